@@ -1,0 +1,57 @@
+#include "base/StringBuilder.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace qf {
+
+StringBuilder& StringBuilder::add(std::string_view text) {
+    m_values.emplace_back(text);
+    return *this;
+}
+
+std::string StringBuilder::build() const {
+    std::string text;
+    text.reserve(m_pattern.size());
+    for (size_t i = 0; i < m_pattern.size(); ++i) {
+        const char next = m_pattern[i + 1]; // The terminator after the last character.
+        if (m_pattern[i] == '#' && next >= '0' && next <= '9') {
+            if (const size_t index = next - '0'; index < m_values.size())
+                text += m_values[index];
+            ++i;
+        } else {
+            text += m_pattern[i];
+            if (m_pattern[i] == '#' && next == '#')
+                ++i;
+        }
+    }
+    return text;
+}
+
+std::string StringBuilder::strformat(const char* format, ...) {
+    constexpr size_t kBufferSize = 10240;
+    char buffer[kBufferSize];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    return length < 0 ? "" : buffer;
+}
+
+std::string escapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        switch (character) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&apos;"; break;
+        default: escaped += character;
+        }
+    }
+    return escaped;
+}
+
+} // namespace qf

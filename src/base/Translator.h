@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/ITranslator.h"
+#include "base/StringUtil.h"
+
+#include <functional>
+#include <map>
+
+namespace qf {
+
+/// The texts of one language, from a gettext .mo catalog. Main thread only.
+class Translator final : public ITranslator {
+public:
+    /// The font manager tells through this which fonts serve every language.
+    static inline bool (*isCommonFont)(std::string_view fontId) = nullptr;
+
+    explicit Translator(std::string language = {}) : m_language(std::move(language)) {}
+
+    /// Replaces the catalog with the file's. On failure it logs the path and keeps the catalog.
+    bool initialize(std::string_view path);
+    /// Replaces the catalog, or keeps it when the bytes are not a sound catalog.
+    bool parseMsgCatalog(ByteView bytes);
+    void clear() { m_catalog.clear(); }
+
+    const char* translateText(const char* key) const override;
+    std::string translateFontId(std::string_view fontId) const override;
+
+    /// The translation, or null. For keys that need not exist: nobody hears of a miss.
+    const std::string* findText(std::string_view key) const;
+
+    /// Hears of each key that translateText did not find, so that tests can hold the catalog complete.
+    using MissingKeyListener = std::function<void(std::string_view key)>;
+    void setMissingKeyListener(MissingKeyListener listener) { m_onMissingKey = std::move(listener); }
+
+private:
+    std::map<std::string, std::string, std::less<>> m_catalog;
+    std::string m_language;
+    MissingKeyListener m_onMissingKey;
+};
+
+} // namespace qf
