@@ -1,0 +1,136 @@
+#include "base/events/EventDispatcherMgr.h"
+#include "base/events/Subscriptions.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace qf {
+namespace {
+
+struct DoorEvent : Event<DoorEvent> {
+    QF_EVENT(OPENED);
+    QF_EVENT(CLOSED);
+    int door = 0;
+};
+
+struct GateEvent : Event<GateEvent, DoorEvent> {
+    QF_EVENT(OPENED);
+    std::string guard;
+};
+
+struct Listener : IEventDispatcher {
+    Listener(std::string& calls, char letter) : calls(calls), letter(letter) {}
+
+    void onDoor(const DoorEvent& event) { calls += letter + std::to_string(event.door); }
+    void onGate(const GateEvent& event) { calls += event.guard; }
+    void onAnything() { calls += letter; }
+
+    std::string& calls;
+    char letter;
+};
+
+static_assert(HandlerOf<decltype(&Listener::onDoor), Listener, GateEvent>);
+static_assert(!HandlerOf<decltype(&Listener::onGate), Listener, DoorEvent>);
+static_assert(!HandlerOf<decltype(&Listener::onDoor), IEventDispatcher, DoorEvent>);
+
+struct Events : testing::Test {
+    ~Events() override { EventDispatcherMgr::getInstance()->terminate(); }
+
+    std::string drain() {
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+        return std::exchange(calls, {});
+    }
+
+    std::string calls;
+    IEventDispatcher sender;
+    Listener a{calls, 'a'};
+    Listener b{calls, 'b'};
+};
+
+TEST_F(Events, HandlersRunOnceEachInTheOrderOfRegistration) {
+    EXPECT_FALSE(sender.invokeEvent(DoorEvent::OPENED));
+    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
+    sender.registerEvent(DoorEvent::OPENED, &b, &Listener::onDoor);
+    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onAnything);
+    sender.registerEvent(DoorEvent::CLOSED, &a, &Listener::onDoor);
+    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
+    EXPECT_TRUE(sender.invokeEvent(DoorEvent::OPENED, {.door = 1}));
+    EXPECT_EQ(drain(), "a1b1a");
+
+    sender.unregisterEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
+    EXPECT_FALSE(sender.findRegisterEvent(DoorEvent::OPENED, &a, &Listener::onDoor));
+    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
+    IEventDispatcher(sender).dispatchEvent(DoorEvent::OPENED, {.door = 2});
+    EXPECT_EQ(drain(), "b2aa2");
+
+    sender.unregisterEvent(&a);
+    EXPECT_FALSE(sender.dispatchEvent(DoorEvent::CLOSED));
+}
+
+TEST_F(Events, EqualTextsOfDifferentClassesAreDifferentEvents) {
+    sender.registerEvent(GateEvent::OPENED, &a, &Listener::onGate);
+    EXPECT_FALSE(sender.invokeEvent(DoorEvent::OPENED));
+    sender.dispatchEvent(GateEvent::OPENED, {.guard = "a name too long for a small string"});
+    EXPECT_EQ(drain(), "a name too long for a small string");
+}
+
+TEST_F(Events, AHandlerMayDestroyItsReceiverTheNextOneAndTheSender) {
+    auto door = std::make_unique<IEventDispatcher>();
+    auto first = std::make_unique<Listener>(calls, 'x');
+    auto second = std::make_unique<Listener>(calls, 'y');
+    const Handle<Listener> handle = second.get();
+    door->registerEvent(DoorEvent::OPENED, first.get(), [&, text = std::string(40, '!')](const DoorEvent& event) {
+        EXPECT_EQ(event.getEventDispatcher(), door.get());
+        EXPECT_EQ(handle.get(), second.get());
+        door->unregisterEvent(&a);
+        first.reset();
+        second.reset();
+        door.reset();
+        EXPECT_EQ(event.getEventDispatcher(), nullptr);
+        calls += text.back();
+    });
+    door->registerEvent(DoorEvent::OPENED, second.get(), &Listener::onAnything);
+    door->registerEvent(DoorEvent::OPENED, &a, &Listener::onAnything);
+    EXPECT_TRUE(door->invokeEvent(DoorEvent::OPENED));
+    EXPECT_EQ(calls, "!a");
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(Events, TheListenersOfAQueuedEventAreFixedWhenItIsRaised) {
+    auto doomed = std::make_unique<Listener>(calls, 'x');
+    sender.registerEvent(DoorEvent::OPENED, doomed.get(), &Listener::onAnything);
+    sender.registerEvent(DoorEvent::OPENED, &a, [&] { sender.dispatchEvent(DoorEvent::OPENED, {.door = 2}); });
+    sender.dispatchEvent(DoorEvent::OPENED, {.door = 1});
+    sender.unregisterEvent(&a);
+    sender.registerEvent(DoorEvent::OPENED, &b, &Listener::onDoor);
+    doomed.reset();
+    EXPECT_EQ(drain(), "");
+    EXPECT_EQ(drain(), "b2");
+}
+
+TEST_F(Events, TerminatingFromAHandlerDropsTheRestOfTheQueue) {
+    auto* manager = EventDispatcherMgr::getInstance();
+    manager->addDispatchEventInfo(&a, [&] { manager->terminate(); }, &sender, DoorEvent::CLOSED);
+    manager->addDispatchEventInfo(&b, &Listener::onDoor, &sender, DoorEvent::CLOSED, {.door = 1});
+    EXPECT_EQ(drain(), "");
+    manager->addDispatchEventInfo(&b, &Listener::onDoor, &sender, DoorEvent::CLOSED, {.door = 2});
+    EXPECT_EQ(drain(), "b2");
+}
+
+TEST_F(Events, ASubscriptionSetEndsOnlyItsOwnRegistrations) {
+    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onAnything);
+    {
+        Subscriptions shown(a);
+        IEventDispatcher shortLived;
+        shown.listen(shortLived, DoorEvent::OPENED, &Listener::onDoor);
+        shown.listen(sender, DoorEvent::OPENED, &Listener::onDoor);
+        shown.listen(sender, DoorEvent::OPENED, [&] { calls += '!'; });
+        sender.invokeEvent(DoorEvent::OPENED, {.door = 1});
+    }
+    sender.invokeEvent(DoorEvent::OPENED, {.door = 2});
+    EXPECT_EQ(calls, "aa1!a");
+}
+
+} // namespace
+} // namespace qf
