@@ -1,0 +1,39 @@
+#include "platform/system/MemoryFigures.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qf {
+namespace {
+
+constexpr int64_t kKibibyte = 1024;
+constexpr int64_t kMaxTextureBudget = 80 * kKibibyte * kKibibyte;
+constexpr int64_t kTextureShareDivisor = 10;
+
+int64_t leadingNumber(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    int64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+} // namespace
+
+std::optional<int64_t> sumMemoryFigures(std::string_view report, std::initializer_list<std::string_view> keys) {
+    std::optional<int64_t> sum;
+    while (!report.empty()) {
+        const std::string_view line = report.substr(0, report.find('\n'));
+        report.remove_prefix(std::min(line.size() + 1, report.size()));
+        for (const std::string_view key : keys) {
+            if (line.starts_with(key))
+                sum = sum.value_or(0) + leadingNumber(line.substr(key.size())) * kKibibyte;
+        }
+    }
+    return sum;
+}
+
+int64_t textureBudgetFor(int64_t physicalBytes) {
+    return physicalBytes > 0 ? std::min(physicalBytes / kTextureShareDivisor, kMaxTextureBudget) : kMaxTextureBudget;
+}
+
+} // namespace qf

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+namespace qf {
+
+/// Adds up, in bytes, the lines of a /proc report that begin with one of the keys ("Pss:  12 kB").
+/// Empty when no line does.
+std::optional<int64_t> sumMemoryFigures(std::string_view report, std::initializer_list<std::string_view> keys);
+
+/// A tenth of the physical memory, at most 80 MiB, which also serves when the total is not known.
+int64_t textureBudgetFor(int64_t physicalBytes);
+
+} // namespace qf
