@@ -1,0 +1,1 @@
+"""Builds the packaged files of the game from text sources. See docs/content.md."""

@@ -1,0 +1,63 @@
+"""Walks the modules, hands each source to its converter and brings the output folder up to date."""
+import os
+from concurrent.futures import ThreadPoolExecutor
+from functools import partial
+from pathlib import Path
+
+from . import fonts, raster, tables
+from .catalogs import Catalogs
+from .common import ContentError
+from .pictures import Pictures
+from .sounds import Sounds
+
+
+def plan(sources):
+    """Yields (packaged path, function that makes its bytes, origin) for each (content root, file)."""
+    pictures, catalogs, sounds = Pictures(), Catalogs(), Sounds()
+    for root, path in sources:
+        module, *parts = path.relative_to(root).parts
+        packaged = Path(*parts)
+        if not parts:
+            raise ContentError(f"{path}: content belongs in a module's folder")
+        if parts[0] == "art" and path.suffix == ".py":
+            pictures.add_generator(path, root)
+        elif parts[0] == "art":
+            pictures.add_svg(path.stem, path.read_text(), module, path)
+        elif parts == ["pictures.txt"]:
+            pictures.add_map(path)
+        elif parts == ["sounds.txt"]:
+            sounds.add(path)
+        elif path.suffix == ".po":
+            catalogs.add(path)
+        elif path.suffix == ".font":
+            yield from fonts.outputs(path, packaged)
+        elif path.suffix == ".svg":
+            yield packaged.with_suffix(".png").as_posix(), partial(raster.render, path.read_text(), 1), path
+        elif path.suffix == ".txtpb":
+            yield packaged.with_suffix("").as_posix(), partial(tables.convert, path), path
+        else:
+            yield packaged.as_posix(), path.read_bytes, path
+    for merged in (pictures, catalogs, sounds):
+        yield from merged.outputs()
+
+
+def write(target, make, origin):
+    try:
+        data = make()
+    except ContentError as error:
+        raise ContentError(f"{origin}: {error}") from None
+    if not target.is_file() or target.read_bytes() != data:
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
+
+
+def build(sources, output):
+    jobs = {}
+    for packaged, make, origin in plan(sources):
+        if output / packaged in jobs:
+            raise ContentError(f"{origin}: {packaged} also comes from {jobs[output / packaged][1]}")
+        jobs[output / packaged] = (make, origin)
+    for stale in [path for path in output.rglob("*") if path.is_file() and path not in jobs]:
+        stale.unlink()
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda target: write(target, *jobs[target]), jobs))
