@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The vocabulary of field lists. Numbers, enums, bools, strings, arrays, records and plain lists need
+/// none of it: they are named as they are. Everything here only describes; Reader and Writer do the work.
+namespace qf::wire {
+
+inline constexpr size_t kNoCap = SIZE_MAX;
+inline constexpr size_t kStreamListCap = 10'000;
+inline constexpr size_t kBoundedStringCap = 2'044;
+
+/// What follows the kept elements when a list's count is above its cap.
+enum class Surplus {
+    Skipped, ///< The other elements, which are read and dropped.
+    Absent,  ///< The next field: this list's writer announces more than it sends.
+};
+
+/// Which value a map keeps when a key comes twice.
+enum class Duplicates { FirstWins, LastWins };
+
+struct ListRule {
+    size_t cap = kNoCap;      ///< The most elements that reading keeps.
+    size_t writeCap = kNoCap; ///< The most elements that writing sends.
+    Surplus surplus = Surplus::Skipped;
+    Duplicates duplicates = Duplicates::FirstWins;
+};
+
+/// An element travels by its own field list, unless a list is given another form:
+/// `[](auto& io, auto& card) { io(card.id, card.level); }`. A map's element is a pair.
+struct OwnForm {
+    void operator()(auto& io, auto& element) const { io(element); }
+};
+
+template <class Count, class Container, class Form>
+struct List {
+    Container& container;
+    ListRule rule;
+    Form form;
+};
+
+/// A count, then the elements of a vector, set, map or FixedArray. A signed Count reads negative as none.
+template <class Count = uint32_t, class Container, class Form = OwnForm>
+List<Count, Container, Form> list(Container& container, ListRule rule = {}, Form form = {}) {
+    return {container, rule, form};
+}
+
+/// The common list that neither side lets grow past 10,000 elements.
+template <class Container, class Form = OwnForm>
+List<uint32_t, Container, Form> streamList(Container& container, Form form = {}) {
+    return {container, {.cap = kStreamListCap, .writeCap = kStreamListCap}, form};
+}
+
+template <class Count, class Container>
+struct CountOf {
+    Count& count;
+    const Container& container;
+};
+
+/// A count that stands apart from its elements. It passes through a local of the field list, which
+/// `elements` or `pass` takes up later:
+///
+///     uint16_t count = 0;
+///     io(wire::countOf(count, heroes), marker, wire::elements(heroes, count));
+template <class Count, class Container>
+CountOf<Count, Container> countOf(Count& count, const Container& container) {
+    return {count, container};
+}
+
+template <class Count, class Container, class Form>
+struct Elements {
+    Container& container;
+    const Count& count;
+    ListRule rule;
+    Form form;
+};
+
+/// The elements of a list whose count came earlier.
+template <class Count, class Container, class Form = OwnForm>
+Elements<Count, Container, Form> elements(Container& container, const Count& count, ListRule rule = {},
+                                          Form form = {}) {
+    return {container, count, rule, form};
+}
+
+template <class Count, class Container, class Form>
+struct Pass {
+    Container& container;
+    const Count& count;
+    Form form;
+};
+
+/// A later pass over an earlier list: more fields for each of its first `count` elements. Entries for
+/// which the list has no element are dropped when read, and written from a default element.
+template <class Count, class Container, class Form>
+Pass<Count, Container, Form> pass(Container& container, const Count& count, Form form) {
+    return {container, count, form};
+}
+
+template <class Array, class Form>
+struct Slots {
+    Array& array;
+    Form form;
+};
+
+/// Every slot of a FixedArray, with no count. Reading fills the array.
+template <class Array, class Form = OwnForm>
+Slots<Array, Form> slots(Array& array, Form form = {}) {
+    return {array, form};
+}
+
+struct Bounded {
+    std::string& text;
+    size_t cap;
+};
+
+/// A string of which reading keeps no more than `cap` bytes.
+inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
+    return {text, cap};
+}
+
+struct Decimal {
+    int64_t& value;
+};
+
+/// A number that travels as a string of its decimal digits.
+inline Decimal decimal(int64_t& value) {
+    return {value};
+}
+
+template <class Wire, class Value>
+struct As {
+    Value& value;
+};
+
+/// A number, bool or enum that travels as another type.
+template <class Wire, class Value>
+As<Wire, Value> as(Value& value) {
+    return {value};
+}
+
+struct Padding {
+    size_t size;
+};
+
+/// Bytes that are written as zero and skipped when read.
+constexpr Padding pad(size_t size) {
+    return {size};
+}
+
+/// A mark in a field list: a body that ends before it is rejected.
+inline constexpr struct Required {
+} required;
+
+struct MayEnd {
+    size_t nextFieldSize;
+};
+
+/// A mark in a field list: a body too short for the next field ends here, whatever is required later.
+constexpr MayEnd mayEnd(size_t nextFieldSize) {
+    return {nextFieldSize};
+}
+
+} // namespace qf::wire

@@ -1,0 +1,31 @@
+#include "protocol/codec/Reader.h"
+
+#include <cstdlib>
+
+namespace qf::wire {
+
+void Reader::read(Bounded field) {
+    uint32_t length = 0;
+    read(length);
+    if (m_ended || !fits(length))
+        return;
+    field.text.assign(m_next, m_next + std::min<size_t>(length, field.cap));
+    m_next += length;
+}
+
+void Reader::read(Decimal field) {
+    constexpr int kBase = 10;
+    std::string digits;
+    read(digits);
+    if (!m_ended)
+        field.value = std::strtoll(digits.c_str(), nullptr, kBase);
+}
+
+void Reader::readBytes(void* destination, size_t size) {
+    if (!fits(size))
+        return;
+    std::memcpy(destination, m_next, size);
+    m_next += size;
+}
+
+} // namespace qf::wire

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "protocol/codec/Kinds.h"
+
+#include <cstring>
+
+namespace qf::wire {
+
+/// Runs a field list over received bytes. The first read that does not fit ends decoding: whole
+/// elements stay, and later fields keep their defaults.
+class Reader {
+public:
+    Reader(const uint8_t* bytes, size_t size) : m_next(bytes), m_end(bytes + size) {}
+
+    template <class... Fields>
+    void operator()(Fields&&... fields) {
+        (read(fields), ...);
+    }
+
+    /// For the rare field list that must refuse a body by its content.
+    void reject() { m_rejected = true; }
+
+    static constexpr bool isReading() { return true; }
+    /// Whether a read has not fitted.
+    bool hasEnded() const { return m_ended; }
+    bool isAccepted() const { return !m_rejected; }
+    const uint8_t* getPosition() const { return m_next; }
+
+private:
+    size_t remaining() const { return static_cast<size_t>(m_end - m_next); }
+
+    /// Whether `size` more bytes are there. If not, the body ends here, so that no later read fits either.
+    bool fits(size_t size) {
+        if (size <= remaining()) [[likely]]
+            return true;
+        m_end = m_next;
+        m_ended = true;
+        return false;
+    }
+
+    template <Scalar T>
+    void read(T& value) {
+        if (!fits(sizeof value))
+            return;
+        std::conditional_t<std::is_same_v<T, bool>, uint8_t, T> raw;
+        std::memcpy(&raw, m_next, sizeof raw);
+        m_next += sizeof raw;
+        value = static_cast<T>(raw);
+    }
+
+    template <Record<Reader> T>
+    void read(T& record) {
+        if constexpr (SizedRecord<T>) {
+            if (!fits(T::kWireSize))
+                return;
+            // Over a block of constant size, the compiler drops the check of each field.
+            Reader block(m_next, T::kWireSize);
+            record.fields(block);
+            m_next += T::kWireSize;
+            m_rejected |= block.m_rejected;
+        } else {
+            record.fields(*this);
+        }
+    }
+
+    template <class T, size_t N>
+    void read(std::array<T, N>& array) {
+        if constexpr (Scalar<T> && sizeof(T) == 1 && !std::is_same_v<T, bool>) {
+            readBytes(array.data(), N);
+        } else {
+            for (T& element : array)
+                read(element);
+        }
+    }
+
+    template <class First, class Second>
+    void read(std::pair<First, Second>& pair) {
+        (*this)(pair.first, pair.second);
+    }
+
+    template <Collection T>
+    void read(T& container) {
+        read(list(container));
+    }
+
+    template <class Count, class Container, class Form>
+    void read(const List<Count, Container, Form>& field) {
+        Count count = 0;
+        read(count);
+        read(elements(field.container, count, field.rule, field.form));
+    }
+
+    template <class Count, class Container>
+    void read(const CountOf<Count, Container>& field) {
+        read(field.count);
+    }
+
+    template <class Count, class Container, class Form>
+    void read(const Elements<Count, Container, Form>& field) {
+        if (m_ended)
+            return;
+        const size_t cap = std::min(field.rule.cap, field.container.max_size());
+        const size_t announced = toSize(field.count);
+        const size_t count = field.rule.surplus == Surplus::Absent ? std::min(announced, cap) : announced;
+
+        field.container.clear();
+        if constexpr (requires { field.container.reserve(count); })
+            field.container.reserve(std::min({count, cap, remaining() / sizeof(Element<Container>)}));
+
+        for (size_t index = 0; index < count; ++index) {
+            Element<Container> element{};
+            field.form(*this, element);
+            if (m_ended)
+                return;
+            if (index < cap)
+                add(field.container, std::move(element), field.rule.duplicates);
+        }
+    }
+
+    template <class Count, class Container, class Form>
+    void read(const Pass<Count, Container, Form>& field) {
+        for (size_t index = 0; index < toSize(field.count) && !m_ended; ++index) {
+            Element<Container> dropped{};
+            field.form(*this, index < field.container.size() ? field.container[index] : dropped);
+        }
+    }
+
+    template <class Array, class Form>
+    void read(const Slots<Array, Form>& field) {
+        read(elements(field.array, field.array.max_size(), {}, field.form));
+    }
+
+    template <class Wire, class Value>
+    void read(const As<Wire, Value>& field) {
+        Wire raw{};
+        read(raw);
+        if (!m_ended)
+            field.value = convert<Value>(raw);
+    }
+
+    void read(std::string& text) { read(bounded(text, kNoCap)); }
+    void read(Bounded field);
+    void read(Decimal field);
+    void read(Padding padding) { m_next += fits(padding.size) ? padding.size : 0; }
+    void read(Required) { m_rejected |= m_ended && !m_endedAtMark; }
+    void read(MayEnd mark) { m_endedAtMark |= !m_ended && !fits(mark.nextFieldSize); }
+    void readBytes(void* destination, size_t size);
+
+    template <class Container>
+    static void add(Container& container, Element<Container>&& element, Duplicates duplicates) {
+        if constexpr (Map<Container>) {
+            if (duplicates == Duplicates::LastWins)
+                container.erase(element.first);
+        }
+        if constexpr (Keyed<Container>)
+            container.insert(std::move(element));
+        else
+            container.push_back(std::move(element));
+    }
+
+    const uint8_t* m_next;
+    const uint8_t* m_end;
+    bool m_ended = false;
+    bool m_endedAtMark = false;
+    bool m_rejected = false;
+};
+
+} // namespace qf::wire
