@@ -17,7 +17,16 @@ struct MsgClientLoginToL : Message<MsgClientLoginToL, 1000> {
 };
 
 struct MsgGameServerLoginResp : Message<MsgGameServerLoginResp, 1001> {
-    enum class Result : int32_t { Ok = 0, UserServerUnreachable, GameServerUnreachable, GameServerFull, DatabaseUnreachable, DuplicateLogin, VerifyFailed, VerifyTimedOut, };
+    enum class Result : int32_t {
+        Ok = 0,
+        UserServerUnreachable,
+        GameServerUnreachable,
+        GameServerFull,
+        DatabaseUnreachable,
+        DuplicateLogin,
+        VerifyFailed,
+        VerifyTimedOut,
+    };
 
     Result result = Result::Ok;
     int64_t unused = 0;
