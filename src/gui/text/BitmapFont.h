@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gui/text/IFont.h"
+
+#include <vector>
+
+class TiXmlElement;
+
+namespace qf {
+
+/// A font of pre-rendered glyph sheets, described by a BMFont XML file.
+class BitmapFont : public IFont {
+public:
+    QF_RTTI(BitmapFont, IFont);
+
+    explicit BitmapFont(std::string_view fontId) : IFont(fontId) {}
+    ~BitmapFont() override;
+
+    /// Reads the .fnt file and its pages. The adjustments are added to the offset of every glyph.
+    bool loadFont(const std::string& path, int adjustX, int adjustY);
+
+    Vector3 getStretch() const override { return m_stretch; }
+
+private:
+    void readInfo(const TiXmlElement& info);
+    bool loadPages(const TiXmlElement& root, const std::string& folder, const Vector3& pageSize);
+    bool readGlyphs(const TiXmlElement& root, const Vector3& pageSize, const Vector3& adjustment);
+
+    Vector3 m_stretch{1, 1, 1};
+    std::vector<ITexture*> m_pages;
+};
+
+} // namespace qf

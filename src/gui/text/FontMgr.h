@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gui/text/BitmapFont.h"
+
+#include <memory>
+
+namespace qf {
+
+/// Finds, loads and keeps the bitmap fonts of the language in use.
+class FontMgr {
+public:
+    static constexpr char DEFAULT_FONT_ID[] = "default";
+    static constexpr char SYSTEM_FONT_ID[] = "system";
+
+    /// An entry of the font configuration. A font that has one is common to all languages.
+    struct FONT_CONFIG_tag {
+        std::string id;
+        bool noDistanceField = false;
+        std::string redirectPath;
+        int xOffset = 0;
+        int yOffset = 0;
+    };
+
+    static FontMgr* getInstance();
+
+    bool initialize(std::string_view languageTag) { return reload(languageTag); }
+    /// Deletes the fonts. The configuration stays.
+    void terminate();
+    /// Reads a language's font configuration. Fonts that are already loaded stay.
+    bool reload(std::string_view languageTag);
+    bool parseFontConfig(const std::string& xml);
+
+    /// The font of an id, loaded on first use. The default font stands in for one that cannot be
+    /// loaded; null when that fails too.
+    BitmapFont* findFont(std::string_view fontId);
+
+    std::string getFontPath(std::string_view fontId) const;
+    const FONT_CONFIG_tag* getFontCfg(std::string_view fontId) const;
+    bool isNoDistanceField(std::string_view fontId) const;
+    bool isCommonFont(std::string_view fontId) const { return getFontCfg(fontId) != nullptr; }
+
+private:
+    std::unique_ptr<BitmapFont> createFont(std::string_view fontId) const;
+
+    std::string m_fontDirectory;
+    std::map<std::string, FONT_CONFIG_tag, std::less<>> m_configs;
+    /// By the path that was asked for, so that a failure, kept as a stand-in or as null, is not repeated.
+    std::map<std::string, std::unique_ptr<BitmapFont>> m_fonts;
+};
+
+} // namespace qf

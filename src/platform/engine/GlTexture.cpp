@@ -1,0 +1,82 @@
+#include "platform/engine/GlTexture.h"
+
+#include <GLES2/gl2.h>
+
+#include <set>
+
+namespace qf {
+namespace {
+
+/// Never destroyed, since singletons hold textures until the process ends.
+std::set<GlTexture*>& liveTextures() {
+    static auto* const textures = new std::set<GlTexture*>;
+    return *textures;
+}
+
+/// Textures are made in the middle of a frame, where the binding belongs to whoever is drawing.
+class ScopedBinding {
+public:
+    explicit ScopedBinding(GLuint texture) {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &m_previous);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    ScopedBinding(const ScopedBinding&) = delete;
+    ScopedBinding& operator=(const ScopedBinding&) = delete;
+    ~ScopedBinding() { glBindTexture(GL_TEXTURE_2D, m_previous); }
+
+private:
+    GLint m_previous = 0;
+};
+
+} // namespace
+
+GlTexture::GlTexture(const Image& image, Source source) : m_source(std::move(source)) {
+    upload(image);
+    liveTextures().insert(this);
+}
+
+GlTexture::~GlTexture() {
+    liveTextures().erase(this);
+    if (m_name != 0)
+        glDeleteTextures(1, &m_name);
+}
+
+void GlTexture::restoreAll() {
+    forgetAll();
+    for (GlTexture* texture : liveTextures()) {
+        if (const auto image = texture->m_source())
+            texture->upload(*image);
+    }
+}
+
+void GlTexture::forgetAll() {
+    for (GlTexture* texture : liveTextures())
+        texture->m_name = 0;
+}
+
+void GlTexture::setRepeat(bool repeat) {
+    if (repeat == m_repeat)
+        return;
+    m_repeat = repeat;
+    const ScopedBinding binding(m_name);
+    applyWrap();
+}
+
+void GlTexture::upload(const Image& image) {
+    m_size = image.size();
+    glGenTextures(1, &m_name);
+    const ScopedBinding binding(m_name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    applyWrap();
+}
+
+void GlTexture::applyWrap() const {
+    const GLint wrap = m_repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+} // namespace qf

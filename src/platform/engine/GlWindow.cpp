@@ -1,0 +1,85 @@
+#include "platform/engine/GlWindow.h"
+
+#include "base/Log.h"
+#include "platform/engine/GlTexture.h"
+
+#include <SDL.h>
+
+namespace qf {
+namespace {
+
+constexpr int kGlesVersion = 2;
+constexpr int kColorBits = 8;
+constexpr int kDepthBits = 16;
+
+void chooseSurfaceFormat() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlesVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+}
+
+} // namespace
+
+std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.headless ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
+                            SDL_HINT_OVERRIDE);
+    // Without a window, nobody reads the quit event that SDL would make of Ctrl-C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.headless ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logError("cannot start video: %s", SDL_GetError());
+        return nullptr;
+    }
+
+    std::unique_ptr<GlWindow> window(new GlWindow);
+    chooseSurfaceFormat();
+    window->m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                         options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window->m_window) {
+        logError("cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return window->createContext() ? std::move(window) : nullptr;
+}
+
+GlWindow::~GlWindow() {
+    deleteContext();
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize GlWindow::size() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_window, &size.width, &size.height);
+    return size;
+}
+
+void GlWindow::present() {
+    SDL_GL_SwapWindow(m_window);
+}
+
+bool GlWindow::recreateContext() {
+    deleteContext();
+    return createContext();
+}
+
+bool GlWindow::createContext() {
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context)
+        logError("cannot create an OpenGL ES 2 context: %s", SDL_GetError());
+    return m_context != nullptr;
+}
+
+void GlWindow::deleteContext() {
+    if (!m_context)
+        return;
+    GlTexture::forgetAll();
+    SDL_GL_DeleteContext(m_context);
+    m_context = nullptr;
+}
+
+} // namespace qf

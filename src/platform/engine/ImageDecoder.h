@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/Image.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace qf {
+
+/// Reads and decodes image files on a thread of its own, in the order asked.
+class ImageDecoder {
+public:
+    struct Result {
+        std::string path;
+        std::optional<Image> image;
+    };
+
+    /// Does the work on the calling thread.
+    static std::optional<Image> decodeFile(const std::string& path);
+
+    ImageDecoder();
+    ~ImageDecoder();
+
+    void enqueue(std::string path);
+    std::vector<Result> takeResults();
+    void waitUntilDone();
+
+private:
+    void work();
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    /// A path stays at the front until it is decoded.
+    std::deque<std::string> m_queue;
+    std::vector<Result> m_results;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace qf
