@@ -36,6 +36,11 @@ struct OwnForm {
     void operator()(auto& io, auto& element) const { io(element); }
 };
 
+/// The form of a record that also travels without its padding: `wire::list(slots, {}, wire::packed)`.
+inline constexpr struct PackedForm {
+    void operator()(auto& io, auto& element) const { element.packedFields(io); }
+} packed;
+
 template <class Count, class Container, class Form>
 struct List {
     Container& container;
