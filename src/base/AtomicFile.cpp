@@ -1,0 +1,98 @@
+#include "base/AtomicFile.h"
+
+#include "base/StringBuilder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <utility>
+
+namespace qf {
+namespace {
+
+/// Hands out the first temporary name that no writer holds. What a killed process left behind is thus overwritten
+/// by the next attempt, instead of piling up.
+class TemporaryNames {
+public:
+    static TemporaryNames& get() {
+        static auto* names = new TemporaryNames; // Files are still written while statics are destroyed.
+        return *names;
+    }
+
+    std::string claim(std::string_view path) {
+        const std::lock_guard lock(m_mutex);
+        for (int number = 0;; ++number) {
+            if (const auto [name, isFree] = m_claimed.insert(formatText("#0.#1.tmp", path, number)); isFree)
+                return *name;
+        }
+    }
+
+    void release(const std::string& name) {
+        const std::lock_guard lock(m_mutex);
+        m_claimed.erase(name);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::string> m_claimed;
+};
+
+} // namespace
+
+AtomicFile::AtomicFile(std::string path)
+    : m_path(std::move(path)),
+      m_temporaryPath(TemporaryNames::get().claim(m_path)),
+      m_descriptor(::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+
+AtomicFile::~AtomicFile() {
+    close();
+    ::unlink(m_temporaryPath.c_str());
+    TemporaryNames::get().release(m_temporaryPath);
+}
+
+bool AtomicFile::write(std::string_view bytes) {
+    while (isOpen() && !bytes.empty()) {
+        const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            close();
+    }
+    return isOpen();
+}
+
+bool AtomicFile::commit() {
+    const bool isSynced = isOpen() && ::fsync(m_descriptor) == 0;
+    return close() && isSynced && std::rename(m_temporaryPath.c_str(), m_path.c_str()) == 0;
+}
+
+bool AtomicFile::close() {
+    return isOpen() && ::close(std::exchange(m_descriptor, -1)) == 0;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view contents) {
+    AtomicFile file(path);
+    return file.write(contents) && file.commit();
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    if (!file)
+        return std::nullopt;
+
+    std::string contents;
+    char chunk[BUFSIZ];
+    while (const size_t count = std::fread(chunk, 1, sizeof chunk, file))
+        contents.append(chunk, count);
+    const bool hasFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (hasFailed)
+        return std::nullopt;
+    return contents;
+}
+
+} // namespace qf

@@ -1,0 +1,57 @@
+#include "base/Clock.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace qf {
+namespace {
+
+std::atomic<ManualClock*> manualClock = nullptr;
+
+int64_t readDeviceClock(clockid_t clock) {
+    constexpr int64_t kNanosecondsPerMicrosecond = 1000;
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * Clock::kMicrosecondsPerSecond + now.tv_nsec / kNanosecondsPerMicrosecond;
+}
+
+double toSeconds(int64_t microseconds) {
+    return static_cast<double>(microseconds) / Clock::kMicrosecondsPerSecond;
+}
+
+} // namespace
+
+int64_t Clock::wallMicroseconds() {
+    const ManualClock* manual = manualClock;
+    return manual ? manual->wallMicroseconds() : readDeviceClock(CLOCK_REALTIME);
+}
+
+int64_t Clock::monotonicMicroseconds() {
+    const ManualClock* manual = manualClock;
+    return manual ? manual->monotonicMicroseconds() : readDeviceClock(CLOCK_MONOTONIC);
+}
+
+double Clock::monotonicSeconds() {
+    return toSeconds(monotonicMicroseconds());
+}
+
+ManualClock::ManualClock(int64_t wallSeconds)
+    : m_wall(wallSeconds * Clock::kMicrosecondsPerSecond),
+      m_monotonic(Clock::monotonicMicroseconds()),
+      m_previous(manualClock.exchange(this)) {}
+
+ManualClock::~ManualClock() {
+    manualClock = m_previous;
+}
+
+void ManualClock::advance(double seconds) {
+    const int64_t microseconds = std::llround(seconds * Clock::kMicrosecondsPerSecond);
+    m_wall += microseconds;
+    m_monotonic += microseconds;
+}
+
+double Tick::getPassedSeconds() const {
+    return toSeconds(Clock::monotonicMicroseconds() - m_start);
+}
+
+} // namespace qf

@@ -1,0 +1,210 @@
+#include "base/XmlUtil.h"
+
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+#include "base/StringBuilder.h"
+#include "base/StringUtil.h"
+#include "base/math/UiMath.h"
+
+#include <tinyxml.h>
+
+#include <cmath>
+
+namespace qf::XmlUtil {
+namespace {
+
+constexpr const char* kValue = "value";
+constexpr size_t kNotFound = std::string::npos;
+
+TiXmlElement& appendChild(TiXmlElement& parent, const char* name) {
+    return *parent.LinkEndChild(new TiXmlElement(name))->ToElement();
+}
+
+void appendVector(TiXmlElement& parent, const char* name, std::initializer_list<float> components) {
+    constexpr const char* kAxes[] = {"x", "y", "z", "w"};
+    TiXmlElement& child = appendChild(parent, name);
+    for (size_t axis = 0; const float component : components)
+        child.SetDoubleAttribute(kAxes[axis++], component);
+}
+
+float getFloat(const TiXmlElement* element, const char* attribute, float fallback = 0) {
+    if (element)
+        element->QueryFloatAttribute(attribute, &fallback);
+    return fallback;
+}
+
+} // namespace
+
+TiXmlElement* parse(TiXmlDocument& document, const std::string& text, std::string_view sourceName) {
+    // TinyXML skips a multi-byte character by its first byte, which may carry it past the end of a text cut short.
+    constexpr size_t kLongestCharacter = 4;
+    const std::string padded = text + std::string(kLongestCharacter, '\0');
+
+    document.Clear();
+    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (!document.Error() && document.RootElement())
+        return document.RootElement();
+    logError("%.*s:%d: malformed XML: %s", QF_SV(sourceName), document.ErrorRow(),
+             document.Error() ? document.ErrorDesc() : "No root element.");
+    return nullptr;
+}
+
+TiXmlElement* load(TiXmlDocument& document, std::string_view path) {
+    std::string text;
+    if (IFileUtil::getInstance()->readFileIntoString(text, path))
+        return parse(document, text, path);
+    logError("%.*s: cannot read the file", QF_SV(path));
+    return nullptr;
+}
+
+void setXmlString(TiXmlElement& parent, const char* name, const std::string& value) {
+    appendChild(parent, name).SetAttribute(kValue, value.c_str());
+}
+
+void setXmlInt(TiXmlElement& parent, const char* name, int value) {
+    appendChild(parent, name).SetAttribute(kValue, value);
+}
+
+void setXmlFloat(TiXmlElement& parent, const char* name, float value) {
+    appendChild(parent, name).SetDoubleAttribute(kValue, value);
+}
+
+void setXmlBool(TiXmlElement& parent, const char* name, bool value) {
+    setXmlInt(parent, name, value ? 1 : 0);
+}
+
+void setXmlVector2(TiXmlElement& parent, const char* name, const Vector2& value) {
+    appendVector(parent, name, {value.x, value.y});
+}
+
+void setXmlVector3(TiXmlElement& parent, const char* name, const Vector3& value) {
+    appendVector(parent, name, {value.x, value.y, value.z});
+}
+
+void setXmlVector4(TiXmlElement& parent, const char* name, const Vector4& value) {
+    appendVector(parent, name, {value.x, value.y, value.z, value.w});
+}
+
+bool setXmlZippedString(TiXmlElement& parent, const char* name, std::string_view text) {
+    const auto stored = StringUtil::encodeStoredText(text);
+    if (stored)
+        setXmlString(parent, name, *stored);
+    return stored.has_value();
+}
+
+std::string getXmlString(const TiXmlElement& parent, const char* name, std::string_view fallback) {
+    const TiXmlElement* child = parent.FirstChildElement(name);
+    const char* value = child ? child->Attribute(kValue) : nullptr;
+    return std::string(value ? value : fallback);
+}
+
+int getXmlInt(const TiXmlElement& parent, const char* name, int fallback) {
+    if (const TiXmlElement* child = parent.FirstChildElement(name))
+        child->QueryIntAttribute(kValue, &fallback);
+    return fallback;
+}
+
+float getXmlFloat(const TiXmlElement& parent, const char* name, float fallback) {
+    return getFloat(parent.FirstChildElement(name), kValue, fallback);
+}
+
+bool getXmlBool(const TiXmlElement& parent, const char* name, bool fallback) {
+    return getXmlInt(parent, name, fallback ? 1 : 0) != 0;
+}
+
+Vector2 getXmlVector2(const TiXmlElement& parent, const char* name, const Vector2& fallback) {
+    const TiXmlElement* child = parent.FirstChildElement(name);
+    return child ? Vector2{getFloat(child, "x"), getFloat(child, "y")} : fallback;
+}
+
+Vector3 getXmlVector3(const TiXmlElement& parent, const char* name, const Vector3& fallback) {
+    const TiXmlElement* child = parent.FirstChildElement(name);
+    return child ? Vector3{getFloat(child, "x"), getFloat(child, "y"), getFloat(child, "z")} : fallback;
+}
+
+Vector4 getXmlVector4(const TiXmlElement& parent, const char* name, const Vector4& fallback) {
+    const TiXmlElement* child = parent.FirstChildElement(name);
+    if (!child)
+        return fallback;
+    return {getFloat(child, "x"), getFloat(child, "y"), getFloat(child, "z"), getFloat(child, "w")};
+}
+
+std::optional<std::string> getXmlZippedString(const TiXmlElement& parent, const char* name) {
+    return StringUtil::decodeStoredText(getXmlString(parent, name));
+}
+
+bool readSubTextElement(std::string& value, const TiXmlElement& parent, const char* name) {
+    const TiXmlElement* child = parent.FirstChildElement(name);
+    if (!child || !child->GetText())
+        return false;
+    value = child->GetText();
+    return true;
+}
+
+bool readSubTextElement(int& value, const TiXmlElement& parent, const char* name) {
+    std::string text;
+    if (!readSubTextElement(text, parent, name))
+        return false;
+    value = StringUtil::str2int(text);
+    return true;
+}
+
+bool readSubTextElement(float& value, const TiXmlElement& parent, const char* name) {
+    std::string text;
+    if (!readSubTextElement(text, parent, name))
+        return false;
+    value = StringUtil::str2float(text);
+    return true;
+}
+
+void writeSubTextElement(TiXmlElement& parent, const char* name, const std::string& value) {
+    appendChild(parent, name).LinkEndChild(new TiXmlText(value.c_str()));
+}
+
+void writeSubTextElement(TiXmlElement& parent, const char* name, int value) {
+    writeSubTextElement(parent, name, StringUtil::int2str(value));
+}
+
+void writeSubTextElement(TiXmlElement& parent, const char* name, float value) {
+    writeSubTextElement(parent, name, StringUtil::float2str(value));
+}
+
+std::string encodeString(const std::string& text) {
+    std::string encoded;
+    TiXmlBase::EncodeString(text, &encoded);
+    return encoded;
+}
+
+std::string formatToXml(std::string_view text, std::string_view tag) {
+    std::string xml;
+    for (bool isFirstRun = true; !text.empty(); isFirstRun = false) {
+        const std::string_view run = text.substr(0, text.find('<'));
+        text.remove_prefix(run.size());
+        const bool isEnclosed = !isFirstRun && text.starts_with("</");
+        xml += run.empty() || isEnclosed ? std::string(run) : formatText("<#0>#1</#0>", tag, run);
+
+        const size_t tagEnd = text.find('>');
+        const std::string_view element = text.substr(0, tagEnd == kNotFound ? kNotFound : tagEnd + 1);
+        text.remove_prefix(element.size());
+        xml += element;
+    }
+    return xml;
+}
+
+bool isEqual(float a, float b) {
+    return std::fabs(a - b) <= UiMath::TOL;
+}
+
+bool isEqual(const Vector2& a, const Vector2& b) {
+    return isEqual(a.x, b.x) && isEqual(a.y, b.y);
+}
+
+bool isEqual(const Vector3& a, const Vector3& b) {
+    return isEqual(a.x, b.x) && isEqual(a.y, b.y) && isEqual(a.z, b.z);
+}
+
+bool isEqual(const Vector4& a, const Vector4& b) {
+    return isEqual(a.x, b.x) && isEqual(a.y, b.y) && isEqual(a.z, b.z) && isEqual(a.w, b.w);
+}
+
+} // namespace qf::XmlUtil
