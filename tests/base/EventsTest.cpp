@@ -1,5 +1,6 @@
 #include "base/events/EventDispatcherMgr.h"
 #include "base/events/Subscriptions.h"
+#include "tests/support/LogGuard.h"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +50,7 @@ struct Events : testing::Test {
 };
 
 TEST_F(Events, HandlersRunOnceEachInTheOrderOfRegistration) {
+    const ExpectedError duplicate("duplicate registe event of OPENED");
     EXPECT_FALSE(sender.invokeEvent(DoorEvent::OPENED));
     sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
     sender.registerEvent(DoorEvent::OPENED, &b, &Listener::onDoor);
@@ -98,6 +100,7 @@ TEST_F(Events, AHandlerMayDestroyItsReceiverTheNextOneAndTheSender) {
 }
 
 TEST_F(Events, TheListenersOfAQueuedEventAreFixedWhenItIsRaised) {
+    const ExpectedError gone("can not find handler");
     auto doomed = std::make_unique<Listener>(calls, 'x');
     sender.registerEvent(DoorEvent::OPENED, doomed.get(), &Listener::onAnything);
     sender.registerEvent(DoorEvent::OPENED, &a, [&] { sender.dispatchEvent(DoorEvent::OPENED, {.door = 2}); });
