@@ -21,20 +21,30 @@ void chooseSurfaceFormat() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
 }
 
+/// Video stays up until the process ends, because GL drivers leak when they are unloaded.
+bool startVideo(bool headless) {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody would read the quit event that SDL makes of Ctrl-C.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    chooseSurfaceFormat();
+    return SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 } // namespace
 
 std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.headless ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
-                            SDL_HINT_OVERRIDE);
-    // Without a window, nobody reads the quit event that SDL would make of Ctrl-C.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.headless ? "1" : "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!startVideo(options.headless)) {
         logError("cannot start video: %s", SDL_GetError());
         return nullptr;
     }
 
     std::unique_ptr<GlWindow> window(new GlWindow);
-    chooseSurfaceFormat();
     window->m_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
                          options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
@@ -49,7 +59,6 @@ GlWindow::~GlWindow() {
     deleteContext();
     if (m_window)
         SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 PixelSize GlWindow::size() const {

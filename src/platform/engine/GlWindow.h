@@ -11,7 +11,7 @@ namespace qf {
 
 struct GlWindowOptions {
     PixelSize size{960, 640};
-    /// Draws off screen, so that no display is needed.
+    /// Draws off screen, so that no display is needed. The first window of a process decides for all.
     bool headless = true;
     std::string title = "Quillfen";
 };

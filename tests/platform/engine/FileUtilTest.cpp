@@ -1,0 +1,61 @@
+#include "platform/engine/FileUtil_Engine.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+
+namespace qf {
+namespace {
+
+class FileUtilTest : public testing::Test {
+protected:
+    ~FileUtilTest() override { IFileUtil::setInstance(nullptr); }
+
+    static std::string read(std::string_view path) {
+        std::string text = "(missing)";
+        IFileUtil::getInstance()->readFileIntoString(text, path);
+        return text;
+    }
+
+    TempFolder m_folder;
+    FileUtil_Engine& m_files = *FileUtil_Engine::getInstance();
+};
+
+TEST_F(FileUtilTest, PrefersAWrittenFileToAPackagedOne) {
+    const std::string binary("a\0b", 3);
+    m_folder.write("package/ui/binary", binary);
+    m_folder.write("package/empty", "");
+    const std::string packaged = m_folder.write("package/both", "packaged");
+    m_folder.write("data/both", "written");
+    m_files.mount(m_folder.path("package"), m_folder.path("data"));
+
+    EXPECT_EQ(read("ui/binary"), binary);
+    EXPECT_EQ(read("empty"), "");
+    EXPECT_EQ(read("both"), "written");
+    EXPECT_EQ(read(packaged), "packaged");
+    EXPECT_EQ(read("ui"), "(missing)");
+    EXPECT_EQ(read("absent"), "(missing)");
+    EXPECT_EQ(m_files.getWritablePath(), m_folder.path("data/"));
+}
+
+TEST_F(FileUtilTest, ReadsAPackageThatIsAnArchive) {
+    const std::string archivePath = m_folder.path("game.zip");
+    zipFile archive = zipOpen(archivePath.c_str(), APPEND_STATUS_CREATE);
+    zipOpenNewFileInZip(archive, "assets/a.txt", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 0);
+    zipWriteInFileInZip(archive, "zipped", 6);
+    zipCloseFileInZip(archive);
+    zipClose(archive, nullptr);
+    m_files.mount(archivePath, "");
+
+    EXPECT_EQ(read("a.txt"), "zipped");
+    EXPECT_TRUE(m_files.isFileExist("a.txt"));
+    EXPECT_FALSE(m_files.isFileExist("b.txt"));
+
+    std::string damaged = m_folder.read("game.zip");
+    damaged[damaged.find("zipped")] = 'Z';
+    EXPECT_FALSE(m_files.getFileDataFromZip(m_folder.write("damaged.zip", damaged), "assets/a.txt"));
+    EXPECT_FALSE(m_files.getFileDataFromZip(m_folder.write("text.zip", "no archive"), "assets/a.txt"));
+}
+
+} // namespace
+} // namespace qf
