@@ -13,7 +13,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Option structs are filled by name and leave the rest at their defaults, hence the last switch.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-field-initializers)
-add_link_options(-fuse-ld=mold)
+# The build id is what ties a crash report to its symbols.
+add_link_options(-fuse-ld=mold LINKER:--build-id)
 
 set(QUILLFEN_SANITIZERS "" CACHE STRING "The argument of -fsanitize=, or empty for none")
 if(QUILLFEN_SANITIZERS)

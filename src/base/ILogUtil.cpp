@@ -31,7 +31,9 @@ void ILogUtil::write(LogLevel level, const char* format, va_list arguments) {
     char line[kMaxLineLength + 1] = {};
     std::vsnprintf(line, sizeof line, format, arguments);
 
-    const std::lock_guard lock(m_mutex);
+    const auto lock = m_mayWait ? std::unique_lock(m_mutex) : std::unique_lock(m_mutex, std::try_to_lock);
+    if (!lock)
+        return;
     keep(line);
     if (m_sink)
         m_sink->write(level, line);

@@ -2,6 +2,7 @@
 
 #include "base/Rtti.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <deque>
 #include <mutex>
@@ -37,6 +38,9 @@ public:
     /// Takes the recent lines, oldest first, each followed by a line feed. It is safe after a crash inside the log.
     std::string getLogs();
 
+    /// For a crash report: from now on, a line that would have to wait for the lock is dropped.
+    void stopWaiting() { m_mayWait = false; }
+
     /// Returns the previous sink. Null stands for the system's own log: logcat on Android, else the standard error.
     ILogSink* setSink(ILogSink* sink);
 
@@ -45,6 +49,7 @@ private:
     void keep(std::string line);
 
     std::timed_mutex m_mutex;
+    std::atomic<bool> m_mayWait = true;
     std::deque<std::string> m_recentLines;
     ILogSink* m_sink = nullptr;
 };

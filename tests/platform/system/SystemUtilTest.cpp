@@ -1,0 +1,109 @@
+#include "platform/system/DeviceFacts.h"
+#include "platform/system/IPlatformUtil.h"
+#include "platform/system/ISystemUtil.h"
+#include "platform/system/MemoryFigures.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <future>
+#include <mutex>
+
+namespace qf {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr int64_t kMebibyte = 1024 * 1024;
+
+TEST(DeviceFacts, AreTidiedAsTheyAreSet) {
+    DeviceFacts facts;
+    facts.setLanguage("EN_us");
+    EXPECT_EQ(facts.getLanguageString(), "en_us");
+
+    facts.setAccounts("a|b|c");
+    EXPECT_THAT(facts.getAccountsString(), ElementsAre("a", "b", "c"));
+    facts.setAccounts("d");
+    EXPECT_THAT(facts.getAccountsString(), ElementsAre("d"));
+    facts.setAccounts("");
+    EXPECT_THAT(facts.getAccountsString(), ElementsAre());
+
+    const TempFolder folder;
+    facts.setDumpFilePath(folder.path());
+    EXPECT_EQ(fs::status(folder.path()).permissions(), fs::perms::owner_all | fs::perms::group_all);
+}
+
+TEST(SystemUtil, MakesFoldersWhereAskedAndReportsTheRealResult) {
+    const TempFolder folder;
+    ISystemUtil& system = *ISystemUtil::getInstance();
+
+    EXPECT_TRUE(system.makeDir(folder.path("a/b//c/")));
+    EXPECT_TRUE(fs::is_directory(folder.path("a/b/c")));
+    EXPECT_TRUE(system.makeDir(folder.path("a/b")));
+
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    EXPECT_TRUE(system.makeDir("relative/inner"));
+    fs::current_path(before);
+    EXPECT_TRUE(fs::is_directory(folder.path("relative/inner")));
+
+    const std::string file = folder.write("file", "");
+    for (const std::string& path : {std::string(), std::string("/"), file, file + "/below"})
+        EXPECT_FALSE(system.makeDir(path)) << path;
+
+    EXPECT_TRUE(system.removeFile(file));
+    EXPECT_FALSE(system.checkFileExist(file));
+    EXPECT_FALSE(system.removeFile(file));
+}
+
+TEST(MemoryFigures, CountEachLineOnceIn64Bits) {
+    constexpr std::string_view kMaps = "55d0c0a00000-55d0c0a21000 rw-p 00000000 00:00 0 [heap]\n"
+                                       "Pss:             3145728 kB\n"
+                                       "Pss_Dirty:            64 kB\n"
+                                       "SwapPss:              16 kB\n"
+                                       "7f0000000000-7f0000001000 ---p 00000000 00:00 0\n"
+                                       "7f0000001000-7f0000002000 r--p 00000000 00:00 0\n"
+                                       "Pss:\t2097152 kB";
+    EXPECT_EQ(sumMemoryFigures(kMaps, {"Pss:"}), 5 * 1024 * kMebibyte);
+    EXPECT_EQ(sumMemoryFigures("MemFree: 1 kB\nSwapCached: 4 kB\nCached: 2 kB\n", {"MemFree:", "Cached:"}), 3 * 1024);
+    EXPECT_EQ(sumMemoryFigures(kMaps, {"VmHWM:"}), std::nullopt);
+}
+
+TEST(MemoryFigures, OfThisProcessAreCoherent) {
+    const ISystemUtil& system = *ISystemUtil::getInstance();
+    const int64_t total = system.getTotalPhysicsMemory();
+    for (const int64_t part :
+         {system.getFreePhysicsMemory(), system.getProcessAvaMemory(), system.getProcessMemoryHWM()})
+        EXPECT_THAT(part, testing::AllOf(testing::Gt(kMebibyte), testing::Lt(total)));
+}
+
+TEST(MemoryFigures, GiveTexturesATenthUpTo80MiB) {
+    EXPECT_EQ(textureBudgetFor(512 * kMebibyte), 53'687'091);
+    for (const int64_t total : {2048 * kMebibyte, int64_t{0}, int64_t{-1024}})
+        EXPECT_EQ(textureBudgetFor(total), 80 * kMebibyte);
+}
+
+TEST(PlatformUtil, RunsAThreadThatWaitsForAMutex) {
+    IPlatformUtil& platform = *IPlatformUtil::getInstance();
+    // Static, because nobody waits for the thread's very end.
+    static const std::unique_ptr<IMutex> mutex = platform.createMutex();
+    auto passed = std::make_unique<std::promise<void>>();
+    const std::future<void> hasPassed = passed->get_future();
+
+    std::unique_lock lock(*mutex);
+    const auto pass = [](void* argument) -> void* {
+        const std::unique_ptr<std::promise<void>> promise(static_cast<std::promise<void>*>(argument));
+        std::unique_lock(*mutex).unlock();
+        promise->set_value();
+        return nullptr;
+    };
+    ASSERT_TRUE(platform.createThread(pass, passed.release()));
+    EXPECT_EQ(hasPassed.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    lock.unlock();
+    EXPECT_EQ(hasPassed.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+}
+
+} // namespace
+} // namespace qf
