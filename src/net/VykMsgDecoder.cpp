@@ -1,0 +1,86 @@
+#include "net/VykMsgDecoder.h"
+
+#include "base/Digest.h"
+#include "base/Log.h"
+#include "base/StreamReader.h"
+#include "net/MsgRegistry.h"
+#include "net/TransportMessages.h"
+
+namespace qf {
+namespace {
+
+std::optional<DecodedMsg> decodeFrame(const Frame& frame) {
+    const int size = static_cast<int>(frame.bytes.size());
+    StreamReader reader(frame.bytes);
+    reader.skip(Frame::kHeaderSize);
+
+    std::unique_ptr<IMsg> message = MsgRegistry::getInstance()->createMessage(frame.id);
+    if (!message) {
+        logError("unknown message msgId=%d, size=%d", frame.id, size);
+        message = std::make_unique<MsgUnknown>(frame.id);
+    } else if (message->fromStream(reader)) {
+        logDebug("receive message: type=%s, size=%d", message->getRtti()->getClsName(), size);
+    } else {
+        logError("parse message failed, type=%s, id=%d", message->getRtti()->getClsName(), frame.id);
+        return std::nullopt;
+    }
+
+    if (reader.getSize() > 0) {
+        logError("error decode message: type=%s, read size=%d, receive size=%d", message->getRtti()->getClsName(),
+                 static_cast<int>(reader.getPosition()), size);
+    }
+    return DecodedMsg{std::move(message), md5(asText(frame.bytes))};
+}
+
+} // namespace
+
+std::optional<DecodedMsg> VykMsgDecoder::decodeMsg() {
+    while (const std::optional<Frame> frame = m_received.next()) {
+        if (auto decoded = decodeFrame(*frame))
+            return decoded;
+    }
+    return std::nullopt;
+}
+
+std::optional<DecodedMsg> VykMsgDecoder::translateMsg(DecodedMsg decoded) {
+    if (const auto* part = dynamic_cast<const MsgBigMsg*>(decoded.message.get()))
+        return join(*part);
+    if (m_parts.size() > 0)
+        logError("translate big message failed, id=%d", decoded.message->getMsgId());
+    dropParts();
+    return decoded;
+}
+
+std::optional<DecodedMsg> VykMsgDecoder::join(const MsgBigMsg& part) {
+    if (part.part > MsgBigMsg::Part::Last)
+        return std::nullopt;
+    if (part.part == MsgBigMsg::Part::First)
+        dropParts();
+
+    if (m_parts.size() + part.data.size() > Frame::kMaxSize) {
+        logError("big message is too large for a frame");
+        m_parts.clear();
+        m_overflowed = true;
+    }
+    if (!m_overflowed)
+        m_parts.append(part.data);
+    if (part.part != MsgBigMsg::Part::Last)
+        return std::nullopt;
+
+    const std::optional<Frame> frame = m_parts.next();
+    auto joined = frame ? decodeFrame(*frame) : std::nullopt;
+    dropParts();
+    return joined;
+}
+
+void VykMsgDecoder::dropParts() {
+    m_parts.clear();
+    m_overflowed = false;
+}
+
+void VykMsgDecoder::clear() {
+    m_received.clear();
+    dropParts();
+}
+
+} // namespace qf
