@@ -20,6 +20,10 @@ public:
     /// Whether the image file is on the device.
     bool isReady() const { return m_ready; }
 
+    /// Counts the images that were declared with this provider, whether or not they have been drawn.
+    void addReference() { ++m_referenceCount; }
+    int getReferenceCount() const { return m_referenceCount; }
+
     /// Whoever obtains the texture adds a use, and removes it on letting go.
     void addUse() { ++m_useCount; }
     void removeUse() { --m_useCount; }
@@ -31,6 +35,7 @@ protected:
 private:
     bool m_ready = false;
     int m_useCount = 0;
+    int m_referenceCount = 0;
 };
 
 } // namespace qf

@@ -1,0 +1,13 @@
+// A plain glyph: the vertices carry its own colour, u_color that of the whole label.
+precision mediump float;
+
+uniform sampler2D u_texture;
+uniform sampler2D u_texture_alpha;
+uniform vec4 u_color;
+varying vec2 v_uv;
+varying vec4 v_color;
+
+void main() {
+    vec4 texel = vec4(texture2D(u_texture, v_uv).rgb, texture2D(u_texture_alpha, v_uv).a);
+    gl_FragColor = texel * v_color * u_color;
+}

@@ -1,0 +1,84 @@
+#include "gui/render/ShaderFile.h"
+
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+#include "base/StringUtil.h"
+#include "gui/render/IShader.h"
+
+#include <tinyxml.h>
+
+namespace qf {
+namespace {
+
+using Items = std::vector<VertexAttribute::ATTRIBUTE_ITEM_tag>;
+
+constexpr size_t kMaxAttributeName = 31;
+
+/// Empty when the source is not named or cannot be read; linking then fails.
+std::string readSource(const std::string& shaderPath, const char* fileName) {
+    std::string source;
+    if (fileName)
+        IFileUtil::getInstance()->readFileIntoString(source, StringUtil::getFileDir(shaderPath) + "/" + fileName);
+    return source;
+}
+
+/// Gives what is wrong with the description, or null.
+const char* readAttributes(const TiXmlElement* root, Items& items) {
+    if (!root)
+        return "no root element";
+    const TiXmlElement* list = root->FirstChildElement("attributes");
+    if (!list)
+        return "no attributes element";
+
+    for (auto* element = list->FirstChildElement("attribute"); element;
+         element = element->NextSiblingElement("attribute")) {
+        int size = 0;
+        element->QueryIntAttribute("size", &size);
+        const char* type = element->Attribute("type");
+        const char* name = element->Attribute("name");
+        if (size < 1 || size > VertexAttribute::kMaxComponents)
+            return "no size attributes in attribute element";
+        if (!type)
+            return "no type attributes in attribute element";
+        if (!name)
+            return "no name attributes in attribute element";
+        items.push_back({size, VertexAttribute::parseType(type), std::string(name).substr(0, kMaxAttributeName)});
+    }
+    if (items.empty() || items.size() > VertexAttribute::kMaxItems)
+        return "attributes count out of boundary, must 0 < count <= 8";
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<IShader> loadShaderFile(const std::string& path) {
+    std::string text;
+    if (!IFileUtil::getInstance()->readFileIntoString(text, path)) {
+        logError("IRenderSystem::createShader failed, %s", path.c_str());
+        return nullptr;
+    }
+
+    TiXmlDocument document;
+    document.Parse(text.c_str());
+    if (document.Error()) {
+        logError("IRenderSystem::createShader, parse xml %s failed, error=%s", path.c_str(), document.ErrorDesc());
+        return nullptr;
+    }
+
+    const TiXmlElement* root = document.RootElement();
+    Items items;
+    if (const char* fault = readAttributes(root, items)) {
+        logError("IRenderSystem::createShader, parse xml %s failed, %s", path.c_str(), fault);
+        return nullptr;
+    }
+
+    auto shader = std::make_unique<IShader>(path);
+    if (!shader->createShader(readSource(path, root->Attribute("vertex_shader")),
+                              readSource(path, root->Attribute("fregment_shader")), items)) {
+        logError("IRenderSystem::createShader Failed, %s", path.c_str());
+        return nullptr;
+    }
+    return shader;
+}
+
+} // namespace qf

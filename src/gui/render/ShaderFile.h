@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qf {
+
+class IShader;
+
+/// Builds the shader that a `.shader` file describes. Null, with the reason logged, on any failure.
+///
+///     <shader vertex_shader="batch.vert" fregment_shader="color.frag">
+///         <attributes><attribute size="4" type="AIT_FLOAT" name="a_position"/></attributes>
+///     </shader>
+std::unique_ptr<IShader> loadShaderFile(const std::string& path);
+
+} // namespace qf

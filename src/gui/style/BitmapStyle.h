@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gui/style/IGraphicsStyle.h"
+
+namespace qf {
+
+class PieceInfo;
+
+/// One image piece for each state, stretched over the rectangle.
+class BitmapStyle final : public IGraphicsStyle {
+public:
+    QF_RTTI(BitmapStyle, IGraphicsStyle);
+
+    using IGraphicsStyle::IGraphicsStyle;
+
+    bool copyFrom(const IStyle* other) override;
+    bool fromXml(const TiXmlElement& element) override;
+    void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
+                const RenderData& data) const override;
+
+    /// Null for a value that is no state.
+    PieceInfo* getPieceInfo(STATE state) const { return state <= STATE::Disabled ? m_pieces[state] : nullptr; }
+
+private:
+    PerState<PieceInfo*> m_pieces;
+};
+
+} // namespace qf

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "gui/render/RenderData.h"
+#include "gui/style/IStyle.h"
+
+class TiXmlElement;
+
+namespace qf {
+
+class VertexBuffer;
+
+/// A style that fills a rectangle: the background of a window.
+class IGraphicsStyle : public IStyle {
+public:
+    QF_RTTI(IGraphicsStyle, IStyle);
+
+    enum Flags : uint32_t {
+        AutoBitmap = 1, ///< a nine-grid brightens or grays its normal look for the states that it lacks
+        FlipX = 2,
+        FlipY = 4,
+    };
+
+    using IStyle::IStyle;
+
+    bool copyFrom(const IStyle* other) override;
+    /// False when the element does not make a usable style.
+    virtual bool fromXml(const TiXmlElement& element);
+    /// `transform` maps the rectangle to clip space. The buffer is the caller's, for styles that draw directly.
+    virtual void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
+                        const RenderData& data) const = 0;
+
+    /// The natural size.
+    const Vector3& getSize() const { return m_size; }
+
+    /// Sets or clears Flags, and tells whether that changed anything.
+    bool setState(uint32_t bits, bool on);
+    /// Whether all the bits are set.
+    bool checkState(uint32_t bits) const { return (m_flags & bits) == bits; }
+
+protected:
+    /// The states that fall back on the normal one, and their child elements in a list file.
+    struct OptionalState {
+        STATE state;
+        const char* tag;
+    };
+    static constexpr const char* kNormalTag = "normal";
+    static constexpr OptionalState kOptionalStates[] = {
+        {STATE::Down, "down"}, {STATE::Hover, "hover"}, {STATE::Disabled, "disabled"}};
+
+    /// An attribute of the first child with the tag; null when either is missing.
+    static const char* childAttribute(const TiXmlElement& element, const char* tag, const char* attribute);
+
+    Vector3 m_size;
+
+private:
+    uint32_t m_flags = 0;
+};
+
+/// The absence of a background.
+class NoneStyle final : public IGraphicsStyle {
+public:
+    QF_RTTI(NoneStyle, IGraphicsStyle);
+
+    NoneStyle() : IGraphicsStyle("") {}
+
+    void render(VertexBuffer&, const Matrix4x4&, const Vector3&, const Vector3&, const RenderData&) const override {}
+};
+
+} // namespace qf

@@ -1,0 +1,79 @@
+#include "gui/style/ImageInfo.h"
+
+#include "base/StringUtil.h"
+#include "gui/render/IRenderSystem.h"
+#include "gui/render/ITextureProvider.h"
+
+#include <tinyxml.h>
+
+namespace qf {
+
+ImageInfo::ImageInfo(std::string_view directory, std::string_view group)
+    : m_group(group), m_directory(StringUtil::formatDir(directory)) {}
+
+ImageInfo::~ImageInfo() {
+    reset();
+}
+
+bool ImageInfo::fromXml(const TiXmlElement& element, const TextureProviderGetter& getProvider) {
+    const char* id = element.Attribute("id");
+    const char* fileName = element.Attribute("file_name");
+    if (!id || !fileName)
+        return false;
+    m_id = id;
+    m_path = m_directory + "/" + fileName;
+
+    int repeatMode = 0;
+    element.QueryIntAttribute("repeat_mode", &repeatMode);
+    if (repeatMode != 0)
+        m_textureFlags |= TextureState::Repeat;
+    element.QueryFloatAttribute("width", &m_size.x);
+    element.QueryFloatAttribute("height", &m_size.y);
+
+    m_provider = getProvider ? getProvider(m_path, m_group) : nullptr;
+    if (ITextureProvider* provider = m_provider.get())
+        provider->addReference();
+    return true;
+}
+
+bool ImageInfo::copyFrom(const ImageInfo* other) {
+    if (!other)
+        return false;
+    reset();
+    m_size = other->m_size;
+    m_textureFlags = other->m_textureFlags;
+    m_group = other->m_group;
+    m_directory = other->m_directory;
+    m_path = other->m_path;
+    return true;
+}
+
+ITexture* ImageInfo::loadTexture() {
+    ITextureProvider* provider = m_provider.get();
+    if (!provider)
+        return m_texture = IRenderSystem::getInstance()->createTexture2D(m_path, m_group, m_size, m_textureFlags);
+    m_texture = provider->getTexture(m_size, m_textureFlags);
+    if (m_texture)
+        provider->addUse();
+    return m_texture;
+}
+
+void ImageInfo::reset() {
+    if (!m_texture)
+        return;
+    if (ITextureProvider* provider = m_provider.get())
+        provider->removeUse();
+    else
+        IRenderSystem::getInstance()->recycleTexture(m_texture);
+    m_texture = nullptr;
+}
+
+ITextureProvider* ImageInfo::getProvider() const {
+    return m_provider.get();
+}
+
+Vector3 ImageInfo::toUv(const Vector3& pixels) const {
+    return {m_size.x != 0 ? pixels.x / m_size.x : 0, m_size.y != 0 ? pixels.y / m_size.y : 0, 0};
+}
+
+} // namespace qf

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/render/IRenderSystem.h"
+#include "gui/render/RenderData.h"
+#include "gui/render/VertexCache.h"
+#include "gui/style/ColorStyle.h"
+
+namespace qf {
+
+/// The usual paint of a picture in a state: brighter when down, gray when disabled. It is empty, and
+/// draws nothing, while the texture is missing or still loading.
+inline Paint statePaint(ITexture* texture, IStyle::STATE state, const RenderData& data) {
+    if (!texture || !texture->makeAvaiable())
+        return {};
+    return {.shader = IRenderSystem::getInstance()->createShaderByState(state),
+            .texture = texture,
+            .color = ColorStyle::getStateColor(state, data.colorScale),
+            .state = state,
+            .gray = data.grayScale};
+}
+
+} // namespace qf
