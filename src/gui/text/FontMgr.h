@@ -23,7 +23,7 @@ public:
 
     static FontMgr* getInstance();
 
-    bool initialize(std::string_view languageTag) { return reload(languageTag); }
+    bool initialize(std::string_view languageTag);
     /// Deletes the fonts. The configuration stays.
     void terminate();
     /// Reads a language's font configuration. Fonts that are already loaded stay.

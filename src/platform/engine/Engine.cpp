@@ -3,8 +3,7 @@
 #include "base/Log.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/engine/TextRasterizer.h"
-
-#include <GLES2/gl2.h>
+#include "platform/gl/Gl.h"
 
 #include <chrono>
 
@@ -71,9 +70,9 @@ void Engine::update(float seconds) {
 void Engine::draw() {
     if (m_paused)
         return;
-    glViewport(0, 0, m_frameSize.width, m_frameSize.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.Viewport(0, 0, m_frameSize.width, m_frameSize.height);
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (m_layer)
         m_layer->draw();
 }

@@ -1,6 +1,6 @@
 #include "platform/engine/GlTexture.h"
 
-#include <GLES2/gl2.h>
+#include "platform/gl/Gl.h"
 
 #include <set>
 
@@ -17,12 +17,12 @@ std::set<GlTexture*>& liveTextures() {
 class ScopedBinding {
 public:
     explicit ScopedBinding(GLuint texture) {
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &m_previous);
-        glBindTexture(GL_TEXTURE_2D, texture);
+        gl.GetIntegerv(GL_TEXTURE_BINDING_2D, &m_previous);
+        gl.BindTexture(GL_TEXTURE_2D, texture);
     }
     ScopedBinding(const ScopedBinding&) = delete;
     ScopedBinding& operator=(const ScopedBinding&) = delete;
-    ~ScopedBinding() { glBindTexture(GL_TEXTURE_2D, m_previous); }
+    ~ScopedBinding() { gl.BindTexture(GL_TEXTURE_2D, m_previous); }
 
 private:
     GLint m_previous = 0;
@@ -38,7 +38,7 @@ GlTexture::GlTexture(const Image& image, Source source) : m_source(std::move(sou
 GlTexture::~GlTexture() {
     liveTextures().erase(this);
     if (m_name != 0)
-        glDeleteTextures(1, &m_name);
+        gl.DeleteTextures(1, &m_name);
 }
 
 void GlTexture::restoreAll() {
@@ -64,19 +64,19 @@ void GlTexture::setRepeat(bool repeat) {
 
 void GlTexture::upload(const Image& image) {
     m_size = image.size();
-    glGenTextures(1, &m_name);
+    gl.GenTextures(1, &m_name);
     const ScopedBinding binding(m_name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels().data());
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     applyWrap();
 }
 
 void GlTexture::applyWrap() const {
     const GLint wrap = m_repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
 } // namespace qf

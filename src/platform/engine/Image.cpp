@@ -1,8 +1,8 @@
 #include "platform/engine/Image.h"
 
 #include "platform/engine/SdlSurface.h"
+#include "platform/gl/Gl.h"
 
-#include <GLES2/gl2.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -43,7 +43,7 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
 Image Image::readFrame(PixelSize size) {
     Image image(size);
     Rgba* const pixels = image.m_pixels.data();
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl.ReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 
     // GL gives the bottom row first, and blending leaves an alpha that no screen shows.
     for (int top = 0, bottom = size.height - 1; top < bottom; ++top, --bottom)

@@ -1,0 +1,97 @@
+#include "gui/text/FontMgr.h"
+
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+#include "base/StringBuilder.h"
+#include "base/Translator.h"
+
+#include <tinyxml.h>
+
+namespace qf {
+
+FontMgr* FontMgr::getInstance() {
+    static FontMgr instance;
+    return &instance;
+}
+
+bool FontMgr::initialize(std::string_view languageTag) {
+    Translator::isCommonFont = [](std::string_view fontId) { return getInstance()->isCommonFont(fontId); };
+    return reload(languageTag);
+}
+
+void FontMgr::terminate() {
+    m_fonts.clear();
+}
+
+bool FontMgr::reload(std::string_view languageTag) {
+    m_configs.clear();
+    m_fontDirectory = formatText("fonts/#0", languageTag);
+
+    const std::string path = formatText("fonts/FontConfig_#0.xml", languageTag);
+    std::string xml;
+    if (IFileUtil::getInstance()->readFileIntoString(xml, path) && parseFontConfig(xml))
+        return true;
+    logError("load %s failed", path.c_str());
+    return false;
+}
+
+bool FontMgr::parseFontConfig(const std::string& xml) {
+    TiXmlDocument document;
+    document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement* root = document.RootElement();
+    if (document.Error() || !root)
+        return false;
+
+    for (auto* font = root->FirstChildElement("Font"); font; font = font->NextSiblingElement("Font")) {
+        FONT_CONFIG_tag config;
+        if (font->QueryStringAttribute("id", &config.id) != TIXML_SUCCESS)
+            continue;
+        int noDistanceField = 0;
+        font->QueryIntAttribute("no_df", &noDistanceField);
+        config.noDistanceField = noDistanceField != 0;
+        font->QueryStringAttribute("redir", &config.redirectPath);
+        font->QueryIntAttribute("xoffset", &config.xOffset);
+        font->QueryIntAttribute("yoffset", &config.yOffset);
+        m_configs[config.id] = config;
+    }
+    return true;
+}
+
+BitmapFont* FontMgr::findFont(std::string_view fontId) {
+    const std::string path = getFontPath(fontId);
+    // Fonts that are listed without a file each get a stand-in of their own, with their own offsets.
+    const auto [entry, isNew] = m_fonts.try_emplace(path.empty() ? std::string(fontId) : path);
+    if (isNew)
+        entry->second = createFont(fontId);
+    return entry->second.get();
+}
+
+std::unique_ptr<BitmapFont> FontMgr::createFont(std::string_view fontId) const {
+    const FONT_CONFIG_tag* config = getFontCfg(fontId);
+    const auto load = [&](const std::string& path) -> std::unique_ptr<BitmapFont> {
+        auto font = std::make_unique<BitmapFont>(fontId);
+        font->setFontState(FontState::NoDistanceField, isNoDistanceField(fontId));
+        if (path.empty() || !font->loadFont(path, config ? config->xOffset : 0, config ? config->yOffset : 0))
+            return nullptr;
+        return font;
+    };
+    auto font = load(getFontPath(fontId));
+    return font || fontId == DEFAULT_FONT_ID ? std::move(font) : load(getFontPath(DEFAULT_FONT_ID));
+}
+
+std::string FontMgr::getFontPath(std::string_view fontId) const {
+    const FONT_CONFIG_tag* config = getFontCfg(fontId);
+    return config ? config->redirectPath : formatText("#0/#1.fnt", m_fontDirectory, fontId);
+}
+
+const FontMgr::FONT_CONFIG_tag* FontMgr::getFontCfg(std::string_view fontId) const {
+    const auto found = m_configs.find(fontId);
+    return found == m_configs.end() ? nullptr : &found->second;
+}
+
+bool FontMgr::isNoDistanceField(std::string_view fontId) const {
+    const FONT_CONFIG_tag* config = getFontCfg(fontId);
+    return config && config->noDistanceField;
+}
+
+} // namespace qf

@@ -1,0 +1,146 @@
+#include "gui/render/IRenderSystem.h"
+#include "gui/text/FontMgr.h"
+#include "gui/text/SystemFont.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GlWindow.h"
+#include "platform/engine/ImageCache.h"
+#include "platform/engine/TextRasterizer.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace qf {
+namespace {
+
+constexpr char kConfig[] = R"(<Fonts>
+    <Font id="digits" redir="nowhere.fnt" xoffset="9"/>
+    <Font id="digits" redir="fonts/digits.fnt" no_df="1" yoffset="-2"/>
+    <Font id="fileless" xoffset="10"/>
+    <Font redir="nameless.fnt"/>
+</Fonts>)";
+
+std::string fontFile(const std::string& info, const std::string& moreChars = "") {
+    return "<font><info " + info + R"(/><common scaleW="64" scaleH="32"/><pages><page file="page.png"/></pages><chars>
+        <char id="65" x="16" y="8" width="8" height="16" xoffset="1" yoffset="3" xadvance="9"/>)" +
+           moreChars + "</chars></font>";
+}
+
+class FontTest : public testing::Test {
+protected:
+    FontTest() { EXPECT_TRUE(m_fonts.initialize("xx")); }
+    ~FontTest() override {
+        m_fonts.terminate();
+        IRenderSystem::getInstance()->terminate();
+        Engine::getInstance()->images().takeMissing();
+    }
+
+    std::unique_ptr<GlWindow> m_window = GlWindow::open({.size = {8, 8}});
+    MemoryFiles m_files{{"fonts/FontConfig_xx.xml", kConfig},
+                        {"fonts/xx/default.fnt", fontFile(R"(size="32" stretchH="80")", R"(<char id="65601"/>)")},
+                        {"fonts/digits.fnt", fontFile(R"(size="-20" stretchH="80")")},
+                        {"fonts/xx/page.png", pngOf({64, 32}, {})},
+                        {"fonts/page.png", pngOf({64, 32}, {})}};
+    FontMgr& m_fonts = *FontMgr::getInstance();
+};
+
+TEST_F(FontTest, AnUnlistedFontComesFromTheFolderOfTheLanguage) {
+    const BitmapFont* font = m_fonts.findFont("default");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(m_fonts.findFont("default"), font);
+    EXPECT_EQ(font->getFontSize(), 32);
+    EXPECT_EQ(font->getStretch(), (Vector3{1, 0.8f, 1}));
+    EXPECT_FALSE(font->hasFontState(FontState::NoDistanceField));
+    EXPECT_FALSE(font->getCharInfo(u'B'));
+
+    const auto* glyph = font->getCharInfo(u'A');
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->size, (Vector3{8, 16, 0}));
+    EXPECT_EQ(glyph->uv, (Vector3{0.25f, 0.25f, 0}));
+    EXPECT_EQ(glyph->uvSize, (Vector3{0.125f, 0.5f, 0}));
+    EXPECT_EQ(glyph->advance, 9);
+    EXPECT_EQ(glyph->texture->getName(), "fonts/xx/page.png");
+    EXPECT_TRUE(glyph->texture->hasTexState(TextureState::Persistent));
+}
+
+TEST_F(FontTest, AListedFontFollowsItsLastEntry) {
+    const BitmapFont* font = m_fonts.findFont("digits");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->getFontSize(), 20);
+    EXPECT_EQ(font->getStretch(), (Vector3{0.8f, 0.8f, 1}));
+    EXPECT_TRUE(font->hasFontState(FontState::NoDistanceField));
+    EXPECT_EQ(font->getCharInfo(u'A')->offset, (Vector3{1, 1, 0}));
+
+    EXPECT_EQ(m_fonts.findFont("fileless")->getCharInfo(u'A')->offset, (Vector3{11, 3, 0}));
+}
+
+TEST_F(FontTest, TheDefaultFontStandsInOnceForABadOne) {
+    m_files.add("fonts/xx/cut.fnt", "<font><info");
+    m_files.add("fonts/xx/bare.fnt", "<font/>");
+    m_files.add("fonts/xx/badpage.fnt", fontFile(R"(size="5")", R"(<char id="66" page="1"/>)"));
+    m_files.add("fonts/xx/nopage.fnt", R"(<font><info/><common/><pages><page file="gone.png"/></pages></font>)");
+    const ExpectedError badPage("pageIndex=1"), noPage("gone.png");
+
+    for (const std::string id : {"absent", "cut", "bare", "badpage", "nopage"}) {
+        const std::string path = "fonts/xx/" + id + ".fnt";
+        const ExpectedError error(path);
+        const BitmapFont* font = m_fonts.findFont(id);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(font->getFontSize(), 32);
+        EXPECT_EQ(m_fonts.findFont(id), font);
+        EXPECT_EQ(m_files.readCount(path), 1);
+    }
+}
+
+TEST_F(FontTest, ALanguageWithoutFontsFails) {
+    const ExpectedError config("fonts/FontConfig_yy.xml"), fonts("fonts/yy/");
+    EXPECT_FALSE(m_fonts.reload("yy"));
+    m_files.add("fonts/FontConfig_yy.xml", "<Fonts><Font");
+    EXPECT_FALSE(m_fonts.reload("yy"));
+    EXPECT_FALSE(m_fonts.findFont("title"));
+}
+
+TEST_F(FontTest, ASystemFontHasOneGlyphForEachCharacterOfItsText) {
+    SystemFont font;
+    ASSERT_TRUE(font.createFont(26, 0, "aa\r\nb\U0001F600c"));
+    for (const char16_t code : std::u16string_view(u"\nabc\U0001F600"))
+        EXPECT_TRUE(font.getCharInfo(code));
+    EXPECT_FALSE(font.getCharInfo(u'\r'));
+
+    EXPECT_FALSE(font.createFont(40, 0, "z"));
+    EXPECT_EQ(font.getFontSize(), 26);
+}
+
+TEST_F(FontTest, TheCellsOfASystemFontHoldTheInkOfItsAtlas) {
+    // 23 characters in three scripts, already in the order of the atlas.
+    const std::string atlasText = "A T V W Y a b c d e f g i j k l m y Ж я \n\nあ 龍 한 \n";
+    for (const uint32_t style : {0u, uint32_t{TextStyle::Bold}}) {
+        SystemFont font;
+        ASSERT_TRUE(font.createFont(40, style, "한龍あяЖymlkjigfedcbaYWVTA"));
+        Image atlas = *Engine::getInstance()->text().rasterize(atlasText, {.size = 30, .bold = style != 0});
+        const Vector3 size = font.getCharInfo(u'A')->texture->getSize();
+        ASSERT_EQ(atlas.size(), (PixelSize{static_cast<int>(size.x), static_cast<int>(size.y)}));
+
+        const auto totalInk = [&] {
+            const auto add = [](int sum, Rgba pixel) { return sum + pixel.a; };
+            return std::accumulate(atlas.pixels().begin(), atlas.pixels().end(), 0, add);
+        };
+        for (const char16_t code : std::u16string_view(u"ATVWYabcdefgijklmyЖяあ龍한")) {
+            const auto& glyph = *font.getCharInfo(code);
+            const Vector3 corner = glyph.uv * size;
+            const int before = totalInk();
+            for (int y = 0; y < static_cast<int>(glyph.size.y); ++y) {
+                for (int x = 0; x < static_cast<int>(glyph.size.x); ++x)
+                    atlas.pixel(std::lround(corner.x) + x, std::lround(corner.y) + y).a = 0;
+            }
+            EXPECT_LT(totalInk(), before) << static_cast<int>(code);
+        }
+        EXPECT_EQ(totalInk(), 0);
+    }
+}
+
+} // namespace
+} // namespace qf
