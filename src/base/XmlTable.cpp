@@ -1,0 +1,86 @@
+#include "base/XmlTable.h"
+
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+#include "base/StringUtil.h"
+#include "base/XmlUtil.h"
+
+#include <tinyxml.h>
+
+namespace qf {
+
+std::string XmlField::toString(std::string_view fallback) const {
+    return std::string(m_text ? m_text : fallback);
+}
+
+int XmlField::toInt(int fallback) const {
+    return m_text ? StringUtil::str2int(m_text) : fallback;
+}
+
+int64_t XmlField::toInt64(int64_t fallback) const {
+    return m_text ? StringUtil::str2int64(m_text) : fallback;
+}
+
+float XmlField::toFloat(float fallback) const {
+    return m_text ? StringUtil::str2float(m_text) : fallback;
+}
+
+bool XmlField::toBool(bool fallback) const {
+    return m_text ? StringUtil::str2bool(m_text).value_or(toInt() != 0) : fallback;
+}
+
+std::vector<std::string> XmlField::toStrings(std::string_view separator) const {
+    auto pieces = StringUtil::splitString(toString(), separator);
+    std::erase(pieces, "");
+    return pieces;
+}
+
+std::vector<int> XmlField::toInts(std::string_view separator) const {
+    std::vector<int> numbers;
+    for (const std::string& piece : toStrings(separator))
+        numbers.push_back(StringUtil::str2int(piece));
+    return numbers;
+}
+
+std::string_view XmlRow::name() const {
+    return m_element ? m_element->Value() : "";
+}
+
+XmlField XmlRow::attribute(const char* name) const {
+    return XmlField(m_element ? m_element->Attribute(name) : nullptr);
+}
+
+XmlField XmlRow::text() const {
+    return XmlField(m_element ? m_element->GetText() : nullptr);
+}
+
+XmlRow XmlRow::section(const char* name) const {
+    return XmlRow(m_element ? m_element->FirstChildElement(name) : nullptr);
+}
+
+std::vector<XmlRow> XmlRow::rows(const char* name) const {
+    std::vector<XmlRow> found;
+    for (auto* child = m_element ? m_element->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement()) {
+        if (!name || child->ValueStr() == name)
+            found.emplace_back(child);
+    }
+    return found;
+}
+
+XmlTable::XmlTable(std::string_view path, Presence presence) : m_document(std::make_unique<TiXmlDocument>()) {
+    const std::string fileName = StringUtil::getFileNameWithExt(path);
+    std::string contents;
+    if (!IFileUtil::getInstance()->readFileIntoString(contents, path)) {
+        if (presence == Presence::Required)
+            logError("load %s failed", fileName.c_str());
+        return;
+    }
+    m_element = XmlUtil::parse(*m_document, contents, path);
+    if (!m_element)
+        logError("parse %s failed", fileName.c_str());
+}
+
+XmlTable::~XmlTable() = default;
+
+} // namespace qf

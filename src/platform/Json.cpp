@@ -1,0 +1,49 @@
+#include "platform/Json.h"
+
+#include "base/StringUtil.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+namespace qf {
+namespace {
+
+/// jsoncpp reports each error as "* Line 1, Column 2\n  Syntax error...\n".
+std::string firstErrorOf(std::string_view report) {
+    std::string error(report.substr(0, report.find("\n*")));
+    StringUtil::replaceString(error, "* ", "");
+    StringUtil::replaceString(error, "\n  ", ": ");
+    return error.substr(0, error.find('\n'));
+}
+
+} // namespace
+
+std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* error) {
+    constexpr int kMaxDepth = 100;
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["failIfExtra"] = true;
+    builder["stackLimit"] = kMaxDepth;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+
+    Json::Value root;
+    std::string report;
+    try {
+        if (reader->parse(text.data(), text.data() + text.size(), &root, &report) && root.isObject())
+            return root;
+    } catch (const Json::Exception& exception) { // Its only way of saying that the nesting is too deep.
+        report = exception.what();
+    }
+    if (error)
+        *error = report.empty() ? "not a JSON object" : firstErrorOf(report);
+    return std::nullopt;
+}
+
+std::string writeJson(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value);
+}
+
+} // namespace qf

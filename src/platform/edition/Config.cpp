@@ -1,0 +1,169 @@
+#include "platform/edition/Config.h"
+
+#include "base/Log.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "platform/settings/Cache.h"
+#include "platform/system/IHost.h"
+#include "platform/system/ISystemUtil.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr Edition kDefaultEdition{Config::DEFAULT_DEVICE_PLATFORM, Config::DEFAULT_LANGUAGES,
+                                  Config::DEFAULT_ENVIRONMENT, Config::DEFAULT_CHANNEL};
+
+LANGUAGES chosenLanguage() {
+    const LANGUAGES chosen{
+        Cache::getInt(Config::LAST_CHOOSED_LANGUAGE, static_cast<int>(Config::getSystemDefaultLanguage()))};
+    return chosen == LANGUAGES::English ? LANGUAGES::German : chosen;
+}
+
+void storeNow(const char* key, bool value) {
+    Cache::setBool(key, value);
+    Cache::flush();
+}
+
+} // namespace
+
+Config* Config::getInstance() {
+    static Config instance;
+    return &instance;
+}
+
+bool Config::initialize() {
+    if (m_bInitialized)
+        return true;
+
+    const auto text = IHost::getInstance()->readDeployment();
+    std::string complaint;
+    if (auto deployment = text ? Deployment::parse(*text, complaint) : std::nullopt) {
+        initialize(std::move(*deployment));
+        return true;
+    }
+    m_error = text ? "The deployment file is bad: " + complaint : "The deployment file is missing or cannot be read";
+    logError("%s", m_error.c_str());
+    return false;
+}
+
+void Config::initialize(Deployment deployment) {
+    if (m_bInitialized)
+        return;
+
+    m_deployment = std::move(deployment);
+    m_deployment.edition = m_deployment.edition.completedBy(kDefaultEdition);
+    m_edition = m_deployment.edition;
+    if (m_edition.language == LANGUAGES::MultiLanguage)
+        m_edition.language = chosenLanguage();
+
+    m_mapGameIds.clear();
+    for (const Deployment::Game& game : m_deployment.games) {
+        addGameId(game.edition, game.id);
+        if (!game.signingKey.empty())
+            m_mapGameKeys.emplace(game.id, game.signingKey);
+    }
+    m_error.clear();
+    m_bShowFps = false;
+    m_bInitialized = true;
+}
+
+void Config::clear() {
+    m_deployment = {.edition = kDefaultEdition};
+    m_edition = kDefaultEdition;
+    m_mapGameIds.clear();
+    m_mapGameKeys.clear();
+    m_error.clear();
+    m_bInitialized = false;
+    m_bShowFps = false;
+    m_bDumpEnabled = true;
+    TimeUtil::setGameTimeZone(std::nullopt);
+}
+
+std::string Config::getLanguageTagDisplay(LANGUAGES language) {
+    return tr(describe(language).displayKey);
+}
+
+LANGUAGES Config::getSystemDefaultLanguage() {
+    const std::string& deviceLanguage = ISystemUtil::getInstance()->getLanguage();
+    for (const LANGUAGES language : {LANGUAGES::Russian, LANGUAGES::French, LANGUAGES::German}) {
+        if (deviceLanguage.find(tagOf(language)) != std::string::npos)
+            return language;
+    }
+    return LANGUAGES::English;
+}
+
+std::string Config::getGameId(const Edition& edition) const {
+    const Edition lender{
+        .platform = DEVICE_PLATFORM::Android, .language = LANGUAGES::Taiwan, .channel = edition.channel};
+    for (const Edition& candidate : {edition, lender}) {
+        if (const auto found = m_mapGameIds.find(gameKeyOf(candidate)); found != m_mapGameIds.end())
+            return found->second;
+    }
+    return {};
+}
+
+void Config::addGameId(const Edition& edition, const std::string& id) {
+    if (!m_mapGameIds.emplace(gameKeyOf(edition), id).second)
+        logError("duplicate game id registed %s", id.c_str());
+}
+
+std::string Config::getLoginPublicKey(const std::string& gameId) const {
+    return getSigningKey(gameId, m_deployment.loginKey);
+}
+
+std::string Config::getBindPublicKey(const std::string& gameId) const {
+    return getSigningKey(gameId, m_deployment.bindKey);
+}
+
+std::string Config::getAndroidEncryptSecretKey(LANGUAGES language) const {
+    return m_deployment.secretKeys.get(info(language).tag);
+}
+
+std::string Config::getAndroidEncryptPaymentKey(LANGUAGES language) const {
+    return m_deployment.paymentKeys.get(info(language).tag);
+}
+
+int Config::getChatPauseDuration(DEVICE_PLATFORM platform) const {
+    constexpr int kDeveloperPause = 3;
+    constexpr int kPlayerPause = 30;
+    const bool isWin32 = Edition{.platform = platform}.completedBy(m_edition).platform == DEVICE_PLATFORM::Win32;
+    return isWin32 ? kDeveloperPause : kPlayerPause;
+}
+
+bool Config::isNeedLaunchLicense() const {
+    return getLanguage() == LANGUAGES::Korean && Cache::getBool(LAUNCH_LICENSE, true);
+}
+
+void Config::setNeedLaunchLicense(bool isNeeded) {
+    storeNow(LAUNCH_LICENSE, isNeeded);
+}
+
+bool Config::isNeedLaunchProvision() const {
+    return getLanguage() == LANGUAGES::Japanese && Cache::getBool(LAUNCH_PROVISION, true);
+}
+
+void Config::setNeedLaunchProvision(bool isNeeded) {
+    storeNow(LAUNCH_PROVISION, isNeeded);
+}
+
+void Config::setTimeZone(int hours) {
+    TimeUtil::setGameTimeZone(std::clamp(hours, -kHoursPerDay, kHoursPerDay) * kSecondsPerHour);
+}
+
+const LanguageInfo& Config::info(LANGUAGES language) const {
+    return describe(language == LANGUAGES::Unknown ? getLanguage() : language);
+}
+
+Config::GameKey Config::gameKeyOf(const Edition& edition) const {
+    const Edition complete = edition.completedBy(m_edition);
+    return {complete.channel, complete.platform, complete.language};
+}
+
+std::string Config::getSigningKey(const std::string& gameId, const std::string& generalKey) const {
+    const auto found = m_mapGameKeys.find(gameId.empty() ? getGameId() : gameId);
+    return found == m_mapGameKeys.end() ? generalKey : found->second;
+}
+
+} // namespace qf

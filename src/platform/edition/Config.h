@@ -1,0 +1,143 @@
+#pragma once
+
+#include "base/math/Vector3.h"
+#include "platform/edition/Deployment.h"
+#include "platform/edition/Endpoints.h"
+
+#include <tuple>
+
+namespace qf {
+
+/// Knows which edition is running, and answers every question that depends on it. Main thread only.
+class Config {
+public:
+    using LANGUAGES = qf::LANGUAGES;
+    using ENVIRONMENT = qf::ENVIRONMENT;
+    using CHANNELS = qf::CHANNELS;
+
+    // What holds where the deployment file is silent. For what is really running, ask the getters.
+    static constexpr DEVICE_PLATFORM DEFAULT_DEVICE_PLATFORM = DEVICE_PLATFORM::Android;
+    static constexpr LANGUAGES DEFAULT_LANGUAGES = LANGUAGES::Spanish;
+    static constexpr ENVIRONMENT DEFAULT_ENVIRONMENT = ENVIRONMENT::Production;
+    static constexpr CHANNELS DEFAULT_CHANNEL = CHANNELS::Default;
+
+    // Settings keys
+    static constexpr const char* LAST_CHOOSED_LANGUAGE = "LAST_CHOOSED_LANGUAGE";
+    static constexpr const char* LAUNCH_LICENSE = "LAUNCH_LICENSE";
+    static constexpr const char* LAUNCH_PROVISION = "LAUNCH_PROVISION_1.0";
+
+    static constexpr const char* SVN_VERSION = "44924";
+    static constexpr const char* FULL_VERSION_STRING = "ver: es_production 0902_2201 (44924)";
+
+    static constexpr Vector3 kDesignSize{960, 640, 0};
+
+    static Config* getInstance();
+
+    /// Sets up the edition from the host's deployment file, once: later calls do nothing. Open the Cache first.
+    /// When the file is missing or bad, the reason is logged and kept for getError.
+    bool initialize();
+    /// The same from a deployment at hand.
+    void initialize(Deployment deployment);
+    void terminate() {}
+    /// Back to the state before initialize. Only the text for crash reports stays.
+    void clear();
+
+    bool isInitialized() const { return m_bInitialized; }
+    const std::string& getError() const { return m_error; }
+
+    // The edition
+
+    const Deployment& getDeployment() const { return m_deployment; }
+    /// As installed: its language may be MultiLanguage.
+    const Edition& getInstalledEdition() const { return m_deployment.edition; }
+    /// As running: with the language that the player of the multi-language edition chose.
+    const Edition& getEdition() const { return m_edition; }
+
+    DEVICE_PLATFORM getPlatform() const { return m_edition.platform; }
+    LANGUAGES getLanguage() const { return m_edition.language; }
+    ENVIRONMENT getEnvironment() const { return m_edition.environment; }
+    CHANNELS getChannel() const { return m_edition.channel; }
+    bool isCurrDevicePlatform(DEVICE_PLATFORM platform) const { return platform == getPlatform(); }
+
+    /// The web addresses of the running edition, or of one that differs from it as given.
+    Endpoints endpoints(const Edition& edition = {}) const { return {*this, edition}; }
+
+    // Names. These take the unknown value as it is.
+
+    static std::string getDeviceTag(DEVICE_PLATFORM platform) { return tagOf(platform); }
+    static std::string getLanguageTag(LANGUAGES language) { return tagOf(language); }
+    static std::string getEnvironmentTag(ENVIRONMENT environment) { return tagOf(environment); }
+    static std::string getLanguageTagDisplay(LANGUAGES language);
+    static std::string getLanguageFlag(LANGUAGES language) { return describe(language).flag; }
+    /// The multi-language edition's guess from the device's language.
+    static LANGUAGES getSystemDefaultLanguage();
+
+    // From here on, an argument that is left out or unknown stands for the running edition's value.
+
+    std::string getCurrencyTag(LANGUAGES language = {}) const { return info(language).currencyTag; }
+    std::string getCurrencySign(LANGUAGES language = {}) const { return info(language).currencySign; }
+
+    /// The publisher's id. An edition without one borrows that of Taiwan on Android; failing that, it is empty.
+    std::string getGameId(const Edition& edition = {}) const;
+    void addGameId(const Edition& edition, const std::string& id);
+
+    // Keys: never to be logged, shown or stored.
+
+    std::string getLoginPublicKey(const std::string& gameId = {}) const;
+    std::string getBindPublicKey(const std::string& gameId = {}) const;
+    std::string getAndroidEncryptSecretKey(LANGUAGES language = {}) const;
+    std::string getAndroidEncryptPaymentKey(LANGUAGES language = {}) const;
+
+    /// The seconds that a player must wait between two chat messages.
+    int getChatPauseDuration(DEVICE_PLATFORM platform = {}) const;
+
+    // The launch screens. The setters store the player's acceptance at once.
+
+    bool isNeedLaunchLicense() const;
+    void setNeedLaunchLicense(bool isNeeded);
+    bool isNeedLaunchPublish() const { return getLanguage() == LANGUAGES::Japanese; }
+    bool isNeedLaunchMinor() const { return getLanguage() == LANGUAGES::Japanese; }
+    bool isNeedLaunchProvision() const;
+    void setNeedLaunchProvision(bool isNeeded);
+
+    /// The zone in which every time is shown, from the server list. TimeUtil keeps it.
+    void setTimeZone(int hours);
+
+    // Switches
+
+    /// Start-up offers the server chooser instead of the published server list.
+    bool isTest() const { return getEnvironment() == ENVIRONMENT::PreDev || getEnvironment() == ENVIRONMENT::Dev; }
+    /// Chat accepts the client's debug commands.
+    bool hasDebugCommands() const { return getEnvironment() != ENVIRONMENT::Production; }
+    /// Loading panels show their debug text.
+    bool hasDebugTexts() const { return getEnvironment() != ENVIRONMENT::Production; }
+
+    bool isShowFps() const { return m_bShowFps; }
+    void setShowFps(bool show) { m_bShowFps = show; }
+    /// Whether crash reports are made.
+    bool isDumpEnabled() const { return m_bDumpEnabled; }
+    void setDumpEnabled(bool enabled) { m_bDumpEnabled = enabled; }
+    /// Free text that is added to crash reports.
+    const std::string& getDumpParam() const { return m_strDumpParam; }
+    void setDumpParam(std::string text) { m_strDumpParam = std::move(text); }
+
+private:
+    using GameKey = std::tuple<CHANNELS, DEVICE_PLATFORM, LANGUAGES>;
+
+    Config() { clear(); }
+    const LanguageInfo& info(LANGUAGES language) const;
+    GameKey gameKeyOf(const Edition& edition) const;
+    std::string getSigningKey(const std::string& gameId, const std::string& generalKey) const;
+
+    Deployment m_deployment;
+    Edition m_edition;
+    std::map<GameKey, std::string> m_mapGameIds;
+    std::map<std::string, std::string> m_mapGameKeys;
+    std::string m_error;
+    std::string m_strDumpParam;
+    bool m_bInitialized = false;
+    bool m_bShowFps = false;
+    bool m_bDumpEnabled = true;
+};
+
+} // namespace qf

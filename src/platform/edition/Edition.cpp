@@ -1,0 +1,55 @@
+#include "platform/edition/Edition.h"
+
+namespace qf {
+namespace {
+
+constexpr const char* kPlatformTags[] = {"unknown", "win32", "android", "ios", "flash", "amazon", "wp"};
+constexpr const char* kEnvironmentTags[] = {"unknown", "pre-dev", "dev", "pre-alpha", "production"};
+
+constexpr LanguageInfo kLanguages[] = {
+    {"unknown", "LANGUAGE_UNKNOWN", "none", "USD", "$"}, {"trunk", "LANGUAGE_TRUNK", "none", "USD", "$"},
+    {"en_us", "LANGUAGE_EN_US", "none", "USD", "$"},     {"zh_tw", "LANGUAGE_ZH_TW", "none", "TWD", "$"},
+    {"zv_tw", "LANGUAGE_ZV_TW", "none", "TWD", "$"},     {"de", "LANGUAGE_DE", "germany_icon", "EUR", "€"},
+    {"fr", "LANGUAGE_FR", "france_icon", "EUR", "€"},    {"th", "LANGUAGE_TH", "none", "THB", "฿"},
+    {"kr", "LANGUAGE_KR", "none", "KRW", "￦"},          {"jp", "LANGUAGE_JP", "none", "JPY", "￥"},
+    {"ru", "LANGUAGE_RU", "russia_icon", "RUB", "RUB"},  {"it", "LANGUAGE_IT", "none", "EUR", "$"},
+    {"ba", "LANGUAGE_BA", "none", "BRL", "$"},           {"i18n", "LANGUAGE_I18N", "none", "EUR", "$"},
+    {"es", "LANGUAGE_ES", "none", "EUR", "€"},           {"arb", "LANGUAGE_ARB", "none", "ARB", "$"},
+    {"pt", "LANGUAGE_PT", "none", "BRL", "BRL"},         {"tr", "LANGUAGE_TR", "none", "TRY", "TRY"},
+};
+
+template <class Row, size_t Count, class Selector>
+const Row& rowOf(const Row (&table)[Count], Selector selector) {
+    const auto index = static_cast<size_t>(selector);
+    return table[index < Count ? index : 0];
+}
+
+template <class Selector>
+Selector knownOr(Selector selector, Selector other) {
+    return selector == Selector::Unknown ? other : selector;
+}
+
+} // namespace
+
+Edition Edition::completedBy(const Edition& other) const {
+    return {knownOr(platform, other.platform), knownOr(language, other.language),
+            knownOr(environment, other.environment), knownOr(channel, other.channel)};
+}
+
+const LanguageInfo& describe(LANGUAGES language) {
+    return rowOf(kLanguages, language);
+}
+
+const char* tagOf(DEVICE_PLATFORM platform) {
+    return rowOf(kPlatformTags, platform);
+}
+
+const char* tagOf(LANGUAGES language) {
+    return describe(language).tag;
+}
+
+const char* tagOf(ENVIRONMENT environment) {
+    return rowOf(kEnvironmentTags, environment);
+}
+
+} // namespace qf

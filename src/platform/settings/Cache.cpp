@@ -1,0 +1,129 @@
+#include "platform/settings/Cache.h"
+
+#include "base/AtomicFile.h"
+#include "base/Log.h"
+#include "platform/Json.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kFileName = "settings.json";
+constexpr const char* kBoolSlots = "bool";
+constexpr const char* kIntSlots = "int";
+constexpr const char* kStringSlots = "string";
+
+/// The values as the file has them: {"bool": {key: ...}, "int": {...}, "string": {...}}.
+class SettingsFile {
+public:
+    explicit SettingsFile(std::string path = {}) : m_path(std::move(path)) {
+        if (m_path.empty() || ::access(m_path.c_str(), F_OK) != 0)
+            return;
+        if (auto values = parseJsonObject(readWholeFile(m_path).value_or(""))) {
+            m_values = std::move(*values);
+            return;
+        }
+        // It may hold the only trace of a guest's account, so the next flush must not overwrite it.
+        logError("Cache: %s is damaged and has been set aside", m_path.c_str());
+        std::rename(m_path.c_str(), (m_path + ".damaged").c_str());
+    }
+
+    const Json::Value& get(const char* kind, std::string_view key) const {
+        const Json::Value& slots = m_values[kind];
+        return slots.isObject() ? slots[nameOf(key)] : Json::Value::nullSingleton();
+    }
+
+    void set(const char* kind, std::string_view key, Json::Value value) {
+        if (get(kind, key) == value)
+            return;
+        Json::Value& slots = m_values[kind];
+        if (!slots.isObject())
+            slots = Json::objectValue;
+        slots[nameOf(key)] = std::move(value);
+        m_hasChanges = true;
+    }
+
+    bool save() {
+        if (m_hasChanges && !m_path.empty() && !writeFileAtomically(m_path, writeJson(m_values))) {
+            logError("Cache: cannot write %s", m_path.c_str());
+            return false;
+        }
+        m_hasChanges = false;
+        return true;
+    }
+
+private:
+    static std::string nameOf(std::string_view key) { return std::string(key.substr(0, key.find('\0'))); }
+
+    std::string m_path;
+    Json::Value m_values{Json::objectValue};
+    bool m_hasChanges = false;
+};
+
+SettingsFile& settings() {
+    static auto* file = new SettingsFile; // Never destroyed: singletons store their state as they go at exit.
+    return *file;
+}
+
+} // namespace
+
+void Cache::open(std::string_view folder) {
+    settings() =
+        SettingsFile(folder.empty() ? "" : StringUtil::getFileFullPath(StringUtil::formatDir(folder), kFileName));
+}
+
+bool Cache::flush() {
+    return settings().save();
+}
+
+bool Cache::getBool(std::string_view key, bool fallback) {
+    const Json::Value& value = settings().get(kBoolSlots, key);
+    return value.isBool() ? value.asBool() : fallback;
+}
+
+void Cache::setBool(std::string_view key, bool value) {
+    settings().set(kBoolSlots, key, value);
+}
+
+int Cache::getInt(std::string_view key, int fallback) {
+    const Json::Value& value = settings().get(kIntSlots, key);
+    return value.isInt() ? value.asInt() : fallback;
+}
+
+void Cache::setInt(std::string_view key, int value) {
+    settings().set(kIntSlots, key, value);
+}
+
+int64_t Cache::getInt64(std::string_view key, int64_t fallback) {
+    return StringUtil::str2int64(getString(key, StringUtil::int642str(fallback)));
+}
+
+void Cache::setInt64(std::string_view key, int64_t value) {
+    setString(key, StringUtil::int642str(value));
+}
+
+std::string Cache::getString(std::string_view key, std::string_view fallback) {
+    const Json::Value& value = settings().get(kStringSlots, key);
+    return value.isString() ? value.asString() : std::string(fallback);
+}
+
+void Cache::setString(std::string_view key, std::string_view value) {
+    settings().set(kStringSlots, key, std::string(value));
+}
+
+std::optional<Bytes> Cache::getData(std::string_view key) {
+    return StringUtil::uncompressData(StringUtil::base64Decode(getString(key)));
+}
+
+bool Cache::setData(std::string_view key, ByteView bytes) {
+    const auto stored = StringUtil::encodeStoredText(asText(bytes));
+    if (stored)
+        setString(key, *stored);
+    return stored.has_value();
+}
+
+} // namespace qf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/StringUtil.h"
+
+namespace qf {
+
+/// The settings that the device remembers between runs. Main thread only.
+///
+/// A key has three slots that do not disturb each other: one for a bool, one for an int, and one that strings,
+/// 64-bit numbers and data share. No setter writes to the device: call flush after changes that must survive a kill.
+class Cache {
+public:
+    Cache() = delete;
+
+    /// Forgets all values and reads those stored in the folder. Without a folder, values live in memory only.
+    static void open(std::string_view folder);
+    /// Writes all values, or none. A failure is logged, and the next flush tries again.
+    static bool flush();
+
+    static bool getBool(std::string_view key, bool fallback = false);
+    static void setBool(std::string_view key, bool value);
+
+    static int getInt(std::string_view key, int fallback = 0);
+    static void setInt(std::string_view key, int value);
+
+    static int64_t getInt64(std::string_view key, int64_t fallback = 0);
+    static void setInt64(std::string_view key, int64_t value);
+
+    static std::string getString(std::string_view key, std::string_view fallback = {});
+    static void setString(std::string_view key, std::string_view value);
+
+    /// Nothing for data that is absent, empty or damaged.
+    static std::optional<Bytes> getData(std::string_view key);
+    static bool setData(std::string_view key, ByteView bytes);
+};
+
+} // namespace qf
