@@ -1,0 +1,195 @@
+// The window tree. Geometry, binding, input and drawing are in the files named after them.
+
+#include "gui/core/IWindow.h"
+
+#include "base/Log.h"
+#include "gui/core/UiSystem.h"
+#include "gui/render/RenderData.h"
+#include "gui/style/StyleMgr.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+void collectSubtree(IWindow& window, std::vector<Handle<IWindow>>& windows) {
+    windows.emplace_back(&window);
+    for (IWindow* child : window.getChildren())
+        collectSubtree(*child, windows);
+}
+
+} // namespace
+
+IWindow::IWindow() : m_bgStyle(StyleMgr::getInstance()->findGraphicsStyle(NULL_STRING)) {}
+
+IWindow::~IWindow() {
+    if (m_parent) {
+        m_ownedByParent = false;
+        m_parent->unlink(*this);
+    }
+    removeAllChildren();
+}
+
+IWindow* IWindow::getChildByIndex(int index) const {
+    return index >= 0 && index < getChildCount() ? m_children[index] : nullptr;
+}
+
+int IWindow::getChildIndex(const IWindow* child) const {
+    const auto found = std::ranges::find(m_children, child);
+    return found != m_children.end() ? static_cast<int>(found - m_children.begin()) : -1;
+}
+
+IWindow* IWindow::findChildById(std::string_view id) const {
+    const auto found = std::ranges::find(m_children, id, &IWindow::m_id);
+    return found != m_children.end() ? *found : nullptr;
+}
+
+bool IWindow::contains(const IWindow* window) const {
+    while (window && window != this)
+        window = window->m_parent;
+    return window != nullptr;
+}
+
+bool IWindow::canAdd(const IWindow* child) const {
+    return child && child->m_parent != this && !child->contains(this);
+}
+
+bool IWindow::addChild(IWindow* child, int index) {
+    if (!canAdd(child))
+        return false;
+    std::unique_ptr<IWindow> owned = child->m_parent ? child->m_parent->unlink(*child) : nullptr;
+    if (const auto kept = std::ranges::find(m_keptAside, child, &std::unique_ptr<IWindow>::get);
+        kept != m_keptAside.end()) {
+        owned = std::move(*kept);
+        m_keptAside.erase(kept);
+    }
+    link(*child, index, owned.release() != nullptr);
+    return true;
+}
+
+bool IWindow::addGuest(IWindow* child, int index) {
+    if (!canAdd(child))
+        return false;
+    if (IWindow* oldParent = child->m_parent)
+        oldParent->keepAside(oldParent->unlink(*child));
+    link(*child, index, false);
+    return true;
+}
+
+void IWindow::adopt(IWindow* child, int index) {
+    if (!child || !QF_ASSERT(!child->contains(this)))
+        return;
+    if (child->m_parent)
+        child->m_parent->unlink(*child);
+    link(*child, index, true);
+}
+
+void IWindow::link(IWindow& child, int index, bool owned) {
+    const bool inRange = index >= 0 && index < getChildCount();
+    m_children.insert(inRange ? m_children.begin() + index : m_children.end(), &child);
+    child.m_parent = this;
+    child.m_ownedByParent = owned;
+    alignLayout();
+    onChildAdded(child);
+    onChildrenChanged();
+}
+
+std::unique_ptr<IWindow> IWindow::unlink(IWindow& child) {
+    std::erase(m_children, &child);
+    child.m_parent = nullptr;
+    std::unique_ptr<IWindow> owned(std::exchange(child.m_ownedByParent, false) ? &child : nullptr);
+    alignLayout();
+    onChildRemoved(child);
+    onChildrenChanged();
+    return owned;
+}
+
+void IWindow::keepAside(std::unique_ptr<IWindow> window) {
+    if (window)
+        m_keptAside.push_back(std::move(window));
+}
+
+bool IWindow::swapChildren(IWindow* first, IWindow* second) {
+    if (!findChild(first) || !findChild(second))
+        return false;
+    std::swap(m_children[getChildIndex(first)], m_children[getChildIndex(second)]);
+    alignLayout();
+    onChildrenChanged();
+    return true;
+}
+
+std::unique_ptr<IWindow> IWindow::takeChild(IWindow* child) {
+    if (!findChild(child))
+        return nullptr;
+    child->endWhileShown();
+    return unlink(*child);
+}
+
+bool IWindow::removeChild(IWindow* child) {
+    const bool found = findChild(child);
+    takeChild(child);
+    return found;
+}
+
+bool IWindow::detachChild(IWindow* child) {
+    const bool found = findChild(child);
+    keepAside(takeChild(child));
+    return found;
+}
+
+bool IWindow::removeAllChildren() {
+    if (m_children.empty())
+        return false;
+    // Nothing is destroyed until all have left: one child may be what keeps a guest alive.
+    const std::vector<IWindow*> children = std::exchange(m_children, {});
+    std::vector<std::unique_ptr<IWindow>> owned;
+    owned.reserve(children.size());
+    for (IWindow* child : children) {
+        child->m_parent = nullptr;
+        if (std::exchange(child->m_ownedByParent, false))
+            owned.emplace_back(child);
+        else
+            child->endWhileShown();
+    }
+    for (IWindow* child : children)
+        onChildRemoved(*child);
+    onChildrenChanged();
+    return true;
+}
+
+void IWindow::destroyLater() {
+    if (m_parent)
+        UiSystem::getInstance()->destroyLater(m_parent->takeChild(this));
+}
+
+bool IWindow::enumerate(const EventKey& name, const Callback<WindowEvent&>& handler, void* user) {
+    std::vector<Handle<IWindow>> windows;
+    if (name == WindowEvent::ENUMLATE_WINDOWS)
+        collectSubtree(*this, windows);
+    else
+        windows.assign(m_children.begin(), m_children.end());
+
+    WindowEvent event{.user = user};
+    event.setOrigin(name, getDispatcherId());
+    for (const Handle<IWindow>& window : windows) {
+        event.window = window.get();
+        if (event.window)
+            handler(event);
+    }
+    return true;
+}
+
+Subscriptions& IWindow::whileShown() {
+    if (!m_whileShown)
+        m_whileShown = std::make_unique<Subscriptions>(*this);
+    return *m_whileShown;
+}
+
+void IWindow::endWhileShown() {
+    if (m_whileShown)
+        m_whileShown->clear();
+    for (IWindow* child : m_children)
+        child->endWhileShown();
+}
+
+} // namespace qf

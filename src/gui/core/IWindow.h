@@ -1,0 +1,431 @@
+#pragma once
+
+#include "base/events/Subscriptions.h"
+#include "base/math/Matrix4x4.h"
+#include "gui/core/DynamicAttribute.h"
+#include "gui/core/KeyCode.h"
+#include "gui/core/WindowEvent.h"
+#include "gui/core/WindowState.h"
+#include "gui/render/VertexBuffer.h"
+
+#include <array>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TiXmlElement;
+
+namespace qf {
+
+class Button;
+class IGraphicsStyle;
+struct ButtonEvent;
+struct RenderData;
+
+/// An element of a layout. It keeps its document alive.
+using LayoutSource = std::shared_ptr<const TiXmlElement>;
+
+/// The base of everything on the screen. Coordinates are design units, y points down, and (0, 0) is the window's
+/// top-left corner. Children live in the content frame, which is the window's own moved by the scroll position.
+///
+/// A child is either owned, and dies with its parent, or a guest that somebody else keeps alive. Any window may be
+/// destroyed at any time outside drawing, also by its own handler: it then leaves its parent.
+class IWindow : public IEventDispatcher {
+public:
+    QF_RTTI(IWindow, IEventDispatcher);
+
+    enum class WINDOW_LAYOUT { None, Horizontal, Vertical };
+    enum class WINDOW_LAYOUT_ALIGN_H { Left, Center, Right, Spread };
+    enum class WINDOW_LAYOUT_ALIGN_V { Top, Center, Bottom, Spread };
+    /// Where a tip stands in relation to its window.
+    enum class ALIGN_H { Left = 1, Center, Right };
+    enum class ALIGN_V { Top = 1, Center, Bottom };
+    /// Only Additive has an effect: otherwise the subtree blends as its parent does.
+    enum class BlendMode { Normal = 1, Additive };
+
+    static constexpr Vector3 DEFAULT_SIZE{1, 1, 0};
+    static constexpr Vector3 DEFAULT_ANCHOR_POINT{0.5f, 0.5f, 0};
+    /// The index after the last child. Any index out of range means the same.
+    static constexpr int kAppend = -1;
+
+    IWindow();
+    IWindow(const IWindow&) = delete;
+    ~IWindow() override;
+
+    // Identity
+
+    const std::string& getId() const { return m_id; }
+    void setId(std::string_view id) { m_id = id; }
+    const std::string& getImplementClass() const { return m_implementClass; }
+    void setImplementClass(std::string_view name) { m_implementClass = name; }
+    const std::string& getTemplate() const { return m_template; }
+    void setTemplate(std::string_view path) { m_template = path; }
+    /// The name of the window's own action file.
+    const std::string& getActionId() const { return m_actionId; }
+    void setActionId(std::string_view name) { m_actionId = name; }
+    int getTag() const { return m_tag; }
+    virtual void setTag(int tag) { m_tag = tag; }
+    DynamicAttribute& getAttributes() { return m_attributes; }
+    const DynamicAttribute& getAttributes() const { return m_attributes; }
+
+    // The tree. The first child is drawn first and touched last.
+
+    IWindow* getParent() const { return m_parent; }
+    const std::vector<IWindow*>& getChildren() const { return m_children; }
+    int getChildCount() const { return static_cast<int>(m_children.size()); }
+    /// Null for an index out of range.
+    virtual IWindow* getChildByIndex(int index) const;
+    /// -1 for a window that is no child.
+    int getChildIndex(const IWindow* child) const;
+    bool findChild(const IWindow* child) const { return child && child->m_parent == this; }
+    /// Direct children only; see `find`.
+    IWindow* findChildById(std::string_view id) const;
+    /// Whether the window is this one or lies below it.
+    bool contains(const IWindow* window) const;
+
+    /// Adds a child that this window owns.
+    template <class T>
+    T* addChild(std::unique_ptr<T> child, int index = kAppend) {
+        T* added = child.release();
+        adopt(added, index);
+        return added;
+    }
+    template <class T, class... Args>
+    T* createChild(Args&&... args) {
+        return addChild(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    /// Moves a window here. If its old parent owned it, this one does now; otherwise it is a guest.
+    /// False for null, for a child and for an ancestor.
+    bool addChild(IWindow* child, int index = kAppend);
+    bool swapChildren(IWindow* first, IWindow* second);
+    /// Destroys an owned child; a guest only leaves.
+    bool removeChild(IWindow* child);
+    bool removeAllChildren();
+    /// Takes a child out and hands it over. A guest leaves too, but the result is null.
+    std::unique_ptr<IWindow> takeChild(IWindow* child);
+    /// Takes a child out but keeps it alive as long as this window lives, so that it can be added again.
+    bool detachChild(IWindow* child);
+    /// Leaves the parent now and, if the parent owned it, is destroyed at the next update.
+    void destroyLater();
+
+    /// Calls the handler at once for each child, or for this window and all below it, parents first.
+    template <class Receiver, HandlerOf<Receiver, WindowEvent> Function>
+    bool enumlateChildren(Receiver* receiver, Function function, void* user = nullptr) {
+        return enumerate(WindowEvent::ENUMLATE_CHILDREN, {receiver, std::move(function)}, user);
+    }
+    template <class Receiver, HandlerOf<Receiver, WindowEvent> Function>
+    bool enumlateWindows(Receiver* receiver, Function function, void* user = nullptr) {
+        return enumerate(WindowEvent::ENUMLATE_WINDOWS, {receiver, std::move(function)}, user);
+    }
+
+    // Binding. A path is an id, or ids joined by "/". Each id names the nearest window below, so a layout may group
+    // controls in panels of its own; the inside of another "implement_class" is reached only through its id.
+
+    /// For a control that a layout may leave out: null if it is missing or no `T`.
+    template <class T = IWindow>
+    T* find(std::string_view path) const {
+        return dynamic_cast<T*>(findByPath(path));
+    }
+    /// Never null: a missing or mistyped control is logged, and a hidden spare takes its place.
+    template <class T = IWindow>
+    T* bind(std::string_view path, std::source_location caller = std::source_location::current()) {
+        if (T* found = find<T>(path))
+            return found;
+        return static_cast<T*>(keepSpare(makeSpare<T>(), path, caller));
+    }
+    /// Binds numbered controls: "m_Star#0" stands for m_Star1, m_Star2 and so on.
+    template <class T, size_t Count>
+    std::array<T*, Count> bindEach(std::string_view pattern, int firstNumber = 1,
+                                   std::source_location caller = std::source_location::current()) {
+        std::array<T*, Count> controls{};
+        for (T*& control : controls)
+            control = bind<T>(numberedPath(pattern, firstNumber++), caller);
+        return controls;
+    }
+    /// Binds a button whose clicks go to a member function of this window, or to a lambda.
+    template <class T = Button, class Function, class Click = ButtonEvent>
+    T* bindButton(std::string_view path, Function onClicked,
+                  std::source_location caller = std::source_location::current()) {
+        T* button = bind<T>(path, caller);
+        if constexpr (std::is_member_function_pointer_v<Function>) {
+            auto* self = dynamic_cast<typename MemberOf<Function>::Type*>(this);
+            if (!button->findRegisterEvent(Click::BUTTON_CLICKED, self, onClicked))
+                button->registerEvent(Click::BUTTON_CLICKED, self, onClicked);
+        } else {
+            button->registerEvent(Click::BUTTON_CLICKED, this, std::move(onClicked));
+        }
+        return button;
+    }
+
+    /// A hidden `T` that has no layout, yet is safe to use: its own controls are spares too.
+    template <class T>
+    static std::unique_ptr<T> makeSpare() {
+        auto spare = std::make_unique<T>();
+        static_cast<IWindow&>(*spare).becomeSpare();
+        return spare;
+    }
+
+    /// Subscriptions that end when this window or one above it is closed, is taken out of its parent, or is the
+    /// screen being left. Make them each time the window is shown.
+    Subscriptions& whileShown();
+
+    // Layout files
+
+    /// Called when the window's subtree has been built, children first: the place to bind controls.
+    virtual bool postAttachedFromXml() { return true; }
+    /// Receives the window's own element as text, if it has WINDOW_STATE_KEEP_XML.
+    virtual void fetchXmlData(const std::string& /*xml*/) {}
+    /// The element that the window was built from, and that `cloneWindow` builds copies from.
+    const LayoutSource& getLayoutSource() const { return m_layoutSource; }
+    void setLayoutSource(LayoutSource source) { m_layoutSource = std::move(source); }
+
+    // Geometry. The three-float setters are the ones to override; add `using IWindow::setSize;` to keep the others.
+
+    const Vector3& getPosition() const { return m_position; }
+    const Vector3& getScrollPosition() const { return m_scrollPosition; }
+    const Vector3& getSize() const { return m_size; }
+    float getWidth() const { return m_size.x; }
+    float getHeight() const { return m_size.y; }
+    /// The pivot of rotation and scale: x and y are fractions of the size, z is a depth.
+    const Vector3& getAnchorPoint() const { return m_anchorPoint; }
+    /// In radians.
+    const Vector3& getRotation() const { return m_rotation; }
+    const Vector3& getScale() const { return m_scale; }
+
+    virtual void setPosition(float x, float y, float z);
+    virtual void setScrollPosition(float x, float y, float z);
+    virtual void setSize(float x, float y, float z);
+    virtual void setAnchorPoint(float x, float y, float z);
+    virtual void setRotation(float x, float y, float z);
+    virtual void setScale(float x, float y, float z);
+
+    /// This form lets a parent with an automatic layout put the window back in line.
+    void setPosition(const Vector3& position);
+    void setScrollPosition(const Vector3& offset) { setScrollPosition(offset.x, offset.y, offset.z); }
+    void setSize(const Vector3& size) { setSize(size.x, size.y, size.z); }
+    void setAnchorPoint(const Vector3& anchor) { setAnchorPoint(anchor.x, anchor.y, anchor.z); }
+    void setAnchorPoint(float x, float y) { setAnchorPoint(x, y, 0); }
+    void setRotation(const Vector3& angles) { setRotation(angles.x, angles.y, angles.z); }
+    void setRotation(float angle) { setRotation(0, 0, angle); }
+    void setScale(const Vector3& scale) { setScale(scale.x, scale.y, scale.z); }
+    void setScale(float scale) { setScale(scale, scale, scale); }
+
+    virtual Vector3 getBestSize();
+    void updateAutoSize();
+
+    void updateTransform() {
+        if (hasWindowState(WINDOW_STATE_TRANSFORM_DIRTY)) {
+            internalUpdateTransform();
+            m_state &= ~WINDOW_STATE_TRANSFORM_DIRTY;
+        }
+    }
+    /// From the window's frame to its parent's content frame, as of the last `updateTransform`.
+    const Matrix4x4& getLocalMatrix() const { return m_localMatrix; }
+    /// Takes a point of the parent's content frame into this window's frame.
+    Vector3 fromParent(const Vector3& point);
+    /// Where a point of this window lies in the design area, through every transform above it.
+    Vector3 toScreen(const Vector3& point);
+
+    // Automatic layout of the children, in a row or a column
+
+    WINDOW_LAYOUT getWindowLayout() const { return m_layout; }
+    WINDOW_LAYOUT_ALIGN_H getLayoutAlignH() const { return m_layoutAlignH; }
+    WINDOW_LAYOUT_ALIGN_V getLayoutAlignV() const { return m_layoutAlignV; }
+    void setWindowLayout(WINDOW_LAYOUT layout);
+    void setLayoutAlignH(WINDOW_LAYOUT_ALIGN_H align);
+    void setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align);
+    void alignLayout();
+    void internalUpdateLayout(bool own, bool parent);
+
+    // State. The setters tell whether anything changed.
+
+    uint32_t getWindowState() const { return m_state; }
+    /// Whether any of the bits is set.
+    bool hasWindowState(uint32_t bits) const { return (m_state & bits) != 0; }
+    virtual bool setWindowState(uint32_t bits, bool on) { return setBits(m_state, bits, on); }
+    virtual void resetWindowState(uint32_t state) { m_state = state; }
+
+    bool isVisible() const { return hasWindowState(WINDOW_STATE_VISIBLE); }
+    bool isEnabled() const { return hasWindowState(WINDOW_STATE_ENABLED); }
+    bool isGrayed() const { return hasWindowState(WINDOW_STATE_GRAYED); }
+    virtual bool setVisible(bool visible) { return setWindowState(WINDOW_STATE_VISIBLE, visible); }
+    bool setEnabled(bool enabled) { return setWindowState(WINDOW_STATE_ENABLED, enabled); }
+    bool setGrayed(bool grayed) { return setWindowState(WINDOW_STATE_GRAYED, grayed); }
+    /// Touches pass through a window that is not touchable.
+    bool setTouchable(bool touchable) { return setWindowState(WINDOW_STATE_NO_TOUCH, !touchable); }
+
+    // Looks. Colour and gray scale multiply down the tree.
+
+    /// Never null.
+    IGraphicsStyle* getBgStyle() const { return m_bgStyle; }
+    /// An unknown id gives the empty style, which draws nothing. False if the style stays the same.
+    virtual bool setBgStyle(std::string_view styleId);
+    const Vector4& getColorScale() const { return m_colorScale; }
+    void setColorScale(const Vector4& color) { m_colorScale = color; }
+    float getAlpha() const { return m_colorScale.w; }
+    void setAlpha(float alpha) { m_colorScale.w = alpha; }
+    float getGrayScale() const { return m_grayScale; }
+    void setGrayScale(float gray) { m_grayScale = gray; }
+    BlendMode getBlendMode() const { return m_blendMode; }
+    void setBlendMode(BlendMode mode) { m_blendMode = mode; }
+
+    // The tool tip
+
+    const std::string& getTip() const { return m_tip.text; }
+    ALIGN_H getTipAlignH() const { return m_tip.alignH; }
+    ALIGN_V getTipAlignV() const { return m_tip.alignV; }
+    ALIGN_H getTipTextAlignH() const { return m_tip.textAlignH; }
+    /// 0 leaves the width to the tip manager.
+    int getTipMaxTextW() const { return m_tip.maxTextWidth; }
+    virtual void setTip(std::string_view text) { m_tip.text = text; }
+    void setTipAlignH(ALIGN_H align) { m_tip.alignH = align; }
+    void setTipAlignV(ALIGN_V align) { m_tip.alignV = align; }
+    void setTipTextAlignH(ALIGN_H align) { m_tip.textAlignH = align; }
+    void setTipMaxTextW(int width) { m_tip.maxTextWidth = width; }
+    /// Shows the tip, if there is one.
+    virtual void alignTip(bool autoHide);
+    virtual void hideTip();
+
+    // Input. Points are in the window's own frame.
+
+    virtual bool isOnMe(const Vector3& point) const;
+    /// The top-most direct child under the point. A disabled window has none.
+    virtual IWindow* findChildUnderPoint(const Vector3& point);
+    /// The deepest window under the point, which may be this one.
+    virtual IWindow* findWindowUnderPoint(const Vector3& point);
+    virtual IWindow* findVisibleWindowUnderPoint(const Vector3& point);
+
+    /// Each returns the window that handled the phase, or null if that did not survive it.
+    IWindow* systemTouchBegin(const Vector3& point);
+    IWindow* systemTouchMove(const Vector3& point);
+    IWindow* systemTouchEnd(const Vector3& point);
+    IWindow* systemTouchCancelled(const Vector3& point);
+    /// Offers the key to this window, then to its children from the top down, until one takes it.
+    bool systemKeyPressed(KEY_CODE key);
+    void systemChar(std::string_view text);
+
+    // Drawing
+
+    void systemRender(const RenderData& parentData);
+    /// The second pass, which draws the windows with WINDOW_STATE_DRAW_LAST.
+    void systemAfterRender();
+
+protected:
+    /// Called after the change, except when this window is being destroyed. A removed child may itself be in its
+    /// destructor: use no more than its address.
+    virtual void onChildAdded(IWindow& /*child*/) {}
+    virtual void onChildRemoved(IWindow& /*child*/) {}
+    /// Called after every addition, removal and swap.
+    virtual void onChildrenChanged() {}
+
+    /// Adds a child without ever owning it: an old parent that owns it goes on doing so.
+    bool addGuest(IWindow* child, int index = kAppend);
+    /// Ends the `whileShown` subscriptions of this window and of all below it.
+    void endWhileShown();
+
+    virtual void internalUpdateTransform();
+
+    // Touch hooks get the point in the content frame. A pre hook that answers false keeps the phase from the child
+    // under the finger. The main hook runs on the window that handles the phase. The post hook runs on that window
+    // and then on each of its ancestors; `handler` is null if it has been destroyed meanwhile.
+
+    virtual bool onPreTouchBegin(const Vector3& /*point*/) { return true; }
+    virtual bool onPreTouchMove(const Vector3& /*point*/) { return true; }
+    virtual bool onPreTouchEnd(const Vector3& /*point*/) { return true; }
+    virtual bool onPreTouchCancelled(const Vector3& /*point*/) { return true; }
+    virtual void onTouchBegin(const Vector3& /*point*/) {}
+    virtual void onTouchMove(const Vector3& /*point*/) {}
+    virtual void onTouchEnd(const Vector3& /*point*/) {}
+    /// Unlike the others, this one gets the point in the window's own frame.
+    virtual void onTouchCancelled(const Vector3& /*point*/) {}
+    virtual void onPostTouchBegin(const Vector3& /*point*/, IWindow* /*handler*/) {}
+    virtual void onPostTouchMove(const Vector3& /*point*/, IWindow* /*handler*/) {}
+    virtual void onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) {}
+    /// Here every window is told that it was the handler itself.
+    virtual void onPostTouchCancelled(const Vector3& /*point*/, IWindow* /*handler*/) {}
+    virtual void onTouchIn() {}
+    virtual void onTouchOut() {}
+    virtual void onFocusIn() {}
+    virtual void onFocusOut() {}
+    virtual bool onKeyPressed(KEY_CODE /*key*/) { return false; }
+    virtual void onChar(std::string_view /*text*/) {}
+
+    /// Render state that `preRender` sets holds for the children too, until `postRender`.
+    virtual void preRender(const RenderData& data);
+    virtual void render(const RenderData& data);
+    virtual void postRender(const RenderData& data);
+    virtual bool systemRenderChildren(const RenderData& data);
+    virtual bool systemAfterRenderChildren();
+
+    /// The buffer that the background is drawn through.
+    VertexBuffer& getVertexBuffer() { return m_vertexBuffer; }
+
+private:
+    friend class UiSystem;
+
+    struct Tip {
+        std::string text;
+        ALIGN_H alignH = ALIGN_H::Center;
+        ALIGN_V alignV = ALIGN_V::Center;
+        ALIGN_H textAlignH = ALIGN_H::Center;
+        int maxTextWidth = 0;
+    };
+
+    bool canAdd(const IWindow* child) const;
+    void adopt(IWindow* child, int index);
+    void link(IWindow& child, int index, bool owned);
+    std::unique_ptr<IWindow> unlink(IWindow& child);
+    void keepAside(std::unique_ptr<IWindow> window);
+    bool enumerate(const EventKey& name, const Callback<WindowEvent&>& handler, void* user);
+
+    IWindow* findByPath(std::string_view path) const;
+    void becomeSpare();
+    IWindow* keepSpare(std::unique_ptr<IWindow> spare, std::string_view path, const std::source_location& caller);
+    static std::string numberedPath(std::string_view pattern, int number);
+
+    Vector3 getAnchorOffset() const {
+        return {m_size.x * m_anchorPoint.x, m_size.y * m_anchorPoint.y, m_anchorPoint.z};
+    }
+    void renderDebugInfo(const RenderData& data) const;
+
+    // What every frame reads stands together, first.
+    uint32_t m_state = kDefaultWindowState;
+    BlendMode m_blendMode = BlendMode::Normal;
+    float m_grayScale = 1;
+    Matrix4x4 m_localMatrix;
+    Vector4 m_colorScale{1, 1, 1, 1};
+    Vector3 m_size = DEFAULT_SIZE;
+    Vector3 m_scrollPosition;
+    IGraphicsStyle* m_bgStyle;
+    std::vector<IWindow*> m_children;
+    VertexBuffer m_vertexBuffer;
+    std::unique_ptr<RenderData> m_deferredRenderData;
+
+    IWindow* m_parent = nullptr;
+    bool m_ownedByParent = false;
+    bool m_isSpare = false;
+    /// Owned windows that are not children: detached ones and spares.
+    std::vector<std::unique_ptr<IWindow>> m_keptAside;
+
+    Vector3 m_position;
+    Vector3 m_anchorPoint = DEFAULT_ANCHOR_POINT;
+    Vector3 m_rotation;
+    Vector3 m_scale{1, 1, 1};
+    WINDOW_LAYOUT m_layout = WINDOW_LAYOUT::None;
+    WINDOW_LAYOUT_ALIGN_H m_layoutAlignH = WINDOW_LAYOUT_ALIGN_H::Center;
+    WINDOW_LAYOUT_ALIGN_V m_layoutAlignV = WINDOW_LAYOUT_ALIGN_V::Center;
+
+    std::string m_id;
+    std::string m_implementClass;
+    std::string m_template;
+    std::string m_actionId;
+    int m_tag = 0;
+    Tip m_tip;
+    DynamicAttribute m_attributes;
+    LayoutSource m_layoutSource;
+    std::unique_ptr<Subscriptions> m_whileShown;
+};
+
+} // namespace qf

@@ -1,0 +1,148 @@
+// Where a window is, and where its automatic layout puts its children.
+
+#include "base/math/UiMath.h"
+#include "gui/core/IWindow.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+/// Either alignment enumeration, without its axis.
+enum class Alignment { Start, Center, End, Spread };
+
+/// Where something begins that leaves `room` unused.
+float alignedOffset(Alignment alignment, float room) {
+    switch (alignment) {
+    case Alignment::Center: return room / 2;
+    case Alignment::End: return room;
+    default: return 0;
+    }
+}
+
+struct Axis {
+    float Vector3::* component;
+    Alignment alignment;
+};
+
+void lineUp(const IWindow& window, Axis main, Axis cross) {
+    float room = window.getSize().*main.component;
+    for (const IWindow* child : window.getChildren())
+        room -= child->getSize().*main.component;
+
+    const auto gaps = static_cast<float>(std::max(window.getChildCount() - 1, 1));
+    const float gap = main.alignment == Alignment::Spread ? std::max(room / gaps, 0.0f) : 0;
+    float next = alignedOffset(main.alignment, room);
+    for (IWindow* child : window.getChildren()) {
+        Vector3 position = child->getPosition();
+        position.*main.component = next;
+        position.*cross.component =
+            alignedOffset(cross.alignment, (window.getSize() - child->getSize()).*cross.component);
+        child->setPosition(position.x, position.y, position.z);
+        next += child->getSize().*main.component + gap;
+    }
+}
+
+} // namespace
+
+void IWindow::setPosition(float x, float y, float z) {
+    m_position = {x, y, z};
+    m_state |= WINDOW_STATE_TRANSFORM_DIRTY;
+}
+
+void IWindow::setPosition(const Vector3& position) {
+    setPosition(position.x, position.y, position.z);
+    internalUpdateLayout(false, true);
+}
+
+void IWindow::setScrollPosition(float x, float y, float z) {
+    m_scrollPosition = {x, y, z};
+    m_state |= WINDOW_STATE_TRANSFORM_DIRTY;
+    dispatchEvent(WindowEvent::SCROLL_CHANGE);
+}
+
+void IWindow::setSize(float x, float y, float z) {
+    m_size = {x, y, z};
+    m_state |= WINDOW_STATE_TRANSFORM_DIRTY | WINDOW_STATE_VERTEX_DIRTY;
+    internalUpdateLayout(true, true);
+}
+
+void IWindow::setAnchorPoint(float x, float y, float z) {
+    m_anchorPoint = {x, y, z};
+    m_state |= WINDOW_STATE_TRANSFORM_DIRTY | WINDOW_STATE_VERTEX_DIRTY;
+}
+
+void IWindow::setRotation(float x, float y, float z) {
+    m_rotation = {x, y, z};
+    m_state |= WINDOW_STATE_TRANSFORM_DIRTY;
+}
+
+void IWindow::setScale(float x, float y, float z) {
+    m_scale = {x, y, z};
+    m_state |= WINDOW_STATE_TRANSFORM_DIRTY;
+}
+
+void IWindow::updateAutoSize() {
+    if (hasWindowState(WINDOW_STATE_AUTO_SIZE))
+        setSize(getBestSize());
+}
+
+void IWindow::internalUpdateTransform() {
+    Matrix4x4 turned;
+    UiMath::buildScaleMatrix(turned, m_scale);
+    if (m_rotation != UiMath::VEC3_ZERO) {
+        Matrix4x4 rotation;
+        UiMath::buildRotationXYZMatrix(rotation, m_rotation);
+        turned *= rotation;
+    }
+
+    // The anchor stays in its place while everything else turns and stretches about it.
+    const Vector3 anchor = getAnchorOffset();
+    const Vector3 place = hasWindowState(WINDOW_STATE_SCALED_ANCHOR) ? anchor * m_scale : anchor;
+    UiMath::buildTranslateMatrix(m_localMatrix, m_position + (place - turned * anchor));
+    m_localMatrix *= turned;
+}
+
+Vector3 IWindow::fromParent(const Vector3& point) {
+    updateTransform();
+    return Matrix4x4(m_localMatrix).invert() * point;
+}
+
+Vector3 IWindow::toScreen(const Vector3& point) {
+    updateTransform();
+    const Vector3 inParent = m_localMatrix * point;
+    return m_parent ? m_parent->toScreen(inParent - m_parent->m_scrollPosition) : inParent;
+}
+
+void IWindow::setWindowLayout(WINDOW_LAYOUT layout) {
+    m_layout = layout;
+    alignLayout();
+}
+
+void IWindow::setLayoutAlignH(WINDOW_LAYOUT_ALIGN_H align) {
+    m_layoutAlignH = align;
+    alignLayout();
+}
+
+void IWindow::setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align) {
+    m_layoutAlignV = align;
+    alignLayout();
+}
+
+void IWindow::alignLayout() {
+    const Axis horizontal{&Vector3::x, static_cast<Alignment>(m_layoutAlignH)};
+    const Axis vertical{&Vector3::y, static_cast<Alignment>(m_layoutAlignV)};
+    if (m_layout == WINDOW_LAYOUT::Horizontal)
+        lineUp(*this, horizontal, vertical);
+    else if (m_layout == WINDOW_LAYOUT::Vertical)
+        lineUp(*this, vertical, horizontal);
+}
+
+void IWindow::internalUpdateLayout(bool own, bool parent) {
+    if (own)
+        alignLayout();
+    if (parent && m_parent)
+        m_parent->alignLayout();
+}
+
+} // namespace qf

@@ -1,0 +1,169 @@
+// How a window tree is drawn.
+
+#include "base/math/UiMath.h"
+#include "gui/core/IWindow.h"
+#include "gui/render/IRenderSystem.h"
+#include "gui/render/RenderData.h"
+#include "gui/style/StyleMgr.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kDebugBorderStyle = "ngs_editor_border";
+constexpr std::string_view kDebugAnchorStyle = "bs_center_pos";
+
+/// The bits that `preRender` turns into render state.
+constexpr uint32_t kSolidState = WINDOW_STATE_DEPTH_TEST | WINDOW_STATE_CULL;
+
+IStyle::STATE drawState(uint32_t state, IStyle::STATE parent) {
+    if (parent == IStyle::STATE::Disabled ||
+        (state & (WINDOW_STATE_ENABLED | WINDOW_STATE_GRAYED)) != WINDOW_STATE_ENABLED)
+        return IStyle::STATE::Disabled;
+    if (state & WINDOW_STATE_TOUCHED)
+        return IStyle::STATE::Down;
+    return state & WINDOW_STATE_INHERIT_DRAW_STATE ? parent : IStyle::STATE::Normal;
+}
+
+RenderData scrolled(RenderData data, const Vector3& scrollPosition) {
+    Matrix4x4 shift;
+    UiMath::buildTranslateMatrix(shift, -scrollPosition);
+    data.world *= shift;
+    return data;
+}
+
+/// The render state of one window's subtree. It is put back from the call stack, which is cheaper than a push.
+class SubtreeRenderState {
+public:
+    explicit SubtreeRenderState(const IWindow& window) {
+        if (window.hasWindowState(WINDOW_STATE_NO_CLIP))
+            m_system.disableClipRect();
+        if (window.hasWindowState(WINDOW_STATE_NO_DEPTH_TEST))
+            m_system.disableDepthTest();
+        if (window.getBlendMode() == IWindow::BlendMode::Additive)
+            m_system.setBlendMode(RenderState::BLEND_MODE::Additive);
+    }
+    SubtreeRenderState(const SubtreeRenderState&) = delete;
+    ~SubtreeRenderState() { m_system.setRenderState(m_saved); }
+
+private:
+    IRenderSystem& m_system = *IRenderSystem::getInstance();
+    const RenderState m_saved = m_system.getRenderState();
+};
+
+} // namespace
+
+bool IWindow::setBgStyle(std::string_view styleId) {
+    IGraphicsStyle* style = StyleMgr::getInstance()->findGraphicsStyle(styleId);
+    if (style == m_bgStyle)
+        return false;
+    m_bgStyle = style;
+    m_state |= WINDOW_STATE_VERTEX_DIRTY;
+    updateAutoSize();
+    return true;
+}
+
+Vector3 IWindow::getBestSize() {
+    return m_bgStyle->getSize();
+}
+
+void IWindow::systemRender(const RenderData& parentData) {
+    if ((m_state & (WINDOW_STATE_VISIBLE | WINDOW_STATE_NOT_DRAWN)) != WINDOW_STATE_VISIBLE)
+        return;
+    updateTransform();
+    const RenderData data{.parentWorld = parentData.world,
+                          .world = parentData.world * m_localMatrix,
+                          .local = m_localMatrix,
+                          .state = drawState(m_state, parentData.state),
+                          .colorScale = parentData.colorScale * m_colorScale,
+                          .grayScale = parentData.grayScale * m_grayScale};
+    {
+        const SubtreeRenderState renderState(*this);
+        const bool deferred = hasWindowState(WINDOW_STATE_DRAW_LAST);
+        if (!deferred) {
+            preRender(data);
+            render(data);
+        } else if (m_deferredRenderData) {
+            *m_deferredRenderData = data;
+        } else {
+            m_deferredRenderData = std::make_unique<RenderData>(data);
+        }
+
+        if (m_scrollPosition == UiMath::VEC3_ZERO)
+            systemRenderChildren(data);
+        else
+            systemRenderChildren(scrolled(data, m_scrollPosition));
+
+        if (!deferred)
+            postRender(data);
+    }
+    if (hasWindowState(WINDOW_STATE_DEBUG_INFO))
+        renderDebugInfo(data);
+}
+
+void IWindow::systemAfterRender() {
+    if (!isVisible())
+        return;
+    {
+        const SubtreeRenderState renderState(*this);
+        if (hasWindowState(WINDOW_STATE_DRAW_LAST) && m_deferredRenderData) {
+            preRender(*m_deferredRenderData);
+            render(*m_deferredRenderData);
+            postRender(*m_deferredRenderData);
+        }
+        systemAfterRenderChildren();
+    }
+    if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
+        setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
+}
+
+// Both walks go by index, because a control may lay itself out, and add windows, while it is drawn.
+
+bool IWindow::systemRenderChildren(const RenderData& data) {
+    for (size_t index = 0; index < m_children.size(); ++index)
+        m_children[index]->systemRender(data);
+    return true;
+}
+
+bool IWindow::systemAfterRenderChildren() {
+    for (size_t index = 0; index < m_children.size(); ++index)
+        m_children[index]->systemAfterRender();
+    return true;
+}
+
+void IWindow::preRender(const RenderData& /*data*/) {
+    if (!hasWindowState(kSolidState))
+        return;
+    IRenderSystem* system = IRenderSystem::getInstance();
+    system->pushRenderState();
+    if (hasWindowState(WINDOW_STATE_DEPTH_TEST))
+        system->enableDepthTest();
+    if (hasWindowState(WINDOW_STATE_CULL))
+        system->setCullMode(RenderState::CULL_MODE::Back);
+}
+
+void IWindow::render(const RenderData& data) {
+    if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
+        m_vertexBuffer.setBufferState(VertexBuffer::Dirty, true);
+    m_bgStyle->render(m_vertexBuffer, IRenderSystem::getInstance()->getProjection() * data.world, UiMath::VEC3_ZERO,
+                      m_size, data);
+}
+
+void IWindow::postRender(const RenderData& /*data*/) {
+    if (hasWindowState(kSolidState))
+        IRenderSystem::getInstance()->popRenderState();
+}
+
+void IWindow::renderDebugInfo(const RenderData& data) const {
+    const RenderData plain{.parentWorld = data.parentWorld, .world = data.world, .local = data.local};
+    const Matrix4x4 transform = IRenderSystem::getInstance()->getProjection() * data.world;
+    const auto draw = [&](const IGraphicsStyle& style, const Vector3& position, const Vector3& size) {
+        VertexBuffer buffer;
+        style.render(buffer, transform, position, size, plain);
+    };
+    StyleMgr* styles = StyleMgr::getInstance();
+    draw(*styles->findGraphicsStyle(kDebugBorderStyle), {}, m_size);
+    const IGraphicsStyle& mark = *styles->findGraphicsStyle(kDebugAnchorStyle);
+    draw(mark, getAnchorOffset() - mark.getSize() / 2, mark.getSize());
+}
+
+} // namespace qf

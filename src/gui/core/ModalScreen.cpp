@@ -1,0 +1,75 @@
+#include "gui/core/ModalScreen.h"
+
+#include "gui/core/CoordinateUtil.h"
+
+#include <algorithm>
+
+namespace qf {
+
+ModalScreen::ModalScreen() {
+    m_PanelModelScreenBg.setId("m_PanelModelScreenBg");
+    m_PanelModelScreenBg.setSize(getSize());
+}
+
+ModalScreen::~ModalScreen() {
+    removeAllChildren();
+}
+
+bool ModalScreen::addModalWindow(IWindow* window, uint32_t flags) {
+    if (!window || findChild(window) || window->contains(this))
+        return false;
+    m_entries.push_back({window, flags});
+    return addGuest(window);
+}
+
+bool ModalScreen::removeModalWindow(IWindow* window) {
+    return window != &m_PanelModelScreenBg && detachChild(window);
+}
+
+void ModalScreen::removeAllModalWindow() {
+    while (removeModalWindow(getTopModalWindow())) {
+    }
+}
+
+bool ModalScreen::checkModalWindowsState(uint32_t flags) const {
+    return std::ranges::any_of(m_entries, [flags](const Entry& entry) { return (entry.flags & flags) == flags; });
+}
+
+void ModalScreen::setModalScreenBgStyle(std::string_view styleId, const Vector4& color) {
+    m_PanelModelScreenBg.setBgStyle(styleId);
+    m_PanelModelScreenBg.setColorScale(color);
+}
+
+void ModalScreen::fitToDevice() {
+    Screen::fitToDevice();
+    m_PanelModelScreenBg.setPosition({});
+    m_PanelModelScreenBg.setSize(getSize());
+}
+
+void ModalScreen::onChildAdded(IWindow& child) {
+    if (&child == &m_PanelModelScreenBg)
+        return;
+    if (getTopModalWindow() != &child) {
+        // It came through addChild, perhaps at some index: show it as addModalWindow would have.
+        detachChild(&child);
+        addModalWindow(&child, MODAL_DIM_BACKGROUND);
+        return;
+    }
+    if (!(m_entries.back().flags & MODAL_KEEP_POSITION))
+        CoordinateUtil::centerWindow(&child);
+    updatePanelBgLayer();
+}
+
+void ModalScreen::onChildRemoved(IWindow& child) {
+    if (std::erase_if(m_entries, [&child](const Entry& entry) { return entry.window == &child; }) > 0)
+        updatePanelBgLayer();
+}
+
+void ModalScreen::updatePanelBgLayer() {
+    removeChild(&m_PanelModelScreenBg);
+    const auto dims = [](const Entry& entry) { return (entry.flags & MODAL_DIM_BACKGROUND) != 0; };
+    if (const auto last = std::find_if(m_entries.rbegin(), m_entries.rend(), dims); last != m_entries.rend())
+        addGuest(&m_PanelModelScreenBg, getChildIndex(last->window));
+}
+
+} // namespace qf

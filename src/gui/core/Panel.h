@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gui/core/IWindow.h"
+
+namespace qf {
+
+/// The plain container, and the base of the game's panels, rows and boxes.
+class Panel : public IWindow {
+public:
+    QF_RTTI(Panel, IWindow);
+};
+
+} // namespace qf

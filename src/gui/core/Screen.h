@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gui/core/IWindow.h"
+
+namespace qf {
+
+/// A page as large as the device, centred on the design area. The UI system shows one at a time.
+class Screen : public IWindow {
+public:
+    QF_RTTI(Screen, IWindow);
+
+    Screen();
+
+    /// Raises PRE_ENTER_SCREEN, plays the action if there is one of that name, then raises POST_ENTER_SCREEN.
+    void startEnter(std::string_view action, const DynamicAttribute& arguments);
+    /// The same with PRE_EXIT_SCREEN and POST_EXIT_SCREEN.
+    void startExit(std::string_view action);
+    /// Whether the enter or exit action is still running.
+    bool isAnimate() const;
+    /// Stops that action and undoes what it did to the screen.
+    void resetAnimation();
+
+    /// What the screen was last entered with.
+    const DynamicAttribute& getArguments() const { return m_arguments; }
+
+    /// Follows a change of the device's shape. The children keep their places in the design area.
+    virtual void fitToDevice();
+
+private:
+    void onEnterAnimEnd();
+    void onExitAnimEnd();
+
+    DynamicAttribute m_arguments;
+    Vector3 m_deviceSize;
+};
+
+} // namespace qf

@@ -1,0 +1,20 @@
+// The controls that every layout may name. The game's own classes are listed in app/.
+
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
+
+namespace qf {
+
+bool UiParser::initialize() {
+    addParser<PanelParser>();
+    // TODO(text): Button, Label, RichLabel, EditBox, TabButton, ToggleButton, TabBar, ButtonAction
+
+    // TODO(pictures): Picture, ProgressBarH, PictureMask, PictureMirror
+
+    // TODO(scrolling): ScrollContainer, Slider, SliderBar, List, ScrollAction, FastScroll, Grid, GridList
+
+    // TODO(animation): Sprite, Particle, FlashSprite, Mesh
+    return true;
+}
+
+} // namespace qf

@@ -1,0 +1,87 @@
+#include "gui/layout/IWindowParser.h"
+
+#include "base/Log.h"
+#include "base/StringUtil.h"
+#include "base/math/UiMath.h"
+
+#include <tinyxml.h>
+
+namespace qf {
+namespace {
+
+constexpr int kDefaultTipWidth = 275;
+/// The bits that a layout's "window_state" leaves alone.
+constexpr uint32_t kKeptState = WINDOW_STATE_KEEP_XML | WINDOW_STATE_IN_TEMPLATE;
+
+void readAttributes(const LayoutElement& element, IWindow& window) {
+    if (const char* name = element.findAttribute("implement_class"))
+        window.setImplementClass(name);
+    if (const char* path = element.findAttribute("template"))
+        window.setTemplate(path);
+    const char* id = element.findAttribute("id");
+    window.setId(id ? id : "");
+    window.setPosition(
+        {element.getFloatAttribute("x"), element.getFloatAttribute("y"), element.getFloatAttribute("z")});
+    window.setSize(element.getFloatAttribute("width"), element.getFloatAttribute("height"), 0);
+    if (const char* style = element.findAttribute("style"))
+        window.setBgStyle(style);
+    const auto state = static_cast<uint32_t>(element.getIntAttribute("window_state", kDefaultWindowState));
+    window.resetWindowState(state | (window.getWindowState() & kKeptState));
+}
+
+void readDynamicAttributes(const LayoutElement& element, DynamicAttribute& attributes) {
+    using Type = DynamicAttribute::IVarity::TYPE;
+    constexpr const char* kName = "dynamic_attr";
+    for (const TiXmlElement* entry = element.findProperty(kName); entry; entry = entry->NextSiblingElement(kName)) {
+        const char* key = entry->Attribute("key");
+        const char* type = entry->Attribute("type");
+        const char* value = entry->Attribute("value");
+        if (!key || !type || !value)
+            continue;
+        switch (DynamicAttribute::toTypeEnum(type)) {
+        case Type::Bool: attributes.setBool(key, StringUtil::str2bool(value).value_or(false)); break;
+        case Type::Int: attributes.setInt(key, StringUtil::str2int(value)); break;
+        case Type::Float: attributes.setFloat(key, StringUtil::str2float(value)); break;
+        case Type::String: attributes.setString(key, value); break;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
+bool IWindowParser::parseWindow(const LayoutElement& element, IWindow& window) const {
+    readAttributes(element, window);
+    window.setScale(element.getVector3("scale", UiMath::VEC3_ONE));
+    window.setRotation(element.getVector3("rotation"));
+    window.setColorScale(element.getVector4("color_scale", UiMath::VEC4_ONE));
+    window.setGrayScale(element.getFloat("gray_scale", 1));
+    window.setBlendMode(element.getEnum("blend_mode", IWindow::BlendMode::Normal));
+    window.setAnchorPoint(element.getVector3("anchor_point", IWindow::DEFAULT_ANCHOR_POINT));
+    window.setActionId(element.getString("action_id"));
+    window.setWindowLayout(element.getEnum("window_layout", IWindow::WINDOW_LAYOUT::None));
+    window.setLayoutAlignV(element.getEnum("window_layout_align_v", IWindow::WINDOW_LAYOUT_ALIGN_V::Center));
+    window.setLayoutAlignH(element.getEnum("window_layout_align_h", IWindow::WINDOW_LAYOUT_ALIGN_H::Center));
+    readDynamicAttributes(element, window.getAttributes());
+    window.setTip(element.getText("text_tip"));
+    window.setTipAlignH(element.getEnum("tip_align_h", IWindow::ALIGN_H::Center));
+    window.setTipAlignV(element.getEnum("tip_align_v", IWindow::ALIGN_V::Bottom));
+    window.setTipTextAlignH(element.getEnum("tip_text_align_h", IWindow::ALIGN_H::Center));
+    window.setTipMaxTextW(element.getInt("tip_text_max_w", kDefaultTipWidth));
+    return true;
+}
+
+bool IWindowParser::parse(const LayoutElement& element, IWindow& window) {
+    if (!parseWindow(element, window))
+        return false;
+    invokeEvent(ParserEvent::POST_PARSE, {.target = &window});
+    return true;
+}
+
+bool IWindowParser::refuse(const LayoutElement& element, const IWindow& window, const Rtti& expected) {
+    logError("%s describes a %s, but is applied to a %s", element.getLocation().c_str(), expected.getClsName(),
+             window.getRtti()->getClsName());
+    return false;
+}
+
+} // namespace qf

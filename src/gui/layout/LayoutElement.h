@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/math/Vector3.h"
+#include "base/math/Vector4.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+class TiXmlElement;
+
+namespace qf {
+
+class ITranslator;
+
+/// A window's element in a layout, as its parser reads it:
+///
+///     <Label id="m_LblName" x="8" y="4" width="120" height="24">      attributes
+///         <text value="NAME"/> <scale x="2" y="2" z="1"/>             properties
+///     </Label>
+///
+/// A property that is missing, or whose value is no number, gives the fallback. A vector lacking a component has 0.
+class LayoutElement {
+public:
+    LayoutElement(const TiXmlElement& xml, const ITranslator* translator);
+
+    /// Properties begin with a lower-case letter; any other child element is a window.
+    static bool isProperty(const TiXmlElement& element);
+
+    const TiXmlElement& getXml() const { return m_xml; }
+    /// Null when the layout is translated through the global catalog.
+    const ITranslator* getTranslator() const { return m_translator; }
+    /// The file and the line, for the log.
+    std::string getLocation() const;
+
+    /// Null if absent.
+    const char* findAttribute(std::string_view name) const;
+    float getFloatAttribute(std::string_view name, float fallback = 0) const;
+    int getIntAttribute(std::string_view name, int fallback = 0) const;
+
+    /// The first property of that name, or null.
+    const TiXmlElement* findProperty(std::string_view name) const;
+    std::string_view getString(std::string_view name, std::string_view fallback = {}) const;
+    int getInt(std::string_view name, int fallback = 0) const;
+    float getFloat(std::string_view name, float fallback = 0) const;
+    /// Written as 0 or 1.
+    bool getBool(std::string_view name, bool fallback = false) const { return getInt(name, fallback) != 0; }
+    Vector3 getVector3(std::string_view name, const Vector3& fallback = {}) const;
+    Vector4 getVector4(std::string_view name, const Vector4& fallback = {}) const;
+    /// Written as a number.
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    Enum getEnum(std::string_view name, Enum fallback) const {
+        return static_cast<Enum>(getInt(name, static_cast<int>(fallback)));
+    }
+
+    /// A display text: the property holds its key.
+    std::string getText(std::string_view name) const;
+    /// A font id, as the layout's translator would have it.
+    std::string getFontId(std::string_view name, std::string_view fallback) const;
+    std::string translate(const char* key) const;
+
+private:
+    const char* findValue(std::string_view name) const;
+
+    const TiXmlElement& m_xml;
+    const ITranslator* m_translator;
+    /// Look-ups stay between these two, so they do not walk through the child windows.
+    const TiXmlElement* m_firstProperty = nullptr;
+    const TiXmlElement* m_lastProperty = nullptr;
+};
+
+} // namespace qf

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "gui/core/IWindow.h"
+
+#include <map>
+
+class TiXmlDocument;
+
+namespace qf {
+
+class ITranslator;
+class IWindowParser;
+class LayoutElement;
+
+/// Builds windows from `.ui` layouts. An element's "implement_class", or else its name, chooses the parser.
+/// Failures are logged with the file; an element that fails is left out and its siblings are still built.
+/// Without a translator, texts go through the global catalog.
+class UiParser {
+public:
+    QF_RTTI_ROOT(UiParser);
+
+    static UiParser* getInstance();
+    virtual ~UiParser();
+
+    /// Registers the parsers of the built-in controls.
+    bool initialize();
+    void terminate();
+
+    /// False if the class has a parser already, which stays.
+    bool addParser(std::unique_ptr<IWindowParser> parser);
+    template <class Parser>
+    bool addParser() {
+        return addParser(std::make_unique<Parser>());
+    }
+    IWindowParser* findParser(std::string_view className) const;
+    IWindowParser* findParser(const LayoutElement& element) const;
+    /// Every class that a layout may name, sorted.
+    std::vector<std::string_view> getClassNames() const;
+    void freeParsers();
+
+    /// Applies the root element to the window, builds the rest below it and calls `postAttachedFromXml` on all.
+    bool attachFromFile(std::string_view path, IWindow* window, const ITranslator* translator = nullptr);
+    bool attachFromXml(const std::string& text, IWindow* window, const ITranslator* translator = nullptr);
+    bool attachFromXml(const LayoutSource& element, IWindow* window, const ITranslator* translator = nullptr);
+
+    /// The same for a new window, of the class that the root element names. Null on failure.
+    std::unique_ptr<IWindow> loadFromFile(std::string_view path, const ITranslator* translator = nullptr);
+    std::unique_ptr<IWindow> loadFromXml(const std::string& text, const ITranslator* translator = nullptr);
+
+    /// See `cloneWindow`.
+    std::unique_ptr<IWindow> clone(const IWindow& sample, const ITranslator* translator = nullptr);
+
+    /// Replaces the window's children and properties by its template's. It keeps its id, position and scale.
+    void updateTemplate(IWindow& window);
+    /// Calls `postAttachedFromXml` through the tree, children first, and stops at the first that fails.
+    bool postInitialize(IWindow* window);
+
+private:
+    UiParser();
+
+    LayoutSource readLayout(std::string_view path);
+    std::unique_ptr<IWindow> load(const LayoutSource& source, const ITranslator* translator);
+    bool fill(const LayoutSource& source, IWindow& window, const ITranslator* translator);
+    bool parseWindowFromXml(const LayoutSource& source, const LayoutElement& element, IWindowParser& parser,
+                            IWindow& window);
+    void buildChildren(const LayoutSource& source, IWindow& parent, const ITranslator* translator);
+
+    std::map<std::string, std::unique_ptr<IWindowParser>, std::less<>> m_parsers;
+    /// Templates repeat, so they stay parsed. Plain layouts are read each time.
+    std::map<std::string, LayoutSource, std::less<>> m_templates;
+    std::vector<std::string> m_templatesBeingApplied;
+};
+
+/// A new window of the sample's class, as the sample's layout describes it: what code has done to the sample since
+/// is not copied. It works for any window that came from a layout. Null, with a logged error, for any other.
+template <class T>
+std::unique_ptr<T> cloneWindow(const T& sample) {
+    return std::unique_ptr<T>(static_cast<T*>(UiParser::getInstance()->clone(sample).release()));
+}
+
+/// A new `T` with a layout attached, or null if that fails.
+template <class T, class... Args>
+std::unique_ptr<T> createFromLayout(std::string_view path, Args&&... args) {
+    auto window = std::make_unique<T>(std::forward<Args>(args)...);
+    return UiParser::getInstance()->attachFromFile(path, window.get()) ? std::move(window) : nullptr;
+}
+
+} // namespace qf
