@@ -3,6 +3,7 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
+#include "base/XmlUtil.h"
 #include "gui/render/IShader.h"
 
 #include <tinyxml.h>
@@ -59,8 +60,7 @@ std::unique_ptr<IShader> loadShaderFile(const std::string& path) {
     }
 
     TiXmlDocument document;
-    document.Parse(text.c_str());
-    if (document.Error()) {
+    if (!XmlUtil::parse(document, text, path) && document.Error()) {
         logError("IRenderSystem::createShader, parse xml %s failed, error=%s", path.c_str(), document.ErrorDesc());
         return nullptr;
     }

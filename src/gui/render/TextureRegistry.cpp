@@ -4,6 +4,7 @@
 #include "base/StringBuilder.h"
 #include "gui/render/TextureImage_Impl.h"
 #include "gui/render/TextureString_Impl.h"
+#include "gui/render/VertexCache.h"
 #include "platform/engine/Engine.h"
 
 #include <cmath>
@@ -76,6 +77,8 @@ void TextureRegistry::releaseTexture(std::string_view name) {
 bool TextureRegistry::recycleTexture(ITexture* texture) {
     if (!texture)
         return false;
+    // It may have been drawn in this very frame, and still be waiting in the batch.
+    VertexCacheMgr::getInstance()->flush();
     if (!texture->hasTexState(TextureState::Persistent))
         texture->releaseTexture();
 

@@ -1,0 +1,126 @@
+#include "gui/render/IShader.h"
+#include "gui/render/VertexCache.h"
+#include "platform/gl/GlStub.h"
+#include "tests/gui/render/CanvasTest.h"
+#include "tests/support/LogGuard.h"
+
+#include <filesystem>
+
+namespace qf {
+namespace {
+
+using ShaderTest = CanvasTest;
+
+const std::string kPosition = R"(<attribute size="4" type="AIT_FLOAT" name="a_position"/>)";
+
+std::string shaderFile(const std::string& attributes, const std::string& vertexSource = "position.vert") {
+    return "<shader vertex_shader='" + vertexSource + "' fregment_shader='flat.frag'><attributes>" + attributes +
+           "</attributes></shader>";
+}
+
+TEST_F(ShaderTest, EveryPackagedShaderBuilds) {
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(QF_TEST_CONTENT_DIR "/shaders")) {
+        if (file.path().extension() == ".shader")
+            count += m_system.createShader("shaders/" + file.path().filename().string()) != nullptr;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(ShaderTest, AFaultyFileIsNamedInTheLogAndTriedAgain) {
+    std::string nineAttributes;
+    for (int i = 0; i < 9; ++i)
+        nineAttributes += kPosition;
+    m_files->add("shaders/nonsense.vert", "nonsense");
+    const std::pair<std::string, const char*> cases[] = {
+        {"<shader", "failed, error="},
+        {"<!-- nothing -->", "no root element"},
+        {"<shader/>", "no attributes element"},
+        {shaderFile(""), "count out of boundary"},
+        {shaderFile(nineAttributes), "count out of boundary"},
+        {shaderFile("<attribute size='0' type='AIT_FLOAT' name='a'/>"), "no size attributes"},
+        {shaderFile("<attribute size='4' name='a'/>"), "no type attributes"},
+        {shaderFile("<attribute size='4' type='AIT_FLOAT'/>"), "no name attributes"},
+        {shaderFile(kPosition, "nonsense.vert"), "Compile vertex shader failed nonsense"},
+        {shaderFile(kPosition, "absent.vert"), "Link program failed"},
+    };
+    for (const auto& [text, reason] : cases) {
+        m_files->add("shaders/test.shader", text);
+        const ToleratedError details("");
+        const ExpectedError named("shaders/test.shader");
+        const ExpectedError explained(reason);
+        EXPECT_EQ(m_system.createShader("shaders/test.shader"), nullptr) << text;
+    }
+    m_files->add("shaders/test.shader", shaderFile(kPosition));
+    EXPECT_NE(m_system.createShader("shaders/test.shader"), nullptr);
+}
+
+TEST_F(ShaderTest, AFailureThatTheDriverDoesNotExplainIsStillAFailure) {
+    for (const auto query : {&GlFunctions::GetShaderiv, &GlFunctions::GetProgramiv}) {
+        const GlStub stub;
+        gl.*query = [](GLuint, GLenum, GLint* result) { *result = 0; };
+        const ExpectedError error("ailed");
+        EXPECT_EQ(m_system.createShader(IShader::SHADER_UI_POS_COLOR), nullptr);
+        EXPECT_EQ(stub.calls("DeleteProgram"), 1u);
+    }
+}
+
+TEST_F(ShaderTest, AttributesArePackedInOrderUpToAnUnknownType) {
+    m_files->add("shaders/test.shader", shaderFile(kPosition + R"(
+        <attribute size="2" type="AIT_SHORT" name="b"/> <attribute size="4" type="AIT_UNSIGNED_BYTE" name="c"/>
+        <attribute size="1" type="AIT_DOUBLE" name="d"/> <attribute size="1" type="AIT_FLOAT" name="e"/>)"));
+    const VertexAttribute& layout = *m_system.createShader("shaders/test.shader")->getVertexAttribute();
+    EXPECT_EQ(layout.getAttributeItem(2)->offset, 20);
+    EXPECT_EQ(layout.getAttributeItem(3), nullptr);
+    EXPECT_EQ(layout.getStride(), 24);
+}
+
+TEST_F(ShaderTest, AMaskOnASecondUnitCutsOutThePicture) {
+    Image mask({2, 1}, kWhite);
+    mask.pixel(1, 0).a = 0;
+    addImage("mask.png", mask);
+    addImage("green.png", Image({1, 1}, kGreen));
+    // Position, picture coordinates and mask coordinates of a triangle that covers the surface.
+    const float vertices[][8] = {{-1, -1, 0, 1, 0, 0, 0, 0}, {3, -1, 0, 1, 0, 0, 2, 0}, {-1, 3, 0, 1, 0, 0, 0, 0}};
+    const uint16_t indices[] = {0, 1, 2};
+
+    const Image image = frame([&] {
+        IShader& shader = *m_system.createShader(IShader::SHADER_PICTURE_MASK);
+        shader.beginRender(true);
+        shader.setMatrix4x4(IShader::U_MAT_MODEL_VIEW_PROJ, UiMath::MAT4_IDENTITY);
+        EXPECT_TRUE(shader.setTexture(IShader::U_TEXTURE, m_system.createTexture2D("green.png", "test"), 0));
+        EXPECT_TRUE(shader.setTexture(IShader::U_TEXTURE2, m_system.createTexture2D("mask.png", "test"), 1));
+        shader.setVector4(IShader::U_COLOR, UiMath::VEC4_ONE);
+        shader.setFloat(IShader::U_MASK_SCALE, 1);
+        shader.setFloat(IShader::U_MUL_FACTOR, 1);
+        EXPECT_FALSE(shader.setFloat(IShader::U_SMOOTH, 1));
+        shader.drawTriangleList(std::as_bytes(std::span(vertices)), indices);
+    });
+    EXPECT_EQ(image.pixel(10, 10), kGreen);
+    EXPECT_EQ(image.pixel(120, 10), kBlack);
+}
+
+TEST_F(ShaderTest, ADistanceFieldGivesAGlyphAnOutlineAndNothingBeyond) {
+    Image field({3, 1}, kWhite);
+    field.pixel(1, 0).a = 112; // One texel outside the edge.
+    field.pixel(2, 0).a = 0;
+    addImage("field.png", field);
+
+    const Image image = frame([&] {
+        IShader* shader = m_system.createShader(IShader::SHADER_UI_FONT_POS_UV_OUTLINE);
+        shader->beginRender(true);
+        shader->setVector4(IShader::U_COLOR, UiMath::VEC4_ONE);
+        shader->setFloat(IShader::U_SMOOTH, 0.03f);
+        shader->setFloat(IShader::U_GLYPH_CENTER, 0.49f);
+        shader->setFloat(IShader::U_OUTLINE_CENTER, 0.51f);
+        shader->setVector3(IShader::U_OUTLINE_COLOR, 0, 0, 1);
+        VertexCacheMgr::getInstance()->addRect({shader, m_system.createTexture2D("field.png", "test"), {1, 0, 0, 1}},
+                                               m_transform, {.size = {3, 1, 0}});
+    });
+    EXPECT_EQ(image.pixel(0, 0), kRed);
+    EXPECT_EQ(image.pixel(1, 0), kBlue);
+    EXPECT_EQ(image.pixel(2, 0), kBlack);
+}
+
+} // namespace
+} // namespace qf
