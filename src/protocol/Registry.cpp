@@ -1,6 +1,24 @@
 #include "protocol/Registry.h"
 
+#include "protocol/messages/Campaign.h"
+#include "protocol/messages/Cards.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/Friends.h"
+#include "protocol/messages/GambleBoard.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/Mail.h"
+#include "protocol/messages/Mall.h"
+#include "protocol/messages/Maze.h"
+#include "protocol/messages/Pieces.h"
+#include "protocol/messages/Player.h"
+#include "protocol/messages/Plunder.h"
+#include "protocol/messages/Quests.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/SkyGate.h"
+#include "protocol/messages/Temple.h"
+#include "protocol/messages/Tournament.h"
+#include "protocol/messages/Welfare.h"
 
 #include <algorithm>
 
@@ -12,6 +30,9 @@ constexpr MessageTypes (*kFamilies[])() = {
     sessionMessages,
 
     // The player, the campaign and the early features
+    playerMessages, cardsMessages, heroesMessages, piecesMessages, combatMessages, campaignMessages, mazeMessages,
+    templeMessages, chatMessages, mallMessages, gambleBoardMessages, mailMessages, friendsMessages, questsMessages,
+    welfareMessages, tournamentMessages, plunderMessages, skyGateMessages,
 
     // Guilds, the crusade and the peak arena
 

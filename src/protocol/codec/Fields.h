@@ -11,6 +11,7 @@
 namespace qf::wire {
 
 inline constexpr size_t kNoCap = SIZE_MAX;
+inline constexpr size_t kShortListCap = 1'000;
 inline constexpr size_t kStreamListCap = 10'000;
 inline constexpr size_t kBoundedStringCap = 2'044;
 
@@ -58,6 +59,12 @@ List<Count, Container, Form> list(Container& container, ListRule rule = {}, Form
 template <class Container, class Form = OwnForm>
 List<uint32_t, Container, Form> streamList(Container& container, Form form = {}) {
     return {container, {.cap = kStreamListCap, .writeCap = kStreamListCap}, form};
+}
+
+/// The common list of which reading keeps 1,000 elements.
+template <class Count = uint32_t, class Container, class Form = OwnForm>
+List<Count, Container, Form> shortList(Container& container, Form form = {}) {
+    return {container, {.cap = kShortListCap}, form};
 }
 
 template <class Count, class Container>

@@ -8,6 +8,9 @@ namespace qf {
 /// Where a message stands in a list that is sent in several. Some messages carry it as one byte.
 enum class BatchMarker : int32_t { First = 0, Middle = 1, Last = 2 };
 
+/// A result of which the client only asks whether it is a success.
+enum class PlainResult : int32_t { Ok = 0 };
+
 struct KEY_VAL {
     static constexpr size_t kWireSize = 8;
 

@@ -18,10 +18,10 @@ struct ExtraAwards {
     std::vector<KEY_VAL> heroes;
     std::vector<KEY_VAL> cardPieces;
     std::vector<KEY_VAL> heroPieces;
-    bool coinsDoubled = false;
-    bool honorDoubled = false;
-    bool keepDoubled = false; ///< Marks the notice of coins and experience even if the coins are not doubled.
-    bool cashDoubled = false;
+    uint8_t coinsDoubled = 0;
+    uint8_t honorDoubled = 0;
+    uint8_t keepDoubled = 0; ///< Marks the notice of coins and experience even if the coins are not doubled.
+    uint8_t cashDoubled = 0;
     int32_t energy = 0;
     int32_t crusadeScore = 0;
     std::vector<KEY_VAL> materials;
@@ -34,7 +34,7 @@ struct ExtraAwards {
     std::vector<KEY_VAL> gemsB;
     int32_t oreScore = 0;
     std::vector<KEY_VAL> universalPieces;
-    bool oreDoubled = false;
+    uint8_t oreDoubled = 0;
     int32_t dragonCoins = 0;
     int32_t reward24 = 0;
     std::vector<KEY_VAL> materias;
@@ -50,11 +50,15 @@ struct ExtraAwards {
     int32_t reward41 = 0;
 
     void fields(auto& io) {
-        io(coins, exp, honor, coupons, cash, reserved, cards, heroes, cardPieces, heroPieces);
-        io(coinsDoubled, honorDoubled, keepDoubled, cashDoubled, energy, crusadeScore, materials);
-        io(adjustType, adjustPercent, reward17, expBonus, gemsA, reward19, gemsB, oreScore, universalPieces);
-        io(oreDoubled, dragonCoins, reward24, materias, reward28, giftItems);
-        io(equipId, reserved2, traderPoints, turntablePoints, artifacts, artifactPieces, reward40, reward41);
+        const auto list = [](auto& items) { return wire::list<int32_t>(items); };
+        io(coins, exp, honor, coupons, cash, reserved);
+        io(list(cards), list(heroes), list(cardPieces), list(heroPieces));
+        io(coinsDoubled, honorDoubled, keepDoubled, cashDoubled, energy, crusadeScore, list(materials));
+        io(adjustType, adjustPercent, reward17, expBonus, list(gemsA), reward19, list(gemsB), oreScore);
+        io(list(universalPieces));
+        io(oreDoubled, dragonCoins, reward24, list(materias), reward28, list(giftItems));
+        io(equipId, reserved2, traderPoints, turntablePoints);
+        io(list(artifacts), list(artifactPieces), reward40, reward41);
     }
 };
 
