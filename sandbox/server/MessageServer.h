@@ -1,0 +1,154 @@
+#pragma once
+
+#include "sandbox/server/Session.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace qf {
+
+/// The request that an answer takes.
+template <class Function>
+struct RequestOf : RequestOf<decltype(&Function::operator())> {};
+template <class Lambda, class Msg>
+struct RequestOf<void (Lambda::*)(Session&, const Msg&) const> : std::type_identity<Msg> {};
+template <class Lambda, class Msg>
+struct RequestOf<void (Lambda::*)(Session&, const Msg&)> : std::type_identity<Msg> {};
+template <class Msg>
+struct RequestOf<void (*)(Session&, const Msg&)> : std::type_identity<Msg> {};
+
+/// The sandbox's login server and game server: real TCP on loopback, on ports chosen at start.
+///
+///     server.on([&player](Session& session, const MsgSellCardReq& request) { session.send(sell(player, request)); });
+///
+/// It works only inside `settle`, on the caller's thread, so a test runs the same way every time; or, for a
+/// person at play, on a thread of its own after `serveInBackground`.
+class MessageServer {
+public:
+    static constexpr const char* kHost = "127.0.0.1";
+
+    struct Request {
+        std::shared_ptr<const IMsg> message;
+        /// The MD5 of its frame.
+        std::string digest;
+    };
+
+    /// Listens at once. It answers pings, and logs an error for any other request until it is taught an answer.
+    MessageServer();
+    ~MessageServer();
+
+    uint16_t getLoginPort() const { return m_login.port; }
+    uint16_t getGamePort() const { return m_game.port; }
+
+    /// Teaches the answer to a request. A second answer to the same request is an error.
+    template <class Function>
+    void on(Function answer) {
+        addAnswer(RequestOf<Function>::type::ID, untyped(std::move(answer)), Standing::First);
+    }
+
+    /// Overrides the answer to a request from now on.
+    template <class Function>
+    void replace(Function answer) {
+        addAnswer(RequestOf<Function>::type::ID, untyped(std::move(answer)), Standing::Replacement);
+    }
+
+    /// Overrides the answer to the next such request only. Several are used in the order given.
+    template <class Function>
+    void once(Function answer) {
+        addAnswer(RequestOf<Function>::type::ID, untyped(std::move(answer)), Standing::Once);
+    }
+
+    /// Leaves a request unanswered from now on, and without complaint.
+    template <class Msg>
+    void ignore() {
+        replace([](Session&, const Msg&) {});
+    }
+
+    // These act on the newest connection. It is an error if there is none.
+    void push(const IMsg& message);
+    void pushBytes(ByteView bytes);
+    /// Hangs up in good order.
+    void cut();
+    /// Breaks the connection with a reset, which the client logs as an error.
+    void reset();
+
+    /// The latest requests, oldest first. During an answer, its own request is the last.
+    std::deque<Request> getRequests() const;
+    void forgetRequests();
+
+    template <class Msg>
+    std::vector<Msg> received() const {
+        std::vector<Msg> found;
+        for (const Request& request : getRequests()) {
+            if (const auto* message = dynamic_cast<const Msg*>(request.message.get()))
+                found.push_back(*message);
+        }
+        return found;
+    }
+
+    /// Returns when all that this process's client has sent is answered, and all that the server has said or done
+    /// waits in the client's queue. It dispatches nothing and needs no clock to move: call it before each frame.
+    void settle();
+
+    /// Settles and dispatches the client's queue, again and again until neither side has more to say.
+    void converse();
+
+    void serveInBackground();
+
+    /// Answers run under this lock. Take it to touch their state from another thread.
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(m_mutex); }
+
+private:
+    using Answer = std::function<void(Session&, const IMsg&)>;
+    enum class Standing { First, Replacement, Once };
+
+    struct Answers {
+        Answer usual;
+        std::deque<Answer> once;
+    };
+
+    struct Listener {
+        explicit Listener(Session::Listener kind);
+
+        Session::Listener kind;
+        Descriptor socket;
+        uint16_t port = 0;
+    };
+
+    template <class Function>
+    static Answer untyped(Function answer) {
+        // Shared, so that an answer can keep state of its own although each call goes through a copy.
+        return [shared = std::make_shared<Function>(std::move(answer))](Session& session, const IMsg& request) {
+            (*shared)(session, static_cast<const typename RequestOf<Function>::type&>(request));
+        };
+    }
+
+    void addAnswer(MsgId id, Answer answer, Standing standing);
+    Answer takeAnswer(MsgId id);
+    void withNewestSession(const std::function<void(Session&)>& act);
+
+    void acceptClients();
+    /// Does all that can be done without waiting. Returns whether a client had sent anything.
+    bool serve();
+    void answer(Session& session, const Frame& frame);
+    void waitForClients(int milliseconds) const;
+    bool isSettled() const;
+
+    const Listener m_login{Session::Listener::Login};
+    const Listener m_game{Session::Listener::Game};
+
+    mutable std::recursive_mutex m_mutex;
+    std::vector<std::unique_ptr<Session>> m_sessions;
+    std::unordered_map<MsgId, Answers> m_answers;
+    std::deque<Request> m_requests;
+
+    std::atomic<bool> m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace qf

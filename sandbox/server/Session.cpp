@@ -1,0 +1,92 @@
+#include "sandbox/server/Session.h"
+
+#include "net/TransportMessages.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace qf {
+namespace {
+
+constexpr size_t kLargestWholeFrame = 2048;
+constexpr size_t kReceiveBlockSize = 4096;
+
+} // namespace
+
+void Session::send(const IMsg& message) {
+    const std::optional<Bytes> frame = encodeFrame(message);
+    if (!frame)
+        return;
+    if (frame->size() <= kLargestWholeFrame)
+        return sendBytes(*frame);
+
+    MsgBigMsg part;
+    for (ByteView rest = *frame; !rest.empty(); part.part = MsgBigMsg::Part::Middle) {
+        const ByteView data = rest.first(std::min(rest.size(), MsgBigMsg::kMaxDataSize));
+        rest = rest.subspan(data.size());
+        if (rest.empty())
+            part.part = MsgBigMsg::Part::Last;
+        part.data.assign(data.begin(), data.end());
+        send(part);
+    }
+}
+
+void Session::sendBytes(ByteView bytes) {
+    if (!isOpen())
+        return;
+    m_unsent.insert(m_unsent.end(), bytes.begin(), bytes.end());
+    flush();
+}
+
+void Session::close() {
+    m_closing = true;
+    flush();
+}
+
+void Session::reset() {
+    constexpr linger kNoLingering{.l_onoff = 1, .l_linger = 0};
+    setsockopt(m_socket.get(), SOL_SOCKET, SO_LINGER, &kNoLingering, sizeof kNoLingering);
+    m_socket = {};
+}
+
+bool Session::receive() {
+    const uint64_t before = m_bytesReceived;
+    uint8_t block[kReceiveBlockSize];
+    while (isOpen() && !m_clientHungUp) {
+        const ssize_t count = recv(m_socket.get(), block, sizeof block, 0);
+        if (count <= 0) {
+            m_clientHungUp = count == 0 || (errno != EAGAIN && errno != EINTR);
+            break;
+        }
+        m_requests.append({block, static_cast<size_t>(count)});
+        m_bytesReceived += static_cast<uint64_t>(count);
+    }
+    if (m_bytesReceived == before)
+        return false;
+    // The client holds a small frame back until the one before it is acknowledged.
+    constexpr int kOn = 1;
+    setsockopt(m_socket.get(), IPPROTO_TCP, TCP_QUICKACK, &kOn, sizeof kOn);
+    return true;
+}
+
+void Session::flush() {
+    while (m_socket && !m_unsent.empty()) {
+        const ssize_t count = ::send(m_socket.get(), m_unsent.data(), m_unsent.size(), MSG_NOSIGNAL);
+        if (count > 0) {
+            m_unsent.erase(m_unsent.begin(), m_unsent.begin() + count);
+            m_bytesSent += static_cast<uint64_t>(count);
+        } else if (errno == EAGAIN || errno == EINTR) {
+            return;
+        } else {
+            m_socket = {};
+        }
+    }
+    if (m_closing)
+        m_socket = {};
+}
+
+} // namespace qf

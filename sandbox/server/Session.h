@@ -1,0 +1,47 @@
+#pragma once
+
+#include "net/Descriptor.h"
+#include "net/Frame.h"
+
+namespace qf {
+
+/// One client's connection to the sandbox server. An answer must not keep it beyond its call.
+class Session {
+public:
+    enum class Listener { Login, Game };
+
+    Session(Descriptor socket, Listener listener, uint16_t clientPort)
+        : m_socket(std::move(socket)), m_listener(listener), m_clientPort(clientPort) {}
+
+    Listener getListener() const { return m_listener; }
+    bool isOpen() const { return m_socket && !m_closing; }
+
+    /// A large message goes in parts, as a real server sends it.
+    void send(const IMsg& message);
+    /// For whatever no message can say: half a frame, garbage.
+    void sendBytes(ByteView bytes);
+
+    /// Hangs up once everything has been sent.
+    void close();
+    /// Hangs up at once, so that the client sees a connection reset.
+    void reset();
+
+private:
+    friend class MessageServer;
+
+    /// Returns whether anything arrived.
+    bool receive();
+    void flush();
+
+    Descriptor m_socket;
+    Listener m_listener;
+    uint16_t m_clientPort;
+    FrameCutter m_requests;
+    Bytes m_unsent;
+    uint64_t m_bytesSent = 0;
+    uint64_t m_bytesReceived = 0;
+    bool m_clientHungUp = false;
+    bool m_closing = false;
+};
+
+} // namespace qf

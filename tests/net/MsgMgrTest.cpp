@@ -1,0 +1,104 @@
+#include "base/Digest.h"
+#include "tests/net/NetTest.h"
+
+namespace qf {
+namespace {
+
+using MsgMgr = NetTest;
+
+struct Counter : Probe {
+    void onPong(const MsgPong& pong) { sum += pong.clientTimeMs; }
+    void onAnything() { ++sum; }
+    int sum = 0;
+};
+
+TEST_F(MsgMgr, SubscribersMayComeAndGoDuringADispatch) {
+    Probe first;
+    auto doomed = std::make_unique<Probe>();
+    Counter late;
+    first.subscribe([&](const MsgPong&) {
+        if (!std::exchange(doomed, nullptr))
+            return;
+        late.subscribe(&Counter::onPong);
+        client.addDispatchMessage(std::make_unique<MsgPong>(pongOf(20)));
+    });
+    doomed->subscribe([](const MsgPong&) { ADD_FAILURE(); });
+
+    client.addDispatchMessage(std::make_unique<MsgPong>(pongOf(1)));
+    client.dispatchMessageQueue();
+    EXPECT_EQ(late.sum, 20);
+
+    const ExpectedError duplicate("duplicate subscribe message 1005");
+    EXPECT_FALSE(late.subscribe<MsgPong>(&Counter::onAnything));
+    EXPECT_TRUE(client.unsubscribeMessage(MsgPong::ID, &late));
+    EXPECT_FALSE(client.unsubscribeMessage(MsgPong::ID, &late));
+}
+
+TEST_F(MsgMgr, ATypedSubscriberNeverGetsAnotherClass) {
+    const ExpectedError mismatch("cannot take a MsgUnknown");
+    client.addDispatchMessage(std::make_unique<MsgUnknown>(MsgPong::ID));
+    EXPECT_EQ(heard(), Texts{});
+}
+
+TEST_F(MsgMgr, AResetFromAHandlerDiscardsTheQueueAndKeepsTheSubscriptions) {
+    connect();
+    probe.subscribe<MsgAccountFreeze>([&] { client.reset(); });
+    server.push(MsgAccountFreeze());
+    server.push(pongOf(1));
+    EXPECT_EQ(heard(), Texts{});
+    EXPECT_FALSE(client.isConnected());
+    connect();
+}
+
+TEST_F(MsgMgr, ListenersSeeEachFrameGoAndCome) {
+    connect();
+    Texts seen;
+    for (const auto& name :
+         {IMsgMgrEvent::PRE_SEND_MESSAGE, IMsgMgrEvent::SEND_MESSAGE, IMsgMgrEvent::DISPATCH_MESSAGE})
+        client.registerEvent(name, &probe, [&](const IMsgMgrEvent& event) {
+            seen.push_back(std::string(event.getName()) + ' ' + std::to_string(event.msgId) + ' ' +
+                           std::to_string(event.source) + ' ' + toHexString(event.frame) + std::string(event.digest));
+        });
+    server.once([](Session& session, const MsgPing&) { session.send(pongOf(5)); });
+    MsgPing ping;
+    ping.clientTimeMs = 1000;
+    EXPECT_TRUE(client.sendMessage(ping));
+    server.converse();
+    EXPECT_EQ(seen, (Texts{"PRE_SEND_MESSAGE 1004 2 0800ec03e8030000", "SEND_MESSAGE 1004 0 ",
+                           "DISPATCH_MESSAGE 1005 1 " + md5(asText(*encodeFrame(pongOf(5))))}));
+}
+
+TEST_F(MsgMgr, AMessageThatNoFrameCanHoldIsRefusedWhole) {
+    connect();
+    server.ignore<MsgLoginServerValidate>();
+    auto message = messageOfSize(Frame::kMaxSize);
+    EXPECT_TRUE(client.sendMessage(message));
+
+    const ExpectedError tooLarge("too large for a frame");
+    message.sessionKey += '!';
+    EXPECT_FALSE(client.sendMessage(message));
+
+    const ExpectedError unwritable("MsgBigMsg::toStream failed");
+    MsgBigMsg part;
+    part.data.resize(UINT16_MAX + 1);
+    EXPECT_FALSE(client.sendMessage(part));
+
+    EXPECT_TRUE(client.sendMessage(MsgPing()));
+    server.settle();
+    EXPECT_EQ(server.getRequests().size(), 2u);
+}
+
+TEST_F(MsgMgr, AnyThreadMayPost) {
+    Counter counter;
+    counter.subscribe(&Counter::onPong);
+    const auto post = [&] {
+        for (int i = 0; i < 500; ++i)
+            client.addDispatchMessage(std::make_unique<MsgPong>(pongOf(1)));
+    };
+    const std::jthread posters[] = {std::jthread(post), std::jthread(post)};
+    while (counter.sum < 1000)
+        client.dispatchMessageQueue();
+}
+
+} // namespace
+} // namespace qf
