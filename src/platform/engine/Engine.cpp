@@ -1,20 +1,14 @@
 #include "platform/engine/Engine.h"
 
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/engine/TextRasterizer.h"
 #include "platform/gl/Gl.h"
 
-#include <chrono>
+#include <utility>
 
 namespace qf {
-namespace {
-
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
 
 Engine::Engine() : m_images(std::make_unique<ImageCache>()), m_text(std::make_unique<TextRasterizer>()) {}
 Engine::~Engine() = default;
@@ -39,6 +33,7 @@ void Engine::stop() {
     m_images->cancelAll();
     m_claimedTouches.clear();
     m_ending = false;
+    m_inBackground = false;
     setPaused(false);
 }
 
@@ -48,7 +43,7 @@ void Engine::runLayer(std::unique_ptr<EngineLayer> layer) {
 }
 
 void Engine::runFrame() {
-    const double now = steadySeconds();
+    const double now = Clock::monotonicSeconds();
     const double elapsed = now - m_lastFrameTime.value_or(now);
     m_lastFrameTime = now;
     runFrame(static_cast<float>(elapsed));
@@ -97,12 +92,12 @@ void Engine::contextRecreated() {
 }
 
 void Engine::enterBackground() {
-    if (m_delegate)
+    if (m_delegate && !std::exchange(m_inBackground, true))
         m_delegate->onEnterBackground();
 }
 
 void Engine::enterForeground() {
-    if (m_delegate)
+    if (m_delegate && std::exchange(m_inBackground, false))
         m_delegate->onEnterForeground();
 }
 

@@ -32,9 +32,9 @@ public:
     /// Whether the application has asked to end.
     bool isEnding() const { return m_ending; }
 
-    /// One frame on the real clock.
+    /// One frame, as long as the time that has passed since the last.
     void runFrame();
-    /// One frame on a manual clock: update, then draw.
+    /// One frame of a given length: update, then draw.
     void runFrame(float seconds);
     /// Delivers the images that have been decoded and advances the application.
     void update(float seconds);
@@ -43,6 +43,7 @@ public:
     void resize(PixelSize frameSize);
     /// The GL context has been replaced by an empty one: restores the textures and tells the layer.
     void contextRecreated();
+    /// The application hears only of a change.
     void enterBackground();
     void enterForeground();
 
@@ -94,6 +95,7 @@ private:
     std::optional<double> m_lastFrameTime;
     std::set<int> m_claimedTouches;
     MessageBoxHandler m_messageBoxHandler = nullptr;
+    bool m_inBackground = false;
     bool m_paused = false;
     bool m_ending = false;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/PixelSize.h"
+
+#include <string>
+#include <variant>
+
+namespace qf {
+
+/// What the command line of the desktop program says.
+struct Options {
+    PixelSize size{960, 640};
+    bool headless = false;
+    std::string assetsFolder;
+    std::string dataFolder;
+    std::string scriptFile;
+    std::string layoutFile;
+};
+
+/// The options; or, after printing the help or a complaint, the code to exit with.
+std::variant<Options, int> parseOptions(int argc, const char* const* argv);
+
+} // namespace qf

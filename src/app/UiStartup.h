@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/math/Vector3.h"
+
+#include <string_view>
+
+namespace qf {
+
+/// Brings up the UI system with the game's shared styles and those of the language. The window size
+/// is in pixels. UiSystem::terminate undoes it, also after a failure.
+bool initializeUi(const Vector3& windowSize, std::string_view languageTag);
+
+} // namespace qf

@@ -1,0 +1,85 @@
+#include "app/AppLifecycle.h"
+
+#include "app/LayerMain.h"
+#include "gui/core/Screen.h"
+#include "gui/core/UiSystem.h"
+#include "platform/edition/Config.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FileUtil_Engine.h"
+#include "platform/gl/GlStub.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+class AppTest : public testing::Test {
+protected:
+    AppTest() {
+        FileUtil_Engine::getInstance()->mount(QF_CONTENT_DIR, "");
+        m_files.emplace().add("box.ui", R"(<Panel width="960" height="640">
+                                               <Panel id="box" y="500" width="200" height="40"/>
+                                           </Panel>)");
+    }
+    ~AppTest() override {
+        m_engine.stop();
+        Config::getInstance()->clear();
+    }
+
+    bool launch() { return m_engine.start(std::make_unique<AppLifecycle>("box.ui"), {1920, 1280}); }
+    IWindow* box() const { return m_ui.getCurrentScreen()->getChildByIndex(0)->findChildById("box"); }
+
+    GlStub m_gl;
+    std::optional<MemoryFiles> m_files;
+    Engine& m_engine = *Engine::getInstance();
+    UiSystem& m_ui = *UiSystem::getInstance();
+};
+
+TEST_F(AppTest, ABadStyleListStopsTheLaunch) {
+    m_files->add("ui/styles/ColorStyleList.style", "<broken");
+    const ExpectedError error("ColorStyleList.style"), detail("malformed XML");
+    EXPECT_FALSE(launch());
+    EXPECT_FALSE(m_engine.layer());
+    EXPECT_THAT(LogGuard::lines(), testing::Contains("VYK initialize failed"));
+}
+
+TEST_F(AppTest, TimeIsCappedAndStandsStillInTheBackground) {
+    ASSERT_TRUE(launch());
+    std::vector<float> steps;
+    m_ui.scheduleUpdate(0, box(), [&](const SystemEvent& event) { steps.push_back(event.elapsed); });
+
+    m_engine.runFrame(0.1f);
+    m_engine.enterBackground();
+    m_engine.runFrame(0.1f);
+    m_engine.enterForeground();
+    m_engine.runFrame(0.5f);
+    EXPECT_THAT(steps, testing::ElementsAre(0.1f, LayerMain::kMaxFrameSeconds));
+}
+
+TEST_F(AppTest, TheReturnKeyEndsTextEntry) {
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(m_engine.layer()->getEditBoxHeight(), 0);
+    m_ui.setInputWindow(box());
+    m_engine.insertText("a");
+    EXPECT_EQ(m_ui.getInputWindow(), box());
+    m_engine.insertText("\n");
+    EXPECT_EQ(m_ui.getInputWindow(), nullptr);
+}
+
+TEST_F(AppTest, OnlyOnIosTheUiMakesWayForTheKeyboard) {
+    ASSERT_TRUE(launch());
+    m_ui.setInputWindow(box());
+    m_engine.layer()->keyboardWillShow({600, 600});
+    EXPECT_EQ(m_ui.getOffsetPos().y, 0);
+
+    Config::getInstance()->initialize({.edition = {.platform = DEVICE_PLATFORM::Ios}});
+    m_engine.layer()->keyboardWillShow({600, 600});
+    EXPECT_EQ(m_ui.getOffsetPos().y, -200);
+    m_engine.layer()->keyboardWillHide();
+    EXPECT_EQ(m_ui.getOffsetPos().y, 0);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,99 @@
+#include "hosts/desktop/DesktopApp.h"
+
+#include "gui/core/Screen.h"
+#include "gui/core/UiSystem.h"
+#include "hosts/desktop/WindowEvents.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GlWindow.h"
+#include "platform/engine/ImageCache.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/TempFolder.h"
+
+#include <SDL_events.h>
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+/// Takes all input, and notes it.
+class Probe : public IWindow {
+public:
+    std::vector<Vector3> touches;
+    std::string typed;
+
+private:
+    void onTouchBegin(const Vector3& point) override { touches.push_back(point); }
+    void onTouchEnd(const Vector3& point) override { touches.push_back(point); }
+    void onChar(std::string_view text) override { typed += text; }
+    bool onKeyPressed(KEY_CODE key) override {
+        typed += key == KEY_CODE::Back ? "<back>" : "<menu>";
+        return true;
+    }
+};
+
+class DesktopAppTest : public testing::Test {
+protected:
+    bool launch(Options options) {
+        options.headless = true;
+        options.assetsFolder = QF_CONTENT_DIR;
+        options.dataFolder = m_folder.path("data");
+        return m_app.emplace(options).launch();
+    }
+
+    Image frame() {
+        m_engine.runFrame(0);
+        m_engine.images().waitUntilIdle();
+        m_engine.runFrame(0);
+        return Image::readFrame(m_engine.frameSize());
+    }
+
+    void send(const SDL_Event& event) { forwardWindowEvent(event, m_engine); }
+
+    TempFolder m_folder;
+    Engine& m_engine = *Engine::getInstance();
+    std::optional<DesktopApp> m_app;
+};
+
+TEST(Options, ReadsASizeAndRefusesNonsense) {
+    const auto parse = [](const char* size) { return parseOptions(3, std::array{"quillfen", "--size", size}.data()); };
+    EXPECT_EQ(std::get<Options>(parse("1280x720")).size, (PixelSize{1280, 720}));
+    for (const char* size : {"1280", "0x0", "-5x10", "axb", "99999x10"})
+        EXPECT_THAT(parse(size), testing::VariantWith<int>(testing::Ne(0))) << size;
+}
+
+TEST_F(DesktopAppTest, TheSampleLooksTheSameAfterALostContext) {
+    ASSERT_TRUE(launch({.layoutFile = m_folder.write("a.ui", R"(<Panel width="9" height="9" style="cs_gold"/>)")}));
+    const Image before = frame();
+    EXPECT_FALSE(before == Image(before.size(), before.pixel(0, 0)));
+
+    ASSERT_TRUE(m_app->window().recreateContext());
+    m_engine.contextRecreated();
+    EXPECT_TRUE(frame() == before);
+}
+
+TEST_F(DesktopAppTest, AMissingLayoutFailsTheLaunch) {
+    const ExpectedError error("absent.ui");
+    EXPECT_FALSE(launch({.layoutFile = "absent.ui"}));
+}
+
+TEST_F(DesktopAppTest, MouseAndKeyboardReachAWindowAfterAResize) {
+    ASSERT_TRUE(launch({.layoutFile = m_folder.write("empty.ui", R"(<Panel width="960" height="640"/>)")}));
+    auto* probe = UiSystem::getInstance()->getCurrentScreen()->getChildByIndex(0)->createChild<Probe>();
+    probe->setSize({960, 640, 0});
+
+    // At half the scale, with 60 spare pixels on either side.
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED, .data1 = 600, .data2 = 320}});
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 99, .y = 99}});
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 70, .y = 20}});
+    send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 80, .y = 30}});
+    EXPECT_THAT(probe->touches, testing::ElementsAre(Vector3{20, 40, 0}, Vector3{40, 60, 0}));
+
+    send({.text = {.type = SDL_TEXTINPUT, .text = "ñ"}});
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_EQ(probe->typed, "ñ\b<back>");
+}
+
+} // namespace
+} // namespace qf
