@@ -1,0 +1,109 @@
+#include "app/DumpUploader.h"
+#include "base/ILogUtil.h"
+#include "base/Log.h"
+#include "base/XmlUtil.h"
+#include "net/local/LocalMessageBridge.h"
+#include "platform/edition/Config.h"
+#include "platform/settings/Cache.h"
+#include "platform/system/DeviceFacts.h"
+#include "tests/support/Crashing.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <tinyxml.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::KilledBySignal;
+
+/// Leaves word of the crash action where the parent of a crashed child can find it.
+struct TellingHost : RecordingHost {
+    void sendLocalFrame(ByteView frame) override { std::fprintf(stderr, "action %d\n", frame[4]); }
+};
+
+struct CrashingSink : ILogSink {
+    void write(LogLevel, const char*) override { writeToBadAddress(); }
+};
+
+class CrashReportDeathTest : public testing::Test {
+protected:
+    ~CrashReportDeathTest() override {
+        Cache::open({});
+        Config::getInstance()->clear();
+    }
+
+    void startGame() {
+        prepareToCrash();
+        DeviceFacts::getInstance()->setDeviceId("device <7>");
+        DeviceFacts::getInstance()->setSystemVersion("8.0");
+        DeviceFacts::getInstance()->setDumpFilePath(m_dumps.path());
+        LocalMessageBridge::install();
+        Cache::open(m_data.path());
+        Config::getInstance()->initialize(Deployment{});
+        installCrashHandler();
+        logInfo("the last words");
+    }
+
+    void expectWholeReport() {
+        const std::vector<std::string> files = m_dumps.files();
+        ASSERT_THAT(files, ElementsAre(EndsWith(".dmp"), EndsWith(".info")));
+        EXPECT_EQ(StringUtil::removeFileExt(files[0]), StringUtil::removeFileExt(files[1]));
+
+        const std::string text = m_dumps.read(files[1]);
+        EXPECT_THAT(text, testing::StartsWith(R"(<?xml version="1.0" encoding="utf-8" standalone="yes" ?>)"));
+        TiXmlDocument document;
+        const TiXmlElement* info = XmlUtil::parse(document, text, files[1]);
+        ASSERT_TRUE(info);
+        EXPECT_STREQ(info->Value(), "DumpInfo");
+        EXPECT_EQ(info->Attribute("file"), m_dumps.path(files[0]));
+
+        std::vector<std::string> names;
+        for (const TiXmlElement* child = info->FirstChildElement(); child; child = child->NextSiblingElement())
+            names.emplace_back(child->Value());
+        EXPECT_THAT(names, ElementsAre("DeviceId", "DeviceMode", "DevicePlatform", "GameId", "Param1", "Param2",
+                                       "Param3", "ProName", "SvnVersion", "UlvoAccount", "VersionName"));
+        EXPECT_EQ(XmlUtil::getXmlString(*info, "DeviceId"), "device <7>");
+        EXPECT_EQ(XmlUtil::getXmlString(*info, "Param1"), "OS(8.0) Param() ENV(production)");
+        EXPECT_THAT(XmlUtil::getXmlString(*info, "Param2"),
+                    testing::MatchesRegex("([A-Za-z ]+:[1-9][0-9]{0,11}kb){5}"));
+        EXPECT_THAT(StringUtil::decodeStoredText(XmlUtil::getXmlString(*info, "Param3")),
+                    testing::Optional(testing::HasSubstr("the last words\n")));
+
+        Cache::open(m_data.path());
+        EXPECT_EQ(Cache::getString("CrashDump_0"), "1");
+    }
+
+    const TempFolder m_dumps;
+    const TempFolder m_data;
+    TellingHost m_host;
+};
+
+TEST_F(CrashReportDeathTest, LeavesADumpAnInfoFileAndAMarkAndTellsTheHost) {
+    EXPECT_EXIT((startGame(), writeToBadAddress()), KilledBySignal(SIGSEGV), "action 119");
+    expectWholeReport();
+}
+
+TEST_F(CrashReportDeathTest, IsWholeWhenTheCrashHoldsTheLogsLock) {
+    CrashingSink sink;
+    EXPECT_EXIT((startGame(), ILogUtil::getInstance()->setSink(&sink), logInfo("fatal")), KilledBySignal(SIGSEGV),
+                "action 119");
+    expectWholeReport();
+}
+
+TEST_F(CrashReportDeathTest, OfAFailedDumpIsMadeOnlyWhileReportsAreEnabled) {
+    const auto reportFailedDump = [this](const char* name, bool isEnabled) {
+        startGame();
+        Config::getInstance()->setDumpEnabled(isEnabled);
+        std::_Exit(dumpCallback(m_dumps.path(name).c_str(), false));
+    };
+    EXPECT_EXIT(reportFailedDump("off.dmp", false), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(reportFailedDump("on.dmp", true), testing::ExitedWithCode(0), "action 119");
+    EXPECT_THAT(m_dumps.files(), ElementsAre("on.info"));
+}
+
+} // namespace
+} // namespace qf
