@@ -11,6 +11,13 @@
 class TiXmlDocument;
 class TiXmlElement;
 
+namespace qf {
+
+/// A space that rich text keeps, where the XML parser would drop or merge a plain one.
+inline constexpr const char* SPACE_XMLSTRING = "&#x0020;";
+
+} // namespace qf
+
 /// Typed values as the child elements of a TinyXML element.
 namespace qf::XmlUtil {
 

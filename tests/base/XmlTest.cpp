@@ -1,0 +1,100 @@
+#include "base/XmlTable.h"
+#include "base/XmlUtil.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+
+#include <gmock/gmock.h>
+#include <tinyxml.h>
+
+namespace qf {
+namespace {
+
+using namespace XmlUtil;
+using testing::ElementsAre;
+
+TEST(XmlUtil, ValuesSurviveBeingPrintedAndParsed) {
+    TiXmlElement written("root");
+    setXmlString(written, "name", "a<é>");
+    setXmlFloat(written, "speed", 0.5f);
+    setXmlBool(written, "on", true);
+    setXmlVector4(written, "colour", {1, 2, 3, 4});
+    setXmlZippedString(written, "notes", "long text");
+    writeSubTextElement(written, "count", -3);
+
+    std::string text;
+    text << written;
+    TiXmlDocument document;
+    const TiXmlElement* root = parse(document, text, "test");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(getXmlString(*root, "name"), "a<é>");
+    EXPECT_EQ(getXmlFloat(*root, "speed"), 0.5f);
+    EXPECT_TRUE(getXmlBool(*root, "on"));
+    EXPECT_EQ(getXmlVector4(*root, "colour"), (Vector4{1, 2, 3, 4}));
+    EXPECT_EQ(getXmlZippedString(*root, "notes"), "long text");
+    int count = 0;
+    EXPECT_TRUE(readSubTextElement(count, *root, "count"));
+    EXPECT_EQ(count, -3);
+}
+
+TEST(XmlUtil, WhatIsMissingOrMalformedGivesTheFallback) {
+    TiXmlDocument document;
+    const TiXmlElement& root = *parse(document, R"(<r><word value="true"/><two value="2"/><v x="5" y="?"/></r>)", "");
+    EXPECT_EQ(getXmlInt(root, "word", 7), 7);
+    EXPECT_EQ(getXmlFloat(root, "v", 7), 7);
+    EXPECT_FALSE(getXmlBool(root, "word"));
+    EXPECT_TRUE(getXmlBool(root, "two"));
+    EXPECT_EQ(getXmlVector3(root, "v", {1, 1, 1}), (Vector3{5, 0, 0}));
+    EXPECT_EQ(getXmlVector3(root, "none", {1, 1, 1}), (Vector3{1, 1, 1}));
+    EXPECT_EQ(getXmlZippedString(root, "word"), std::nullopt);
+}
+
+TEST(XmlUtil, WrapsThePlainRunsOfRichText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"a > b", "<t>a > b</t>"},
+        {"<b>x</b>", "<b>x</b>"},
+        {"abc<b>x</b>def", "<t>abc</t><b>x</b><t>def</t>"},
+        {"<b>x<i>y</i>z</b> <br/>", "<b><t>x</t><i>y</i>z</b><t> </t><br/>"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(formatToXml(text, "t"), expected);
+}
+
+TEST(XmlTable, ReadsRowsByAttributesAndByFields) {
+    const MemoryFiles files{{"t.xml", R"(<table>
+        <level id="1" open="true" drops="3,,5"><cost>10</cost><name>One</name></level>
+        <note/>
+        <level id="5000000000"><name/><cost>20</cost></level></table>)"}};
+    const XmlTable table("t.xml");
+    const auto levels = table.rows("level");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(table.rows().size(), 3u);
+    EXPECT_TRUE(levels[0].attribute("open").toBool());
+    EXPECT_THAT(levels[0].attribute("drops").toInts(), ElementsAre(3, 5));
+
+    int64_t id = 0;
+    int cost = 0;
+    std::string name;
+    EXPECT_TRUE(levels[0].readFields("name", name, "cost", cost));
+    EXPECT_FALSE(levels[1].readFields("name", name, "cost", cost));
+    EXPECT_TRUE(levels[1].readAttributes("id", id));
+    EXPECT_EQ(std::tie(id, name, cost), std::tuple(5'000'000'000, "One", 20));
+    EXPECT_EQ(table.section("no").section("such").field("thing").toInt(4), 4);
+}
+
+TEST(XmlTable, AFileThatCannotBeReadIsNamedAndHasNoRows) {
+    EXPECT_FALSE(XmlTable("configs/Gone.xml", XmlTable::Presence::Optional));
+    {
+        const ExpectedError error("load Gone.xml failed");
+        EXPECT_TRUE(XmlTable("configs/Gone.xml").rows().empty());
+    }
+    for (const char* text : {"", "<!-- no root -->", "<a><b></a>", "<a>cut inside a character \xF0", "<a b=\"\xF0"}) {
+        const MemoryFiles files{{"configs/Bad.xml", text}};
+        const ExpectedError detail("configs/Bad.xml");
+        const ExpectedError summary("parse Bad.xml failed");
+        EXPECT_FALSE(XmlTable("configs/Bad.xml")) << text;
+    }
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,107 @@
+#include "platform/settings/Cache.h"
+
+#include "tests/support/LogGuard.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace qf {
+namespace {
+
+using namespace std::string_literals;
+
+class Settings : public testing::Test {
+protected:
+    Settings() { restart(); }
+    ~Settings() override { Cache::open(""); }
+    void restart() { Cache::open(m_folder.path()); }
+
+    TempFolder m_folder;
+};
+
+TEST_F(Settings, WhatWasFlushedSurvivesARestart) {
+    const std::string awkward = "é\"\\\n\0\xFF"s;
+    const Bytes data(100'000, 7);
+    Cache::setBool("key", false);
+    Cache::setInt("key", INT32_MIN);
+    Cache::setString("key", awkward);
+    Cache::setInt64("big", -5'000'000'000);
+    Cache::setData("data", data);
+    EXPECT_TRUE(Cache::flush());
+    Cache::setInt("late", 1);
+
+    restart();
+    EXPECT_FALSE(Cache::getBool("key", true));
+    EXPECT_EQ(Cache::getInt("key\0ignored"s), INT32_MIN);
+    EXPECT_EQ(Cache::getString("key"), awkward);
+    EXPECT_EQ(Cache::getInt64("big"), -5'000'000'000);
+    EXPECT_EQ(Cache::getString("big"), "-5000000000");
+    EXPECT_TRUE(Cache::getData("data") == data);
+    EXPECT_EQ(Cache::getInt("late", 9), 9);
+}
+
+TEST_F(Settings, OddValuesReadAsNothing) {
+    EXPECT_EQ(Cache::getInt64("number", 7), 7);
+    Cache::setString("number", "");
+    EXPECT_EQ(Cache::getInt64("number", 7), 0);
+
+    EXPECT_TRUE(Cache::setData("empty", {}));
+    Cache::setString("huge", "/////3icS0xKBgACTQEn");
+    for (const char* key : {"absent", "empty", "huge"})
+        EXPECT_FALSE(Cache::getData(key)) << key;
+
+    m_folder.write("settings.json", R"({"bool": [], "int": {"a": "x", "b": 1e30}})");
+    restart();
+    EXPECT_EQ(Cache::getInt("a", 1) + Cache::getInt("b", 2), 3);
+    Cache::setBool("a", true);
+    EXPECT_TRUE(Cache::getBool("a"));
+}
+
+TEST_F(Settings, ADamagedFileIsSetAsideNotOverwritten) {
+    m_folder.write("settings.json", R"({"string": {"account)");
+    const ExpectedError error("settings.json is damaged");
+    restart();
+    Cache::setInt("fresh", 1);
+    EXPECT_TRUE(Cache::flush());
+    EXPECT_EQ(m_folder.read("settings.json.damaged"), R"({"string": {"account)");
+}
+
+TEST_F(Settings, AFailedFlushIsTriedAgain) {
+    Cache::setInt("level", 3);
+    std::filesystem::remove(m_folder.path());
+    const ExpectedError error("cannot write");
+    EXPECT_FALSE(Cache::flush());
+
+    std::filesystem::create_directory(m_folder.path());
+    EXPECT_TRUE(Cache::flush());
+    restart();
+    EXPECT_EQ(Cache::getInt("level"), 3);
+}
+
+TEST_F(Settings, AKillDuringAFlushLosesNothingStoredBefore) {
+    Cache::setString("account", "guest");
+    Cache::flush();
+
+    const auto dieHalfwayThroughAFlush = [] {
+        Cache::setString("account", std::string(10'000, 'x'));
+        const rlimit fileSize{5000, 5000};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        Cache::flush();
+    };
+    EXPECT_EXIT(dieHalfwayThroughAFlush(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(m_folder.files().size(), 2u);
+
+    restart();
+    EXPECT_EQ(Cache::getString("account"), "guest");
+    Cache::setInt("next", 1);
+    Cache::flush();
+    EXPECT_THAT(m_folder.files(), testing::ElementsAre("settings.json"));
+}
+
+} // namespace
+} // namespace qf
