@@ -1,0 +1,88 @@
+#pragma once
+
+#include "base/math/Vector3.h"
+#include "platform/engine/Image.h"
+
+#include <functional>
+#include <set>
+#include <string_view>
+
+namespace qf {
+
+class IWindow;
+class ManualClock;
+
+/// Plays whatever the engine runs as a player would, through real touch dispatch and on a manual clock.
+/// Paths are those of WindowPath.h; points and distances are in design units.
+///
+/// A verb that fails logs an error and returns false. So a test needs no check of its own: the logged error fails it.
+/// A style, picture or translation that was asked for and is missing is logged in the same way, at the next frame.
+class Driver {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr float kAwaitSeconds = 20;
+    static constexpr float kDragSeconds = 0.3f;
+
+    /// Make it before the application starts, so that it hears of everything that is missing.
+    explicit Driver(ManualClock& clock);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    /// Fails for a window that is missing, disabled, covered or off the screen.
+    bool tap(std::string_view path);
+    /// Moves evenly, then rests before letting go, so that nothing is flung.
+    bool drag(std::string_view path, float dx, float dy);
+    /// Lets go while still moving.
+    bool fling(std::string_view path, float dx, float dy, float seconds = 0.1f);
+    /// One character at a time; "\b" is the backspace key and "\n" the return key.
+    void type(std::string_view text);
+    void back();
+
+    void wait(float seconds);
+    /// Runs frames until the window is visible and no change of screens is under way.
+    bool await(std::string_view path, float seconds = kAwaitSeconds);
+    bool awaitGone(std::string_view path, float seconds = kAwaitSeconds);
+    bool awaitThat(std::string_view description, const std::function<bool()>& holds, float seconds = kAwaitSeconds);
+    /// Fails unless the window's text contains `text`.
+    bool expect(std::string_view path, std::string_view text);
+
+    /// Null, without an error, when no such window is visible.
+    IWindow* find(std::string_view path) const;
+    std::string text(std::string_view path) const;
+    std::string tree() const;
+    /// Draws the present state, with all its pictures loaded. No time passes.
+    Image frame();
+    /// Saves that frame as a PNG file, making its folder if need be.
+    bool shot(const std::string& file);
+
+    // The finger itself, for gestures that have no verb. Each runs one frame.
+
+    /// Puts the finger down on the window, failing as `tap` does.
+    bool press(std::string_view path);
+    void pressAt(const Vector3& point);
+    void moveTo(const Vector3& point);
+    void moveBy(float dx, float dy, float seconds = kFrameSeconds);
+    void release();
+    void cancel();
+    void tapAt(const Vector3& point);
+    const Vector3& finger() const { return m_finger; }
+
+    void runFrame();
+    /// Logs what is missing now rather than at the next frame.
+    void reportMissing();
+    /// Has every frame drawn in full and then handed to `present`, for somebody who is watching.
+    void setPresenter(std::function<void()> present) { m_present = std::move(present); }
+
+private:
+    IWindow* require(std::string_view path) const;
+    void report(const char* kind, const std::string& name);
+
+    ManualClock& m_clock;
+    Vector3 m_finger;
+    std::function<void()> m_present;
+    std::set<std::string> m_missingKeys;
+    std::set<std::string> m_reported;
+};
+
+} // namespace qf
