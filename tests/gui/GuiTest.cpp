@@ -94,7 +94,9 @@ MATCHER_P2(IsNearColor, color, tolerance, (negation ? "is not near " : "is near 
 GuiTest::GuiTest(PixelSize frameSize) : m_window(GlWindow::open({.size = frameSize})) {
     FileUtil_Engine::getInstance()->mount(QF_TEST_CONTENT_DIR, {});
     // A fatal failure keeps the test's body from running.
-    [&] { ASSERT_TRUE(m_window && Engine::getInstance()->start(std::make_unique<ThemedUi>(kDesignSize), frameSize)); }();
+    [&] {
+        ASSERT_TRUE(m_window && Engine::getInstance()->start(std::make_unique<ThemedUi>(kDesignSize), frameSize));
+    }();
     if (HasFatalFailure())
         return;
     m_screen = std::make_unique<Screen>();
@@ -120,8 +122,10 @@ int GuiTest::countPixels(const Image& frame, IWindow& window, uint32_t color, in
     const Vector3 first = CoordinateUtil::toDevicePos(window.toScreen({}));
     const Vector3 last = CoordinateUtil::toDevicePos(window.toScreen(window.getSize()));
     int count = 0;
-    for (int y = std::max(0, static_cast<int>(first.y)); y < std::min(frame.size().height, static_cast<int>(last.y)); ++y) {
-        for (int x = std::max(0, static_cast<int>(first.x)); x < std::min(frame.size().width, static_cast<int>(last.x)); ++x)
+    for (int y = std::max(0, static_cast<int>(first.y)); y < std::min(frame.size().height, static_cast<int>(last.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(first.x)); x < std::min(frame.size().width, static_cast<int>(last.x));
+             ++x)
             count += isNearColor(frame.pixel(x, y), color, tolerance);
     }
     return count;
@@ -152,7 +156,9 @@ IWindow* GuiTest::add(std::unique_ptr<IWindow> window) {
 }
 
 bool isNearColor(Rgba pixel, uint32_t color, int tolerance) {
-    const auto isNear = [&](int channel, int shift) { return std::abs(channel - static_cast<int>(color >> shift & 0xFF)) <= tolerance; };
+    const auto isNear = [&](int channel, int shift) {
+        return std::abs(channel - static_cast<int>(color >> shift & 0xFF)) <= tolerance;
+    };
     return isNear(pixel.r, 16) && isNear(pixel.g, 8) && isNear(pixel.b, 0);
 }
 

@@ -45,7 +45,8 @@ Vector3 pointOf(IWindow& window, float across, float down) {
 IWindow* touchTarget(const Vector3& point) {
     const Vector3 pixel = CoordinateUtil::toDevicePos(point);
     UiSystem& ui = *UiSystem::getInstance();
-    const bool onDevice = pixel.x >= 0 && pixel.y >= 0 && pixel.x < ui.getScreenSize().x && pixel.y < ui.getScreenSize().y;
+    const bool onDevice =
+        pixel.x >= 0 && pixel.y >= 0 && pixel.x < ui.getScreenSize().x && pixel.y < ui.getScreenSize().y;
     return onDevice ? ui.findTouchTarget(point) : nullptr;
 }
 
@@ -239,6 +240,8 @@ void Driver::tapAt(const Vector3& point) {
 
 void Driver::runFrame() {
     m_clock.advance(kFrameSeconds);
+    if (m_beforeFrame)
+        m_beforeFrame();
     engine().images().waitUntilIdle();
     engine().update(kFrameSeconds);
     if (m_present) {

@@ -71,6 +71,8 @@ public:
     void runFrame();
     /// Logs what is missing now rather than at the next frame.
     void reportMissing();
+    /// For what must keep step with the frames, such as the sandbox server.
+    void setBeforeFrame(std::function<void()> hook) { m_beforeFrame = std::move(hook); }
     /// Has every frame drawn in full and then handed to `present`, for somebody who is watching.
     void setPresenter(std::function<void()> present) { m_present = std::move(present); }
 
@@ -80,6 +82,7 @@ private:
 
     ManualClock& m_clock;
     Vector3 m_finger;
+    std::function<void()> m_beforeFrame;
     std::function<void()> m_present;
     std::set<std::string> m_missingKeys;
     std::set<std::string> m_reported;

@@ -19,7 +19,8 @@ struct Step {
 Step parseStep(std::string_view text) {
     const size_t bracket = text.find('[');
     size_t index = 0;
-    if (bracket == text.npos || std::from_chars(text.data() + bracket + 1, text.data() + text.size(), index).ec != std::errc())
+    if (bracket == text.npos ||
+        std::from_chars(text.data() + bracket + 1, text.data() + text.size(), index).ec != std::errc())
         return {text};
     return {text.substr(0, bracket), index};
 }

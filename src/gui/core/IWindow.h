@@ -67,6 +67,8 @@ public:
     void setActionId(std::string_view name) { m_actionId = name; }
     int getTag() const { return m_tag; }
     virtual void setTag(int tag) { m_tag = tag; }
+    /// What the player reads in this window itself, without markup: for scripts and tests.
+    virtual std::string getShownText() const { return {}; }
     DynamicAttribute& getAttributes() { return m_attributes; }
     const DynamicAttribute& getAttributes() const { return m_attributes; }
 

@@ -17,7 +17,8 @@ public:
 private:
     void onTouchBegin(const Vector3& point) override { m_start = point; }
     void onTouchEnd(const Vector3& point) override {
-        m_heard += "[" + std::to_string(std::lround(point.x - m_start.x)) + "," + std::to_string(std::lround(point.y - m_start.y)) + "]";
+        m_heard += "[" + std::to_string(std::lround(point.x - m_start.x)) + "," +
+                   std::to_string(std::lround(point.y - m_start.y)) + "]";
     }
     void onChar(std::string_view text) override { m_heard += "<" + std::string(text) + ">"; }
     bool onKeyPressed(KEY_CODE) override {
@@ -60,8 +61,9 @@ TEST_F(DriverTest, FindsWindowsByIdClassAndIndex) {
 
 TEST_F(DriverTest, AScriptPlaysThroughRealInput) {
     const Tick watch;
-    EXPECT_TRUE(playScript(driver, "# a comment\n\nawait Recorder\ntap halfCovered\ndrag Recorder 40 -25\ntap Recorder\n"
-                                   "type a é\\b\nwait 5\nexpect page [0,0]<a>"));
+    EXPECT_TRUE(playScript(driver,
+                           "# a comment\n\nawait Recorder\ntap halfCovered\ndrag Recorder 40 -25\ntap Recorder\n"
+                           "type a é\\b\nwait 5\nexpect page [0,0]<a>"));
     EXPECT_EQ(driver.text("Recorder"), "[40,-25][0,0]<a>< ><é><\b>");
     EXPECT_NEAR(watch.getPassedSeconds(), 5.7, 0.1);
 }
