@@ -29,6 +29,7 @@ struct ListRule {
     size_t writeCap = kNoCap; ///< The most elements that writing sends.
     Surplus surplus = Surplus::Skipped;
     Duplicates duplicates = Duplicates::FirstWins;
+    bool strict = false; ///< A body that ends inside the kept elements is rejected; one without the count is not.
 };
 
 /// An element travels by its own field list, unless a list is given another form:
@@ -41,6 +42,12 @@ struct OwnForm {
 inline constexpr struct PackedForm {
     void operator()(auto& io, auto& element) const { element.packedFields(io); }
 } packed;
+
+/// The form of an element of which one member travels: `wire::pass(cards, count, wire::only(&Card::gemIds))`.
+template <class Member>
+constexpr auto only(Member member) {
+    return [member](auto& io, auto& element) { io(element.*member); };
+}
 
 template <class Count, class Container, class Form>
 struct List {
@@ -110,6 +117,11 @@ struct Pass {
 template <class Count, class Container, class Form>
 Pass<Count, Container, Form> pass(Container& container, const Count& count, Form form) {
     return {container, count, form};
+}
+
+/// The count of a pass that stops at a cap, however many elements its list announced.
+constexpr size_t capped(size_t count, size_t cap = kShortListCap) {
+    return count < cap ? count : cap;
 }
 
 template <class Array, class Form>

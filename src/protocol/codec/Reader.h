@@ -110,8 +110,10 @@ private:
         for (size_t index = 0; index < count; ++index) {
             Element<Container> element{};
             field.form(*this, element);
-            if (m_ended)
+            if (m_ended) {
+                m_rejected |= field.rule.strict && index < cap;
                 return;
+            }
             if (index < cap)
                 add(field.container, std::move(element), field.rule.duplicates);
         }

@@ -19,6 +19,13 @@ public:
             push_back(item);
     }
 
+    /// N default items.
+    static FixedArray full() {
+        FixedArray array;
+        array.resize(N);
+        return array;
+    }
+
     /// The item at `index`, or a default one at and beyond the count.
     T ItemAt(size_t index) const { return index < m_count ? m_items[index] : T{}; }
 
