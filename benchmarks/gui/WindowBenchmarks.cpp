@@ -1,0 +1,113 @@
+#include "base/StringBuilder.h"
+#include "benchmarks/support/AllocationCounter.h"
+#include "benchmarks/support/Limits.h"
+#include "gui/core/Panel.h"
+#include "gui/layout/UiParser.h"
+#include "gui/render/IRenderSystem.h"
+#include "gui/render/Vertex.h"
+#include "gui/style/StyleMgr.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/StubbedUi.h"
+#include "tests/support/TestImages.h"
+
+#include <tinyxml.h>
+
+namespace qf {
+namespace {
+
+constexpr int kWindows = 500;
+constexpr int kColumns = 25;
+
+std::string tileLayout() {
+    std::string text = R"(<Panel id="tiles" width="960" height="640">)";
+    for (int index = 0; index < kWindows; ++index) {
+        text += formatText(R"(<Panel id="m_Tile#0" x="#1" y="#2" width="32" height="24" style="bs_tile"/>)", index,
+                           index % kColumns * 38, index / kColumns * 32);
+    }
+    return text + "</Panel>";
+}
+
+/// A screen of bitmap-styled windows that share one texture, already drawn once.
+class TiledScreen : public StubbedUi {
+public:
+    TiledScreen() {
+        StyleMgr::getInstance()->parseImagePieceFromXml("bench", R"(<Pieces>
+            <ImageList><Image id="tiles" file_name="tiles.png" width="64" height="64"/></ImageList>
+            <PieceList><Piece id="tile" image_id="tiles" x="0" y="0" width="32" height="24"/></PieceList></Pieces>)", "bench");
+        StyleMgr::getInstance()->parseBitmapStyleFromXml(
+            R"(<Styles><BitmapStyle id="bs_tile"><normal piece_id="tile"/></BitmapStyle></Styles>)");
+        StyleMgr::getInstance()->findImageInfo("tiles")->getTexture()->makeAvaiableNow();
+        UiParser::getInstance()->attachFromXml(tileLayout(), screen.get());
+        runFrame();
+    }
+
+private:
+    MemoryFiles m_files{{"bench/tiles.png", pngOf({64, 64}, {255, 255, 255, 255})}};
+};
+
+void frameOfWindows(benchmark::State& state) {
+    TiledScreen tiles;
+
+    std::vector<Quad> quads;
+    for (const IWindow* window : tiles.screen->getChildren())
+        quads.push_back({window->getPosition(), window->getSize(), {}, {0.5f, 0.375f, 0}});
+    const Matrix4x4 transform = IRenderSystem::getInstance()->getProjection() * tiles.ui.getViewMatrix();
+    std::vector<TexturedVertex> vertices(quads.size() * Quad::kCorners);
+    const auto plainLoop = [&] {
+        const Matrix4x4 matrix = transform;
+        TexturedVertex* out = vertices.data();
+        for (const Quad& quad : quads) {
+            for (int corner = 0; corner < Quad::kCorners; ++corner)
+                *out++ = {matrix * quad.corner(corner), quad.uv(corner), {1, 1, 1, 1}};
+        }
+        benchmark::DoNotOptimize(out);
+    };
+
+    reportAtMost(state, "frame / plain loop", measureRatio(state, [&] { tiles.runFrame(); }, plainLoop), 4);
+}
+QF_RATIO_BENCHMARK(frameOfWindows);
+
+void idleFrameAllocations(benchmark::State& state) {
+    TiledScreen tiles;
+    Panel box;
+    box.setBgStyle("bs_tile");
+    tiles.ui.setModalScreenBgStyle(StyleMgr::CS_BLACK_TRANS, {1, 1, 1, 1});
+    tiles.ui.showModalWindow(&box);
+    tiles.ui.scheduleUpdate(0, &box, [] {});
+    tiles.runFrame();
+
+    size_t allocations = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const AllocationCounter counter;
+        tiles.runFrame();
+        allocations += counter.count();
+    }
+    reportAtMost(state, "allocations in idle frames", static_cast<double>(allocations), 0);
+}
+BENCHMARK(idleFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+void drawCallsOnOneTexture(benchmark::State& state) {
+    TiledScreen tiles;
+    tiles.glStub.resetCalls();
+    for ([[maybe_unused]] auto iteration : state)
+        tiles.runFrame();
+    const auto calls = static_cast<double>(tiles.glStub.calls("DrawElements"));
+    reportAtMost(state, "draw calls a frame", calls / static_cast<double>(state.iterations()), 1);
+}
+BENCHMARK(drawCallsOnOneTexture)->Unit(benchmark::kMicrosecond);
+
+/// Both sides include freeing what they built.
+void attachLayout(benchmark::State& state) {
+    const TiledScreen tiles;
+    const std::string text = tileLayout();
+    const auto attach = [&] {
+        Panel panel;
+        UiParser::getInstance()->attachFromXml(text, &panel);
+    };
+    const auto parse = [&] { TiXmlDocument().Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8); };
+    reportAtMost(state, "attach / XML parse", measureRatio(state, attach, parse), 2.5);
+}
+QF_RATIO_BENCHMARK(attachLayout);
+
+} // namespace
+} // namespace qf

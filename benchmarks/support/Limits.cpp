@@ -1,0 +1,55 @@
+#include "benchmarks/support/Limits.h"
+
+#include "base/StringBuilder.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace qf {
+namespace {
+
+/// The latest verdict on each figure: a benchmark is first run briefly, to find how long to run it.
+std::map<std::string, bool>& verdicts() {
+    static std::map<std::string, bool> byFigure;
+    return byFigure;
+}
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double>& values) {
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+} // namespace
+
+void reportAtMost(benchmark::State& state, const char* what, double figure, double limit) {
+    const bool met = verdicts()[what] = figure <= limit;
+    state.SetLabel(StringBuilder::strformat("%s: %.3g (limit %g) %s", what, figure, limit, met ? "ok" : "MISSED"));
+}
+
+bool allLimitsMet() {
+    return std::ranges::all_of(verdicts(), [](const auto& verdict) { return verdict.second; });
+}
+
+double measureRatio(benchmark::State& state, const std::function<void()>& subject, const std::function<void()>& baseline) {
+    std::vector<double> subjectTimes;
+    std::vector<double> baselineTimes;
+    for ([[maybe_unused]] auto iteration : state) {
+        // Each is timed on its second go, so that neither pays for what the other did to the caches.
+        baseline();
+        baselineTimes.push_back(secondsOf(baseline));
+        subject();
+        subjectTimes.push_back(secondsOf(subject));
+        state.SetIterationTime(subjectTimes.back());
+    }
+    state.counters["baseline_us"] = median(baselineTimes) * 1e6;
+    return median(subjectTimes) / median(baselineTimes);
+}
+
+} // namespace qf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace qf {
+
+/// Prints a figure beside its limit. A figure above its limit makes the program end with a failure.
+void reportAtMost(benchmark::State& state, const char* what, double figure, double limit);
+bool allLimitsMet();
+
+/// Runs the benchmark's loop, in which the two take turns, and tells how many times the cost of `baseline` the cost
+/// of `subject` is. It compares medians, so a busy machine disturbs it little. The time shown is the subject's.
+double measureRatio(benchmark::State& state, const std::function<void()>& subject, const std::function<void()>& baseline);
+
+} // namespace qf
+
+/// Registers a benchmark that calls `measureRatio`.
+#define QF_RATIO_BENCHMARK(function) BENCHMARK(function)->UseManualTime()->Unit(benchmark::kMicrosecond)

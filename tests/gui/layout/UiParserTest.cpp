@@ -1,0 +1,253 @@
+#include "base/ITranslator.h"
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/RowList.h"
+#include "tests/gui/core/WindowFixture.h"
+#include "tests/support/MemoryFiles.h"
+
+namespace qf {
+namespace {
+
+using testing::HasSubstr;
+
+/// A control with a property of its own, and one that extends it.
+struct Dial : IWindow {
+    QF_RTTI(Dial, IWindow);
+    int turns = 0;
+    int reads = 0;
+};
+
+struct DialParser : ControlParser<DialParser, Dial> {
+    QF_RTTI(DialParser, IWindowParser);
+    static bool read(const LayoutElement& element, Dial& dial) {
+        ++dial.reads;
+        dial.turns = element.getInt("turns", 1);
+        return dial.turns >= 0;
+    }
+};
+
+struct BigDial : Dial {
+    QF_RTTI(BigDial, Dial);
+};
+
+struct BigDialParser : ControlParser<BigDialParser, BigDial, DialParser> {
+    QF_RTTI(BigDialParser, DialParser);
+};
+
+/// A class of the game's, which binds a control.
+struct ScoreRow : Panel {
+    QF_RTTI(ScoreRow, Panel);
+    explicit ScoreRow(int tag = 0) { setTag(tag); }
+
+    bool postAttachedFromXml() override {
+        m_Dial = bind<Dial>("m_Dial");
+        return getId() != "faulty";
+    }
+    void fetchXmlData(const std::string& text) override { xml = text; }
+    void setScore(int score) { m_Dial->turns = score; }
+
+    Dial* m_Dial = nullptr;
+    std::string xml;
+};
+
+class Layouts : public WindowFixture {
+protected:
+    Layouts() {
+        reader.addParser<DialParser>();
+        reader.addParser<BigDialParser>();
+        reader.addParser<PanelParserTemplate<ScoreRow, 7>>();
+    }
+
+    bool attach(const std::string& text) {
+        files.add("ui/test.ui", text);
+        return reader.attachFromFile("ui/test.ui", &root);
+    }
+
+    UiParser& reader = *UiParser::getInstance();
+    MemoryFiles files{{"ui/row.ui", R"(<Panel id="row" x="1" width="80" height="30">
+                                           <scale x="9" y="9" z="9"/> <Dial id="m_Dial"><turns value="4"/></Dial>
+                                       </Panel>)"}};
+    Panel root;
+};
+
+TEST_F(Layouts, ReadTheCommonProperties) {
+    struct : ITranslator {
+        const char* translateText(const char*) const override { return "translated"; }
+        std::string translateFontId(std::string_view) const override { return {}; }
+    } translator;
+    const auto window = reader.loadFromXml(R"(<?xml version="1.0"?><!-- A comment. -->
+        <Panel id="p" x="10" y="-2.5" width="300" height="200" style="cs_black_trans" window_state="8324">
+            <scale x="2"/> <color_scale x="1" w="0.5"/> <gray_scale/> <blend_mode value="2"/>
+            <Panel id="first" width="100" height="50"/>
+            <window_layout value="1"/> <window_layout_align_h value="2"/> <text_tip value="KEY"/>
+            <dynamic_attr key="on" type="bool" value="TRUE"/> <dynamic_attr key="big" type="int64" value="1"/>
+            <dynamic_attr key="n" type="int" value="12"/> <dynamic_attr key="no type" value="1"/>
+            <item/> <Panel id="second" width="50" height="200"/>
+        </Panel>)", &translator);
+    ASSERT_TRUE(window);
+    EXPECT_THAT(window->getPosition(), IsAt(10, -2.5));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_NE(window->getBgStyle(), root.getBgStyle());
+    EXPECT_EQ(window->getScale(), (Vector3{2, 0, 0}));
+    EXPECT_EQ(window->getColorScale(), (Vector4{1, 0, 0, 0.5f}));
+    EXPECT_EQ(window->getGrayScale(), 1);
+    EXPECT_EQ(window->getBlendMode(), IWindow::BlendMode::Additive);
+    EXPECT_EQ(window->getTip(), "translated");
+    EXPECT_EQ(window->getTipAlignV(), IWindow::ALIGN_V::Bottom);
+    EXPECT_TRUE(window->getAttributes().getBool("on"));
+    EXPECT_EQ(window->getAttributes().getInt("n"), 12);
+    EXPECT_EQ(window->getAttributes().getAttribute("big"), nullptr);
+    EXPECT_EQ(childIds(*window), "first second");
+    EXPECT_THAT(window->find("first")->getPosition(), IsAt(150, 75));
+}
+
+TEST_F(Layouts, ChooseTheClassAndRunEachReaderOnce) {
+    EXPECT_FALSE(reader.addParser<PanelParserTemplate<ScoreRow>>());
+    EXPECT_TRUE(reader.findParser("ScoreRow")->getRtti()->isType("PanelParserTemplate"));
+    int parsed = 0;
+    reader.findParser("BigDial")->registerEvent(ParserEvent::POST_PARSE, &root, [&](const ParserEvent& event) {
+        parsed += event.getTargetWindow()->getId() == "m_Dial";
+    });
+    ASSERT_TRUE(attach(R"(<Panel><Panel id="row" implement_class="ScoreRow">
+                              <BigDial id="m_Dial"><turns value="3"/></BigDial></Panel></Panel>)"));
+    const ScoreRow* row = root.bind<ScoreRow>("row");
+    EXPECT_EQ(row->getTag(), 7);
+    EXPECT_EQ(row->m_Dial->turns, 3);
+    EXPECT_EQ(row->m_Dial->reads, 1);
+    EXPECT_EQ(parsed, 1);
+}
+
+TEST_F(Layouts, NameTheFileInEveryFailure) {
+    const ToleratedError follows("parse window failed, class=Dial in ui/test.ui");
+    const struct {
+        const char* text;
+        const char* error;
+        bool attached;
+        const char* children;
+    } cases[] = {
+        {"<Panel><Panel></Pane", "in ui/test.ui", false, ""},
+        {"", "in ui/test.ui", false, ""},
+        {"<!-- nothing -->", "in ui/test.ui", false, ""},
+        {"<Dial/>", "ui/test.ui:1 describes a Dial, but is applied to a Panel", false, ""},
+        {R"(<Panel><Nope><Panel/></Nope><Panel id="b"/></Panel>)", "base class Nope in ui/test.ui:1", true, "b"},
+        {R"(<Panel><Panel id="a" implement_class="Nope"/></Panel>)", "implement class Nope in ui/test.ui:1", true, "a"},
+        {R"(<Panel><Dial><turns value="-1"/></Dial><Panel id="b"/></Panel>)", "class=Dial in ui/test.ui:1", true, "b"},
+        {R"(<Panel><Panel id="a" template="ui/no.ui"/></Panel>)", "load file failed ui/no.ui", true, "a"},
+        {R"(<Panel><Panel id="a" template="ui/test.ui"/></Panel>)", "template ui/test.ui includes itself", true, "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ExpectedError error(c.error);
+        root.removeAllChildren();
+        EXPECT_EQ(attach(c.text), c.attached);
+        EXPECT_EQ(childIds(root), c.children);
+    }
+}
+
+TEST_F(Layouts, TemplatesAreReadOnceAndLeaveIdPositionAndScale) {
+    ASSERT_TRUE(attach(R"(<Panel>
+        <Panel id="a" x="50" width="5" implement_class="ScoreRow" template="ui/row.ui"><Panel id="ignored"/></Panel>
+        <Panel id="b" template="ui/row.ui"/></Panel>)"));
+    const ScoreRow* a = root.bind<ScoreRow>("a");
+    EXPECT_THAT(a->getPosition(), IsAt(50, 0));
+    EXPECT_THAT(a->getSize(), IsAt(80, 30));
+    EXPECT_THAT(a->getScale(), IsAt(1, 1));
+    EXPECT_EQ(childIds(*a), "m_Dial");
+    EXPECT_EQ(a->m_Dial->turns, 4);
+    EXPECT_EQ(files.readCount("ui/row.ui"), 1);
+}
+
+TEST_F(Layouts, AFailingHookStopsTheOthers) {
+    const ExpectedError error("window faulty post attached from xml failed");
+    EXPECT_FALSE(attach(R"(<Panel><ScoreRow id="faulty" template="ui/row.ui"/><ScoreRow id="next" template="ui/row.ui"/></Panel>)"));
+    EXPECT_EQ(root.bind<ScoreRow>("next")->m_Dial, nullptr);
+    EXPECT_EQ(error.count(), 1);
+}
+
+TEST_F(Layouts, AWindowThatAsksGetsItsOwnText) {
+    ScoreRow row;
+    row.setWindowState(WINDOW_STATE_KEEP_XML, true);
+    ASSERT_TRUE(reader.attachFromXml(R"(<Panel id="outer" template="ui/row.ui"/>)", &row));
+    EXPECT_THAT(row.xml, HasSubstr("outer"));
+}
+
+TEST_F(Layouts, IdsAreFoundNearestFirstButNotInsideOtherClasses) {
+    ASSERT_TRUE(attach(R"(<Panel>
+        <Panel id="row" implement_class="ScoreRow" template="ui/row.ui"/>
+        <Panel id="group"><Dial id="m_Star1"/><Dial id="m_Star2"><turns value="9"/></Dial></Panel>
+        <Dial id="m_Star2"><turns value="2"/></Dial></Panel>)"));
+    const auto stars = root.bindEach<Dial, 2>("m_Star#0");
+    EXPECT_EQ(stars[0]->getParent()->getId(), "group");
+    EXPECT_EQ(stars[1]->turns, 2);
+    EXPECT_EQ(root.find("m_Dial"), nullptr);
+    EXPECT_NE(root.find<Dial>("row/m_Dial"), nullptr);
+    EXPECT_EQ(root.find<Dial>("group"), nullptr);
+}
+
+TEST_F(Layouts, AMissingControlIsLoggedOnceAndASpareStandsIn) {
+    ASSERT_TRUE(attach(R"(<Panel id="root"><Dial id="row"/></Panel>)"));
+    const ExpectedError error("UiParserTest.cpp:" + std::to_string(__LINE__ + 1));
+    ScoreRow* spare = root.bind<ScoreRow>("row");
+    spare->setScore(3);
+    EXPECT_FALSE(spare->isVisible());
+    EXPECT_EQ(childIds(root), "row");
+    EXPECT_THAT(LogGuard::lines().back(), HasSubstr(R"(Panel "root" has no ScoreRow "row": it is a Dial)"));
+}
+
+TEST_F(Layouts, RowListsGrowAndShrinkFromTheirSample) {
+    ASSERT_TRUE(attach(R"(<Panel><Panel id="list"><window_layout value="2"/><window_layout_align_v value="0"/>
+        <Panel id="header" height="10"/><ScoreRow id="row" template="ui/row.ui"/></Panel></Panel>)"));
+    IWindow* list = root.bind("list");
+    int created = 0;
+    RowList<ScoreRow> rows;
+    rows.bind(root, "row", [&](ScoreRow&) { ++created; });
+    EXPECT_EQ(childIds(*list), "header");
+
+    rows.show(std::vector{5, 6, 7}, &ScoreRow::setScore);
+    EXPECT_EQ(rows[2].m_Dial->turns, 7);
+    EXPECT_EQ(rows[2].getPosition().y, 70);
+    EXPECT_EQ(rows.indexOf(rows[1].m_Dial), 1);
+
+    rows.fit(1);
+    EXPECT_EQ(childIds(*list), "header row");
+    list->removeAllChildren();
+    rows.fit(2);
+    EXPECT_EQ(childIds(*list), "row row");
+    EXPECT_EQ(created, 5);
+}
+
+TEST_F(Layouts, WithoutALayoutThereIsNoCloneButRowsStillWork) {
+    const ExpectedError noClone("can not clone Panel");
+    EXPECT_EQ(cloneWindow(root), nullptr);
+
+    const ExpectedError noSample(R"(has no ScoreRow "row")");
+    RowList<ScoreRow> rows;
+    rows.bind(root, "row");
+    rows.show(std::vector{1, 2}, &ScoreRow::setScore);
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(root.getChildCount(), 0);
+}
+
+struct Click : Event<Click> {
+    QF_EVENT(BUTTON_CLICKED);
+};
+
+struct Form : Panel {
+    bool postAttachedFromXml() override {
+        m_BtnOk = bindButton<Dial, void (Form::*)(), Click>("m_Dial", &Form::onOk);
+        return true;
+    }
+    void onOk() { ++clicks; }
+
+    Dial* m_BtnOk = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(Layouts, AButtonThatIsBoundTwiceClicksOnce) {
+    const auto form = createFromLayout<Form>("ui/row.ui");
+    reader.postInitialize(form.get());
+    form->m_BtnOk->invokeEvent(Click::BUTTON_CLICKED);
+    EXPECT_EQ(form->clicks, 1);
+}
+
+} // namespace
+} // namespace qf
