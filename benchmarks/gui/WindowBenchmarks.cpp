@@ -33,7 +33,8 @@ public:
     TiledScreen() {
         StyleMgr::getInstance()->parseImagePieceFromXml("bench", R"(<Pieces>
             <ImageList><Image id="tiles" file_name="tiles.png" width="64" height="64"/></ImageList>
-            <PieceList><Piece id="tile" image_id="tiles" x="0" y="0" width="32" height="24"/></PieceList></Pieces>)", "bench");
+            <PieceList><Piece id="tile" image_id="tiles" x="0" y="0" width="32" height="24"/></PieceList></Pieces>)",
+                                                        "bench");
         StyleMgr::getInstance()->parseBitmapStyleFromXml(
             R"(<Styles><BitmapStyle id="bs_tile"><normal piece_id="tile"/></BitmapStyle></Styles>)");
         StyleMgr::getInstance()->findImageInfo("tiles")->getTexture()->makeAvaiableNow();

@@ -37,7 +37,8 @@ bool allLimitsMet() {
     return std::ranges::all_of(verdicts(), [](const auto& verdict) { return verdict.second; });
 }
 
-double measureRatio(benchmark::State& state, const std::function<void()>& subject, const std::function<void()>& baseline) {
+double measureRatio(benchmark::State& state, const std::function<void()>& subject,
+                    const std::function<void()>& baseline) {
     std::vector<double> subjectTimes;
     std::vector<double> baselineTimes;
     for ([[maybe_unused]] auto iteration : state) {

@@ -12,7 +12,8 @@ bool allLimitsMet();
 
 /// Runs the benchmark's loop, in which the two take turns, and tells how many times the cost of `baseline` the cost
 /// of `subject` is. It compares medians, so a busy machine disturbs it little. The time shown is the subject's.
-double measureRatio(benchmark::State& state, const std::function<void()>& subject, const std::function<void()>& baseline);
+double measureRatio(benchmark::State& state, const std::function<void()>& subject,
+                    const std::function<void()>& baseline);
 
 } // namespace qf
 

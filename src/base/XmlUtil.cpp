@@ -35,15 +35,19 @@ float getFloat(const TiXmlElement* element, const char* attribute, float fallbac
 
 } // namespace
 
-TiXmlElement* parse(TiXmlDocument& document, const std::string& text, std::string_view sourceName) {
+TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {
     // TinyXML skips a multi-byte character by its first byte, which may carry it past the end of a text cut short.
     constexpr size_t kLongestCharacter = 4;
     const std::string padded = text + std::string(kLongestCharacter, '\0');
 
     document.Clear();
     document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (!document.Error() && document.RootElement())
-        return document.RootElement();
+    return document.Error() ? nullptr : document.RootElement();
+}
+
+TiXmlElement* parse(TiXmlDocument& document, const std::string& text, std::string_view sourceName) {
+    if (TiXmlElement* root = parseQuietly(document, text))
+        return root;
     logError("%.*s:%d: malformed XML: %s", QF_SV(sourceName), document.ErrorRow(),
              document.Error() ? document.ErrorDesc() : "No root element.");
     return nullptr;

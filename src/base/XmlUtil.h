@@ -23,7 +23,9 @@ namespace qf::XmlUtil {
 
 /// Parses UTF-8 text and returns its root element. On failure it logs the source's name and returns null.
 TiXmlElement* parse(TiXmlDocument& document, const std::string& text, std::string_view sourceName);
-/// The same for a file of IFileUtil.
+/// The same for a caller that words the error itself.
+TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text);
+/// `parse` for a file of IFileUtil.
 TiXmlElement* load(TiXmlDocument& document, std::string_view path);
 
 // <name value="..."/> and <name x="..." y="..."/>. Each call appends a new child.

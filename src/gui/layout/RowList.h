@@ -11,7 +11,8 @@ namespace qf {
 ///     m_rows.bind(*this, "m_ListMail/m_PanelMailItem");                 // in postAttachedFromXml
 ///     m_rows.show(mails, &PanelMailItem::setMail);                      // whenever the data changes
 ///
-/// The container owns the rows. It may hold other children too, and rows may be removed from it directly.
+/// The container owns the rows. It may hold other children too, and rows may be removed from it directly:
+/// indices and `size` are then right again after the next `fit` or `show`.
 template <class Row>
 class RowList {
 public:

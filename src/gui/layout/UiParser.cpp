@@ -2,6 +2,7 @@
 
 #include "base/IFileUtil.h"
 #include "base/Log.h"
+#include "base/XmlUtil.h"
 #include "gui/layout/IWindowParser.h"
 
 #include <tinyxml.h>
@@ -17,8 +18,8 @@ constexpr std::string_view kNoFile = "(text)";
 
 std::shared_ptr<TiXmlDocument> parseDocument(const std::string& text, std::string_view path) {
     auto document = std::make_shared<TiXmlDocument>(std::string(path));
-    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (!document->RootElement())
+    // An earlier error stays; a document of comments alone has none yet.
+    if (!XmlUtil::parseQuietly(*document, text))
         document->SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UTF8);
     return document;
 }

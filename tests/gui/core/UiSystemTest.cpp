@@ -122,7 +122,9 @@ TEST_F(UiSystemTest, ScopedSubscriptionsEndWhenTheWindowLeavesTheStage) {
         b.invokeEvent(WindowEvent::SCROLL_CHANGE);
         return calls;
     };
-    const auto listen = [&](IWindow& window) { window.whileShown().listen(b, WindowEvent::SCROLL_CHANGE, [&] { ++calls; }); };
+    const auto listen = [&](IWindow& window) {
+        window.whileShown().listen(b, WindowEvent::SCROLL_CHANGE, [&] { ++calls; });
+    };
 
     listen(*place(a, "in box"));
     listen(*place(*screen, "on screen"));

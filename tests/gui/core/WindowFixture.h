@@ -11,8 +11,8 @@ namespace qf {
 class WindowFixture : public testing::Test, public StubbedUi {
 public:
     template <class T = Panel, class... Args>
-    static T* place(IWindow& parent, std::string_view id, const Vector3& position = {}, const Vector3& size = {100, 100, 0},
-                    Args&&... args) {
+    static T* place(IWindow& parent, std::string_view id, const Vector3& position = {},
+                    const Vector3& size = {100, 100, 0}, Args&&... args) {
         T* window = parent.createChild<T>(std::forward<Args>(args)...);
         window->setId(id);
         window->setPosition(position);

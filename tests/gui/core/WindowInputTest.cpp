@@ -31,7 +31,9 @@ private:
         lastPoint = point;
         note(hook);
     }
-    void notePost(const std::string& hook, const IWindow* handler) { note(hook + ' ' + (handler ? handler->getId() : "-")); }
+    void notePost(const std::string& hook, const IWindow* handler) {
+        note(hook + ' ' + (handler ? handler->getId() : "-"));
+    }
 
     bool onPreTouchBegin(const Vector3&) override { return passes; }
     void onTouchBegin(const Vector3& point) override { note("begin", point); }
@@ -83,7 +85,8 @@ TEST_F(WindowInput, AFingerThatSlidesToAnotherWindowClicksNeither) {
     ui.systemTouchMove({260, 110, 0});
     ui.systemTouchEnd({260, 110, 0});
     ui.systemUpdate(0);
-    EXPECT_THAT(trace, ElementsAre("a out", "b in", "b move", "b focus", "b end", "b out", "b post-end b", "b out", "box post-end b"));
+    EXPECT_THAT(trace, ElementsAre("a out", "b in", "b move", "b focus", "b end", "b out", "b post-end b", "b out",
+                                   "box post-end b"));
     EXPECT_FALSE(a->hasWindowState(WINDOW_STATE_TOUCHED));
 }
 

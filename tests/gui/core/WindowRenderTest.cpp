@@ -32,7 +32,9 @@ private:
 
 class WindowRender : public WindowFixture {
 protected:
-    Easel* easel(IWindow& parent, std::string_view id) { return place<Easel>(parent, id, {10, 20, 0}, {50, 50, 0}, m_order); }
+    Easel* easel(IWindow& parent, std::string_view id) {
+        return place<Easel>(parent, id, {10, 20, 0}, {50, 50, 0}, m_order);
+    }
     std::string draw() {
         m_order.clear();
         ui.systemRender();

@@ -82,7 +82,8 @@ TEST_F(Layouts, ReadTheCommonProperties) {
             <dynamic_attr key="on" type="bool" value="TRUE"/> <dynamic_attr key="big" type="int64" value="1"/>
             <dynamic_attr key="n" type="int" value="12"/> <dynamic_attr key="no type" value="1"/>
             <item/> <Panel id="second" width="50" height="200"/>
-        </Panel>)", &translator);
+        </Panel>)",
+                                           &translator);
     ASSERT_TRUE(window);
     EXPECT_THAT(window->getPosition(), IsAt(10, -2.5));
     EXPECT_FALSE(window->isVisible());
@@ -158,7 +159,8 @@ TEST_F(Layouts, TemplatesAreReadOnceAndLeaveIdPositionAndScale) {
 
 TEST_F(Layouts, AFailingHookStopsTheOthers) {
     const ExpectedError error("window faulty post attached from xml failed");
-    EXPECT_FALSE(attach(R"(<Panel><ScoreRow id="faulty" template="ui/row.ui"/><ScoreRow id="next" template="ui/row.ui"/></Panel>)"));
+    EXPECT_FALSE(attach(
+        R"(<Panel><ScoreRow id="faulty" template="ui/row.ui"/><ScoreRow id="next" template="ui/row.ui"/></Panel>)"));
     EXPECT_EQ(root.bind<ScoreRow>("next")->m_Dial, nullptr);
     EXPECT_EQ(error.count(), 1);
 }
