@@ -6,6 +6,7 @@
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/VertexBufferMgr.h"
+#include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/system/IPlatformUtil.h"
@@ -47,7 +48,7 @@ void LayerMain::update(float seconds) {
     seconds = std::min(seconds, kMaxFrameSeconds);
     IMsgMgr::getInstance()->dispatchMessageQueue();
     RootTimeLine::getInstance()->update(seconds);
-    // TODO(heartbeat): HandlerHeartbeat::update
+    HandlerHeartbeat::getInstance()->update(seconds);
     ui().systemUpdate(seconds);
 }
 
