@@ -8,6 +8,7 @@
 namespace qf {
 namespace {
 
+constexpr char kOffscreenDriver[] = "offscreen";
 constexpr int kGlesVersion = 2;
 constexpr int kColorBits = 8;
 constexpr int kDepthBits = 16;
@@ -26,12 +27,14 @@ bool startVideo(bool headless) {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
     if (headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
         // Nobody would read the quit event that SDL makes of Ctrl-C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
+    if (!headless && SDL_strcmp(SDL_GetCurrentVideoDriver(), kOffscreenDriver) == 0)
+        logInfo("there is no display: drawing off screen");
     chooseSurfaceFormat();
     return SDL_GL_LoadLibrary(nullptr) == 0;
 }
