@@ -1,11 +1,12 @@
 #include "hosts/desktop/DesktopApp.h"
 
 #include "app/AppLifecycle.h"
+#include "base/Clock.h"
 #include "hosts/desktop/WindowEvents.h"
+#include "hosts/desktop/driver/Script.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
 #include "platform/engine/GlWindow.h"
-#include "platform/engine/ImageCache.h"
 
 #include <SDL.h>
 
@@ -15,7 +16,16 @@
 namespace qf {
 namespace {
 
-constexpr double kUnattendedSeconds = 1;
+using SteadyClock = std::chrono::steady_clock;
+
+/// For a headless run without a script, which nobody could play or end.
+constexpr char kDefaultScript[] = "wait 1";
+
+/// Sleeps out the rest of the frame that began at `frameStart`, and moves that on to the next frame.
+void waitForNextFrame(SteadyClock::time_point& frameStart) {
+    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(Engine::getInstance()->frameInterval()));
+    frameStart = SteadyClock::now();
+}
 
 void showErrorBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
@@ -23,7 +33,12 @@ void showErrorBox(const std::string& title, const std::string& text) {
 
 } // namespace
 
-DesktopApp::DesktopApp(Options options) : m_options(std::move(options)), m_engine(*Engine::getInstance()) {}
+DesktopApp::DesktopApp(Options options) : m_options(std::move(options)), m_engine(*Engine::getInstance()) {
+    if (m_options.headless || !m_options.scriptFile.empty()) {
+        m_clock = std::make_unique<ManualClock>();
+        m_driver = std::make_unique<Driver>(*m_clock);
+    }
+}
 
 DesktopApp::~DesktopApp() {
     m_engine.stop();
@@ -36,39 +51,34 @@ bool DesktopApp::launch() {
 }
 
 bool DesktopApp::run() {
-    // TODO(driver): play the script
-    if (m_options.headless)
-        runUnattended();
-    else
-        runInteractively();
+    if (m_driver)
+        return runScript();
+    runInteractively();
     return true;
 }
 
-void DesktopApp::runInteractively() {
-    using Clock = std::chrono::steady_clock;
+bool DesktopApp::runScript() {
+    if (!m_options.headless) {
+        m_driver->setPresenter([this, pace = SteadyClock::now()]() mutable {
+            SDL_PumpEvents();
+            m_window->present();
+            waitForNextFrame(pace);
+        });
+    }
+    return m_options.scriptFile.empty() ? playScript(*m_driver, kDefaultScript)
+                                        : playScriptFile(*m_driver, m_options.scriptFile);
+}
 
+void DesktopApp::runInteractively() {
     m_engine.setMessageBoxHandler(showErrorBox);
-    while (!m_engine.isEnding()) {
-        const auto nextFrame = Clock::now() + std::chrono::duration<double>(m_engine.frameInterval());
-        forwardWindowEvents();
+    for (auto pace = SteadyClock::now(); !m_engine.isEnding(); waitForNextFrame(pace)) {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            forwardWindowEvent(event, m_engine);
         if (!m_engine.isPaused()) {
             m_engine.runFrame();
             m_window->present();
         }
-        std::this_thread::sleep_until(nextFrame);
     }
-}
-
-void DesktopApp::runUnattended() {
-    for (double time = 0; time < kUnattendedSeconds && !m_engine.isEnding(); time += m_engine.frameInterval()) {
-        m_engine.images().waitUntilIdle();
-        m_engine.runFrame(static_cast<float>(m_engine.frameInterval()));
-    }
-}
-
-void DesktopApp::forwardWindowEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);)
-        forwardWindowEvent(event, m_engine);
 }
 
 } // namespace qf

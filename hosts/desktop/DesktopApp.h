@@ -6,8 +6,10 @@
 
 namespace qf {
 
+class Driver;
 class Engine;
 class GlWindow;
+class ManualClock;
 
 /// The game in a desktop window, or off screen. There is one at a time, and the game ends with it.
 class DesktopApp {
@@ -24,15 +26,17 @@ public:
 
     /// After a successful launch.
     GlWindow& window() { return *m_window; }
+    /// Only when headless or scripted, which also puts the game on a manual clock.
+    Driver& driver() { return *m_driver; }
 
 private:
     void runInteractively();
-    void runUnattended();
     bool runScript();
-    void forwardWindowEvents();
 
     Options m_options;
     Engine& m_engine;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<Driver> m_driver;
     std::unique_ptr<GlWindow> m_window;
 };
 

@@ -3,9 +3,9 @@
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/WindowEvents.h"
+#include "hosts/desktop/driver/Driver.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GlWindow.h"
-#include "platform/engine/ImageCache.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,13 +40,6 @@ protected:
         return m_app.emplace(options).launch();
     }
 
-    Image frame() {
-        m_engine.runFrame(0);
-        m_engine.images().waitUntilIdle();
-        m_engine.runFrame(0);
-        return Image::readFrame(m_engine.frameSize());
-    }
-
     void send(const SDL_Event& event) { forwardWindowEvent(event, m_engine); }
 
     TempFolder m_folder;
@@ -62,13 +55,23 @@ TEST(Options, ReadsASizeAndRefusesNonsense) {
 }
 
 TEST_F(DesktopAppTest, TheSampleLooksTheSameAfterALostContext) {
-    ASSERT_TRUE(launch({.layoutFile = m_folder.write("a.ui", R"(<Panel width="9" height="9" style="cs_gold"/>)")}));
-    const Image before = frame();
+    ASSERT_TRUE(launch({.size = {1024, 768}}));
+    const Image before = m_app->driver().frame();
     EXPECT_FALSE(before == Image(before.size(), before.pixel(0, 0)));
 
     ASSERT_TRUE(m_app->window().recreateContext());
     m_engine.contextRecreated();
-    EXPECT_TRUE(frame() == before);
+    EXPECT_TRUE(m_app->driver().frame() == before);
+}
+
+TEST_F(DesktopAppTest, AScriptPlaysUpToItsFirstFailure) {
+    const std::string script =
+        "shot " + m_folder.path("first.png") + "\ntap absent\nshot " + m_folder.path("second.png");
+    ASSERT_TRUE(launch({.size = {96, 64}, .scriptFile = m_folder.write("play.txt", script)}));
+    const ExpectedError window("absent"), line("play.txt");
+    EXPECT_FALSE(m_app->run());
+    EXPECT_NE(m_folder.read("first.png"), "");
+    EXPECT_EQ(m_folder.read("second.png"), "");
 }
 
 TEST_F(DesktopAppTest, AMissingLayoutFailsTheLaunch) {

@@ -3,6 +3,7 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
+#include "base/XmlUtil.h"
 #include "gui/render/IRenderSystem.h"
 
 #include <tinyxml.h>
@@ -44,8 +45,7 @@ bool BitmapFont::loadFont(const std::string& path, int adjustX, int adjustY) {
     }
 
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+    const TiXmlElement* root = XmlUtil::parse(document, text, path);
     const TiXmlElement* info = root ? root->FirstChildElement("info") : nullptr;
     const TiXmlElement* common = root ? root->FirstChildElement("common") : nullptr;
     if (!info || !common) {

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "base/Translator.h"
+#include "base/XmlUtil.h"
 
 #include <tinyxml.h>
 
@@ -29,17 +30,16 @@ bool FontMgr::reload(std::string_view languageTag) {
 
     const std::string path = formatText("fonts/FontConfig_#0.xml", languageTag);
     std::string xml;
-    if (IFileUtil::getInstance()->readFileIntoString(xml, path) && parseFontConfig(xml))
+    if (IFileUtil::getInstance()->readFileIntoString(xml, path) && parseFontConfig(xml, path))
         return true;
     logError("load %s failed", path.c_str());
     return false;
 }
 
-bool FontMgr::parseFontConfig(const std::string& xml) {
+bool FontMgr::parseFontConfig(const std::string& xml, std::string_view sourceName) {
     TiXmlDocument document;
-    document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlElement* root = document.RootElement();
-    if (document.Error() || !root)
+    const TiXmlElement* root = XmlUtil::parse(document, xml, sourceName);
+    if (!root)
         return false;
 
     for (auto* font = root->FirstChildElement("Font"); font; font = font->NextSiblingElement("Font")) {

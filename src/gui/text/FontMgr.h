@@ -28,7 +28,7 @@ public:
     void terminate();
     /// Reads a language's font configuration. Fonts that are already loaded stay.
     bool reload(std::string_view languageTag);
-    bool parseFontConfig(const std::string& xml);
+    bool parseFontConfig(const std::string& xml, std::string_view sourceName = "a font configuration");
 
     /// The font of an id, loaded on first use. The default font stands in for one that cannot be
     /// loaded; null when that fails too.
