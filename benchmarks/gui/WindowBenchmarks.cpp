@@ -58,6 +58,7 @@ void frameOfWindows(benchmark::State& state) {
         const Matrix4x4 matrix = transform;
         TexturedVertex* out = vertices.data();
         for (const Quad& quad : quads) {
+#pragma unroll // Left rolled, the loop branches on the corner and flatters the frame.
             for (int corner = 0; corner < Quad::kCorners; ++corner)
                 *out++ = {matrix * quad.corner(corner), quad.uv(corner), {1, 1, 1, 1}};
         }
