@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
 #include "platform/engine/GlWindow.h"
+#include "platform/settings/Cache.h"
 
 #include <SDL.h>
 
@@ -33,7 +34,10 @@ void showErrorBox(const std::string& title, const std::string& text) {
 
 } // namespace
 
-DesktopApp::DesktopApp(Options options) : m_options(std::move(options)), m_engine(*Engine::getInstance()) {
+DesktopApp::DesktopApp(Options options)
+    : m_options(std::move(options)),
+      m_host({.dataFolder = m_options.dataFolder, .deploymentFile = m_options.deploymentFile}),
+      m_engine(*Engine::getInstance()) {
     if (m_options.headless || !m_options.scriptFile.empty()) {
         m_clock = std::make_unique<ManualClock>();
         m_driver = std::make_unique<Driver>(*m_clock);
@@ -46,6 +50,7 @@ DesktopApp::~DesktopApp() {
 
 bool DesktopApp::launch() {
     FileUtil_Engine::getInstance()->mount(m_options.assetsFolder, m_options.dataFolder);
+    Cache::open(m_options.dataFolder);
     m_window = GlWindow::open({.size = m_options.size, .headless = m_options.headless});
     return m_window && m_engine.start(std::make_unique<AppLifecycle>(m_options.layoutFile), m_window->size());
 }

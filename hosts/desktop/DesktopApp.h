@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hosts/desktop/Options.h"
+#include "hosts/desktop/services/DesktopHost.h"
 
 #include <memory>
 
@@ -24,6 +25,8 @@ public:
     /// Plays the script if there is one, else runs until the game or the player ends it.
     bool run();
 
+    bool isRestartWanted() const { return m_host.isRestartWanted(); }
+
     /// After a successful launch.
     GlWindow& window() { return *m_window; }
     /// Only when headless or scripted, which also puts the game on a manual clock.
@@ -34,6 +37,7 @@ private:
     bool runScript();
 
     Options m_options;
+    DesktopHost m_host;
     Engine& m_engine;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<Driver> m_driver;

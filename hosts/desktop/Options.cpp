@@ -35,6 +35,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     program.add_option("--assets", options.assetsFolder, "The packaged files")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
+    program.add_option("--deployment", options.deploymentFile, "The servers, game ids and keys (docs/deployment.md)")
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
     program.add_option("--data", options.dataFolder, "Where settings and downloads are kept")->option_text("DIR");
     program.add_option("--script", options.scriptFile, "Play the driver's verbs from a file, then end")
         ->check(CLI::ExistingFile)

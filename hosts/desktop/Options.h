@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     std::string assetsFolder;
     std::string dataFolder;
+    std::string deploymentFile;
     std::string scriptFile;
     std::string layoutFile;
 };

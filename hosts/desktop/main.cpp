@@ -1,5 +1,9 @@
+#include "app/DumpUploader.h"
 #include "hosts/desktop/DesktopApp.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 /// For the leak checker of the dev preset: SDL's connection to the desktop's bus is never freed.
@@ -11,7 +15,19 @@ int main(int argc, char** argv) {
     const auto parsed = qf::parseOptions(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;
+    const auto& options = std::get<qf::Options>(parsed);
 
-    qf::DesktopApp app(std::get<qf::Options>(parsed));
-    return app.launch() && app.run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    {
+        qf::DesktopApp app(options);
+        qf::installCrashHandler();
+        if (!app.launch() || !app.run())
+            return EXIT_FAILURE;
+        // A script would only ask for the restart again.
+        if (!app.isRestartWanted() || !options.scriptFile.empty())
+            return EXIT_SUCCESS;
+    }
+
+    execv("/proc/self/exe", argv);
+    std::perror("Cannot restart");
+    return EXIT_FAILURE;
 }

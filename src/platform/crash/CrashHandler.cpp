@@ -3,6 +3,7 @@
 #include "platform/crash/MinidumpWriter.h"
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -29,10 +30,20 @@ struct Installation {
 };
 
 constinit Installation installation;
-alignas(16) char signalStack[kSignalStackSize];
+
+/// The stack is never given back: it must serve for as long as its thread lives.
+void giveThreadSignalStack() {
+    stack_t stack{};
+    stack.ss_size = kSignalStackSize;
+    stack.ss_sp = mmap(nullptr, stack.ss_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (stack.ss_sp != MAP_FAILED)
+        sigaltstack(&stack, nullptr);
+}
 
 void endProcessAfter(unsigned seconds) {
-    signal(SIGALRM, SIG_DFL);
+    struct sigaction terminate{};
+    terminate.sa_handler = SIG_DFL;
+    sigaction(SIGALRM, &terminate, nullptr);
     sigset_t alarmOnly;
     sigemptyset(&alarmOnly);
     sigaddset(&alarmOnly, SIGALRM);
@@ -80,11 +91,7 @@ bool CrashHandler::install(const Options& options) {
     installation.callback = options.callback;
     installation.timeoutSeconds = options.timeoutSeconds;
 
-    stack_t stack{};
-    stack.ss_sp = signalStack;
-    stack.ss_size = sizeof signalStack;
-    sigaltstack(&stack, nullptr);
-
+    giveThreadSignalStack();
     struct sigaction action{};
     action.sa_sigaction = onCrashSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;

@@ -1,0 +1,145 @@
+#include "hosts/desktop/services/DesktopHost.h"
+
+#include "base/AtomicFile.h"
+#include "base/Log.h"
+#include "base/StreamReader.h"
+#include "hosts/desktop/services/DesktopFacts.h"
+#include "net/IMsgMgr.h"
+#include "net/MsgRegistry.h"
+#include "net/local/AccountMessages.h"
+#include "net/local/ApplicationMessages.h"
+#include "net/local/LoaderMessages.h"
+#include "net/local/LocalMessageBridge.h"
+#include "net/local/ServiceMessages.h"
+#include "net/local/StoreMessages.h"
+#include "platform/edition/Config.h"
+#include "platform/engine/Engine.h"
+
+#include <SDL_clipboard.h>
+#include <SDL_keyboard.h>
+
+#include <filesystem>
+
+namespace qf {
+namespace {
+
+constexpr const char* kNotAvailable = "Not available on the desktop";
+
+/// Queues an answer, which the game receives in its next dispatch.
+template <class Answer>
+void answer(auto fill) {
+    auto message = std::make_unique<Answer>();
+    fill(*message);
+    IMsgMgr::getInstance()->addDispatchMessage(std::move(message));
+}
+
+template <class Answer>
+void answer() {
+    answer<Answer>([](Answer&) {});
+}
+
+void refuseIfAwaited(const IMsg& request) {
+    switch (request.getMsgId()) {
+    case MsgLocChargeRequest::ID:
+        return answer<MsgLocChargeResponse>([](auto& charge) {
+            charge.result = MsgLocChargeResponse::Result::Failed;
+            charge.error = kNotAvailable;
+        });
+    case MsgLocSendingIoRequest::ID:
+        return answer<MsgLocSendingIoResponse>([](auto& invitation) {
+            invitation.result = MsgLocSendingIoResponse::Result::Failed;
+            invitation.text = kNotAvailable;
+        });
+    case MsgLocPlatformLoginRequest::ID:
+        return answer<MsgLocPlatformLoginResponse>([&](auto& login) {
+            login.result = MsgLocPlatformLoginResponse::RESULT::Failed;
+            login.account = static_cast<const MsgLocPlatformLoginRequest&>(request).account;
+            login.error = kNotAvailable;
+        });
+    case MsgLocPlatformShareRequest::ID:
+        return answer<MsgLocPlatformShareResponse>([](auto& share) {
+            share.result = MsgLocPlatformShareResponse::Result::Failed;
+            share.text = kNotAvailable;
+        });
+    case MsgLocLinkLiveSupport::ID:
+        // The only failure that the game knows of this service.
+        return answer<MsgLocLinkLiveSupportRet>(
+            [](auto& support) { support.result = MsgLocLinkLiveSupportRet::Result::NeedsNewerApplication; });
+    case MsgLocCheckPackageInstalledRequest::ID:
+        return answer<MsgLocCheckPackageInstalledResponse>([&](auto& check) {
+            check.package = static_cast<const MsgLocCheckPackageInstalledRequest&>(request).package;
+            check.isInstalled = false;
+        });
+    case MsgSendEmail::ID: return answer<MsgNotEmailTool>();
+    default: return;
+    }
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(const Options& options)
+    : m_externalFolder(options.dataFolder + "/external/"),
+      m_deploymentFile(options.deploymentFile),
+      m_keyStore(options.dataFolder + "/host.key") {
+    const std::string dumpFolder = options.dataFolder + "/crashes";
+    for (const std::string& folder : {m_externalFolder, dumpFolder}) {
+        if (std::error_code error; !std::filesystem::create_directories(folder, error) && error)
+            logError("Cannot create the folder %s: %s", folder.c_str(), error.message().c_str());
+    }
+    setDesktopFacts(options.dataFolder, dumpFolder);
+    install(this);
+    LocalMessageBridge::install();
+}
+
+DesktopHost::~DesktopHost() {
+    install(nullptr);
+}
+
+void DesktopHost::sendLocalFrame(std::span<const uint8_t> frame) {
+    FrameCutter cutter;
+    cutter.append(frame);
+    const std::optional<Frame> cut = cutter.next();
+    const std::unique_ptr<IMsg> request = cut ? MsgRegistry::getInstance()->createMessage(cut->id) : nullptr;
+    if (!request)
+        return;
+    if (StreamReader body(cut->getBody()); request->fromStream(body))
+        serve(*request);
+}
+
+void DesktopHost::serve(const IMsg& request) {
+    switch (request.getMsgId()) {
+    case MsgLocRestartGame::ID: m_isRestartWanted = true; [[fallthrough]];
+    case MsgLocExitGame::ID: return Engine::getInstance()->end();
+    case MsgLocAuthRequest::ID:
+        return m_fetcher.fetch(static_cast<const MsgLocAuthRequest&>(request).url,
+                               Config::getInstance()->getDeployment().caFile);
+    case MsgLocPlatformCopy::ID:
+        SDL_SetClipboardText(static_cast<const MsgLocPlatformCopy&>(request).text.c_str());
+        return;
+    case MsgLocUpdateWytSessionRes::ID: return answer<MsgLocUpdateWytSessionRet>();
+    case MsgLocAction::ID:
+        // The list of accounts is ready, and empty.
+        if (static_cast<const MsgLocAction&>(request).type == MsgLocAction::ACTION_TYPE::AccountsNeeded)
+            answer<MsgLocActionRes>();
+        return;
+    default: return refuseIfAwaited(request);
+    }
+}
+
+std::string DesktopHost::getClipboardString() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void DesktopHost::showKeyboard(bool show) {
+    if (show)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+std::optional<std::string> DesktopHost::readDeployment() {
+    return readWholeFile(m_deploymentFile);
+}
+
+} // namespace qf

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "hosts/desktop/services/HttpFetcher.h"
+#include "hosts/desktop/services/KeyStore.h"
+#include "platform/system/IHost.h"
+
+namespace qf {
+
+class IMsg;
+
+/// Plays the part of the Java side on a desktop. What a desktop cannot do, it answers with the
+/// service's failure code, so the game never waits in vain and never believes in a false success.
+class DesktopHost final : public IHost {
+public:
+    struct Options {
+        /// Holds the device id, the key file, the crash reports and the external files.
+        std::string dataFolder;
+        std::string deploymentFile;
+    };
+
+    /// Sets the device facts, and is the installed host for as long as it exists.
+    explicit DesktopHost(const Options& options);
+    ~DesktopHost() override;
+
+    /// Whether the game, having asked to end, wants to be started again.
+    bool isRestartWanted() const { return m_isRestartWanted; }
+
+    void sendLocalFrame(std::span<const uint8_t> frame) override;
+    /// A desktop's connection counts as unmetered.
+    NetworkType getNetworkType() override { return NetworkType::Wifi; }
+    std::string getClipboardString() override;
+    std::string getExternalFileDir() override { return m_externalFolder; }
+    void showKeyboard(bool show) override;
+    std::optional<std::string> readDeployment() override;
+    std::optional<std::string> protect(std::string_view secret) override { return m_keyStore.protect(secret); }
+    std::optional<std::string> unprotect(std::string_view text) override { return m_keyStore.unprotect(text); }
+
+private:
+    void serve(const IMsg& request);
+
+    std::string m_externalFolder;
+    std::string m_deploymentFile;
+    KeyStore m_keyStore;
+    HttpFetcher m_fetcher;
+    bool m_isRestartWanted = false;
+};
+
+} // namespace qf
