@@ -27,32 +27,44 @@ class ContentBuildTest(unittest.TestCase):
 
     def test_modules_merge_and_stale_files_go(self):
         self.assertEqual(self.build({"a/ui/old.ui": ""}), "")
-        self.assertEqual(self.build({
-            "a/pictures.txt": "card_{09..10} = plate\nface = card_10 crop=2,1,5,5",
-            "a/en_us.po": 'msgid "OK"\nmsgstr ""',
-            "a/sounds.txt": "ding = bell 0.1 C5 - E5>G5*2\nsound/a.mp3 = ding",
-            "b/en_us.po": '# note\nmsgid "OK"\nmsgstr "OK"\n\nmsgid "HI"\nmsgstr "Say "\n"\\"hi\\""\n',
-            "b/art/plate.svg": SQUARE,
-            "b/art/plate_down.svg": SQUARE}), "")
+        self.assertEqual(
+            self.build(
+                {
+                    "a/pictures.txt": "card_{09..10} = plate\nface = card_10 crop=2,1,5,5",
+                    "a/en_us.po": 'msgid "OK"\nmsgstr ""',
+                    "a/sounds.txt": "ding = bell 0.1 C5 - E5>G5*2\nsound/a.mp3 = ding",
+                    "b/en_us.po": '# note\nmsgid "OK"\nmsgstr "OK"\n\nmsgid "HI"\nmsgstr "Say "\n"\\"hi\\""\n',
+                    "b/art/plate.svg": SQUARE,
+                    "b/art/plate_down.svg": SQUARE,
+                }
+            ),
+            "",
+        )
 
         self.assertFalse((self.output / "ui/old.ui").exists())
         self.assertGreater((self.output / "sound/a.mp3").stat().st_size, 1000)
         with open(self.output / "configs/en_us.mo", "rb") as catalog:
             self.assertEqual(gettext.GNUTranslations(catalog).gettext("HI"), 'Say "hi"')
         down = Xml.parse(self.output / "ui/styles/NineGridStyleList.style").find("*[@id='card_09']/down")
-        self.assertEqual(down.attrib, {"piece_id": "plate_down", "min_x": "4", "min_y": "3", "max_x": "15", "max_y": "8"})
+        self.assertEqual(
+            down.attrib, {"piece_id": "plate_down", "min_x": "4", "min_y": "3", "max_x": "15", "max_y": "8"}
+        )
         pieces = Xml.parse(self.output / "ui/styles/ImagePieceList.style")
-        self.assertEqual(*(int(pieces.find(f".//*[@id='{name}']").get("x")) + dx for name, dx in (("plate", 2), ("face", 0))))
+        self.assertEqual(
+            *(int(pieces.find(f".//*[@id='{name}']").get("x")) + dx for name, dx in (("plate", 2), ("face", 0)))
+        )
 
     def test_faults_name_their_sources(self):
-        for files in ({"a/ui/x.ui": "1", "b/ui/x.ui": "2"},
-                      {"a/en_us.po": 'msgid "K"\nmsgstr "1"', "b/en_us.po": 'msgid "K"\nmsgstr "2"'},
-                      {"a/pictures.txt": "red = #FF0000", "b/pictures.txt": "red = #EE0000"},
-                      {"a/pictures.txt": "x = absent"},
-                      {"a/en_us.po": 'msgid "K"'},
-                      {"a/art/x.svg": "<svg"},
-                      {"a/sounds.txt": "x.mp3 = kazoo 1 C4"},
-                      {"a/configs/x.txtpb": "id: 1"}):
+        for files in (
+            {"a/ui/x.ui": "1", "b/ui/x.ui": "2"},
+            {"a/en_us.po": 'msgid "K"\nmsgstr "1"', "b/en_us.po": 'msgid "K"\nmsgstr "2"'},
+            {"a/pictures.txt": "red = #FF0000", "b/pictures.txt": "red = #EE0000"},
+            {"a/pictures.txt": "x = absent"},
+            {"a/en_us.po": 'msgid "K"'},
+            {"a/art/x.svg": "<svg"},
+            {"a/sounds.txt": "x.mp3 = kazoo 1 C4"},
+            {"a/configs/x.txtpb": "id: 1"},
+        ):
             with self.subTest(files):
                 complaint = self.build(files)
                 self.assertTrue(complaint.startswith("error: "), complaint)

@@ -25,23 +25,36 @@ StyleMgr& styles() {
 }
 
 const FileKind kKinds[] = {
-    {"Layout", "ui/Sample.ui", [](const char* path) { UiParser::getInstance()->loadFromFile(path); },
+    {"Layout",
+     "ui/Sample.ui",
+     [](const char* path) { UiParser::getInstance()->loadFromFile(path); },
      {"<NoSuchClass/>", "<Panel><NoSuchClass/></Panel>", R"(<Panel><Panel template="ui/Sample.ui"/></Panel>)"}},
-    {"PieceList", "ui/styles/ImagePieceList.style", [](const char* path) { styles().loadImagePieceFromXml(path, "test"); },
+    {"PieceList",
+     "ui/styles/ImagePieceList.style",
+     [](const char* path) { styles().loadImagePieceFromXml(path, "test"); },
      {"<List><ImageList/></List>"}},
-    {"BitmapStyleList", "ui/styles/BitmapStyleList.style", [](const char* path) { styles().loadBitmapStyleFromXml(path); }},
-    {"NineGridStyleList", "ui/styles/NineGridStyleList.style", [](const char* path) { styles().loadNineGridStyleFromXml(path); }},
-    {"ColorStyleList", "ui/styles/ColorStyleList.style", [](const char* path) { styles().loadColorStyleFromXml(path); }},
+    {"BitmapStyleList", "ui/styles/BitmapStyleList.style",
+     [](const char* path) { styles().loadBitmapStyleFromXml(path); }},
+    {"NineGridStyleList", "ui/styles/NineGridStyleList.style",
+     [](const char* path) { styles().loadNineGridStyleFromXml(path); }},
+    {"ColorStyleList", "ui/styles/ColorStyleList.style",
+     [](const char* path) { styles().loadColorStyleFromXml(path); }},
     {"FontConfig", "fonts/FontConfig_en_us.xml", [](const char*) { FontMgr::getInstance()->reload("en_us"); }},
-    {"Font", "fonts/en_us/title.fnt",
+    {"Font",
+     "fonts/en_us/title.fnt",
      [](const char*) {
          FontMgr::getInstance()->terminate();
          FontMgr::getInstance()->findFont("title");
      },
      {"<font/>", R"(<font><info/><common/><chars><char id="65" page="3"/></chars></font>)"}},
-    {"Shader", "shaders/mask_rect.shader", [](const char* path) { IRenderSystem::getInstance()->createShader(path); },
-     {"<shader/>", R"(<shader vertex_shader="absent"><attributes><attribute size="4" type="AIT_FLOAT" name="a"/></attributes></shader>)"}},
-    {"Catalog", "configs/en_us.mo", [](const char* path) { Localization::getInstance()->initialize(path); },
+    {"Shader",
+     "shaders/mask_rect.shader",
+     [](const char* path) { IRenderSystem::getInstance()->createShader(path); },
+     {"<shader/>",
+      R"(<shader vertex_shader="absent"><attributes><attribute size="4" type="AIT_FLOAT" name="a"/></attributes></shader>)"}},
+    {"Catalog",
+     "configs/en_us.mo",
+     [](const char* path) { Localization::getInstance()->initialize(path); },
      {"\xDE\x12\x04\x95\0\0\0\0"s + std::string(20, '\xFF')}},
 };
 
@@ -52,9 +65,10 @@ TEST_P(MalformedFileTest, IsNamedInTheLogAndTheScreenStaysAsItWas) {
     load(R"(<Panel width="200" height="200" style="frame_dialog"/>)");
     const Image before = driver.frame();
     std::string sound;
-    ASSERT_TRUE(IFileUtil::getInstance()->readFileIntoString(kind.path, sound));
+    ASSERT_TRUE(IFileUtil::getInstance()->readFileIntoString(sound, kind.path));
 
-    std::vector<std::string> faults = {"", "\x89PNG\r\n\x1A\n\0\xFF"s, "<a><b></a>", "<a b=\"\xF0", "<!-- -->", sound.substr(0, sound.size() / 2)};
+    std::vector<std::string> faults = {"",         "\x89PNG\r\n\x1A\n\0\xFF"s,       "<a><b></a>", "<a b=\"\xF0",
+                                       "<!-- -->", sound.substr(0, sound.size() / 2)};
     faults.insert(faults.end(), kind.faults.begin(), kind.faults.end());
     for (const std::string& fault : faults) {
         SCOPED_TRACE(testing::PrintToString(fault.substr(0, 80)));
@@ -66,7 +80,8 @@ TEST_P(MalformedFileTest, IsNamedInTheLogAndTheScreenStaysAsItWas) {
     EXPECT_TRUE(driver.frame() == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(A, MalformedFileTest, testing::ValuesIn(kKinds), [](const auto& kind) { return kind.param.name; });
+INSTANTIATE_TEST_SUITE_P(A, MalformedFileTest, testing::ValuesIn(kKinds),
+                         [](const auto& kind) { return kind.param.name; });
 
 } // namespace
 } // namespace qf

@@ -37,7 +37,8 @@ private:
     void render(const RenderData& data) override {
         IRenderSystem& system = *IRenderSystem::getInstance();
         const bool isField = m_font != &m_systemFont && !m_font->hasFontState(FontState::NoDistanceField);
-        IShader* shader = system.createShader(isField ? IShader::SHADER_UI_FONT_POS_UV : IShader::SHADER_UI_FONT_NORMAL);
+        IShader* shader =
+            system.createShader(isField ? IShader::SHADER_UI_FONT_POS_UV : IShader::SHADER_UI_FONT_NORMAL);
         const float scale = getHeight() / static_cast<float>(m_font->getFontSize());
         shader->beginRender(true);
         shader->setVector4(IShader::U_COLOR, data.colorScale);
@@ -53,7 +54,8 @@ private:
         const Vector4 color = m_color->getColorWithScale(data.state, {1, 1, 1, 1});
         for (const IFont::CHAR_INFO_tag* glyph : glyphs) {
             if (glyph->texture->makeAvaiable())
-                VertexCacheMgr::getInstance()->addRect({shader, glyph->texture, color}, system.getProjection() * data.world,
+                VertexCacheMgr::getInstance()->addRect(
+                    {shader, glyph->texture, color}, system.getProjection() * data.world,
                     {pen + glyph->offset * scale, glyph->size * scale, glyph->uv, glyph->uvSize});
             pen.x += glyph->advance * scale;
         }
@@ -144,8 +146,11 @@ TEST_P(SampleScreenTest, AModalWindowDimsTheWholeDeviceAndSurvivesALostContext) 
     EXPECT_TRUE(driver.frame() == plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(At, SampleScreenTest, testing::Values(PixelSize{960, 640}, PixelSize{1280, 720}, PixelSize{1024, 768}),
-    [](const auto& size) { return std::to_string(size.param.width) + "x" + std::to_string(size.param.height); });
+INSTANTIATE_TEST_SUITE_P(At, SampleScreenTest,
+                         testing::Values(PixelSize{960, 640}, PixelSize{1280, 720}, PixelSize{1024, 768}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 } // namespace
 } // namespace qf

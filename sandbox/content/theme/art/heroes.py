@@ -11,19 +11,32 @@ HOOD_BRIM = whole("0,30! 34,46 52,104 46,152! 36,104 22,80 0,72!")
 
 def face(p, jaw=28, ears=0):
     eye = pair("7,109! 15,100 26,106! 17,113")
-    return [solid(whole("0,140 16,140! 17,172 26,182! 0,204!"), darker(p.skin, 0.2), 4),
-            solid(pair(f"31,104! {42 + ears},{94 - ears}{'!' * bool(ears)} 41,120 31,126!"), p.skin, 2),
-            solid(whole(f"0,56 33,58 37,104 {jaw + 3},138 {jaw - 14},160 0,164"), p.skin, 5),
-            flat(pair("5,106 14,95 30,102 20,116"), darker(p.skin, 0.5), 0.3), flat(eye, "#f6f0e6"),
-            *(flat(disc(x, 107, 4), darker(p.light, 0.3)) + flat(disc(x, 107, 1.9)) + flat(disc(x - 1.4, 105.6, 1), "#ffffff") for x in (-16, 16)),
-            strokes("M7 109Q14 100 27 105.5", width=2, opacity=0.9), flat(pair("5,100! 17,92 30,96! 18,96"), darker(p.trim, 0.45)),
-            flat("M2 108L7 128L0 132Z", darker(p.skin, 0.5), 0.4), strokes("M0 132Q4 132 6 129", width=1.3),
-            flat(whole("0,141 4,139 11,143! 5,149 0,149"), mix(p.skin, "#9c2c34", 0.5)), strokes("M0 144Q6 144 11 143", width=1.2)]
+    return [
+        solid(whole("0,140 16,140! 17,172 26,182! 0,204!"), darker(p.skin, 0.2), 4),
+        solid(pair(f"31,104! {42 + ears},{94 - ears}{'!' * bool(ears)} 41,120 31,126!"), p.skin, 2),
+        solid(whole(f"0,56 33,58 37,104 {jaw + 3},138 {jaw - 14},160 0,164"), p.skin, 5),
+        flat(pair("5,106 14,95 30,102 20,116"), darker(p.skin, 0.5), 0.3),
+        flat(eye, "#f6f0e6"),
+        *(
+            flat(disc(x, 107, 4), darker(p.light, 0.3))
+            + flat(disc(x, 107, 1.9))
+            + flat(disc(x - 1.4, 105.6, 1), "#ffffff")
+            for x in (-16, 16)
+        ),
+        strokes("M7 109Q14 100 27 105.5", width=2, opacity=0.9),
+        flat(pair("5,100! 17,92 30,96! 18,96"), darker(p.trim, 0.45)),
+        flat("M2 108L7 128L0 132Z", darker(p.skin, 0.5), 0.4),
+        strokes("M0 132Q4 132 6 129", width=1.3),
+        flat(whole("0,141 4,139 11,143! 5,149 0,149"), mix(p.skin, "#9c2c34", 0.5)),
+        strokes("M0 144Q6 144 11 143", width=1.2),
+    ]
 
 
 def beard(p, tip):
-    return [solid(whole(f"0,152 14,150 26,134 35,112! 38,150 20,{tip - 14} 0,{tip}!"), p.trim, 5),
-            small(whole("0,134 12,134 24,152! 10,143 0,142"), p.trim)]
+    return [
+        solid(whole(f"0,152 14,150 26,134 35,112! 38,150 20,{tip - 14} 0,{tip}!"), p.trim, 5),
+        small(whole("0,134 12,134 24,152! 10,143 0,142"), p.trim),
+    ]
 
 
 def dress(color, edge=GOLD):
@@ -35,44 +48,103 @@ def circlet(color):
 
 
 def paladin(p):
-    return [*dress(STEEL), *pauldrons(STEEL, GOLD), *face(p, 31), solid(CROPPED, p.trim, 4), *circlet("blue"), jewel(0, 222, 14, "blue")]
+    return [
+        *dress(STEEL),
+        *pauldrons(STEEL, GOLD),
+        *face(p, 31),
+        solid(CROPPED, p.trim, 4),
+        *circlet("blue"),
+        jewel(0, 222, 14, "blue"),
+    ]
 
 
 def sorceress(p):
-    return [solid(pair("24,190! 56,140 82,110! 78,170 64,200!"), "#3c2068"), solid(LONG_HAIR, darker(p.trim, 0.2)), *dress("#6a34a8"), *face(p, 24),
-            solid(PARTED, p.trim, 4), *circlet("purple"), glow(0, 232, 42, p.light), lit(disc(0, 232, 12), p.light)]
+    return [
+        solid(pair("24,190! 56,140 82,110! 78,170 64,200!"), "#3c2068"),
+        solid(LONG_HAIR, darker(p.trim, 0.2)),
+        *dress("#6a34a8"),
+        *face(p, 24),
+        solid(PARTED, p.trim, 4),
+        *circlet("purple"),
+        glow(0, 232, 42, p.light),
+        lit(disc(0, 232, 12), p.light),
+    ]
 
 
 def ranger(p):
-    return [solid(HOOD, "#24542c"), *dress("#3c6c34", LEATHER), *face(p, 25, 20), solid(PARTED, p.trim, 4),
-            solid(whole("0,28! 32,44 48,92! 26,64 0,62!"), "#3c7c3c", 4), line("M-66 190L50 262", LEATHER, 11), jewel(0, 214, 11, "green")]
+    return [
+        solid(HOOD, "#24542c"),
+        *dress("#3c6c34", LEATHER),
+        *face(p, 25, 20),
+        solid(PARTED, p.trim, 4),
+        solid(whole("0,28! 32,44 48,92! 26,64 0,62!"), "#3c7c3c", 4),
+        line("M-66 190L50 262", LEATHER, 11),
+        jewel(0, 214, 11, "green"),
+    ]
 
 
 def warlord(p):
-    return [*dress("#5c2c20", STEEL), small(pair("62,168! 84,120! 84,174!"), BONE), *pauldrons("#4c4850", "#b8322a"), *face(p, 36, 14),
-            small(pair("12,148! 19,126! 21,150!"), BONE), strokes("M16 116L19 128M24 114L27 124", "#b8322a", 3, 0.9),
-            solid(pair("30,62! 56,56 58,20! 76,58 38,84!"), BONE, 4), solid(whole("0,42 36,46 42,96! 10,88! 0,104!"), "#5c5a66", 5)]
+    return [
+        *dress("#5c2c20", STEEL),
+        small(pair("62,168! 84,120! 84,174!"), BONE),
+        *pauldrons("#4c4850", "#b8322a"),
+        *face(p, 36, 14),
+        small(pair("12,148! 19,126! 21,150!"), BONE),
+        strokes("M16 116L19 128M24 114L27 124", "#b8322a", 3, 0.9),
+        solid(pair("30,62! 56,56 58,20! 76,58 38,84!"), BONE, 4),
+        solid(whole("0,42 36,46 42,96! 10,88! 0,104!"), "#5c5a66", 5),
+    ]
 
 
 def wizard(p):
-    return [solid(LONG_HAIR, darker(p.trim, 0.2)), *dress("#28448c"), *face(p), *beard(p, 226),
-            solid(whole("0,0! 14,30 36,74! 0,80"), "#28448c"), solid(whole("0,66 40,66 80,88! 40,90 0,86"), "#203670", 4),
-            small(whole("0,60 30,58! 34,69! 0,71"), GOLD), lit(spokes(0, 40, [9, 3], 4), p.light)]
+    return [
+        solid(LONG_HAIR, darker(p.trim, 0.2)),
+        *dress("#28448c"),
+        *face(p),
+        *beard(p, 226),
+        solid(whole("0,0! 14,30 36,74! 0,80"), "#28448c"),
+        solid(whole("0,66 40,66 80,88! 40,90 0,86"), "#203670", 4),
+        small(whole("0,60 30,58! 34,69! 0,71"), GOLD),
+        lit(spokes(0, 40, [9, 3], 4), p.light),
+    ]
 
 
 def necromancer(p):
-    return [solid(HOOD, "#1c1830"), *dress("#2c2444", "#58d8a0"), *pauldrons(BONE, VOID), *face(p, 23), solid(HOOD_BRIM, "#342a54", 5),
-            lit(disc(-16, 107, 3) + disc(16, 107, 3), p.light), strokes("M16 115V132", width=2), jewel(0, 218, 13, "green")]
+    return [
+        solid(HOOD, "#1c1830"),
+        *dress("#2c2444", "#58d8a0"),
+        *pauldrons(BONE, VOID),
+        *face(p, 23),
+        solid(HOOD_BRIM, "#342a54", 5),
+        lit(disc(-16, 107, 3) + disc(16, 107, 3), p.light),
+        strokes("M16 115V132", width=2),
+        jewel(0, 218, 13, "green"),
+    ]
 
 
 def thane(p):
-    return [*dress("#7c3424"), *pauldrons("#a9703c", GOLD), *face(p, 34), *beard(p, 216), small(whole("0,186! 13,185! 11,195! 0,196!"), GOLD),
-            solid(whole("0,42 38,46 42,92! 0,88"), STEEL, 6), small(whole("0,34! 9,70! 24,48! 27,74! 46,60! 43,94! 0,90"), GOLD), jewel(0, 78, 8, "red")]
+    return [
+        *dress("#7c3424"),
+        *pauldrons("#a9703c", GOLD),
+        *face(p, 34),
+        *beard(p, 216),
+        small(whole("0,186! 13,185! 11,195! 0,196!"), GOLD),
+        solid(whole("0,42 38,46 42,92! 0,88"), STEEL, 6),
+        small(whole("0,34! 9,70! 24,48! 27,74! 46,60! 43,94! 0,90"), GOLD),
+        jewel(0, 78, 8, "red"),
+    ]
 
 
 def priestess(p):
-    return [path(spokes(0, 96, [88, 60, 72, 60], 12), fill=GOLD, opacity=0.7), solid(LONG_HAIR, darker(p.trim, 0.1)), *dress("#ece4d4"),
-            *face(p, 24), solid(PARTED, p.trim, 4), *circlet("teal"), small(spokes(0, 224, [20, 8], 8), GOLD)]
+    return [
+        path(spokes(0, 96, [88, 60, 72, 60], 12), fill=GOLD, opacity=0.7),
+        solid(LONG_HAIR, darker(p.trim, 0.1)),
+        *dress("#ece4d4"),
+        *face(p, 24),
+        solid(PARTED, p.trim, 4),
+        *circlet("teal"),
+        small(spokes(0, 224, [20, 8], 8), GOLD),
+    ]
 
 
 # name: figure, then the colours of skin, hair, eyes and sky

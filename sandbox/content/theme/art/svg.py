@@ -16,6 +16,7 @@ MATERIALS = {
     "paper": ("#fff8e0", "#ecdcb4", "#bf9f66"),
     "red": ("#ff9a82", "#d1352e", "#6e1218"),
     "orange": ("#ffe08a", "#f58a24", "#a23a10"),
+    "amber": ("#ffd470", "#d4861c", "#74380c"),
     "green": ("#b9f08c", "#47a53f", "#17532a"),
     "teal": ("#b0fff0", "#2cb7b0", "#0f5560"),
     "blue": ("#a5dcff", "#3580d8", "#16357c"),
@@ -31,7 +32,9 @@ def _text(value):
 
 
 def tag(name, *children, **attributes):
-    text = "".join(f' {key.replace("_", "-")}="{_text(value)}"' for key, value in attributes.items() if value is not None)
+    text = "".join(
+        f' {key.replace("_", "-")}="{_text(value)}"' for key, value in attributes.items() if value is not None
+    )
     return f"<{name}{text}>{''.join(children)}</{name}>"
 
 
@@ -45,13 +48,24 @@ def define(name, *children, **attributes):
 def svg(width, height, *parts, grid=None, opaque=False, view=None):
     body = "".join(parts)
     used = "".join(_definitions[key] for key in sorted(set(re.findall(r"url\(#(\w+)\)", body))))
-    return tag("svg", tag("defs", used), body, xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-               viewBox=view, data_grid=grid, data_opaque="" if opaque else None, stroke_linejoin="round",
-               stroke_linecap="round", color_interpolation_filters="sRGB")
+    return tag(
+        "svg",
+        tag("defs", used),
+        body,
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=view,
+        data_grid=grid,
+        data_opaque="" if opaque else None,
+        stroke_linejoin="round",
+        stroke_linecap="round",
+        color_interpolation_filters="sRGB",
+    )
 
 
 def mix(first, second, amount):
-    channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * amount):02x}" for a, b in channels)
 
 
@@ -91,30 +105,48 @@ def blur(amount):
 
 
 def shadow(spread=1.2, drop=1.5, color="#000000", opacity=0.65):
-    return _filter(tag("feOffset", **{"in": "SourceAlpha"}, dy=drop), tag("feGaussianBlur", stdDeviation=spread, result="cast"),
-                   tag("feFlood", flood_color=color, flood_opacity=opacity), tag("feComposite", in2="cast", operator="in"),
-                   tag("feComposite", **{"in": "SourceGraphic"}))
+    return _filter(
+        tag("feOffset", **{"in": "SourceAlpha"}, dy=drop),
+        tag("feGaussianBlur", stdDeviation=spread, result="cast"),
+        tag("feFlood", flood_color=color, flood_opacity=opacity),
+        tag("feComposite", in2="cast", operator="in"),
+        tag("feComposite", **{"in": "SourceGraphic"}),
+    )
 
 
 def relief(depth, light="#ffffff", shine=0.55, shade=0.5, region=None):
     """Gives a flat shape a body: light inside its upper left edge, shade inside its lower right."""
+
     def edge(name, offset, softness, color, opacity):
-        return (tag("feOffset", **{"in": "SourceAlpha"}, dx=offset, dy=offset * 0.8)
-                + tag("feGaussianBlur", stdDeviation=softness, result="moved")
-                + tag("feFlood", flood_color=color, flood_opacity=opacity)
-                + tag("feComposite", in2="moved", operator="out")
-                + tag("feComposite", in2="SourceAlpha", operator="in", result=name))
+        return (
+            tag("feOffset", **{"in": "SourceAlpha"}, dx=offset, dy=offset * 0.8)
+            + tag("feGaussianBlur", stdDeviation=softness, result="moved")
+            + tag("feFlood", flood_color=color, flood_opacity=opacity)
+            + tag("feComposite", in2="moved", operator="out")
+            + tag("feComposite", in2="SourceAlpha", operator="in", result=name)
+        )
 
     layers = (tag("feMergeNode", **{"in": name}) for name in ("SourceGraphic", "shade", "shine"))
-    return _filter(edge("shade", -depth * 1.0, depth * 0.5, "#05030f", shade),
-                   edge("shine", depth * 0.4, depth * 0.2, light, shine), tag("feMerge", *layers), region=region)
+    return _filter(
+        edge("shade", -depth * 1.0, depth * 0.5, "#05030f", shade),
+        edge("shine", depth * 0.4, depth * 0.2, light, shine),
+        tag("feMerge", *layers),
+        region=region,
+    )
 
 
 def mottle(width, height, color, opacity, frequency, seed=1):
     """Uneven patches of a colour: cloud, stone or the grain of paper."""
-    patches = define("filter", tag("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=4, seed=seed),
-                     tag("feColorMatrix", values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  2.6 0 0 0 -1.05"),
-                     tag("feComposite", **{"in": "SourceGraphic"}, operator="in"), x=0, y=0, width=1, height=1)
+    patches = define(
+        "filter",
+        tag("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=4, seed=seed),
+        tag("feColorMatrix", values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  2.6 0 0 0 -1.05"),
+        tag("feComposite", **{"in": "SourceGraphic"}, operator="in"),
+        x=0,
+        y=0,
+        width=1,
+        height=1,
+    )
     return rect(0, 0, width, height, fill=color, opacity=opacity, filter=patches)
 
 
@@ -155,7 +187,9 @@ def line(outline, color, width=1, **attributes):
 
 
 def glow(x, y, radius, color, strength=0.8):
-    return circle(x, y, radius, fill=radial(f"{color}/{strength}", (0.4, f"{color}/{strength * 0.35:.2f}"), f"{color}/0"))
+    return circle(
+        x, y, radius, fill=radial(f"{color}/{strength}", (0.4, f"{color}/{strength * 0.35:.2f}"), f"{color}/0")
+    )
 
 
 def disc(x, y, radius):
@@ -171,11 +205,15 @@ def spokes(x, y, radii, count):
 
 
 def jewel(x, y, size, color):
-    return (path(spokes(x, y, [size], 4), fill=material("gold"), stroke=INK, stroke_width=0.8)
-            + path(spokes(x, y, [size * 0.58], 4), fill=material(color), stroke=INK, stroke_width=0.5))
+    return path(spokes(x, y, [size], 4), fill=material("gold"), stroke=INK, stroke_width=0.8) + path(
+        spokes(x, y, [size * 0.58], 4), fill=material(color), stroke=INK, stroke_width=0.5
+    )
 
 
 def corners(width, height, ornament):
     """The ornament of the top left corner, mirrored into all four."""
-    return "".join(group(ornament, transform=f"translate({x} {y}) scale({-1 if x else 1} {-1 if y else 1})")
-                   for x in (0, width) for y in (0, height))
+    return "".join(
+        group(ornament, transform=f"translate({x} {y}) scale({-1 if x else 1} {-1 if y else 1})")
+        for x in (0, width)
+        for y in (0, height)
+    )
