@@ -125,8 +125,12 @@ bool IWindow::systemRenderChildren(const RenderData& data) {
 }
 
 bool IWindow::systemAfterRenderChildren() {
-    for (size_t index = 0; index < m_children.size(); ++index)
-        m_children[index]->systemAfterRender();
+    for (size_t index = 0; index < m_children.size(); ++index) {
+        // Most windows are leaves that this pass has nothing to do for.
+        IWindow& child = *m_children[index];
+        if (!child.m_children.empty() || (child.m_state & (WINDOW_STATE_DRAW_LAST | WINDOW_STATE_VERTEX_DIRTY)))
+            child.systemAfterRender();
+    }
     return true;
 }
 

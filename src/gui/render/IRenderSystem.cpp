@@ -53,6 +53,10 @@ int32_t toPixel(float value) {
 IRenderSystem::IRenderSystem() = default;
 IRenderSystem::~IRenderSystem() = default;
 
+IRenderSystem* IRenderSystem::createInstance() {
+    return s_instance = new IRenderSystem;
+}
+
 void IRenderSystem::terminate() {
     VertexCacheMgr::getInstance()->reset();
     deleteAllTextures();

@@ -30,10 +30,7 @@ public:
     QF_RTTI_ROOT(IRenderSystem);
 
     /// Never destroyed, so that whatever holds a texture can hand it back at exit.
-    static IRenderSystem* getInstance() {
-        static auto* const instance = new IRenderSystem;
-        return instance;
-    }
+    static IRenderSystem* getInstance() { return s_instance ? s_instance : createInstance(); }
 
     bool initialize() { return true; }
     /// Deletes every texture and shader. The render system can be used again afterwards.
@@ -94,8 +91,11 @@ private:
     IRenderSystem();
     ~IRenderSystem();
 
-    IShader* loadStateShader(IStyle::STATE state);
+    [[gnu::cold]] static IRenderSystem* createInstance();
+    [[gnu::cold]] IShader* loadStateShader(IStyle::STATE state);
     void resynchronize();
+
+    static inline IRenderSystem* s_instance = nullptr;
 
     std::map<std::string, std::unique_ptr<IShader>, std::less<>> m_shaders;
     /// The coloured and the gray one, which nearly every window asks for in every frame.

@@ -26,14 +26,15 @@ struct RenderState {
     ClipRect clipRect;
     BLEND_MODE blendMode = BLEND_MODE::Alpha;
     CULL_MODE cullMode = CULL_MODE::None;
-    uint32_t bits = 0;
+    /// Wide enough to round the record up to 32 bytes, which are copied and compared without stalls.
+    uint64_t bits = 0;
 
     void reset() { *this = {}; }
     bool has(Bits bit) const { return (bits & bit) != 0; }
 
     /// Tells whether anything changed.
-    bool setRenderState(uint32_t mask, bool on) {
-        const uint32_t before = bits;
+    bool setRenderState(uint64_t mask, bool on) {
+        const uint64_t before = bits;
         bits = on ? bits | mask : bits & ~mask;
         return bits != before;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/math/Matrix4x4.h"
-#include "gui/render/RenderState.h"
+#include "base/math/Lanes.h"
+#include "base/math/UiMath.h"
+#include "gui/render/IRenderSystem.h"
 #include "gui/render/Vertex.h"
 #include "gui/style/IStyle.h"
 
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace qf {
-
-class IShader;
-class ITexture;
 
 /// What batched geometry is drawn with. Only the colour may vary within one draw call.
 struct Paint {
@@ -24,13 +22,17 @@ struct Paint {
 
     /// Without a shader or a texture, nothing is drawn.
     explicit operator bool() const { return shader && texture; }
+    bool isGray() const { return state == IStyle::STATE::Disabled; }
+    bool canShareDrawCall(const Paint& other) const {
+        return shader == other.shader && texture == other.texture && isGray() == other.isGray() && std::fabs(gray - other.gray) <= UiMath::TOL;
+    }
 };
 
 /// Gathers geometry, transformed on the CPU, into one draw call for as long as the paint and the render
 /// state stay the same. `transform` is the whole way to clip space: projection times world.
 class VertexCache {
 public:
-    bool addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad);
+    [[gnu::always_inline]] bool addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad);
     /// The positions' w is ignored. Adds nothing unless there is one uv for each position.
     bool addVerts(const Paint& paint, const Matrix4x4& transform, std::span<const Vector4> positions,
                   std::span<const Vector2> uvs, std::span<const uint16_t> indices);
@@ -41,10 +43,13 @@ public:
     void reset();
 
 private:
+    /// What 16-bit indices can address.
+    static constexpr size_t kMaxVertices = 1 << 16;
+
     /// Readies the batch for this much more geometry, drawing what it holds if the two cannot share a call.
-    void merge(const Paint& paint, size_t vertexCount, size_t indexCount);
-    void beginBatch(const Paint& paint);
-    void grow(size_t vertexCount, size_t indexCount);
+    [[gnu::always_inline]] void merge(const Paint& paint, size_t vertexCount, size_t indexCount);
+    [[gnu::cold]] void beginBatch(const Paint& paint);
+    [[gnu::cold]] void grow(size_t vertexCount, size_t indexCount);
     void addIndices(std::span<const uint16_t> indices);
 
     Paint m_paint;
@@ -64,5 +69,52 @@ public:
         return instance;
     }
 };
+
+// Every picture of every frame comes through here, so the common case is inline and the rare ones are not.
+
+inline void VertexCache::merge(const Paint& paint, size_t vertexCount, size_t indexCount) {
+    if (!m_paint.canShareDrawCall(paint) || m_vertexCount + vertexCount > kMaxVertices ||
+        !m_renderState.isEqual(IRenderSystem::getInstance()->getRenderState())) [[unlikely]]
+        beginBatch(paint);
+    if (m_vertexCount + vertexCount > m_vertices.size() || m_indexCount + indexCount > m_indices.size()) [[unlikely]]
+        grow(m_vertexCount + vertexCount, m_indexCount + indexCount);
+}
+
+/// The indices count from the next vertex to be added.
+inline void VertexCache::addIndices(std::span<const uint16_t> indices) {
+    uint16_t* out = m_indices.data() + m_indexCount;
+    for (const uint16_t index : indices)
+        *out++ = static_cast<uint16_t>(m_vertexCount + index);
+    m_indexCount += indices.size();
+}
+
+inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad) {
+    if (!paint)
+        return true;
+    merge(paint, Quad::kCorners, std::size(Quad::kIndices));
+
+    // One corner and the two edges give the other three for an addition each.
+    const auto column = [&](int index) { return loadLanes(transform.m + index * 4); };
+    const Vector3& at = quad.position;
+    const Lanes origin = column(0) * at.x + column(1) * at.y + column(2) * at.z + column(3);
+    const Lanes across = column(0) * quad.size.x;
+    const Lanes down = column(1) * quad.size.y;
+    const Lanes color = loadLanes(&paint.color.x);
+    const Vector2 uvs[] = {quad.uv(0), quad.uv(1), quad.uv(2), quad.uv(3)};
+
+    TexturedVertex* const out = m_vertices.data() + m_vertexCount;
+    const auto write = [&](int corner, Lanes position) {
+        storeLanes(out[corner].position, position);
+        out[corner].uv = uvs[corner];
+        storeLanes(out[corner].color, color);
+    };
+    write(0, origin);
+    write(1, origin + down);
+    write(2, origin + down + across);
+    write(3, origin + across);
+    addIndices(Quad::kIndices);
+    m_vertexCount += Quad::kCorners;
+    return true;
+}
 
 } // namespace qf
