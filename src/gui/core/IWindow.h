@@ -220,6 +220,7 @@ public:
     void updateTransform() {
         if (hasWindowState(WINDOW_STATE_TRANSFORM_DIRTY)) {
             internalUpdateTransform();
+            m_onlyMoved = m_localMatrix.hasAxesOf({});
             m_state &= ~WINDOW_STATE_TRANSFORM_DIRTY;
         }
     }
@@ -397,6 +398,8 @@ private:
     BlendMode m_blendMode = BlendMode::Normal;
     float m_grayScale = 1;
     Matrix4x4 m_localMatrix;
+    /// Whether the local matrix neither turns nor scales.
+    bool m_onlyMoved = true;
     Vector4 m_colorScale{1, 1, 1, 1};
     Vector3 m_size = DEFAULT_SIZE;
     Vector3 m_scrollPosition;

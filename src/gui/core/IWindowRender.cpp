@@ -71,7 +71,8 @@ void IWindow::systemRender(const RenderData& parentData) {
         return;
     updateTransform();
     const RenderData data{.parentWorld = parentData.world,
-                          .world = parentData.world * m_localMatrix,
+                          .world = m_onlyMoved ? parentData.world.times(m_localMatrix, parentData.world)
+                                               : parentData.world * m_localMatrix,
                           .local = m_localMatrix,
                           .state = drawState(m_state, parentData.state),
                           .colorScale = parentData.colorScale * m_colorScale,
@@ -148,8 +149,8 @@ void IWindow::preRender(const RenderData& /*data*/) {
 void IWindow::render(const RenderData& data) {
     if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
         m_vertexBuffer.setBufferState(VertexBuffer::Dirty, true);
-    m_bgStyle->render(m_vertexBuffer, IRenderSystem::getInstance()->getProjection() * data.world, UiMath::VEC3_ZERO,
-                      m_size, data);
+    m_bgStyle->render(m_vertexBuffer, IRenderSystem::getInstance()->project(data.world), UiMath::VEC3_ZERO, m_size,
+                      data);
 }
 
 void IWindow::postRender(const RenderData& /*data*/) {
@@ -159,7 +160,7 @@ void IWindow::postRender(const RenderData& /*data*/) {
 
 void IWindow::renderDebugInfo(const RenderData& data) const {
     const RenderData plain{.parentWorld = data.parentWorld, .world = data.world, .local = data.local};
-    const Matrix4x4 transform = IRenderSystem::getInstance()->getProjection() * data.world;
+    const Matrix4x4 transform = IRenderSystem::getInstance()->project(data.world);
     const auto draw = [&](const IGraphicsStyle& style, const Vector3& position, const Vector3& size) {
         VertexBuffer buffer;
         style.render(buffer, transform, position, size, plain);

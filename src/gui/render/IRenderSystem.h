@@ -39,7 +39,18 @@ public:
     void reset();
 
     const Matrix4x4& getProjection() const { return m_projection; }
-    void setProjection(const Matrix4x4& projection) { m_projection = projection; }
+    void setProjection(const Matrix4x4& projection) {
+        m_projection = projection;
+        m_lastProjected = projection * m_lastWorld;
+    }
+    /// The projection times `world`. Neighbouring windows mostly differ only in place, which makes this quick.
+    [[gnu::always_inline]] Matrix4x4 project(const Matrix4x4& world) {
+        if (!world.hasAxesOf(m_lastWorld)) {
+            m_lastWorld = world;
+            m_lastProjected = m_projection * world;
+        }
+        return m_projection.times(world, m_lastProjected);
+    }
     void setDeviceMapping(const DeviceMapping& mapping) { m_deviceMapping = mapping; }
 
     const RenderState& getRenderState() const { return m_current; }
@@ -101,6 +112,8 @@ private:
     /// The coloured and the gray one, which nearly every window asks for in every frame.
     std::array<IShader*, 2> m_stateShaders{};
     Matrix4x4 m_projection;
+    Matrix4x4 m_lastWorld;
+    Matrix4x4 m_lastProjected;
     DeviceMapping m_deviceMapping;
     RenderState m_applied;
     RenderState m_current;

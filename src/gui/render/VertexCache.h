@@ -24,7 +24,8 @@ struct Paint {
     explicit operator bool() const { return shader && texture; }
     bool isGray() const { return state == IStyle::STATE::Disabled; }
     bool canShareDrawCall(const Paint& other) const {
-        return shader == other.shader && texture == other.texture && isGray() == other.isGray() && std::fabs(gray - other.gray) <= UiMath::TOL;
+        return shader == other.shader && texture == other.texture && isGray() == other.isGray() &&
+               std::fabs(gray - other.gray) <= UiMath::TOL;
     }
 };
 
@@ -94,11 +95,11 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
     merge(paint, Quad::kCorners, std::size(Quad::kIndices));
 
     // One corner and the two edges give the other three for an addition each.
-    const auto column = [&](int index) { return loadLanes(transform.m + index * 4); };
     const Vector3& at = quad.position;
-    const Lanes origin = column(0) * at.x + column(1) * at.y + column(2) * at.z + column(3);
-    const Lanes across = column(0) * quad.size.x;
-    const Lanes down = column(1) * quad.size.y;
+    const Lanes origin =
+        transform.column(0) * at.x + transform.column(1) * at.y + transform.column(2) * at.z + transform.column(3);
+    const Lanes across = transform.column(0) * quad.size.x;
+    const Lanes down = transform.column(1) * quad.size.y;
     const Lanes color = loadLanes(&paint.color.x);
     const Vector2 uvs[] = {quad.uv(0), quad.uv(1), quad.uv(2), quad.uv(3)};
 
