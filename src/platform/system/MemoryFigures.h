@@ -11,6 +11,9 @@ namespace qf {
 /// Empty when no line does.
 std::optional<int64_t> sumMemoryFigures(std::string_view report, std::initializer_list<std::string_view> keys);
 
+/// Adds up the proportional sizes in a process's smaps report, in bytes. SQLite's heap does not count.
+int64_t proportionalSetSize(std::string_view smaps);
+
 /// A tenth of the physical memory, at most 80 MiB, which also serves when the total is not known.
 int64_t textureBudgetFor(int64_t physicalBytes);
 

@@ -78,9 +78,7 @@ public:
     int64_t getTotalPhysicsMemory() const override { return systemMemory({"MemTotal:"}); }
     int64_t getFreePhysicsMemory() const override { return systemMemory({"MemFree:", "Cached:"}); }
 
-    int64_t getProcessAvaMemory() const override {
-        return sumMemoryFigures(readReport("/proc/self/smaps"), {"Pss:"}).value_or(0);
-    }
+    int64_t getProcessAvaMemory() const override { return proportionalSetSize(readReport("/proc/self/smaps")); }
 
     int64_t getProcessMemoryHWM() const override {
         return sumMemoryFigures(readReport("/proc/self/status"), {"VmHWM:"}).value_or(0);

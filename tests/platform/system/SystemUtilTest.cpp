@@ -63,10 +63,12 @@ TEST(MemoryFigures, CountEachLineOnceIn64Bits) {
                                        "Pss:             3145728 kB\n"
                                        "Pss_Dirty:            64 kB\n"
                                        "SwapPss:              16 kB\n"
+                                       "b6f00000-b6f01000 rw-p 00000000 00:04 9 /tmp/sqlite-heap\n"
+                                       "Pss:                   4 kB\n"
                                        "7f0000000000-7f0000001000 ---p 00000000 00:00 0\n"
                                        "7f0000001000-7f0000002000 r--p 00000000 00:00 0\n"
                                        "Pss:\t2097152 kB";
-    EXPECT_EQ(sumMemoryFigures(kMaps, {"Pss:"}), 5 * 1024 * kMebibyte);
+    EXPECT_EQ(proportionalSetSize(kMaps), 5 * 1024 * kMebibyte);
     EXPECT_EQ(sumMemoryFigures("MemFree: 1 kB\nSwapCached: 4 kB\nCached: 2 kB\n", {"MemFree:", "Cached:"}), 3 * 1024);
     EXPECT_EQ(sumMemoryFigures(kMaps, {"VmHWM:"}), std::nullopt);
 }
