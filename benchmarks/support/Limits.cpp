@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace qf {
 namespace {
@@ -20,12 +21,6 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double>& values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
-
 } // namespace
 
 void reportAtMost(benchmark::State& state, const char* what, double figure, double limit) {
@@ -39,18 +34,19 @@ bool allLimitsMet() {
 
 double measureRatio(benchmark::State& state, const std::function<void()>& subject,
                     const std::function<void()>& baseline) {
-    std::vector<double> subjectTimes;
-    std::vector<double> baselineTimes;
+    double subjectBest = std::numeric_limits<double>::max();
+    double baselineBest = subjectBest;
     for ([[maybe_unused]] auto iteration : state) {
         // Each is timed on its second go, so that neither pays for what the other did to the caches.
         baseline();
-        baselineTimes.push_back(secondsOf(baseline));
+        baselineBest = std::min(baselineBest, secondsOf(baseline));
         subject();
-        subjectTimes.push_back(secondsOf(subject));
-        state.SetIterationTime(subjectTimes.back());
+        const double seconds = secondsOf(subject);
+        subjectBest = std::min(subjectBest, seconds);
+        state.SetIterationTime(seconds);
     }
-    state.counters["baseline_us"] = median(baselineTimes) * 1e6;
-    return median(subjectTimes) / median(baselineTimes);
+    state.counters["baseline_us"] = baselineBest * 1e6;
+    return subjectBest / baselineBest;
 }
 
 } // namespace qf

@@ -11,7 +11,7 @@ void reportAtMost(benchmark::State& state, const char* what, double figure, doub
 bool allLimitsMet();
 
 /// Runs the benchmark's loop, in which the two take turns, and tells how many times the cost of `baseline` the cost
-/// of `subject` is. It compares medians, so a busy machine disturbs it little. The time shown is the subject's.
+/// of `subject` is. It compares best times, which a busy machine hardly moves. The time shown is the subject's.
 double measureRatio(benchmark::State& state, const std::function<void()>& subject,
                     const std::function<void()>& baseline);
 
