@@ -17,5 +17,5 @@ double measureRatio(benchmark::State& state, const std::function<void()>& subjec
 
 } // namespace qf
 
-/// Registers a benchmark that calls `measureRatio`.
-#define QF_RATIO_BENCHMARK(function) BENCHMARK(function)->UseManualTime()->Unit(benchmark::kMicrosecond)
+/// Registers a benchmark that calls `measureRatio`. It runs long enough to find a quiet moment.
+#define QF_RATIO_BENCHMARK(function) BENCHMARK(function)->UseManualTime()->MinTime(2)->Unit(benchmark::kMicrosecond)
