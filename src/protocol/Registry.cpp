@@ -1,21 +1,37 @@
 #include "protocol/Registry.h"
 
 #include "protocol/messages/Campaign.h"
+#include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Crusade.h"
+#include "protocol/messages/Evolution.h"
+#include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/GambleBoard.h"
+#include "protocol/messages/GemDraw.h"
+#include "protocol/messages/Guild.h"
+#include "protocol/messages/GuildBattle.h"
+#include "protocol/messages/GuildBattleRelay.h"
+#include "protocol/messages/GuildBooty.h"
+#include "protocol/messages/GuildDungeon.h"
+#include "protocol/messages/GuildMembership.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/Invitation.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
+#include "protocol/messages/Packs.h"
+#include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Pieces.h"
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Quests.h"
+#include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SkyGate.h"
+#include "protocol/messages/System.h"
 #include "protocol/messages/Temple.h"
 #include "protocol/messages/Tournament.h"
 #include "protocol/messages/Welfare.h"
@@ -35,6 +51,9 @@ constexpr MessageTypes (*kFamilies[])() = {
     welfareMessages, tournamentMessages, plunderMessages, skyGateMessages,
 
     // Guilds, the crusade and the peak arena
+    crusadeMessages, invitationMessages, cardCollectionMessages, evolutionMessages, systemMessages, raceDungeonMessages,
+    festivalMessages, packsMessages, guildMembershipMessages, guildMessages, guildDungeonMessages, guildBootyMessages,
+    guildBattleMessages, guildBattleRelayMessages, peakArenaMessages, gemDrawMessages,
 
     // Gems, the tower, hunts, the mine and the faction war
 

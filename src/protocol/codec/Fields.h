@@ -74,6 +74,18 @@ List<Count, Container, Form> shortList(Container& container, Form form = {}) {
     return {container, {.cap = kShortListCap}, form};
 }
 
+/// A short list that is rejected when the body ends inside its elements.
+template <class Container>
+List<uint32_t, Container, OwnForm> strictList(Container& container, size_t cap = kShortListCap) {
+    return {container, {.cap = cap, .strict = true}, {}};
+}
+
+/// A list whose sender stops at the cap, yet may announce more.
+template <class Count = uint32_t, class Container>
+List<Count, Container, OwnForm> cutList(Container& container, size_t cap = kShortListCap) {
+    return {container, {.cap = cap, .writeCap = cap, .surplus = Surplus::Absent}, {}};
+}
+
 template <class Count, class Container>
 struct CountOf {
     Count& count;

@@ -1,0 +1,116 @@
+#pragma once
+
+// Formulas that turn a set of cards and heroes into another card or hero.
+
+#include "protocol/Message.h"
+#include "protocol/records/Common.h"
+
+namespace qf {
+
+MessageTypes cardCollectionMessages();
+
+/// The three lists describe the material slots, by position.
+struct CollectFormulaEx {
+    static constexpr int kKindBits = 16;
+
+    int32_t formulaId = 0;
+    int32_t unused1 = 0;
+    int16_t targetKind = 0; ///< 1 a card, 2 a hero.
+    int16_t targetTypeId = 0;
+    std::vector<int32_t> slotKinds; ///< The kind in the low 16 bits, the type in the high ones.
+    std::vector<int32_t> slotNeeds;
+    std::vector<int32_t> unused2;
+
+    int32_t slotKind(size_t slot) const { return static_cast<uint16_t>(slotKinds[slot]); }
+    int32_t slotTypeId(size_t slot) const { return static_cast<uint16_t>(slotKinds[slot] >> kKindBits); }
+
+    void fields(auto& io) { io(formulaId, unused1, targetKind, targetTypeId, slotKinds, slotNeeds, unused2); }
+};
+
+struct MsgQueryCollectionReqEx : Message<MsgQueryCollectionReqEx, 3286> {};
+
+struct MsgQueryCollectionResultEx : Message<MsgQueryCollectionResultEx, 3287> {
+    std::vector<CollectFormulaEx> formulas;
+    std::vector<std::vector<int32_t>> planLists; ///< By formula and slot: the materials placed so far.
+
+    void fields(auto& io) { io(wire::shortList(formulas), wire::shortList(planLists)); }
+};
+
+struct MsgExchangeCollectionReqEx : Message<MsgExchangeCollectionReqEx, 3288> {
+    int32_t formulaId = 0;
+
+    void fields(auto& io) { io(formulaId); }
+};
+
+struct MsgExchangeCollectionResultEx : Message<MsgExchangeCollectionResultEx, 3289> {
+    enum class EResult : int32_t {
+        Ok = 0,
+        InvalidFormula,
+        InvalidLevel,
+        InvalidProduct,
+        CardsNotEnough,
+        CardEquipped,
+        CardLocked,
+        HeroesNotEnough,
+        HeroEquipped,
+        HeroLocked,
+        CardNotFound,
+        HeroNotFound,
+        NoMatch,
+    };
+
+    EResult result = EResult::Ok;
+
+    void fields(auto& io) { io(result, wire::required); }
+};
+
+struct MsgExchangeCollectionReqExNew : Message<MsgExchangeCollectionReqExNew, 3325> {
+    int32_t formulaId = 0;
+    std::vector<int32_t> materialInstanceIds;
+    std::vector<int32_t> extraIds; ///< Always empty.
+
+    void fields(auto& io) { io(formulaId, wire::shortList(materialInstanceIds), wire::shortList(extraIds)); }
+};
+
+struct MsgExchangeCollectionResultExNew : Message<MsgExchangeCollectionResultExNew, 3326> {
+    PlainResult result = PlainResult::Ok;
+
+    void fields(auto& io) { io(result, wire::required); }
+};
+
+struct MsgCollectionAddPlanReq : Message<MsgCollectionAddPlanReq, 3500> {
+    int32_t formulaId = 0;
+    int32_t planKind = 0; ///< 1 cards, 2 heroes.
+    std::vector<int32_t> instanceIds;
+
+    void fields(auto& io) { io(formulaId, planKind, wire::shortList(instanceIds)); }
+};
+
+struct MsgCollectionAddPlanRes : Message<MsgCollectionAddPlanRes, 3501> {
+    enum class Result : int32_t {
+        Ok = 0,
+        InvalidFormula,
+        InvalidLevel,
+        InvalidProduct,
+        CardsNotEnough,
+        CardEquipped,
+        CardLocked,
+        HeroesNotEnough,
+        HeroEquipped,
+        HeroLocked,
+        CardNotFound,
+        HeroNotFound,
+        NoMatch,
+        CardDefendsInHunt,
+    };
+
+    Result result = Result::Ok;
+    int32_t formulaId = 0;
+    int32_t unused = 0;
+    int32_t typeId = 0; ///< Names the slot that was planned.
+    int32_t plannedCount = 0;
+
+    void fields(auto& io) { io(result, wire::required, formulaId, unused, typeId, plannedCount); }
+};
+
+} // namespace qf

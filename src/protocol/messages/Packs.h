@@ -1,0 +1,121 @@
+#pragma once
+
+// Card packs ("AwardBag"), and the pack that each campaign map recommends.
+
+#include "protocol/Message.h"
+#include "protocol/records/Common.h"
+
+namespace qf {
+
+MessageTypes packsMessages();
+
+struct AwardBagPack {
+    static constexpr size_t kWireSize = 40;
+
+    int32_t packId = 0;
+    int32_t configId = 0; ///< Its row in the table of card packs.
+    int64_t sortTime = 0; ///< The larger is listed first.
+    int64_t saleEnd = 0;
+    int32_t bonusKind = 0; ///< -1: no bonus.
+    int32_t bonusId = 0;
+    int32_t priceMoneyType = 0;
+    int32_t price = 0;
+
+    void fields(auto& io) { io(packId, configId, sortTime, saleEnd, bonusKind, bonusId, priceMoneyType, price); }
+};
+
+struct AwardBagPackState {
+    static constexpr size_t kWireSize = 24;
+
+    int32_t group = 0; ///< The tab, 1 to 3.
+    int32_t times = 0; ///< The purchase counter.
+    int64_t highlightStart = 0;
+    int64_t highlightEnd = 0;
+
+    void fields(auto& io) { io(group, times, highlightStart, highlightEnd); }
+};
+
+struct _AwardBagPreviewItem {
+    static constexpr size_t kWireSize = 12;
+
+    int32_t kind = 0;
+    int32_t defId = 0;
+    int32_t unused = 0;
+
+    void fields(auto& io) { io(kind, defId, unused); }
+};
+
+struct MapShopPurchases {
+    static constexpr size_t kWireSize = 8;
+
+    int32_t mapId = 0;
+    int32_t boughtCount = 0;
+
+    void fields(auto& io) { io(mapId, boughtCount); }
+};
+
+struct MsgMapShopBuyReq : Message<MsgMapShopBuyReq, 2440> {
+    int32_t mapId = 0;
+
+    void fields(auto& io) { io(mapId); }
+};
+
+struct MsgMapShopBuyResult : Message<MsgMapShopBuyResult, 2441> {
+    enum class Result : int32_t { Ok = 0, NoMoney, NoPurchasesLeft, SystemError, Other };
+
+    Result result = Result::Ok;
+    MapShopPurchases map;
+
+    void fields(auto& io) { io(result, wire::required, map); }
+};
+
+struct MsgMapShopInfoReq : Message<MsgMapShopInfoReq, 2442> {};
+
+struct MsgMapShopInfo : Message<MsgMapShopInfo, 2443> {
+    std::vector<MapShopPurchases> maps;
+
+    void fields(auto& io) { io(maps); }
+};
+
+struct MsgAwardBagGetInfoReq : Message<MsgAwardBagGetInfoReq, 3330> {
+    int32_t listVersion = 0; ///< The one that the client holds.
+
+    void fields(auto& io) { io(listVersion); }
+};
+
+struct MsgAwardBagGetInfoResult : Message<MsgAwardBagGetInfoResult, 3331> {
+    std::vector<AwardBagPack> packs;
+    std::vector<AwardBagPackState> states; ///< By pack.
+    int32_t listVersion = 0;
+
+    void fields(auto& io) { io(wire::shortList<uint16_t>(packs), wire::cutList<uint16_t>(states), listVersion); }
+};
+
+struct MsgAwardBagBuyOneReq : Message<MsgAwardBagBuyOneReq, 3332> {
+    int32_t packId = 0;
+
+    void fields(auto& io) { io(packId); }
+};
+
+struct MsgAwardBagBuyOneResult : Message<MsgAwardBagBuyOneResult, 3333> {
+    PlainResult result = PlainResult::Ok;
+    int32_t group = 0;
+    int32_t packId = 0;
+    int32_t times = 0;
+
+    void fields(auto& io) { io(result, wire::required, group, packId, times); }
+};
+
+struct MsgAwardBagPreviewReq : Message<MsgAwardBagPreviewReq, 3334> {
+    int32_t packId = 0;
+
+    void fields(auto& io) { io(packId); }
+};
+
+struct MsgAwardBagPreviewResult : Message<MsgAwardBagPreviewResult, 3335> {
+    std::vector<_AwardBagPreviewItem> items;
+
+    void fields(auto& io) { io(wire::shortList<uint16_t>(items)); }
+};
+
+} // namespace qf
