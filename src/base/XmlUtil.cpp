@@ -36,6 +36,9 @@ float getFloat(const TiXmlElement* element, const char* attribute, float fallbac
 } // namespace
 
 TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {
+    // Rich text needs its spaces and line breaks as written. The switch is one for the whole process.
+    [[maybe_unused]] static const bool keepsWhiteSpace = (TiXmlBase::SetCondenseWhiteSpace(false), true);
+
     // TinyXML skips a multi-byte character by its first byte, which may carry it past the end of a text cut short.
     constexpr size_t kLongestCharacter = 4;
     const std::string padded = text + std::string(kLongestCharacter, '\0');

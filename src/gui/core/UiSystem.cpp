@@ -9,6 +9,7 @@
 #include "gui/render/RenderData.h"
 #include "gui/render/VertexBufferMgr.h"
 #include "gui/render/VertexCache.h"
+#include "gui/richtext/RichLabelParserMgr.h"
 #include "gui/style/StyleMgr.h"
 #include "gui/text/FontMgr.h"
 
@@ -27,7 +28,7 @@ bool initializeManagers(std::string_view language) {
     ok = ok && UiParser::getInstance()->initialize();
     // TODO(actions): ActionParser with the folder "actions", then ActionMgr
     ok = ok && FontMgr::getInstance()->initialize(language);
-    // TODO(text): RichLabelParserMgr
+    ok = ok && RichLabelParserMgr::getInstance()->initialize();
 
     // TODO(animation): SpriteMgr ("sprites"), AnimationDataMgr, MeshDataMgr ("meshes"), FlashSpriteMgr
 
@@ -40,7 +41,7 @@ void terminateManagers() {
 
     // TODO(animation): FlashSpriteMgr, MeshDataMgr, AnimationDataMgr, SpriteMgr
 
-    // TODO(text): RichLabelParserMgr
+    RichLabelParserMgr::getInstance()->terminate();
     FontMgr::getInstance()->terminate();
     // TODO(actions): ActionMgr, then ActionParser
     UiParser::getInstance()->terminate();

@@ -1,5 +1,6 @@
 // The controls that every layout may name. The game's own classes are listed in app/.
 
+#include "gui/controls/RichLabelParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 
@@ -7,7 +8,10 @@ namespace qf {
 
 bool UiParser::initialize() {
     addParser<PanelParser>();
-    // TODO(text): Button, Label, RichLabel, EditBox, TabButton, ToggleButton, TabBar, ButtonAction
+    addParser<LabelParser>();
+    addParser<RichLabelParser>();
+
+    // TODO(text): Button, EditBox, TabButton, ToggleButton, TabBar, ButtonAction
 
     // TODO(pictures): Picture, ProgressBarH, PictureMask, PictureMirror
 

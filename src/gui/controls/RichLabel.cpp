@@ -1,0 +1,198 @@
+#include "gui/controls/RichLabel.h"
+
+#include "base/Log.h"
+#include "base/StringBuilder.h"
+#include "base/XmlUtil.h"
+#include "base/math/UiMath.h"
+#include "gui/core/UiSystem.h"
+#include "gui/render/IRenderSystem.h"
+#include "gui/richtext/ElementParsers.h"
+#include "gui/richtext/RichLabelParserMgr.h"
+#include "gui/style/StyleMgr.h"
+#include "gui/text/FontMgr.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+std::string toDocument(std::string_view markup) {
+    return formatText("<E>#0</E>", XmlUtil::formatToXml(markup, CharElementParser::TAG));
+}
+
+} // namespace
+
+RichLabel::RichLabel()
+    : m_fontId(FontMgr::DEFAULT_FONT_ID),
+      m_outlineColor(StyleMgr::getInstance()->findColorStyle(DEFAULT_OUTLINE_COLOR_STYLE_ID)) {}
+
+bool RichLabel::setFontId(std::string_view fontId) {
+    if (fontId == m_fontId)
+        return false;
+    m_fontId = fontId;
+    invalidate(NeedsRebuild);
+    updateAutoSize();
+    return true;
+}
+
+void RichLabel::setLineHeight(float height) {
+    m_lineHeight = height;
+    setLabelState(NeedsLayout, true);
+}
+
+bool RichLabel::setRichLabelState(uint32_t bits, bool on) {
+    return resetRichLabelState(on ? m_richLabelState | bits : m_richLabelState & ~bits);
+}
+
+bool RichLabel::resetRichLabelState(uint32_t state) {
+    if (std::exchange(m_richLabelState, state) == state)
+        return false;
+    setLabelState(NeedsLayout, true);
+    return true;
+}
+
+bool RichLabel::setOutlineColorStyle(std::string_view styleId) {
+    ColorStyle* style = StyleMgr::getInstance()->findColorStyle(styleId);
+    return std::exchange(m_outlineColor, style) != style;
+}
+
+bool RichLabel::setNumCharToRender(int count) {
+    m_numCharToRender = count;
+    return count < std::ssize(m_textLayout.getCharacters());
+}
+
+void RichLabel::setSize(float x, float y, float z) {
+    Label::setSize(x, y, z);
+    setLabelState(NeedsLayout, true);
+}
+
+std::string RichLabel::getShownText() const {
+    std::string shown;
+    TiXmlDocument document;
+    const TiXmlElement* root = XmlUtil::parseQuietly(document, toDocument(Label::getText()));
+    if (!root)
+        return shown;
+    for (auto* run = root->FirstChildElement(); run; run = run->NextSiblingElement()) {
+        if (run->GetText() && RichLabelParserMgr::getInstance()->findParser(run->Value()))
+            shown += run->GetText();
+    }
+    return shown;
+}
+
+const TextLayout& RichLabel::getTextLayout() {
+    layoutElements();
+    return m_textLayout;
+}
+
+Vector3 RichLabel::getTextSize() {
+    return getTextLayout().getSize();
+}
+
+int RichLabel::getNumElements() {
+    return static_cast<int>(getTextLayout().getCharacters().size());
+}
+
+const IGraphElement* RichLabel::findNearestCharacter(int& index) {
+    index = std::min(std::max(index, 0), getNumElements() - 1);
+    return index < 0 ? nullptr : m_textLayout.getCharacters()[index];
+}
+
+Vector3 RichLabel::getElementPos(int& index) {
+    const IGraphElement* character = findNearestCharacter(index);
+    return character ? character->getPosition() : Vector3{};
+}
+
+Vector3 RichLabel::getElementAdvance(int index) {
+    const IGraphElement* character = findNearestCharacter(index);
+    return character ? character->getAdvance() : Vector3{};
+}
+
+std::shared_ptr<IGraphElement> RichLabel::findElementUnderPoint(const Vector3& point) const {
+    const auto found = std::ranges::find_if(m_elements, [&](const auto& element) { return element->isOnMe(point); });
+    return found == m_elements.end() ? nullptr : *found;
+}
+
+void RichLabel::onTouchEnd(const Vector3& point) {
+    UiSystem* ui = UiSystem::getInstance();
+    if (ui->getTouchedWindow() != this)
+        return;
+    if (const auto element = findElementUnderPoint(point)) {
+        ui->dispatchGlobalEvent(SystemEvent::GLOBAL_RICHLABEL_ELEMENT_CLICKED, *this);
+        dispatchEvent(RichLabelEvent::ELEMENT_CLICKED, {.element = element});
+    }
+}
+
+void RichLabel::layoutElements() {
+    if (applyPendingChanges())
+        onLayoutElementsComplete();
+}
+
+void RichLabel::updateText() {
+    m_font = nullptr;
+    const std::string xml = toDocument(Label::getText());
+    TiXmlDocument document;
+    if (const TiXmlElement* root = XmlUtil::parseQuietly(document, xml))
+        createElements(*root);
+    else
+        logError("RichLabel invalid formated XML: %s.", xml.c_str());
+}
+
+void RichLabel::clearElements() {
+    m_textLayout.clear();
+    m_elements.clear();
+}
+
+void RichLabel::createElements(const TiXmlElement& root) {
+    clearElements();
+    for (auto* child = root.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (IElementParser* parser = RichLabelParserMgr::getInstance()->findParser(child->Value()))
+            parser->parse(m_elements, *child, *this);
+    }
+}
+
+void RichLabel::alignText() {
+    const bool isFixed = m_richLabelState & FixedLineHeight;
+    m_textLayout.build(m_elements, {.size = getSize(),
+                                    .offset = getTextOffset(),
+                                    .alignH = getTextAlignH(),
+                                    .alignV = getTextAlignV(),
+                                    .style = getTextStyle(),
+                                    .lineHeight = isFixed ? std::optional(m_lineHeight) : std::nullopt,
+                                    .font = m_elements.empty() ? nullptr : getFont(),
+                                    .fontSize = getFontSize(),
+                                    .color = getTextColorStyle()});
+}
+
+IFont* RichLabel::getFont() {
+    if (!m_font)
+        m_font = FontMgr::getInstance()->findFont(m_fontId);
+    if (!m_font) {
+        m_fontId = FontMgr::DEFAULT_FONT_ID;
+        m_font = FontMgr::getInstance()->findFont(m_fontId);
+    }
+    return m_font;
+}
+
+void RichLabel::renderText(const RenderData& data) {
+    layoutElements();
+    Matrix4x4 shift;
+    UiMath::buildTranslateMatrix(shift, getTextOffset() - getScrollPosition());
+    const Matrix4x4 model = data.world * shift;
+    renderElements(IRenderSystem::getInstance()->getProjection() * model, model, data);
+}
+
+void RichLabel::renderElements(const Matrix4x4& transform, const Matrix4x4& model, const RenderData& data) {
+    const IFont* font = m_textLayout.getLines().empty() ? nullptr : getFont();
+    if (!font)
+        return;
+    const TextLook look{.font = *font,
+                        .drawnFontSize = static_cast<float>(getFontSize()) * model.m[0],
+                        .color = *getTextColorStyle(),
+                        .outline = m_richLabelState & Outline ? m_outlineColor : nullptr,
+                        .edge = m_edge};
+    TextPainter(look, transform, data).paint(m_textLayout, m_numCharToRender);
+}
+
+} // namespace qf

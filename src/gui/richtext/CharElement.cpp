@@ -1,0 +1,68 @@
+#include "gui/richtext/CharElement.h"
+
+#include "gui/text/FontMgr.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr char16_t kMissingGlyph = u'?';
+constexpr char16_t kNoBreakSpace = u'\u00A0';
+constexpr char16_t kDelete = 0x7F;
+constexpr char16_t kLastOfLatin1 = 0xFF;
+constexpr char16_t kFirstCyrillic = 0x400;
+constexpr char16_t kLastCyrillic = 0x52F;
+constexpr std::u16string_view kTurkishLetters = u"ĞğİıŞş";
+/// The rest of Latin-1, punctuation included, clings to its word.
+constexpr std::u16string_view kSymbols = u"*+/<=>\\`|©®·×÷";
+
+/// A character without any bit, such as an ideograph, is a word of its own.
+constexpr uint32_t stateOf(char16_t code) {
+    constexpr uint32_t kBlank = ElementState::Space | ElementState::Invisible;
+    if (code == u'\n')
+        return kBlank | ElementState::LineBreak;
+    if (code == kNoBreakSpace)
+        return kBlank | ElementState::Word;
+    if (code <= u' ' || (code >= kDelete && code < kNoBreakSpace))
+        return kBlank;
+    const bool isWord = code <= kLastOfLatin1 ? kSymbols.find(code) == kSymbols.npos
+                                              : (code >= kFirstCyrillic && code <= kLastCyrillic) ||
+                                                    kTurkishLetters.find(code) != kTurkishLetters.npos;
+    return isWord ? uint32_t{ElementState::Word} : 0;
+}
+
+} // namespace
+
+bool CharElement::initialize(std::string_view fontId, char16_t code, int fontSize, ColorStyle* color) {
+    return initialize(FontMgr::getInstance()->findFont(fontId), code, fontSize, color);
+}
+
+bool CharElement::initialize(IFont* font, char16_t code, int fontSize, ColorStyle* color) {
+    if (!font)
+        return false;
+    const auto height = static_cast<float>(fontSize);
+    m_font = font;
+    m_fontSize = fontSize;
+    m_color = color;
+    m_scale = height / static_cast<float>(std::max(font->getFontSize(), 1));
+    setState(stateOf(code), true);
+
+    if (hasState(ElementState::LineBreak)) {
+        m_size = m_advance = {0, height, 0};
+        return true;
+    }
+
+    m_glyph = font->getCharInfo(code);
+    if (!m_glyph)
+        m_glyph = font->getCharInfo(kMissingGlyph);
+    if (!m_glyph)
+        return false;
+
+    const Vector3 stretch = font->getStretch();
+    m_size = {m_glyph->size.x * m_scale * stretch.x, m_glyph->size.y * m_scale, 0};
+    m_advance = {m_glyph->advance * m_scale * stretch.x, height * stretch.y, 0};
+    return true;
+}
+
+} // namespace qf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gui/richtext/IElementParser.h"
+
+namespace qf {
+
+class ColorStyle;
+class SystemFontElement;
+
+/// <font font_id="title" size="24" color="cs_gold">text</font>, and all text outside tags.
+class CharElementParser final : public IElementParser {
+public:
+    QF_RTTI(CharElementParser, IElementParser);
+    static constexpr char TAG[] = "font";
+
+    using IElementParser::IElementParser;
+    /// Returns the number of characters.
+    int parse(ElementList& elements, const TiXmlElement& xml, const RichLabel& label) override;
+};
+
+/// <sfont size="24" color="cs_gold">text</sfont>
+class SystemFontElementParser : public IElementParser {
+public:
+    QF_RTTI(SystemFontElementParser, IElementParser);
+    static constexpr char TAG[] = "sfont";
+
+    using IElementParser::IElementParser;
+    int parse(ElementList& elements, const TiXmlElement& xml, const RichLabel& label) override;
+
+protected:
+    /// Null when the run cannot be made.
+    virtual std::shared_ptr<SystemFontElement> createElement(std::string_view text, int fontSize, ColorStyle* color,
+                                                             uint32_t style);
+};
+
+/// <image id="icon_coin" scale="0.5" width="64" height="64"/>
+class ImageElementParser final : public IElementParser {
+public:
+    QF_RTTI(ImageElementParser, IElementParser);
+    static constexpr char TAG[] = "image";
+
+    /// For EditBox::addElement.
+    static std::unique_ptr<TiXmlElement> createXmlElement(std::string_view pieceId, float scale);
+
+    using IElementParser::IElementParser;
+    int parse(ElementList& elements, const TiXmlElement& xml, const RichLabel& label) override;
+};
+
+} // namespace qf

@@ -1,0 +1,146 @@
+#include "gui/richtext/TextPainter.h"
+
+#include "gui/render/IShader.h"
+#include "gui/render/VertexCache.h"
+#include "gui/richtext/CharElement.h"
+#include "gui/style/ColorStyle.h"
+#include "gui/text/SystemFont.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr float kSmallestScale = 0.0001f;
+/// An underline stretches the middle of the "_" glyph, without this much of either soft end.
+constexpr float kUnderlineEnd = 0.25f;
+
+/// Null for an element that draws itself.
+const CharElement* asCharacter(const IGraphElement* element) {
+    return element->getRtti() == &CharElement::RTTI ? static_cast<const CharElement*>(element) : nullptr;
+}
+
+bool isSystemGlyph(const CharElement& character) {
+    return character.getFont()->getRtti() == &SystemFont::RTTI;
+}
+
+Quad quadOf(const CharElement& character) {
+    return {character.getGlyphPosition(), character.getSize(), character.getGlyph()->uv, character.getGlyph()->uvSize};
+}
+
+} // namespace
+
+TextPainter::TextPainter(const TextLook& look, const Matrix4x4& transform, const RenderData& data)
+    : m_look(look),
+      m_transform(transform),
+      m_data(data),
+      m_isGray(data.state == IStyle::STATE::Disabled),
+      m_state(m_isGray ? IStyle::STATE::Disabled : IStyle::STATE::Normal) {}
+
+void TextPainter::paint(const TextLayout& layout, int count) const {
+    IShader* shader = getMainShader();
+    if (!shader)
+        return;
+    setColor(*shader);
+    if (hasDistanceField())
+        setEdge(*shader);
+
+    TextLayout::Characters characters = layout.getCharacters();
+    if (count >= 0 && count < std::ssize(characters))
+        characters = characters.first(count);
+
+    const bool hasSystemGlyphs = paintCharacters(*shader, characters);
+    for (const TextLine& line : layout.getLines())
+        paintUnderline(*shader, line);
+    if (hasSystemGlyphs)
+        paintSystemGlyphs(characters);
+}
+
+bool TextPainter::hasDistanceField() const {
+    return !m_look.font.hasFontState(FontState::NoDistanceField);
+}
+
+IShader* TextPainter::getPlainShader() const {
+    return IRenderSystem::getInstance()->createShader(m_isGray ? IShader::SHADER_UI_FONT_GRAY
+                                                               : IShader::SHADER_UI_FONT_NORMAL);
+}
+
+IShader* TextPainter::getMainShader() const {
+    if (!hasDistanceField())
+        return getPlainShader();
+    IRenderSystem* system = IRenderSystem::getInstance();
+    if (m_look.outline)
+        return system->createShader(m_isGray ? IShader::SHADER_UI_FONT_POS_UV_OUTLINE_GRAY
+                                             : IShader::SHADER_UI_FONT_POS_UV_OUTLINE);
+    return system->createShader(m_isGray ? IShader::SHADER_UI_FONT_POS_UV_GRAY : IShader::SHADER_UI_FONT_POS_UV);
+}
+
+/// Draws what is batched first, as that may be waiting for the old uniforms.
+void TextPainter::setColor(IShader& shader) const {
+    shader.beginRender(true);
+    shader.setVector4(IShader::U_COLOR, ColorStyle::getStateColor(m_state, m_data.colorScale));
+    shader.endRender();
+}
+
+void TextPainter::setEdge(IShader& shader) const {
+    const float scale = m_look.drawnFontSize / static_cast<float>(std::max(m_look.font.getFontSize(), 1));
+    shader.beginRender(false);
+    shader.setFloat(IShader::U_SMOOTH, m_look.edge.smooth / (scale > 0 ? scale : kSmallestScale));
+    shader.setFloat(IShader::U_GLYPH_CENTER, m_look.edge.glyphCenter);
+    if (m_look.outline) {
+        const Vector4 color = m_look.outline->getColorWithScale(IStyle::STATE::Normal, {1, 1, 1, 1});
+        shader.setFloat(IShader::U_OUTLINE_CENTER, m_look.edge.outlineCenter);
+        shader.setVector3(IShader::U_OUTLINE_COLOR, color.x, color.y, color.z);
+    }
+    shader.endRender();
+}
+
+bool TextPainter::paintCharacters(IShader& shader, TextLayout::Characters characters) const {
+    bool hasSystemGlyphs = false;
+    for (const IGraphElement* element : characters) {
+        if (element->hasState(ElementState::Invisible))
+            continue;
+        const CharElement* character = asCharacter(element);
+        if (!character)
+            element->render(m_transform, m_data);
+        else if (isSystemGlyph(*character))
+            hasSystemGlyphs = true;
+        else
+            addQuad(shader, *character, quadOf(*character));
+    }
+    return hasSystemGlyphs;
+}
+
+void TextPainter::paintSystemGlyphs(TextLayout::Characters characters) const {
+    IShader* shader = getPlainShader();
+    if (!shader)
+        return;
+    setColor(*shader);
+    for (const IGraphElement* element : characters) {
+        const CharElement* character = asCharacter(element);
+        if (character && !character->hasState(ElementState::Invisible) && isSystemGlyph(*character))
+            addQuad(*shader, *character, quadOf(*character));
+    }
+}
+
+void TextPainter::paintUnderline(IShader& shader, const TextLine& line) const {
+    if (!line.underline)
+        return;
+    Quad quad = quadOf(*line.underline);
+    quad.size.x = line.size.x;
+    quad.uvPosition.x += quad.uvSize.x * kUnderlineEnd;
+    quad.uvSize.x *= 1 - 2 * kUnderlineEnd;
+    addQuad(shader, *line.underline, quad);
+}
+
+void TextPainter::addQuad(IShader& shader, const CharElement& character, const Quad& quad) const {
+    const ColorStyle& color = character.getColorStyle() ? *character.getColorStyle() : m_look.color;
+    const Paint paint{.shader = &shader,
+                      .texture = character.getGlyph()->texture,
+                      .color = color.getColorWithScale(m_state, {1, 1, 1, 1}),
+                      .state = m_state,
+                      .gray = m_data.grayScale};
+    VertexCacheMgr::getInstance()->addRect(paint, m_transform, quad);
+}
+
+} // namespace qf

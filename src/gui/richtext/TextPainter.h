@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gui/richtext/TextLayout.h"
+#include "gui/style/IStyle.h"
+
+namespace qf {
+
+class IShader;
+struct Quad;
+
+/// How a distance field becomes a glyph.
+struct GlyphEdge {
+    /// The softness of the edge at the font's own size.
+    float smooth = 0;
+    /// The thresholds of the glyph and of its outline.
+    float glyphCenter = 0;
+    float outlineCenter = 0;
+};
+
+struct TextLook {
+    /// Its kind chooses the shaders.
+    const IFont& font;
+    /// After every scaling of the window.
+    float drawnFontSize = 0;
+    /// For characters without one of their own.
+    const ColorStyle& color;
+    /// Null for none. Only a distance field can have one.
+    const ColorStyle* outline = nullptr;
+    GlyphEdge edge;
+};
+
+/// Draws a laid-out text once.
+class TextPainter {
+public:
+    TextPainter(const TextLook& look, const Matrix4x4& transform, const RenderData& data);
+
+    /// Draws the first `count` characters, all for a negative count, and every underline.
+    void paint(const TextLayout& layout, int count) const;
+
+private:
+    bool hasDistanceField() const;
+    IShader* getPlainShader() const;
+    IShader* getMainShader() const;
+    void setColor(IShader& shader) const;
+    void setEdge(IShader& shader) const;
+
+    /// Leaves out the glyphs of system fonts, and tells whether there were any.
+    bool paintCharacters(IShader& shader, TextLayout::Characters characters) const;
+    void paintSystemGlyphs(TextLayout::Characters characters) const;
+    void paintUnderline(IShader& shader, const TextLine& line) const;
+    void addQuad(IShader& shader, const CharElement& character, const Quad& quad) const;
+
+    const TextLook& m_look;
+    const Matrix4x4& m_transform;
+    const RenderData& m_data;
+    const bool m_isGray;
+    const IStyle::STATE m_state;
+};
+
+} // namespace qf
