@@ -1,40 +1,51 @@
 #include "gui/core/Screen.h"
 
 #include "base/math/UiMath.h"
+#include "gui/actions/ActionMgr.h"
+#include "gui/actions/ActionParser.h"
 #include "gui/core/CoordinateUtil.h"
 
 namespace qf {
 
-Screen::Screen() : m_deviceSize(CoordinateUtil::getDeviceSizeInDesignSpace()) {
-    // TODO(actions): take an id for the enter and exit actions from ActionMgr::genId
+Screen::Screen() : m_deviceSize(CoordinateUtil::getDeviceSizeInDesignSpace()), m_transitionId(ActionMgr::genId()) {
     setSize(m_deviceSize);
     CoordinateUtil::centerWindow(this);
 }
 
-void Screen::startEnter(std::string_view /*action*/, const DynamicAttribute& arguments) {
+void Screen::startEnter(std::string_view action, const DynamicAttribute& arguments) {
     m_arguments = arguments;
     fitToDevice();
     resetAnimation();
     dispatchEvent(WindowEvent::PRE_ENTER_SCREEN);
-    // TODO(actions): if createAction(action, id) gives one, run it and call this on its ACTION_STOPPED instead
-    onEnterAnimEnd();
+    playTransition(action, &Screen::onEnterAnimEnd);
 }
 
-void Screen::startExit(std::string_view /*action*/) {
+void Screen::startExit(std::string_view action) {
     endWhileShown();
     resetAnimation();
     dispatchEvent(WindowEvent::PRE_EXIT_SCREEN);
-    // TODO(actions): if createAction(action, id) gives one, run it and call this on its ACTION_STOPPED instead
-    onExitAnimEnd();
+    playTransition(action, &Screen::onExitAnimEnd);
+}
+
+ActionPtr Screen::createAction(std::string_view name, ActionId id) {
+    return ActionParser::getInstance()->loadFromId(this, name, id);
+}
+
+void Screen::playTransition(std::string_view name, void (Screen::*onEnd)()) {
+    if (ActionPtr action = createAction(name, m_transitionId)) {
+        action->registerEvent(ActionEvent::ACTION_STOPPED, this, onEnd);
+        ActionMgr::getInstance()->runAction(std::move(action));
+    } else {
+        (this->*onEnd)();
+    }
 }
 
 bool Screen::isAnimate() const {
-    // TODO(actions): ask ActionMgr::isActionRunning
-    return false;
+    return ActionMgr::getInstance()->isActionRunning(m_transitionId);
 }
 
 void Screen::resetAnimation() {
-    // TODO(actions): ActionMgr::removeActionById
+    ActionMgr::getInstance()->removeActionById(m_transitionId);
     setScale(UiMath::VEC3_ONE);
     setColorScale(UiMath::VEC4_ONE);
     CoordinateUtil::centerWindow(this);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "gui/actions/ActionEvent.h"
 #include "gui/core/IWindow.h"
 
 namespace qf {
+
+class IAction;
 
 /// A page as large as the device, centred on the design area. The UI system shows one at a time.
 class Screen : public IWindow {
@@ -27,11 +30,14 @@ public:
     virtual void fitToDevice();
 
 private:
+    std::unique_ptr<IAction> createAction(std::string_view name, ActionId id);
+    void playTransition(std::string_view name, void (Screen::*onEnd)());
     void onEnterAnimEnd();
     void onExitAnimEnd();
 
     DynamicAttribute m_arguments;
     Vector3 m_deviceSize;
+    ActionId m_transitionId;
 };
 
 } // namespace qf

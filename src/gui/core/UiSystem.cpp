@@ -2,6 +2,9 @@
 
 #include "base/events/EventDispatcherMgr.h"
 #include "base/math/UiMath.h"
+#include "gui/actions/ActionMgr.h"
+#include "gui/actions/ActionParser.h"
+#include "gui/actions/AnimationDataMgr.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/layout/UiParser.h"
@@ -26,11 +29,13 @@ bool initializeManagers(std::string_view language) {
     ok = ok && VertexBufferMgr::getInstance()->initialize();
     ok = ok && StyleMgr::getInstance()->initialize();
     ok = ok && UiParser::getInstance()->initialize();
-    // TODO(actions): ActionParser with the folder "actions", then ActionMgr
+    ok = ok && ActionParser::getInstance()->initialize("actions");
+    ok = ok && ActionMgr::getInstance()->initialize();
+    ok = ok && AnimationDataMgr::getInstance()->initialize();
     ok = ok && FontMgr::getInstance()->initialize(language);
     ok = ok && RichLabelParserMgr::getInstance()->initialize();
 
-    // TODO(animation): SpriteMgr ("sprites"), AnimationDataMgr, MeshDataMgr ("meshes"), FlashSpriteMgr
+    // TODO(animation): SpriteMgr ("sprites"), MeshDataMgr ("meshes"), FlashSpriteMgr
 
     // TODO(tips): TipMgr, then PanelPasteMenu
     return ok;
@@ -39,11 +44,13 @@ bool initializeManagers(std::string_view language) {
 void terminateManagers() {
     // TODO(tips): PanelPasteMenu, then TipMgr
 
-    // TODO(animation): FlashSpriteMgr, MeshDataMgr, AnimationDataMgr, SpriteMgr
+    // TODO(animation): FlashSpriteMgr, MeshDataMgr, SpriteMgr
 
     RichLabelParserMgr::getInstance()->terminate();
     FontMgr::getInstance()->terminate();
-    // TODO(actions): ActionMgr, then ActionParser
+    ActionMgr::getInstance()->terminate();
+    ActionParser::getInstance()->terminate();
+    AnimationDataMgr::getInstance()->terminate();
     UiParser::getInstance()->terminate();
     StyleMgr::getInstance()->terminate();
     VertexBufferMgr::getInstance()->terminate();
@@ -140,7 +147,7 @@ void UiSystem::updateViewMatrix() {
 void UiSystem::systemUpdate(float dt) {
     m_scheduler.dispatchSchedule(dt, getDispatcherId());
     EventDispatcherMgr::getInstance()->dispatchEvents();
-    // TODO(actions): ActionMgr::systemUpdate
+    ActionMgr::getInstance()->systemUpdate(dt);
 
     // TODO(animation): SpriteMgr::systemUpdate, then FlashSpriteMgr::systemUpdate
     const auto isAnimating = [](const Handle<Screen>& screen) { return screen && screen->isAnimate(); };
