@@ -1,16 +1,24 @@
 #include "protocol/Registry.h"
 
+#include "protocol/messages/Buffs.h"
 #include "protocol/messages/Campaign.h"
+#include "protocol/messages/Capsule.h"
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Evolution.h"
+#include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarDeck.h"
+#include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/FactionWarTowers.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
+#include "protocol/messages/Fund.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
+#include "protocol/messages/Gems.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
@@ -19,21 +27,30 @@
 #include "protocol/messages/GuildMembership.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Invitation.h"
+#include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
+#include "protocol/messages/Mine.h"
+#include "protocol/messages/Mixing.h"
+#include "protocol/messages/Offers.h"
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/PeakArena.h"
+#include "protocol/messages/PieceHunt.h"
+#include "protocol/messages/PieceHuntRelay.h"
 #include "protocol/messages/Pieces.h"
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Quests.h"
 #include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/SkillCards.h"
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/System.h"
 #include "protocol/messages/Temple.h"
 #include "protocol/messages/Tournament.h"
+#include "protocol/messages/Tower.h"
 #include "protocol/messages/Welfare.h"
 
 #include <algorithm>
@@ -56,6 +73,9 @@ constexpr MessageTypes (*kFamilies[])() = {
     guildBattleMessages, guildBattleRelayMessages, peakArenaMessages, gemDrawMessages,
 
     // Gems, the tower, hunts, the mine and the faction war
+    gemsMessages, pieceHuntMessages, pieceHuntRelayMessages, towerMessages, offersMessages, mixingMessages,
+    skillCardsMessages, luckyBagMessages, buffsMessages, magicBookMessages, fundMessages, mineMessages, capsuleMessages,
+    factionWarMessages, factionWarDeckMessages, factionWarTowersMessages, factionWarRewardsMessages,
 
     // Equipment, the guild war and the late events
 };

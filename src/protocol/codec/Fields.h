@@ -49,6 +49,15 @@ constexpr auto only(Member member) {
     return [member](auto& io, auto& element) { io(element.*member); };
 }
 
+/// The form of a map's entry whose key travels only as a member of its value.
+template <class Member>
+constexpr auto keyedBy(Member member) {
+    return [member](auto& io, auto& entry) {
+        io(entry.second);
+        entry.first = entry.second.*member;
+    };
+}
+
 template <class Count, class Container, class Form>
 struct List {
     Container& container;
@@ -84,6 +93,12 @@ List<uint32_t, Container, OwnForm> strictList(Container& container, size_t cap =
 template <class Count = uint32_t, class Container>
 List<Count, Container, OwnForm> cutList(Container& container, size_t cap = kShortListCap) {
     return {container, {.cap = cap, .writeCap = cap, .surplus = Surplus::Absent}, {}};
+}
+
+/// A map in which a key that comes again takes its last value.
+template <class Map, class Form = OwnForm>
+List<uint32_t, Map, Form> updates(Map& map, Form form = {}) {
+    return {map, {.duplicates = Duplicates::LastWins}, form};
 }
 
 template <class Count, class Container>
@@ -157,6 +172,9 @@ struct Bounded {
 inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
     return {text, cap};
 }
+
+/// The form of a list of bounded strings.
+inline constexpr auto boundedText = [](auto& io, std::string& text) { io(bounded(text)); };
 
 struct Decimal {
     int64_t& value;

@@ -42,8 +42,6 @@ struct FestivalTotalsBody {
     void fields(auto& io) { io(totals); }
 };
 
-enum class FestivalResult : int32_t { Ok = 0, Failed };
-
 struct MsgFestivalSummaryReq : Message<MsgFestivalSummaryReq, 3305> {};
 
 struct MsgFestivalSummaryResult : Message<MsgFestivalSummaryResult, 3306> {
@@ -95,7 +93,7 @@ struct MsgFestivalMultiReward : Message<MsgFestivalMultiReward, 6100> {
 };
 
 struct MsgFestivalMultiRewardR : Message<MsgFestivalMultiRewardR, 6101> {
-    FestivalResult result = FestivalResult::Failed;
+    PlainResult result = PlainResult::Failed;
     int32_t unused = 0;
     int32_t claimedMask = 0;
 
@@ -123,7 +121,7 @@ struct MsgFestivalMultiCfg : Message<MsgFestivalMultiCfg, 6106> {
 };
 
 struct MsgFestivalMultiCfgR : Message<MsgFestivalMultiCfgR, 6107> {
-    FestivalResult result = FestivalResult::Failed;
+    PlainResult result = PlainResult::Failed;
     int32_t cfgVersion = -1;
     int32_t claimedMask = 0;
     int32_t questValue = 0; ///< Only kept.

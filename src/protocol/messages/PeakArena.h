@@ -188,7 +188,7 @@ struct MsgPeakArenaChallengUserRes : Message<MsgPeakArenaChallengUserRes, 4412> 
 };
 
 struct MsgPeakArenaChallengUserResult : Message<MsgPeakArenaChallengUserResult, 4413> {
-    bool won = false; ///< Only a win changes the rank.
+    bool won = false; ///< The result panel then shows the rank as changed.
     int32_t rank = 0;
     std::array<std::string, kPeakArenaRounds> rounds{}; ///< Each a battle, deflated and in base64.
     int32_t unused1 = 0;

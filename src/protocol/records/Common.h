@@ -9,7 +9,7 @@ namespace qf {
 enum class BatchMarker : int32_t { First = 0, Middle = 1, Last = 2 };
 
 /// A result of which the client only asks whether it is a success.
-enum class PlainResult : int32_t { Ok = 0 };
+enum class PlainResult : int32_t { Ok = 0, Failed = 1 };
 
 struct KEY_VAL {
     static constexpr size_t kWireSize = 8;

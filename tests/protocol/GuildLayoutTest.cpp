@@ -1,0 +1,125 @@
+#include "protocol/messages/Crusade.h"
+#include "protocol/messages/GuildBattle.h"
+#include "protocol/messages/GuildBattleRelay.h"
+#include "protocol/messages/GuildDungeon.h"
+#include "protocol/messages/Packs.h"
+#include "protocol/messages/PeakArena.h"
+#include "protocol/messages/RaceDungeon.h"
+#include "tests/protocol/WireCases.h"
+
+namespace qf {
+namespace {
+
+using Ids = std::vector<int32_t>;
+
+TEST(GuildLayout, CrusadeDeckComesInColumns) {
+    const auto deck = decodeExactly<MsgGetCursadeCardGoupResult>(
+        "i32:2 i32:1 i32:2 i32:3 i32:4 i32:5 i32:6 i32:1 i32:7 i32:11 z:24 " // heroes
+        "i32:1 i32:21 i32:22 i32:23 i32:24 "                                 // cards
+        "i32:1 i32:1 i32:21 "                                                // the last deck
+        "i32:1 i32:100 i32:2 i32:200 i32:201 "                               // death times: one short, one over
+        "i32:0 i32:1 i32:31 i32:1 i32:32 "                                   // gems
+        "i32:1 i32:41 i32:42 i32:43 i32:1 f32:1.5 f32:2.5 i32:1 i32:51 "     // skills and equipment
+        "i32:61 i32:62");
+    ASSERT_EQ(deck.heroes.size(), 2u);
+    EXPECT_EQ(deck.heroes[0].skillId, 6);
+    EXPECT_EQ(deck.heroes[0].deathTime, 100);
+    EXPECT_EQ(deck.heroes[1].deathTime, 0);
+    EXPECT_EQ(deck.heroes[1].gemIds, Ids{31});
+    EXPECT_EQ(deck.heroes[1].awakening, 62);
+    EXPECT_EQ(deck.cards.at(0).deathTime, 200);
+    EXPECT_EQ(deck.cards.at(0).gemIds, Ids{32});
+    EXPECT_EQ(deck.equipModifiers.ItemAt(0).second, 2.5f);
+}
+
+TEST(GuildLayout, CrusadeStoreSkipsSlotsBeyondEight) {
+    const auto store = decodeLoosely<MsgFairyLandShopInfo>("i32:9 i32:10 z:210 i32:1 i32:80");
+    EXPECT_EQ(store.slots.size(), 8u);
+    EXPECT_EQ(store.pricePercents.ItemAt(0), 80);
+}
+
+TEST(GuildLayout, RaceListsMustBeWholeOnceTheyBegin) {
+    EXPECT_TRUE(isRejected<MsgRaceMaterialResult>("i32:3 z:16"));
+    EXPECT_FALSE(isRejected<MsgRaceMaterialResult>(""));
+    EXPECT_TRUE(isRejected<MsgRaceAreaInfoResult>("z:16 i32:0 i32:1 z:19"));
+    const auto area = decodeLoosely<MsgRaceAreaInfoResult>("z:16 i32:0 i32:0 z:8 i32:0 i32:2 i32:7 0000");
+    EXPECT_EQ(area.enemyHeroGems, Ids{7});
+}
+
+TEST(GuildLayout, PackStatesMayBeAnnouncedAndNotSent) {
+    const auto packs = decodeLoosely<MsgAwardBagGetInfoResult>("i16:0 i16:1200 z:24000 i32:7");
+    EXPECT_EQ(packs.states.size(), 1000u);
+    EXPECT_EQ(packs.listVersion, 7);
+}
+
+TEST(GuildLayout, DungeonStagesCarryRawArrays) {
+    const auto config = decodeExactly<MsgLegionCopyCfgRes>(
+        "i32:0 i32:1 i32:1 i32:2 i32:3 i32:4 i16:1 z:2 i32:5 i32:6 z:32 i16:10 z:2 i32:7 z:36 s:2:9 "
+        "i32:1 i32:120000 i32:1 i32:1 i32:2 i32:30");
+    const auto& stage = config.areas.at(0);
+    EXPECT_EQ(stage.monsterIds.ItemAt(0), 5);
+    EXPECT_EQ(stage.monsterIds.ItemAt(1), 0);
+    EXPECT_EQ(stage.monsterExtraSkillIds.ItemAt(0), 7);
+    EXPECT_EQ(stage.booty, "2:9");
+    EXPECT_EQ(config.coinRewards.at(0).guildCoins, 30);
+}
+
+TEST(GuildLayout, TwoShipsInterleaveBySection) {
+    const auto result = decodeExactly<MsgGGGuildBattleResult>(
+        "z:2 i64:1 z:21 z:36 i32:1 i64:5 z:16 i64:2 z:21 z:36 i32:0 " // bases: one card, and none
+        "z:16 s:Ann z:12 u8:1 z:8 "                                   // the report
+        "i32:1 i32:11 i32:1 i32:1 i32:12 i32:1 i32:13 i32:0 "         // gems
+        "i32:1 i32:21 i32:22 i32:23 i32:0 "                           // card skills
+        "i32:1 i32:3 i32:-4 i32:0 i32:0 i32:1 i32:31 "                // equipment
+        "i32:0 i32:1 i32:41 i32:51 i32:52");
+    EXPECT_EQ(result.record.attackerName, "Ann");
+    EXPECT_EQ(result.shipA.cards.at(0).gemDefIds, Ids{12});
+    EXPECT_EQ(result.shipA.cards.at(0).skillDefIds[2], 23);
+    EXPECT_EQ(result.shipA.equipAttrs.ItemAt(0).second, -4.0f);
+    EXPECT_EQ(result.shipB.hero.gemDefIds, Ids{13});
+    EXPECT_EQ(result.shipB.equipSkills.ItemAt(0), 31);
+    EXPECT_EQ(result.shipB.artifactDefIds.ItemAt(0), 41);
+    EXPECT_EQ(result.shipB.hero.awakenLevel, 52);
+}
+
+TEST(GuildLayout, TeamListsMustReachTheCardFlags) {
+    const std::string members = "i32:1 i64:1 z:28 i32:1 i64:2 z:16 i32:0 ";
+    const std::string upToFlags = members + "i32:1 i32:7 i32:1 i32:11 ";
+    const auto team =
+        decodeExactly<MsgQueryMyBattleCardGroupResult>(upToFlags + "i32:1 i32:21 i32:3 i32:4 i32:5 i32:1 i32:6 i32:9");
+    EXPECT_EQ(team.cards.at(0).gemDefIds, Ids{7});
+    EXPECT_EQ(team.cards.at(0).skillDefIds[0], 3);
+    EXPECT_EQ(team.cardFlags, Ids{21});
+    EXPECT_EQ(team.heroes.at(0).awakenLevel, 9);
+
+    EXPECT_TRUE(isRejected<MsgJoinGuildBattleResult>("i32:0 " + upToFlags));
+    EXPECT_FALSE(isRejected<MsgJoinGuildBattleResult>("i32:0 " + upToFlags + "i32:1"));
+    EXPECT_TRUE(isRejected<MsgGuildCombatResult>("z:9 " + members));
+    EXPECT_FALSE(isRejected<MsgGuildCombatResult>("z:9 " + members + "i32:0"));
+    EXPECT_FALSE(isRejected<MsgGuildCombatResult>("z:9"));
+}
+
+TEST(GuildLayout, PeakArenaAlwaysSendsThreeGroups) {
+    MsgPeakArenaSetDefendCardReq request;
+    request.defenceGroups.push_back({.cards = {1}, .heroes = {2}, .artifacts = {3}});
+    EXPECT_EQ(encode(request), bytesOf("i32:1 i32:1 i32:1 i32:2 i32:1 i64:3 z:24"));
+
+    const auto detail = decodeExactly<MsgPeakArenaPlayerDetailResult>("i64:1 z:2172 i32:4 i32:5 i32:6");
+    EXPECT_EQ(detail.groups.ItemAt(2).awakenLevel, 6);
+}
+
+TEST(GuildLayout, PeakArenaLog) {
+    const auto log = decodeExactly<MsgPeakArenaVideoListRes>(
+        "i64:0 u8:1 i64:0 i64:77 i32:5 i32:0 i16:3 t34:Ann u8:40 u8:0 u8:1 u8:0 "
+        "i16:4 z:2 i32:-2 z:12 i16:3 01000100 i16:2 z:6 i64:7 i64:8 i64:9");
+    const PeakArenaVideoInfo& fight = log.records.at(0);
+    EXPECT_EQ(fight.opponentName.str(), "Ann");
+    EXPECT_TRUE(fight.won);
+    EXPECT_EQ(fight.rankChanges.ItemAt(0), -2);
+    EXPECT_TRUE(fight.roundWins.ItemAt(2));
+    EXPECT_EQ(fight.roundVideos.ItemAt(1), 8);
+    EXPECT_EQ(fight.roundVideos.ItemAt(2), 0);
+}
+
+} // namespace
+} // namespace qf

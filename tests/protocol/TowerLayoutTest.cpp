@@ -1,0 +1,86 @@
+#include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarDeck.h"
+#include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/Gems.h"
+#include "protocol/messages/Mine.h"
+#include "protocol/messages/Offers.h"
+#include "protocol/messages/SkillCards.h"
+#include "protocol/messages/Tower.h"
+#include "tests/protocol/WireCases.h"
+
+namespace qf {
+namespace {
+
+using Ids = std::vector<int32_t>;
+
+TEST(TowerLayout, WhichShortBodiesAreRejected) {
+    EXPECT_TRUE(isRejected<MsgOneGemUpdate>("z:17"));
+    EXPECT_TRUE(isRejected<MsgQueryMyGmeBagResult>("i32:3 z:20"));
+    EXPECT_FALSE(isRejected<MsgQueryMyGmeBagResult>(""));
+    EXPECT_FALSE(isRejected<MsgQueryMyGmeBagResult>("i32:1200 z:18005")) << "Only the kept gems must be whole";
+    EXPECT_TRUE(isRejected<MsgQueryMyGemEquipResult>("i32:1 z:11"));
+    EXPECT_FALSE(isRejected<MsgQueryMyGemEquipResult>("i32:1 z:12"));
+    EXPECT_TRUE(isRejected<MsgCardSkillUpReq>("z:8 i32:2 i32:1"));
+    EXPECT_EQ(decodeLoosely<MsgCardSkillUpReq>("z:8 i32:1 i32:1").part, BatchMarker::Last);
+    EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("i32:1 z:8 i32:1 z:11"));
+    EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8"));
+    EXPECT_FALSE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8 i32:1 z:11"));
+}
+
+TEST(TowerLayout, RebateTextsShareTheCountOfTheTiers) {
+    const auto rebate = decodeExactly<MsgCashShopAwardInfoRes>(
+        "z:24 i32:2 i32:1 i32:60 i32:1 i32:2 i32:7 i32:3 i32:2 i32:300 i32:0 s:one s:two");
+    EXPECT_EQ(rebate.tiers.at(0).rewards.at(0), (RewardItem{.kind = 2, .id = 7, .count = 3}));
+    EXPECT_EQ(rebate.texts.at(1), "two");
+}
+
+TEST(TowerLayout, MineCellsAreKeyedByTheirIndex) {
+    const auto mine = decodeExactly<MsgMineSyncR>("i32:0 i32:4 i32:2 i32:0 i32:1 z:8 i32:1 i16:20 i32:6 i32:9 "
+                                                  "i32:1 i32:9 i32:1 i32:2 i32:7 i32:1 "
+                                                  "i64:5000 i32:1 i32:9 i32:1 s:2_7_1");
+    EXPECT_EQ(mine.entranceCells.at(1).at(6).cost, 20);
+    EXPECT_EQ(mine.rewardPreviews.at(9).at(0).id, 7);
+    EXPECT_EQ(mine.entrancePreviewTexts.at(0), "2_7_1");
+
+    const auto more = decodeLoosely<MsgMineEventPasv>("i32:0 i32:2 z:12 i16:1 i32:6 z:4 z:12 i16:2 i32:6 z:4 i32:0");
+    ASSERT_EQ(more.cells.size(), 1u);
+    EXPECT_EQ(more.cells.at(6).cost, 2);
+}
+
+TEST(TowerLayout, TheSecondAttendanceCounts) {
+    const auto force = decodeLoosely<MsgBattleJoinInfoRes>("i32:1 i32:2 i32:3 i32:4 i32:0");
+    EXPECT_EQ(encode(force), bytesOf("i32:1 i32:4 i32:3 i32:4 i32:0"));
+}
+
+TEST(TowerLayout, WarDecksComeInColumns) {
+    const std::string hero = "i64:1 i32:2 i32:3 i32:4 i32:0 i32:5 i32:1 i32:6 i32:700 ";
+    const std::string cardsAndGems = "i32:1 i64:8 i32:9 i32:10 i32:11 i32:12 i32:1 i32:21 i32:1 i32:22 ";
+    const auto match = decodeExactly<MsgBattleFightMatchInfo>(
+        "z:8 " + hero + cardsAndGems + "i32:1 i32:31 i32:32 i32:33 i32:1 f32:1.5 f32:0 i32:0 i32:1 i32:41 i32:51");
+    EXPECT_EQ(match.hero.fallTime, 700);
+    EXPECT_EQ(match.hero.gemIds, Ids{21});
+    EXPECT_EQ(match.cards.at(0).skills.skillIds[1], 32);
+    EXPECT_EQ(match.artifactDefIds.ItemAt(0), 41);
+    EXPECT_EQ(match.hero.awakeningId, 51);
+
+    // Skills for no card, and for more cards than there are.
+    for (const char* skills : {"i32:0 ", "i32:2 i32:-1 i32:-1 i32:-1 z:12 "}) {
+        const auto deck = decodeLoosely<MsgGetBattleCardGoupRes>("i32:1 " + hero + cardsAndGems + skills + "i32:51");
+        EXPECT_EQ(deck.cards.at(0).gemIds, Ids{22});
+        EXPECT_EQ(deck.cards.at(0).skills.skillIds[0], kNoDefinition);
+        EXPECT_EQ(deck.heroes.at(0).awakeningId, 51);
+    }
+}
+
+TEST(TowerLayout, WarReports) {
+    const auto reports = decodeExactly<MsgBattleReportRes>(
+        "i64:0 u8:1 u8:1 i64:0 i64:2 i64:3 i32:4 i32:0 i16:3 t34:Ann u8:50 u8:2 u8:1 z:6 i64:6 i32:7 i32:8");
+    EXPECT_TRUE(reports.append);
+    EXPECT_EQ(reports.records.at(0).opponentName.str(), "Ann");
+    EXPECT_EQ(reports.records.at(0).videoId, 6);
+    EXPECT_EQ(decodeLoosely<MsgBattleReportRes>("i64:0 u8:60 u8:0 z:5580").records.size(), 50u);
+    EXPECT_EQ(decodeLoosely<MsgBattleDayLineScorePasv>("i32:1 i32:2").dailyExploit[0], 0);
+}
+
+} // namespace
+} // namespace qf
