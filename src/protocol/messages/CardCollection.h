@@ -9,6 +9,23 @@ namespace qf {
 
 MessageTypes cardCollectionMessages();
 
+enum class CollectionResult : int32_t {
+    Ok = 0,
+    InvalidFormula,
+    InvalidLevel,
+    InvalidProduct,
+    CardsNotEnough,
+    CardEquipped,
+    CardLocked,
+    HeroesNotEnough,
+    HeroEquipped,
+    HeroLocked,
+    CardNotFound,
+    HeroNotFound,
+    NoMatch,
+    CardDefendsInHunt, ///< Only when planning.
+};
+
 /// The three lists describe the material slots, by position.
 struct CollectFormulaEx {
     static constexpr int kKindBits = 16;
@@ -43,21 +60,7 @@ struct MsgExchangeCollectionReqEx : Message<MsgExchangeCollectionReqEx, 3288> {
 };
 
 struct MsgExchangeCollectionResultEx : Message<MsgExchangeCollectionResultEx, 3289> {
-    enum class EResult : int32_t {
-        Ok = 0,
-        InvalidFormula,
-        InvalidLevel,
-        InvalidProduct,
-        CardsNotEnough,
-        CardEquipped,
-        CardLocked,
-        HeroesNotEnough,
-        HeroEquipped,
-        HeroLocked,
-        CardNotFound,
-        HeroNotFound,
-        NoMatch,
-    };
+    using EResult = CollectionResult;
 
     EResult result = EResult::Ok;
 
@@ -87,24 +90,7 @@ struct MsgCollectionAddPlanReq : Message<MsgCollectionAddPlanReq, 3500> {
 };
 
 struct MsgCollectionAddPlanRes : Message<MsgCollectionAddPlanRes, 3501> {
-    enum class Result : int32_t {
-        Ok = 0,
-        InvalidFormula,
-        InvalidLevel,
-        InvalidProduct,
-        CardsNotEnough,
-        CardEquipped,
-        CardLocked,
-        HeroesNotEnough,
-        HeroEquipped,
-        HeroLocked,
-        CardNotFound,
-        HeroNotFound,
-        NoMatch,
-        CardDefendsInHunt,
-    };
-
-    Result result = Result::Ok;
+    CollectionResult result = CollectionResult::Ok;
     int32_t formulaId = 0;
     int32_t unused = 0;
     int32_t typeId = 0; ///< Names the slot that was planned.
