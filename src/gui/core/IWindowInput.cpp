@@ -1,6 +1,7 @@
 // How touches, keys and text travel through a window tree. Any hook may destroy any window, so each step that
 // follows a hook first makes sure that its window is still there.
 
+#include "gui/controls/TipMgr.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
 
@@ -132,7 +133,7 @@ IWindow* IWindow::systemTouchEnd(const Vector3& point) {
         whileAlive(self, handle, leave, showTip, click, post, announce);
         ui->setTouchBeginWindow(nullptr);
         ui->setTouchedWindow(nullptr);
-        // TODO(tips): if another window's tip is up, show it again with automatic hiding
+        TipMgr::getInstance()->onTouchEnded(self.get());
     }
     return handler.get();
 }
@@ -175,12 +176,12 @@ void IWindow::systemChar(std::string_view text) {
         onChar(text);
 }
 
-void IWindow::alignTip(bool /*autoHide*/) {
-    // TODO(tips): show a tip that is not empty, with the action "animation_fangda" and a default width of 275
+void IWindow::alignTip(bool autoHide) {
+    TipMgr::getInstance()->showTip(getTip(), this, autoHide);
 }
 
 void IWindow::hideTip() {
-    // TODO(tips): hide the tip if it is this window's
+    TipMgr::getInstance()->hideTip(this);
 }
 
 } // namespace qf

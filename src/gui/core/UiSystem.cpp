@@ -5,6 +5,7 @@
 #include "gui/actions/ActionMgr.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/actions/AnimationDataMgr.h"
+#include "gui/controls/TipMgr.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/layout/UiParser.h"
@@ -37,12 +38,14 @@ bool initializeManagers(std::string_view language) {
 
     // TODO(animation): SpriteMgr ("sprites"), MeshDataMgr ("meshes"), FlashSpriteMgr
 
-    // TODO(tips): TipMgr, then PanelPasteMenu
+    ok = ok && TipMgr::getInstance()->initialize();
+    // TODO(text): PanelPasteMenu
     return ok;
 }
 
 void terminateManagers() {
-    // TODO(tips): PanelPasteMenu, then TipMgr
+    // TODO(text): PanelPasteMenu
+    TipMgr::getInstance()->terminate();
 
     // TODO(animation): FlashSpriteMgr, MeshDataMgr, SpriteMgr
 

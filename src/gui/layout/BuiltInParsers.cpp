@@ -1,5 +1,6 @@
 // The controls that every layout may name. The game's own classes are listed in app/.
 
+#include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
@@ -8,10 +9,11 @@ namespace qf {
 
 bool UiParser::initialize() {
     addParser<PanelParser>();
+    addParser<ButtonParser>();
     addParser<LabelParser>();
     addParser<RichLabelParser>();
 
-    // TODO(text): Button, EditBox, TabButton, ToggleButton, TabBar, ButtonAction
+    // TODO(text): EditBox, TabButton, ToggleButton, TabBar, ButtonAction
 
     // TODO(pictures): Picture, ProgressBarH, PictureMask, PictureMirror
 

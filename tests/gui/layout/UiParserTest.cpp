@@ -1,4 +1,5 @@
 #include "base/ITranslator.h"
+#include "gui/controls/Button.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/RowList.h"
 #include "tests/gui/core/WindowFixture.h"
@@ -229,13 +230,9 @@ TEST_F(Layouts, WithoutALayoutThereIsNoCloneButRowsStillWork) {
     EXPECT_EQ(root.getChildCount(), 0);
 }
 
-struct Click : Event<Click> {
-    QF_EVENT(BUTTON_CLICKED);
-};
-
 struct Form : Panel {
     bool postAttachedFromXml() override {
-        m_BtnOk = bindButton<Dial, void (Form::*)(), Click>("m_Dial", &Form::onOk);
+        m_BtnOk = bindButton<Dial>("m_Dial", &Form::onOk);
         return true;
     }
     void onOk() { ++clicks; }
@@ -247,7 +244,7 @@ struct Form : Panel {
 TEST_F(Layouts, AButtonThatIsBoundTwiceClicksOnce) {
     const auto form = createFromLayout<Form>("ui/row.ui");
     reader.postInitialize(form.get());
-    form->m_BtnOk->invokeEvent(Click::BUTTON_CLICKED);
+    form->m_BtnOk->invokeEvent(ButtonEvent::BUTTON_CLICKED);
     EXPECT_EQ(form->clicks, 1);
 }
 
