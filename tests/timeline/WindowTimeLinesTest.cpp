@@ -1,0 +1,83 @@
+#include "gui/actions/Actions.h"
+#include "gui/core/Panel.h"
+#include "tests/support/StubbedUi.h"
+#include "timeline/ActionTimeLine.h"
+#include "timeline/CascadingMenuATL.h"
+#include "timeline/ScrollPosATL.h"
+
+#include <gtest/gtest.h>
+
+namespace qf {
+namespace {
+
+struct WindowTimeLines : testing::Test, StubbedUi {
+    Panel window;
+};
+
+TEST_F(WindowTimeLines, AnActionStepRepeatsItsAction) {
+    const auto step = actionStep("move", act::moveBy(&window, {10, 0, 0}, 1));
+    step->setTotalLoop(2);
+    step->begin();
+    step->update(0.5f);
+    EXPECT_EQ(window.getPosition().x, 5);
+    for (int frame = 0; frame < 8; ++frame)
+        step->update(0.5f);
+    EXPECT_TRUE(step->isEnded());
+    EXPECT_EQ(window.getPosition().x, 20);
+}
+
+TEST_F(WindowTimeLines, AnActionStepAbortsOnlyAnActionThatStillRuns) {
+    for (const float seconds : {0.5f, 2.0f}) {
+        ActionDelay delay(1);
+        bool aborted = false;
+        delay.registerEvent(ActionEvent::ACTION_ABORTED, &window, [&] { aborted = true; });
+        const auto step = actionStep("wait", delay);
+        step->begin();
+        step->update(seconds);
+        step->end();
+        runFrame();
+        EXPECT_EQ(aborted, seconds < 1);
+    }
+}
+
+TEST_F(WindowTimeLines, AScrollEndsOnItsGoalOrItsAbortPosition) {
+    const ScrollPosATL::Info info{.to = {100, 0, 0}, .abortPos = {-1, 0, 0}, .window = &window, .duration = 0.5f};
+    ScrollPosATL whole(info, "whole");
+    whole.begin();
+    for (const float expected : {40, 80, 120, 100}) {
+        whole.update(0.2f);
+        EXPECT_FLOAT_EQ(window.getScrollPosition().x, expected);
+    }
+    ScrollPosATL cut(info, "cut");
+    cut.begin();
+    cut.end();
+    EXPECT_EQ(window.getScrollPosition().x, -1);
+}
+
+TEST_F(WindowTimeLines, AMenuFoldsOntoItsFirstItemAndOpensEvenIfCutShort) {
+    Panel first, last;
+    first.setSize(40, 40, 0);
+    CascadingMenuATL::Info info{.items = {&first, &last},
+                                .positions = {{5, 0, 0}, {5, 160, 0}},
+                                .menu = &window,
+                                .duration = 1,
+                                .autoOffset = true};
+    CascadingMenuATL closing(info, "closing");
+    closing.begin();
+    closing.update(0.5f);
+    EXPECT_EQ(first.getPosition(), (Vector3{5, 0, 0}));
+    EXPECT_EQ(last.getPosition(), (Vector3{5, 60, 0}));
+    closing.update(0.5f);
+    EXPECT_EQ(first.getPosition().y, -40);
+    EXPECT_FALSE(window.isVisible());
+
+    info.open = true;
+    CascadingMenuATL opening(info, "opening");
+    opening.begin();
+    opening.end();
+    EXPECT_EQ(last.getPosition().y, 160);
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
+} // namespace qf
