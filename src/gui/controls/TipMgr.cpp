@@ -91,13 +91,16 @@ void TipMgr::fitText(std::string_view text, const Options& options) {
     m_label->setWindowState(WINDOW_STATE_AUTO_SIZE, true);
     m_label->setTextAlignH(static_cast<TextAlignH>(options.textAlignH));
     m_label->setText(text);
-    const Vector3 unwrapped = m_label->getTextSize();
-    if (const auto maxWidth = static_cast<float>(options.maxWidth); maxWidth > 0 && unwrapped.x > maxWidth) {
+    Vector3 size = m_label->getTextSize();
+    if (const auto maxWidth = static_cast<float>(options.maxWidth); maxWidth > 0 && size.x > maxWidth) {
         m_label->setWindowState(WINDOW_STATE_AUTO_SIZE, false);
-        m_label->setSize(maxWidth, unwrapped.y, unwrapped.z);
+        m_label->setSize(maxWidth, size.y, size.z);
         m_label->setTextStyle(TextStyle::Wrap, true);
+        size = m_label->getTextSize();
+        // The space at the end of a line may hang over.
+        size.x = std::min(size.x, maxWidth);
     }
-    m_label->setSize(m_label->getTextSize());
+    m_label->setSize(size);
 }
 
 void TipMgr::placeBeside(const IWindow& window, const Options& options) {

@@ -34,8 +34,10 @@ protected:
     float x() const { return window->getPosition().x; }
 
     std::unique_ptr<ActionAnimate> lunge() {
-        disk.add("lunge.xml", R"(<a><frame i="0"/><frame i="15" x="50" key="hit"/><frame i="30" x="100" sx="1" a="-1"/></a>)");
-        return std::make_unique<ActionAnimate>(window, AnimationDataMgr::getInstance()->createAnimationData("lunge.xml"));
+        disk.add("lunge.xml",
+                 R"(<a><frame i="0"/><frame i="15" x="50" key="hit"/><frame i="30" x="100" sx="1" a="-1"/></a>)");
+        return std::make_unique<ActionAnimate>(window,
+                                               AnimationDataMgr::getInstance()->createAnimationData("lunge.xml"));
     }
 
     ActionMgr& actions = *ActionMgr::getInstance();
@@ -91,7 +93,9 @@ TEST_F(Actions, WhatTheyReferToMayBeDestroyed) {
     EXPECT_TRUE(actions.runAction(*borrowed));
     EXPECT_FALSE(actions.runAction(*borrowed));
     const ActionId id = act::run(act::combine(
-        act::scaleTo(window, 1, 2, 1), std::make_unique<ActionLerp>(window, [] { FAIL(); }, 0.f, 1.f, 1.f),
+        act::scaleTo(window, 1, 2, 1),
+        std::make_unique<ActionLerp>(
+            window, [] { FAIL(); }, 0.f, 1.f, 1.f),
         std::make_unique<ActionHangOn>(window, &IWindow::isGrayed),
         act::sequence(*borrowed, act::show(window), std::make_unique<ActionCenterWindow>(window, screen.get()))));
     step(0.25f);
@@ -104,7 +108,8 @@ TEST_F(Actions, WhatTheyReferToMayBeDestroyed) {
 }
 
 TEST_F(Actions, ASequenceLosesNoTimeBetweenItsChildren) {
-    auto sequence = act::sequence(act::moveBy(window, {10, 0, 0}, 0.5f), nullptr, note("between"), act::alphaTo(window, 0, 1, 1));
+    auto sequence =
+        act::sequence(act::moveBy(window, {10, 0, 0}, 0.5f), nullptr, note("between"), act::alphaTo(window, 0, 1, 1));
     actions.runAction(*sequence);
     step(0.3f, 3);
     EXPECT_EQ(x(), 10);
@@ -139,7 +144,8 @@ TEST_F(Actions, ARestartedCombinePlaysEachChildOnce) {
 
 TEST_F(Actions, ALerpReportsEveryValueAndACurveBends) {
     std::vector<float> values;
-    act::run(std::make_unique<ActionLerp>(window, [&](ActionLerpEvent& event) { values.push_back(event.value); }, 0.f, 100.f, 1.f));
+    act::run(std::make_unique<ActionLerp>(
+        window, [&](ActionLerpEvent& event) { values.push_back(event.value); }, 0.f, 100.f, 1.f));
     act::run(std::make_unique<ActionBeizer>(window, std::vector<Vector3>{{0, 0, 0}, {50, 100, 0}, {100, 0, 0}}, 1.f));
     step(0.25f, 2);
     EXPECT_EQ(window->getPosition(), (Vector3{50, 50, 0}));
@@ -171,8 +177,9 @@ TEST_F(Actions, KeyFramesAddToTheWindowAndAnnounceTheirKeysOnceAPass) {
 
 TEST_F(Actions, AFollowUpRunsOnceAtItsKeyOrElseAtTheEnd) {
     auto animation = lunge();
-    const ActionId id = act::run(act::combine(*animation, std::make_unique<ActionByKey>(animation.get(), "none", note("end")),
-                                              std::make_unique<ActionByKey>(animation.get(), "hit", note("hit"))));
+    const ActionId id =
+        act::run(act::combine(*animation, std::make_unique<ActionByKey>(animation.get(), "none", note("end")),
+                              std::make_unique<ActionByKey>(animation.get(), "hit", note("hit"))));
     step(0.06f, 8);
     EXPECT_THAT(heard, ElementsAre("hit"));
     step(0.06f, 4);

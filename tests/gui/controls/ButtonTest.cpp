@@ -20,7 +20,8 @@ protected:
 TEST_F(ButtonTest, OnlyATouchThatBeginsAndEndsOnItClicks) {
     std::vector<std::string> heard;
     const auto hear = [&](IEvent& event) { heard.emplace_back(event.getName()); };
-    for (const auto& name : {SystemEvent::GLOBAL_BUTTON_TOUCH_BEGIN, SystemEvent::GLOBAL_BUTTON_TOUCH_END, SystemEvent::GLOBAL_BUTTON_CLICKED})
+    for (const auto& name : {SystemEvent::GLOBAL_BUTTON_TOUCH_BEGIN, SystemEvent::GLOBAL_BUTTON_TOUCH_END,
+                             SystemEvent::GLOBAL_BUTTON_CLICKED})
         ui().registerEvent(name, page, hear);
     Button* button = page->bindButton("fight", hear);
     const Vector3 on{60, 420, 0}, off{60, 560, 0};
@@ -33,7 +34,8 @@ TEST_F(ButtonTest, OnlyATouchThatBeginsAndEndsOnItClicks) {
         return std::exchange(heard, {});
     };
 
-    EXPECT_THAT(touch(on, on), ElementsAre("GLOBAL_BUTTON_TOUCH_BEGIN", "GLOBAL_BUTTON_TOUCH_END", "GLOBAL_BUTTON_CLICKED", "BUTTON_CLICKED"));
+    EXPECT_THAT(touch(on, on), ElementsAre("GLOBAL_BUTTON_TOUCH_BEGIN", "GLOBAL_BUTTON_TOUCH_END",
+                                           "GLOBAL_BUTTON_CLICKED", "BUTTON_CLICKED"));
     EXPECT_THAT(touch(off, on), ElementsAre("GLOBAL_BUTTON_TOUCH_END"));
     EXPECT_THAT(touch(on, off), ElementsAre("GLOBAL_BUTTON_TOUCH_BEGIN"));
     EXPECT_THAT(touch(on, on, &Driver::cancel), ElementsAre("GLOBAL_BUTTON_TOUCH_BEGIN"));
