@@ -2,6 +2,7 @@
 
 #include "base/StringUtil.h"
 #include "base/math/UiMath.h"
+#include "gui/controls/EditBox.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
@@ -103,13 +104,12 @@ void LayerMain::deleteBackward() {
 }
 
 std::string LayerMain::getContentText() const {
-    // TODO(controls): when the input window is an EditBox, its getContentText
-    return {};
+    const auto* box = dynamic_cast<const EditBox*>(ui().getInputWindow());
+    return box ? box->getContentText() : std::string();
 }
 
 int LayerMain::getEditBoxHeight() const {
-    // TODO(controls): count the input window only when it is an EditBox
-    const IWindow* box = ui().getInputWindow();
+    const auto* box = dynamic_cast<const EditBox*>(ui().getInputWindow());
     return box ? static_cast<int>(CoordinateUtil::toDevicePos({0, bottomOf(*box), 0}).y) : 0;
 }
 

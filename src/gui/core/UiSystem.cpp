@@ -5,6 +5,7 @@
 #include "gui/actions/ActionMgr.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/actions/AnimationDataMgr.h"
+#include "gui/controls/PanelPasteMenu.h"
 #include "gui/controls/TipMgr.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
@@ -39,12 +40,12 @@ bool initializeManagers(std::string_view language) {
     // TODO(animation): SpriteMgr ("sprites"), MeshDataMgr ("meshes"), FlashSpriteMgr
 
     ok = ok && TipMgr::getInstance()->initialize();
-    // TODO(text): PanelPasteMenu
+    ok = ok && PanelPasteMenu::initialize();
     return ok;
 }
 
 void terminateManagers() {
-    // TODO(text): PanelPasteMenu
+    PanelPasteMenu::terminate();
     TipMgr::getInstance()->terminate();
 
     // TODO(animation): FlashSpriteMgr, MeshDataMgr, SpriteMgr

@@ -1,6 +1,7 @@
 // The controls that every layout may name. The game's own classes are listed in app/.
 
 #include "gui/controls/ButtonParser.h"
+#include "gui/controls/EditBoxParser.h"
 #include "gui/controls/RichLabelParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
@@ -12,8 +13,9 @@ bool UiParser::initialize() {
     addParser<ButtonParser>();
     addParser<LabelParser>();
     addParser<RichLabelParser>();
+    addParser<EditBoxParser>();
 
-    // TODO(text): EditBox, TabButton, ToggleButton, TabBar, ButtonAction
+    // TODO(text): TabButton, ToggleButton, TabBar, ButtonAction
 
     // TODO(pictures): Picture, ProgressBarH, PictureMask, PictureMirror
 

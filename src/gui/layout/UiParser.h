@@ -38,6 +38,8 @@ public:
     std::vector<std::string_view> getClassNames() const;
     void freeParsers();
 
+    /// The root element of a file, for `attachFromXml`. Null, with an error in the log, if it cannot be read.
+    LayoutSource readLayout(std::string_view path);
     /// Applies the root element to the window, builds the rest below it and calls `postAttachedFromXml` on all.
     bool attachFromFile(std::string_view path, IWindow* window, const ITranslator* translator = nullptr);
     bool attachFromXml(const std::string& text, IWindow* window, const ITranslator* translator = nullptr);
@@ -58,7 +60,6 @@ public:
 private:
     UiParser();
 
-    LayoutSource readLayout(std::string_view path);
     std::unique_ptr<IWindow> load(const LayoutSource& source, const ITranslator* translator);
     bool fill(const LayoutSource& source, IWindow& window, const ITranslator* translator);
     bool parseWindowFromXml(const LayoutSource& source, const LayoutElement& element, IWindowParser& parser,

@@ -1,77 +1,13 @@
 // The whole runtime at once: layouts, styles, fonts, the catalog, clipping and the modal layer, down to the pixels.
 
-#include "base/StringUtil.h"
 #include "gui/core/CoordinateUtil.h"
-#include "gui/layout/LayoutElement.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 #include "gui/render/IRenderSystem.h"
-#include "gui/render/IShader.h"
-#include "gui/render/RenderData.h"
-#include "gui/render/VertexCache.h"
-#include "gui/style/StyleMgr.h"
-#include "gui/text/FontMgr.h"
-#include "gui/text/SystemFont.h"
 #include "tests/gui/GuiTest.h"
 
 namespace qf {
 namespace {
-
-/// One centred line of glyphs, as high as the window: the least that shows a font without any control.
-class Caption : public Panel {
-public:
-    QF_RTTI(Caption, Panel);
-
-    void show(std::string text, std::string_view fontId, std::string_view color) {
-        m_text = std::move(text);
-        m_color = StyleMgr::getInstance()->findColorStyle(color);
-        m_font = &m_systemFont;
-        if (fontId == FontMgr::SYSTEM_FONT_ID)
-            m_systemFont.createFont(static_cast<int>(getHeight()), 0, m_text);
-        else
-            m_font = FontMgr::getInstance()->findFont(fontId);
-    }
-    std::string getShownText() const override { return m_text; }
-
-private:
-    void render(const RenderData& data) override {
-        IRenderSystem& system = *IRenderSystem::getInstance();
-        const bool isField = m_font != &m_systemFont && !m_font->hasFontState(FontState::NoDistanceField);
-        IShader* shader =
-            system.createShader(isField ? IShader::SHADER_UI_FONT_POS_UV : IShader::SHADER_UI_FONT_NORMAL);
-        const float scale = getHeight() / static_cast<float>(m_font->getFontSize());
-        shader->beginRender(true);
-        shader->setVector4(IShader::U_COLOR, data.colorScale);
-        shader->setFloat(IShader::U_SMOOTH, 0.03f / scale);
-        shader->setFloat(IShader::U_GLYPH_CENTER, 0.49f);
-
-        std::vector<const IFont::CHAR_INFO_tag*> glyphs;
-        Vector3 pen{getWidth() / 2, 0, 0};
-        for (const char16_t code : StringUtil::utf8to16(m_text)) {
-            ASSERT_NE(glyphs.emplace_back(m_font->getCharInfo(code)), nullptr) << m_text;
-            pen.x -= glyphs.back()->advance * scale / 2;
-        }
-        const Vector4 color = m_color->getColorWithScale(data.state, {1, 1, 1, 1});
-        for (const IFont::CHAR_INFO_tag* glyph : glyphs) {
-            if (glyph->texture->makeAvaiable())
-                VertexCacheMgr::getInstance()->addRect(
-                    {shader, glyph->texture, color}, system.getProjection() * data.world,
-                    {pen + glyph->offset * scale, glyph->size * scale, glyph->uv, glyph->uvSize});
-            pen.x += glyph->advance * scale;
-        }
-    }
-
-    std::string m_text;
-    const ColorStyle* m_color = nullptr;
-    const IFont* m_font = nullptr;
-    SystemFont m_systemFont;
-};
-
-struct CaptionParser : ControlParser<CaptionParser, Caption, PanelParser> {
-    static void read(const LayoutElement& element, Caption& caption) {
-        caption.show(element.getText("text"), element.getString("font_id"), element.getString("color"));
-    }
-};
 
 /// Clips its children.
 class Porthole : public Panel {
@@ -91,9 +27,8 @@ protected:
     SampleScreenTest() : GuiTest(GetParam()) {}
 
     void SetUp() override {
-        UiParser::getInstance()->addParser<CaptionParser>();
         UiParser::getInstance()->addParser<PanelParserTemplate<Porthole>>();
-        CoordinateUtil::centerWindow(loadFile("ui/SampleWithText.ui"));
+        CoordinateUtil::centerWindow(loadFile("ui/SampleWithPorthole.ui"));
         m_box = UiParser::getInstance()->loadFromFile("ui/SampleBox.ui");
     }
 
