@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* label = stubbed->screen->createChild<RichLabel>();
     label->setSize(120, 90, 0);
     label->setText(text);
-    for (const uint32_t style : std::initializer_list<uint32_t>{0, TextStyle::Ellipsis, TextStyle::Wrap | TextStyle::Underline,
-                                 TextStyle::Wrap | TextStyle::Ellipsis}) {
+    for (const uint32_t style : std::initializer_list<uint32_t>{
+             0, TextStyle::Ellipsis, TextStyle::Wrap | TextStyle::Underline, TextStyle::Wrap | TextStyle::Ellipsis}) {
         label->resetTextStyle(style);
         stubbed->runFrame();
     }

@@ -48,7 +48,8 @@ TEST_F(EditBoxTest, TypesAndDeletesAtTheEnd) {
     driver.type("hi\n");
     name->addElement(ImageElementParser::createXmlElement("icon_coin", 0.5f), false);
     driver.type("<й\U0001F600");
-    EXPECT_EQ(name->getText(), "<sfont>hi</sfont><image scale=\"0.5\" id=\"icon_coin\" /><sfont>&lt;й\U0001F600</sfont>");
+    EXPECT_EQ(name->getText(),
+              "<sfont>hi</sfont><image scale=\"0.5\" id=\"icon_coin\" /><sfont>&lt;й\U0001F600</sfont>");
     EXPECT_EQ(name->getCharacterCount(), 11);
 
     for (const char* rest : {"hi#<й", "hi#<", "hi#", "hi", "h", ""}) {

@@ -105,7 +105,8 @@ TEST_F(RichLabelTest, ReadsMarkup) {
 }
 
 TEST_F(RichLabelTest, AlignsLinesAndWhatIsInThem) {
-    RichLabel* label = make(R"(<image id="icon_coin" scale="2" width="40" height="20"/><image id="icon_coin" scale=".25"/>)");
+    RichLabel* label =
+        make(R"(<image id="icon_coin" scale="2" width="40" height="20"/><image id="icon_coin" scale=".25"/>)");
     EXPECT_EQ(label->getTextSize(), Vector3(96, 40, 0));
     int index = 5;
     EXPECT_EQ(label->getElementPos(index), Vector3(182, 42, 0));
