@@ -7,6 +7,7 @@
 #include "gui/actions/CompositeActions.h"
 #include "gui/actions/ControlActions.h"
 #include "gui/actions/Tweens.h"
+#include "gui/controls/ActionMaskOffset.h"
 
 #include <tinyxml.h>
 
@@ -152,7 +153,7 @@ bool ActionParser::initialize(std::string_view folder) {
     addParser(std::make_unique<ActionCombineParser>("ActionCombine"));
     addParser(std::make_unique<ActionLoopParser>("ActionLoop"));
     addParser(std::make_unique<ActionAnimateParser>("ActionAnimate"));
-    // TODO(pictures): ActionMaskOffsetParser
+    addParser(std::make_unique<ActionMaskOffsetParser>("ActionMaskOffset"));
     addParser(std::make_unique<ActionDelayParser>("ActionDelay"));
     return true;
 }

@@ -117,6 +117,8 @@ public:
     IWindow* getInputWindow() const { return m_inputWindow.get(); }
     /// The point of the last touch, as it was received.
     const Vector3& getTouchPoint() const { return m_touchPoint; }
+    /// Goes up with every touch-down, and so tells one touch from the next.
+    uint32_t getTouchNumber() const { return m_touchNumber; }
 
     // The view
 
@@ -156,6 +158,7 @@ private:
     std::vector<std::unique_ptr<IWindow>> m_doomedWindows;
 
     Vector3 m_touchPoint;
+    uint32_t m_touchNumber = 0;
     Vector3 m_designSize;
     Vector3 m_screenSize;
     Vector3 m_offset;

@@ -8,6 +8,7 @@
 namespace qf {
 
 void UiSystem::systemTouchBegin(const Vector3& point) {
+    ++m_touchNumber;
     routeTouch(point, &IWindow::systemTouchBegin);
 }
 

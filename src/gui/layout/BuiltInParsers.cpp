@@ -1,8 +1,21 @@
 // The controls that every layout may name. The game's own classes are listed in app/.
 
+#include "gui/controls/ButtonAction.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/EditBoxParser.h"
+#include "gui/controls/FastScroll.h"
+#include "gui/controls/Grid.h"
+#include "gui/controls/GridList.h"
+#include "gui/controls/PictureMask.h"
+#include "gui/controls/PictureMirror.h"
+#include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabelParser.h"
+#include "gui/controls/ScrollAction.h"
+#include "gui/controls/Slider.h"
+#include "gui/controls/SliderBar.h"
+#include "gui/controls/TabBar.h"
+#include "gui/controls/TabButton.h"
+#include "gui/controls/ToggleButton.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 
@@ -15,11 +28,24 @@ bool UiParser::initialize() {
     addParser<RichLabelParser>();
     addParser<EditBoxParser>();
 
-    // TODO(text): TabButton, ToggleButton, TabBar, ButtonAction
+    addParser<ButtonActionParser>();
+    addParser<TabBarParser>();
+    addParser<TabButtonParser>();
+    addParser<ToggleButtonParser>();
 
-    // TODO(pictures): Picture, ProgressBarH, PictureMask, PictureMirror
+    addParser<PictureParser>();
+    addParser<PictureMaskParser>();
+    addParser<PictureMirrorParser>();
+    addParser<ProgressBarHParser>();
 
-    // TODO(scrolling): ScrollContainer, Slider, SliderBar, List, ScrollAction, FastScroll, Grid, GridList
+    addParser<ScrollContainerParser>();
+    addParser<SliderParser>();
+    addParser<SliderBarParser>();
+    addParser<ListParser>();
+    addParser<ScrollActionParser>();
+    addParser<FastScrollParser>();
+    addParser<GridParser>();
+    addParser<GridListParser>();
 
     // TODO(animation): Sprite, Particle, FlashSprite, Mesh
     return true;

@@ -1,0 +1,62 @@
+#include "gui/controls/CardList.h"
+
+#include "base/math/UiMath.h"
+
+namespace qf {
+
+void CardList::setChildScale(const Vector3& scale) {
+    m_childScale = scale;
+    requestLayout();
+}
+
+void CardList::setChildOffsetPos(const Vector3& offset) {
+    m_childOffset = offset;
+    requestLayout();
+}
+
+void CardList::updateChildrenPos() {
+    const IWindow* first = getChildByIndex(0);
+    const Vector3 card = first ? first->getSize() : Vector3{};
+    const Vector3 anchor = first ? card * first->getAnchorPoint() : Vector3{};
+
+    // The first card, enlarged about its anchor, begins at 0; the last one can be scrolled to that place.
+    const Vector3 start{anchor.x * (m_childScale.x - 1), getHeight() / 2 - anchor.y, 0};
+    Vector3 end = lineUpChildren(start, m_childOffset);
+    end.x += getWidth() - card.x - start.x;
+
+    m_contentSize = end - m_childOffset;
+    limitScrollPosition(end - getSize());
+    if (hasListState(LIST_STATE_WINDOWED))
+        adjustActionNum();
+    adjustScaleAction();
+}
+
+void CardList::setScrollPosition(float x, float y, float z) {
+    ScrollContainer::setScrollPosition(x, y, z);
+    const int previous = std::exchange(m_firstVisible, getScrolledItems());
+    updateLayout();
+    if (m_firstVisible != previous)
+        announceSlide();
+    adjustScaleAction();
+}
+
+void CardList::adjustScaleAction() {
+    if (!hasScrollState(SCROLL_STATE_HORIZONTAL))
+        return;
+    for (int index = m_firstVisible; index < m_firstVisible + m_visibleCount; ++index) {
+        IWindow* card = getChildByIndex(index);
+        if (!card || card->getWidth() <= 0)
+            continue;
+        const Vector3 position = card->getPosition();
+        const float away = std::clamp((position.x - getScrollPosition().x) / card->getWidth(), -1.0f, 1.0f);
+        card->setPosition({position.x, position.y, 1 - m_childOffset.z * away});
+        card->setScale(UiMath::VEC3_ONE + (m_childScale - UiMath::VEC3_ONE) * (1 - std::abs(away)));
+    }
+}
+
+void CardListParser::read(const LayoutElement& element, CardList& list) {
+    list.setChildScale(element.getVector3("child_scale", UiMath::VEC3_ONE));
+    list.setChildOffsetPos(element.getVector3("child_offset"));
+}
+
+} // namespace qf

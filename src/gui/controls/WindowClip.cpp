@@ -1,0 +1,38 @@
+#include "gui/controls/WindowClip.h"
+
+#include "gui/core/CoordinateUtil.h"
+#include "gui/core/UiSystem.h"
+#include "gui/render/IRenderSystem.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+RenderState::ClipRect intersection(const RenderState::ClipRect& a, const RenderState::ClipRect& b) {
+    const int32_t left = std::max(a.x, b.x);
+    const int32_t bottom = std::max(a.y, b.y);
+    const int32_t right = std::min(a.x + a.width, b.x + b.width);
+    const int32_t top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+} // namespace
+
+void pushClip(const IWindow& window) {
+    IRenderSystem* system = IRenderSystem::getInstance();
+    const RenderState outer = system->getRenderState();
+    system->pushRenderState();
+    system->enableClipRect(CoordinateUtil::getScreenPosition(&window) + UiSystem::getInstance()->getOffsetPos(),
+                           window.getSize());
+    if (outer.has(RenderState::Clip)) {
+        system->setRenderState(
+            {.clipRect = intersection(outer.clipRect, system->getRenderState().clipRect), .bits = RenderState::Clip});
+    }
+}
+
+void popClip() {
+    IRenderSystem::getInstance()->popRenderState();
+}
+
+} // namespace qf

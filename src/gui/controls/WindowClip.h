@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qf {
+
+class IWindow;
+
+/// Until `popClip`, drawing stays inside the window's rectangle and inside the clip that is in force.
+void pushClip(const IWindow& window);
+void popClip();
+
+} // namespace qf
