@@ -16,9 +16,7 @@ std::string firstErrorOf(std::string_view report) {
     return error.substr(0, error.find('\n'));
 }
 
-} // namespace
-
-std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* error) {
+std::optional<Json::Value> parse(std::string_view text, Json::ValueType type, std::string* error) {
     constexpr int kMaxDepth = 100;
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
@@ -29,7 +27,7 @@ std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* e
     Json::Value root;
     std::string report;
     try {
-        if (reader->parse(text.data(), text.data() + text.size(), &root, &report) && root.isObject())
+        if (reader->parse(text.data(), text.data() + text.size(), &root, &report) && root.type() == type)
             return root;
     } catch (const Json::Exception& exception) { // Its only way of saying that the nesting is too deep.
         report = exception.what();
@@ -37,6 +35,16 @@ std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* e
     if (error)
         *error = report.empty() ? "not a JSON object" : firstErrorOf(report);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* error) {
+    return parse(text, Json::objectValue, error);
+}
+
+std::optional<Json::Value> parseJsonArray(std::string_view text) {
+    return parse(text, Json::arrayValue, nullptr);
 }
 
 std::string writeJson(const Json::Value& value) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/records/Kinds.h"
+
+#include <string_view>
+
+namespace qf {
+
+/// A row of the one table of currencies, found by either of their two numberings.
+struct Currency {
+    money_type money;
+    EShopMoney shopMoney;
+    std::string_view icon;         ///< "null" for none.
+    std::string_view notEnoughKey; ///< The text for a price that the player cannot pay; may be empty.
+    bool isTraded = false;         ///< A price in it is checked against the balance before it is paid.
+    bool hasPriceIcon = true;
+
+    /// An unknown number gives the row of no currency, which has no icon.
+    static const Currency& of(money_type money);
+    static const Currency& of(EShopMoney shopMoney);
+
+    /// The icon beside a price, or "null".
+    std::string_view getPriceIcon() const;
+    /// What a price in this currency is checked as.
+    money_type getTradedMoney() const { return isTraded ? money : money_type::None; }
+};
+
+} // namespace qf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace qf {
+
+/// The names of the things that a server's notice can refer to by number (StringUtilEx::parseStringParamFromServer).
+/// The module that owns a kind of thing supplies them.
+class ServerTextNames {
+public:
+    enum class Kind {
+        Card,           // TODO(cards): supply the name of the definition's type
+        Artifact,       // TODO(cards): supply the name of the definition's type
+        Hero,           // TODO(hero): supply
+        Gem,            // TODO(gem): supply
+        FundProduct,    // TODO(fund): supply
+        BattleZone,     // TODO(war): supply
+        MoneyBox,       // TODO(activity): supply
+        Materia,        // TODO(equip): supply
+        Equipment,      // TODO(equip): supply the quality's name followed by the equipment's
+        TournamentBuff, // TODO(champion): supply
+        Stronghold,     // TODO(legion): supply
+    };
+
+    /// Answers a translated name in plain text, or nothing for a number that it does not know.
+    using Supplier = std::function<std::optional<std::string>(int id)>;
+
+    static ServerTextNames* getInstance();
+
+    /// Replaces an earlier supplier of that kind.
+    void supply(Kind kind, Supplier supplier) { m_suppliers[kind] = std::move(supplier); }
+    std::optional<std::string> getName(Kind kind, int id) const;
+
+private:
+    std::map<Kind, Supplier> m_suppliers;
+};
+
+} // namespace qf

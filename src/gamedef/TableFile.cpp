@@ -1,0 +1,33 @@
+#include "gamedef/TableFile.h"
+
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+#include "base/StringUtil.h"
+
+namespace qf {
+namespace {
+
+constexpr size_t kMaxFileSize = 64 << 20;
+
+bool parse(google::protobuf::Message& table, const std::string& bytes) {
+    if (bytes.size() > kMaxFileSize || !table.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())))
+        return false;
+    // Checked apart, since the runtime would tell the standard error stream instead of our log.
+    if (!table.IsInitialized())
+        logError("%s lacks required fields: %s", table.GetTypeName().c_str(), table.InitializationErrorString().c_str());
+    return table.IsInitialized();
+}
+
+} // namespace
+
+bool readTableFile(google::protobuf::Message& table, std::string_view path) {
+    std::string bytes;
+    const bool isRead = IFileUtil::getInstance()->readFileIntoString(bytes, path);
+    if (isRead && parse(table, bytes))
+        return true;
+    logError(isRead ? "parse file %s failed" : "read file %s failed", StringUtil::getFileNameWithExt(path).c_str());
+    table.Clear();
+    return false;
+}
+
+} // namespace qf
