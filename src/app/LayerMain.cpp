@@ -2,6 +2,7 @@
 
 #include "base/StringUtil.h"
 #include "base/math/UiMath.h"
+#include "game/common/view/UiAdaptUtil.h"
 #include "gui/controls/EditBox.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
@@ -27,7 +28,7 @@ UiSystem& ui() {
 }
 
 Vector3 toUiPoint(const Touch& touch) {
-    return CoordinateUtil::toDesignPos({touch.x, ui().getScreenSize().y - touch.y, 0});
+    return UiAdaptUtil::touchPointToUiVector(touch.x, touch.y);
 }
 
 /// In design units from the top.

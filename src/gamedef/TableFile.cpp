@@ -14,7 +14,8 @@ bool parse(google::protobuf::Message& table, const std::string& bytes) {
         return false;
     // Checked apart, since the runtime would tell the standard error stream instead of our log.
     if (!table.IsInitialized())
-        logError("%s lacks required fields: %s", table.GetTypeName().c_str(), table.InitializationErrorString().c_str());
+        logError("%s lacks required fields: %s", table.GetTypeName().c_str(),
+                 table.InitializationErrorString().c_str());
     return table.IsInitialized();
 }
 

@@ -68,7 +68,8 @@ DefineConfig::GiftItem parseGiftItem(ERewardItemType kind, std::string_view text
 
 bool DefineConfig::initialize() {
     if (!m_loadResult)
-        m_loadResult = readDefines() && readGifts() && readMazeRewards() && readMapAwards() && readBuyCosts() && readRewardPools();
+        m_loadResult =
+            readDefines() && readGifts() && readMazeRewards() && readMapAwards() && readBuyCosts() && readRewardPools();
     return *m_loadResult;
 }
 
@@ -143,9 +144,9 @@ void DefineConfig::readEnergy(const XmlRow& section) {
 bool DefineConfig::readLanguages(const XmlRow& section) {
     for (const XmlRow& row : section.rows("lange")) {
         LANGE_CONFIG_tag language;
-        if (!row.readFields("langeId", language.langeId, "langeName", language.langeName, "langeIcon", language.langeIcon,
-                            "langeBtn", language.langeBtn, "lobbyBtn", language.lobbyBtn, "langeFile", language.langeFile,
-                            "fontFileDir", language.fontFileDir))
+        if (!row.readFields("langeId", language.langeId, "langeName", language.langeName, "langeIcon",
+                            language.langeIcon, "langeBtn", language.langeBtn, "lobbyBtn", language.lobbyBtn,
+                            "langeFile", language.langeFile, "fontFileDir", language.fontFileDir))
             return false;
         m_languages.push_back(language);
     }
@@ -175,7 +176,8 @@ bool DefineConfig::readGifts() {
         auto kind = ERewardItemType::Nothing; // A slot without a kind has that of the one before.
         for (int slot = 1; slot <= kGiftSlots; ++slot) {
             row.field(formatText("m_eItem#0Type", slot).c_str()).read(kind);
-            const GiftItem item = parseGiftItem(kind, row.field(formatText("m_iItem#0IDOrValue", slot).c_str()).toString());
+            const GiftItem item =
+                parseGiftItem(kind, row.field(formatText("m_iItem#0IDOrValue", slot).c_str()).toString());
             if (kind != ERewardItemType::Nothing && item.id > 0 && item.count > 0)
                 gift.items.push_back(item);
         }
@@ -211,7 +213,8 @@ bool DefineConfig::readBuyCosts() {
     const XmlTable table("configs/NormalBuyCost.xml");
     for (const XmlRow& row : table.rows("cost")) {
         COUNT_BUY_tag& cost = m_buyCosts.emplace_back();
-        row.readFields("BuyType", cost.BuyType, "BuyTimes", cost.BuyTimes, "VipCost", cost.VipCost, "NormalCost", cost.NormalCost);
+        row.readFields("BuyType", cost.BuyType, "BuyTimes", cost.BuyTimes, "VipCost", cost.VipCost, "NormalCost",
+                       cost.NormalCost);
     }
     return bool(table);
 }

@@ -80,7 +80,7 @@ public:
     int ZetaTauriRefreshBuffShopCost = 0;
     int ZetaTauriBuyScoreCost = 0;
     int ZetaTauriBuyScoreNum = 0;
-    int robsearchmoney = 0; ///< The gold that a search for someone to rob costs.
+    int robsearchmoney = 0;        ///< The gold that a search for someone to rob costs.
     int DisplayRewardCardStar = 0; ///< From this star on, a reward gets a box of its own.
     int DisplayRewardHeroStar = 0;
     int MinUserNameCharsCount = 0;
@@ -92,20 +92,20 @@ public:
     int StarTipMinLevel = 0; ///< The levels at which better cards are pointed out.
     int StarTipMaxLevel = 0;
     int CashToHonor = 10; ///< The honour that one unit of cash stands in for.
-    int TowerAdTime = 0; ///< Seconds by which the tower's notice comes early.
+    int TowerAdTime = 0;  ///< Seconds by which the tower's notice comes early.
     int ProphesyFightCount = 0;
     int ProphesyFightEnergy = 0;
     int MagicBookMaxStar = 0;
-    int WQXFinalNotice = 0; ///< The interval of the tournament finals' broadcast; 0 for none.
+    int WQXFinalNotice = 0;                          ///< The interval of the tournament finals' broadcast; 0 for none.
     int GiftMaxOpenCount = kDefaultGiftMaxOpenCount; ///< How many gift boxes open at once.
     std::vector<int> CardExpFactors;
     std::vector<int> CardSkillExpFactors;
     std::vector<int> CardSkillExpWreck;
 
     // Energy
-    int AutoRecoverLimit = 0; ///< Energy regenerates up to this.
-    int AutoRecoveTime = 0; ///< Seconds a step.
-    int AutoRecoveEnergy = 0; ///< Energy a step.
+    int AutoRecoverLimit = 0;      ///< Energy regenerates up to this.
+    int AutoRecoveTime = 0;        ///< Seconds a step.
+    int AutoRecoveEnergy = 0;      ///< Energy a step.
     int SysPresentEnergyLimit = 0; ///< A timed gift can be taken only below this.
     int SysPresentEnergy = 0;
     int SysPresentVipEnergy = 0;
@@ -136,7 +136,9 @@ public:
     /// The gift for the first recharge, or null.
     const GIFT_INFO_tag* getFirstGiftInfo() const { return m_firstGiftId ? getGiftInfoById(*m_firstGiftId) : nullptr; }
     void setFirstGiftId(std::optional<int> id) { m_firstGiftId = id; } // TODO(recharge): call with award 0's gift
-    const MAZE_REWARD_tag* getMazeRewardById(int id) const { return findRow(m_mazeRewards, &MAZE_REWARD_tag::MazeId, id); }
+    const MAZE_REWARD_tag* getMazeRewardById(int id) const {
+        return findRow(m_mazeRewards, &MAZE_REWARD_tag::MazeId, id);
+    }
     const MAP_AWARD_tag* getMapAwardById(int mapId) const { return findRow(m_mapAwards, mapId); }
     /// The highest map that has awards.
     int getMapCount() const { return m_mapAwards.empty() ? 0 : m_mapAwards.rbegin()->first; }

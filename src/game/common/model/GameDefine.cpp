@@ -67,12 +67,9 @@ std::string getArtifactRaceName(ARTIFACT_TYPE type) {
 std::string_view getArtifactRaceBorder(ARTIFACT_TYPE type, ArtifactFrame frame) {
     if (const ArtifactRace* race = findRow(kArtifactRaces, &ArtifactRace::type, type)) {
         switch (frame) {
-        case ArtifactFrame::Race:
-            return race->border;
-        case ArtifactFrame::Plain:
-            return "artifact_border_04";
-        case ArtifactFrame::Piece:
-            return "artifact_debris";
+        case ArtifactFrame::Race: return race->border;
+        case ArtifactFrame::Plain: return "artifact_border_04";
+        case ArtifactFrame::Piece: return "artifact_debris";
         }
     }
     return NULL_STRING;

@@ -9,16 +9,11 @@ namespace {
 std::vector<E_FUNCTION_ID> membersOf(E_FUNCTION_ID hub) {
     using enum E_FUNCTION_ID;
     switch (hub) {
-    case GrowthHub:
-        return {Equipment, Materia, CardUpgrade, CardEvolution, HeroUpgrade, GemBackpack};
-    case DrawShop:
-        return {CardTemple, HeroRecruit, GemDraw, SkillDraw};
-    case PvpHub:
-        return {Ladder, Rob, PeakArena};
-    case SecretPortals:
-        return {SkyGate, Crusade, RaceDungeon, Mine, MagicBook, GodRuins};
-    default:
-        return {};
+    case GrowthHub: return {Equipment, Materia, CardUpgrade, CardEvolution, HeroUpgrade, GemBackpack};
+    case DrawShop: return {CardTemple, HeroRecruit, GemDraw, SkillDraw};
+    case PvpHub: return {Ladder, Rob, PeakArena};
+    case SecretPortals: return {SkyGate, Crusade, RaceDungeon, Mine, MagicBook, GodRuins};
+    default: return {};
     }
 }
 

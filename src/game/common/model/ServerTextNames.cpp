@@ -99,9 +99,8 @@ std::optional<std::string> ServerTextNames::getName(Kind kind, int id) const {
 
 std::string StringUtilEx::parseStringParamFromServer(std::string_view parameter, ServerParamFormat format) {
     std::string text(parameter);
-    const auto reference = std::ranges::find_if(kReferences, [&](const Reference& candidate) {
-        return parameter.starts_with(candidate.prefix);
-    });
+    const auto reference = std::ranges::find_if(
+        kReferences, [&](const Reference& candidate) { return parameter.starts_with(candidate.prefix); });
     if (reference != std::end(kReferences)) {
         const int64_t number = StringUtil::str2int64(parameter.substr(reference->prefix.size()));
         const Text name = reference->resolve(number);

@@ -16,7 +16,9 @@ CycleScene::CycleScene(const std::vector<IWindow*>& blocks, float viewWidth) : m
 void CycleScene::Block::placeOnTop(const Vector3& position, int offset) {
     cycleOffset = offset;
     window->setPosition(position);
-    window->getParent()->addChild(window);
+    IWindow* parent = window->getParent();
+    parent->detachChild(window);
+    parent->addChild(window);
 }
 
 bool CycleScene::isPlaced() const {

@@ -1,0 +1,94 @@
+#include "game/common/model/StringUtilEx.h"
+
+#include "game/common/model/ServerTextNames.h"
+#include "net/HandlerHeartbeat.h"
+#include "tests/support/TestCatalog.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace qf {
+namespace {
+
+using namespace StringUtilEx;
+using testing::ElementsAre;
+
+void expectTexts(std::initializer_list<std::pair<std::string, const char*>> cases) {
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(StringUtilEx, WritesAmounts) {
+    expectTexts({
+        {formatStringWithComma("-123456"), "-123,456"},
+        {formatStringWithComma(""), ""},
+        {formatInt(999'999), "999,999"},
+        {formatInt(-1'234'567), "-1,234K"},
+        {formatInt(2'147'483'647), "2,147M"},
+        {formatInt64(12'345'678'901'234), "12,345B"},
+        {formatIntByKilo(999) + formatIntByKilo(1999), "9991k"},
+        {formatPercentStr(0.04f), "0"},
+        {formatPercentStr(12.5f), "12.5"},
+        {formatExp(99'999'999'999), "999999999"},
+        {formatExp(120'500'000'000), "12.05B"},
+        {std::string(getRomeNumber(-3)) + std::string(getRomeNumber(12)), "-IX+"},
+        {formatOreScore(164), "<image id='formal_icon_a353'/> X2   <image id='formal_icon_a357'/> X2"},
+    });
+}
+
+TEST(StringUtilEx, TidiesOutsideText) {
+    expectTexts({
+        {formatSystemFont("<b>\n&#x4E;"), "<sfont>&lt;b&gt;&#x0A;&#x4E;</sfont>"},
+        {formatHtmlText("&#x<link/>;&#x"), "&amp;#x&lt;link/&gt;;&amp;#x"},
+        {formatChat("a\r\n\tb&#x0A;c"), "abc"},
+        {playerNameFormat("0123456789"), "0123456789"},
+        {playerNameFormat("0123456789a"), "01234567..."},
+        {playerNameFormat("龍騎士團"), "龍騎..."},
+        {getNameFromEmail("jo.é_9@x.y"), "jo9"},
+        {formatHeadePicUrl("http://a/b.png"), "https://a/b.png"},
+        {formatHeadePicUrl("//a/b.png"), "https://a/b.png"},
+        {formatHeadePicUrl("https://a/b.gif"), ""},
+    });
+    EXPECT_TRUE(isValidEmailFormat("a.b@c"));
+    EXPECT_FALSE(isValidEmailFormat("a@.c"));
+}
+
+TEST(StringUtilEx, NarrowsIdsToTheirCollection) {
+    EXPECT_TRUE(find(std::set<uint16_t>{1}, 65537));
+    auto ids = convertIds<std::vector<int>>(std::set<int64_t>{2, 3, (1LL << 32) + 2});
+    EXPECT_TRUE(StringUtilEx::erase(ids, 2));
+    EXPECT_FALSE(StringUtilEx::erase(ids, 9));
+    push_back(ids, 3, true);
+    EXPECT_THAT(ids, ElementsAre(3, 2));
+}
+
+TEST(StringUtilEx, ResolvesServerParameters) {
+    const TestCatalog catalog{{"STRING_UTIL_EX_HOUR_MIN_#0_#1", "#0h#1"}};
+    ServerTextNames& names = *ServerTextNames::getInstance();
+    const ServerTextNames before = std::exchange(names, {});
+    names.supply(ServerTextNames::Kind::Card, [](int id) { return id == 7 ? std::optional("A&B") : std::nullopt; });
+    const auto parse = [](const char* text, ServerParamFormat format = {}) {
+        return parseStringParamFromServer(text, format);
+    };
+    HandlerHeartbeat::getInstance()->setServerTimeOfZone(3600);
+    expectTexts({
+        {parse("#C7"), "A&B"},
+        {parse("#C7", {.link = true}), "<link id='7' type='1' color='cs_GreenTxt'>[A&amp;B]</link>"},
+        {parse("#C8<b>", {.link = true}), "#C8&lt;b&gt;"},
+        {parse("#X<", {.escape = true}), "#X&lt;"},
+        {parse("#LC3"), "z_map_9"},
+        {parse("#TS48900"), "14:00"},
+        {parse("#T360125"), "100h02"},
+        {parse("#GP3"), "LEGION_MGR_DUTY_CHIEF"},
+        {parse("#MB2"), "LV1 BaoXiang"},
+        {parse("#GP4") + parse("#MB1") + parse("#M1") + parse("#EQP1"), ""},
+        {parse("#MBOX2"), "#MBOX2"},
+        {parse("#WQXBV007x"), "7"},
+    });
+    HandlerHeartbeat::getInstance()->setServerTimeOfZone(0);
+    names = before;
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,73 @@
+#include "base/StringUtil.h"
+#include "game/common/model/ConfigHelp.h"
+#include "game/common/model/DropSourceConfig.h"
+#include "game/common/model/FilterCharConfig.h"
+#include "game/common/model/StringConfig.h"
+#include "platform/edition/Config.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/TestCatalog.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+TEST(TextTables, TranslateOnlyWhatTheyList) {
+    const TestCatalog catalog{{"A", "a"}, {"B", "b"}};
+    MemoryFiles files{{"configs/Strings.xml", R"(<r><string/><string key="A"/></r>)"},
+                      {"configs/DropSource.xml",
+                       "<r><Data><m_iID>1</m_iID></Data>"
+                       "<Data><m_iID>2</m_iID><m_sDisplayName>B</m_sDisplayName></Data></r>"}};
+    StringConfig strings;
+    DropSourceConfig sources;
+    ASSERT_TRUE(strings.initialize() && sources.initialize());
+    EXPECT_EQ(strings.getStringByKey("A"), "a");
+    EXPECT_EQ(strings.getStringByKey("B"), "B");
+    EXPECT_EQ(sources.getDropSource(1), nullptr);
+    EXPECT_EQ(sources.getDropSource(2)->name, "b");
+
+    files.add("configs/Strings.xml", "<!-- no root -->");
+    const ExpectedError summary("parse Strings.xml failed");
+    const ToleratedError details("Strings.xml");
+    EXPECT_FALSE(StringConfig().initialize());
+}
+
+TEST(TextTables, ParsesListsOfDropSources) {
+    EXPECT_THAT(DropSourceConfig::parseIds("[101,x,-1, 102]"), ElementsAre(101, 0, 102));
+    EXPECT_THAT(DropSourceConfig::parseIds("[]"), ElementsAre(0));
+    EXPECT_THAT(DropSourceConfig::parseIds("7"), ElementsAre(0));
+    EXPECT_THAT(DropSourceConfig::parseIds(""), IsEmpty());
+}
+
+TEST(TextTables, HelpLeavesOutTheRulesOfOtherLanguages) {
+    const std::string language = StringUtil::toupper(Config::getLanguageTag(Config::getInstance()->getLanguage()));
+    MemoryFiles files{{"configs/Help.xml", R"(<r><gem key="T"><rule key="a" type="1" style="2" disable="zz"/>
+        <rule key="b" type="3" disable="zz,)" + language +
+                                               R"("/><rule key="c"/></gem></r>)"}};
+    ConfigHelp help;
+    ASSERT_TRUE(help.initialize());
+    EXPECT_THAT(help.getRulesByMode(ConfigHelp::HELP_MODE{3}),
+                FieldsAre("T", ElementsAre(FieldsAre("a", 1, 2), FieldsAre("c", 3, 2))));
+    for (const int mode : {2, -1, 33})
+        EXPECT_THAT(help.getRulesByMode(ConfigHelp::HELP_MODE{mode}), FieldsAre("", IsEmpty()));
+}
+
+TEST(TextTables, FindsAndMasksForbiddenWords) {
+    MemoryFiles files{
+        {"configs/FilterChar.xml", R"(<r><chat><string value="bad"/><string value="dog"/><string value=""/>
+        <string/><string value="😈"/></chat><name><string value="admin"/></name></r>)"}};
+    FilterCharConfig filter;
+    ASSERT_TRUE(filter.initialize());
+    EXPECT_EQ(filter.filterName("éadmin"), 1);
+    EXPECT_EQ(filter.filterName("admin dog bad"), 10);
+    EXPECT_EQ(filter.filterChat("admin Bad"), FilterCharConfig::kClean);
+    EXPECT_EQ(filter.replaceWords("xbadbadogx admin 😈"), "x********x admin **");
+}
+
+} // namespace
+} // namespace qf
