@@ -4,9 +4,9 @@
 #include "base/StringUtil.h"
 #include "base/XmlUtil.h"
 #include "gui/controls/PanelPasteMenu.h"
+#include "gui/controls/WindowClip.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
-#include "gui/render/IRenderSystem.h"
 #include "gui/richtext/ElementParsers.h"
 #include "platform/system/IPlatformUtil.h"
 
@@ -168,10 +168,7 @@ void EditBox::onTouchHold() {
 }
 
 void EditBox::preRender(const RenderData& data) {
-    IRenderSystem* system = IRenderSystem::getInstance();
-    system->pushRenderState();
-    const Vector3 corner = toScreen({});
-    system->enableClipRect(corner + UiSystem::getInstance()->getOffsetPos(), toScreen(getSize()) - corner);
+    pushClip(*this);
     RichLabel::preRender(data);
 }
 
@@ -182,7 +179,7 @@ void EditBox::render(const RenderData& data) {
 
 void EditBox::postRender(const RenderData& data) {
     RichLabel::postRender(data);
-    IRenderSystem::getInstance()->popRenderState();
+    popClip();
 }
 
 void EditBox::renderElements(const Matrix4x4& transform, const Matrix4x4& model, const RenderData& data) {
