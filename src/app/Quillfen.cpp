@@ -1,0 +1,232 @@
+#include "app/Quillfen.h"
+
+#include "app/LayerMain.h"
+#include "app/UiStartup.h"
+#include "app/lists/Lists.h"
+#include "app/startup/AssetsLoadingATL.h"
+#include "base/Localization.h"
+#include "base/Log.h"
+#include "base/StringBuilder.h"
+#include "game/common/model/InitRandomTipsATL.h"
+#include "game/common/model/PlatformLogUtil.h"
+#include "game/common/view/LinkElement.h"
+#include "game/loading/view/ShowLoadingScreenATL.h"
+#include "gui/core/UiSystem.h"
+#include "gui/layout/UiParser.h"
+#include "gui/richtext/RichLabelParserMgr.h"
+#include "net/IMsgHandler.h"
+#include "net/local/ApplicationMessages.h"
+#include "platform/edition/Config.h"
+#include "platform/engine/Engine.h"
+#include "platform/settings/Cache.h"
+#include "platform/system/ISystemUtil.h"
+#include "timeline/RootTimeLine.h"
+
+#include <google/protobuf/stubs/common.h>
+
+namespace qf {
+namespace {
+
+void logMemory() {
+    const ISystemUtil& system = *ISystemUtil::getInstance();
+    logInfo("total physics memory: %lld", static_cast<long long>(system.getTotalPhysicsMemory()));
+    logInfo("free physics memory: %lld", static_cast<long long>(system.getFreePhysicsMemory()));
+    logInfo("process ava memory: %lld", static_cast<long long>(system.getProcessAvaMemory()));
+    logInfo("process memory hwm: %lld", static_cast<long long>(system.getProcessMemoryHWM()));
+    logInfo("max texture memory: %lld", static_cast<long long>(system.getMaxTextureMemoryUsage()));
+}
+
+/// The multi-language edition speaks the player's choice, even one that it runs as another edition.
+LANGUAGES catalogLanguage(const Config& config) {
+    if (config.getInstalledEdition().language != LANGUAGES::MultiLanguage)
+        return config.getLanguage();
+    const auto fallback = static_cast<int>(Config::getSystemDefaultLanguage());
+    return static_cast<LANGUAGES>(Cache::getInt(Config::LAST_CHOOSED_LANGUAGE, fallback));
+}
+
+template <class Item>
+void terminateEach(std::vector<Item*>& items) {
+    for (; !items.empty(); items.pop_back())
+        items.back()->terminate();
+}
+
+} // namespace
+
+Quillfen* Quillfen::getInstance() {
+    static Quillfen instance;
+    return &instance;
+}
+
+Quillfen::~Quillfen() {
+    // Not in `terminate`: the library cannot be started again.
+    google::protobuf::ShutdownProtobufLibrary();
+}
+
+bool Quillfen::initialize(const Vector3& windowSize) {
+    logMemory();
+    IApplication::setInstance(this);
+    Config& config = *Config::getInstance();
+    if (!config.initialize())
+        return false;
+    Localization::getInstance()->initialize(formatText("configs/#0.mo", Config::getLanguageTag(catalogLanguage(config))));
+    RootTimeLine::getInstance()->reset();
+    RootTimeLine::getInstance()->begin();
+    PlatformLogUtil::getInstance()->initialize();
+    // TODO(tables): DefineConfig::initialize, whose result the list of tables looks at later
+
+    if (!initializeUi(windowSize, Config::getLanguageTag(config.getLanguage())))
+        return false;
+    initializeCustomParsers();
+    initializeServices();
+    m_servicesStarted = true;
+    if (!loadDownloadablePieces())
+        return false;
+
+    if (!ScreenMgr::getInstance()->initLoadingScreen(listStartupScreens()))
+        return false;
+    LoadingMgr::getInstance()->setupLoadingPanel();
+    // TODO(lobby): HandlerMisc::showFPS(config.isShowFps())
+    platformLog(LoginLogId::Initialized);
+    return true;
+}
+
+void Quillfen::terminate() {
+    RootTimeLine::getInstance()->end();
+    RootTimeLine::getInstance()->removeAllSubTimeLines();
+    if (std::exchange(m_servicesStarted, false))
+        terminateServices();
+    terminateHandlers();
+    // TODO(boxes): MsgboxMgr::terminate
+    terminateConfigs();
+    ScreenMgr::getInstance()->terminate();
+    UiSystem::getInstance()->terminate();
+    // TODO(loader): TextureProviderMgr::terminate
+    Localization::getInstance()->terminate();
+    // TODO(tables): DefineConfig::terminate
+    PlatformLogUtil::getInstance()->terminate();
+    // TODO(login): MsgBoxServerListChooser::terminate
+    Config::getInstance()->terminate();
+
+    IApplication::setInstance(nullptr);
+    m_resourcesLoaded = false;
+    m_restartPending = false;
+}
+
+std::unique_ptr<EngineLayer> Quillfen::scene() const {
+    return std::make_unique<LayerMain>();
+}
+
+TimeLine* Quillfen::firstStartGame(bool serverChooser, bool withStartGame) {
+    TimeLine& root = *RootTimeLine::getInstance();
+    addLaunchSteps(root, serverChooser);
+    root.then(std::make_unique<InitRandomTipsATL>());
+    root.then(std::make_unique<ShowLoadingScreenATL>(LoadingStatus::Launched));
+    TimeLine* loading = root.then(createInitATL());
+    return withStartGame ? root.then(createStartGameATL(false)) : loading;
+}
+
+void Quillfen::startGame(bool relogin) {
+    TimeLine& root = *RootTimeLine::getInstance();
+    root.addSubTimeLine(std::make_unique<ShowLoadingScreenATL>(LoadingStatus::StartPlatformLogin));
+    root.then(createStartGameATL(relogin));
+}
+
+std::unique_ptr<TimeLine> Quillfen::createInitATL() {
+    using enum LoadingMgr::LOADING_STATUS;
+    auto chain = std::make_unique<TimeLine>("gameInitATL");
+    for (const auto status : {StartAssets, LoadTables, StartHandlers, ListBoxes, BuildBoxes, MakeScreens, BuildScreens})
+        chain->then(std::make_unique<AssetsLoadingATL>(status));
+    // TODO(loader): LoadRemotePackageATL
+    chain->then(std::make_unique<AssetsLoadingATL>(EndAssets))
+        ->registerEvent(ResourceLoadEvent::RESOURCE_LOADED, this, &Quillfen::onResroucesLoaded);
+    return chain;
+}
+
+std::unique_ptr<TimeLine> Quillfen::createStartGameATL(bool relogin) {
+    auto chain = std::make_unique<TimeLine>("StartGameATL");
+    addStartGameSteps(*chain, relogin);
+    return chain;
+}
+
+bool Quillfen::resetGame() {
+    RootTimeLine::getInstance()->removeAllSubTimeLines();
+    resetConfigs();
+    resetHandlers();
+    resetServices();
+    ScreenMgr::getInstance()->reset(ScreenId::None);
+    UiSystem::getInstance()->closeAllModalWindows();
+    return true;
+}
+
+void Quillfen::endGame(Exit exit) {
+    if (exit == Exit::Immediately)
+        Engine::getInstance()->end();
+    else
+        ISystemUtil::getInstance()->sendLocalMessage(MsgLocExitGame());
+}
+
+void Quillfen::restartGame(Restart restart) {
+    if (restart.throughHost) {
+        endGame();
+        ISystemUtil::getInstance()->sendLocalMessage(MsgLocRestartGame());
+    } else if (m_resourcesLoaded) {
+        resetGame();
+        startGame(restart.relogin);
+    } else if (restart.relogin) {
+        m_restartPending = true;
+    }
+}
+
+void Quillfen::onResroucesLoaded() {
+    if (std::exchange(m_restartPending, false))
+        restartGame({.relogin = true});
+}
+
+template <class Item>
+bool Quillfen::initializeEach(const std::vector<Item*>& items, std::vector<Item*>& started, const char* kind) {
+    for (Item* item : items) {
+        started.push_back(item);
+        if (!item->initialize()) {
+            m_failedClassName = item->getRtti()->getClsName();
+            logError("initialize %s failed %s", kind, m_failedClassName);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Quillfen::initializeConfigs() {
+    return initializeEach(listTables(), m_configs, "config");
+}
+
+bool Quillfen::initializeHandlers() {
+    return initializeEach(listHandlers(), m_handlers, "handler");
+}
+
+void Quillfen::initializeCustomParsers() {
+    RichLabelParserMgr::getInstance()->addParser(std::make_unique<LinkElementParser>(LinkElementParser::TAG));
+    addWindowClasses(*UiParser::getInstance());
+    addActionElements();
+}
+
+void Quillfen::resetConfigs() {
+    for (IBaseConfig* table : m_configs)
+        table->reset();
+}
+
+void Quillfen::resetHandlers() {
+    for (IMsgHandler* handler : m_handlers) {
+        if (!handler->reset())
+            logError("reset handler failed %s", handler->getRtti()->getClsName());
+    }
+}
+
+void Quillfen::terminateConfigs() {
+    terminateEach(m_configs);
+}
+
+void Quillfen::terminateHandlers() {
+    terminateEach(m_handlers);
+}
+
+} // namespace qf

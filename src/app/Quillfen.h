@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/events/IEventDispatcher.h"
+#include "base/math/Vector3.h"
+#include "game/common/model/IApplication.h"
+
+#include <memory>
+#include <vector>
+
+namespace qf {
+
+class EngineLayer;
+class IBaseConfig;
+class IMsgHandler;
+class TimeLine;
+
+/// The application: it brings up what the lists in app/lists/ hold, resets it for a restart, and shuts it down.
+class Quillfen final : public IEventDispatcher, public IApplication {
+public:
+    static Quillfen* getInstance();
+
+    /// Brings up all that the first frame needs; the start-up chain loads the rest. The size is in pixels.
+    bool initialize(const Vector3& windowSize);
+    /// Also after a failed `initialize`. The application can then be initialised again.
+    void terminate();
+    /// The root of what the engine runs.
+    std::unique_ptr<EngineLayer> scene() const;
+
+    /// Queues the launch screens, the loading of the assets and, if asked, the way into the game.
+    /// Returns the last step.
+    TimeLine* firstStartGame(bool serverChooser, bool withStartGame);
+    /// Queues the way into the game, from the loading screen.
+    void startGame(bool relogin);
+    std::unique_ptr<TimeLine> createInitATL();
+    std::unique_ptr<TimeLine> createStartGameATL(bool relogin);
+
+    /// Forgets the session. Tables, handlers, boxes and screens stay built.
+    bool resetGame();
+    void endGame(Exit exit = Exit::ThroughHost) override;
+    /// While the assets are loading, only a restart with `relogin` counts, and it waits for them.
+    void restartGame(Restart restart) override;
+
+    // Each stops at the first that fails, which getFailedClassName then names.
+    bool initializeConfigs();
+    bool initializeHandlers();
+    const char* getFailedClassName() const { return m_failedClassName; }
+
+    void setResourcesLoaded() { m_resourcesLoaded = true; }
+    bool areResourcesLoaded() const { return m_resourcesLoaded; }
+
+private:
+    Quillfen() = default;
+    ~Quillfen() override;
+
+    template <class Item>
+    bool initializeEach(const std::vector<Item*>& items, std::vector<Item*>& started, const char* kind);
+    void initializeCustomParsers();
+    void resetConfigs();
+    void resetHandlers();
+    void terminateConfigs();
+    void terminateHandlers();
+    void onResroucesLoaded();
+
+    // Those whose `initialize` has been called.
+    std::vector<IBaseConfig*> m_configs;
+    std::vector<IMsgHandler*> m_handlers;
+    const char* m_failedClassName = "";
+    bool m_servicesStarted = false;
+    bool m_resourcesLoaded = false;
+    bool m_restartPending = false;
+};
+
+} // namespace qf

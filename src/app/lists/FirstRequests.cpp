@@ -1,0 +1,29 @@
+#include "app/lists/Lists.h"
+
+namespace qf {
+
+void sendFirstRequests() {
+    // TODO(quests): the achievement list
+    // TODO(activity): the activity information
+    // TODO(lobby): the mail information
+    // TODO(social): the friend list
+    // TODO(gem): the gem bag
+    // TODO(dungeon): the dungeon materials
+    // TODO(tower): the buff list
+    // TODO(gods): the God Ruins user information, with false
+    // TODO(war): the battle reward table
+    // TODO(war): the revive table
+    // TODO(quests): the random event
+    // TODO(equip): the materia
+    // TODO(equip): the materia smelting information
+    // TODO(equip): the equipment
+    // TODO(shop): the mall items
+    // TODO(legionwar): the stronghold war's summary
+    // TODO(mining): the dig room's summary
+    // TODO(legion): the member list
+    // TODO(pvp): the ladder summary
+    // TODO(pvp): the ladder reward table
+    // TODO(activity): HandlerActivity::requestPelmoraInfo
+}
+
+} // namespace qf

@@ -1,0 +1,60 @@
+#include "app/lists/Lists.h"
+
+#include "net/HandlerHeartbeat.h"
+
+namespace qf {
+
+std::vector<IMsgHandler*> listHandlers() {
+    return {
+        // TODO(login): HandlerPlatformLogin
+        // TODO(login): HandlerPlatformBind
+        // TODO(login): HandlerLogin
+        HandlerHeartbeat::getInstance(),
+        // TODO(role): HandlerRole
+        // TODO(combat): HandlerCombat
+        // TODO(map): HandlerMap
+        // TODO(map): HandlerMaze
+        // TODO(shop): HandlerMall
+        // TODO(shop): HandlerRecharge
+        // TODO(social): HandlerChat
+        // TODO(upgrade): HandlerUpgrade
+        // TODO(common): HandlerCommon
+        // TODO(lobby): HandlerGameMenu
+        // TODO(activity): HandlerCapsule
+        // TODO(activity): HandlerActivity
+        // TODO(activity): HandlerFinancial
+        // TODO(pvp): HandlerPvp
+        // TODO(social): HandlerSocial
+        // TODO(lobby): HandlerNotice
+        // TODO(quests): HandlerEarnCoin
+        // TODO(quests): HandlerAssistant
+        // TODO(lobby): HandlerMisc
+        // TODO(tutorial): HandlerTutorial
+        // TODO(tower): HandlerSkyGate
+        // TODO(quests): HandlerAchievement
+        // TODO(common): HandlerTrade
+        // TODO(cards): HandlerCardsInfo
+        // TODO(lobby): HandlerPushService
+        // TODO(dungeon): HandlerCrusade
+        // TODO(dungeon): HandlerDungeon
+        // TODO(upgrade): HandlerCardEvolve
+        // TODO(legion): HandlerLegion
+        // TODO(legioncopy): HandlerLegionCopy
+        // TODO(gem): HandlerGem
+        // TODO(pvp): HandlerSuperPvp
+        // TODO(tower): HandlerTower
+        // TODO(shop): HandlerLootPiece
+        // TODO(tower): HandlerPveBuff
+        // TODO(tower): HandlerMagicBook
+        // TODO(mining): HandlerOre
+        // TODO(gods): HandlerPvpGods
+        // TODO(war): HandlerWar
+        // TODO(champion): HandlerChampion
+        // TODO(equip): HandlerEquipMateria
+        // TODO(equip): HandlerEquip
+        // TODO(activity): HandlerGiftCoupon
+        // TODO(mining): HandlerDigBomb
+    };
+}
+
+} // namespace qf

@@ -1,0 +1,103 @@
+// A row is `makeScreen<ScreenDeck>,`.
+
+#include "app/lists/Lists.h"
+
+#include "game/common/view/ScreenMgr.h"
+
+namespace qf {
+
+std::vector<ScreenFactory> listScreens() {
+    return {
+        // TODO(combat): ScreenCombat
+        // TODO(map): ScreenLobby
+        // TODO(deck): ScreenDeck
+        // TODO(quests): ScreenSecretPortals
+        // TODO(tower): ScreenSkyGate
+        // TODO(dungeon): ScreenCrusade
+        // TODO(map): ScreenMap
+        // TODO(map): ScreenMaze
+        // TODO(hero): ScreenHeroBuyResult
+        // TODO(shop): ScreenShopBuyResult
+        // TODO(pvp): ScreenPvpLog
+        // TODO(pvp): ScreenPvpMain
+        // TODO(pvp): ScreenPvpRank
+        // TODO(pvp): ScreenPvpRob
+        // TODO(pvp): ScreenPvpRobTarget
+        // TODO(upgrade): ScreenCardUpgrade
+        // TODO(activity): ScreenActivity
+        // TODO(lobby): ScreenGameMenu
+        // TODO(social): ScreenSocial
+        // TODO(hero): ScreenHeroUpgrade
+        // TODO(shop): ScreenCardPiece
+        // TODO(upgrade): ScreenUpgradeMenu
+        // TODO(shop): ScreenMall
+        // TODO(lobby): ScreenLobbyMenu
+        // TODO(hero): ScreenHeroSelect
+        // TODO(upgrade): ScreenCardSelect
+        // TODO(quests): ScreenAssistant
+        // TODO(shop): ScreenBuyCardNHero
+        // TODO(cards): ScreenCardsInfo
+        // TODO(upgrade): ScreenSell
+        // TODO(dungeon): ScreenDungeon
+        // TODO(upgrade): ScreenCardEvolve
+        // TODO(activity): ScreenCardCollection
+        // TODO(legion): ScreenLegionPortal
+        // TODO(legion): ScreenLegionMgr
+        // TODO(legion): ScreenLegionSearch
+        // TODO(legioncopy): ScreenLegionCopy
+        // TODO(gem): ScreenGemDrawSelect
+        // TODO(gem): ScreenGemDraw
+        // TODO(gem): ScreenGemBackpack
+        // TODO(gem): ScreenGemUpgrade
+        // TODO(gem): ScreenGemSelect
+        // TODO(gem): ScreenGemCardSelect
+        // TODO(gem): ScreenGemMaterialSelect
+        // TODO(gem): ScreenGemCanEquipedInfo
+        // TODO(pvp): ScreenSuperPvp
+        // TODO(pvp): ScreenSuperPvpRankList
+        // TODO(tower): ScreenTower
+        // TODO(tower): ScreenTowerEntry
+        // TODO(shop): ScreenProtectPieceDeck
+        // TODO(shop): ScreenShopOverView
+        // TODO(shop): ScreenCardPieceActivity
+        // TODO(mining): ScreenOreMap
+        // TODO(mining): ScreenOreEnter
+        // TODO(tower): ScreenMagicBook
+        // TODO(deck): ScreenCommonDeckEditor
+        // TODO(activity): ScreenCardMixMain
+        // TODO(gods): ScreenPvpGodsSet
+        // TODO(gods): ScreenPvpGodsMain
+        // TODO(gods): ScreenPvpGodsMainEnemy
+        // TODO(war): ScreenWarHall
+        // TODO(war): ScreenWarLineUp
+        // TODO(war): ScreenWarBattleVedio
+        // TODO(war): ScreenWarChooseForce
+        // TODO(war): ScreenWarBattleJoin
+        // TODO(war): ScreenWarBattleRank
+        // TODO(war): ScreenWarTower
+        // TODO(war): ScreenWarBattle
+        // TODO(upgrade): ScreenSkillDrawSelect
+        // TODO(upgrade): ScreenSkillSell
+        // TODO(deck): ScreenCardViewSmall
+        // TODO(champion): ScreenChampion
+        // TODO(deck): ScreenCommonThreeDeckEditor
+        // TODO(champion): ScreenCommonVideo
+        // TODO(equip): ScreenEquipMateriaFlop
+        // TODO(equip): ScreenEquipMateriaSmelt
+        // TODO(equip): ScreenEquipMateriaPack
+        // TODO(equip): ScreenEquipForge
+        // TODO(legionwar): ScreenLegionNewWarMilitary
+        // TODO(legionwar): ScreenLegionNewWarSelectGroup
+        // TODO(mining): ScreenDigBombMain
+        // TODO(mining): ScreenDigBombRoom
+        // TODO(activity): ScreenSevenDay
+        // TODO(upgrade): ScreenArtifactUpgrade
+        // TODO(pvp): ScreenPvPLobby
+        // TODO(monopoly): ScreenMonoPolyBag
+        // TODO(monopoly): ScreenMonoPolyLobby
+        // TODO(monopoly): ScreenMonoPoly
+        // TODO(monopoly): ScreenMonoPolyBoss
+    };
+}
+
+} // namespace qf

@@ -1,0 +1,421 @@
+// A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
+
+#include "app/lists/Lists.h"
+
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
+
+namespace qf {
+
+void addWindowClasses([[maybe_unused]] UiParser& reader) {
+    // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
+    // TODO(activity): PanelParserTemplate<CardCollectItem>
+    // TODO(activity): PanelParserTemplate<CardPackItem>
+    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
+    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
+    // TODO(activity): ButtonParserTemplate<GambleButton>
+    // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
+    // TODO(activity): ButtonParserTemplate<MoneyButton>
+    // TODO(activity): PanelParserTemplate<MulRewardInfo>
+    // TODO(activity): PanelParserTemplate<PanelCapsule>
+    // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
+    // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
+    // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
+    // TODO(activity): PanelParserTemplate<PanelCardPack>
+    // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
+    // TODO(activity): PanelParserTemplate<PanelDesItem>
+    // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
+    // TODO(activity): PanelParserTemplate<PanelExchangeCard>
+    // TODO(activity): PanelParserTemplate<PanelFinancial>
+    // TODO(activity): PanelParserTemplate<PanelFinancialItem>
+    // TODO(activity): PanelParserTemplate<PanelGamble>
+    // TODO(activity): PanelParserTemplate<PanelGambleGold>
+    // TODO(activity): PanelParserTemplate<PanelGambleShopItem>
+    // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
+    // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
+    // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
+    // TODO(activity): PanelParserTemplate<PanelGiftRankItem>
+    // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
+    // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
+    // TODO(activity): PanelParserTemplate<PanelRebate>
+    // TODO(activity): PanelParserTemplate<PanelRebateAdwardItem>
+    // TODO(activity): PanelParserTemplate<PanelRebateInfo>
+    // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
+    // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
+    // TODO(activity): PanelParserTemplate<PanelTraderItem>
+    // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
+    // TODO(activity): PanelParserTemplate<PlayRewardlog>
+    // TODO(activity): TabBarParserTemplate<SpecialTabBar>
+    // TODO(activity): PanelParserTemplate<SpecialTabItem>
+    // TODO(activity): PanelParserTemplate<WinnerInfoItem>
+
+    // TODO(boxes): RichLabelParserTemplate<LabelHelpDesc>
+    // TODO(boxes): RichLabelParserTemplate<LabelHelpTitle>
+    // TODO(boxes): PanelParserTemplate<MsgBoxBuyPiece>
+    // TODO(boxes): PanelParserTemplate<PanelCommonRewardItem>
+
+    // TODO(cards): IButtonCardParserTemplate<ButtonCard>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardHead>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadEx>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadGemEquipedInfo>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadInfo>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadMaterial>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadPiece>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadPieceEx>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadRobInfo>
+    // TODO(cards): IButtonCardParserTemplate<ButtonCardLS>
+    // TODO(cards): ButtonParserTemplate<IButtonCard>
+    // TODO(cards): PanelParserTemplate<PanelCardFrom>
+    // TODO(cards): PanelParserTemplate<PanelCardFromItem>
+    // TODO(cards): PanelParserTemplate<PanelCardGem>
+    // TODO(cards): PanelParserTemplate<PanelCardGemItem>
+    // TODO(cards): PanelParserTemplate<PanelCardInfo>
+    // TODO(cards): PanelParserTemplate<PanelCardSkill>
+    // TODO(cards): PanelParserTemplate<PanelCardSkillItem>
+    // TODO(cards): PanelParserTemplate<PanelInheritSkill>
+
+    // TODO(champion): ButtonParserTemplate<ButtonCD>
+    // TODO(champion): FastScrollParserTemplate<ChampBetRankFastList>
+    // TODO(champion): FastScrollParserTemplate<ChampionBetRankAwardList>
+    // TODO(champion): FastScrollParserTemplate<ChampionRankFastList>
+    // TODO(champion): PanelParserTemplate<PanelChampBetRankItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionAudition>
+    // TODO(champion): PanelParserTemplate<PanelChampionAuditionItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionFighterItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionFinals>
+    // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
+    // TODO(champion): PanelParserTemplate<PanelChampionSignUp>
+    // TODO(champion): PanelParserTemplate<PanelChapionRegisterItem>
+    // TODO(champion): PanelParserTemplate<PanelCommonVideoItem>
+    // TODO(champion): PictureParserTemplate<PictureMarking>
+
+    // TODO(combat): PanelParserTemplate<CombatLoseTip>
+    // TODO(combat): PanelParserTemplate<PanelActiveEffect>
+    // TODO(combat): PanelParserTemplate<PanelCardCandidateItem>
+    // TODO(combat): PanelParserTemplate<PanelCombatCandidate>
+    // TODO(combat): PanelParserTemplate<PanelCombatHero>
+    // TODO(combat): PanelParserTemplate<PanelCombatResultExplore>
+    // TODO(combat): PanelParserTemplate<PanelCombatResultItem>
+    // TODO(combat): PanelParserTemplate<PanelCombatRewardItem>
+    // TODO(combat): PanelParserTemplate<PanelConditionItem>
+    // TODO(combat): PanelParserTemplate<PanelFinalSkill>
+    // TODO(combat): PanelParserTemplate<PanelLoseEffect>
+    // TODO(combat): PanelParserTemplate<PanelResultDungeon>
+    // TODO(combat): PanelParserTemplate<PanelResultLegionCopy>
+    // TODO(combat): PanelParserTemplate<PanelResultLegionWar>
+    // TODO(combat): PanelParserTemplate<PanelResultLoseCommon>
+    // TODO(combat): PanelParserTemplate<PanelResultLoseRecommend>
+    // TODO(combat): PanelParserTemplate<PanelResultMaze>
+    // TODO(combat): PanelParserTemplate<PanelResultNormal>
+    // TODO(combat): PanelParserTemplate<PanelResultSuperPvp>
+    // TODO(combat): PictureParserTemplate<PictureCardSlot>
+    // TODO(combat): RichLabelParserTemplate<RichLabelFloating>
+
+    // TODO(common): FastScrollParserTemplate<CardListSupportGray>
+    // TODO(common): FastScrollParserTemplate<CardsInfoList>
+    // TODO(common): RichLabelParserTemplate<DataSourceLabel>
+    // TODO(common): FastScrollParserTemplate<GemsInfoList>
+    // TODO(common): FastScrollParserTemplate<HeroFastList>
+    // TODO(common): FastScrollParserTemplate<HeroListSupportGray>
+    // TODO(common): FastScrollParserTemplate<HeroesInfoList>
+    // TODO(common): PictureParserTemplate<PictureActivityFlag>
+    // TODO(common): PictureParserTemplate<PictureLoading>
+    // TODO(common): PictureParserTemplate<PictureMove>
+    // TODO(common): PanelParserTemplate<PopupMenu>
+    // TODO(common): RichLabelParserTemplate<VisibleForverLabel>
+
+    // TODO(deck): PanelParserTemplate<PanelDeckEditor>
+    // TODO(deck): PanelParserTemplate<PanelDeckView>
+
+    // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeChallenge>
+    // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeTreasure>
+    // TODO(dungeon): ButtonParserTemplate<ButtonCrusadeAction>
+    // TODO(dungeon): PanelParserTemplate<CrusadeStoreItem>
+    // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
+    // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
+    // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
+    // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
+
+    // TODO(equip): FastScrollParserTemplate<EquipMateriaPackFastList>
+    // TODO(equip): PanelParserTemplate<PanelEquipAscendMat>
+    // TODO(equip): PanelParserTemplate<PanelEquipAscendMatItem>
+    // TODO(equip): PanelParserTemplate<PanelEquipForgeItem>
+    // TODO(equip): PanelParserTemplate<PanelEquipMatSel>
+    // TODO(equip): ButtonParserTemplate<PanelEquipMatSelItem>
+    // TODO(equip): PanelParserTemplate<PanelEquipMateriaPackItem>
+    // TODO(equip): PanelParserTemplate<PanelEquipMountItem>
+    // TODO(equip): PanelParserTemplate<PanelForge>
+    // TODO(equip): PanelParserTemplate<PanelMaterFlopItem>
+    // TODO(equip): PanelParserTemplate<PanelMaterSelectItem>
+
+    // TODO(gem): ButtonParserTemplate<ButtonGem>
+    // TODO(gem): ButtonParserTemplate<ButtonGemDraw>
+    // TODO(gem): ButtonParserTemplate<ButtonGemHeadEx>
+    // TODO(gem): FastScrollParserTemplate<GemFastList>
+    // TODO(gem): PanelParserTemplate<PanelGemEquipCard>
+    // TODO(gem): PanelParserTemplate<PanelGemEquipHero>
+    // TODO(gem): PanelParserTemplate<PanelGemExchangeItem>
+    // TODO(gem): PanelParserTemplate<PanelGemSlot>
+
+    // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
+    // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
+    // TODO(gods): PanelParserTemplate<PanelSelectCardItem>
+    // TODO(gods): PanelParserTemplate<PanelSelectHeroItem>
+
+    // TODO(hero): IButtonHeroParserTemplate<ButtonHero>
+    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHead>
+    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHeadEx>
+    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHeadGemEquipedInfo>
+    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHeadPiece>
+    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHeadPieceEx>
+    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroLoadingHead>
+    // TODO(hero): PanelParserTemplate<HeroAwakePreViewItem>
+    // TODO(hero): PanelParserTemplate<PanelHeroAwakeSkill>
+    // TODO(hero): PictureParserTemplate<PanelHeroAwakeSkillItem>
+    // TODO(hero): PanelParserTemplate<PanelHeroSkillItem>
+    // TODO(hero): PanelParserTemplate<PanelHeroTalentItem>
+    // TODO(hero): PanelParserTemplate<PanelHeroViewEquip>
+    // TODO(hero): PanelParserTemplate<PanelHeroViewEquipSkillItem>
+    // TODO(hero): PanelParserTemplate<PanelHeroViewSkill>
+    // TODO(hero): PanelParserTemplate<PanelHeroViewTalent>
+    // TODO(hero): PanelParserTemplate<PanelTalentView>
+
+    // TODO(legion): ButtonActionParserTemplate<BtnLegion>
+    // TODO(legion): PanelParserTemplate<LegionStoreItem>
+    // TODO(legion): PanelParserTemplate<PanelLegionApplyItem>
+    // TODO(legion): PanelParserTemplate<PanelLegionFlagItem>
+    // TODO(legion): PanelParserTemplate<PanelLegionMemberItem>
+    // TODO(legion): PanelParserTemplate<PanelLegionMine>
+    // TODO(legion): PanelParserTemplate<PanelLegionSearch>
+    // TODO(legion): PanelParserTemplate<PanelLegionSearchItem>
+    // TODO(legion): PanelParserTemplate<PanelLegionWar>
+    // TODO(legion): PanelParserTemplate<PanelMemberMenu>
+
+    // TODO(legioncopy): ButtonParserTemplate<LegionCopyPoint>
+    // TODO(legioncopy): PanelParserTemplate<PanelAllocationRecordItem>
+    // TODO(legioncopy): PanelParserTemplate<PanelBootyAssignItem>
+    // TODO(legioncopy): PanelParserTemplate<PanelBootyItem>
+    // TODO(legioncopy): PanelParserTemplate<PanelBootyManual>
+    // TODO(legioncopy): PanelParserTemplate<PanelBootyQueue>
+    // TODO(legioncopy): PanelParserTemplate<PanelBootyQueueItem>
+    // TODO(legioncopy): PanelParserTemplate<PanelHurtRankItem>
+    // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyItem>
+    // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
+
+    // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
+    // TODO(legionwar): PanelParserTemplate<HoldPoint>
+    // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
+    // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
+    // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWar>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGatherItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGroupItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHold>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHoldItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarMilitaryItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarOptionGroup>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
+    // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
+    // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
+    // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
+    // TODO(legionwar): PictureMaskParserTemplate<PictureCard, false>
+    // TODO(legionwar): PanelParserTemplate<PictureNewWarBuff>
+    // TODO(legionwar): PictureParserTemplate<PictureNewWarOrder>
+    // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
+
+    // TODO(lobby): ButtonParserTemplate<ButtonLanguage>
+    // TODO(lobby): PanelParserTemplate<PanelLangeItem>
+    // TODO(lobby): PanelParserTemplate<PanelLobbyBottom>
+    // TODO(lobby): PanelParserTemplate<PanelMailDetail>
+    // TODO(lobby): PanelParserTemplate<PanelMailItem>
+    // TODO(lobby): PanelParserTemplate<PanelRewardDetail>
+    // TODO(lobby): PanelParserTemplate<PanelRewardItem>
+    // TODO(lobby): PanelParserTemplate<PanelTitleBar>
+
+    // TODO(login): PanelParserTemplate<PanelAccountItem>
+    // TODO(login): PanelParserTemplate<PanelGuestAccountItem>
+
+    // TODO(map): ButtonParserTemplate<ButtonMissionCard>
+    // TODO(map): PictureParserTemplate<MazeBlock>
+    // TODO(map): PanelParserTemplate<MsgBoxCardReward>
+    // TODO(map): PanelParserTemplate<MsgBoxCombatLoading>
+    // TODO(map): PanelParserTemplate<MsgboxMazeOver>
+    // TODO(map): PanelParserTemplate<PanelFightItem>
+    // TODO(map): PanelParserTemplate<PanelFightItemEx>
+    // TODO(map): ScrollContainerParserTemplate<PanelMazeMap>
+    // TODO(map): PanelParserTemplate<PanelMazePvP>
+    // TODO(map): PanelParserTemplate<PanelMazeSelectBox>
+    // TODO(map): PanelParserTemplate<PanelRecommend>
+    // TODO(map): PanelParserTemplate<PanelSidesPreview>
+    // TODO(map): ButtonParserTemplate<RoadPoint>
+    // TODO(map): ButtonParserTemplate<StarAwardButton>
+
+    // TODO(mining): PanelParserTemplate<DigBombCompetitionItem>
+    // TODO(mining): PanelParserTemplate<PanelDigBombMain>
+    // TODO(mining): PanelParserTemplate<PanelDigBombRankRewardItem>
+    // TODO(mining): PanelParserTemplate<PanelDigBombRankSelfItem>
+    // TODO(mining): PanelParserTemplate<PanelDigBombReportItem>
+    // TODO(mining): PanelParserTemplate<PanelDigBombReportLayerItem>
+    // TODO(mining): PanelParserTemplate<PanelDigBombRoom>
+    // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
+
+    // TODO(monopoly): PanelParserTemplate<ButtonReward>
+    // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
+    // TODO(monopoly): PanelParserTemplate<MonoPolyChar>
+    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyBlockShopItem>
+    // TODO(monopoly): ScrollContainerParserTemplate<PanelMonoPolyMap>
+    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyRewardFloorItem>
+    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyRewardRankItem>
+    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyScoreRankItem>
+    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyShopItem>
+    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyUserItem>
+    // TODO(monopoly): PanelParserTemplate<PanelWinEffect>
+
+    // TODO(pvp): PanelParserTemplate<PanelPvPRewardBattleItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvPRewardRankItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvPRewardSegmentItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvPScoreRankItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvPSegmentRankItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvpClassicLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvpGodsLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvpLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvpRobLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelRankItem>
+    // TODO(pvp): PanelParserTemplate<PanelSuperPvpLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelSuperPvpRankItem>
+    // TODO(pvp): PanelParserTemplate<PanelSuperPvpStoreItem>
+    // TODO(pvp): PanelParserTemplate<PanelSuperPvpVideoItem>
+    // TODO(pvp): PanelParserTemplate<RankAwardItem>
+    // TODO(pvp): FastScrollParserTemplate<RankFastList>
+    // TODO(pvp): PanelParserTemplate<RankPlayerItem>
+    // TODO(pvp): PanelParserTemplate<SuperPvpPlayerItem>
+    // TODO(pvp): FastScrollParserTemplate<SuperPvpRankFastList>
+
+    // TODO(quests): ButtonParserTemplate<ButtonSignInItem>
+    // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
+    // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
+    // TODO(quests): PanelParserTemplate<PanelAchievementItem>
+    // TODO(quests): PanelParserTemplate<PanelAssistantItem>
+    // TODO(quests): PanelParserTemplate<PanelCashCow>
+    // TODO(quests): PanelParserTemplate<PanelEarnCoin>
+    // TODO(quests): PanelParserTemplate<PanelEarnCoinItem>
+    // TODO(quests): PanelParserTemplate<PanelEnergyItem>
+    // TODO(quests): PanelParserTemplate<PanelGetWelfare>
+    // TODO(quests): PanelParserTemplate<PanelLuckyBag>
+    // TODO(quests): PictureParserTemplate<PanelSignAwardItem>
+    // TODO(quests): PictureParserTemplate<PictureRandomEvent>
+    // TODO(quests): PanelParserTemplate<WelfareItem>
+
+    // TODO(role): ButtonParserTemplate<ButtonEquip>
+    // TODO(role): PanelParserTemplate<GenderSelection>
+    // TODO(role): PanelParserTemplate<PanelEquipPropertyItem>
+    // TODO(role): PanelParserTemplate<PanelHeadItem>
+    // TODO(role): PanelParserTemplate<PanelRoleHead>
+
+    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
+    // TODO(shop): PanelParserTemplate<Card5StarParticle>
+    // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
+    // TODO(shop): PanelParserTemplate<LootPieceLogItem>
+    // TODO(shop): PanelParserTemplate<LootPieceTarget>
+    // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
+    // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
+    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
+    // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
+    // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
+    // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
+    // TODO(shop): PanelParserTemplate<PanelCardPieceActivityItem>
+    // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
+    // TODO(shop): PanelParserTemplate<PanelGameMall>
+    // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
+    // TODO(shop): PanelParserTemplate<PanelHeroPiece>
+    // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
+    // TODO(shop): PanelParserTemplate<PanelMateriaItem>
+    // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
+    // TODO(shop): PanelParserTemplate<PanelPeachHouseItem>
+    // TODO(shop): PanelParserTemplate<PanelPieceItem>
+    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
+    // TODO(shop): PanelParserTemplate<PanelRechargeList>
+    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
+    // TODO(shop): PanelParserTemplate<PanelShopItem>
+    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
+    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
+    // TODO(shop): PictureParserTemplate<PicShopCardStar>
+    // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
+
+    // TODO(social): PanelParserTemplate<CommonMsgItem, content type 0>
+    // TODO(social): PanelParserTemplate<LegionMsgItem, content type 2>
+    // TODO(social): PanelParserTemplate<PanelFriend>
+    // TODO(social): PanelParserTemplate<PanelFriendAddItem>
+    // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
+    // TODO(social): PanelParserTemplate<PanelFriendExpand>
+    // TODO(social): PanelParserTemplate<PanelFriendItem>
+    // TODO(social): PanelParserTemplate<PanelFriendNormal>
+    // TODO(social): PanelParserTemplate<Panellanguage>
+
+    // TODO(tower): PanelParserTemplate<GateBlock>
+    // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
+    // TODO(tower): PanelParserTemplate<MsgSkyGateRewardBox>
+    // TODO(tower): PanelParserTemplate<PanelEventPVEBuffItem>
+    // TODO(tower): PanelParserTemplate<PanelGatePassClearCardItem>
+    // TODO(tower): PanelParserTemplate<PanelGatePassClearNormalItem>
+    // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
+    // TODO(tower): PanelParserTemplate<PanelMagicBookSkillItem>
+    // TODO(tower): PanelParserTemplate<PanelSkyGateBuff>
+    // TODO(tower): PanelParserTemplate<PanelSkyGateExItem>
+    // TODO(tower): PanelParserTemplate<PanelSkyGateRankingItem>
+    // TODO(tower): PanelParserTemplate<PanelTowerRankReward>
+    // TODO(tower): PanelParserTemplate<PanelTowerScoreReward>
+    // TODO(tower): ButtonParserTemplate<RewardBoxButton>
+    // TODO(tower): PanelParserTemplate<TowerRankItem>
+    // TODO(tower): PanelParserTemplate<TowerRankRewardItem>
+    // TODO(tower): PanelParserTemplate<TowerScoreRewardItem>
+
+    // TODO(tutorial): PanelParserTemplate<PanelBubble>
+
+    // TODO(upgrade): FastScrollParserTemplate<CardFastList>
+    // TODO(upgrade): PanelParserTemplate<MsgBoxFilterMenu>
+    // TODO(upgrade): PanelParserTemplate<PanelCardSell>
+    // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
+    // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
+    // TODO(upgrade): PanelParserTemplate<PanelEvolveCard>
+    // TODO(upgrade): PanelParserTemplate<PanelGemSell>
+    // TODO(upgrade): PanelParserTemplate<PanelHeroSell>
+    // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
+    // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
+    // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
+    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgrade>
+    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgradeItem>
+    // TODO(upgrade): PanelParserTemplate<SkillItem>
+    // TODO(upgrade): PanelParserTemplate<SkillItemBase>
+    // TODO(upgrade): PanelParserTemplate<SkillItemWithProgress>
+
+    // TODO(war): PanelParserTemplate<BattleZoneInfoPanel>
+    // TODO(war): PanelParserTemplate<PanelWarAwardRankItem>
+    // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
+    // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>
+    // TODO(war): PanelParserTemplate<PanelWarBattleResultItem>
+    // TODO(war): PanelParserTemplate<PanelWarBattleVedioItem>
+    // TODO(war): PanelParserTemplate<PanelWarBuffItem>
+    // TODO(war): PanelParserTemplate<PanelWarGetAwardItem>
+    // TODO(war): PanelParserTemplate<PanelWarRankItem>
+    // TODO(war): PanelParserTemplate<PanelWarRouteSelectItem>
+    // TODO(war): PanelParserTemplate<PanelWarTowerItem>
+    // TODO(war): FastScrollParserTemplate<WarRankFastList>
+}
+
+void addActionElements() {
+    // TODO(common): ActionGoldFlyToParser, under the tag "ActionGoldFlyTo"
+}
+
+} // namespace qf

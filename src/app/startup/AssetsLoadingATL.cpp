@@ -1,0 +1,82 @@
+#include "app/startup/AssetsLoadingATL.h"
+
+#include "app/Quillfen.h"
+#include "app/lists/Lists.h"
+#include "game/common/model/PlatformLogUtil.h"
+#include "platform/system/ISystemUtil.h"
+
+namespace qf {
+namespace {
+
+constexpr std::pair<LoadingStatus, LoginLogId> kLogIds[] = {
+    {LoadingStatus::StartAssets, LoginLogId::AssetsStarted},
+    {LoadingStatus::LoadTables, LoginLogId::TablesLoaded},
+    {LoadingStatus::StartHandlers, LoginLogId::HandlersStarted},
+    {LoadingStatus::ListBoxes, LoginLogId::BoxesListed},
+    {LoadingStatus::BuildBoxes, LoginLogId::BoxesBuilt},
+    {LoadingStatus::MakeScreens, LoginLogId::ScreensMade},
+    {LoadingStatus::BuildScreens, LoginLogId::ScreensBuilt},
+};
+
+} // namespace
+
+void AssetsLoadingATL::onStart() {
+    LoadingMgr::getInstance()->setupLoadingStatus(m_status);
+}
+
+bool AssetsLoadingATL::onInternalUpdate(float /*dt*/) {
+    if (m_isHalted || work())
+        return true;
+    for (const auto& [status, logId] : kLogIds) {
+        if (status == m_status)
+            platformLog(logId);
+    }
+    return false;
+}
+
+bool AssetsLoadingATL::work() {
+    Quillfen& application = *Quillfen::getInstance();
+    switch (m_status) {
+    case LoadingStatus::LoadTables:
+        if (!application.initializeConfigs())
+            return halt();
+        break;
+    case LoadingStatus::StartHandlers:
+        if (!application.initializeHandlers())
+            return halt();
+        ISystemUtil::getInstance()->onHandlersInitialized();
+        break;
+    case LoadingStatus::ListBoxes:
+        // TODO(boxes): MsgboxMgr::initialize, with addBoxes
+        break;
+    case LoadingStatus::BuildBoxes: return buildNextBox();
+    case LoadingStatus::MakeScreens: ScreenMgr::getInstance()->initialize(listScreens()); break;
+    case LoadingStatus::BuildScreens: return buildNextScreen();
+    case LoadingStatus::EndAssets:
+        application.setResourcesLoaded();
+        dispatchEvent(ResourceLoadEvent::RESOURCE_LOADED);
+        break;
+    default: break;
+    }
+    return false;
+}
+
+bool AssetsLoadingATL::halt() {
+    LoadingMgr::getInstance()->showLoadingFailure(Quillfen::getInstance()->getFailedClassName());
+    m_isHalted = true;
+    return true;
+}
+
+bool AssetsLoadingATL::buildNextBox() {
+    // TODO(boxes): MsgboxMgr::initMsgBoxByIndex(m_index++), until there are no more
+    return false;
+}
+
+bool AssetsLoadingATL::buildNextScreen() {
+    const std::vector<ScreenId> ids = ScreenMgr::getInstance()->getScreenIds();
+    if (m_index < ids.size())
+        ScreenMgr::getInstance()->initializeScreen(ids[m_index++]);
+    return m_index < ids.size();
+}
+
+} // namespace qf

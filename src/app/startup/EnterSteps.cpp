@@ -1,0 +1,39 @@
+#include "app/startup/EnterSteps.h"
+
+#include "app/lists/Lists.h"
+#include "game/common/model/PlatformLogUtil.h"
+#include "game/loading/view/LoadingMgr.h"
+
+namespace qf {
+
+void PreEnterScreenATL::onStart() {
+    // TODO(boxes): initialise MsgDelayMgr and MsgOneSendMgr
+    sendFirstRequests();
+}
+
+void EnterScreenATL::onStart() {
+    LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::Complete);
+    ScreenMgr::getInstance()->reset(ScreenId::Lobby);
+    // TODO(shop): HandlerRecharge loads its product list and, unless its bonus flag is set, calls getBoonInfo
+    platformLog(LoginLogId::LobbyEntered);
+}
+
+void PostEnterScreenATL::onStart() {
+    addSubTimeLine(std::make_unique<FirstLoginTutorialATL>());
+    // TODO(lobby): send MsgInviteInfoReq
+    // TODO(loader): GameResMgr::beginBackgroundDownloading
+    // TODO(login): ISystemUtil::showInterstitialAd, if the server list has "isAdvertisementShowFlag"
+}
+
+void FirstLoginTutorialATL::onStart() {
+    // TODO(role): for a player without a gender, log GenderBoxShown once, show MsgBoxGenderSelection and return
+    // TODO(tutorial): TutorialMgr::triggerTutorial("first_login")
+}
+
+bool FirstLoginTutorialATL::onInternalUpdate(float /*dt*/) {
+    // TODO(role): go on while MsgBoxGenderSelection is showing
+    platformLog(LoginLogId::GenderBoxClosed, true);
+    return false;
+}
+
+} // namespace qf

@@ -1,0 +1,154 @@
+#include "game/common/view/ScreenMgr.h"
+
+#include "base/Log.h"
+#include "game/common/view/ForegroundWindow.h"
+#include "game/common/view/VykScreen.h"
+#include "gui/core/UiSystem.h"
+#include "gui/layout/UiParser.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kEnter = "animation_lobby_danru";
+constexpr std::string_view kExitForward = "animation_lobby_danchu";
+constexpr std::string_view kExitBack = "animation_lobby_danchu2";
+
+UiSystem& ui() {
+    return *UiSystem::getInstance();
+}
+
+int numberOf(ScreenId id) {
+    return static_cast<int>(id);
+}
+
+} // namespace
+
+ScreenMgr::ScreenMgr() = default;
+ScreenMgr::~ScreenMgr() = default;
+
+ScreenMgr* ScreenMgr::getInstance() {
+    static auto* const instance = new ScreenMgr;
+    return instance;
+}
+
+bool ScreenMgr::initLoadingScreen(std::span<const ScreenFactory> screens) {
+    m_foreground = createFromLayout<ForegroundWindow>("ui/huds/screen_bg.ui");
+    ui().setForegroundWindow(m_foreground.get());
+
+    return std::ranges::all_of(screens, [this](ScreenFactory make) {
+        std::unique_ptr<VykScreen> screen = make();
+        VykScreen& added = *screen;
+        return addScreen(std::move(screen)) && added.initialize();
+    });
+}
+
+bool ScreenMgr::initialize(std::span<const ScreenFactory> screens) {
+    return std::ranges::all_of(screens, [this](ScreenFactory make) { return addScreen(make()); });
+}
+
+bool ScreenMgr::initializeScreen(ScreenId id) {
+    VykScreen* screen = getScreenById(id);
+    if (!screen) {
+        logError("initialize screen error %d, caster failed", numberOf(id));
+        return false;
+    }
+    if (isStartupScreen(id) || screen->initialize())
+        return true;
+    logError("initialize screen error %d, initialize failed", numberOf(id));
+    return false;
+}
+
+void ScreenMgr::terminate() {
+    ui().setForegroundWindow(nullptr);
+    m_foreground.reset();
+    for (auto& [id, screen] : m_screens) {
+        screen->terminate();
+        screen.reset();
+    }
+    m_screens.clear();
+    m_stack.clear();
+}
+
+bool ScreenMgr::reset(ScreenId id) {
+    if (id != ScreenId::None && !getScreenById(id))
+        return false;
+
+    m_stack.clear();
+    for (const auto& [each, screen] : m_screens)
+        screen->reset();
+
+    if (id == ScreenId::None) {
+        ui().setCurrentScreen(nullptr);
+    } else {
+        m_stack.push_back(id);
+        ui().setCurrentScreen(getScreenById(id), kEnter, kExitForward);
+    }
+    showForeground(true);
+    return true;
+}
+
+bool ScreenMgr::addScreen(std::unique_ptr<VykScreen> screen) {
+    const ScreenId id = screen->getScreenId();
+    if (m_screens.try_emplace(id, std::move(screen)).second)
+        return true;
+    logError("duplicate screen added screen id = %d", numberOf(id));
+    return false;
+}
+
+VykScreen* ScreenMgr::getScreenById(ScreenId id) const {
+    const auto found = m_screens.find(id);
+    return found != m_screens.end() ? found->second.get() : nullptr;
+}
+
+std::vector<ScreenId> ScreenMgr::getScreenIds() const {
+    std::vector<ScreenId> ids;
+    for (const auto& [id, screen] : m_screens)
+        ids.push_back(id);
+    return ids;
+}
+
+void ScreenMgr::pushScreen(ScreenId id, bool animate, const DynamicAttribute& arguments) {
+    VykScreen* screen = getScreenById(id);
+    if (!screen || id == getCurScreenId())
+        return;
+    m_stack.push_back(id);
+    ui().setCurrentScreen(screen, animate ? kEnter : "", animate ? kExitForward : "", arguments);
+    logDebug("push screen %d", numberOf(id));
+}
+
+bool ScreenMgr::popScreen() {
+    if (m_stack.size() <= 1)
+        return false;
+    m_stack.pop_back();
+    goBackToTop();
+    logDebug("pop screen %d", numberOf(getCurScreenId()));
+    return true;
+}
+
+bool ScreenMgr::popToScreen(ScreenId id) {
+    while (m_stack.size() > 1 && m_stack.back() != id)
+        m_stack.pop_back();
+    goBackToTop();
+    return !m_stack.empty() && m_stack.back() == id;
+}
+
+bool ScreenMgr::eraseScreen(ScreenId id) {
+    if (id == getCurScreenId())
+        return popScreen();
+    std::erase(m_stack, id);
+    return true;
+}
+
+void ScreenMgr::showForeground(bool show) {
+    if (m_foreground)
+        m_foreground->show(show);
+}
+
+void ScreenMgr::goBackToTop() {
+    if (VykScreen* screen = getScreenById(getCurScreenId()))
+        ui().setCurrentScreen(screen, kEnter, kExitBack);
+}
+
+} // namespace qf

@@ -1,0 +1,81 @@
+#include "game/loading/view/PanelLoading.h"
+
+#include "base/Log.h"
+#include "base/Translate.h"
+#include "base/math/UiMath.h"
+#include "game/common/model/RandomTips.h"
+#include "game/loading/view/LoadingMgr.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/ProgressBarH.h"
+#include "platform/edition/Config.h"
+
+namespace qf {
+namespace {
+
+constexpr std::array kBackgrounds{"loading_bg", "bg17", "bg18", "bg19", "bg20", "bg21"};
+
+/// From here on there is a game to restart.
+constexpr auto kAssetsLoaded = static_cast<int32_t>(LoadingStatus::EndAssets);
+
+// The time that the bar would take over its whole length.
+constexpr float kAssetsBarSeconds = 10;
+constexpr float kSignInBarSeconds = 2;
+
+} // namespace
+
+bool PanelLoading::postAttachedFromXml() {
+    m_PicBg = bind<Picture>("m_PicBg");
+    m_LblTips = bind<RichLabel>("m_LblTips");
+    m_ProgressBarH = bind<ProgressBarH>("m_ProgressBarH");
+    m_LblLoading = bind<RichLabel>("m_LblLoading");
+    m_BtnLiveSupport = bindButton("m_BtnLiveSupport", &PanelLoading::onBtnLiveSupportClicked);
+    m_BtnReset = bindButton("m_BtnReset", &PanelLoading::onBtnReset);
+
+    m_ProgressBarH->setAnimate(true);
+    m_BtnLiveSupport->setVisible(false);
+    m_BtnReset->setEnabled(false);
+    if (Config::getInstance()->getLanguage() == LANGUAGES::TaiwanPartner)
+        bind<Picture>("m_PicLogo")->setVisible(false);
+    // TODO(lobby): call onUpdateWytSession on HandlerMiscEvent::UPDATE_WYTSESSION
+    return true;
+}
+
+void PanelLoading::setupUi(int32_t percentage) {
+    m_ProgressBarH->setFullBarTime(percentage <= kAssetsLoaded ? kAssetsBarSeconds : kSignInBarSeconds);
+    m_LblLoading->setText(tr("Loading... #0%", percentage));
+    m_ProgressBarH->setProgress(static_cast<float>(percentage), 0, 100);
+    m_BtnReset->setEnabled(percentage >= kAssetsLoaded);
+    // TODO(login): if the account has an access token, send it to the host in a MsgLocAction of type SignedIn
+}
+
+bool PanelLoading::isAnimating() const {
+    return m_ProgressBarH->isAnimating();
+}
+
+void PanelLoading::randomBg() {
+    m_PicBg->setImagePiece(kBackgrounds[UiMath::random(0, static_cast<int>(kBackgrounds.size()))]);
+}
+
+void PanelLoading::randomTip() {
+    m_LblTips->setText(RandomTips::getInstance()->getRadomTip());
+}
+
+void PanelLoading::showFailure(std::string_view culprit) {
+    m_LblTips->setText(trMarkup("The game cannot start, because #0 failed to load. Please reinstall it.", culprit));
+}
+
+void PanelLoading::onBtnLiveSupportClicked() {
+    // TODO(lobby): HandlerMisc::OpenFyk
+}
+
+void PanelLoading::onBtnReset() {
+    // TODO(boxes): confirm "LOADING_RESTART_PROMPT", then restartGame({})
+}
+
+void PanelLoading::onUpdateWytSession() {
+    logInfo("PanelLoading::onUpdateWytSession");
+    m_BtnLiveSupport->setVisible(true);
+}
+
+} // namespace qf

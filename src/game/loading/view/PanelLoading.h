@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/common/view/PanelScreen.h"
+
+namespace qf {
+
+class Picture;
+class ProgressBarH;
+class RichLabel;
+
+/// A picture, a tip and the progress of start-up or of a download.
+class PanelLoading final : public ScreenPanel {
+public:
+    QF_RTTI(PanelLoading, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/loading.ui";
+
+    bool postAttachedFromXml() override;
+
+    void setupUi(int32_t percentage);
+    bool isAnimating() const;
+    void randomBg();
+    void randomTip();
+    void showFailure(std::string_view culprit);
+
+private:
+    void onBtnLiveSupportClicked();
+    void onBtnReset();
+    void onUpdateWytSession();
+
+    Picture* m_PicBg = nullptr;
+    ProgressBarH* m_ProgressBarH = nullptr;
+    RichLabel* m_LblLoading = nullptr;
+    RichLabel* m_LblTips = nullptr;
+    Button* m_BtnLiveSupport = nullptr;
+    Button* m_BtnReset = nullptr;
+};
+
+} // namespace qf
