@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
 #include "platform/engine/GlWindow.h"
+#include "platform/gl/GlStub.h"
 #include "platform/settings/Cache.h"
 
 #include <SDL.h>
@@ -51,8 +52,12 @@ DesktopApp::~DesktopApp() {
 bool DesktopApp::launch() {
     FileUtil_Engine::getInstance()->mount(m_options.assetsFolder, m_options.dataFolder);
     Cache::open(m_options.dataFolder);
-    m_window = GlWindow::open({.size = m_options.size, .headless = m_options.headless});
-    return m_window && m_engine.start(std::make_unique<AppLifecycle>(m_options.layoutFile), m_window->size());
+    if (m_options.stubGraphics)
+        m_glStub = std::make_unique<GlStub>();
+    else if (m_window = GlWindow::open({.size = m_options.size, .headless = m_options.headless}); !m_window)
+        return false;
+    const PixelSize size = m_window ? m_window->size() : m_options.size;
+    return m_engine.start(std::make_unique<AppLifecycle>(m_options.layoutFile), size);
 }
 
 bool DesktopApp::run() {

@@ -9,6 +9,7 @@ namespace qf {
 
 class Driver;
 class Engine;
+class GlStub;
 class GlWindow;
 class ManualClock;
 
@@ -27,7 +28,7 @@ public:
 
     bool isRestartWanted() const { return m_host.isRestartWanted(); }
 
-    /// After a successful launch.
+    /// After a successful launch with real graphics.
     GlWindow& window() { return *m_window; }
     /// Only when headless or scripted, which also puts the game on a manual clock.
     Driver& driver() { return *m_driver; }
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<Driver> m_driver;
     std::unique_ptr<GlWindow> m_window;
+    std::unique_ptr<GlStub> m_glStub;
 };
 
 } // namespace qf

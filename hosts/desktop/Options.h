@@ -16,6 +16,8 @@ struct Options {
     std::string deploymentFile;
     std::string scriptFile;
     std::string layoutFile;
+    /// For tests that look at no pixel: there is no GL context, and drawing reaches a stub.
+    bool stubGraphics = false;
 };
 
 /// The options; or, after printing the help or a complaint, the code to exit with.

@@ -1,17 +1,13 @@
 #include "app/AppLifecycle.h"
 
-#include "app/LayerMain.h"
 #include "app/LayoutPreview.h"
-#include "app/UiStartup.h"
+#include "app/Quillfen.h"
 #include "base/Clock.h"
-#include "base/Localization.h"
 #include "base/Log.h"
-#include "base/StringBuilder.h"
 #include "gui/core/Screen.h"
-#include "gui/core/UiSystem.h"
-#include "net/IMsgMgr.h"
 #include "platform/engine/Engine.h"
-#include "timeline/RootTimeLine.h"
+#include "platform/edition/Config.h"
+#include "platform/system/IHost.h"
 
 #include <cstdlib>
 #include <utility>
@@ -20,8 +16,6 @@ namespace qf {
 namespace {
 
 constexpr double kFrameInterval = 1.0 / 60;
-constexpr char kSampleLayout[] = "ui/Sample.ui";
-constexpr char kSampleLanguage[] = "en_us";
 
 } // namespace
 
@@ -35,16 +29,26 @@ bool AppLifecycle::onLaunched() {
     Engine& engine = *Engine::getInstance();
     std::srand(static_cast<unsigned>(Clock::wallMicroseconds() % Clock::kMicrosecondsPerSecond));
     engine.setFrameInterval(kFrameInterval);
-    if (!initialize(engine.frameSize())) {
+
+    // A preview talks to no server, so it needs no deployment.
+    const bool isPreview = !m_previewLayout.empty();
+    if (isPreview && !IHost::getInstance()->readDeployment())
+        Config::getInstance()->initialize({.edition = {.language = LANGUAGES::English}});
+
+    Quillfen& application = *Quillfen::getInstance();
+    const PixelSize size = engine.frameSize();
+    m_needsTermination = true;
+    if (!application.initialize({static_cast<float>(size.width), static_cast<float>(size.height), 0})) {
         logDebug("VYK initialize failed");
         terminate();
         return false;
     }
 
-    engine.runLayer(std::make_unique<LayerMain>());
-    // TODO(startup): without a layout to preview, Quillfen::firstStartGame instead of the sample
-    m_preview = showLayoutPreview(m_previewLayout.empty() ? kSampleLayout : m_previewLayout);
-    return m_preview != nullptr;
+    engine.runLayer(application.scene());
+    if (isPreview)
+        return showPreview();
+    application.firstStartGame(Config::getInstance()->isTest(), true);
+    return true;
 }
 
 void AppLifecycle::onEnterBackground() {
@@ -60,23 +64,18 @@ void AppLifecycle::onEnterForeground() {
     // TODO(sound): SoundMgr::resume
 }
 
-// TODO(startup): these two become Quillfen::initialize and Quillfen::terminate
-bool AppLifecycle::initialize(PixelSize windowSize) {
-    m_needsTermination = true;
-    Localization::getInstance()->initialize(formatText("configs/#0.mo", kSampleLanguage));
-    RootTimeLine::getInstance()->begin();
-    const Vector3 size{static_cast<float>(windowSize.width), static_cast<float>(windowSize.height), 0};
-    return initializeUi(size, kSampleLanguage) && IMsgMgr::getInstance()->initialize();
+/// A layout's classes may read tables and handlers, so those are loaded too.
+bool AppLifecycle::showPreview() {
+    Quillfen& application = *Quillfen::getInstance();
+    if (application.initializeConfigs() && application.initializeHandlers())
+        m_preview = showLayoutPreview(m_previewLayout);
+    return m_preview != nullptr;
 }
 
 void AppLifecycle::terminate() {
-    if (!std::exchange(m_needsTermination, false))
-        return;
-    RootTimeLine::getInstance()->end();
-    IMsgMgr::getInstance()->terminate();
     m_preview.reset();
-    UiSystem::getInstance()->terminate();
-    Localization::getInstance()->terminate();
+    if (std::exchange(m_needsTermination, false))
+        Quillfen::getInstance()->terminate();
 }
 
 } // namespace qf

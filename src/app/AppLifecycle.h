@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/AppDelegate.h"
-#include "platform/engine/PixelSize.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +22,7 @@ public:
     void onEnterForeground() override;
 
 private:
-    bool initialize(PixelSize windowSize);
+    bool showPreview();
     void terminate();
 
     std::string m_previewLayout;

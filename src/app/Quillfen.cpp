@@ -7,6 +7,7 @@
 #include "base/Localization.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
+#include "game/common/model/IBaseConfig.h"
 #include "game/common/model/InitRandomTipsATL.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/view/LinkElement.h"

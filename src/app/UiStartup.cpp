@@ -41,4 +41,13 @@ bool initializeUi(const Vector3& windowSize, std::string_view languageTag) {
     return true;
 }
 
+bool loadDownloadablePieces() {
+    // TODO(loader): the texture providers of these lists and of sprites
+    StyleMgr& styles = *StyleMgr::getInstance();
+    return styles.loadImagePieceFromXml("cards/ImagePieceList.style", "card_texture") &&
+           styles.loadImagePieceFromXml("cards_hd/ImagePieceList.style", "card_hd_texture") &&
+           styles.loadImagePieceFromXml("maps/ImagePieceList.style", "map_texture") &&
+           styles.loadImagePieceFromXml("festival/ImagePieceList.style", "festival_texture");
+}
+
 } // namespace qf

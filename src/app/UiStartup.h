@@ -10,4 +10,7 @@ namespace qf {
 /// is in pixels. UiSystem::terminate undoes it, also after a failure.
 bool initializeUi(const Vector3& windowSize, std::string_view languageTag);
 
+/// Adds the pictures whose files may have to be downloaded first. After the loaders have started.
+bool loadDownloadablePieces();
+
 } // namespace qf

@@ -74,6 +74,7 @@ TEST_F(AppTest, OnlyOnIosTheUiMakesWayForTheKeyboard) {
     m_engine.layer()->keyboardWillShow({600, 600});
     EXPECT_EQ(m_ui.getOffsetPos().y, 0);
 
+    Config::getInstance()->clear();
     Config::getInstance()->initialize({.edition = {.platform = DEVICE_PLATFORM::Ios}});
     m_engine.layer()->keyboardWillShow({600, 600});
     EXPECT_EQ(m_ui.getOffsetPos().y, -200);

@@ -2,8 +2,6 @@
 
 #include "app/lists/Lists.h"
 
-#include "game/common/view/ScreenMgr.h"
-
 namespace qf {
 
 std::vector<ScreenFactory> listScreens() {

@@ -2,12 +2,13 @@
 
 #include "app/lists/Lists.h"
 
+#include "game/common/view/PictureLoading.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 
 namespace qf {
 
-void addWindowClasses([[maybe_unused]] UiParser& reader) {
+void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
@@ -124,7 +125,7 @@ void addWindowClasses([[maybe_unused]] UiParser& reader) {
     // TODO(common): FastScrollParserTemplate<HeroListSupportGray>
     // TODO(common): FastScrollParserTemplate<HeroesInfoList>
     // TODO(common): PictureParserTemplate<PictureActivityFlag>
-    // TODO(common): PictureParserTemplate<PictureLoading>
+    reader.addParser<PictureParserTemplate<PictureLoading>>();
     // TODO(common): PictureParserTemplate<PictureMove>
     // TODO(common): PanelParserTemplate<PopupMenu>
     // TODO(common): RichLabelParserTemplate<VisibleForverLabel>

@@ -50,6 +50,8 @@ public:
 
     /// Called by a texture that has just loaded.
     void checkTextureBudget();
+    /// Has the next frame release the textures that it does not draw, whatever the budget.
+    void requestRecycling() { m_recycleNeeded = true; }
     /// Before a frame: if a load has exceeded the budget, starts to note which textures are drawn.
     void beginRecycling();
     /// After that frame: releases the others.

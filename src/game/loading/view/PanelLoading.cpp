@@ -44,7 +44,7 @@ bool PanelLoading::postAttachedFromXml() {
 void PanelLoading::setupUi(int32_t percentage) {
     m_ProgressBarH->setFullBarTime(percentage <= kAssetsLoaded ? kAssetsBarSeconds : kSignInBarSeconds);
     m_LblLoading->setText(tr("Loading... #0%", percentage));
-    m_ProgressBarH->setProgress(static_cast<float>(percentage), 0, 100);
+    m_ProgressBarH->setProgress(percentage, 0, 100);
     m_BtnReset->setEnabled(percentage >= kAssetsLoaded);
     // TODO(login): if the account has an access token, send it to the host in a MsgLocAction of type SignedIn
 }
@@ -54,7 +54,7 @@ bool PanelLoading::isAnimating() const {
 }
 
 void PanelLoading::randomBg() {
-    m_PicBg->setImagePiece(kBackgrounds[UiMath::random(0, static_cast<int>(kBackgrounds.size()))]);
+    m_PicBg->setPieceInfo(kBackgrounds[UiMath::random(0, static_cast<int>(kBackgrounds.size()))]);
 }
 
 void PanelLoading::randomTip() {
