@@ -69,7 +69,8 @@ bool Quillfen::initialize(const Vector3& windowSize) {
     Config& config = *Config::getInstance();
     if (!config.initialize())
         return false;
-    Localization::getInstance()->initialize(formatText("configs/#0.mo", Config::getLanguageTag(catalogLanguage(config))));
+    Localization::getInstance()->initialize(
+        formatText("configs/#0.mo", Config::getLanguageTag(catalogLanguage(config))));
     RootTimeLine::getInstance()->reset();
     RootTimeLine::getInstance()->begin();
     PlatformLogUtil::getInstance()->initialize();

@@ -67,7 +67,8 @@ TEST_F(DesktopAppTest, TheSampleLooksTheSameAfterALostContext) {
 TEST_F(DesktopAppTest, AScriptPlaysUpToItsFirstFailure) {
     const std::string script =
         "shot " + m_folder.path("first.png") + "\ntap absent\nshot " + m_folder.path("second.png");
-    ASSERT_TRUE(launch({.size = {96, 64}, .scriptFile = m_folder.write("play.txt", script), .layoutFile = "ui/Sample.ui"}));
+    ASSERT_TRUE(
+        launch({.size = {96, 64}, .scriptFile = m_folder.write("play.txt", script), .layoutFile = "ui/Sample.ui"}));
     const ExpectedError window("absent"), line("play.txt");
     EXPECT_FALSE(m_app->run());
     EXPECT_NE(m_folder.read("first.png"), "");

@@ -1,5 +1,4 @@
 #include "app/lists/Lists.h"
-
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {

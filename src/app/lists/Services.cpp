@@ -1,5 +1,4 @@
 #include "app/lists/Lists.h"
-
 #include "game/loading/view/LoadingMgr.h"
 #include "net/IMsgMgr.h"
 

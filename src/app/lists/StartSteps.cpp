@@ -1,5 +1,4 @@
 #include "app/lists/Lists.h"
-
 #include "app/startup/EnterSteps.h"
 #include "app/startup/TeamOfServicesATL.h"
 #include "game/loading/view/LaunchScreens.h"

@@ -1,7 +1,6 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 
 #include "app/lists/Lists.h"
-
 #include "game/common/view/PictureLoading.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"

@@ -9,12 +9,9 @@ namespace qf {
 namespace {
 
 constexpr std::pair<LoadingStatus, LoginLogId> kLogIds[] = {
-    {LoadingStatus::StartAssets, LoginLogId::AssetsStarted},
-    {LoadingStatus::LoadTables, LoginLogId::TablesLoaded},
-    {LoadingStatus::StartHandlers, LoginLogId::HandlersStarted},
-    {LoadingStatus::ListBoxes, LoginLogId::BoxesListed},
-    {LoadingStatus::BuildBoxes, LoginLogId::BoxesBuilt},
-    {LoadingStatus::MakeScreens, LoginLogId::ScreensMade},
+    {LoadingStatus::StartAssets, LoginLogId::AssetsStarted},     {LoadingStatus::LoadTables, LoginLogId::TablesLoaded},
+    {LoadingStatus::StartHandlers, LoginLogId::HandlersStarted}, {LoadingStatus::ListBoxes, LoginLogId::BoxesListed},
+    {LoadingStatus::BuildBoxes, LoginLogId::BoxesBuilt},         {LoadingStatus::MakeScreens, LoginLogId::ScreensMade},
     {LoadingStatus::BuildScreens, LoginLogId::ScreensBuilt},
 };
 

@@ -93,7 +93,9 @@ using LoadingStatus = LoadingMgr::LOADING_STATUS;
 /// Shows the "please wait" dialog for as long as it lives. Keep one in a `std::optional` across a request.
 class ProgressGuard {
 public:
-    explicit ProgressGuard(const ProgressDialog& options = {}) { LoadingMgr::getInstance()->showProgressDialog(options); }
+    explicit ProgressGuard(const ProgressDialog& options = {}) {
+        LoadingMgr::getInstance()->showProgressDialog(options);
+    }
     ProgressGuard(const ProgressGuard&) = delete;
     ProgressGuard& operator=(const ProgressGuard&) = delete;
     ~ProgressGuard() { LoadingMgr::getInstance()->hideProgressDialog(); }
