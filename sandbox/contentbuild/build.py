@@ -1,30 +1,43 @@
 """Walks the modules, hands each source to its converter and brings the output folder up to date."""
+import importlib
 import os
+import sys
 from concurrent.futures import ThreadPoolExecutor
 from functools import partial
 from pathlib import Path
 
 from . import fonts, raster, tables
+from .animations import Animations
 from .catalogs import Catalogs
 from .common import ContentError
 from .pictures import Pictures
 from .sounds import Sounds
 
 
+def load_script(path, content_root):
+    if str(content_root) not in sys.path:
+        sys.path.append(str(content_root))
+    return importlib.import_module(".".join(path.relative_to(content_root).with_suffix("").parts))
+
+
 def plan(sources):
     """Yields (packaged path, function that makes its bytes, origin) for each (content root, file)."""
-    pictures, catalogs, sounds = Pictures(), Catalogs(), Sounds()
+    pictures, animations, catalogs, sounds = Pictures(), Animations(), Catalogs(), Sounds()
     for root, path in sources:
         module, *parts = path.relative_to(root).parts
         packaged = Path(*parts)
         if not parts:
             raise ContentError(f"{path}: content belongs in a module's folder")
         if parts[0] == "art" and path.suffix == ".py":
-            pictures.add_generator(path, root)
+            script = load_script(path, root)
+            pictures.add_generator(script, module, path)
+            animations.add_generator(script, path)
         elif parts[0] == "art":
             pictures.add_svg(path.stem, path.read_text(), module, path)
         elif parts == ["pictures.txt"]:
             pictures.add_map(path)
+        elif parts == ["animations.txt"]:
+            animations.add_map(path)
         elif parts == ["sounds.txt"]:
             sounds.add(path)
         elif path.suffix == ".po":
@@ -37,7 +50,7 @@ def plan(sources):
             yield packaged.with_suffix("").as_posix(), partial(tables.convert, path), path
         else:
             yield packaged.as_posix(), path.read_bytes, path
-    for merged in (pictures, catalogs, sounds):
+    for merged in (pictures, animations, catalogs, sounds):
         yield from merged.outputs()
 
 

@@ -1,8 +1,6 @@
 """Turns every module's art and picture map into images and the four style lists."""
 import fnmatch
-import importlib
 import re
-import sys
 import xml.etree.ElementTree as Xml
 from dataclasses import dataclass, replace
 from functools import partial
@@ -66,13 +64,10 @@ class Pictures:
         self.art[name] = Art(svg, module, size, "data-opaque" in root.attrib)
         self.looks.define(name, Picture(name, (0, 0, *size), numbers(root.get("data-grid", ""))), origin)
 
-    def add_generator(self, path, content_root):
+    def add_generator(self, script, module, origin):
         """Takes the (name, svg) pairs from the script's `pictures()`, if it has one."""
-        if str(content_root) not in sys.path:
-            sys.path.append(str(content_root))
-        parts = path.relative_to(content_root).with_suffix("").parts
-        for name, svg in getattr(importlib.import_module(".".join(parts)), "pictures", list)():
-            self.add_svg(name, svg, parts[0], path)
+        for name, svg in getattr(script, "pictures", list)():
+            self.add_svg(name, svg, module, origin)
 
     def add_map(self, path):
         self.mapped += read_list(path)

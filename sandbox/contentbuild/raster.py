@@ -37,9 +37,9 @@ def pack(sizes, side, gap):
 @cached
 def render_sheet(placed, width, height, zoom):
     """Draws each (svg, x, y), with its edge repeated around it so that filtering never meets a neighbour."""
-    sheet = Image.new("RGBA", (width * zoom, height * zoom))
+    sheet = Image.new("RGBA", (round(width * zoom), round(height * zoom)))
     for svg, x, y in placed:
         picture = Image.open(io.BytesIO(render(svg, zoom))).convert("RGBA")
         for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
-            sheet.paste(picture, (x * zoom + dx, y * zoom + dy))
+            sheet.paste(picture, (round(x * zoom) + dx, round(y * zoom) + dy))
     return encode(sheet)

@@ -3,6 +3,7 @@
 #include "base/StringUtil.h"
 #include "base/math/UiMath.h"
 #include "game/common/view/UiAdaptUtil.h"
+#include "gui/animation/MeshDataMgr.h"
 #include "gui/controls/EditBox.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
@@ -65,7 +66,7 @@ void LayerMain::onFrameResized(PixelSize size) {
 void LayerMain::onBackgroundToForeground() {
     IRenderSystem::getInstance()->reloadShaders();
     VertexBufferMgr::getInstance()->reloadVertexBuffers();
-    // TODO(animation): MeshDataMgr::reloadMeshData
+    MeshDataMgr::getInstance()->reloadMeshData();
 }
 
 bool LayerMain::onTouchBegan(const Touch& touch) {

@@ -1,6 +1,7 @@
 #include "tests/gui/GuiTest.h"
 
 #include "base/Localization.h"
+#include "gui/animation/MeshDataMgr.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/layout/UiParser.h"
 #include "gui/render/IRenderSystem.h"
@@ -28,6 +29,7 @@ class UiLayer final : public EngineLayer {
     void onBackgroundToForeground() override {
         IRenderSystem::getInstance()->reloadShaders();
         VertexBufferMgr::getInstance()->reloadVertexBuffers();
+        MeshDataMgr::getInstance()->reloadMeshData();
     }
     bool onTouchBegan(const Touch& touch) override {
         m_ui.systemTouchBegin(toDesign(touch));

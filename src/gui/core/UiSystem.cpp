@@ -5,6 +5,9 @@
 #include "gui/actions/ActionMgr.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/actions/AnimationDataMgr.h"
+#include "gui/animation/FlashSpriteMgr.h"
+#include "gui/animation/MeshDataMgr.h"
+#include "gui/animation/SpriteMgr.h"
 #include "gui/controls/PanelPasteMenu.h"
 #include "gui/controls/TipMgr.h"
 #include "gui/core/CoordinateUtil.h"
@@ -37,7 +40,9 @@ bool initializeManagers(std::string_view language) {
     ok = ok && FontMgr::getInstance()->initialize(language);
     ok = ok && RichLabelParserMgr::getInstance()->initialize();
 
-    // TODO(animation): SpriteMgr ("sprites"), MeshDataMgr ("meshes"), FlashSpriteMgr
+    ok = ok && SpriteMgr::getInstance()->initialize("sprites");
+    ok = ok && MeshDataMgr::getInstance()->initialize("meshes");
+    ok = ok && FlashSpriteMgr::getInstance()->initialize();
 
     ok = ok && TipMgr::getInstance()->initialize();
     ok = ok && PanelPasteMenu::initialize();
@@ -48,7 +53,9 @@ void terminateManagers() {
     PanelPasteMenu::terminate();
     TipMgr::getInstance()->terminate();
 
-    // TODO(animation): FlashSpriteMgr, MeshDataMgr, SpriteMgr
+    FlashSpriteMgr::getInstance()->terminate();
+    MeshDataMgr::getInstance()->terminate();
+    SpriteMgr::getInstance()->terminate();
 
     RichLabelParserMgr::getInstance()->terminate();
     FontMgr::getInstance()->terminate();
@@ -153,7 +160,8 @@ void UiSystem::systemUpdate(float dt) {
     EventDispatcherMgr::getInstance()->dispatchEvents();
     ActionMgr::getInstance()->systemUpdate(dt);
 
-    // TODO(animation): SpriteMgr::systemUpdate, then FlashSpriteMgr::systemUpdate
+    SpriteMgr::getInstance()->systemUpdate(dt);
+    FlashSpriteMgr::getInstance()->systemUpdate(dt);
     const auto isAnimating = [](const Handle<Screen>& screen) { return screen && screen->isAnimate(); };
     if (isScreenChanging() && !isAnimating(m_currentScreen) && !isAnimating(m_leavingScreen))
         stopScreenAnimation();

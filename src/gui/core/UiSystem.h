@@ -60,6 +60,10 @@ public:
     void scheduleUpdate(float interval, Receiver* receiver, Function function, int count = kForever) {
         m_scheduler.schedule(interval, {receiver, std::move(function)}, count);
     }
+    /// With a handler that was made beforehand, this allocates nothing.
+    void scheduleUpdate(float interval, const UpdateScheduler::Handler& handler, int count) {
+        m_scheduler.schedule(interval, handler, count);
+    }
     template <class Receiver, HandlerOf<Receiver, SystemEvent> Method>
     void unscheduleUpdate(Receiver* receiver, Method method) {
         m_scheduler.unschedule({receiver, method});

@@ -1,5 +1,6 @@
 // The controls that every layout may name. The game's own classes are listed in app/.
 
+#include "gui/animation/AnimationParsers.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/EditBoxParser.h"
@@ -47,7 +48,10 @@ bool UiParser::initialize() {
     addParser<GridParser>();
     addParser<GridListParser>();
 
-    // TODO(animation): Sprite, Particle, FlashSprite, Mesh
+    addParser<SpriteParser>();
+    addParser<ParticleParser>();
+    addParser<FlashSpriteParser>();
+    addParser<MeshParser>();
     return true;
 }
 

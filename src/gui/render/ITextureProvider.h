@@ -22,6 +22,7 @@ public:
 
     /// Counts the images that were declared with this provider, whether or not they have been drawn.
     void addReference() { ++m_referenceCount; }
+    void removeReference() { --m_referenceCount; }
     int getReferenceCount() const { return m_referenceCount; }
 
     /// Whoever obtains the texture adds a use, and removes it on letting go.

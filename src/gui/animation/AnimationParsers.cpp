@@ -1,0 +1,29 @@
+#include "gui/animation/AnimationParsers.h"
+
+#include "gui/animation/SpriteData.h"
+
+namespace qf {
+
+void SpriteParser::read(const LayoutElement& element, Sprite& sprite) {
+    const std::string path(element.getString("sprite_file"));
+    const auto state = static_cast<uint32_t>(element.getInt("sprite_state"));
+    sprite.setSpriteData(path, s_getProvider ? s_getProvider(path, std::string(SpriteData::kTextureGroup)) : nullptr);
+    sprite.setSpriteState(Sprite::HiddenWhenStopped, state & Sprite::HiddenWhenStopped);
+    if (state & Sprite::Playing)
+        sprite.start();
+}
+
+void FlashSpriteParser::read(const LayoutElement& element, FlashSprite& sprite) {
+    if (const std::string_view path = element.getString("sprite_file"); !path.empty())
+        sprite.setSpriteFile(path);
+    sprite.setSpriteState(sprite.getSpriteState(), false);
+    sprite.setSpriteState(static_cast<uint32_t>(element.getInt("sprite_state")), true);
+}
+
+void MeshParser::read(const LayoutElement& element, Mesh& mesh) {
+    mesh.setMeshData(std::string(element.getString("mesh_file")));
+    const Vector3 offset = element.getVector3("tex_offset");
+    mesh.setTexOffset({offset.x, offset.y});
+}
+
+} // namespace qf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/animation/FlashSprite.h"
+#include "gui/animation/Mesh.h"
+#include "gui/animation/Particle.h"
+#include "gui/animation/Sprite.h"
+#include "gui/layout/ControlParser.h"
+#include "gui/style/ImageInfo.h"
+
+namespace qf {
+
+class SpriteParser : public ControlParser<SpriteParser, Sprite> {
+public:
+    QF_RTTI(SpriteParser, IWindowParser);
+
+    /// Asked, with the path of the sprite file, for the provider of an atlas that has to be downloaded.
+    static void setTextureProviderCallback(TextureProviderGetter getter) { s_getProvider = std::move(getter); }
+    static void read(const LayoutElement& element, Sprite& sprite);
+
+private:
+    static inline TextureProviderGetter s_getProvider;
+};
+
+struct FlashSpriteParser : ControlParser<FlashSpriteParser, FlashSprite> {
+    QF_RTTI(FlashSpriteParser, IWindowParser);
+    static void read(const LayoutElement& element, FlashSprite& sprite);
+};
+
+struct MeshParser : ControlParser<MeshParser, Mesh> {
+    QF_RTTI(MeshParser, IWindowParser);
+    static void read(const LayoutElement& element, Mesh& mesh);
+};
+
+struct ParticleParser : ControlParser<ParticleParser, Particle> {
+    QF_RTTI(ParticleParser, IWindowParser);
+    static void read(const LayoutElement& element, Particle& particle) { particle.setParticleData(&element.getXml()); }
+};
+
+QF_PARSER_TEMPLATE(SpriteParserTemplate, SpriteParser);
+
+} // namespace qf

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/animation/EngineRenderControl.h"
+#include "platform/nodes/ParticleSettings.h"
+
+namespace qf {
+
+class ParticleSystem;
+
+struct ParticleEvent : Event<ParticleEvent> {
+    /// The effect has ended by itself.
+    QF_EVENT(STOP);
+};
+
+/// Shows a particle effect on its centre. Changed settings take effect at the next start.
+class Particle : public EngineRenderControl {
+public:
+    QF_RTTI(Particle, EngineRenderControl);
+
+    /// Reads the settings of a layout element, and makes the window 100 x 100. False for null.
+    bool setParticleData(const TiXmlElement* element);
+    const ParticleSettings& getSettings() const { return m_settings; }
+
+    /// Leaves a running effect alone.
+    bool start();
+    /// The effect vanishes at once, without an event.
+    void stop();
+    bool isPlaying() const { return m_system != nullptr; }
+
+    /// Moves the window, but not the place on the screen that the next start emits from.
+    void translateFocus(float dx, float dy);
+    void resetFocusPos() { m_settings.position.value = m_savedEmitterPosition; }
+
+    void setParticleInfo(int count, float life);
+    void setPosGen(float x, float y, float varX, float varY) { m_settings.position = {{x, y}, {varX, varY}}; }
+    void setEmitterAngel(float angle, float angleVar) { m_settings.angle = {angle, angleVar}; }
+    void setMoveArg(float speed, float speedVar, float life, float rate, float gravityX, float gravityY,
+                    float radialAccel);
+    void setExModeInfo(bool on, float time, float duration);
+    void setTextureInfo(std::string_view path) { m_settings.imagePath = path; }
+    void setColorInfo(float r, float g, float b, float a, float aEnd);
+    void setSizeInfo(float start, float startVar, float end, float endVar);
+
+protected:
+    void onUpdateOther(SystemEvent& event) override;
+
+private:
+    ParticleSettings m_settings;
+    Vector2 m_savedEmitterPosition;
+    bool m_startPending = false;
+    std::shared_ptr<ParticleSystem> m_system;
+};
+
+} // namespace qf

@@ -1,0 +1,90 @@
+#include "gui/animation/Particle.h"
+
+#include "tests/gui/GuiTest.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/TestImages.h"
+
+namespace qf {
+namespace {
+
+class ParticleTest : public GuiTest {
+protected:
+    ParticleTest() : GuiTest({1600, 960}) { screen().setPosition({}); }
+
+    /// One white particle, emitted to the right from (300, 200).
+    Particle* show(const std::string& settings) {
+        auto* particle = load<Particle>(R"(<Particle x="250" y="150" numberOfParticles="1" EmitterLife="0.01">
+            <emitterAngle Angle="0"/><textureInfo imagePath="dot.png"/>)" +
+                                        settings + "</Particle>");
+        particle->registerEvent(ParticleEvent::STOP, particle, [this] { ++stops; });
+        return particle;
+    }
+
+    void run(float seconds) {
+        constexpr float kStep = 0.05f;
+        for (; seconds > kStep / 2; seconds -= kStep) {
+            ui().systemRender();
+            ui().systemUpdate(kStep);
+        }
+    }
+
+    bool isAt(float x, float y) { return isNearColor(pixelAt(x, y), 0xFFFFFF, 3); }
+
+    MemoryFiles files{{"dot.png", pngOf({4, 4}, {255, 255, 255, 255})}};
+    int stops = 0;
+};
+
+TEST_F(ParticleTest, MovesAsItsSettingsSay) {
+    const struct {
+        const char* settings;
+        float seconds, x, y;
+    } cases[] = {
+        {R"(<moveArg speed="100" GravityY="-100"/>)", 1, 400, 252},
+        {R"(<moveArg speed="100" radialAccel="100"/>)", 1, 448, 200},
+        {R"(<posGen X="-40" Y="30"/>)", 1, 260, 170},
+        {R"(<moveArg EmitterMode="1" speed="500" startRadius="200" endRadius="0" rotatePerSecond="90"/>)", 1, 300, 100},
+        {R"(<moveArg speed="200"><beExMode PauseTime="0.52" PauseDuring="1"/></moveArg>)", 1.4f, 400, 200},
+        {R"(<moveArg speed="200"><beExMode PauseTime="0.52" PauseDuring="1"/></moveArg>)", 1.75f, 350, 200},
+    };
+    for (const auto& [settings, seconds, x, y] : cases) {
+        show(settings)->start();
+        run(seconds);
+        EXPECT_TRUE(isAt(x, y)) << settings;
+        screen().removeAllChildren();
+    }
+}
+
+TEST_F(ParticleTest, AutoPlayWaitsToBeDrawnAndOnlyANaturalEndIsReported) {
+    Particle* particle = show("<autoPlay/>");
+    particle->setVisible(false);
+    run(3);
+    EXPECT_FALSE(particle->isPlaying());
+    particle->setVisible(true);
+    run(1.9f);
+    EXPECT_EQ(stops, 0);
+    run(0.3f);
+    EXPECT_EQ(stops, 1);
+
+    particle->setParticleInfo(1, ParticleSettings::kEndless);
+    particle->start();
+    run(3);
+    EXPECT_TRUE(isAt(300, 200));
+    particle->stop();
+    run(0.1f);
+    EXPECT_FALSE(isAt(300, 200));
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(ParticleTest, ABurstStartsOnTheFocusAndStaysBehindWhenTheWindowMoves) {
+    Particle* particle = show("");
+    particle->translateFocus(60, 40);
+    ui().systemRender();
+    particle->start();
+    ui().systemUpdate(0.05f);
+    particle->setPosition({0, 0, 0});
+    run(0.2f);
+    EXPECT_TRUE(isAt(300, 200));
+}
+
+} // namespace
+} // namespace qf
