@@ -1,6 +1,7 @@
 #include "app/UiStartup.h"
 
 #include "base/StringBuilder.h"
+#include "gui/animation/SpriteMgr.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/StyleMgr.h"
@@ -35,6 +36,7 @@ bool initializeUi(const Vector3& windowSize, std::string_view languageTag) {
         !loadStyles(languageFolder))
         return false;
 
+    SpriteMgr::getInstance()->setLoadingInBackground(true);
     ui.setModalScreenBgStyle("cs_black", kModalDimming);
     const int64_t budget = ISystemUtil::getInstance()->getMaxTextureMemoryUsage();
     IRenderSystem::getInstance()->setTextureMemoryLimit(static_cast<uint64_t>(budget));
