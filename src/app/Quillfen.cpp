@@ -7,6 +7,7 @@
 #include "base/Localization.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
+#include "game/common/model/DefineConfig.h"
 #include "game/common/model/IBaseConfig.h"
 #include "game/common/model/InitRandomTipsATL.h"
 #include "game/common/model/PlatformLogUtil.h"
@@ -74,7 +75,9 @@ bool Quillfen::initialize(const Vector3& windowSize) {
     RootTimeLine::getInstance()->reset();
     RootTimeLine::getInstance()->begin();
     PlatformLogUtil::getInstance()->initialize();
-    // TODO(tables): DefineConfig::initialize, whose result the list of tables looks at later
+    DefineConfig::getInstance()->initialize(); // The list of tables looks at the result later.
+    ModuleMgr::getInstance()->setOpeners(listFunctionOpeners());
+    // TODO(boxes): ModuleMgr::setLockNotice, with the common box
 
     if (!initializeUi(windowSize, Config::getLanguageTag(config.getLanguage())))
         return false;
@@ -104,7 +107,7 @@ void Quillfen::terminate() {
     UiSystem::getInstance()->terminate();
     // TODO(loader): TextureProviderMgr::terminate
     Localization::getInstance()->terminate();
-    // TODO(tables): DefineConfig::terminate
+    DefineConfig::getInstance()->terminate();
     PlatformLogUtil::getInstance()->terminate();
     // TODO(login): MsgBoxServerListChooser::terminate
     Config::getInstance()->terminate();

@@ -119,7 +119,7 @@ TEST(PlayerLayout, LaterPassesCompleteTheirEntries) {
 
     const auto inbox = decodeExactly<MsgRewardListItems>(
         "i32:2 i32:2 i64:1 i64:2 u8:1 i32:3 i32:44 s:t s:x i32:1 s:p z:37 i32:5 i32:6 i32:1 i32:7 i32:0 i32:0");
-    EXPECT_EQ(inbox.entries.at(0).reward, (RewardItem{3, 44, 5}));
+    EXPECT_EQ(inbox.entries.at(0).reward, (RewardItem{ERewardItemType::GiftBox, 44, 5}));
     EXPECT_EQ(inbox.extraValues[0], Ids{7});
 
     const auto chart = decodeExactly<MsgZetaTauriRankInfoRes>(

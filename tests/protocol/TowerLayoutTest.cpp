@@ -30,7 +30,7 @@ TEST(TowerLayout, WhichShortBodiesAreRejected) {
 TEST(TowerLayout, RebateTextsShareTheCountOfTheTiers) {
     const auto rebate = decodeExactly<MsgCashShopAwardInfoRes>(
         "z:24 i32:2 i32:1 i32:60 i32:1 i32:2 i32:7 i32:3 i32:2 i32:300 i32:0 s:one s:two");
-    EXPECT_EQ(rebate.tiers.at(0).rewards.at(0), (RewardItem{.kind = 2, .id = 7, .count = 3}));
+    EXPECT_EQ(rebate.tiers.at(0).rewards.at(0), (RewardItem{.kind = ERewardItemType::Card, .id = 7, .count = 3}));
     EXPECT_EQ(rebate.texts.at(1), "two");
 }
 

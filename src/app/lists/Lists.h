@@ -3,6 +3,7 @@
 // Everything that the game is made of, in the order in which it starts. Each list is a file of this folder, one row a
 // line. See docs/modules.md.
 
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ std::vector<IMsgHandler*> listHandlers();
 
 void addBoxes(MsgboxMgr& boxes);
 std::vector<ScreenFactory> listScreens();
+std::vector<ModuleMgr::Opener> listFunctionOpeners();
 /// The classes that layouts may name, and the game's own elements of action files.
 void addWindowClasses(UiParser& reader);
 void addActionElements();

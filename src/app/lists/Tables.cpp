@@ -1,26 +1,31 @@
 // A row is `RoleConfig::getInstance(),`.
 
 #include "app/lists/Lists.h"
+#include "game/common/model/ConfigHelp.h"
+#include "game/common/model/DefineConfig.h"
+#include "game/common/model/DropSourceConfig.h"
+#include "game/common/model/FilterCharConfig.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/StringConfig.h"
 
 namespace qf {
 
 std::vector<IBaseConfig*> listTables() {
     return {
-        // TODO(tables): DefineConfig
-        // TODO(tables): FunctionLockConfig
+        DefineConfig::getInstance(), FunctionLockConfig::getInstance(),
         // TODO(role): RoleConfig
         // TODO(cards): CardConfig
         // TODO(gem): GemConfig
-        // TODO(tables): DropSourceConfig
+        DropSourceConfig::getInstance(),
         // TODO(hero): HeroConfig
         // TODO(combat): SkillConfig
         // TODO(lobby): SettingConfig
-        // TODO(tables): StringConfig
+        StringConfig::getInstance(),
         // TODO(loading): LoadingConfig
         // TODO(tutorial): PortraitConfig
         // TODO(quests): AchieveConfig
         // TODO(tower): SkygateConfig
-        // TODO(tables): FilterCharConfig
+        FilterCharConfig::getInstance(),
         // TODO(combat): FailureTipConfig
         // TODO(combat): MonsterNameConfig
         // TODO(pvp): PvpConfig
@@ -28,7 +33,7 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(dungeon): DungeonConfig
         // TODO(upgrade): InheritConfig
         // TODO(legion): ConfigLegionFlag
-        // TODO(tables): ConfigHelp
+        ConfigHelp::getInstance(),
         // TODO(activity): CardPackConfig
         // TODO(activity): ActivityConfig
         // TODO(legioncopy): LegionCopyConfig

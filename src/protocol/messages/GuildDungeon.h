@@ -41,7 +41,7 @@ struct HurtRankEntry {
     int32_t level = 0;
     int32_t avatarHeroId = 0;
     FixedText<500> name;
-    RewardItem reward{.kind = kLegionCopyNoReward};
+    RewardItem reward{.kind = ERewardItemType{kLegionCopyNoReward}};
 
     void fields(auto& io) { io(playerId, damage, level, avatarHeroId, name, reward); }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/records/Kinds.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -34,7 +36,7 @@ struct KEY_I64_BY_I64 {
 struct RewardItem {
     static constexpr size_t kWireSize = 12;
 
-    int32_t kind = 0;
+    ERewardItemType kind{};
     int32_t id = 0; ///< The definition of the item, card or hero.
     int32_t count = 0;
 

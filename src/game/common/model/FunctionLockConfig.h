@@ -11,6 +11,11 @@
 
 namespace qf {
 
+class IWindow;
+class Picture;
+template <class T>
+class Handle;
+
 /// A stage of the campaign. Tables and links write it as one number: 2013 is map 2, area 1, stage 3.
 struct CampaignStage {
     int map = 0;
@@ -78,6 +83,11 @@ public:
 
     static std::string getFunctionNameById(E_FUNCTION_ID id);
     static std::string getFunctionDescById(E_FUNCTION_ID id);
+
+    /// Puts a pointing hand on the window that leads to a function, in place of the one that `arrow` held.
+    /// These two are defined in view/GuideArrow.cpp.
+    void playArrow(E_FUNCTION_ID id, Handle<Picture>& arrow, uint32_t actionId, IWindow& parent) const;
+    static void removeArrow(Handle<Picture>& arrow, uint32_t actionId);
 
 private:
     enum class State { Locked, Open, NewlyOpen };

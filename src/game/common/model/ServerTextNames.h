@@ -16,13 +16,13 @@ public:
         Artifact,       // TODO(cards): supply the name of the definition's type
         Hero,           // TODO(hero): supply
         Gem,            // TODO(gem): supply
-        FundProduct,    // TODO(fund): supply
+        FundProduct,    // TODO(activity): supply
         BattleZone,     // TODO(war): supply
         MoneyBox,       // TODO(activity): supply
         Materia,        // TODO(equip): supply
         Equipment,      // TODO(equip): supply the quality's name followed by the equipment's
         TournamentBuff, // TODO(champion): supply
-        Stronghold,     // TODO(legion): supply
+        Stronghold,     // TODO(legionwar): supply
     };
 
     /// Answers a translated name in plain text, or nothing for a number that it does not know.

@@ -1,0 +1,68 @@
+// How each function of the game opens, once ModuleMgr has found it unlocked. A row is `{Crusade,
+// pushes(ScreenId::Crusade)},` or names a function of the module that takes the request. The members of the four hubs
+// are listed in ModuleMgr.
+
+#include "app/lists/Lists.h"
+
+namespace qf {
+namespace {
+
+auto pushes(ScreenId id, DynamicAttribute arguments = {}) {
+    return [=](const ModuleMgr::Request&) {
+        ScreenMgr* screens = ScreenMgr::getInstance();
+        screens->pushScreen(id, true, arguments);
+        return screens->getScreenById(id) != nullptr;
+    };
+}
+
+/// With a text, straight to the draw that is paid in that money.
+bool openGemDraw(const ModuleMgr::Request& request) {
+    if (request.text.empty())
+        return pushes(ScreenId::GemDrawSelect)(request);
+    const auto money = static_cast<int32_t>(request.parameter);
+    return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
+}
+
+} // namespace
+
+std::vector<ModuleMgr::Opener> listFunctionOpeners() {
+    using enum E_FUNCTION_ID;
+    return {
+        // TODO(map): Campaign, at the map and area of the parameter (a CampaignStage code) if they are open
+        {GrowthHub, pushes(ScreenId::UpgradeMenu)},
+        // TODO(shop): DrawShop, on panel 0 of ScreenBuyCardNHero
+        {PvpHub, pushes(ScreenId::PvpMain)},
+        {SecretPortals, pushes(ScreenId::SecretPortals)},
+        // TODO(activity): ActivityHub, on the parameter's tab
+        // TODO(upgrade): CardUpgrade, cleared and on its first tab; tutorial "upgrade_card_enter"
+        {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
+        // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
+        // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
+        {Ladder, pushes(ScreenId::PvpRank)}, // TODO(tutorial): then trigger "pvp_zone_enter"
+        {Rob, pushes(ScreenId::PvpRob)},     // TODO(tutorial): then trigger "pvp_rob_enter"
+        {SkyGate, pushes(ScreenId::SkyGate, DynamicAttribute().setString("tab", "main"))},
+        // TODO(shop): TimeLimitMall, its box and the request for its goods
+        {Crusade, pushes(ScreenId::Crusade)},
+        {RaceDungeon, pushes(ScreenId::Dungeon)},
+        {CardEvolution, pushes(ScreenId::CardEvolve, DynamicAttribute().setString("setup", "evolve"))},
+        // TODO(legion): Guild, the portal or the guild itself; the text "2_5_1" selects stronghold 5, 1
+        {GemBackpack, pushes(ScreenId::GemBackpack)},
+        {GemDraw, openGemDraw},
+        {ShopOverview, pushes(ScreenId::ShopOverView)},
+        {MagicBook, pushes(ScreenId::MagicBook)},
+        {Mine, pushes(ScreenId::OreEnter)},
+        // TODO(war): FactionWar, the hall or the choice of a force, and the two configuration requests
+        // TODO(shop): SkillDraw, the selection, or with a text the draw in that money
+        // TODO(champion): Tournament, while it is enabled
+        // TODO(equip): Equipment, at the parameter's position
+        // TODO(activity): PeachHouseShop, its box
+        // TODO(activity): ActivityHubSecondTab
+        // TODO(equip): MateriaShop, its box
+        // TODO(mining): DigBomb, while it is open
+        // TODO(upgrade): ArtifactUpgrade, set up with the parameter
+        {PvpLobby, pushes(ScreenId::PvPLobby)},
+        {Monopoly, pushes(ScreenId::MonoPolyLobby)},
+    };
+}
+
+} // namespace qf
