@@ -19,6 +19,7 @@ inline constexpr size_t kBoundedStringCap = 2'044;
 enum class Surplus {
     Skipped, ///< The other elements, which are read and dropped.
     Absent,  ///< The next field: this list's writer announces more than it sends.
+    Refused, ///< Nothing that can be trusted: the body is rejected.
 };
 
 /// Which value a map keeps when a key comes twice.
@@ -93,6 +94,12 @@ List<uint32_t, Container, OwnForm> strictList(Container& container, size_t cap =
 template <class Count = uint32_t, class Container>
 List<Count, Container, OwnForm> cutList(Container& container, size_t cap = kShortListCap) {
     return {container, {.cap = cap, .writeCap = cap, .surplus = Surplus::Absent}, {}};
+}
+
+/// A list with a signed count, which is rejected when it announces more than `limit` elements.
+template <class Container>
+List<int32_t, Container, OwnForm> limitedList(Container& container, size_t limit = kShortListCap) {
+    return {container, {.cap = limit, .surplus = Surplus::Refused}, {}};
 }
 
 /// A map in which a key that comes again takes its last value.

@@ -102,6 +102,7 @@ private:
         const size_t cap = std::min(field.rule.cap, field.container.max_size());
         const size_t announced = toSize(field.count);
         const size_t count = field.rule.surplus == Surplus::Absent ? std::min(announced, cap) : announced;
+        m_rejected |= field.rule.surplus == Surplus::Refused && announced > cap;
 
         field.container.clear();
         if constexpr (requires { field.container.reserve(count); })

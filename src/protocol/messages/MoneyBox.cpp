@@ -1,0 +1,12 @@
+#include "protocol/messages/MoneyBox.h"
+
+#include "protocol/codec/Codec.h"
+
+namespace qf {
+
+MessageTypes moneyBoxMessages() {
+    return kMessageTypes<MsgMoneyBoxCfgReq, MsgMoneyBoxCfgRes, MsgMoneyBoxStatusReq, MsgMoneyBoxStatusRes,
+                         MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes>;
+}
+
+} // namespace qf

@@ -1,0 +1,122 @@
+#include "protocol/Registry.h"
+#include "protocol/messages/Artifacts.h"
+#include "protocol/messages/BettingTournament.h"
+#include "protocol/messages/BoardGame.h"
+#include "protocol/messages/BoardGameRewards.h"
+#include "protocol/messages/Equipment.h"
+#include "protocol/messages/GodRuins.h"
+#include "protocol/messages/GuildWarHolds.h"
+#include "protocol/messages/GuildWarTroops.h"
+#include "protocol/messages/LiveArena.h"
+#include "protocol/messages/Materia.h"
+#include "protocol/messages/MaterialShop.h"
+#include "protocol/messages/MoneyBox.h"
+#include "protocol/messages/PeachHouse.h"
+#include "tests/protocol/WireCases.h"
+
+namespace qf {
+namespace {
+
+const std::string kMirroredHero = " i64:5 i32:6 i32:7 i32:80 z:4 i32:9 z:4 i32:1 i32:11 i32:1 i32:12 ";
+const std::string kMirroredCard = " i64:20 i32:21 i32:22 z:8 i32:1 i32:23 i32:24 i32:-1 i32:-1 ";
+const std::string kMirroredDeck =
+    " i64:4 u16:3 t34:Ann" + kMirroredHero + "i32:1" + kMirroredCard + "z:116 z:28 i32:1 i64:30 i64:31 ";
+
+TEST(LateEventsLayout, BetBuffsFollowTheFightsAndTheTime) {
+    const std::string fighter = " i64:7 i32:10 i32:150 s:Ann i32:1 i32:2 i32:3 ";
+    const std::string fight = " i32:1 i32:11 i32:51" + fighter + fighter + "i64:7 i32:1 i64:90 i64:7 i64:-1 ";
+    const auto list =
+        decodeExactly<MsgWQXPlayOffDivisionInfo>("i32:2" + fight + fight + "i64:500 i32:1 i32:2 i32:3 i32:0");
+    EXPECT_EQ(list.nextRoundTime, 500);
+    EXPECT_EQ(list.fights.at(0).buff2, 2);
+    EXPECT_EQ(list.fights.at(1).buff1, 3);
+    EXPECT_EQ(decodeExactly<MsgWQXBetRes>("i32:0" + fight).fight.videos.at(0).videoId, 90);
+}
+
+TEST(LateEventsLayout, AwakenLevelsComeLast) {
+    EXPECT_EQ(decodeExactly<MsgWQXCardGroup>("z:24 z:2172 i32:1 i32:2 i32:3").formations[1].awakenLevel, 2);
+
+    const std::string side = " i64:1 z:24 s:Ann ";
+    const auto start = decodeExactly<MsgPVPPreFightInfo>("i32:0" + side + side + "i32:1 i32:4 i32:5");
+    EXPECT_EQ(start.side2.heroAwaken, 5);
+
+    const auto troop = decodeExactly<MsgGuildWarCheckTroopRes>("i64:4 i32:1 i32:0" + kMirroredDeck + "u8:0 i32:3");
+    EXPECT_EQ(troop.group.hero.awaken, 3);
+    EXPECT_EQ(troop.group.cards.at(0).skills.skillIds[0], 24);
+    EXPECT_EQ(decodeExactly<MsgGuildWarMonsterDetailRes>("z:12" + kMirroredDeck + "i32:3").group.hero.awaken, 3);
+
+    const std::string report = "z:24 i64:99 z:44 000101 z:4 i32:40 00 i32:8 i32:2 u16:3 t66:Oak z:4";
+    const auto reports =
+        decodeExactly<MsgGuildWarReportRes>("z:8 0100 u8:1 " + report + kMirroredDeck + kMirroredDeck + "i32:1 i32:2");
+    EXPECT_EQ(reports.reports.at(0).exploit, 40);
+    EXPECT_EQ(reports.reports.at(0).guildName.str(), "Oak");
+    EXPECT_EQ(reports.reports.at(0).defender.hero.awaken, 2);
+}
+
+TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {
+    const auto pool = decodeLoosely<MsgGetGuildWarCardsRes>("0101 i32:1" + kMirroredHero + "i32:1" + kMirroredCard +
+                                                            "i32:15 z:120 i32:7 z:28 i32:4");
+    EXPECT_EQ(pool.equipModifiers.size(), 14u);
+    EXPECT_EQ(pool.heroes.at(0).awaken, 4);
+
+    const auto refresh = decodeLoosely<MsgEquipmentRefresh>("z:24 i32:4 z:32 i32:1");
+    EXPECT_EQ(refresh.equip.attrs.size(), 3u);
+    EXPECT_EQ(refresh.equip.locked, 1);
+
+    const auto shop = decodeLoosely<MsgMaterialShopUpdate>("z:12 u16:7 z:2 z:168 u16:1 i32:80");
+    EXPECT_EQ(shop.slots.size(), 6u);
+    EXPECT_EQ(shop.pricePercents.ItemAt(0), 80);
+
+    const auto ruins = decodeLoosely<MsgGodRuinsGetUserInfoRes>("z:28 i32:1000 z:8000 i32:-1 i32:0 i32:5 z:28");
+    EXPECT_EQ(ruins.ruins.resources.size(), 999u);
+    EXPECT_EQ(ruins.ruins.usedChallenges, 5);
+}
+
+TEST(LateEventsLayout, RejectsImpossibleCountsAndMissingResults) {
+    EXPECT_TRUE(isRejected<MsgWQXRegisterList>("i32:1001"));
+    EXPECT_EQ(decodeExactly<MsgWQXRegisterList>("i32:1000 z:32000").players.size(), 1000u);
+    EXPECT_EQ(decodeLoosely<MsgWQXAllPlayOffPlayer>("i32:-5 i32:9").championBetWinnings, 9);
+    EXPECT_TRUE(isRejected<MsgEquipment>("i32:10001"));
+    EXPECT_FALSE(isRejected<MsgEquipment>("i32:10000"));
+
+    EXPECT_TRUE(isRejected<MsgEquipmentMaterialRPool>(""));
+    EXPECT_TRUE(isRejected<MsgEquipmentMaterialRPool>("i32:8 z:252"));
+    EXPECT_FALSE(isRejected<MsgEquipmentMaterialRPool>("i32:9 z:30"));
+
+    EXPECT_TRUE(isRejected<MsgMoneyBoxCfgRes>("z:16"));
+    EXPECT_EQ(decodeLoosely<MsgMoneyBoxCfgRes>("z:16 i32:2 s:1_2_3").previewTexts.size(), 1u);
+    EXPECT_TRUE(isRejected<MsgPVPSummaryRes>("z:39"));
+    EXPECT_TRUE(isRejected<MsgArtifactExchangeRes>("i32:5001"));
+    EXPECT_TRUE(isRejected<MsgRichmanRoundRollRes>(""));
+}
+
+TEST(LateEventsLayout, RankPagesAndTiersHaveByteCounts) {
+    const auto page = decodeExactly<MsgPHRankInfoRes>(
+        "i32:1 i32:2 i32:3 01 03 u8:1 i32:1 i64:7 u16:3 t34:Ann i32:4 i32:5 i32:6 u8:2 i32:60");
+    EXPECT_EQ(page.listMode, RankPageBody::Mode::Unchanged);
+    EXPECT_EQ(page.rows.at(0).score, 6);
+    EXPECT_EQ(page.secondsLeft, 60);
+
+    const std::string tiers = " 01 u8:1 i32:1 i32:3 i32:1 i32:4 i32:5 i32:6 ";
+    EXPECT_EQ(decodeExactly<MsgWQXRewardCfg>("i32:4" + tiers).rewardType, 4);
+    EXPECT_EQ(decodeExactly<MsgGWRankRewardCfgRes>(tiers + "u8:2").rankType, 2);
+}
+
+TEST(LateEventsLayout, BoardGameShopsCarryTheirSlotsInTwoForms) {
+    const std::string slot = " i32:1 i32:2 i32:3 i32:4 i32:50 01 ";
+    EXPECT_EQ(decodeExactly<MsgRichmanCellShopListRes>("z:8 i32:2" + slot + slot).slots.at(1).price, 50);
+
+    const auto shop = decodeExactly<MsgRichmanShopInfo>("i32:0 i64:9 u16:2 z:2" + slot + "z:3" + slot + "z:3 z:432");
+    EXPECT_EQ(shop.slots.size(), 2u);
+    EXPECT_EQ(shop.slots[1].price, 50);
+    EXPECT_TRUE(decodeLoosely<MsgRichmanShopInfo>("i32:0 i64:9 u16:2 z:400").slots.empty());
+}
+
+TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {
+    const MsgRichmanSurrenderReq request;
+    EXPECT_EQ(encode(request), Bytes{});
+    EXPECT_TRUE(createProtocolMessage(request.getMsgId())->getRtti()->isType("MsgRichmanSurrenderRes"));
+}
+
+} // namespace
+} // namespace qf
