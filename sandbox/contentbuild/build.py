@@ -6,7 +6,7 @@ from concurrent.futures import ThreadPoolExecutor
 from functools import partial
 from pathlib import Path
 
-from . import fonts, raster, tables
+from . import fonts, packages, raster, tables
 from .animations import Animations
 from .catalogs import Catalogs
 from .common import ContentError
@@ -70,7 +70,11 @@ def build(sources, output):
         if output / packaged in jobs:
             raise ContentError(f"{origin}: {packaged} also comes from {jobs[output / packaged][1]}")
         jobs[output / packaged] = (make, origin)
-    for stale in [path for path in output.rglob("*") if path.is_file() and path not in jobs]:
+    files = [target.relative_to(output) for target in jobs]
+    lists = {output / packaged: (make, packaged) for packaged, make in packages.outputs(output, files)}
+    for stale in [path for path in output.rglob("*") if path.is_file() and path not in jobs and path not in lists]:
         stale.unlink()
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(lambda target: write(target, *jobs[target]), jobs))
+    for target, job in lists.items():
+        write(target, *job)

@@ -102,6 +102,7 @@ public:
 
     /// Answers run under this lock. Take it to touch their state from another thread.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(m_mutex); }
+    std::recursive_mutex& getMutex() const { return m_mutex; }
 
 private:
     using Answer = std::function<void(Session&, const IMsg&)>;

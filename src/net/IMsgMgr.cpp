@@ -1,6 +1,7 @@
 #include "net/IMsgMgr.h"
 
 #include "base/Log.h"
+#include "net/local/LoaderMessages.h"
 
 #include <algorithm>
 #include <system_error>
@@ -20,9 +21,21 @@ bool IMsgMgr::initialize() {
     return subscribe(&IMsgMgr::onConnectionState);
 }
 
+void IMsgMgr::terminate() {
+    reset();
+    while (takeQueuedMessage()) {
+    }
+}
+
 bool IMsgMgr::reset() {
     disconnect();
-    while (takeQueuedMessage()) {
+    {
+        // A loader that never hears how a transfer ended would keep everybody who asks for that address waiting.
+        const std::scoped_lock lock(m_queueMutex);
+        std::erase_if(m_queue, [](const MESSAGE_INFO_tag& entry) {
+            const MsgId id = entry.message->getMsgId();
+            return id != MsgLocFileLoader::ID && id != MsgLocHttpLoader::ID;
+        });
     }
     m_connectionState = 0;
     m_lastError = 0;

@@ -39,8 +39,8 @@ public:
     static IMsgMgr* getInstance();
 
     bool initialize() override;
-    void terminate() override { reset(); }
-    /// Disconnects and discards the queue. Subscriptions stay.
+    void terminate() override;
+    /// Disconnects and discards the queue, but for what the loaders have posted. Subscriptions stay.
     bool reset() override;
 
     // Subscriptions. Handlers use IMsgHandler::subscribe, which is typed.

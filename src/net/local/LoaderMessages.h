@@ -8,19 +8,24 @@ namespace qf {
 
 enum class LoadPhase : int32_t { Started, Progress, Succeeded, Failed };
 
+inline bool isOutcome(LoadPhase phase) {
+    return phase == LoadPhase::Succeeded || phase == LoadPhase::Failed;
+}
+
 struct MsgLocFileLoader : Message<MsgLocFileLoader, 10011> {
     int32_t loaderId = 0;
-    /// The remote name and the local path; in the Started phase the other way round.
-    std::string firstName;
-    std::string secondName;
+    std::string localName;
+    std::string fullPath;
     std::string url;
     LoadPhase phase = LoadPhase::Started;
     int32_t receivedBytes = 0;
-    /// 0 until the server has told it.
+    /// -1 until the server has told it.
     int32_t totalBytes = 0;
     int32_t errorCode = 0;
+    /// Tells a cancelled transfer from a new one of the same file. It never leaves the process.
+    uint64_t transferId = 0;
 
-    void fields(auto& io) { io(loaderId, firstName, secondName, url, phase, receivedBytes, totalBytes, errorCode); }
+    void fields(auto& io) { io(loaderId, localName, fullPath, url, phase, receivedBytes, totalBytes, errorCode); }
 };
 
 struct MsgLocHttpLoader : Message<MsgLocHttpLoader, 10012> {

@@ -1,0 +1,107 @@
+// quillfen-sandbox: the sandbox's servers as a program, for a person at play.
+
+#include "base/Log.h"
+#include "sandbox/server/Sandbox.h"
+
+#include <CLI/CLI.hpp>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+/// What a shell adds to the number of the signal that ended a program.
+constexpr int kSignalExitBase = 128;
+
+/// The content build puts its output beside the folder of the programs.
+std::string defaultContentFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "content";
+}
+
+/// Before any thread is started, so that these signals reach only the one that waits for them.
+sigset_t blockEndingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGCHLD})
+        sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+std::optional<pid_t> start(std::vector<std::string> command) {
+    std::vector<char*> arguments;
+    for (std::string& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error == 0)
+        return child;
+    qf::logError("sandbox: cannot start %s: %s", arguments[0], std::strerror(error));
+    return std::nullopt;
+}
+
+/// Passes signals on to the client until it has ended, and returns its exit code.
+int waitFor(pid_t client, const sigset_t& signals) {
+    int status = 0;
+    while (waitpid(client, &status, WNOHANG) == 0) {
+        if (const int signal = sigwaitinfo(&signals, nullptr); signal > 0 && signal != SIGCHLD)
+            kill(client, signal);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
+}
+
+int serve(const qf::Sandbox::Options& options, std::vector<std::string> client) {
+    const sigset_t signals = blockEndingSignals();
+    qf::Sandbox sandbox(options);
+    sandbox.messages().serveInBackground();
+
+    if (client.empty()) {
+        std::printf("Serving until interrupted. Run: quillfen --deployment %s\n", sandbox.getDeploymentFile().c_str());
+        std::fflush(stdout);
+        while (sigwaitinfo(&signals, nullptr) < 0) {
+        }
+        return EXIT_SUCCESS;
+    }
+    client.insert(client.end(), {"--deployment", sandbox.getDeploymentFile()});
+    const std::optional<pid_t> child = start(std::move(client));
+    return child ? waitFor(*child, signals) : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qf::Sandbox::Options options{.contentFolder = defaultContentFolder()};
+    std::vector<std::string> client;
+
+    CLI::App program("Stand-ins for Quillfen's game, account and content servers, on loopback.");
+    program.add_option("--content", options.contentFolder, "The built content, whose downloads are served")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+    program.add_option("client", client, "After --: a command to run with --deployment FILE; the servers end with it");
+    CLI11_PARSE(program, argc, argv);
+
+    std::error_code ignored;
+    options.folder = std::filesystem::temp_directory_path(ignored) / "quillfen-sandbox-XXXXXX";
+    if (!mkdtemp(options.folder.data())) {
+        std::perror("Cannot make a temporary folder");
+        return EXIT_FAILURE;
+    }
+    const int exitCode = serve(options, std::move(client));
+    std::filesystem::remove_all(options.folder, ignored);
+    return exitCode;
+}

@@ -1,0 +1,17 @@
+#include "sandbox/server/answers/Answers.h"
+
+namespace qf {
+namespace {
+
+constexpr void (*kModules[])(Sandbox&) = {
+    answerDownloads,
+};
+
+} // namespace
+
+void teachAllAnswers(Sandbox& sandbox) {
+    for (const auto teach : kModules)
+        teach(sandbox);
+}
+
+} // namespace qf

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qf {
+
+class Sandbox;
+
+/// Has each module teach the sandbox its answers.
+void teachAllAnswers(Sandbox& sandbox);
+
+// One file a module, beside this one.
+
+void answerDownloads(Sandbox& sandbox);
+
+} // namespace qf

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/edition/Deployment.h"
+
+/// How often, how long and where a request is tried. Tries are counted from 0.
+namespace qf::RetryRules {
+
+inline constexpr int kMaxTries = 4;
+
+int timeoutSecondsOf(int tryIndex);
+/// Without a limit, only a time-out is tried again.
+bool isTriedAgain(int triesMade, int tryLimit, int32_t result);
+std::string urlOfTry(std::string url, int tryIndex, const Deployment::Failover& failover);
+
+} // namespace qf::RetryRules
