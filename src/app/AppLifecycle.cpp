@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "gui/core/Screen.h"
 #include "platform/edition/Config.h"
+#include "loader/TextureProviderMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/IHost.h"
 
@@ -55,7 +56,7 @@ void AppLifecycle::onEnterBackground() {
     logDebug("entering the background");
     Engine::getInstance()->setPaused(true);
     // TODO(sound): SoundMgr::pause
-    // TODO(loader): have TextureProviderMgr recycle the textures that are not in use
+    TextureProviderMgr::getInstance()->recycleUnusedTextures();
 }
 
 void AppLifecycle::onEnterForeground() {

@@ -7,6 +7,7 @@
 #include "loader/Package.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 

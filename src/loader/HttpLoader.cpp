@@ -4,6 +4,8 @@
 #include "base/StringUtil.h"
 #include "net/IMsgMgr.h"
 
+#include <utility>
+
 namespace qf {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "loader/HttpLoader.h"
 
+#include <utility>
+
 namespace qf {
 
 HttpLoaderMgr::HttpLoaderMgr() = default;

@@ -1,4 +1,4 @@
-#include "game/common/MapResQueue.h"
+#include "game/common/model/MapResQueue.h"
 
 #include "loader/FileLoaderMgr.h"
 

@@ -1,7 +1,7 @@
-#include "game/common/BackGroundDownloadATL.h"
+#include "game/common/model/BackGroundDownloadATL.h"
 
 #include "base/StringBuilder.h"
-#include "game/common/MapResQueue.h"
+#include "game/common/model/MapResQueue.h"
 #include "loader/FileLoaderMgr.h"
 #include "loader/ProgressATL.h"
 #include "platform/system/IHost.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/events/IEventDispatcher.h"
-#include "game/common/MapResQueue.h"
+#include "game/common/model/MapResQueue.h"
 
 namespace qf {
 
@@ -39,7 +39,7 @@ public:
 
     // The campaign
 
-    void setCampaignHooks(CampaignHooks hooks) { m_queue.setHooks(std::move(hooks)); }
+    CampaignHooks& getCampaignHooks() { return m_queue.getHooks(); }
     const MAP_POINT_tag* getMapPoint(int32_t mapId, int32_t areaId, int32_t star) const {
         return m_queue.getMapPoint(mapId, areaId, star);
     }

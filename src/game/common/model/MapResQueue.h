@@ -40,7 +40,7 @@ struct CampaignHooks {
 /// The files of the campaign's levels that have yet to be downloaded, those that the player can reach soonest first.
 class MapResQueue {
 public:
-    void setHooks(CampaignHooks hooks) { m_hooks = std::move(hooks); }
+    CampaignHooks& getHooks() { return m_hooks; }
     void addMapPoint(MAP_POINT_tag point);
     void addAreaFile(int32_t mapId, int32_t areaId, std::string path);
     /// The hooks stay.

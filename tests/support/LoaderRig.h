@@ -1,0 +1,66 @@
+#pragma once
+
+#include "loader/FileLoaderMgr.h"
+#include "loader/HttpLoaderMgr.h"
+#include "loader/ResourcePackages.h"
+#include "net/IMsgMgr.h"
+#include "platform/edition/Config.h"
+#include "sandbox/server/Sandbox.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace qf {
+
+/// The loaders, running against a sandbox and writing to a folder of their own.
+class LoaderRig : public RecordingHost {
+public:
+    LoaderRig() {
+        std::string error;
+        Config::getInstance()->clear();
+        Config::getInstance()->initialize(Deployment::parse(sandbox.getDeployment(), error).value());
+        http.initialize();
+        files.initialize();
+    }
+
+    ~LoaderRig() override {
+        ResourcePackages::getInstance()->clear();
+        http.terminate();
+        files.terminate();
+        IMsgMgr::getInstance()->terminate();
+        EventDispatcherMgr::getInstance()->terminate();
+        Config::getInstance()->clear();
+    }
+
+    std::string getExternalFileDir() override { return storage.path() + '/'; }
+    NetworkType getNetworkType() override { return networkType; }
+
+    /// What a frame does for the loaders.
+    void runFrame() {
+        sandbox.settle();
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+    }
+
+    void runFrames(int count = 12) {
+        while (count-- > 0)
+            runFrame();
+    }
+
+    /// The paths that were asked for, in order.
+    std::vector<std::string> askedPaths() const {
+        std::vector<std::string> paths;
+        for (const WebRequest& request : web.received())
+            paths.push_back(request.path);
+        return paths;
+    }
+
+    TempFolder storage;
+    TempFolder sandboxFolder;
+    Sandbox sandbox{{.folder = sandboxFolder.path(), .contentFolder = QF_TEST_CONTENT_DIR}};
+    WebServer& web = sandbox.web();
+    HttpLoaderMgr& http = *HttpLoaderMgr::getInstance();
+    FileLoaderMgr& files = *FileLoaderMgr::getInstance();
+    NetworkType networkType = NetworkType::Wifi;
+};
+
+} // namespace qf
