@@ -127,7 +127,7 @@ TEST_F(HttpLoaderTest, EachWaiterHearsOnceUnlessItWithdraws) {
     http.loadHttp(web.getUrl("/page/1"), handler);
     http.loadHttp(web.getUrl("/page/1"), {this, [&] { ++others; }});
     http.loadHttp(web.getUrl("/page/2"), handler);
-    http.unloadHttp(web.getUrl("/page/2"), {this, &HttpLoaderTest::hear});
+    http.unloadHttp(web.getUrl("/page/2"), handler);
     runFrame();
     EXPECT_EQ(heard.size(), 1);
     EXPECT_EQ(others, 1);
