@@ -4,7 +4,6 @@
 #include "sandbox/server/Sandbox.h"
 
 #include <CLI/CLI.hpp>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -22,7 +22,8 @@ Certificate::Certificate(const char* commonName)
         X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
 
     const bool isMade =
-        m_key && address && X509_set_version(x509, X509_VERSION_3) && ASN1_INTEGER_set(X509_get_serialNumber(x509), 1) &&
+        m_key && address && X509_set_version(x509, X509_VERSION_3) &&
+        ASN1_INTEGER_set(X509_get_serialNumber(x509), 1) &&
         X509_gmtime_adj(X509_getm_notBefore(x509), -kSecondsPerDay) &&
         X509_gmtime_adj(X509_getm_notAfter(x509), kValidDays * kSecondsPerDay) &&
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>(commonName), -1, -1, 0) &&

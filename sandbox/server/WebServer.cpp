@@ -184,9 +184,12 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     }
 
     const auto send = [this, reply, clientPort](httplib::DataSink& sink) {
-        const std::string_view body = std::string_view(reply.body).substr(0, reply.cutAfter.value_or(reply.body.size()));
+        const std::string_view body =
+            std::string_view(reply.body).substr(0, reply.cutAfter.value_or(reply.body.size()));
         const size_t pause = std::min(reply.stallAfter.value_or(body.size()), body.size());
-        const auto write = [&](std::string_view bytes) { return bytes.empty() || sink.write(bytes.data(), bytes.size()); };
+        const auto write = [&](std::string_view bytes) {
+            return bytes.empty() || sink.write(bytes.data(), bytes.size());
+        };
         if (!write(body.substr(0, pause)))
             return false;
         if (reply.stallAfter)

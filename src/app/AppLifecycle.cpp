@@ -5,8 +5,8 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "gui/core/Screen.h"
-#include "platform/edition/Config.h"
 #include "loader/TextureProviderMgr.h"
+#include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/IHost.h"
 

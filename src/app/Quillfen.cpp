@@ -4,6 +4,7 @@
 #include "app/UiStartup.h"
 #include "app/lists/Lists.h"
 #include "app/startup/AssetsLoadingATL.h"
+#include "app/startup/LoadRemotePackageATL.h"
 #include "base/Localization.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
@@ -16,6 +17,7 @@
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "gui/richtext/RichLabelParserMgr.h"
+#include "loader/TextureProviderMgr.h"
 #include "net/IMsgHandler.h"
 #include "net/local/ApplicationMessages.h"
 #include "platform/edition/Config.h"
@@ -105,7 +107,7 @@ void Quillfen::terminate() {
     terminateConfigs();
     ScreenMgr::getInstance()->terminate();
     UiSystem::getInstance()->terminate();
-    // TODO(loader): TextureProviderMgr::terminate
+    TextureProviderMgr::getInstance()->terminate();
     Localization::getInstance()->terminate();
     DefineConfig::getInstance()->terminate();
     PlatformLogUtil::getInstance()->terminate();
@@ -141,7 +143,7 @@ std::unique_ptr<TimeLine> Quillfen::createInitATL() {
     auto chain = std::make_unique<TimeLine>("gameInitATL");
     for (const auto status : {StartAssets, LoadTables, StartHandlers, ListBoxes, BuildBoxes, MakeScreens, BuildScreens})
         chain->then(std::make_unique<AssetsLoadingATL>(status));
-    // TODO(loader): LoadRemotePackageATL
+    chain->then(std::make_unique<LoadRemotePackageATL>(LoadRemotePackageATL::Source::Application));
     chain->then(std::make_unique<AssetsLoadingATL>(EndAssets))
         ->registerEvent(ResourceLoadEvent::RESOURCE_LOADED, this, &Quillfen::onResroucesLoaded);
     return chain;

@@ -5,6 +5,7 @@
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/StyleMgr.h"
+#include "loader/TextureProviderMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/system/ISystemUtil.h"
 
@@ -44,12 +45,14 @@ bool initializeUi(const Vector3& windowSize, std::string_view languageTag) {
 }
 
 bool loadDownloadablePieces() {
-    // TODO(loader): the texture providers of these lists and of sprites
+    // TODO(anim): give the sprite parser TextureProviderMgr::getTextureProviderBySpriteDataFile
+    const auto usual = TextureProviderMgr::getTextureProviderByPathDefault;
+    const auto ofMaps = TextureProviderMgr::getTextureProviderByMapResPath;
     StyleMgr& styles = *StyleMgr::getInstance();
-    return styles.loadImagePieceFromXml("cards/ImagePieceList.style", "card_texture") &&
-           styles.loadImagePieceFromXml("cards_hd/ImagePieceList.style", "card_hd_texture") &&
-           styles.loadImagePieceFromXml("maps/ImagePieceList.style", "map_texture") &&
-           styles.loadImagePieceFromXml("festival/ImagePieceList.style", "festival_texture");
+    return styles.loadImagePieceFromXml("cards/ImagePieceList.style", "card_texture", usual) &&
+           styles.loadImagePieceFromXml("cards_hd/ImagePieceList.style", "card_hd_texture", usual) &&
+           styles.loadImagePieceFromXml("maps/ImagePieceList.style", "map_texture", ofMaps) &&
+           styles.loadImagePieceFromXml("festival/ImagePieceList.style", "festival_texture", usual);
 }
 
 } // namespace qf

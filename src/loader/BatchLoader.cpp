@@ -26,7 +26,8 @@ bool BatchLoader::startDownload() {
     m_run = std::make_unique<IEventDispatcher>();
     const FileHandler handler(m_run.get(), [this](const FileLoaderEvent& event) { onLoadFileEvent(event); });
     for (const ADD_FILE_INFO_tag& file : m_files)
-        FileLoaderMgr::getInstance()->loadFile(file.localName, file.remoteName, handler, handler, LOADER_PRIORITY::High);
+        FileLoaderMgr::getInstance()->loadFile(file.localName, file.remoteName, handler, handler,
+                                               LOADER_PRIORITY::High);
     if (m_files.empty())
         notifyDownloadComplete();
     return true;
@@ -74,9 +75,9 @@ void BatchLoader::notifyLoadingComplete(const std::string& localName, bool isSuc
 void BatchLoader::notifyDownloadComplete() {
     m_state = State::Complete;
     logDebug("last loading complete %d", m_tally.lastCode);
-    dispatchEvent(
-        BatchLoaderEvent::DOWNLOAD_COMPLETE,
-        {.progress = 1, .isAllFilesDownloadingSuccess = isAllFilesDownloadingSuccess(), .failedCode = m_tally.lastCode});
+    dispatchEvent(BatchLoaderEvent::DOWNLOAD_COMPLETE, {.progress = 1,
+                                                        .isAllFilesDownloadingSuccess = isAllFilesDownloadingSuccess(),
+                                                        .failedCode = m_tally.lastCode});
 }
 
 } // namespace qf

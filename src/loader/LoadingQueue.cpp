@@ -8,7 +8,8 @@ namespace qf {
 
 void LoadingQueue::loadFile(const std::string& localName, const std::string& remoteName, const FileHandler& onLoaded,
                             const FileHandler& onProgress) {
-    if (const auto file = std::ranges::find(m_waiting, localName, &LOADING_INFO_tag::localName); file != m_waiting.end())
+    if (const auto file = std::ranges::find(m_waiting, localName, &LOADING_INFO_tag::localName);
+        file != m_waiting.end())
         m_waiting.splice(m_waiting.begin(), m_waiting, file);
     else
         m_waiting.push_front({localName, remoteName});
@@ -67,7 +68,8 @@ void LoadingQueue::onFileLoadingProgress(const FileLoaderEvent& event) {
 }
 
 void LoadingQueue::dispatchLoadedEvent(const LOADING_INFO_tag& file, const FileLoaderEvent& event) const {
-    for (const auto& name : {FileLoaderEvent::FILE_LOADER_SUCCESS, FileLoaderEvent::FILE_LOADER_FAILED, FileLoaderEvent::FILE_LOADER_CANCELED}) {
+    for (const auto& name : {FileLoaderEvent::FILE_LOADER_SUCCESS, FileLoaderEvent::FILE_LOADER_FAILED,
+                             FileLoaderEvent::FILE_LOADER_CANCELED}) {
         if (event.is(name))
             file.onLoaded.dispatch(name, *this, event);
     }
@@ -75,8 +77,8 @@ void LoadingQueue::dispatchLoadedEvent(const LOADING_INFO_tag& file, const FileL
 
 void LoadingQueue::dispatchProgressEvent(const LOADING_INFO_tag& file, const FileLoaderEvent& event) const {
     const bool isStart = event.is(FileLoaderEvent::FILE_LOADER_START);
-    file.onProgress.dispatch(isStart ? FileLoaderEvent::FILE_LOADER_START : FileLoaderEvent::FILE_LOADER_PROGRESS, *this,
-                             event);
+    file.onProgress.dispatch(isStart ? FileLoaderEvent::FILE_LOADER_START : FileLoaderEvent::FILE_LOADER_PROGRESS,
+                             *this, event);
 }
 
 void LoadingQueue::dispatchCanceledEvent(const LOADING_INFO_tag& file) const {

@@ -243,8 +243,8 @@ TEST_F(FileLoaderTest, ABatchReportsEachFileAndTheWhole) {
     const ExpectedError failed("curl downloading failed");
     std::vector<std::string> told;
     const auto tell = [&](const BatchLoaderEvent& event) {
-        told.push_back(formatText("#0 #1#2", event.getName(), event.localFile,
-                                  event.isAllFilesDownloadingSuccess ? "all" : ""));
+        told.push_back(
+            formatText("#0 #1#2", event.getName(), event.localFile, event.isAllFilesDownloadingSuccess ? "all" : ""));
     };
     BatchLoader batch;
     batch.registerEvent(BatchLoaderEvent::DOWNLOAD_COMPLETE, this, tell);
@@ -274,7 +274,8 @@ TEST_F(FileLoaderTest, ABatchStepFillsItsSlotsAndReportsFailures) {
     web.stallOnce("/android/en/a", 2);
     web.stallOnce("/android/en/b", 1);
     web.once("/android/en/d", WebResponse{.status = WebResponse::kNotFound});
-    const auto step = ProgressBatchDownload::createATL({{"a", "b", "c", "d"}, LOADER_PRIORITY::High, false, 2}, "batch");
+    const auto step =
+        ProgressBatchDownload::createATL({{"a", "b", "c", "d"}, LOADER_PRIORITY::High, false, 2}, "batch");
     const auto run = [&] {
         for (int frame = 0; frame < 12; ++frame) {
             runFrame();

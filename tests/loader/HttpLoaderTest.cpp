@@ -40,7 +40,7 @@ protected:
 TEST(RetryRules, CountsTries) {
     const struct {
         int limit, result, tries;
-    } cases[] = {{1, CURLE_OPERATION_TIMEDOUT, 1}, {3, CURLE_COULDNT_CONNECT, 3},    {10, CURLE_COULDNT_CONNECT, 4},
+    } cases[] = {{1, CURLE_OPERATION_TIMEDOUT, 1}, {3, CURLE_COULDNT_CONNECT, 3},     {10, CURLE_COULDNT_CONNECT, 4},
                  {0, CURLE_OPERATION_TIMEDOUT, 4}, {0, CURLE_HTTP_RETURNED_ERROR, 1}, {4, CURLE_OK, 1}};
     for (const auto& [limit, result, tries] : cases) {
         int made = 1;

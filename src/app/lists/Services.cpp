@@ -1,15 +1,19 @@
 #include "app/lists/Lists.h"
+#include "game/common/model/GameResMgr.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "loader/FileLoaderMgr.h"
+#include "loader/HttpLoaderMgr.h"
+#include "loader/TextureProviderMgr.h"
 #include "net/IMsgMgr.h"
 
 namespace qf {
 
 void initializeServices() {
     IMsgMgr::getInstance()->initialize();
-    // TODO(loader): FileLoaderMgr
-    // TODO(loader): HttpLoaderMgr
-    // TODO(loader): TextureProviderMgr
-    // TODO(loader): GameResMgr
+    FileLoaderMgr::getInstance()->initialize();
+    HttpLoaderMgr::getInstance()->initialize();
+    TextureProviderMgr::getInstance()->initialize();
+    GameResMgr::getInstance()->initialize();
     LoadingMgr::getInstance()->initialize();
     // TODO(login): ServerListMgr
     // TODO(login): AccountMgr
@@ -23,10 +27,10 @@ void resetServices() {
     IMsgMgr::getInstance()->reset();
     // TODO(boxes): MsgDelayMgr
     // TODO(boxes): MsgOneSendMgr forgets the ids that it has sent
-    // TODO(loader): TextureProviderMgr
-    // TODO(loader): FileLoaderMgr
-    // TODO(loader): HttpLoaderMgr
-    // TODO(loader): GameResMgr
+    TextureProviderMgr::getInstance()->reset();
+    FileLoaderMgr::getInstance()->reset();
+    HttpLoaderMgr::getInstance()->reset();
+    GameResMgr::getInstance()->reset();
     LoadingMgr::getInstance()->reset();
     // TODO(login): ServerListMgr
     // TODO(login): AccountMgr
@@ -45,9 +49,9 @@ void terminateServices() {
     // TODO(login): AccountMgr
     // TODO(login): ServerListMgr
     LoadingMgr::getInstance()->terminate();
-    // TODO(loader): GameResMgr
-    // TODO(loader): HttpLoaderMgr
-    // TODO(loader): FileLoaderMgr
+    GameResMgr::getInstance()->terminate();
+    HttpLoaderMgr::getInstance()->terminate();
+    FileLoaderMgr::getInstance()->terminate();
     // TODO(boxes): MsgDelayMgr
     // TODO(boxes): MsgOneSendMgr
     IMsgMgr::getInstance()->terminate();
@@ -55,7 +59,7 @@ void terminateServices() {
     // TODO(tutorial): TutorialMgr's clearAllEvents
     // TODO(sound): SoundMgr's clearAllEvents
     // TODO(cards): CardResMgr's clearAllEvents
-    // TODO(loader): GameResMgr's clearAllEvents
+    GameResMgr::getInstance()->clearAllEvents();
     // TODO(boxes): MsgDelayMgr's clearAllEvents
     IMsgMgr::getInstance()->clearAllEvents();
 }

@@ -1,6 +1,7 @@
 #include "app/startup/EnterSteps.h"
 
 #include "app/lists/Lists.h"
+#include "game/common/model/GameResMgr.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/loading/view/LoadingMgr.h"
 
@@ -21,7 +22,7 @@ void EnterScreenATL::onStart() {
 void PostEnterScreenATL::onStart() {
     addSubTimeLine(std::make_unique<FirstLoginTutorialATL>());
     // TODO(lobby): send MsgInviteInfoReq
-    // TODO(loader): GameResMgr::beginBackgroundDownloading
+    GameResMgr::getInstance()->beginBackgroundDownloading();
     // TODO(login): ISystemUtil::showInterstitialAd, if the server list has "isAdvertisementShowFlag"
 }
 

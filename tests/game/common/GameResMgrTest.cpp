@@ -59,8 +59,7 @@ protected:
         return names;
     }
 
-    MemoryFiles content{{"local_package.xml", R"(<p><f path="packed"/></p>)"},
-                        {"configs/GameResDownload.xml", R"(<r>
+    MemoryFiles content{{"local_package.xml", R"(<p><f path="packed"/></p>)"}, {"configs/GameResDownload.xml", R"(<r>
                             <map map_id="1" area_id="1"><file>map11</file><file>packed</file></map>
                             <map map_id="2" area_id="1"><file>map21</file></map></r>)"}};
     GameResMgr& resources = *GameResMgr::getInstance();
