@@ -1,6 +1,7 @@
 #include "app/UiStartup.h"
 
 #include "base/StringBuilder.h"
+#include "gui/animation/AnimationParsers.h"
 #include "gui/animation/SpriteMgr.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
@@ -45,7 +46,7 @@ bool initializeUi(const Vector3& windowSize, std::string_view languageTag) {
 }
 
 bool loadDownloadablePieces() {
-    // TODO(anim): give the sprite parser TextureProviderMgr::getTextureProviderBySpriteDataFile
+    SpriteParser::setTextureProviderCallback(TextureProviderMgr::getTextureProviderBySpriteDataFile);
     const auto usual = TextureProviderMgr::getTextureProviderByPathDefault;
     const auto ofMaps = TextureProviderMgr::getTextureProviderByMapResPath;
     StyleMgr& styles = *StyleMgr::getInstance();
