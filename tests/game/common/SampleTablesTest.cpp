@@ -69,5 +69,28 @@ TEST_F(SampleTables, HaveEveryTextAndPicture) {
     shot();
 }
 
+TEST_F(SampleTables, TheGuideArrowMovesLetsTapsPassAndIsReplaced) {
+    FunctionLockConfig locks;
+    ASSERT_TRUE(locks.initialize());
+    IWindow* button = load(R"(<Button id="entry" x="400" y="300" width="100" height="100"/>)");
+    const int childrenBefore = button->getChildCount();
+    const ActionId actionId = ActionMgr::genId();
+    Handle<Picture> arrow;
+    locks.playArrow(E_FUNCTION_ID::Guild, arrow, actionId, *button);
+    locks.playArrow(E_FUNCTION_ID::Guild, arrow, actionId, *button);
+    EXPECT_EQ(button->getChildCount(), childrenBefore + 1);
+
+    const IWindow* hand = arrow->getChildren().back();
+    const Vector3 start = hand->getPosition();
+    driver.wait(1);
+    EXPECT_NE(hand->getPosition(), start);
+    driver.tap("entry");
+    shot();
+
+    FunctionLockConfig::removeArrow(arrow, actionId);
+    driver.wait(0.1);
+    EXPECT_EQ(button->getChildCount(), childrenBefore);
+}
+
 } // namespace
 } // namespace qf
