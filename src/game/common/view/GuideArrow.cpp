@@ -5,6 +5,7 @@
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteMgr.h"
 #include "gui/controls/Picture.h"
+#include "loader/TextureProviderMgr.h"
 
 #include <numbers>
 
@@ -22,8 +23,7 @@ void addRing(Picture& arrow) {
     ring->setWindowState(WINDOW_STATE_NO_TOUCH | WINDOW_STATE_AUTO_SIZE, true);
     ring->setPosition(kRingPosition);
     const std::string file = SpriteMgr::getInstance()->getSpritePath("xsyd_ring");
-    // TODO(loader): pass TextureProviderMgr::getTextureProviderBySpriteDataFile(file, "sprite_texture")
-    if (ring->setSpriteData(file))
+    if (ring->setSpriteData(file, TextureProviderMgr::getTextureProviderBySpriteDataFile(file, "sprite_texture")))
         ring->start(Sprite::kForever);
 }
 
