@@ -10,6 +10,7 @@ from . import fonts, packages, raster, tables
 from .animations import Animations
 from .catalogs import Catalogs
 from .common import ContentError
+from .layouts import Looks
 from .pictures import Pictures
 from .sounds import Sounds
 
@@ -23,6 +24,7 @@ def load_script(path, content_root):
 def plan(sources):
     """Yields (packaged path, function that makes its bytes, origin) for each (content root, file)."""
     pictures, animations, catalogs, sounds = Pictures(), Animations(), Catalogs(), Sounds()
+    looks = Looks()
     for root, path in sources:
         module, *parts = path.relative_to(root).parts
         packaged = Path(*parts)
@@ -40,6 +42,10 @@ def plan(sources):
             animations.add_map(path)
         elif parts == ["sounds.txt"]:
             sounds.add(path)
+        elif parts == ["looks.xml"]:
+            looks.add(path)
+        elif path.suffix == ".ui":
+            yield packaged.as_posix(), partial(looks.expand, path), path
         elif path.suffix == ".po":
             catalogs.add(path)
         elif path.suffix == ".font":

@@ -25,6 +25,18 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(bool(result.returncode), bool(result.stderr))
         return result.stderr
 
+    def test_looks_and_short_properties_expand(self):
+        looks = '<looks><a width="5" font_size="9" text="A"/><b look="a" width="6" scale="2 3"/></looks>'
+        layout = '<Label look="b" font_size="7" bind_view="page"><text value="own"/></Label>'
+        self.assertEqual(self.build({"z/looks.xml": looks, "a/ui/a.ui": layout}), "")
+        label = Xml.parse(self.output / "ui/a.ui").getroot()
+        self.assertEqual(label.attrib, {"width": "6"})
+        self.assertEqual(
+            [(child.tag, *child.attrib.values()) for child in label],
+            [("font_size", "7"), ("scale", "2", "3"), ("dynamic_attr", "bind_view", "string", "page"), ("text", "own")],
+        )
+        self.assertIn("a.ui: the look 'b' is unknown", self.build({"a/ui/a.ui": layout}))
+
     def test_modules_merge_and_stale_files_go(self):
         self.assertEqual(self.build({"a/ui/old.ui": ""}), "")
         self.assertEqual(

@@ -1,0 +1,56 @@
+"""Expands the short forms of a layout, looks and properties written as attributes, into what the game reads."""
+import re
+import xml.etree.ElementTree as Xml
+
+from .common import ContentError, Names
+
+WINDOW_ATTRIBUTES = {"id", "x", "y", "z", "width", "height", "style", "implement_class", "template", "window_state"}
+DYNAMIC_ATTRIBUTES = {"bind_view", "bind_view_parent", "play_sound"}
+VECTOR = re.compile(r"-?[\d.]+( +-?[\d.]+){1,3}")
+
+
+def to_property(name, value):
+    if name in DYNAMIC_ATTRIBUTES:
+        return Xml.Element("dynamic_attr", key=name, type="string", value=value)
+    return Xml.Element(name, dict(zip("xyzw", value.split())) if VECTOR.fullmatch(value) else {"value": value})
+
+
+def identity(element):
+    return element.tag, element.get("key")
+
+
+class Looks:
+    def __init__(self):
+        self.looks = Names()
+
+    def add(self, path):
+        try:
+            for look in Xml.parse(path).getroot():
+                self.looks.define(look.tag, look.attrib, path)
+        except Xml.ParseError as error:
+            raise ContentError(f"{path}: {error}") from None
+
+    def resolve(self, attributes, inside=()):
+        """The attributes, over those of the looks that they name."""
+        merged = {}
+        for name in attributes.get("look", "").split():
+            if name not in self.looks or name in inside:
+                raise ContentError(f"the look '{name}' is unknown, or made of itself")
+            merged |= self.resolve(self.looks[name], (*inside, name))
+        return merged | {name: value for name, value in attributes.items() if name != "look"}
+
+    def expand(self, path):
+        source = path.read_bytes()
+        try:
+            root = Xml.fromstring(source, Xml.XMLParser(target=Xml.TreeBuilder(insert_comments=True)))
+        except Xml.ParseError:
+            return source  # the game reports it
+        windows = [element for element in root.iter() if isinstance(element.tag, str) and element.tag[0].isupper()]
+        short = [window for window in windows if set(window.attrib) - WINDOW_ATTRIBUTES]
+        for window in short:
+            attributes = self.resolve(window.attrib)
+            window.attrib = {name: value for name, value in attributes.items() if name in WINDOW_ATTRIBUTES}
+            written = {identity(child) for child in window}
+            properties = [to_property(*item) for item in attributes.items() if item[0] not in WINDOW_ATTRIBUTES]
+            window[:0] = [element for element in properties if identity(element) not in written]
+        return Xml.tostring(root, encoding="utf-8") if short else source

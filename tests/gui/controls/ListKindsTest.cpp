@@ -1,0 +1,194 @@
+#include "gui/controls/Button.h"
+#include "gui/controls/CardList.h"
+#include "gui/controls/FastScroll.h"
+#include "gui/controls/GridList.h"
+#include "gui/controls/RandomContainer.h"
+#include "gui/controls/ScrollAction.h"
+#include "gui/layout/UiParser.h"
+#include "tests/gui/controls/ControlsTest.h"
+
+namespace qf {
+namespace {
+
+/// Each item carries its data index as its tag.
+class NumberList : public FastScroll {
+public:
+    QF_RTTI(NumberList, FastScroll);
+
+    int count = 0;
+    int bindings = 0;
+
+protected:
+    bool onChildrenDataChanged(int index, IWindow* item) override {
+        ++bindings;
+        item->setTag(index);
+        item->setVisible(index >= 0 && index < count);
+        return true;
+    }
+    std::unique_ptr<IWindow> cloneChild() override { return cloneWindow(*getChildByIndex(0)); }
+};
+
+class ListKindsTest : public ControlsTest {
+protected:
+    ListKindsTest() {
+        UiParser::getInstance()->addParser<FastScrollParserTemplate<NumberList>>();
+        UiParser::getInstance()->addParser<CardListParser>();
+        UiParser::getInstance()->addParser<RandomContainerParser>();
+    }
+
+    /// Two items to a line, in cells of 100 by 100.
+    NumberList* loadNumbers(Axis axis, int view, int count) {
+        const bool horizontal = axis == kAxisX;
+        auto* list = load<NumberList>(formatText(R"(<NumberList id="list" width="#0" height="#1">
+            <scroll_state value="#2"/> <page_size x="100" y="100"/> <row value="2"/> <column value="2"/>
+            <Button width="100" height="100"/></NumberList>)",
+                                                 horizontal ? view : 200, horizontal ? 200 : view, horizontal ? 1 : 2));
+        list->setItemCount(list->count = count);
+        driver.runFrame();
+        return list;
+    }
+
+    static int numberAt(NumberList& list, const Vector3& point) {
+        const IWindow* item = list.findChildUnderPoint(point);
+        return item ? item->getTag() : -1;
+    }
+
+    RandomContainer* loadReel(int children, int height = 100) {
+        auto* reel = load<RandomContainer>(R"(<RandomContainer width="100" height="300">)" +
+                                           items(children, 100, height) + "</RandomContainer>");
+        driver.runFrame();
+        return reel;
+    }
+};
+
+TEST_F(ListKindsTest, APooledListShowsTheRightItemsAfterAnyMove) {
+    for (const Axis axis : {kAxisX, kAxisY}) {
+        for (const auto& [view, pool] : {std::pair{400, 10}, {450, 12}}) {
+            NumberList* list = loadNumbers(axis, view, 999);
+            EXPECT_EQ(list->getChildCount(), pool);
+            for (const float offset : {0, 99, 130, 100, 60, 480, 7030, 6990, 6520, 20, -150, 45, 49700, 49300}) {
+                const Vector3 to = withComponent({}, axis, offset);
+                list->setScrollPosition(to.x, to.y, 0);
+                for (float at = 0.5f; at < static_cast<float>(view); at += 49) {
+                    const int index = static_cast<int>(std::floor((offset + at) / 100)) * 2 + 1;
+                    ASSERT_EQ(numberAt(*list, withComponent({150, 150}, axis, at)),
+                              index >= 0 && index < 999 ? index : -1)
+                        << view << " " << offset << " " << at;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ListKindsTest, APooledListIsDraggedJumpedAndRefilled) {
+    NumberList* list = loadNumbers(kAxisY, 400, 100);
+    list->bindings = 0;
+    driver.drag("list", 0, -150);
+    EXPECT_EQ(list->bindings, 2);
+
+    IWindow* clicked = nullptr;
+    for (IWindow* item : list->getChildren())
+        item->registerEvent(ButtonEvent::BUTTON_CLICKED, list, &FastScroll::onChildClicked);
+    list->registerEvent(FastListEvent::BUTTON_CLICKED, list,
+                        [&](const FastListEvent& event) { clicked = event.getItem(); });
+    driver.tapAt({150, 380});
+    driver.wait(0.1f);
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(clicked->getTag(), 11);
+
+    list->scrollPageByIndex(99);
+    EXPECT_EQ(numberAt(*list, {50, 1}), 92);
+    list->count = 93;
+    list->updateChildrenData();
+    EXPECT_EQ(numberAt(*list, {150, 1}), -1);
+
+    list->setColumn(0);
+    driver.runFrame();
+    EXPECT_EQ(numberAt(*list, {50, 150}), 1);
+}
+
+TEST_F(ListKindsTest, AGridListCountsItsUnfinishedLine) {
+    auto* grid =
+        load<GridList>(R"(<GridList width="200" height="100"><gap x="100" y="80"/>)" + items(5, 9, 9) + "</GridList>");
+    driver.runFrame();
+    EXPECT_EQ(get("item3")->getPosition(), (Vector3{100, 80}));
+    EXPECT_EQ(grid->getContentSize(), (Vector3{100, 240}));
+    grid->scrollPosByIndex(4);
+    EXPECT_EQ(grid->getScrollPosition().y, 160);
+
+    grid->setGridListMode(GridList::GRIDLIST_MODE::FillColumns);
+    grid->setRow(0);
+    driver.runFrame();
+    EXPECT_EQ(get("item3")->getPosition(), (Vector3{300, 0}));
+    EXPECT_EQ(grid->getContentSize(), (Vector3{500, 0}));
+}
+
+TEST_F(ListKindsTest, TheLeadingCardIsEnlarged) {
+    auto* cards = load<CardList>(R"(<CardList width="300" height="200"><scroll_state value="1"/><list_state value="9"/>
+        <child_scale x="1.5" y="1.5" z="1"/><child_offset x="-40"/>)" +
+                                 items(5, 100, 100) + "</CardList>");
+    listen(ui(), SystemEvent::GLOBAL_LIST_SLIDE);
+    EXPECT_EQ(cards->getContentSize().x, 540);
+    EXPECT_EQ(get("item0")->getPosition(), (Vector3{25, 50, 1}));
+    EXPECT_EQ(get("item0")->getScale().x, 1.375f);
+    EXPECT_EQ(cards->findChildUnderPoint({10, 40}), get("item0"));
+    EXPECT_EQ(cards->findChildUnderPoint({100, 100}), get("item1"));
+
+    cards->setScrollPosition(30, 0, 0);
+    cards->setScrollPosition(145, 0, 0);
+    driver.runFrame();
+    EXPECT_EQ(get("item2")->getScale().x, 1.5f);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(ListKindsTest, ACarouselSnapsAChildToTheMiddle) {
+    loadShowcase();
+    auto* carousel = get<ScrollAction>("carousel");
+    EXPECT_EQ(carousel->getMaxScrollPosition().x, 4 * 120);
+    driver.drag("carousel", -150, 0);
+    driver.wait(0.3f);
+    EXPECT_EQ(carousel->getCenterIndex(), 2);
+    EXPECT_EQ(get("stag")->getScale().x, 1.25f);
+    EXPECT_EQ(get("dragon")->getRotation().y, 0.5f);
+    EXPECT_EQ(get("wolf")->getAlpha(), 0.4f);
+    EXPECT_EQ(carousel->findChildUnderPoint({224 - 70, 115}), get("stag"));
+    EXPECT_EQ(carousel->findChildUnderPoint({224 + 120, 115}), get("lich"));
+    shot();
+
+    carousel->setScrollToPageX(4);
+    while (carousel->getChildCount() > 2)
+        carousel->removeChild(carousel->getChildren().back());
+    driver.runFrame();
+    EXPECT_EQ(carousel->getCenterIndex(), 1);
+}
+
+TEST_F(ListKindsTest, AReelComesToRestOnTheChosenChild) {
+    for (const auto& [speed, changes] : {std::pair{30.0f, 5}, {60.0f, 12}, {250.0f, 3}, {40.0f, 0}}) {
+        SCOPED_TRACE(speed);
+        RandomContainer* reel = loadReel(5);
+        int stops = 0;
+        reel->start(speed);
+        reel->setDecelerationIndex(changes);
+        reel->stopByIndex(3, reel, [&] { ++stops; });
+        driver.awaitThat("the reel stops", [&] { return stops > 0; });
+        driver.wait(0.2f);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(reel->findChildUnderPoint({50, 299}), get("item3"));
+        EXPECT_EQ(reel->findChildUnderPoint({50, 199}), get("item4"));
+        screen().removeAllChildren();
+    }
+}
+
+TEST_F(ListKindsTest, OddReelsDoNoHarm) {
+    loadReel(0)->start(30);
+    loadReel(3, 0)->start(30);
+    for (const int children : {1, 3}) {
+        RandomContainer* reel = loadReel(children);
+        reel->start(80);
+        reel->stopByIndex(7, reel, [&] { screen().removeChild(reel); });
+        driver.awaitThat("its handler destroys the reel", [alive = Handle(reel)] { return !alive; });
+    }
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,109 @@
+#include "gui/actions/Actions.h"
+#include "gui/controls/ActionMaskOffset.h"
+#include "gui/controls/PictureMask.h"
+#include "gui/controls/PictureMirror.h"
+#include "gui/controls/ProgressBarH.h"
+#include "tests/gui/controls/ControlsTest.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/TestImages.h"
+
+namespace qf {
+namespace {
+
+using PictureTest = ControlsTest;
+
+TEST_F(PictureTest, ScaleModesCenterTheImage) {
+    auto* picture = load<Picture>(R"(<Picture width="200" height="100"><piece_info value="white"/></Picture>)");
+    const Vector3 sizes[] = {{8, 8}, {200, 200}, {100, 100}, {100, 100}, {200, 100}, {200, 100}, {8, 8}};
+    for (int mode = 0; const Vector3& expected : sizes) {
+        picture->setScaleMode(static_cast<Picture::SCALE_MODE>(mode++));
+        Vector3 position, size;
+        picture->calculatePiecePosAndSize(position, size, picture->getPieceInfo());
+        EXPECT_EQ(size, expected) << mode;
+        EXPECT_EQ(position + size / 2, (Vector3{100, 50})) << mode;
+    }
+}
+
+TEST_F(PictureTest, AFileTakesThePlaceOfThePieceAndGraysWhenDisabled) {
+    auto* picture = load<Picture>(R"(<Picture width="100" height="100"><piece_info value="white"/></Picture>)");
+    EXPECT_THAT(pixelAt(50, 50), IsColor(0xFFFFFF));
+    const MemoryFiles files{{"red.png", pngOf({20, 20}, {255, 0, 0, 255})}};
+    picture->setPicture("red.png");
+    EXPECT_EQ(countPixels(driver.frame(), *picture, 0xFF0000), 20 * 20);
+    picture->setEnabled(false);
+    const Rgba gray = pixelAt(50, 50);
+    EXPECT_NEAR(gray.r, gray.g, 2);
+}
+
+TEST_F(PictureTest, AMirrorRepeatsItsPieceBackwards) {
+    auto* mirror = load<PictureMirror>(
+        R"(<PictureMirror window_state="8582"><piece_info value="creature_wolf"/></PictureMirror>)");
+    const auto expectSame = [&](float x, float y, float mirroredX, float mirroredY) {
+        const Rgba pixel = pixelAt(x, y);
+        EXPECT_THAT(pixelAt(mirroredX, mirroredY), IsColor(pixel.r << 16 | pixel.g << 8 | pixel.b));
+    };
+    EXPECT_EQ(mirror->getSize(), (Vector3{384, 256}));
+    expectSame(70, 100, 383 - 70, 100);
+    mirror->setMirrorType(PictureMirror::MIRROR_TYPE::Vertical);
+    EXPECT_EQ(mirror->getSize(), (Vector3{192, 512}));
+    expectSame(70, 100, 70, 511 - 100);
+}
+
+TEST_F(PictureTest, AnActionSweepsTheShineAcrossAMaskedPicture) {
+    loadShowcase();
+    auto* shiny = get<PictureMask>("shiny");
+    const auto brightness = [&] { return countPixels(driver.frame(), *shiny, 0xFFFFFF, 90); };
+    const int unlit = brightness();
+    act::run(act::load(shiny, "shine"));
+    driver.wait(0.4f);
+    EXPECT_GT(brightness(), unlit + 500);
+    shot();
+    driver.wait(0.5f);
+    EXPECT_EQ(shiny->getMaskOffset().x, -1);
+    EXPECT_EQ(brightness(), unlit);
+
+    const ExpectedError error("SAFE_CAST Failed");
+    act::run(std::make_unique<ActionMaskOffset>(&screen(), Vector3{}, Vector3{}, 0));
+    driver.runFrame();
+}
+
+class ProgressBarTest : public ControlsTest {
+protected:
+    ProgressBarH* bar = load<ProgressBarH>(R"(<ProgressBarH width="200" height="24">
+        <progress value="20"/> <progress_style value="white"/></ProgressBarH>)");
+};
+
+TEST_F(ProgressBarTest, KeepsTheValueInRange) {
+    EXPECT_EQ(countPixels(driver.frame(), *bar, 0xFFFFFF), 40 * 8);
+    EXPECT_FALSE(bar->setProgress(5, 10, 0));
+    const struct {
+        int value, minimum, maximum;
+        float shown;
+    } cases[] = {{150, 0, 100, 1}, {-5, 0, 100, 0}, {5, 10, 10, 1}, {0, -2'000'000'000, 2'000'000'000, 0.5f}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(bar->setProgress(c.value, c.minimum, c.maximum));
+        EXPECT_EQ(bar->getShownPercent(), c.shown);
+    }
+}
+
+TEST_F(ProgressBarTest, TweensARiseAndShowsAFallAtOnce) {
+    listen(*bar, ProgressBarHEvent::PROGRESS_ACTION_START, ProgressBarHEvent::PROGRESS_ACTION_STOP);
+    bar->setAnimate(true);
+    bar->setProgress(70, 0, 100);
+    driver.wait(0.5f);
+    EXPECT_NEAR(bar->getShownPercent(), 0.45, 0.02);
+    driver.wait(0.6f);
+    EXPECT_EQ(bar->getShownPercent(), 0.7f);
+    EXPECT_EQ(heard, (Names{"PROGRESS_ACTION_START", "PROGRESS_ACTION_STOP"}));
+
+    bar->setProgress(100, 0, 100);
+    driver.wait(0.2f);
+    bar->setProgress(10, 0, 100);
+    driver.wait(0.1f);
+    EXPECT_EQ(bar->getShownPercent(), 0.1f);
+    EXPECT_FALSE(bar->isAnimating());
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+} // namespace
+} // namespace qf

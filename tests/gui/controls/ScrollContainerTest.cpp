@@ -1,0 +1,176 @@
+#include "gui/controls/Button.h"
+#include "gui/controls/List.h"
+#include "gui/controls/Slider.h"
+#include "gui/controls/SliderBar.h"
+#include "tests/gui/controls/ControlsTest.h"
+
+namespace qf {
+namespace {
+
+class ScrollContainerTest : public ControlsTest {
+protected:
+    ScrollContainer* loadPages(int state) {
+        return load<ScrollContainer>(formatText(R"(<ScrollContainer id="pages" x="100" width="480" height="200">
+            <scroll_state value="#0"/> <content_size x="1700" y="200"/> <page_size x="480" y="200"/>
+            <Panel id="content" width="1700" height="200"/></ScrollContainer>)",
+                                                state));
+    }
+};
+
+TEST_F(ScrollContainerTest, ATapClicksButADragScrollsAndShowsTheIndicator) {
+    loadShowcase();
+    listen(*get("row2"), ButtonEvent::BUTTON_CLICKED);
+    driver.press("row2");
+    driver.moveBy(0, -19);
+    EXPECT_EQ(get("list")->getScrollPosition().y, 0);
+    driver.release();
+    driver.wait(0.1f);
+    EXPECT_EQ(std::exchange(heard, {}).size(), 1u);
+
+    driver.press("row2");
+    driver.moveBy(0, -100, 0.4f);
+    EXPECT_NEAR(get("list")->getScrollPosition().y, 100, 0.01);
+    EXPECT_TRUE(get("bar")->isVisible());
+    EXPECT_EQ(get("bar")->getAlpha(), 1);
+    shot();
+    driver.release();
+    driver.wait(0.4f);
+    EXPECT_EQ(heard, Names{});
+    EXPECT_FALSE(get("bar")->isVisible());
+}
+
+TEST_F(ScrollContainerTest, SettlesInRangeOrOnAPage) {
+    constexpr int kFree = SCROLL_STATE_HORIZONTAL;
+    constexpr int kPaged = kFree | SCROLL_STATE_PAGING;
+    constexpr int kBounded = kFree | SCROLL_STATE_BOUNDED;
+    const struct {
+        int state;
+        float from, finger, held, settled;
+    } cases[] = {{kFree, 0, 80, -80, 0},      {kFree, 1200, -90, 1290, 1220},    {kFree, 470, -30, 500, 500},
+                 {kBounded, 30, 80, 0, 0},    {kBounded, 1200, -90, 1220, 1220}, {kPaged, 470, -30, 500, 960},
+                 {kPaged, 530, 30, 500, 480}, {kPaged, 960, -30, 990, 1220},     {SCROLL_STATE_VERTICAL, 0, -90, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        ScrollContainer* pages = loadPages(c.state);
+        pages->setScrollPosition(c.from, 0, 0);
+        driver.pressAt({300, 100});
+        driver.moveBy(c.finger, 0);
+        EXPECT_NEAR(pages->getScrollPosition().x, c.held, 0.01);
+        driver.release();
+        driver.wait(0.3f);
+        EXPECT_NEAR(pages->getScrollPosition().x, c.settled, 0.01);
+        screen().removeAllChildren();
+    }
+}
+
+TEST_F(ScrollContainerTest, AReplacedTweenNeitherStopsNorWritesAgain) {
+    ScrollContainer* pages = loadPages(SCROLL_STATE_HORIZONTAL);
+    listen(*pages, ScrollEvent::SCROLL_ACTION_START, ScrollEvent::SCROLL_ACTION_STOP);
+    pages->scrollToPageX(2);
+    driver.wait(0.1f);
+    pages->tweenScrollPosX(0, 5, 1);
+    driver.wait(0.3f);
+    EXPECT_EQ(pages->getScrollPosition().x, 5);
+    pages->scrollToPageX(9);
+    driver.wait(0.3f);
+    EXPECT_EQ(pages->getScrollPosition().x, 1220);
+    EXPECT_EQ(heard, (Names{"SCROLL_ACTION_START", "SCROLL_ACTION_START", "SCROLL_ACTION_STOP"}));
+
+    pages->scrollToPageX(0);
+    screen().removeAllChildren();
+    driver.wait(0.3f);
+}
+
+TEST_F(ScrollContainerTest, DisablingInMidDragLetsGoOfTheTouch) {
+    ScrollContainer* pages = loadPages(SCROLL_STATE_HORIZONTAL);
+    for (const bool wholeWindow : {false, true}) {
+        pages->setDragEnabled(true);
+        driver.pressAt({300, 100});
+        driver.moveBy(60, 0);
+        ASSERT_EQ(ui().getCapturedWindow(), pages);
+        pages->setDragEnabled(wholeWindow);
+        pages->setEnabled(!wholeWindow);
+        driver.release();
+        driver.wait(0.3f);
+        EXPECT_EQ(ui().getCapturedWindow(), nullptr);
+        EXPECT_EQ(pages->getScrollPosition().x, 0);
+    }
+}
+
+TEST_F(ScrollContainerTest, NoDragUnderTheLockOrFromOutside) {
+    ScrollContainer* pages = loadPages(SCROLL_STATE_HORIZONTAL);
+    ui().setSystemState(SYSTEM_STATE_NO_DRAG, true);
+    driver.drag("pages", -80, 0);
+    ui().setSystemState(SYSTEM_STATE_NO_DRAG, false);
+    driver.pressAt({150, 300});
+    driver.moveBy(0, -200, 0.1f);
+    EXPECT_EQ(pages->getScrollPosition().x, 0);
+    driver.release();
+}
+
+TEST_F(ScrollContainerTest, NestedContainersClipToTheirIntersection) {
+    load(R"(<ScrollContainer x="100" y="100" width="200" height="200">
+        <ScrollContainer x="-50" y="150" width="100" height="100">
+            <Panel x="-500" y="-500" width="1000" height="1000" style="cs_White"/>
+        </ScrollContainer></ScrollContainer>)");
+    EXPECT_NEAR(countPixels(driver.frame(), screen(), 0xFFFFFF), 50 * 50, 100);
+    EXPECT_THAT(pixelAt(125, 275), IsColor(0xFFFFFF));
+}
+
+TEST_F(ScrollContainerTest, AListLinesUpAndFollowsItsItems) {
+    auto* list =
+        load<List>(R"(<List width="100" height="250"><scroll_state value="2"/>)" + items(10, 100, 100) + "</List>");
+    EXPECT_EQ(list->getContentSize(), (Vector3{0, 1000, 0}));
+    list->setScrollPosition(0, 750, 0);
+    EXPECT_EQ(list->findWindowUnderPoint({50, 240}), get("item9"));
+    EXPECT_EQ(countPixels(driver.frame(), screen(), 0xFFFFFF), 100 * 250);
+
+    list->removeChild(get("item9"));
+    EXPECT_EQ(list->findChildUnderPoint({50, 240}), get("item8"));
+    EXPECT_EQ(list->getScrollPosition().y, 650);
+
+    get("item0")->setSize(0, 0, 0);
+    get("item1")->setScale(0.5f);
+    list->requestLayout();
+    EXPECT_EQ(list->getContentSize().y, 750);
+    list->removeAllChildren();
+    driver.runFrame();
+    EXPECT_EQ(list->getScrollPosition(), Vector3{});
+}
+
+TEST_F(ScrollContainerTest, TheThumbIsSqueezedAgainstTheEnds) {
+    auto* bar =
+        load<SliderBar>(R"(<SliderBar width="8" height="200"><progress_style value="scroll_thumb"/></SliderBar>)");
+    const struct {
+        int progress, page;
+        float y, length;
+    } cases[] = {{0, 250, 0, 50}, {500, 250, 75, 50}, {-100, 250, 0, 35}, {1300, 250, 184, 16}, {0, 0, 0, 16}};
+    for (const auto& c : cases) {
+        bar->setProgress(c.progress, 0, 1000, c.page);
+        driver.runFrame();
+        EXPECT_EQ(bar->getThumbPosition().y, c.y) << c.progress;
+        EXPECT_EQ(bar->getThumbSize().y, c.length) << c.progress;
+    }
+    EXPECT_FALSE(bar->setProgress(0, 5, 5, 1));
+}
+
+TEST_F(ScrollContainerTest, ASliderFollowsTheFingerWithinItsLimits) {
+    loadShowcase();
+    auto* knob = get<Slider>("knob");
+    listen(*knob, SliderEvent::SLIDE_PRETOUCH, SliderEvent::SLIDE_START, SliderEvent::SLIDE_STOP);
+    driver.tap("knob");
+    driver.press("knob");
+    driver.moveBy(25, 0);
+    EXPECT_EQ(knob->getPosition().x, 226);
+    driver.moveBy(40, 90);
+    EXPECT_NEAR(knob->getPosition().x, 266, 0.01);
+    driver.moveBy(400, 0);
+    EXPECT_EQ(knob->getPosition(), (Vector3{370, 376, 0}));
+    driver.release();
+    driver.runFrame();
+    EXPECT_EQ(heard, (Names{"SLIDE_PRETOUCH", "SLIDE_STOP", "SLIDE_PRETOUCH", "SLIDE_START", "SLIDE_STOP"}));
+    EXPECT_EQ(ui().getCapturedWindow(), nullptr);
+}
+
+} // namespace
+} // namespace qf
