@@ -9,6 +9,10 @@ DYNAMIC_ATTRIBUTES = {"bind_view", "bind_view_parent", "play_sound"}
 VECTOR = re.compile(r"-?[\d.]+( +-?[\d.]+){1,3}")
 
 
+def is_property(name):
+    return name[0].islower() and name not in WINDOW_ATTRIBUTES
+
+
 def to_property(name, value):
     if name in DYNAMIC_ATTRIBUTES:
         return Xml.Element("dynamic_attr", key=name, type="string", value=value)
@@ -46,11 +50,11 @@ class Looks:
         except Xml.ParseError:
             return source  # the game reports it
         windows = [element for element in root.iter() if isinstance(element.tag, str) and element.tag[0].isupper()]
-        short = [window for window in windows if set(window.attrib) - WINDOW_ATTRIBUTES]
+        short = [window for window in windows if any(map(is_property, window.attrib))]
         for window in short:
-            attributes = self.resolve(window.attrib)
-            window.attrib = {name: value for name, value in attributes.items() if name in WINDOW_ATTRIBUTES}
+            # The attributes stay as well, because some classes, such as Particle, read attributes of their own.
+            window.attrib = self.resolve(window.attrib)
             written = {identity(child) for child in window}
-            properties = [to_property(*item) for item in attributes.items() if item[0] not in WINDOW_ATTRIBUTES]
+            properties = [to_property(name, value) for name, value in window.items() if is_property(name)]
             window[:0] = [element for element in properties if identity(element) not in written]
         return Xml.tostring(root, encoding="utf-8") if short else source

@@ -27,10 +27,10 @@ class ContentBuildTest(unittest.TestCase):
 
     def test_looks_and_short_properties_expand(self):
         looks = '<looks><a width="5" font_size="9" text="A"/><b look="a" width="6" scale="2 3"/></looks>'
-        layout = '<Label look="b" font_size="7" bind_view="page"><text value="own"/></Label>'
+        layout = '<Label look="b" font_size="7" bind_view="page" Life="1"><text value="own"/></Label>'
         self.assertEqual(self.build({"z/looks.xml": looks, "a/ui/a.ui": layout}), "")
         label = Xml.parse(self.output / "ui/a.ui").getroot()
-        self.assertEqual(label.attrib, {"width": "6"})
+        self.assertEqual((label.get("width"), label.get("Life")), ("6", "1"))
         self.assertEqual(
             [(child.tag, *child.attrib.values()) for child in label],
             [("font_size", "7"), ("scale", "2", "3"), ("dynamic_attr", "bind_view", "string", "page"), ("text", "own")],

@@ -1,9 +1,11 @@
 #include "gui/actions/Actions.h"
+#include "gui/controls/ScrollAction.h"
 #include "gui/core/Panel.h"
 #include "tests/support/StubbedUi.h"
 #include "timeline/ActionTimeLine.h"
 #include "timeline/CascadingMenuATL.h"
 #include "timeline/ScrollPosATL.h"
+#include "timeline/ScrollXATL.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,23 @@ TEST_F(WindowTimeLines, AScrollEndsOnItsGoalOrItsAbortPosition) {
     cut.begin();
     cut.end();
     EXPECT_EQ(window.getScrollPosition().x, -1);
+}
+
+TEST_F(WindowTimeLines, ACarouselStepEndsOnItsPageEvenIfItIsThereAlready) {
+    ScrollAction carousel;
+    carousel.setPageSize(100, 100);
+    for (const int fromPage : {1, 3}) {
+        ScrollXATL step({.fromPage = fromPage, .toPage = 3, .duration = 0.5f, .scroll = &carousel}, "turn");
+        step.begin();
+        int frames = 0;
+        for (; !step.isEnded() && frames < 20; ++frames) {
+            runFrame(0.1f);
+            step.update(0.1f);
+        }
+        EXPECT_TRUE(step.isEnded());
+        EXPECT_EQ(frames > 5, fromPage == 1);
+        EXPECT_EQ(carousel.getScrollPosition().x, 300);
+    }
 }
 
 TEST_F(WindowTimeLines, AMenuFoldsOntoItsFirstItemAndOpensEvenIfCutShort) {
