@@ -1,6 +1,8 @@
 // The native methods of the test class Probe: they do inside the library what game code would.
 
+#include "app/Quillfen.h"
 #include "base/StringBuilder.h"
+#include "game/common/view/ScreenMgr.h"
 #include "hosts/android/Jni.h"
 #include "net/IMsgMgr.h"
 #include "net/local/ServiceMessages.h"
@@ -63,6 +65,11 @@ QF_PROBE(void, noteFacts)(JNIEnv*, jclass) {
           system.getVersionName(), system.getSystemVersion(), system.getPackageName(), system.getLanguage(),
           StringUtil::joinString(system.getAccounts(), ","), system.getAId(), system.getMacAddress(), system.getIMEI()})
         note("#0", fact);
+}
+
+QF_PROBE(void, noteStartup)(JNIEnv*, jclass) {
+    note("screen #0", ScreenMgr::getInstance()->getCurScreenId());
+    note(Quillfen::getInstance()->areResourcesLoaded() ? "loaded" : "not loaded");
 }
 
 QF_PROBE(void, askHost)(JNIEnv*, jclass) {

@@ -21,7 +21,7 @@ namespace {
 constexpr int kFingerId = 0;
 /// Long enough for a scrolling container to forget the finger's speed.
 constexpr float kRestSeconds = 0.25f;
-/// Real time that each awaited frame leaves to the network and to other threads.
+/// Real time that each awaited frame leaves to the network and to other threads, unless a hook waits for them.
 constexpr std::chrono::milliseconds kAwaitPause{2};
 
 Engine& engine() {
@@ -136,7 +136,8 @@ bool Driver::awaitThat(std::string_view description, const std::function<bool()>
             logError("driver: waited %g seconds in vain for %.*s", seconds, QF_SV(description));
             return false;
         }
-        std::this_thread::sleep_for(kAwaitPause);
+        if (!m_beforeFrame)
+            std::this_thread::sleep_for(kAwaitPause);
         runFrame();
     }
     return true;

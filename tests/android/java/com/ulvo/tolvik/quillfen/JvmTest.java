@@ -137,6 +137,15 @@ public final class JvmTest {
         renderUntilDrawn();
     }
 
+    /** On the device's own clock, and as far as the game gets without a server. */
+    static void startup() throws Exception {
+        load("quillfen-probed");
+        startSurface();
+        renderUntil("screen 53;not loaded;");
+        renderUntil("screen 1;not loaded;");
+        renderUntil("screen 1;loaded;");
+    }
+
     /** Passes only by way of the crash action, which the library sends while it reports the crash. */
     static void crash() throws Exception {
         load("quillfen");
@@ -212,6 +221,17 @@ public final class JvmTest {
             Thread.sleep(10);
         }
         throw new AssertionError("nothing was drawn");
+    }
+
+    private static void renderUntil(String state) throws InterruptedException {
+        for (int frame = 0; frame < 5000; ++frame) {
+            Renderer.nativeRender();
+            Probe.noteStartup();
+            if (Probe.takeNotes().equals(state))
+                return;
+            Thread.sleep(5);
+        }
+        throw new AssertionError("never reached: " + state);
     }
 
     private static byte[] copyFrame(String text) {

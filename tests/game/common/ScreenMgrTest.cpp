@@ -1,0 +1,111 @@
+#include "game/common/view/ScreenMgr.h"
+
+#include "game/common/view/PanelScreen.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/StubbedUi.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using enum ScreenId;
+using testing::ElementsAre;
+
+struct DiaryPanel : ScreenPanel {
+    static constexpr char kLayout[] = "diary.ui";
+
+    void reset() override { diary += "reset;"; }
+    void onPreEnterScreen() override { diary += "entering " + getArguments().getString("why") + ";"; }
+    void onPostEnterScreen() override { diary += "entered;"; }
+    void onPreExitScreen() override { diary += "leaving;"; }
+    void onPostExitScreen() override { diary += "left;"; }
+
+    std::string diary;
+};
+
+template <ScreenId Id>
+using DiaryScreen = PanelScreen<DiaryPanel, Id>;
+
+class ScreenMgrTest : public testing::Test {
+protected:
+    ScreenMgrTest() {
+        screens.initialize(
+            std::array{makeScreen<DiaryScreen<Lobby>>, makeScreen<DiaryScreen<Deck>>, makeScreen<DiaryScreen<Map>>});
+        for (const ScreenId id : screens.getScreenIds())
+            screens.initializeScreen(id);
+    }
+    ~ScreenMgrTest() override { screens.terminate(); }
+
+    void go(std::initializer_list<ScreenId> ids) {
+        screens.reset(None);
+        for (const ScreenId id : ids)
+            screens.pushScreen(id);
+        settle();
+    }
+    void settle() {
+        for (int frame = 0; frame < 10; ++frame)
+            m_ui.runFrame(0.1f);
+    }
+    void expectStack(const std::vector<ScreenId>& ids) {
+        EXPECT_EQ(screens.getStack(), ids);
+        EXPECT_EQ(m_ui.ui.getCurrentScreen(), screens.getScreenById(screens.getCurScreenId()));
+    }
+
+    StubbedUi m_ui;
+    MemoryFiles m_files{{"diary.ui", R"(<Panel width="100" height="100"/>)"}};
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+};
+
+TEST_F(ScreenMgrTest, TheStackFollowsItsRules) {
+    go({Lobby, Deck, Deck, Map, Deck});
+    expectStack({Lobby, Deck, Map, Deck});
+    EXPECT_TRUE(screens.eraseScreen(Deck));
+    expectStack({Lobby, Deck, Map});
+    EXPECT_TRUE(screens.eraseScreen(Deck));
+    expectStack({Lobby, Map});
+
+    go({Lobby, Deck, Map});
+    EXPECT_TRUE(screens.popToScreen(Deck));
+    expectStack({Lobby, Deck});
+    EXPECT_FALSE(screens.popToScreen(Map));
+    EXPECT_FALSE(screens.popScreen());
+    expectStack({Lobby});
+
+    go({});
+    expectStack({});
+}
+
+TEST_F(ScreenMgrTest, AnIdWithoutAScreenLeavesThePlayerWhereTheyAre) {
+    go({Lobby, Deck});
+    screens.pushScreen(Tower);
+    EXPECT_FALSE(screens.reset(Tower));
+    expectStack({Lobby, Deck});
+}
+
+TEST_F(ScreenMgrTest, APanelHearsItsScreenAndTheBackKeyLeavesIt) {
+    go({Lobby});
+    screens.pushScreen(Deck, true, DynamicAttribute().setString("why", "to edit"));
+    settle();
+    m_ui.ui.systemKeyPressed(KEY_CODE::Back);
+    settle();
+    expectStack({Lobby});
+    EXPECT_EQ(screens.getScreen<DiaryScreen<Deck>>()->panel().diary, "reset;entering to edit;entered;leaving;left;");
+}
+
+TEST_F(ScreenMgrTest, FailuresAreLoggedById) {
+    const ExpectedError duplicate("duplicate screen added screen id = 4"), layout("diary.ui"),
+        failed("initialize screen error 6, initialize failed");
+    EXPECT_FALSE(screens.addScreen(makeScreen<DiaryScreen<Deck>>()));
+
+    m_files.add("diary.ui", "<broken");
+    screens.addScreen(makeScreen<DiaryScreen<Maze>>());
+    EXPECT_FALSE(screens.initializeScreen(Maze));
+    go({Maze});
+    EXPECT_EQ(screens.getScreen<DiaryScreen<Maze>>()->panel().diary, "");
+}
+
+} // namespace
+
+} // namespace qf

@@ -1,0 +1,117 @@
+#include "tests/journeys/JourneyTest.h"
+
+#include "base/StringBuilder.h"
+#include "game/common/view/ScreenMgr.h"
+#include "gui/core/UiSystem.h"
+#include "hosts/desktop/DesktopApp.h"
+#include "platform/edition/Config.h"
+#include "platform/engine/Engine.h"
+#include "sandbox/server/Sandbox.h"
+#include "timeline/RootTimeLine.h"
+
+#include <filesystem>
+
+namespace qf {
+namespace {
+
+/// Loading builds one box or screen a frame.
+constexpr float kLaunchSeconds = 60;
+
+bool isScreenSteady() {
+    return !UiSystem::getInstance()->isScreenChanging();
+}
+
+} // namespace
+
+JourneyTest::JourneyTest() : needsPixels(std::getenv("QUILLFEN_SHOTS") != nullptr) {}
+
+JourneyTest::~JourneyTest() {
+    quit();
+}
+
+Sandbox& JourneyTest::sandbox() {
+    if (!m_sandbox) {
+        m_sandbox = std::make_unique<Sandbox>(
+            Sandbox::Options{.folder = m_folder.path(), .contentFolder = QF_CONTENT_DIR, .edition = edition});
+    }
+    return *m_sandbox;
+}
+
+bool JourneyTest::start() {
+    if (edition.language != LANGUAGES::English)
+        borrowEnglishContent();
+    m_app = std::make_unique<DesktopApp>(Options{.size = deviceSize,
+                                                 .headless = true,
+                                                 .assetsFolder = QF_CONTENT_DIR,
+                                                 .dataFolder = m_folder.path("data"),
+                                                 .deploymentFile = sandbox().getDeploymentFile(),
+                                                 .stubGraphics = !needsPixels});
+    driver().setBeforeFrame([this] { m_sandbox->settle(); });
+    return m_app->launch();
+}
+
+bool JourneyTest::awaitGame() {
+    const auto isInGame = [] {
+        return RootTimeLine::getInstance()->getSubTimeLinesByName("StartGameATL").empty() && isScreenSteady();
+    };
+    if (driver().awaitThat("the way into the game to end", isInGame, kLaunchSeconds))
+        return true;
+    ADD_FAILURE() << driver().tree();
+    return false;
+}
+
+void JourneyTest::quit() {
+    if (!m_app)
+        return;
+    m_app.reset();
+    Config::getInstance()->clear();
+}
+
+bool JourneyTest::relaunch() {
+    quit();
+    return launch();
+}
+
+bool JourneyTest::hasAskedToEnd() const {
+    return Engine::getInstance()->isEnding();
+}
+
+bool JourneyTest::open(ScreenId screen) {
+    ScreenMgr::getInstance()->pushScreen(screen);
+    return awaitScreen(screen);
+}
+
+bool JourneyTest::awaitScreen(ScreenId screen) {
+    const auto isThere = [screen] { return ScreenMgr::getInstance()->getCurScreenId() == screen && isScreenSteady(); };
+    if (!driver().awaitThat(formatText("screen #0", static_cast<int32_t>(screen)), isThere))
+        return false;
+    driver().runFrame(); // The screen hears of its entry in the next update.
+    return true;
+}
+
+Driver& JourneyTest::driver() {
+    return m_app->driver();
+}
+
+bool JourneyTest::tap(std::string_view path) {
+    return driver().awaitThat("the change of screens to end", isScreenSteady) && driver().tap(path);
+}
+
+void JourneyTest::shot(std::string_view name) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    if (needsPixels)
+        driver().shot(formatText(QF_SHOTS_DIR "/#0.#1.#2.png", test.test_suite_name(), test.name(), name));
+}
+
+void JourneyTest::borrowEnglishContent() const {
+    namespace fs = std::filesystem;
+    const std::string tag = Config::getLanguageTag(edition.language);
+    for (const char* pattern : {"configs/#0.mo", "fonts/FontConfig_#0.xml", "fonts/#0", "ui/styles_#0"}) {
+        const fs::path link = fs::path(m_folder.path("data")) / formatText(pattern, tag);
+        fs::create_directories(link.parent_path());
+        if (!fs::is_symlink(link))
+            fs::create_symlink(fs::path(QF_CONTENT_DIR) / formatText(pattern, "en_us"), link);
+    }
+}
+
+} // namespace qf

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/common/model/ScreenId.h"
+#include "hosts/desktop/driver/Driver.h"
+#include "platform/edition/Edition.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace qf {
+
+class DesktopApp;
+class Sandbox;
+
+/// The real application against a sandbox of its own, played by the driver on a manual clock. The sandbox settles
+/// before each frame, so a journey runs the same way every time. A verb that fails, fails the test.
+///
+///     TEST_F(ShopJourney, BuysAPack) {
+///         sandbox().state<ShopState>().cash = 100;
+///         ASSERT_TRUE(launch());
+///         open(ScreenId::Mall);
+///         tap("PanelShopItem/m_BtnBuy");
+///         expect("m_LblCash", "20");
+///     }
+class JourneyTest : public testing::Test {
+public:
+    JourneyTest();
+    ~JourneyTest() override;
+
+    // Set these before the first call of anything below.
+
+    /// Another language borrows the English content.
+    Edition edition{DEVICE_PLATFORM::Android, LANGUAGES::English, ENVIRONMENT::Production, CHANNELS::Default};
+    PixelSize deviceSize{1138, 640};
+    /// Without it drawing reaches a stub, which is much faster. QUILLFEN_SHOTS in the environment sets it.
+    bool needsPixels;
+
+    /// It outlives every launch.
+    Sandbox& sandbox();
+    /// Holds "data/", the application's own folder, which outlives every launch too.
+    const TempFolder& folder() const { return m_folder; }
+
+    /// Starts the application, and plays until the player is in the game.
+    bool launch() { return start() && awaitGame(); }
+    /// Only starts it: no frame has run yet.
+    bool start();
+    /// Runs frames until the way into the game, first or after a restart, has ended.
+    bool awaitGame();
+    /// Ends the application. It can then be launched again.
+    void quit();
+    bool relaunch();
+    /// Whether the game has asked its host to end it.
+    bool hasAskedToEnd() const;
+
+    /// Goes to a screen as game code would, and waits for it.
+    bool open(ScreenId screen);
+    bool awaitScreen(ScreenId screen);
+
+    /// That of the present launch. Its commonest verbs follow; `tap` first lets a change of screens end.
+    Driver& driver();
+    bool tap(std::string_view path);
+    bool await(std::string_view path) { return driver().await(path); }
+    bool awaitGone(std::string_view path) { return driver().awaitGone(path); }
+    bool expect(std::string_view path, std::string_view text) { return driver().expect(path, text); }
+    bool isShown(std::string_view path) { return driver().find(path) != nullptr; }
+    void wait(float seconds) { driver().wait(seconds); }
+    void back() { driver().back(); }
+
+    /// With `needsPixels`, saves build/<preset>/shots/<suite>.<test>.<name>.png. Otherwise it does nothing.
+    void shot(std::string_view name);
+
+private:
+    void borrowEnglishContent() const;
+
+    TempFolder m_folder;
+    std::unique_ptr<Sandbox> m_sandbox;
+    std::unique_ptr<DesktopApp> m_app;
+};
+
+} // namespace qf

@@ -1,0 +1,129 @@
+#include "app/Quillfen.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/loading/view/LoadingMgr.h"
+#include "gui/core/UiSystem.h"
+#include "sandbox/server/Sandbox.h"
+#include "tests/journeys/JourneyTest.h"
+#include "timeline/RootTimeLine.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+class StartupJourney : public JourneyTest {
+protected:
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    Quillfen& application = *Quillfen::getInstance();
+};
+
+TEST_F(StartupJourney, TheLaunchImageGivesWayToTheLoadingScreen) {
+    ASSERT_TRUE(start());
+    const IWindow& sidePicture = *UiSystem::getInstance()->getForegroundWindow()->find("m_PicRight");
+    const float place = sidePicture.getPosition().x;
+    wait(1.9f);
+    EXPECT_FLOAT_EQ(sidePicture.getPosition().x, place + sidePicture.getWidth());
+    back();
+    EXPECT_TRUE(isShown("ScreenLaunchImage"));
+    wait(0.2f);
+    EXPECT_EQ(screens.getCurScreenId(), ScreenId::Loading);
+
+    expect("m_LblLoading", "Loading... ");
+    EXPECT_THAT(driver().text("m_LblTips"), testing::EndsWith("."));
+    EXPECT_FALSE(driver().find("m_BtnReset")->isEnabled());
+    driver().awaitThat("the assets", [&] { return application.areResourcesLoaded(); });
+    EXPECT_TRUE(driver().find("m_BtnReset")->isEnabled());
+    EXPECT_TRUE(awaitGame());
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(sidePicture.getPosition().x, place);
+}
+
+TEST_F(StartupJourney, TheJapaneseEditionAsksForConsentOnlyUntilItIsGiven) {
+    edition.language = LANGUAGES::Japanese;
+    ASSERT_TRUE(start());
+    await("ScreenLaunchPublisher");
+    await("ScreenLaunchMinor");
+    await("ScreenLaunchProvision");
+    tap("m_BtnNo");
+    tap("m_BtnOk");
+    back();
+    EXPECT_TRUE(hasAskedToEnd());
+
+    quit();
+    ASSERT_TRUE(start());
+    await("ScreenLaunchProvision");
+    tap("m_BtnYes");
+    EXPECT_TRUE(awaitGame());
+
+    EXPECT_TRUE(relaunch());
+    EXPECT_EQ(screens.getScreenById(ScreenId::LaunchProvision), nullptr);
+}
+
+TEST_F(StartupJourney, ARestartClosesEverythingAndLoadsNoAssetsAgain) {
+    ASSERT_TRUE(launch());
+    const std::vector<ScreenId> made = screens.getScreenIds();
+    open(ScreenId::LaunchImage);
+    LoadingMgr::getInstance()->showProgressDialog();
+    const Handle<TimeLine> flow =
+        RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<TimeLine>(), {.delay = 99});
+
+    application.restartGame({});
+    driver().runFrame();
+    EXPECT_FALSE(flow);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_THAT(screens.getStack(), ElementsAre(ScreenId::Loading));
+    EXPECT_TRUE(awaitGame());
+    EXPECT_EQ(screens.getScreenIds(), made);
+}
+
+TEST_F(StartupJourney, ARestartDuringLoadingWaitsForTheAssets) {
+    ASSERT_TRUE(start());
+    const auto chain = [] { return RootTimeLine::getInstance()->getSubTimeLinesByName("StartGameATL").at(0); };
+    const Handle<TimeLine> firstChain = chain();
+    application.restartGame({.relogin = true});
+    wait(1);
+    EXPECT_TRUE(firstChain);
+
+    driver().awaitThat("the first chain to be dropped", [&] { return !firstChain; });
+    EXPECT_TRUE(application.areResourcesLoaded());
+    EXPECT_NE(chain(), nullptr);
+    EXPECT_TRUE(awaitGame());
+}
+
+TEST_F(StartupJourney, ABrokenTableStopsLoadingAndIsNamed) {
+    folder().write("data/configs/FilterChar.xml", "<broken");
+    const ToleratedError detail("FilterChar.xml"), syntax("malformed XML");
+    const ExpectedError error("initialize config failed FilterCharConfig");
+    ASSERT_TRUE(start());
+    wait(10);
+    expect("m_LblTips", "FilterCharConfig failed to load");
+    expect("m_LblLoading", " 5%");
+    EXPECT_EQ(error.count(), 1);
+}
+
+TEST_F(StartupJourney, WithoutADeploymentThereIsNoGame) {
+    sandbox();
+    folder().write("deployment.json", "{}");
+    const ExpectedError error("The deployment file is bad");
+    EXPECT_FALSE(start());
+}
+
+TEST_F(StartupJourney, TheProgressDialogBlocksAtOnceButShowsOnlyAfterItsDelay) {
+    edition.environment = ENVIRONMENT::PreAlpha;
+    ASSERT_TRUE(launch());
+    LoadingMgr& loading = *LoadingMgr::getInstance();
+    EXPECT_TRUE(loading.showProgressDialog({.delay = 1}));
+    wait(0.9f);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_FALSE(isShown("m_PicCircle"));
+
+    EXPECT_FALSE(loading.showProgressDialog({.delay = 1, .message = "<1001>"}));
+    wait(0.2f);
+    expect("PanelProgress", "<1001>");
+    EXPECT_TRUE(loading.hideProgressDialog());
+    EXPECT_FALSE(isShown("PanelProgress"));
+}
+
+} // namespace
+
+} // namespace qf

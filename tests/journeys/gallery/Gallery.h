@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tests/journeys/JourneyTest.h"
+
+#include <map>
+
+namespace qf {
+
+/// The pictures to take, each with the way to put its subject on the screen. Every screen and box has an entry under
+/// its class name, which opens it as it is.
+class Gallery {
+public:
+    /// Called in the game, with nothing else open.
+    using Opener = std::function<void(JourneyTest& game)>;
+
+    /// Replaces the entry of that name, for a window that needs data. Any other name, such as "ScreenDeck.empty",
+    /// adds a picture.
+    void add(const std::string& name, Opener open) { m_entries.insert_or_assign(name, std::move(open)); }
+
+    const std::map<std::string, Opener>& getEntries() const { return m_entries; }
+
+private:
+    std::map<std::string, Opener> m_entries;
+};
+
+/// See Samples.cpp.
+void addAllSamples(Gallery& gallery);
+
+} // namespace qf

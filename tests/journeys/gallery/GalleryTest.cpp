@@ -1,0 +1,61 @@
+#include "tests/journeys/gallery/Gallery.h"
+
+#include "game/common/view/ScreenMgr.h"
+#include "game/common/view/VykScreen.h"
+#include "gui/core/UiSystem.h"
+
+#include <fnmatch.h>
+
+namespace qf {
+namespace {
+
+/// Long enough for a window's entrance to be over.
+constexpr float kSettleSeconds = 1;
+
+void addScreens(Gallery& gallery) {
+    const ScreenMgr& screens = *ScreenMgr::getInstance();
+    for (const ScreenId id : screens.getScreenIds()) {
+        const std::string name = screens.getScreenById(id)->getRtti()->getClsName();
+        EXPECT_NE(name, VykScreen::RTTI.getClsName()) << "screen " << static_cast<int>(id) << " lacks a QF_RTTI";
+        gallery.add(name, [id](JourneyTest& game) { game.open(id); });
+    }
+}
+
+class GalleryTest : public JourneyTest {
+protected:
+    void closeEverything(ScreenId home) {
+        UiSystem::getInstance()->closeAllModalWindows();
+        ScreenMgr::getInstance()->reset(home);
+        awaitScreen(home);
+    }
+};
+
+/// QUILLFEN_GALLERY='ScreenDeck*' picks entries by name.
+TEST_F(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
+    needsPixels = true;
+    ASSERT_TRUE(launch());
+    const ScreenId home = ScreenMgr::getInstance()->getCurScreenId();
+
+    Gallery gallery;
+    addScreens(gallery);
+    // TODO(boxes): an entry for each box of MsgboxMgr
+    addAllSamples(gallery);
+
+    const char* pattern = std::getenv("QUILLFEN_GALLERY");
+    int shown = 0;
+    for (const auto& [name, open] : gallery.getEntries()) {
+        if (pattern && fnmatch(pattern, name.c_str(), 0) != 0)
+            continue;
+        SCOPED_TRACE(name);
+        open(*this);
+        wait(kSettleSeconds);
+        driver().shot(QF_GALLERY_DIR "/" + name + ".png");
+        closeEverything(home);
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
+}
+
+} // namespace
+
+} // namespace qf

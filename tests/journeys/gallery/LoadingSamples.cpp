@@ -1,0 +1,38 @@
+#include "game/common/view/ScreenMgr.h"
+#include "game/loading/view/LaunchScreens.h"
+#include "game/loading/view/LoadingMgr.h"
+#include "tests/journeys/gallery/Gallery.h"
+
+namespace qf {
+namespace {
+
+/// For a screen that only another edition makes.
+template <class T>
+void openForeign(JourneyTest& game) {
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    if (!screens.getScreen<T>()) {
+        screens.addScreen(makeScreen<T>());
+        EXPECT_TRUE(screens.getScreen<T>()->initialize());
+    }
+    game.open(T::kId);
+}
+
+} // namespace
+
+void addLoadingSamples(Gallery& gallery) {
+    gallery.add("ScreenLoading", [](JourneyTest&) {
+        LoadingMgr::getInstance()->showLoadingScreen();
+        LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::StartLoginServer);
+    });
+    gallery.add("PanelProgress",
+                [](JourneyTest&) { LoadingMgr::getInstance()->showProgressDialog({.dimBackground = true}); });
+    gallery.add("ScreenLaunchPublisher", openForeign<ScreenLaunchPublisher>);
+    gallery.add("ScreenLaunchMinor", openForeign<ScreenLaunchMinor>);
+    gallery.add("ScreenLaunchProvision", openForeign<ScreenLaunchProvision>);
+    gallery.add("ScreenLaunchProvision.declined", [](JourneyTest& game) {
+        openForeign<ScreenLaunchProvision>(game);
+        game.tap("m_BtnNo");
+    });
+}
+
+} // namespace qf

@@ -1,0 +1,13 @@
+// One file a module, beside this one, and two lines here.
+
+#include "tests/journeys/gallery/Gallery.h"
+
+namespace qf {
+
+void addLoadingSamples(Gallery& gallery);
+
+void addAllSamples(Gallery& gallery) {
+    addLoadingSamples(gallery);
+}
+
+} // namespace qf
