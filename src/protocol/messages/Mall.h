@@ -71,21 +71,7 @@ struct MsgShopBuyResult : Message<MsgShopBuyResult, 3083> {
 
 struct MsgQuerySecretShopReq : Message<MsgQuerySecretShopReq, 3235> {};
 
-struct MsgSecretShopUpdate : Message<MsgSecretShopUpdate, 3236> {
-    static constexpr size_t kMaxSlots = 6;
-
-    int32_t refreshTime = 0;
-    int32_t unused = 0;
-    int32_t refreshPrice = 0;
-    FixedArray<SecretShopSlot, kMaxSlots> slots;
-    FixedArray<int32_t, kMaxSlots> pricePercents; ///< By slot; only 1 to 99 is a discount.
-
-    void fields(auto& io) {
-        uint16_t count = 0;
-        io(refreshTime, unused, refreshPrice, wire::countOf(count, slots), wire::pad(2));
-        io(wire::elements(slots, count), wire::list<uint16_t>(pricePercents));
-    }
-};
+struct MsgSecretShopUpdate : Message<MsgSecretShopUpdate, 3236>, SlotShopBody {};
 
 struct MsgSecretShopBuyReq : Message<MsgSecretShopBuyReq, 3237> {
     int32_t slotIndex = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/records/FixedArray.h"
 #include "protocol/records/Formation.h"
 
 namespace qf {
@@ -20,6 +21,23 @@ struct SecretShopSlot {
     void fields(auto& io) {
         packedFields(io);
         io(wire::pad(3));
+    }
+};
+
+/// The stock of the secret shop and of the material shop.
+struct SlotShopBody {
+    static constexpr size_t kMaxSlots = 6;
+
+    int32_t refreshTime = 0;
+    int32_t unused = 0;
+    int32_t refreshPrice = 0;
+    FixedArray<SecretShopSlot, kMaxSlots> slots;
+    FixedArray<int32_t, kMaxSlots> pricePercents; ///< By slot; only 1 to 99 is a discount.
+
+    void fields(auto& io) {
+        uint16_t count = 0;
+        io(refreshTime, unused, refreshPrice, wire::countOf(count, slots), wire::pad(2));
+        io(wire::elements(slots, count), wire::list<uint16_t>(pricePercents));
     }
 };
 
