@@ -26,7 +26,7 @@ def pictures():
     for color in ("gold", "green", "blue", "red", "purple"):
         yield f"progress_{color}", progress(color)
     # A mask is a whole texture, so it is too large to be put on a sheet; its edges are clear, because they repeat.
-    streak = linear("#ffffff/0", (0.5, "#ffffff"), "#ffffff/0", to=(1, 0))
-    yield "mask_shine", svg(192, 192, group(rect(88, 2, 56, 188, fill=streak), transform="skewX(-14)"))
+    streak = (rect(116 - reach, 2, 2 * reach, 188, fill="#ffffff", opacity=0.06) for reach in range(1, 29))
+    yield "mask_shine", svg(192, 192, group(*streak, transform="skewX(-14)"))
     # A drag starts only if the finger is still on the slider after 20 units, so the knob has room around it.
     yield "slider_knob", svg(88, 56, group(jewel(44, 27.5, 15.5, "blue"), filter=shadow(0.8, 1)))
