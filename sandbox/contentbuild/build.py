@@ -36,6 +36,11 @@ def plan(sources):
             animations.add_generator(script, path)
         elif parts[0] == "art":
             pictures.add_svg(path.stem, path.read_text(), module, path)
+        elif parts[0] == "configs" and path.suffix == ".py":
+            script = load_script(path, root)
+            catalogs.add_texts("en_us", script.texts(), path)
+            for name, text in script.files():
+                yield f"configs/{name}", partial(tables.convert_written, name, text), path
         elif parts == ["pictures.txt"]:
             pictures.add_map(path)
         elif parts == ["animations.txt"]:

@@ -35,6 +35,12 @@ class Catalogs:
             line = text.count("\n", 0, position) + 1
             raise ContentError(f"{path}:{line}: expected a msgid and its msgstr after this line")
 
+    def add_texts(self, language, texts, origin):
+        """Pairs of a key and its plain text."""
+        entries = self.languages.setdefault(language, Names())
+        for key, text in texts:
+            entries.define(key, text.replace('"', r"\""), origin)
+
     def outputs(self):
         for language, entries in self.languages.items():
             yield f"configs/{language}.mo", partial(compile_catalog, sorted(entries.items())), f"{language}.po"

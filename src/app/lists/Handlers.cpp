@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -32,7 +33,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(tower): HandlerSkyGate
         // TODO(quests): HandlerAchievement
         // TODO(common): HandlerTrade
-        // TODO(cards): HandlerCardsInfo
+        HandlerCardsInfo::getInstance(),
         // TODO(lobby): HandlerPushService
         // TODO(dungeon): HandlerCrusade
         // TODO(dungeon): HandlerDungeon

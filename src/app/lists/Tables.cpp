@@ -1,12 +1,16 @@
 // A row is `RoleConfig::getInstance(),`.
 
 #include "app/lists/Lists.h"
+#include "game/cards/model/CardConfig.h"
+#include "game/combat/model/MonsterNameConfig.h"
+#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/ConfigHelp.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/DropSourceConfig.h"
 #include "game/common/model/FilterCharConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/StringConfig.h"
+#include "game/evolve/model/InheritConfig.h"
 
 namespace qf {
 
@@ -14,11 +18,11 @@ std::vector<IBaseConfig*> listTables() {
     return {
         DefineConfig::getInstance(), FunctionLockConfig::getInstance(),
         // TODO(role): RoleConfig
-        // TODO(cards): CardConfig
+        CardConfig::getInstance(),
         // TODO(gem): GemConfig
         DropSourceConfig::getInstance(),
         // TODO(hero): HeroConfig
-        // TODO(combat): SkillConfig
+        SkillConfig::getInstance(),
         // TODO(lobby): SettingConfig
         StringConfig::getInstance(),
         // TODO(loading): LoadingConfig
@@ -27,11 +31,11 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(tower): SkygateConfig
         FilterCharConfig::getInstance(),
         // TODO(combat): FailureTipConfig
-        // TODO(combat): MonsterNameConfig
+        MonsterNameConfig::getInstance(),
         // TODO(pvp): PvpConfig
         // TODO(map): MapPassRecommendConfig
         // TODO(dungeon): DungeonConfig
-        // TODO(upgrade): InheritConfig
+        InheritConfig::getInstance(),
         // TODO(legion): ConfigLegionFlag
         ConfigHelp::getInstance(),
         // TODO(activity): CardPackConfig

@@ -55,7 +55,7 @@ const Row* rowOf(ERewardItemType kind) {
         {MonopolyMoney, "MONOPOLY_GAME_MONEY", iconOf(money_type::MonopolyMoney)},
         {MonopolyScore, "COMMON_MONOPOLY_SCORE", iconOf(money_type::MonopolyCoin)},
 
-        // TODO(cards): supply the names and icons of these
+        // CardConfig supplies these
         {Card, {}, kAnyCard},
         {CardVariant, {}, kAnyCard},
         {CardPiece, {}, kAnyPiece},

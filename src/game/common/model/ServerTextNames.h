@@ -12,8 +12,8 @@ namespace qf {
 class ServerTextNames {
 public:
     enum class Kind {
-        Card,           // TODO(cards): supply the name of the definition's type
-        Artifact,       // TODO(cards): supply the name of the definition's type
+        Card,
+        Artifact,
         Hero,           // TODO(hero): supply
         Gem,            // TODO(gem): supply
         FundProduct,    // TODO(activity): supply

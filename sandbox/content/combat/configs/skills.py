@@ -1,0 +1,101 @@
+"""The sample skills. A definition's id, and a talent's, is its type times 100 plus its level."""
+from collections import namedtuple
+
+from contentbuild.tables import proto_table, xml_table
+
+MAX_LEVEL, TALENT_TYPES, MAX_TALENT_LEVEL = 15, 12, 10
+
+Skill = namedtuple("Skill", "name icon effect base step text")
+SKILLS = dict(enumerate((Skill(*row) for row in [
+    ("Fireball", "flame", "burst", 15, 25, "Deals #0 damage to a random enemy."),
+    ("Frost Lance", "frost", "bolt", 10, 20, "Deals #0 damage to the enemy opposite, and may freeze it."),
+    ("Chain Lightning", "energy", "bolt", 5, 15, "Deals #0 damage to three random enemies."),
+    ("Mend", "heart", "rise", 20, 25, "Heals the most wounded ally by #0."),
+    ("Bulwark", "shield", "rise", 10, 15, "Takes #0 less damage from each attack."),
+    ("Battle Cry", "banner", "rise", 10, 15, "Allies of the same race gain #0 attack."),
+    ("Venom", "potion_green", "burst", 10, 15, "Poisons an enemy, which loses #0 health each round."),
+    ("Life Drain", "drop", "slash", 10, 20, "Steals #0 health from the enemy opposite."),
+    ("Firestorm", "gem_red", "burst", 5, 15, "Deals #0 damage to all enemies."),
+    ("Prayer", "star", "rise", 20, 30, "Heals your hero by #0."),
+    ("Curse", "skull", "burst", 15, 25, "Deals #0 damage to the enemy hero."),
+    ("Renewal", "potion", "rise", 10, 15, "Heals all allies by #0."),
+    ("Cleave", "sword", "slash", 25, 5, "Also strikes the target's neighbours for #0% damage."),
+    ("Riposte", "battle", "slash", 10, 20, "Deals #0 damage to each attacker."),
+    ("Evasion", "quill", "rise", 15, 3, "Has a #0% chance to dodge an attack."),
+    ("Frenzy", "hammer", "rise", 10, 10, "Gains #0 attack whenever it is hurt."),
+    ("Ambush", "eye", "slash", 30, 30, "Deals #0 extra damage with its first attack."),
+    ("Regrowth", "gem_green", "rise", 15, 25, "Recovers #0 health each round."),
+    ("Rebirth", "hourglass", "rise", 25, 3, "Has a #0% chance to return to your hand when it falls."),
+    ("Spell Ward", "rune", "rise", 20, 15, "Takes #0 less damage from each spell."),
+    ("Weaken", "orb", "burst", 5, 10, "The enemy opposite loses #0 attack."),
+    ("Stoneskin", "armor", "rise", 30, 40, "Enters the battle with #0 extra health."),
+    ("Deadly Aim", "search", "slash", 20, 4, "Has a #0% chance to deal double damage."),
+    ("Last Rites", "scroll", "burst", 20, 30, "Deals #0 damage to three enemies when it falls."),
+]), 1))
+TALENT_CONDITIONS = [
+    "When your hero falls below half health.",
+    "When the enemy has three cards on the field.",
+    "From the eighth round on.",
+    "When two of your cards have fallen.",
+]
+BUFFS = ["flame", "sparkle", "aura"]
+MONSTERS = ["Bandit Chief", "Marsh Hag", "Warden of the Gate", "Bone Collector", "Ashen Warlord", "The Hollow Queen"]
+
+
+def levels(top=MAX_LEVEL, types=len(SKILLS)):
+    return ((kind, level, kind * 100 + level) for kind in range(1, types + 1) for level in range(1, top + 1))
+
+
+def definition(kind, level, id):
+    return dict(
+        id=id, typeid=kind, name="", desc="", level=level, constHn=50 * level,
+        expToNextLvl=100 * level if level < MAX_LEVEL else 0, affection1=kind, affection2=0, affection3=0,
+        inheritRate=round(0.5 - 0.03 * level, 2), inheritCostCoin=50000 * level, inheritCostCash=20 * level,
+    )
+
+
+def description(kind, level, id):
+    values = [str(SKILLS[kind].base + SKILLS[kind].step * level), "", "", "", ""]
+    return dict(
+        id=id, DisplayName=f"SKILL_{kind}_#0", m_iReactorID=id, m_iLvel=level, m_sDesc=f"SKILL_DESC_{kind}_#0",
+        **{f"value_{index}": value for index, value in enumerate(values)},
+    )
+
+
+def talent(kind, level, id):
+    icon = f"icon_{SKILLS[kind].icon}"
+    return dict(
+        id=id, MaxCastCount=2 + level // 4, DisplayName="", UsageDesc="", Pic=icon, Pic2=icon, ReactorID=id,
+        ConditonDesc=f"INNATE_CONDITION_{(kind - 1) % len(TALENT_CONDITIONS) + 1}",
+    )
+
+
+def files():
+    yield "ReactorDef.xml.proto", proto_table("ReactorDefMsgTable", (definition(*row) for row in levels()))
+    yield "ReactorDefString.xml.proto", proto_table("ReactorDefStringTable", (description(*row) for row in levels()))
+    yield "InnateSkillDef.xml.proto", proto_table(
+        "InnateSkillDefMsgTable", (talent(*row) for row in levels(MAX_TALENT_LEVEL, TALENT_TYPES))
+    )
+    yield "Affection.xml.proto", proto_table("AffectionMsgTable", (dict(id=kind, ActionID=kind) for kind in SKILLS))
+    yield "ReactorTypeDef.xml", xml_table(
+        dict(m_iID=kind, m_sDisplayName=f"SKILL_TYPE_{kind}", m_sDesc=f"SKILL_TYPE_DESC_{kind}",
+             m_sClientIcon=f"icon_{skill.icon}", m_iMaxLvl=MAX_LEVEL)
+        for kind, skill in SKILLS.items()
+    )
+    yield "Skill.xml", xml_table(
+        (dict(id=kind, sprite_target=f"fx_{skill.effect}") for kind, skill in SKILLS.items()), "Skill"
+    )
+    yield "Buff.xml", xml_table((dict(id=id, sprite=f"fx_{name}") for id, name in enumerate(BUFFS, 1)), "Buff")
+    yield "MonsterName.xml", xml_table(
+        dict(m_sKey=f"monster_{id}", m_sDisplayName=f"MONSTER_NAME_{id}") for id, _ in enumerate(MONSTERS, 1)
+    )
+
+
+def texts():
+    for kind, skill in SKILLS.items():
+        yield f"SKILL_TYPE_{kind}", skill.name
+        yield f"SKILL_TYPE_DESC_{kind}", skill.text.replace("#0", str(skill.base + skill.step))
+        yield f"SKILL_{kind}_#0", f"{skill.name} #0"
+        yield f"SKILL_DESC_{kind}_#0", skill.text
+    yield from ((f"INNATE_CONDITION_{id}", text) for id, text in enumerate(TALENT_CONDITIONS, 1))
+    yield from ((f"MONSTER_NAME_{id}", name) for id, name in enumerate(MONSTERS, 1))

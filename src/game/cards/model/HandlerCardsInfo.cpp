@@ -1,0 +1,289 @@
+#include "game/cards/model/HandlerCardsInfo.h"
+
+#include "base/Log.h"
+#include "base/StringBuilder.h"
+#include "base/StringUtil.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/Artifacts.h"
+#include "protocol/messages/Cards.h"
+#include "protocol/messages/Gems.h"
+#include "protocol/messages/System.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kCardBagFull = "CARD_NUM_CHECK_WARNING";
+constexpr std::string_view kHeroBagFull = "HERO_NUM_CHECK_WARNING";
+
+struct Bag {
+    int64_t held = 0;
+    int limit = 0;
+    std::string_view warningKey;
+    const char* logName = nullptr;
+};
+
+bool warnIfOverflowing(const Bag& bag, int count) {
+    if (bag.held + count <= bag.limit)
+        return false;
+    if (bag.logName)
+        logDebug("Current %s num is greater than softUpperLimit", bag.logName);
+    // TODO(boxes): tell the player
+    return true;
+}
+
+void announceArtifacts() {
+    // TODO(role): raise CARDS_INFO_UPDATE
+}
+
+} // namespace
+
+HandlerCardsInfo* HandlerCardsInfo::getInstance() {
+    static HandlerCardsInfo instance;
+    return &instance;
+}
+
+bool HandlerCardsInfo::initialize() {
+    subscribe([this](const MsgQueryCardLibraryResult& result) {
+        m_cards = {result.ownedTypeIds, result.knownTypeIds};
+        dispatchEvent(HandlerCardsInfoEvent::CARDS_INFO_UPDATE);
+    });
+    subscribe([this](const MsgQueryHeroLibraryResult& result) {
+        m_heroes = {result.ownedTypeIds, result.knownTypeIds};
+        dispatchEvent(HandlerCardsInfoEvent::HEROS_INFO_UPDATE);
+    });
+    subscribe([this](const MsgQueryGemLibraryResult& result) {
+        m_gems = {result.obtainedGemTypeIds, result.knownGemTypeIds};
+        dispatchEvent(HandlerCardsInfoEvent::GEMS_INFO_UPDATE);
+    });
+    subscribe(&HandlerCardsInfo::onMsgCardReachLimit);
+    subscribe(&HandlerCardsInfo::onMsgArtifactRefreshRes);
+    subscribe(&HandlerCardsInfo::onMsgArtifactDeleteRes);
+    subscribe(&HandlerCardsInfo::onMsgArtifactListRes);
+    subscribe(&HandlerCardsInfo::onMsgArtifactParamRes);
+    subscribe(&HandlerCardsInfo::onMsgArtifactSellRes);
+    subscribe(&HandlerCardsInfo::onMsgArtifactUpgradeRes);
+    subscribe(&HandlerCardsInfo::onMsgArtifactExchangeRes);
+    return true;
+}
+
+void HandlerCardsInfo::terminate() {
+    unsubscribeAll();
+    reset();
+}
+
+bool HandlerCardsInfo::reset() {
+    m_cards = m_heroes = m_gems = {};
+    m_heldArtifactTypes.clear();
+    m_artifacts.clear();
+    m_isArtifactDecomposeShown = m_isArtifactExchangeShown = true;
+    return true;
+}
+
+void HandlerCardsInfo::requestCardsInfo(bool force) {
+    if (force || (m_cards.collected.empty() && m_cards.known.empty()))
+        sendMessage(MsgQueryCardLibraryReq());
+}
+
+void HandlerCardsInfo::requestHerosInfo() {
+    sendMessage(MsgQueryHeroLibraryReq());
+}
+
+void HandlerCardsInfo::requestGemsInfo() {
+    sendMessage(MsgQueryGemLibraryReq());
+}
+
+bool HandlerCardsInfo::findCardByTypeId(int typeId, DECK_USAGE usage) const {
+    return holds(usage == DECK_USAGE::Card ? m_cards.collected : m_heldArtifactTypes, typeId);
+}
+
+bool HandlerCardsInfo::findKnowedCardByTypeId(int typeId, DECK_USAGE usage) const {
+    return usage == DECK_USAGE::Artifact || holds(m_cards.known, typeId);
+}
+
+bool HandlerCardsInfo::isArtifactLocked(int64_t insId) const {
+    const CardData* artifact = getArtifactByInstId(insId);
+    return artifact && isLockedByFlags(artifact->m_iFlags);
+}
+
+std::vector<int64_t> HandlerCardsInfo::getAllArtifact() const {
+    std::vector<int64_t> ids;
+    for (const CardData& artifact : m_artifacts) {
+        if (artifact.m_llInsId != 0 && artifact.m_llInsId != -1)
+            ids.push_back(artifact.m_llInsId);
+    }
+    return ids;
+}
+
+std::vector<int64_t> HandlerCardsInfo::getEnableUpgradeArtifact() const {
+    std::vector<int64_t> ids;
+    for (const CardData& artifact : m_artifacts) {
+        if (artifact.isArtifact() && artifact.canUpgrade())
+            ids.push_back(artifact.m_llInsId);
+    }
+    std::ranges::reverse(ids);
+    return ids;
+}
+
+void HandlerCardsInfo::requestArtifactParam(int64_t insId, int flags) {
+    if (CardData* artifact = findArtifact(insId))
+        artifact->m_iFlags = flags;
+    MsgArtifactParamUpdate request;
+    request.artifactId = insId;
+    request.param = flags;
+    sendMessage(request);
+}
+
+void HandlerCardsInfo::requestArtifactSell(const std::vector<int64_t>& insIds, int sellKind) {
+    MsgArtifactSell request;
+    request.sellKind = sellKind;
+    request.artifactIds = insIds;
+    sendMessage(request);
+}
+
+void HandlerCardsInfo::requestArtifactUpgrade(int64_t insId, int pieceDefId, bool option) {
+    MsgArtifactLevelUp request;
+    request.artifactId = insId;
+    request.pieceDefId = pieceDefId;
+    request.boxTicked = option;
+    sendMessage(request);
+}
+
+void HandlerCardsInfo::requestArtifactExchange(int defId) {
+    MsgArtifactExchange request;
+    request.artifactDefId = defId;
+    sendMessage(request);
+}
+
+bool HandlerCardsInfo::checkMaxCardNum(int count) const {
+    return warnIfOverflowing({0, INT32_MAX, kCardBagFull, "card"}, count); // TODO(role): the bag
+}
+
+bool HandlerCardsInfo::checkMaxHeroNum(int count) const {
+    return warnIfOverflowing({0, INT32_MAX, kHeroBagFull, "rune"}, count); // TODO(role): the bag
+}
+
+bool HandlerCardsInfo::checkMaxGemNum(int count) const {
+    return warnIfOverflowing({0, INT32_MAX, "GEM_NUM_CHECK_WARNING", "gem"}, count); // TODO(gem): the bag
+}
+
+bool HandlerCardsInfo::checkMaxArtifactNum(int count) const {
+    return warnIfOverflowing({getArtifactNum(), 50, "ARTIFACT_NUM_CHECK_WARNING"}, count); // TODO(role): the limit
+}
+
+bool HandlerCardsInfo::checkMaxNum(ERewardItemType kind, int count) const {
+    switch (kind) {
+    case ERewardItemType::Card: return checkMaxCardNum(count);
+    case ERewardItemType::Hero: return checkMaxHeroNum(count);
+    case ERewardItemType::Gem: return checkMaxGemNum(count);
+    case ERewardItemType::GemChip:
+    case ERewardItemType::GemPiece:
+    case ERewardItemType::UniversalPiece: return false; // TODO(gem): checkGemBagLimit
+    case ERewardItemType::Artifact: return checkMaxArtifactNum(count);
+    default: return false;
+    }
+}
+
+bool HandlerCardsInfo::notify(E_ArtifactRes result) {
+    if (result == E_ArtifactRes::Ok)
+        return false;
+    // TODO(boxes): tell the player
+    return true;
+}
+
+void HandlerCardsInfo::onMsgCardReachLimit(const MsgOptionItemLimit& message) {
+    switch (message.kind) {
+    case MsgOptionItemLimit::Kind::CardBagFull:
+        // TODO(boxes): tell the player
+        logError("Server check card limit, optionId = %d", message.optionId);
+        break;
+    case MsgOptionItemLimit::Kind::HeroBagFull:
+        // TODO(boxes): tell the player
+        logError("Server check hero limit, optionId = %d", message.optionId);
+        break;
+    case MsgOptionItemLimit::Kind::Error: logError("HandlerCardsInfo::onMsgCardReachLimit::Error Server state"); break;
+    }
+}
+
+void HandlerCardsInfo::onMsgArtifactListRes(const MsgPlayerArtifacts& message) {
+    for (const SC_ARTIFACTINFO& record : message.artifacts)
+        storeArtifact(record);
+    refreshArtifactInfo();
+    announceArtifacts();
+}
+
+void HandlerCardsInfo::onMsgArtifactRefreshRes(const MsgRefreshArtifact& message) {
+    storeArtifact(message.artifact);
+    refreshArtifactInfo();
+    announceArtifacts();
+}
+
+void HandlerCardsInfo::onMsgArtifactDeleteRes(const MsgDeleteArtifact& message) {
+    if (removeArtifact(message.artifactId))
+        announceArtifacts();
+}
+
+void HandlerCardsInfo::onMsgArtifactParamRes(const MsgArtifactParamUpdateRes& message) {
+    if (CardData* artifact = findArtifact(message.artifactId)) {
+        artifact->m_iFlags = message.param;
+        announceArtifacts();
+    }
+}
+
+void HandlerCardsInfo::onMsgArtifactUpgradeRes(const MsgArtifactLevelUpRes& message) {
+    if (notify(message.result))
+        return;
+    if (CardData* artifact = findArtifact(message.artifactId)) {
+        artifact->initWithCardType(artifact->m_iTypeID, artifact->m_iLvl + 1, false, DECK_USAGE::Artifact);
+        // TODO(role): raise ARTIFACT_LEVEL_UP
+    }
+}
+
+void HandlerCardsInfo::onMsgArtifactSellRes(const MsgArtifactSellRes& message) {
+    if (notify(message.result))
+        return;
+    for (const int64_t id : message.artifactIds)
+        removeArtifact(id);
+    // TODO(common): show each of the rewards in MsgBoxReward as pieces of an artifact (tip kind 40)
+    // TODO(upgrade): for the sell kind 0, raise CARD_SELL_UPDATE on HandlerUpgrade
+}
+
+void HandlerCardsInfo::onMsgArtifactExchangeRes(const MsgArtifactExchangeRes& message) {
+    if (notify(message.result))
+        return;
+    // TODO(common): show one artifactDefId in MsgBoxReward as an artifact (tip kind 39)
+}
+
+void HandlerCardsInfo::storeArtifact(const SC_ARTIFACTINFO& record) {
+    CardData artifact;
+    if (!artifact.fromStream(record))
+        return;
+    if (CardData* held = findArtifact(record.artifactId))
+        *held = std::move(artifact);
+    else
+        m_artifacts.push_back(std::move(artifact));
+}
+
+bool HandlerCardsInfo::removeArtifact(int64_t insId) {
+    return std::erase_if(m_artifacts, [insId](const CardData& artifact) { return artifact.m_llInsId == insId; }) > 0;
+}
+
+void HandlerCardsInfo::refreshArtifactInfo() {
+    constexpr std::string_view kSeparator = "|";
+    const std::string key = formatText("QX_ARTIFACT_INFO_#0", 0); // TODO(role): the player's id
+    for (const std::string& piece : StringUtil::splitString(Cache::getString(key), kSeparator)) {
+        if (const int typeId = StringUtil::str2int(piece); typeId != 0)
+            m_heldArtifactTypes.insert(static_cast<uint16_t>(typeId));
+    }
+    for (const CardData& artifact : m_artifacts)
+        m_heldArtifactTypes.insert(static_cast<uint16_t>(artifact.m_iTypeID));
+
+    std::vector<std::string> pieces;
+    for (const uint16_t typeId : m_heldArtifactTypes)
+        pieces.push_back(StringUtil::int2str(typeId));
+    Cache::setString(key, StringUtil::joinString(pieces, kSeparator));
+    Cache::flush();
+}
+
+} // namespace qf

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/common/model/GameDefine.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace qf {
+
+struct SC_CARDINFO;
+struct SC_HEROINFO_EX;
+
+/// An owned card, hero or artifact is locked while the last decimal digit of its flags is 1.
+constexpr bool isLockedByFlags(int flags) {
+    constexpr int kDecimal = 10;
+    return flags % kDecimal == 1;
+}
+
+enum class InstanceKind { Card, Hero };
+
+/// What a set of equipment adds to every card and hero.
+struct EquipBonus {
+    std::map<int, int> attrs; ///< Totals by attribute.
+    std::vector<int> skills;
+};
+
+/// What a mode keeps about its copy of a card or hero beside the record. As constructed, it describes one of the
+/// player's own: the gems of the bag, the dressed equipment, unhurt.
+struct InstanceState {
+    std::optional<std::vector<int>> gemDefIds;
+    std::optional<EquipBonus> equipment;
+    std::vector<int> skillIds;      ///< Cards only: of the first three slots. An id of 0 or less changes nothing.
+    std::optional<int> awakenLevel; ///< Heroes only.
+    std::optional<int> level;       ///< Heroes only: shown, but without a bearing on the hit points.
+    std::optional<int> hp;
+    int64_t deathTime = 0; ///< Server time; 0 while alive.
+};
+
+/// The holder of one source's cards and heroes: the player model, or a mode with copies of its own.
+/// As it stands it holds nothing.
+class InstanceProvider {
+public:
+    virtual ~InstanceProvider() = default;
+
+    virtual const SC_CARDINFO* findCard(int /*insId*/) const { return nullptr; }
+    virtual const SC_HEROINFO_EX* findHero(int /*insId*/) const { return nullptr; }
+    /// The ids that a deck editor may choose from. `owner` is for a mode with several troops.
+    virtual std::vector<int> listInstances(InstanceKind, int64_t /*owner*/) const { return {}; }
+    /// Asked only about an instance whose record was found. Nothing means that the mode does not know it after all.
+    virtual std::optional<InstanceState> getState(InstanceKind, int /*insId*/) const { return InstanceState{}; }
+
+    /// Seconds from falling to rising again.
+    virtual int getReliveTime(InstanceKind) const { return 0; }
+    /// The share of its hit points with which a fallen copy rises.
+    virtual int getReliveHpPercent(InstanceKind) const { return 100; }
+    /// A button has shown the copy rising, or being cured: the mode's own figures follow.
+    virtual void onRelived(InstanceKind, int64_t /*insId*/) {}
+    virtual void onRecovered(InstanceKind, int64_t /*insId*/) {}
+};
+
+/// One provider a source. A handler supplies its own in `initialize` and withdraws it in `terminate`.
+class InstanceSources {
+public:
+    static void supply(GameDefine::INSTANCE_SRC source, InstanceProvider& provider);
+    static void withdraw(GameDefine::INSTANCE_SRC source);
+    /// A source that nobody supplies gives a provider that holds nothing.
+    static InstanceProvider& of(GameDefine::INSTANCE_SRC source);
+};
+
+} // namespace qf

@@ -1,0 +1,24 @@
+#include "game/combat/model/MonsterNameConfig.h"
+
+#include "base/Translate.h"
+#include "base/XmlTable.h"
+
+namespace qf {
+
+bool MonsterNameConfig::initialize() {
+    const XmlTable table("configs/MonsterName.xml");
+    for (const XmlRow& row : table.rows("Data")) {
+        std::string key;
+        std::string nameKey;
+        if (row.readFields("m_sKey", key, "m_sDisplayName", nameKey))
+            m_names.try_emplace(key, tr(nameKey));
+    }
+    return bool(table);
+}
+
+std::string MonsterNameConfig::getMonsterName(std::string_view key) const {
+    const std::string* name = findRow(m_names, key);
+    return name ? *name : std::string(key);
+}
+
+} // namespace qf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/common/model/ConfigTable.h"
+
+#include <map>
+#include <string>
+
+namespace qf {
+
+/// The names of opponents that the server plays, which it sends as keys where a player's name would stand.
+class MonsterNameConfig : public ConfigTable<MonsterNameConfig> {
+public:
+    QF_RTTI(MonsterNameConfig, IBaseConfig);
+
+    bool initialize() override;
+
+    /// Translated. Anything that is no key, such as a player's name, comes back as it is.
+    std::string getMonsterName(std::string_view key) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> m_names;
+};
+
+} // namespace qf
