@@ -4,6 +4,8 @@
 
 namespace qf {
 
+struct HttpLoaderEvent;
+
 /// Keeps the player from the lobby until they have agreed to the latest terms of service.
 class TeamOfServicesATL final : public TimeLine {
 public:
@@ -24,9 +26,16 @@ public:
 
     TeamOfServicesATL() : TimeLine("TeamOfServicesATL") {}
 
+    /// Takes the latest version from a published document. No edition asks for one: they all have kLatestVersion.
+    void onLoadComplete(const HttpLoaderEvent& event);
+    int32_t getLatestVersion() const { return m_latestVersion; }
+
 private:
+    void setLatestVersion(int32_t version);
     void onStart() override;
     bool onInternalUpdate(float dt) override;
+
+    int32_t m_latestVersion = kNotYetKnown;
 };
 
 } // namespace qf
