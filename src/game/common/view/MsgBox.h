@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/common/view/PanelModal.h"
+#include "gui/layout/UiParser.h"
+
+namespace qf {
+
+/// Gives a box its single instance, built from the class's layout:
+///
+///     class MsgBoxHelp final : public MsgBox<MsgBoxHelp> {
+///     public:
+///         QF_RTTI(MsgBoxHelp, PanelModal);
+///         static constexpr std::string_view kLayout = "ui/huds/help.ui";
+template <class Self, class Base = PanelModal>
+class MsgBox : public Base {
+public:
+    /// Never null. Loading builds every listed box; one that is wanted earlier is built then.
+    static Self* getInstance() {
+        initialize();
+        return s_instance;
+    }
+    /// Null if it has not been built: for code that only wants to close or refresh it.
+    static Self* findInstance() { return s_instance; }
+
+    /// False if the layout could not be read. A spare then stands in, which never shows.
+    static bool initialize() {
+        if (!s_instance) {
+            s_instance = new Self;
+            if (!UiParser::getInstance()->attachFromFile(Self::kLayout, s_instance))
+                delete std::exchange(s_instance, IWindow::makeSpare<Self>().release());
+            MsgboxMgr::getInstance()->onBoxBuilt(std::make_unique<MsgBoxTemplate<Self>>());
+        }
+        return !s_instance->isSpare();
+    }
+    static void terminate() { delete std::exchange(s_instance, nullptr); }
+
+    /// The game restarts: forget what belonged to the session.
+    virtual void onGameReset() {}
+
+private:
+    static inline Self* s_instance = nullptr;
+};
+
+} // namespace qf

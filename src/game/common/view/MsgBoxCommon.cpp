@@ -1,0 +1,87 @@
+#include "game/common/view/MsgBoxCommon.h"
+
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/common/view/Guards.h"
+#include "gui/controls/Button.h"
+#include "net/HandlerHeartbeat.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr size_t kPoolCapacity = 2;
+
+} // namespace
+
+void MsgBoxCommon::terminate() {
+    MsgBox::terminate();
+    getPool().clear();
+}
+
+WndPool<MsgBoxCommon>& MsgBoxCommon::getPool() {
+    static auto* pool = new WndPool<MsgBoxCommon>(kLayout, kPoolCapacity);
+    return *pool;
+}
+
+bool MsgBoxCommon::postAttachedFromXml() {
+    m_BtnUrl = bindAnswer("m_BtnUrl", MsgBoxEvent::Link);
+    return QuestionBox::postAttachedFromXml();
+}
+
+void MsgBoxCommon::onSetUp(const Data& data) {
+    m_countdown = {};
+    m_BtnUrl->setVisible(data.buttons & MsgBoxEvent::Link);
+    m_BtnUrl->setText(data.linkText);
+    m_BtnUrl->setPosition(m_places[data.buttons == MsgBoxEvent::Link ? Middle : Right]);
+}
+
+void MsgBoxCommon::setCDTime(std::string pattern, int64_t endTime, bool on) {
+    if (!on)
+        return setCountdown({});
+    setCountdown({
+        .getEndTime = [endTime] { return endTime; },
+        .describe = [pattern = std::move(pattern)](int64_t seconds) { return formatText(pattern, seconds); },
+    });
+}
+
+void MsgBoxCommon::setupEquipMaterialModel(std::function<Smelting()> query) {
+    const auto describe = [query](int64_t seconds) {
+        return tr("EQUIP_MATER_SMELT_CLEAR_TIME_#0_#1", query().clearCost,
+                  TimeUtil::getTimeDurationStringHMS(static_cast<int>(seconds)));
+    };
+    setCountdown({.getEndTime = [query] { return query().endTime.value_or(0); }, .describe = describe});
+}
+
+void MsgBoxCommon::setCountdown(Countdown countdown) {
+    m_countdown = std::move(countdown);
+    if (isShowing())
+        startCountdown();
+}
+
+void MsgBoxCommon::startCountdown() {
+    if (!m_countdown.describe)
+        return;
+    m_countdown.timer = everySecond({this, &MsgBoxCommon::updateTimer});
+    updateTimer();
+}
+
+void MsgBoxCommon::updateTimer() {
+    const int64_t secondsLeft = m_countdown.getEndTime() - HandlerHeartbeat::getInstance()->getServerTime();
+    m_LblMessage->setText(m_countdown.describe(std::max<int64_t>(secondsLeft, 0)));
+    if (secondsLeft <= 0)
+        closeModal();
+}
+
+void MsgBoxCommon::onShow() {
+    QuestionBox::onShow();
+    startCountdown();
+}
+
+void MsgBoxCommon::onClose() {
+    m_countdown = {};
+    QuestionBox::onClose();
+}
+
+} // namespace qf

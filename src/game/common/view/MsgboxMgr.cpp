@@ -1,0 +1,156 @@
+#include "game/common/view/MsgboxMgr.h"
+
+#include "base/Log.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+bool isReward(BoxType type) {
+    return type >= BoxType::FirstReward && type <= BoxType::LastReward;
+}
+
+void terminateLastFirst(MsgboxMgr::Templates& templates) {
+    while (!templates.empty()) {
+        const auto last = std::move(templates.back());
+        templates.pop_back();
+        last->terminate();
+    }
+}
+
+} // namespace
+
+MsgboxMgr* MsgboxMgr::getInstance() {
+    static auto* instance = new MsgboxMgr;
+    return instance;
+}
+
+bool MsgboxMgr::initialize(void (*addBoxes)(MsgboxMgr&)) {
+    m_templates.clear();
+    addBoxes(*this);
+    return true;
+}
+
+bool MsgboxMgr::initMsgBoxByIndex(int index) {
+    if (index < 0 || index >= getTemplateCount())
+        return false;
+    if (m_templates[static_cast<size_t>(index)]->initialize())
+        return true;
+    logError("initialize message box error %d, initialize failed", index);
+    return false;
+}
+
+void MsgboxMgr::terminate() {
+    reset();
+    terminateLastFirst(m_templates);
+    terminateLastFirst(m_builtBoxes);
+}
+
+void MsgboxMgr::reset() {
+    m_closingGuards.clear();
+    m_pausingGuards.clear();
+    m_pausedTypes.clear();
+    m_closed = false;
+    m_heldEntries.clear();
+    clear();
+    m_showing = false;
+    m_currentKey = {};
+
+    // By index, because resetting one box may build another.
+    for (size_t i = 0; i < m_builtBoxes.size(); ++i)
+        m_builtBoxes[i]->reset();
+}
+
+bool MsgboxMgr::pushMsgbox(MSG_BOX_TYPE type, IEventDispatcher& owner, IDelegation show) {
+    const bool isHeld = isPauseMsgBoxByType(type);
+    const bool wasEmpty = m_queue.empty();
+    (isHeld ? m_heldEntries : m_queue)[{type, m_id++}] = {&owner, std::move(show)};
+    if (!isHeld && wasEmpty)
+        run();
+    return true;
+}
+
+bool MsgboxMgr::run() {
+    if (m_queue.empty() || m_showing)
+        return false;
+    // A copy, because showing may retire the entry.
+    const auto [key, entry] = *m_queue.begin();
+    if (isClosed() && key.type != MSG_BOX_TYPE::Tutorial)
+        return false;
+
+    m_showing = true;
+    m_currentKey = key;
+    m_currentOwner = entry.owner.getId();
+    logDebug("%s type:%d. %s, %d", __func__, static_cast<int>(key.type), __FILE_NAME__, __LINE__);
+    if (entry.owner && entry.show())
+        return true;
+    if (m_showing && m_currentKey == key)
+        retire();
+    return false;
+}
+
+bool MsgboxMgr::next(const IEventDispatcher& owner) {
+    return m_showing && m_currentOwner == owner.getDispatcherId() && retire();
+}
+
+bool MsgboxMgr::retire() {
+    m_queue.erase(m_currentKey);
+    m_showing = false;
+    if (m_queue.empty())
+        dispatchEvent(MsgboxMgrEvent::NO_MORE_MSGBOX);
+    if (m_queue.empty() || !isReward(m_queue.begin()->first.type))
+        dispatchEvent(MsgboxMgrEvent::NO_MORE_REWARDBOX);
+    return run();
+}
+
+bool MsgboxMgr::hasMsgBoxByType(MSG_BOX_TYPE type) const {
+    return std::ranges::any_of(m_queue, [type](const auto& entry) { return entry.first.type == type; });
+}
+
+Guard MsgboxMgr::holdClosed() {
+    m_closingGuards.insert(m_id);
+    return Guard([this, id = m_id++] {
+        if (m_closingGuards.erase(id) > 0)
+            run();
+    });
+}
+
+Guard MsgboxMgr::holdPaused(MSG_BOX_TYPE type) {
+    m_pausingGuards[m_id] = type;
+    return Guard([this, id = m_id++] {
+        if (m_pausingGuards.erase(id) > 0) {
+            updateMsgBoxMap();
+            run();
+        }
+    });
+}
+
+bool MsgboxMgr::setClose(bool closed) {
+    logDebug("%s isPause:%hhd. %s, %d", __func__, closed, __FILE_NAME__, __LINE__);
+    m_closed = closed;
+    return run();
+}
+
+bool MsgboxMgr::resumeMsgbox(MSG_BOX_TYPE type) {
+    if (m_pausedTypes.erase(type) == 0)
+        return false;
+    updateMsgBoxMap();
+    return run();
+}
+
+bool MsgboxMgr::isPauseMsgBoxByType(MSG_BOX_TYPE type) const {
+    return m_pausedTypes.contains(type) ||
+           std::ranges::any_of(m_pausingGuards, [type](const auto& guard) { return guard.second == type; });
+}
+
+void MsgboxMgr::updateMsgBoxMap() {
+    for (auto held = m_heldEntries.begin(); held != m_heldEntries.end();) {
+        if (isPauseMsgBoxByType(held->first.type))
+            ++held;
+        else
+            m_queue.insert(m_heldEntries.extract(held++));
+    }
+}
+
+} // namespace qf

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "base/events/IEventDispatcher.h"
+#include "game/common/model/Guard.h"
+
+#include <map>
+#include <set>
+
+namespace qf {
+
+class IWindow;
+
+struct MsgboxMgrEvent : Event<MsgboxMgrEvent> {
+    QF_EVENT(NO_MORE_MSGBOX);
+    /// The queue is empty, or what comes next is no reward.
+    QF_EVENT(NO_MORE_REWARDBOX);
+};
+
+/// A box class as the registry sees it.
+class IMsgBoxTemplate {
+public:
+    virtual ~IMsgBoxTemplate() = default;
+
+    virtual bool initialize() = 0;
+    virtual void terminate() = 0;
+    virtual void reset() = 0;
+    virtual std::string_view getName() const = 0;
+    /// Null while the single instance has not been built.
+    virtual IWindow* getBox() const = 0;
+};
+
+template <class Box>
+class MsgBoxTemplate final : public IMsgBoxTemplate {
+public:
+    bool initialize() override { return Box::initialize(); }
+    void terminate() override { Box::terminate(); }
+    void reset() override {
+        if (auto* box = Box::findInstance())
+            box->onGameReset();
+    }
+    std::string_view getName() const override { return Box::RTTI.getClsName(); }
+    IWindow* getBox() const override { return Box::findInstance(); }
+};
+
+/// The registry of the box classes, and the queue of the boxes that must not cover each other.
+class MsgboxMgr final : public IEventDispatcher {
+public:
+    QF_RTTI(MsgboxMgr, IEventDispatcher);
+
+    /// The lowest goes first.
+    enum class MSG_BOX_TYPE : int32_t {
+        CombatResult = 0,
+        FirstReward = 1, ///< A reward's type is this plus its tip type.
+        MazeOver = 2,
+        LastReward = 99,
+        LevelUp = 100,
+        FunctionUnlock = 101,
+        Achievement = 102,
+        SelectBooty = 102,
+        Tutorial = 103, ///< Passes a closed queue.
+        BattleExit = 104,
+        EvolveDisplay = 105,
+        AfterFight = 106,
+        Share = 107,
+        RandomEvent = 108,
+        MonopolyCombatResult = 109,
+    };
+
+    /// Shows a queued box. False says that there was nothing to show, and the queue goes on.
+    using IDelegation = std::function<bool()>;
+    using Templates = std::vector<std::unique_ptr<IMsgBoxTemplate>>;
+
+    /// Never destroyed.
+    static MsgboxMgr* getInstance();
+
+    // The registry
+
+    /// `addBoxes` calls `add` for each class.
+    bool initialize(void (*addBoxes)(MsgboxMgr&));
+    template <class Box>
+    void add() {
+        m_templates.push_back(std::make_unique<MsgBoxTemplate<Box>>());
+    }
+    const Templates& getTemplates() const { return m_templates; }
+    int getTemplateCount() const { return static_cast<int>(m_templates.size()); }
+    /// Builds one box. A failure is logged, and is no reason to leave out the rest.
+    bool initMsgBoxByIndex(int index);
+    /// Tells of a box that has been built, listed or not, so that it is reset and destroyed with the others.
+    void onBoxBuilt(std::unique_ptr<IMsgBoxTemplate> box) { m_builtBoxes.push_back(std::move(box)); }
+    /// Destroys the boxes, the last first.
+    void terminate();
+    /// For a restart: forgets every entry, pause and guard, and resets the boxes.
+    void reset();
+
+    // The queue. A PanelModal needs none of this but `showQueued`.
+
+    /// Once `show` has answered true, the queue waits for `next(owner)`. An entry whose owner has died is dropped.
+    bool pushMsgbox(MSG_BOX_TYPE type, IEventDispatcher& owner, IDelegation show);
+    bool run();
+    /// Retires the showing entry, if it is the owner's, and shows the following one.
+    bool next(const IEventDispatcher& owner);
+    void clear() { m_queue.clear(); }
+
+    /// Held entries do not count; the showing one does.
+    bool hasMsgBoxByType(MSG_BOX_TYPE type) const;
+    bool isMsgBoxMgrEmpty() const { return m_queue.empty(); }
+
+    /// Keeps the queue closed while a fight or an animation plays. Guards nest.
+    Guard holdClosed();
+    /// Holds back later pushes of the type.
+    Guard holdPaused(MSG_BOX_TYPE type);
+
+    // The same as plain switches, for a flow that one object begins and another ends.
+
+    bool setClose(bool closed);
+    bool isClosed() const { return m_closed || !m_closingGuards.empty(); }
+    void pauseMsgbox(MSG_BOX_TYPE type) { m_pausedTypes.insert(type); }
+    bool resumeMsgbox(MSG_BOX_TYPE type);
+    bool isPauseMsgBoxByType(MSG_BOX_TYPE type) const;
+
+private:
+    struct MSG_BOX_INFO_tag {
+        MSG_BOX_TYPE type{};
+        int32_t id = 0;
+
+        auto operator<=>(const MSG_BOX_INFO_tag&) const = default;
+    };
+
+    struct Entry {
+        Handle<IEventDispatcher> owner;
+        IDelegation show;
+    };
+
+    MsgboxMgr() = default;
+
+    bool retire();
+    void updateMsgBoxMap();
+
+    Templates m_templates;
+    Templates m_builtBoxes;
+
+    std::map<MSG_BOX_INFO_tag, Entry> m_queue;
+    std::map<MSG_BOX_INFO_tag, Entry> m_heldEntries;
+    bool m_showing = false;
+    MSG_BOX_INFO_tag m_currentKey;
+    DispatcherId m_currentOwner = kNoDispatcher;
+
+    bool m_closed = false;
+    std::set<MSG_BOX_TYPE> m_pausedTypes;
+    std::set<int32_t> m_closingGuards;
+    std::map<int32_t, MSG_BOX_TYPE> m_pausingGuards;
+    /// Numbers the entries and the guards.
+    int32_t m_id = 0;
+};
+
+using BoxType = MsgboxMgr::MSG_BOX_TYPE;
+
+} // namespace qf

@@ -1,0 +1,60 @@
+#include "game/common/view/PanelModal.h"
+
+#include "game/common/view/Guards.h"
+#include "gui/core/UiSystem.h"
+
+namespace qf {
+
+bool PanelModal::showModal(uint32_t flags) {
+    // A box whose layout could not be read would block the screen with nothing to tap.
+    if (isSpare() || !UiSystem::getInstance()->showModalWindow(this, flags))
+        return false;
+    onShow();
+    return true;
+}
+
+void PanelModal::closeModal() {
+    const Handle<PanelModal> self = this;
+    const bool wasShowing = isShowing();
+    auto guards = std::exchange(m_guards, {});
+    if (!wasShowing)
+        return;
+    UiSystem::getInstance()->closeModalWindow(this);
+    onClose();
+    guards.clear();
+    if (self && !isShowing())
+        MsgboxMgr::getInstance()->next(*this);
+}
+
+bool PanelModal::isShowing() const {
+    return UiSystem::getInstance()->isModalWindowShowing(this);
+}
+
+void PanelModal::showQueued(BoxType type, std::function<void()> fill, uint32_t flags) {
+    MsgboxMgr::getInstance()->pushMsgbox(type, *this, [this, fill = std::move(fill), flags] {
+        if (fill)
+            fill();
+        showModal(flags);
+        return isShowing();
+    });
+}
+
+bool PanelModal::onKeyPressed(KEY_CODE key) {
+    if (key != KEY_CODE::Back)
+        return false;
+    closeModal();
+    return true;
+}
+
+void PanelModal::tickWhileShown(const Callback<>& tick) {
+    holdWhileShown(everySecond({this, [this, tick] {
+                                    // A restart takes boxes off the screen without closing them.
+                                    if (isShowing())
+                                        tick();
+                                    else
+                                        m_guards.clear();
+                                }}));
+    tick();
+}
+
+} // namespace qf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/common/view/MsgboxMgr.h"
+#include "gui/core/ModalFlags.h"
+#include "gui/core/Panel.h"
+
+namespace qf {
+
+/// A panel that shows itself above the screen and takes all input. The back key closes it.
+class PanelModal : public Panel {
+public:
+    QF_RTTI(PanelModal, Panel);
+
+    /// False if it is showing already.
+    virtual bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND);
+    /// If the queue showed it, the queue goes on.
+    virtual void closeModal();
+    virtual bool isShowing() const;
+
+    /// Takes its turn in the queue of boxes. `fill` runs just before it shows, so it captures by value.
+    void showQueued(BoxType type, std::function<void()> fill = {}, uint32_t flags = MODAL_DIM_BACKGROUND);
+
+protected:
+    virtual void onShow() {}
+    virtual void onClose() {}
+    bool onKeyPressed(KEY_CODE key) override;
+
+    /// Releases the guard when the box closes.
+    void holdWhileShown(Guard guard) { m_guards.push_back(std::move(guard)); }
+    /// Calls `tick` now, and every second until the box closes.
+    void tickWhileShown(const Callback<>& tick);
+
+private:
+    std::vector<Guard> m_guards;
+};
+
+} // namespace qf
