@@ -1,0 +1,130 @@
+#include "platform/audio/Mixer.h"
+
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kForever = -1;
+constexpr int kEveryChannel = -1;
+constexpr int kAnyFreeChannel = -1;
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+/// Null if the file cannot be read. It reads from `bytes`, which must outlive it.
+SDL_RWops* open(std::string_view file, std::string& bytes) {
+    if (!IFileUtil::getInstance()->readFileIntoString(bytes, file))
+        return nullptr;
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+} // namespace
+
+struct Mixer::Sample {
+    ~Sample() { Mix_FreeChunk(chunk); }
+
+    Mix_Chunk* chunk = nullptr;
+};
+
+struct Mixer::Stream {
+    ~Stream() { Mix_FreeMusic(music); }
+
+    std::string bytes;
+    Mix_Music* music = nullptr;
+};
+
+Mixer::Mixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        m_isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+        if (!m_isOpen)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (m_isOpen)
+        Mix_AllocateChannels(kChannelCount);
+    else
+        logInfo("No audio device, so no sound: %s", SDL_GetError());
+}
+
+Mixer::~Mixer() {
+    if (!m_isOpen)
+        return;
+    stopStream();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::playStream(std::string_view file, bool loop) {
+    stopStream();
+    if (!m_isOpen)
+        return;
+    auto stream = std::make_unique<Stream>();
+    if (SDL_RWops* source = open(file, stream->bytes))
+        stream->music = Mix_LoadMUS_RW(source, SDL_TRUE);
+    if (stream->music && Mix_PlayMusic(stream->music, loop ? kForever : 1) == 0)
+        m_stream = std::move(stream);
+}
+
+void Mixer::stopStream() {
+    m_stream.reset();
+}
+
+void Mixer::setStreamPaused(bool paused) {
+    if (m_stream)
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+bool Mixer::isStreamPlaying() const {
+    return m_stream && Mix_PlayingMusic();
+}
+
+void Mixer::setStreamVolume(float volume) {
+    if (m_isOpen)
+        Mix_VolumeMusic(toMixerVolume(volume));
+}
+
+std::shared_ptr<Mixer::Sample> Mixer::loadSample(std::string_view file) {
+    std::string bytes;
+    SDL_RWops* source = m_isOpen ? open(file, bytes) : nullptr;
+    if (!source)
+        return nullptr;
+    auto sample = std::make_shared<Sample>();
+    sample->chunk = Mix_LoadWAV_RW(source, SDL_TRUE);
+    return sample->chunk ? sample : nullptr;
+}
+
+int Mixer::play(const Sample& sample, bool loop) {
+    return Mix_PlayChannel(kAnyFreeChannel, sample.chunk, loop ? kForever : 0);
+}
+
+void Mixer::stop(int channel, const Sample& sample) {
+    if (channel != kNoChannel && Mix_GetChunk(channel) == sample.chunk)
+        Mix_HaltChannel(channel);
+}
+
+void Mixer::stopChannels() {
+    if (m_isOpen)
+        Mix_HaltChannel(kEveryChannel);
+}
+
+void Mixer::resumeChannels() {
+    if (m_isOpen)
+        Mix_Resume(kEveryChannel);
+}
+
+void Mixer::setChannelVolume(float volume) {
+    if (m_isOpen)
+        Mix_Volume(kEveryChannel, toMixerVolume(volume));
+}
+
+} // namespace qf
