@@ -23,6 +23,18 @@ def identity(element):
     return element.tag, element.get("key")
 
 
+def furnish_dialog(window, attributes):
+    """Gives a dialog of any size its title ribbon and its close button, and takes their attributes away."""
+    title, close = attributes.pop("dialog_title", None), attributes.pop("dialog_close", None)
+    width = float(attributes.get("width", 0))
+    if title is not None:
+        ribbon = min(440, width - 130)
+        Xml.SubElement(window, "RichLabel", id=attributes.pop("dialog_title_id", "m_LblTitle"), look="title untouchable",
+                       x=f"{(width - ribbon) / 2:g}", y="-18", width=f"{ribbon:g}", text=title)
+    if close:
+        Xml.SubElement(window, "Button", id=close, look="button_close", x=f"{width - 46:g}", y="-2")
+
+
 class Looks:
     def __init__(self):
         self.looks = Names()
@@ -49,6 +61,10 @@ class Looks:
             root = Xml.fromstring(source, Xml.XMLParser(target=Xml.TreeBuilder(insert_comments=True)))
         except Xml.ParseError:
             return source  # the game reports it
+        dialogs = [element for element in root.iter() if "dialog_close" in self.resolve(element.attrib)]
+        for dialog in dialogs:
+            dialog.attrib = self.resolve(dialog.attrib)
+            furnish_dialog(dialog, dialog.attrib)
         windows = [element for element in root.iter() if isinstance(element.tag, str) and element.tag[0].isupper()]
         short = [window for window in windows if any(map(is_property, window.attrib))]
         for window in short:
@@ -57,4 +73,4 @@ class Looks:
             written = {identity(child) for child in window}
             properties = [to_property(name, value) for name, value in window.items() if is_property(name)]
             window[:0] = [element for element in properties if identity(element) not in written]
-        return Xml.tostring(root, encoding="utf-8") if short else source
+        return Xml.tostring(root, encoding="utf-8") if short or dialogs else source

@@ -9,6 +9,7 @@
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/IHost.h"
+#include "game/common/model/SoundMgr.h"
 
 #include <cstdlib>
 #include <utility>
@@ -55,14 +56,14 @@ bool AppLifecycle::onLaunched() {
 void AppLifecycle::onEnterBackground() {
     logDebug("entering the background");
     Engine::getInstance()->setPaused(true);
-    // TODO(sound): SoundMgr::pause
     TextureProviderMgr::getInstance()->recycleUnusedTextures();
+    SoundMgr::getInstance()->pause();
 }
 
 void AppLifecycle::onEnterForeground() {
     logDebug("entering the foreground");
     Engine::getInstance()->setPaused(false);
-    // TODO(sound): SoundMgr::resume
+    SoundMgr::getInstance()->resume();
 }
 
 /// A layout's classes may read tables and handlers, so those are loaded too.

@@ -25,6 +25,7 @@
 #include "platform/settings/Cache.h"
 #include "platform/system/ISystemUtil.h"
 #include "timeline/RootTimeLine.h"
+#include "game/common/view/MsgboxMgr.h"
 
 #include <google/protobuf/stubs/common.h>
 
@@ -98,12 +99,14 @@ bool Quillfen::initialize(const Vector3& windowSize) {
 }
 
 void Quillfen::terminate() {
+    // Guards that die below must find no box waiting for them.
+    MsgboxMgr::getInstance()->reset();
     RootTimeLine::getInstance()->end();
     RootTimeLine::getInstance()->removeAllSubTimeLines();
     if (std::exchange(m_servicesStarted, false))
         terminateServices();
     terminateHandlers();
-    // TODO(boxes): MsgboxMgr::terminate
+    MsgboxMgr::getInstance()->terminate();
     terminateConfigs();
     ScreenMgr::getInstance()->terminate();
     UiSystem::getInstance()->terminate();

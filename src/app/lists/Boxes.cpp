@@ -1,10 +1,11 @@
 #include "app/lists/Lists.h"
+#include "game/common/view/MsgBoxCommon.h"
 
 namespace qf {
 
-void addBoxes([[maybe_unused]] MsgboxMgr& boxes) {
-    // TODO(boxes): MsgBoxCommon
-    // TODO(boxes): MsgBoxCommonLarge
+void addBoxes(MsgboxMgr& boxes) {
+    boxes.add<MsgBoxCommon>();
+    boxes.add<MsgBoxCommonLarge>();
     // TODO(boxes): MsgBoxReward
     // TODO(boxes): MsgBoxHelp
     // TODO(hero): MsgBoxHeroTalentResult

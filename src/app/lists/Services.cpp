@@ -5,6 +5,8 @@
 #include "loader/HttpLoaderMgr.h"
 #include "loader/TextureProviderMgr.h"
 #include "net/IMsgMgr.h"
+#include "game/common/model/SoundMgr.h"
+#include "game/common/view/MsgboxMgr.h"
 
 namespace qf {
 
@@ -19,7 +21,7 @@ void initializeServices() {
     // TODO(login): AccountMgr
     // TODO(tutorial): MaskMgr
     // TODO(cards): CardResMgr
-    // TODO(sound): SoundMgr
+    SoundMgr::getInstance()->initialize();
     // TODO(tutorial): TutorialMgr
 }
 
@@ -36,15 +38,15 @@ void resetServices() {
     // TODO(login): AccountMgr
     // TODO(tutorial): MaskMgr
     // TODO(cards): CardResMgr
-    // TODO(sound): SoundMgr
+    SoundMgr::getInstance()->reset();
     // TODO(tutorial): TutorialMgr
-    // TODO(boxes): MsgboxMgr
+    MsgboxMgr::getInstance()->reset();
 }
 
 void terminateServices() {
     // TODO(tutorial): MaskMgr
     // TODO(tutorial): TutorialMgr
-    // TODO(sound): SoundMgr
+    SoundMgr::getInstance()->terminate();
     // TODO(cards): CardResMgr
     // TODO(login): AccountMgr
     // TODO(login): ServerListMgr
@@ -57,7 +59,7 @@ void terminateServices() {
     IMsgMgr::getInstance()->terminate();
 
     // TODO(tutorial): TutorialMgr's clearAllEvents
-    // TODO(sound): SoundMgr's clearAllEvents
+    SoundMgr::getInstance()->clearAllEvents();
     // TODO(cards): CardResMgr's clearAllEvents
     GameResMgr::getInstance()->clearAllEvents();
     // TODO(boxes): MsgDelayMgr's clearAllEvents

@@ -4,6 +4,7 @@
 #include "app/lists/Lists.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "platform/system/ISystemUtil.h"
+#include "game/common/view/MsgboxMgr.h"
 
 namespace qf {
 namespace {
@@ -44,7 +45,7 @@ bool AssetsLoadingATL::work() {
         ISystemUtil::getInstance()->onHandlersInitialized();
         break;
     case LoadingStatus::ListBoxes:
-        // TODO(boxes): MsgboxMgr::initialize, with addBoxes
+        MsgboxMgr::getInstance()->initialize(addBoxes);
         break;
     case LoadingStatus::BuildBoxes: return buildNextBox();
     case LoadingStatus::MakeScreens: ScreenMgr::getInstance()->initialize(listScreens()); break;
@@ -65,8 +66,9 @@ bool AssetsLoadingATL::halt() {
 }
 
 bool AssetsLoadingATL::buildNextBox() {
-    // TODO(boxes): MsgboxMgr::initMsgBoxByIndex(m_index++), until there are no more
-    return false;
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    boxes.initMsgBoxByIndex(static_cast<int>(m_index++));
+    return m_index < boxes.getTemplates().size();
 }
 
 bool AssetsLoadingATL::buildNextScreen() {

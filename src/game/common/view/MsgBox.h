@@ -26,11 +26,12 @@ public:
     static bool initialize() {
         if (!s_instance) {
             s_instance = new Self;
-            if (!UiParser::getInstance()->attachFromFile(Self::kLayout, s_instance))
+            s_hasLayout = UiParser::getInstance()->attachFromFile(Self::kLayout, s_instance);
+            if (!s_hasLayout)
                 delete std::exchange(s_instance, IWindow::makeSpare<Self>().release());
             MsgboxMgr::getInstance()->onBoxBuilt(std::make_unique<MsgBoxTemplate<Self>>());
         }
-        return !s_instance->isSpare();
+        return s_hasLayout;
     }
     static void terminate() { delete std::exchange(s_instance, nullptr); }
 
@@ -39,6 +40,7 @@ public:
 
 private:
     static inline Self* s_instance = nullptr;
+    static inline bool s_hasLayout = false;
 };
 
 } // namespace qf

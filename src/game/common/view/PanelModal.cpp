@@ -7,7 +7,8 @@ namespace qf {
 
 bool PanelModal::showModal(uint32_t flags) {
     // A box whose layout could not be read would block the screen with nothing to tap.
-    if (isSpare() || !UiSystem::getInstance()->showModalWindow(this, flags))
+    const bool isSpare = !isVisible() && !getLayoutSource();
+    if (isSpare || !UiSystem::getInstance()->showModalWindow(this, flags))
         return false;
     onShow();
     return true;

@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Dialogs.h"
+#include "game/common/model/IApplication.h"
 
 namespace qf {
 
@@ -26,7 +28,7 @@ bool VykScreen::onKeyPressed(KEY_CODE key) {
 }
 
 void VykScreen::showExitDialog() {
-    // TODO(boxes): ask "Do you want to leave the game?" in MsgBoxCommon
+    confirm(tr("Do you want to leave the game?"), {this, [] { IApplication::getInstance()->endGame(); }}, {.title = tr("Exit")});
 }
 
 } // namespace qf

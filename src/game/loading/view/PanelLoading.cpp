@@ -9,6 +9,8 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
 #include "platform/edition/Config.h"
+#include "game/common/view/Dialogs.h"
+#include "game/common/model/IApplication.h"
 
 namespace qf {
 namespace {
@@ -70,7 +72,7 @@ void PanelLoading::onBtnLiveSupportClicked() {
 }
 
 void PanelLoading::onBtnReset() {
-    // TODO(boxes): confirm "LOADING_RESTART_PROMPT", then restartGame({})
+    confirm(tr("LOADING_RESTART_PROMPT"), {this, [] { IApplication::getInstance()->restartGame({}); }});
 }
 
 void PanelLoading::onUpdateWytSession() {

@@ -2,15 +2,16 @@
 
 #include "base/Log.h"
 #include "gui/render/IRenderSystem.h"
+#include "game/common/model/SoundMgr.h"
 
 namespace qf {
 
 void ScreenLoading::onPreEnterScreen() {
-    // TODO(sound): loop "sound/lobby/main_theme_2.mp3" on music layer 0
+    SoundMgr::getInstance()->playBgm("sound/lobby/main_theme_2.mp3");
 }
 
 void ScreenLoading::onPreExitScreen() {
-    // TODO(sound): stop music layer 0
+    SoundMgr::getInstance()->stopBgm();
 }
 
 void ScreenLoading::onPostExitScreen() {
