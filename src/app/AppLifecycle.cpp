@@ -4,12 +4,12 @@
 #include "app/Quillfen.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "game/common/model/SoundMgr.h"
 #include "gui/core/Screen.h"
 #include "loader/TextureProviderMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/IHost.h"
-#include "game/common/model/SoundMgr.h"
 
 #include <cstdlib>
 #include <utility>

@@ -13,6 +13,7 @@
 #include "game/common/model/InitRandomTipsATL.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/view/LinkElement.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/loading/view/ShowLoadingScreenATL.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
@@ -25,7 +26,6 @@
 #include "platform/settings/Cache.h"
 #include "platform/system/ISystemUtil.h"
 #include "timeline/RootTimeLine.h"
-#include "game/common/view/MsgboxMgr.h"
 
 #include <google/protobuf/stubs/common.h>
 

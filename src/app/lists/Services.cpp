@@ -1,12 +1,12 @@
 #include "app/lists/Lists.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/common/model/SoundMgr.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "loader/FileLoaderMgr.h"
 #include "loader/HttpLoaderMgr.h"
 #include "loader/TextureProviderMgr.h"
 #include "net/IMsgMgr.h"
-#include "game/common/model/SoundMgr.h"
-#include "game/common/view/MsgboxMgr.h"
 
 namespace qf {
 

@@ -3,8 +3,8 @@
 #include "app/Quillfen.h"
 #include "app/lists/Lists.h"
 #include "game/common/model/PlatformLogUtil.h"
-#include "platform/system/ISystemUtil.h"
 #include "game/common/view/MsgboxMgr.h"
+#include "platform/system/ISystemUtil.h"
 
 namespace qf {
 namespace {
@@ -44,9 +44,7 @@ bool AssetsLoadingATL::work() {
             return halt();
         ISystemUtil::getInstance()->onHandlersInitialized();
         break;
-    case LoadingStatus::ListBoxes:
-        MsgboxMgr::getInstance()->initialize(addBoxes);
-        break;
+    case LoadingStatus::ListBoxes: MsgboxMgr::getInstance()->initialize(addBoxes); break;
     case LoadingStatus::BuildBoxes: return buildNextBox();
     case LoadingStatus::MakeScreens: ScreenMgr::getInstance()->initialize(listScreens()); break;
     case LoadingStatus::BuildScreens: return buildNextScreen();

@@ -48,8 +48,7 @@ void MsgBoxCommon::setCDTime(std::string pattern, int64_t endTime, bool on) {
 
 void MsgBoxCommon::setupEquipMaterialModel(std::function<Smelting()> query) {
     const auto describe = [query](int64_t seconds) {
-        return tr("EQUIP_MATER_SMELT_CLEAR_TIME_#0_#1", query().clearCost,
-                  TimeUtil::getTimeDurationStringHMS(seconds));
+        return tr("EQUIP_MATER_SMELT_CLEAR_TIME_#0_#1", query().clearCost, TimeUtil::getTimeDurationStringHMS(seconds));
     };
     setCountdown({.getEndTime = [query] { return query().endTime.value_or(0); }, .describe = describe});
 }

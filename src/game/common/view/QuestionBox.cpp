@@ -95,7 +95,8 @@ void QuestionBox::answer(MsgBoxEvent::BUTTON_MASK button) {
 void QuestionBox::connectAsker() {
     unregisterEvent(this);
     if (m_onAnswer)
-        registerEvent(MsgBoxEvent::BUTTON_CLICKED, this, [asker = m_onAnswer](const MsgBoxEvent& answer) { asker(answer); });
+        registerEvent(MsgBoxEvent::BUTTON_CLICKED, this,
+                      [asker = m_onAnswer](const MsgBoxEvent& answer) { asker(answer); });
 }
 
 void QuestionBox::onShow() {

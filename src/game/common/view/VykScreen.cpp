@@ -1,9 +1,10 @@
 #include "game/common/view/VykScreen.h"
 
 #include "base/Log.h"
-#include "game/common/view/ScreenMgr.h"
-#include "game/common/view/Dialogs.h"
+#include "base/Translate.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/view/MsgBoxCommon.h"
+#include "game/common/view/ScreenMgr.h"
 
 namespace qf {
 
@@ -28,7 +29,16 @@ bool VykScreen::onKeyPressed(KEY_CODE key) {
 }
 
 void VykScreen::showExitDialog() {
-    confirm(tr("Do you want to leave the game?"), {this, [] { IApplication::getInstance()->endGame(); }}, {.title = tr("Exit")});
+    const auto onAnswer = [](const MsgBoxEvent& answer) {
+        if (answer.button == MsgBoxEvent::Yes)
+            IApplication::getInstance()->endGame();
+        // TODO(lobby): for MsgBoxEvent::Link, HandlerMisc::openWebPageExitURL
+    };
+    MsgBoxCommon::getInstance()->ask({.message = tr("Do you want to leave the game?"),
+                                      .title = tr("Exit"),
+                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::Close | MsgBoxEvent::Link,
+                                      .closeMask = MsgBoxEvent::Yes | MsgBoxEvent::Close},
+                                     {this, onAnswer});
 }
 
 } // namespace qf

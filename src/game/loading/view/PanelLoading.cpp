@@ -3,14 +3,14 @@
 #include "base/Log.h"
 #include "base/Translate.h"
 #include "base/math/UiMath.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/RandomTips.h"
+#include "game/common/view/Dialogs.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
 #include "platform/edition/Config.h"
-#include "game/common/view/Dialogs.h"
-#include "game/common/model/IApplication.h"
 
 namespace qf {
 namespace {

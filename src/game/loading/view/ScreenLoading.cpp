@@ -1,8 +1,8 @@
 #include "game/loading/view/ScreenLoading.h"
 
 #include "base/Log.h"
-#include "gui/render/IRenderSystem.h"
 #include "game/common/model/SoundMgr.h"
+#include "gui/render/IRenderSystem.h"
 
 namespace qf {
 
