@@ -1,9 +1,12 @@
 #include "app/startup/LoadRemotePackageATL.h"
 
 #include "base/IFileUtil.h"
+#include "base/Translate.h"
 #include "base/XmlUtil.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/PlatformLogUtil.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "loader/HttpLoaderMgr.h"
 #include "platform/edition/Config.h"
 
@@ -41,7 +44,17 @@ void LoadRemotePackageATL::onRemotePackageLoaded(const HttpLoaderEvent& event) {
     if (event.isSuccess() && readRemotePackage(event.body))
         return;
     platformLog(LoginLogId::PackageListFailed);
-    // TODO(boxes): offer another try
+    MsgBoxCommon::getInstance()->ask({.message = tr("Downloading patch file failed, would you like to retry?"),
+                                      .title = tr("network problem"),
+                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
+                                     {this, &LoadRemotePackageATL::onMsgBoxClosed});
+}
+
+void LoadRemotePackageATL::onMsgBoxClosed(const MsgBoxEvent& event) {
+    if (event.button != MsgBoxEvent::Yes)
+        return IApplication::getInstance()->endGame();
+    reset();
+    begin();
 }
 
 } // namespace qf

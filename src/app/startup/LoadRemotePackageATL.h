@@ -5,6 +5,8 @@
 
 namespace qf {
 
+struct MsgBoxEvent;
+
 /// Hands GameResMgr the list of what the content server offers, unless it has one.
 class LoadRemotePackageATL final : public TimeLine {
 public:
@@ -18,6 +20,7 @@ private:
 
     bool readRemotePackage(const std::string& text);
     void onRemotePackageLoaded(const HttpLoaderEvent& event);
+    void onMsgBoxClosed(const MsgBoxEvent& event);
 
     const Source m_source;
     bool m_isDone = false;

@@ -1,5 +1,7 @@
 #include "tests/journeys/gallery/Gallery.h"
 
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/VykScreen.h"
 #include "gui/core/UiSystem.h"
@@ -21,9 +23,25 @@ void addScreens(Gallery& gallery) {
     }
 }
 
+void addBoxes(Gallery& gallery) {
+    for (const auto& entry : MsgboxMgr::getInstance()->getTemplates()) {
+        // A class whose boxes come from a pool has no single one to show.
+        IWindow* box = entry->getBox();
+        if (!box)
+            continue;
+        gallery.add(std::string(entry->getName()), [box](JourneyTest&) {
+            if (auto* modal = dynamic_cast<PanelModal*>(box))
+                modal->showModal();
+            else
+                UiSystem::getInstance()->showModalWindow(box);
+        });
+    }
+}
+
 class GalleryTest : public JourneyTest {
 protected:
     void closeEverything(ScreenId home) {
+        MsgboxMgr::getInstance()->reset();
         UiSystem::getInstance()->closeAllModalWindows();
         ScreenMgr::getInstance()->reset(home);
         awaitScreen(home);
@@ -38,7 +56,7 @@ TEST_F(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
 
     Gallery gallery;
     addScreens(gallery);
-    // TODO(boxes): an entry for each box of MsgboxMgr
+    addBoxes(gallery);
     addAllSamples(gallery);
 
     const char* pattern = std::getenv("QUILLFEN_GALLERY");
