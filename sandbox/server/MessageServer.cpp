@@ -90,6 +90,8 @@ void MessageServer::answer(Session& session, const Frame& frame) {
         return logError("sandbox: malformed %s (%d)", className, frame.id);
 
     m_requests.push_back({request, md5(asText(frame.bytes))});
+    for (const auto& observer : m_observers)
+        observer(m_requests.back());
     if (m_requests.size() > kKeptRequests)
         m_requests.pop_front();
 

@@ -69,6 +69,9 @@ public:
         replace([](Session&, const Msg&) {});
     }
 
+    /// The observer sees every request just before it is answered, by whatever answer.
+    void observe(std::function<void(const Request&)> observer) { m_observers.push_back(std::move(observer)); }
+
     // These act on the newest connection. It is an error if there is none.
     void push(const IMsg& message);
     void pushBytes(ByteView bytes);
@@ -146,6 +149,7 @@ private:
     mutable std::recursive_mutex m_mutex;
     std::vector<std::unique_ptr<Session>> m_sessions;
     std::unordered_map<MsgId, Answers> m_answers;
+    std::vector<std::function<void(const Request&)>> m_observers;
     std::deque<Request> m_requests;
 
     std::atomic<bool> m_stopping = false;

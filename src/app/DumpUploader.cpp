@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "base/XmlUtil.h"
+#include "game/login/model/AccountMgr.h"
 #include "net/local/ApplicationMessages.h"
 #include "platform/crash/CrashHandler.h"
 #include "platform/edition/Config.h"
@@ -21,7 +22,7 @@ constexpr std::string_view kDumpExtension = ".dmp";
 constexpr std::string_view kInfoExtension = ".info";
 
 int64_t accountId() {
-    return 0; // TODO(login): the current account's ulvoId
+    return currentAccount().ulvoId;
 }
 
 uint64_t kibibytes(int64_t bytes) {

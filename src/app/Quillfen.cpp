@@ -114,7 +114,6 @@ void Quillfen::terminate() {
     Localization::getInstance()->terminate();
     DefineConfig::getInstance()->terminate();
     PlatformLogUtil::getInstance()->terminate();
-    // TODO(login): MsgBoxServerListChooser::terminate
     Config::getInstance()->terminate();
 
     IApplication::setInstance(nullptr);

@@ -24,7 +24,7 @@ bool HandlerHeartbeat::initialize() {
 }
 
 void HandlerHeartbeat::terminate() {
-    stopTimer();
+    reset();
     unsubscribeAll();
 }
 

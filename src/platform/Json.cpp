@@ -47,6 +47,21 @@ std::optional<Json::Value> parseJsonArray(std::string_view text) {
     return parse(text, Json::arrayValue, nullptr);
 }
 
+const Json::Value& jsonMember(const Json::Value& object, std::string_view name) {
+    const Json::Value* member = object.isObject() ? object.find(name.data(), name.data() + name.size()) : nullptr;
+    return member ? *member : Json::Value::nullSingleton();
+}
+
+std::optional<std::string> jsonString(const Json::Value& object, std::string_view name) {
+    const Json::Value& member = jsonMember(object, name);
+    return member.isString() ? std::optional(member.asString()) : std::nullopt;
+}
+
+std::string jsonText(const Json::Value& object, std::string_view name) {
+    const Json::Value& member = jsonMember(object, name);
+    return member.isString() || member.isNumeric() ? member.asString() : "";
+}
+
 std::string writeJson(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";

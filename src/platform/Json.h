@@ -13,6 +13,14 @@ namespace qf {
 std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* error = nullptr);
 std::optional<Json::Value> parseJsonArray(std::string_view text);
 
+// These take a value of any type, and find no member in one that is no object.
+/// Null if there is none.
+const Json::Value& jsonMember(const Json::Value& object, std::string_view name);
+/// Nothing unless the member is a string.
+std::optional<std::string> jsonString(const Json::Value& object, std::string_view name);
+/// A string as it is, and a number in decimal. Anything else is empty.
+std::string jsonText(const Json::Value& object, std::string_view name);
+
 /// On one line. Strings keep their bytes, whether valid UTF-8 or not.
 std::string writeJson(const Json::Value& value);
 

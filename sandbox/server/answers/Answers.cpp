@@ -5,6 +5,7 @@ namespace {
 
 constexpr void (*kModules[])(Sandbox&) = {
     answerDownloads,
+    answerLogin,
 };
 
 } // namespace

@@ -10,5 +10,6 @@ void teachAllAnswers(Sandbox& sandbox);
 // One file a module, beside this one.
 
 void answerDownloads(Sandbox& sandbox);
+void answerLogin(Sandbox& sandbox);
 
 } // namespace qf

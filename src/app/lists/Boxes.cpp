@@ -1,5 +1,7 @@
 #include "app/lists/Lists.h"
 #include "game/common/view/MsgBoxCommon.h"
+#include "game/login/view/MsgBoxAccountBindingInfo.h"
+#include "game/login/view/MsgBoxAccountChooseing.h"
 
 namespace qf {
 
@@ -39,7 +41,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(shop): MsgBoxVip
     // TODO(map): MsgBoxFightLogWnd
     // TODO(boxes): MsgBoxCardRewardSimple
-    // TODO(login): MsgBoxAccountChooseing
+    boxes.add<MsgBoxAccountChooseing>();
     // TODO(lobby): MsgBoxMail
     // TODO(quests): MsgBoxGetAchievement
     // TODO(role): MsgBoxRoleInfo
@@ -53,7 +55,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxRankAward
     // TODO(role): MsgBoxPlayerInfo
     // TODO(shop): MsgBoxSplit
-    // TODO(login): MsgBoxAccountBindingInfo
+    boxes.add<MsgBoxAccountBindingInfo>();
     // TODO(dungeon): MsgBoxCrusadeIntrodution
     // TODO(quests): MsgBoxOffer
     // TODO(quests): MsgBoxSendingIo

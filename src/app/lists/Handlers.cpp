@@ -1,14 +1,15 @@
 #include "app/lists/Lists.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/login/model/HandlerLogin.h"
+#include "game/login/model/HandlerPlatformBind.h"
+#include "game/login/model/HandlerPlatformLogin.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
 
 std::vector<IMsgHandler*> listHandlers() {
     return {
-        // TODO(login): HandlerPlatformLogin
-        // TODO(login): HandlerPlatformBind
-        // TODO(login): HandlerLogin
+        HandlerPlatformLogin::getInstance(), HandlerPlatformBind::getInstance(), HandlerLogin::getInstance(),
         HandlerHeartbeat::getInstance(),
         // TODO(role): HandlerRole
         // TODO(combat): HandlerCombat

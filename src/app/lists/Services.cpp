@@ -3,6 +3,9 @@
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/login/model/AccountMgr.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "game/login/model/ServerListMgr.h"
 #include "loader/FileLoaderMgr.h"
 #include "loader/HttpLoaderMgr.h"
 #include "loader/TextureProviderMgr.h"
@@ -17,8 +20,8 @@ void initializeServices() {
     TextureProviderMgr::getInstance()->initialize();
     GameResMgr::getInstance()->initialize();
     LoadingMgr::getInstance()->initialize();
-    // TODO(login): ServerListMgr
-    // TODO(login): AccountMgr
+    ServerListMgr::getInstance()->initialize();
+    AccountMgr::getInstance()->initialize();
     // TODO(tutorial): MaskMgr
     // TODO(cards): CardResMgr
     SoundMgr::getInstance()->initialize();
@@ -34,8 +37,8 @@ void resetServices() {
     HttpLoaderMgr::getInstance()->reset();
     GameResMgr::getInstance()->reset();
     LoadingMgr::getInstance()->reset();
-    // TODO(login): ServerListMgr
-    // TODO(login): AccountMgr
+    ServerListMgr::getInstance()->reset();
+    AccountMgr::getInstance()->reset();
     // TODO(tutorial): MaskMgr
     // TODO(cards): CardResMgr
     SoundMgr::getInstance()->reset();
@@ -48,8 +51,9 @@ void terminateServices() {
     // TODO(tutorial): TutorialMgr
     SoundMgr::getInstance()->terminate();
     // TODO(cards): CardResMgr
-    // TODO(login): AccountMgr
-    // TODO(login): ServerListMgr
+    AccountMgr::getInstance()->terminate();
+    ServerListMgr::getInstance()->terminate();
+    FeatureSwitches::getInstance()->clear();
     LoadingMgr::getInstance()->terminate();
     GameResMgr::getInstance()->terminate();
     HttpLoaderMgr::getInstance()->terminate();

@@ -4,6 +4,11 @@
 #include "game/loading/view/LaunchScreens.h"
 #include "game/loading/view/LaunchSteps.h"
 #include "game/loading/view/ScreenLoading.h"
+#include "game/login/view/HandlerLoginATL.h"
+#include "game/login/view/HandlerPlatformLoginATL.h"
+#include "game/login/view/LoadServerListATL.h"
+#include "game/login/view/MsgBoxServerListChooser.h"
+#include "game/login/view/ScreenLaunchLicense.h"
 #include "platform/edition/Config.h"
 
 namespace qf {
@@ -11,7 +16,8 @@ namespace qf {
 std::vector<ScreenFactory> listStartupScreens() {
     const Config& config = *Config::getInstance();
     std::vector<ScreenFactory> screens;
-    // TODO(login): ScreenLaunchLicense, if isNeedLaunchLicense
+    if (config.isNeedLaunchLicense())
+        screens.push_back(makeScreen<ScreenLaunchLicense>);
     if (config.isNeedLaunchPublish())
         screens.push_back(makeScreen<ScreenLaunchPublisher>);
     if (config.isNeedLaunchMinor())
@@ -23,9 +29,10 @@ std::vector<ScreenFactory> listStartupScreens() {
     return screens;
 }
 
-void addLaunchSteps(TimeLine& chain, [[maybe_unused]] bool serverChooser) {
+void addLaunchSteps(TimeLine& chain, bool serverChooser) {
     const Config& config = *Config::getInstance();
-    // TODO(login): ScreenLaunchLicenseATL, if isNeedLaunchLicense
+    if (config.isNeedLaunchLicense())
+        chain.then(std::make_unique<ScreenLaunchLicenseATL>());
     if (config.isNeedLaunchPublish())
         chain.then(std::make_unique<ScreenLaunchPublisherATL>());
     else if (!config.isCurrDevicePlatform(DEVICE_PLATFORM::Ios))
@@ -34,13 +41,14 @@ void addLaunchSteps(TimeLine& chain, [[maybe_unused]] bool serverChooser) {
         chain.then(std::make_unique<ScreenLaunchMinorATL>());
     if (config.isNeedLaunchProvision())
         chain.then(std::make_unique<ScreenLaunchProvisionATL>());
-    // TODO(login): if serverChooser, MsgBoxServerListChooser::initialize and MsgBoxServerListChooserATL
+    if (serverChooser && MsgBoxServerListChooser::initialize())
+        chain.then(std::make_unique<MsgBoxServerListChooserATL>());
 }
 
-void addStartGameSteps(TimeLine& chain, [[maybe_unused]] bool relogin) {
-    // TODO(login): LoadServerListATL
-    // TODO(login): HandlerPlatformLoginATL, for the last platform, with flags 3 if relogin
-    // TODO(login): HandlerLoginATL
+void addStartGameSteps(TimeLine& chain, bool relogin) {
+    chain.then(std::make_unique<LoadServerListATL>());
+    chain.then(std::make_unique<HandlerPlatformLoginATL>(LOGIN_PLATFORM_LAST_USED, relogin ? LOGIN_FLAG_FRESH : 0u));
+    chain.then(std::make_unique<HandlerLoginATL>());
     // TODO(role): HandlerRoleInitializeATL
     // TODO(tutorial): HandlerTutorialInitializeATL
     chain.then(std::make_unique<PreEnterScreenATL>());

@@ -2,6 +2,8 @@
 
 #include "app/lists/Lists.h"
 #include "game/common/view/PictureLoading.h"
+#include "game/login/view/MsgBoxAccountChooseing.h"
+#include "game/login/view/MsgBoxServerListChooser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 
@@ -242,8 +244,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(lobby): PanelParserTemplate<PanelRewardItem>
     // TODO(lobby): PanelParserTemplate<PanelTitleBar>
 
-    // TODO(login): PanelParserTemplate<PanelAccountItem>
-    // TODO(login): PanelParserTemplate<PanelGuestAccountItem>
+    reader.addParser<PanelParserTemplate<PanelAccountItem>>();
+    reader.addParser<PanelParserTemplate<PanelGuestAccountItem>>();
 
     // TODO(map): ButtonParserTemplate<ButtonMissionCard>
     // TODO(map): PictureParserTemplate<MazeBlock>

@@ -4,6 +4,8 @@
 #include "game/common/model/GameResMgr.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "platform/system/ISystemUtil.h"
 
 namespace qf {
 
@@ -23,7 +25,8 @@ void PostEnterScreenATL::onStart() {
     addSubTimeLine(std::make_unique<FirstLoginTutorialATL>());
     // TODO(lobby): send MsgInviteInfoReq
     GameResMgr::getInstance()->beginBackgroundDownloading();
-    // TODO(login): ISystemUtil::showInterstitialAd, if the server list has "isAdvertisementShowFlag"
+    if (isFeatureOn(Feature::Advertisement, false))
+        ISystemUtil::getInstance()->showInterstitialAd();
 }
 
 void FirstLoginTutorialATL::onStart() {

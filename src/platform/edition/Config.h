@@ -106,7 +106,12 @@ public:
     // Switches
 
     /// Start-up offers the server chooser instead of the published server list.
-    bool isTest() const { return getEnvironment() == ENVIRONMENT::PreDev || getEnvironment() == ENVIRONMENT::Dev; }
+    bool isTest() const {
+        const ENVIRONMENT installed = getInstalledEdition().environment;
+        return installed == ENVIRONMENT::PreDev || installed == ENVIRONMENT::Dev;
+    }
+    /// For the server chooser. A test edition stays one.
+    void setEnvironment(ENVIRONMENT environment) { m_edition.environment = environment; }
     /// Chat accepts the client's debug commands.
     bool hasDebugCommands() const { return getEnvironment() != ENVIRONMENT::Production; }
     /// Loading panels show their debug text.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/view/ScreenMgr.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <map>
@@ -22,6 +23,17 @@ public:
 private:
     std::map<std::string, Opener> m_entries;
 };
+
+/// For a screen that only another edition makes.
+template <class T>
+void openForeign(JourneyTest& game) {
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    if (!screens.getScreen<T>()) {
+        screens.addScreen(makeScreen<T>());
+        EXPECT_TRUE(screens.getScreen<T>()->initialize());
+    }
+    game.open(T::kId);
+}
 
 /// See Samples.cpp.
 void addAllSamples(Gallery& gallery);

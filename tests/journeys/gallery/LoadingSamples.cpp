@@ -1,23 +1,8 @@
-#include "game/common/view/ScreenMgr.h"
 #include "game/loading/view/LaunchScreens.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
-namespace {
-
-/// For a screen that only another edition makes.
-template <class T>
-void openForeign(JourneyTest& game) {
-    ScreenMgr& screens = *ScreenMgr::getInstance();
-    if (!screens.getScreen<T>()) {
-        screens.addScreen(makeScreen<T>());
-        EXPECT_TRUE(screens.getScreen<T>()->initialize());
-    }
-    game.open(T::kId);
-}
-
-} // namespace
 
 void addLoadingSamples(Gallery& gallery) {
     gallery.add("ScreenLoading", [](JourneyTest&) {

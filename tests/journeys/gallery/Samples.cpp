@@ -5,9 +5,11 @@
 namespace qf {
 
 void addLoadingSamples(Gallery& gallery);
+void addLoginSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addLoadingSamples(gallery);
+    addLoginSamples(gallery);
 }
 
 } // namespace qf

@@ -7,6 +7,8 @@
 #include "game/common/model/RandomTips.h"
 #include "game/common/view/Dialogs.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/login/model/AccountMgr.h"
+#include "game/login/model/HostSession.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
@@ -48,7 +50,7 @@ void PanelLoading::setupUi(int32_t percentage) {
     m_LblLoading->setText(tr("Loading... #0%", percentage));
     m_ProgressBarH->setProgress(percentage, 0, 100);
     m_BtnReset->setEnabled(percentage >= kAssetsLoaded);
-    // TODO(login): if the account has an access token, send it to the host in a MsgLocAction of type SignedIn
+    HostSession::sendAccessToken(currentAccount().ulvoAccessToken);
 }
 
 bool PanelLoading::isAnimating() const {

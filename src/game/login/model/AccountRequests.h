@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The addresses of the account service's requests, for this device and the current account. The values are signed
+/// raw and sent escaped. They hold credentials: never log or show one, except through `redactUrl`.
+namespace qf::AccountRequests {
+
+std::string guestLogin();
+std::string googleLogin(std::string_view platformToken);
+std::string gameCenterLogin(std::string_view playerId);
+std::string userInfo(int64_t ulvoId);
+std::string bindByKey(std::string_view value, std::string_view bindType);
+std::string googleBind(std::string_view platformToken);
+
+} // namespace qf::AccountRequests

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/login/model/MessageLedger.h"
+#include "game/login/model/ServerListMgr.h"
+#include "net/IMsgHandler.h"
+
+namespace qf {
+
+struct IMsgMgrEvent;
+struct MsgConnectionState;
+struct MsgGameServerLoginResp;
+struct MsgLoginServerValidate;
+
+struct HandlerLoginEvent : Event<HandlerLoginEvent> {
+    QF_EVENT(LOGIN_RESULT);
+    // For modules that pause and resume their own work.
+    QF_EVENT(CONNECTION_BREAK);
+    QF_EVENT(RECONNECTED_TO_GAME);
+
+    /// The player is shown these numbers.
+    enum class RESULT : int32_t {
+        Ok,
+        LoginServerUnreachable,
+        GameServerUnreachable,
+        // The game server's refusals
+        NoUserServer,
+        NoGameServer,
+        GameServerFull,
+        NoDatabase,
+        DuplicateLogin,
+        VerifyFailed,
+        VerifyTimedOut,
+    };
+
+    RESULT result = RESULT::Ok;
+    std::string text;
+};
+
+/// Takes the signed-in account through a login server to its game server, and keeps it there: after a break it
+/// reconnects, and sends again what the server has missed.
+class HandlerLogin final : public IMsgHandler {
+public:
+    QF_RTTI(HandlerLogin, IMsgHandler);
+
+    /// In the order in which they are passed.
+    enum LOGIN_STATE : int32_t {
+        LOGIN_STATE_NONE = 0,
+        LOGIN_STATE_FAILED = 1,
+        LOGIN_STATE_CONNECTING_LOGIN = 3,
+        LOGIN_STATE_LOGIN_CONNECTED,
+        LOGIN_STATE_CONNECTING_GAME,
+        LOGIN_STATE_GAME_CONNECTED,
+        LOGIN_STATE_RECONNECTING,
+        LOGIN_STATE_RECONNECTED,
+        LOGIN_STATE_ONLINE,
+    };
+
+    static HandlerLogin* getInstance();
+
+    bool initialize() override;
+    void terminate() override;
+    bool reset() override;
+
+    /// The outcome is a LOGIN_RESULT. Refused once the game server has been approached.
+    bool startLogin(const ServerInfo& loginServer);
+
+    LOGIN_STATE getLoginState() const { return m_loginState; }
+    void setLoginState(LOGIN_STATE state) { m_loginState = state; }
+    bool isOnline() const { return m_loginState == LOGIN_STATE_ONLINE; }
+
+private:
+    void onMsgConnectionState(const MsgConnectionState& message);
+    void onConnecting();
+    void onConnected();
+    void onConnectFailed();
+    void onConnectionBreak();
+    void onBreakAnswered(bool wantsRetry);
+    void reportFailure(HandlerLoginEvent::RESULT result, std::string text = {});
+
+    void sendLoginToLoginServer();
+    void sendLoginToGameServer();
+    void sendReconnect();
+
+    void onMsgLoginServerValidate(const MsgLoginServerValidate& ticket);
+    void onMsgGameServerLoginResp(const MsgGameServerLoginResp& answer);
+    void onLoginAccepted(const MsgGameServerLoginResp& answer);
+    void onMsgAccountFreeze();
+    void onMsgSyncLastRecvMsg(const MsgSyncLastRecvMsg& lastReached);
+
+    bool isCounting() const { return m_loginState >= LOGIN_STATE_GAME_CONNECTED; }
+    void onDispatchMessage(const IMsgMgrEvent& event);
+    void onPreSendMessage(const IMsgMgrEvent& event);
+
+    LOGIN_STATE m_loginState = LOGIN_STATE_NONE;
+    ServerInfo m_gameServer;
+    int64_t m_gameServerUserId = 0;
+    std::string m_gameServerKey;
+    MessageLedger m_ledger;
+    bool m_resending = false;
+};
+
+} // namespace qf

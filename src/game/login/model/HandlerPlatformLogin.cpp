@@ -1,0 +1,119 @@
+#include "game/login/model/HandlerPlatformLogin.h"
+
+#include "base/Log.h"
+#include "base/Translate.h"
+#include "game/common/view/MsgBoxCommon.h"
+#include "game/loading/view/LoadingMgr.h"
+#include "game/login/model/PlatformLoginHandlers.h"
+#include "gui/core/UiSystem.h"
+
+#include <utility>
+
+namespace qf {
+namespace {
+
+constexpr float kSwitchSeconds = 10;
+
+} // namespace
+
+HandlerPlatformLogin* HandlerPlatformLogin::getInstance() {
+    static auto* const instance = new HandlerPlatformLogin;
+    return instance;
+}
+
+template <class Handler>
+Handler* HandlerPlatformLogin::addHandler() {
+    auto* handler = static_cast<Handler*>(m_handlers.emplace_back(std::make_unique<Handler>()).get());
+    handler->registerEvent(HandlerPlatformLoginEvent::PLATFORM_LOGIN_RESULT, this,
+                           &HandlerPlatformLogin::onPlatformLoginResult);
+    handler->initialize();
+    return handler;
+}
+
+bool HandlerPlatformLogin::initialize() {
+    addHandler<GuestPlatformLoginHandler>();
+    m_google = addHandler<GooglePlatformLoginHandler>();
+    addHandler<GameCenterPlatformLoginHandler>();
+    return true;
+}
+
+void HandlerPlatformLogin::terminate() {
+    endSwitchAccount();
+    m_receiver = {};
+    m_google = nullptr;
+    m_handlers.clear();
+}
+
+bool HandlerPlatformLogin::reset() {
+    endSwitchAccount();
+    m_receiver = {};
+    for (const auto& handler : m_handlers)
+        handler->reset();
+    return true;
+}
+
+bool HandlerPlatformLogin::startLogin(LOGIN_PLATFORM platform, Receiver receiver, uint32_t flags) {
+    m_receiver = std::move(receiver);
+    return startLogin(platform, flags);
+}
+
+bool HandlerPlatformLogin::startLogin(LOGIN_PLATFORM platform, uint32_t flags) {
+    if (platform == LOGIN_PLATFORM_LAST_USED) {
+        platform = currentAccount().eLoginPlatform;
+        logDebug("use last login platform %d", platform);
+    }
+    for (const auto& handler : m_handlers) {
+        if (handler->canHandler(platform)) {
+            handler->setLastLoginFlag(flags);
+            return handler->startLogin(flags);
+        }
+    }
+    logError("can not handle platform %d", platform);
+    return false;
+}
+
+void HandlerPlatformLogin::onPlatformLoginResult(const HandlerPlatformLoginEvent& event) {
+    // Also after a failure, or the timer's question would replace the caller's own.
+    endSwitchAccount();
+    if (!std::exchange(m_receiver, {})(event))
+        return;
+    HandlerPlatformLoginEvent summary = event;
+    summary.accountInfo = {.eLoginPlatform = event.accountInfo.eLoginPlatform};
+    dispatchEvent(HandlerPlatformLoginEvent::PLATFORM_LOGIN_RESULT_IOS, summary);
+}
+
+bool HandlerPlatformLogin::startSwitchAccount(LOGIN_PLATFORM platform, const std::string& accountName) {
+    endSwitchAccount();
+    m_isSwitching = true;
+    m_switchPlatform = platform;
+    m_switchAccountName = accountName;
+    UiSystem::getInstance()->scheduleUpdate(kSwitchSeconds, this, &HandlerPlatformLogin::onSwitchAccountTimeout, 1);
+    return LoadingMgr::getInstance()->showProgressDialog({.dimBackground = true});
+}
+
+void HandlerPlatformLogin::endSwitchAccount() {
+    if (!std::exchange(m_isSwitching, false))
+        return;
+    UiSystem::getInstance()->unscheduleUpdate(this, &HandlerPlatformLogin::onSwitchAccountTimeout);
+    LoadingMgr::getInstance()->hideProgressDialog();
+}
+
+void HandlerPlatformLogin::onSwitchAccountTimeout() {
+    endSwitchAccount();
+    for (const auto& handler : m_handlers)
+        handler->unloadHttp();
+    MsgBoxCommon::getInstance()->ask(
+        {.message = tr("SWITCH_ACCOUNT_RETRY"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+        {this, [this](const MsgBoxEvent& answer) { retrySwitchAccount(answer.button == MsgBoxEvent::Yes); }});
+}
+
+void HandlerPlatformLogin::retrySwitchAccount(bool isWanted) {
+    if (isWanted)
+        return m_google->switchAccount(m_switchPlatform, m_switchAccountName);
+    // A late answer of the host must not change the account behind the caller's back.
+    for (const auto& handler : m_handlers)
+        handler->reset();
+    onPlatformLoginResult({.result = AccountResult::Cancelled, .accountInfo = {.eLoginPlatform = m_switchPlatform}});
+}
+
+} // namespace qf

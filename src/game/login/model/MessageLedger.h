@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/VykMsgDecoder.h"
+
+#include <map>
+
+namespace qf {
+
+struct MsgClientReConnect;
+struct MsgSyncLastRecvMsg;
+
+/// Counts what passes between the client and the game server, and keeps the latest requests, so that after a
+/// reconnect each side can send again what the other has missed.
+class MessageLedger {
+public:
+    static constexpr size_t kCacheSize = 51;
+
+    void noteReceived(MsgId id, std::string_view digest);
+    void noteSent(MsgId id, ByteView frame);
+
+    /// Says how far the client has got.
+    void fill(MsgClientReConnect& request) const;
+    /// The requests after the last one that reached the server, oldest first. If that one is not known, or was
+    /// another, this is logged and there are none.
+    std::vector<const IMsg*> findMissed(const MsgSyncLastRecvMsg& lastReached) const;
+
+private:
+    std::string m_lastRecvMsgMd5;
+    MsgId m_lastRecvMsgId = 0;
+    int32_t m_recvMsgCount = 0;
+    int32_t m_sendMsgCount = 0;
+    /// By their numbers, which begin at 1.
+    std::map<int32_t, DecodedMsg> m_sendCache;
+};
+
+} // namespace qf

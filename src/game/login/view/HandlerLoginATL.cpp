@@ -1,0 +1,60 @@
+#include "game/login/view/HandlerLoginATL.h"
+
+#include "base/Log.h"
+#include "base/Translate.h"
+#include "game/common/model/IApplication.h"
+#include "game/common/view/MsgBoxCommon.h"
+#include "game/login/view/MsgBoxServerListChooser.h"
+#include "platform/edition/Config.h"
+#include "platform/settings/Cache.h"
+
+namespace qf {
+namespace {
+
+/// The game never writes these settings: they are for a tester to put there.
+ServerInfo testServer() {
+    const ServerInfo chosen = MsgBoxServerListChooser::getChosenServer();
+    return {true, Cache::getString("SERVER_IP", chosen.ip),
+            static_cast<uint16_t>(Cache::getInt("SERVER_PORT", chosen.port)),
+            Cache::getString("SERVER_DOMAIN", chosen.domain)};
+}
+
+} // namespace
+
+void HandlerLoginATL::onStart() {
+    m_subscriptions.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::LOGIN_RESULT,
+                           &HandlerLoginATL::onLoginResult);
+    startLogin();
+}
+
+void HandlerLoginATL::startLogin() {
+    ServerListMgr& servers = *ServerListMgr::getInstance();
+    servers.resetLoginServerAddrIndex();
+    HandlerLogin::getInstance()->startLogin(Config::getInstance()->isTest() ? testServer()
+                                                                            : servers.getCurrServerInfo());
+}
+
+void HandlerLoginATL::onLoginResult(const HandlerLoginEvent& event) {
+    m_result = event.result;
+    if (m_result != HandlerLoginEvent::RESULT::Ok)
+        showConnectionFailedDialog();
+}
+
+void HandlerLoginATL::showConnectionFailedDialog() {
+    // It replaces the question about the broken connection, if that has just been asked.
+    MsgBoxCommon::getInstance()->ask({.message = tr("login failed error code=#0, retry ?", static_cast<int>(*m_result)),
+                                      .title = tr("network problem"),
+                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+                                     {this, &HandlerLoginATL::onMsgBoxNetworkConnectionFailed});
+}
+
+void HandlerLoginATL::onMsgBoxNetworkConnectionFailed(const MsgBoxEvent& answer) {
+    if (answer.button != MsgBoxEvent::Yes)
+        return IApplication::getInstance()->endGame();
+    if (m_result != HandlerLoginEvent::RESULT::VerifyFailed)
+        return startLogin();
+    logDebug("restart game because connection failed");
+    IApplication::getInstance()->restartGame({.relogin = true});
+}
+
+} // namespace qf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/events/Subscriptions.h"
+#include "game/login/model/HandlerLogin.h"
+#include "timeline/TimeLine.h"
+
+namespace qf {
+
+struct MsgBoxEvent;
+
+/// Logs in to the game server. After a failure the player tries again, or leaves the game.
+class HandlerLoginATL final : public TimeLine {
+public:
+    HandlerLoginATL() : TimeLine("HandlerLoginATL") {}
+
+private:
+    void onStart() override;
+    bool onInternalUpdate(float) override { return m_result != HandlerLoginEvent::RESULT::Ok; }
+    void onInternalStop() override { m_subscriptions.clear(); }
+    void onInternalAbort() override { m_subscriptions.clear(); }
+
+    void startLogin();
+    void onLoginResult(const HandlerLoginEvent& event);
+    void showConnectionFailedDialog();
+    void onMsgBoxNetworkConnectionFailed(const MsgBoxEvent& answer);
+
+    Subscriptions m_subscriptions{*this};
+    /// Of the latest attempt.
+    std::optional<HandlerLoginEvent::RESULT> m_result;
+};
+
+} // namespace qf

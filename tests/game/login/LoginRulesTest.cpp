@@ -1,0 +1,142 @@
+#include "base/Digest.h"
+#include "game/login/model/AccountAnswer.h"
+#include "game/login/model/ClientVersion.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "game/login/model/MessageLedger.h"
+#include "game/login/model/ServerListDocument.h"
+#include "game/login/model/ServerListMgr.h"
+#include "game/login/model/TestIdentities.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/Session.h"
+#include "tests/support/LogGuard.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(ClientVersion, ComparesNumbersAndNotTexts) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.9.9", "1.10.0", true}, {"1.10.0", "1.9.9", false},  {"1.4", "1.4.1", true},
+        {"1.4", "1.4.0", false},   {"1.4.2", "1.4.2.7", false}, {"1.0", "", false},
+    };
+    for (const auto& [current, other, isNewer] : cases)
+        EXPECT_EQ(isNewerVersion(current, other), isNewer) << current << " " << other;
+    EXPECT_EQ(ClientVersion("3.5.2").getCode(), 30502);
+}
+
+TEST(ServerList, TakesOnlySoundAddressesAndEndsAfterTheLast) {
+    ServerListMgr servers;
+    for (const char* line : {"", "a", "a:0", "a:x", "a:1:2", "a:65536", "a:70000", "a:-1"})
+        EXPECT_FALSE(servers.addServerInfo(true, line, false)) << line;
+    EXPECT_EQ(servers.getCurrServerInfo().ip, "0.0.0.0");
+
+    servers.addServerInfo(true, "a:65535,name,more", false);
+    servers.addServerInfo(true, "b:2", false);
+    EXPECT_EQ(servers.getCurrServerInfo().getHost(), "name");
+    EXPECT_TRUE(servers.nextLoginServerAddrIndex());
+    EXPECT_FALSE(servers.nextLoginServerAddrIndex());
+    EXPECT_EQ(servers.getCurrServerInfo().getHost(), "b");
+}
+
+TEST(ServerList, OnlyAServerListIsOne) {
+    for (const char* text : {"", "{}", "[]", "7", R"({"Update":{}})", R"({"Update":[],"Server":[]})",
+                             R"({"Update":{"isMaintain":"0"},"Server":"x"})"})
+        EXPECT_FALSE(ServerListDocument::parse(text)) << text;
+    for (const char* text : {R"({"Update":{},"Server":[]})", R"({"Update":{"isMaintain":"1","WhiteList":"123"}})"})
+        EXPECT_TRUE(ServerListDocument::parse(text).value().isClosedTo(12)) << text;
+}
+
+TEST(ServerList, FillsTheServersAndTheSwitches) {
+    ServerListDocument::parse(R"({
+        "Update": {"isGemShowFlag": "0", "isOreShowFlag": [], "isEnableMonoPoly": "1", "isTraderFlag": "1",
+                   "LinkLcTime": ["8:00", "9:30", "bad", "1:00", "23:00"]},
+        "Server": [7, {"Status": "2", "LoginServer": "off:1"},
+                   {"Status": "1", "LoginServer": "on:1\r\n", "GameServer": "g:1,first\r\ng:2,second"}]})")
+        .value()
+        .apply();
+    ServerListMgr& servers = *ServerListMgr::getInstance();
+    EXPECT_EQ(servers.getCurrServerInfo().ip, "on");
+    EXPECT_FALSE(servers.nextLoginServerAddrIndex());
+    EXPECT_EQ(servers.getGameServerDomainByIP("g"), "first");
+
+    EXPECT_FALSE(isFeatureOn(Feature::Gem) || isFeatureOn(Feature::Monopoly) || isFeatureOn(Feature::MoneyBox, false));
+    EXPECT_TRUE(isFeatureOn(Feature::Ore, false) && isFeatureOn(Feature::Legion, false) &&
+                isFeatureOn(Feature::Trader, false));
+    EXPECT_THAT(FeatureSwitches::getInstance()->getLinkLcTimes(), ElementsAre(FeatureSwitches::DailyWindow{480, 570}));
+    FeatureSwitches::getInstance()->clear();
+    servers.reset();
+}
+
+TEST(AccountAnswer, NeedsACodeAndTheRightTypes) {
+    using enum AccountResult;
+    const std::tuple<const char*, AccountResult, bool> cases[] = {
+        {R"({"errCode":0,"result":{"0":{"ulvoid":"5","access_key":"k","m_photo":null}}})", Success, true},
+        {R"({"errCode":0,"result":{"0":{"ulvoid":"5"}}})", Success, false},
+        {R"({"errCode":0,"result":[1]})", Success, false},
+        {R"({"errCode":0,"result":{"0":{"ulvoid":5,"access_key":"k"}}})", Unreadable, false},
+        {R"({"result":{"0":{"ulvoid":"5","access_key":"k"}}})", Unreadable, false},
+        {R"({"errCode":"0"})", Unreadable, false},
+        {R"({"errCode":1e99})", Unreadable, false},
+        {R"({"errCode":3,"errStr":{}})", Failed, false},
+    };
+    for (const auto& [body, result, hasSession] : cases) {
+        EXPECT_EQ(AccountAnswer::parse(body).result, result) << body;
+        EXPECT_EQ(AccountAnswer::parse(body).hasSession(), hasSession) << body;
+    }
+}
+
+TEST(MessageLedger, KeepsTheLatestRequestsAndTrustsOnlyAMatchingReport) {
+    const auto frameOf = [](int32_t index) {
+        MsgServiceNotifyVersionUp request;
+        request.acceptedTermsVersion = index;
+        return *encodeFrame(request);
+    };
+    const auto reportOf = [&](int32_t index) {
+        MsgSyncLastRecvMsg report;
+        report.lastDigest = md5(asText(frameOf(index)));
+        report.lastMsgId = MsgServiceNotifyVersionUp::ID;
+        report.lastIndex = index;
+        return report;
+    };
+    MessageLedger ledger;
+    for (int32_t index = 1; index <= 60; ++index) {
+        ledger.noteSent(MsgServiceNotifyVersionUp::ID, frameOf(index));
+        ledger.noteSent(MsgPing::ID, *encodeFrame(MsgPing()));
+    }
+    EXPECT_THAT(ledger.findMissed(reportOf(60)), IsEmpty());
+    EXPECT_THAT(ledger.findMissed(reportOf(10)), SizeIs(50));
+
+    const ExpectedError old("can not find the message"), id("message id is difference"), digest("md5 is difference");
+    std::array reports{reportOf(9), reportOf(20), reportOf(20)};
+    reports[1].lastMsgId = 1;
+    reports[2].lastIndex = 21;
+    for (const auto& report : reports)
+        EXPECT_THAT(ledger.findMissed(report), IsEmpty());
+}
+
+TEST(TestIdentities, ACutListGivesTheIdentitiesThatAreWhole) {
+    Cache::open("");
+    TestIdentities identities;
+    identities.loadAccountList("own");
+    identities.updateUlvoId("own", 7);
+    identities.add();
+    identities.add();
+    const TestIdentity first = identities.getAll().at(1);
+    EXPECT_THAT(first.deviceId, SizeIs(15));
+
+    Bytes stored = Cache::getData("FAKE_ACCOUNT_LIST").value();
+    stored.pop_back();
+    Cache::setData("FAKE_ACCOUNT_LIST", stored);
+    identities.loadAccountList("own");
+    EXPECT_THAT(identities.getAll(), ElementsAre(TestIdentity{7, "own"}, first));
+    EXPECT_FALSE(identities.isFakeChosen());
+    Cache::open("");
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,150 @@
+#include "game/login/model/HandlerPlatformBind.h"
+#include "game/login/model/HandlerPlatformLogin.h"
+#include "net/local/AccountMessages.h"
+#include "net/local/ApplicationMessages.h"
+#include "platform/system/DeviceFacts.h"
+#include "tests/journeys/LoginJourney.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using enum AccountResult;
+using HostResult = MsgLocPlatformLoginResponse::RESULT;
+
+/// Switching and binding accounts, as the settings ask for them.
+class AccountJourney : public LoginJourney {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        facts.setAccounts("ann@example.com||bob@example.com");
+        host.emplace();
+    }
+    void TearDown() override {
+        facts.setAccounts("");
+        facts.setAndroidId("");
+    }
+
+    void switchAccount(LOGIN_PLATFORM platform = LOGIN_PLATFORM_GOOGLE) {
+        HandlerPlatformLogin::getInstance()->startLogin(
+            platform, {&caller, [this](const HandlerPlatformLoginEvent& event) { results.push_back(event.result); }},
+            LOGIN_FLAG_SKIP_SESSION);
+        readyAccounts();
+    }
+    void bind(LOGIN_PLATFORM platform) {
+        HandlerPlatformBind::getInstance()->startBind(platform,
+                                                      {&caller, [this](const HandlerPlatformBindEvent& event) {
+                                                           results.push_back(event.result);
+                                                           errCode = event.errCode;
+                                                       }});
+        readyAccounts();
+    }
+    void readyAccounts() {
+        HostSpy::say(MsgLocActionRes());
+        wait(0.2f);
+    }
+    void hostAnswers(HostResult result) {
+        MsgLocPlatformLoginResponse response;
+        response.result = result;
+        response.account = host->received<MsgLocPlatformLoginRequest>().back().account;
+        response.token = "token of " + response.account + "&x=#1";
+        HostSpy::say(response);
+        wait(0.2f);
+    }
+
+    DeviceFacts& facts = *DeviceFacts::getInstance();
+    std::optional<HostSpy> host;
+    IEventDispatcher caller;
+    std::vector<AccountResult> results;
+    int32_t errCode = 0;
+};
+
+TEST_F(AccountJourney, SwitchesToAGoogleAccountAndBackToTheGuest) {
+    const int64_t guest = currentAccount().ulvoId;
+    switchAccount();
+    answer("m_BtnAccount");
+    hostAnswers(HostResult::SignedIn);
+    EXPECT_EQ(currentAccount().accountName, "ann@example.com");
+    EXPECT_NE(currentAccount().ulvoId, guest);
+    EXPECT_EQ(host->received<MsgLocUpdateWytSessionRes>().back().sessionKey, currentAccount().ulvoAccessToken);
+
+    switchAccount();
+    shot("chooser");
+    EXPECT_THAT(driver().find("m_ListAccounts")->getChildren(), SizeIs(2));
+    expect("m_LblAccount", "Guest");
+    answer("m_BtnAccount");
+    wait(11);
+    EXPECT_EQ(currentAccount().ulvoId, guest);
+    EXPECT_THAT(results, ElementsAre(Success, Success));
+    EXPECT_FALSE(isShown("MsgBoxCommon") || isShown("PanelProgress"));
+}
+
+TEST_F(AccountJourney, EveryWayOutOfASwitchTellsTheCaller) {
+    const AccountInfo guest = currentAccount();
+    switchAccount();
+    back();
+    switchAccount();
+    answer("m_BtnAccount");
+    hostAnswers(HostResult::Failed);
+    EXPECT_FALSE(isShown("PanelProgress"));
+
+    switchAccount();
+    answer("m_BtnAccount");
+    for (const char* button : {"m_BtnYes", "m_BtnNo"}) {
+        awaitQuestion("taking too long");
+        answer(button);
+    }
+    EXPECT_THAT(host->received<MsgLocPlatformLoginRequest>(), SizeIs(3));
+    hostAnswers(HostResult::SignedIn); // Too late.
+    EXPECT_THAT(results, ElementsAre(Cancelled, Failed, Cancelled));
+    EXPECT_EQ(currentAccount(), guest);
+}
+
+TEST_F(AccountJourney, ABoundIdentityLeadsToTheSameAccount) {
+    const int64_t guest = currentAccount().ulvoId;
+    web().once(LoginState::kGoogleBindRoute, WebResponse{R"({"errCode":10017,"errStr":"taken"})"});
+    for (const int32_t code : {10017, 0}) {
+        bind(LOGIN_PLATFORM_GOOGLE);
+        answer("m_BtnAccount");
+        hostAnswers(HostResult::SignedIn);
+        EXPECT_EQ(errCode, code);
+    }
+    switchAccount();
+    answer("m_BtnAccount");
+    hostAnswers(HostResult::SignedIn);
+    EXPECT_EQ(currentAccount().eLoginPlatform, LOGIN_PLATFORM_GOOGLE);
+    EXPECT_EQ(currentAccount().ulvoId, guest);
+    EXPECT_THAT(std::exchange(results, {}), ElementsAre(Unreadable, Success, Success));
+
+    web().once(LoginState::kBindByKeyRoute, WebResponse{R"({"errCode":0,"result":{"0":{"return":"0"}}})"});
+    bind(LOGIN_PLATFORM_GAME_CENTER);
+    bind(LOGIN_PLATFORM_GAME_CENTER);
+    switchAccount(LOGIN_PLATFORM_GAME_CENTER);
+    EXPECT_EQ(currentAccount().eLoginPlatform, LOGIN_PLATFORM_GAME_CENTER);
+    EXPECT_EQ(currentAccount().ulvoId, guest);
+    EXPECT_THAT(results, ElementsAre(Failed, Success, Success));
+}
+
+TEST_F(AccountJourney, ADeviceIdentifierCountsAsBoundOnlyOnceItIs) {
+    const AccountMgr& accounts = *AccountMgr::getInstance();
+    bind(LOGIN_PLATFORM_GUEST);
+    EXPECT_EQ(accounts.getBindDeviceId(), facts.getDeviceIdString());
+
+    facts.setAndroidId("android 1");
+    web().once(LoginState::kBindByKeyRoute, WebResponse{R"({"errCode":10005})"});
+    bind(LOGIN_PLATFORM_GUEST);
+    EXPECT_EQ(accounts.getBindAndroidId(), "");
+    bind(LOGIN_PLATFORM_GUEST);
+    EXPECT_EQ(accounts.getBindAndroidId(), "android 1");
+    bind(LOGIN_PLATFORM_GUEST);
+    EXPECT_THAT(web().received(LoginState::kBindByKeyRoute), SizeIs(3));
+
+    facts.setAndroidId("android 2");
+    switchAccount(LOGIN_PLATFORM_GUEST);
+    EXPECT_EQ(web().received(LoginState::kGuestLoginRoute).back().parameter("m_guest"),
+              "guid=" + facts.getDeviceIdString() + ",android 1");
+}
+
+} // namespace
+} // namespace qf

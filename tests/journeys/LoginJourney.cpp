@@ -1,0 +1,353 @@
+#include "tests/journeys/LoginJourney.h"
+
+#include "app/DumpUploader.h"
+#include "base/AtomicFile.h"
+#include "base/TimeUtil.h"
+#include "game/common/model/IApplication.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "game/login/view/LoadServerListATL.h"
+#include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
+#include "net/local/ApplicationMessages.h"
+#include "net/local/ServiceMessages.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/Cards.h"
+
+#include <filesystem>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+using Refusal = MsgGameServerLoginResp::Result;
+
+constexpr auto kServerList = LoginState::kServerListRoute;
+constexpr auto kGuestLogin = LoginState::kGuestLoginRoute;
+const WebResponse kUnavailable{.status = WebResponse::kUnavailable};
+
+struct FailingTransfers {
+    ToleratedError curl{"curl "}, loader{"HttpLoader loading failed"};
+};
+
+template <class Request>
+auto refuse(Refusal refusal) {
+    return [refusal](Session& session, const Request&) {
+        MsgGameServerLoginResp answer;
+        answer.result = refusal;
+        session.send(answer);
+    };
+}
+
+TEST_F(LoginJourney, TheFirstLaunchSignsAGuestInAndTheSecondUsesTheStoredSession) {
+    state().zoneOffset = 3 * kSecondsPerHour;
+    state().serverList["Update"]["isCrusadeShowFlag"] = "0";
+    int entries = 0;
+    whenPlayerEnters(sandbox(), [&](Session&) { ++entries; });
+    ASSERT_TRUE(launch());
+    const AccountInfo account = currentAccount();
+    EXPECT_TRUE(isOnline());
+    EXPECT_EQ(account.ulvoId, state().accountId);
+    EXPECT_THAT(account.name, HasSubstr("Traveller"));
+    EXPECT_FALSE(account.binded);
+    EXPECT_FALSE(isFeatureOn(Feature::Crusade));
+    EXPECT_EQ(server().received<MsgClientLoginToG>().at(0).gameId, 1'000'000'001);
+    EXPECT_EQ(HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs(), 3 * kSecondsPerHour);
+    driver().awaitThat("the heartbeat", [&] { return server().received<MsgPing>().size() > 1; }, kPatience);
+
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(currentAccount(), account);
+    EXPECT_THAT(web().received(kGuestLogin), SizeIs(1));
+    EXPECT_EQ(entries, 2);
+}
+
+TEST_F(LoginJourney, ASessionOlderThanThirtyDaysIsReplaced) {
+    ASSERT_TRUE(launch());
+    for (const auto [days, logins] : {std::pair(29, 1), std::pair(31, 2)}) {
+        AccountInfo account = currentAccount();
+        account.loginTime = TimeUtil::getNowTimeStamp() - days * kSecondsPerDay;
+        AccountMgr::getInstance()->setCurrentAccount(account);
+        IApplication::getInstance()->restartGame({});
+        ASSERT_TRUE(awaitGame());
+        EXPECT_THAT(web().received(kGuestLogin), SizeIs(logins));
+    }
+}
+
+TEST_F(LoginJourney, NoLogStoredFileOrCrashReportHoldsTheToken) {
+    edition.environment = ENVIRONMENT::PreAlpha; // It shows the most.
+    const FailingTransfers failing;
+    web().once(kGuestLogin, kUnavailable);
+    const ToleratedError retry("platform login error");
+    ASSERT_TRUE(start());
+    std::string shown;
+    const auto watch = [&] {
+        if (isShown("PanelProgress"))
+            shown += driver().tree();
+        if (isShown("m_BtnYes"))
+            answer("m_BtnYes");
+        return isOnline();
+    };
+    ASSERT_TRUE(driver().awaitThat("the login", watch, kPatience));
+    const std::string token = currentAccount().ulvoAccessToken;
+    // The part that reads the same in an address.
+    const std::string secret = token.substr(token.find('+') + 1, 32);
+
+    // As an earlier version left it.
+    Cache::setString(AccountMgr::LAST_LOGIN_ACCESS_TOKEN, token);
+    Cache::flush();
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(server().received<MsgClientLoginToL>().at(1).accessToken, token);
+    EXPECT_THAT(Cache::getString(AccountMgr::LAST_LOGIN_ACCESS_TOKEN), Not(HasSubstr(secret)));
+
+    const auto report = DumpUploader::dumpUploadParameters();
+    DumpUploader::saveUploadParameters(folder().path("data/crash.dmp"), report);
+    EXPECT_EQ(report.at("UlvoAccount"), std::to_string(currentAccount().ulvoId));
+    std::string logs = StringUtil::decodeStoredText(report.at("Param3")).value();
+    for (const std::string& line : LogGuard::lines())
+        logs += line;
+    for (const std::string& credential : {secret, ISystemUtil::getInstance()->getDeviceId(), std::string("m_data")})
+        EXPECT_THAT(logs + shown, Not(HasSubstr(credential)));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder().path("data"))) {
+        if (file.is_regular_file())
+            EXPECT_THAT(readWholeFile(file.path().string()).value(), Not(HasSubstr(secret))) << file.path();
+    }
+}
+
+// The server list
+
+TEST_F(LoginJourney, MaintenanceKeepsOutAllButTheWhiteList) {
+    ASSERT_TRUE(launch());
+    const int64_t accountId = currentAccount().ulvoId;
+    Json::Value& update = state().serverList["Update"];
+    update["isMaintain"] = "1";
+    update["Message"] = "Back at <noon> & no later.";
+    IApplication::getInstance()->restartGame({});
+    awaitQuestion("Back at <noon> & no later.");
+    shot("maintenance");
+    {
+        const HostSpy host;
+        answer("m_BtnYes");
+        EXPECT_THAT(host.received<MsgLocShowView>(), SizeIs(1));
+        answer("m_BtnClose");
+        EXPECT_THAT(host.received<MsgLocExitGame>(), SizeIs(1));
+    }
+    EXPECT_FALSE(isOnline());
+
+    update["WhiteList"] = "7," + std::to_string(accountId);
+    EXPECT_TRUE(relaunch());
+}
+
+TEST_F(LoginJourney, AnOfferedUpdateCanBeDeclinedButAForcedOneLeadsToTheStore) {
+    Json::Value& update = state().serverList["Update"];
+    update["isUpdate"] = "1";
+    update["version_prompt"] = "99.0.0";
+    update["content"] = "New cards await.";
+    update["url"] = "https://store.example.com/game";
+    ASSERT_TRUE(start());
+    awaitQuestion("New cards await.");
+    answer("m_BtnNo");
+    ASSERT_TRUE(awaitGame());
+
+    update["version"] = "99.0.0";
+    IApplication::getInstance()->restartGame({});
+    awaitQuestion("New cards await.");
+    expect("m_LblTitle", "Update Required");
+    shot("forced");
+    const HostSpy host;
+    answer("m_BtnOk");
+    wait(2);
+    EXPECT_EQ(host.received<MsgLocUpdateRequest>().at(0).link, "https://store.example.com/game");
+    EXPECT_FALSE(isOnline());
+}
+
+TEST_F(LoginJourney, ADeadMirrorGivesWayToTheNextAndAllOfThemToTheStoredCopy) {
+    const FailingTransfers failing;
+    web().once(kServerList, kUnavailable);
+    web().once(kServerList, WebResponse{"{}"});
+    ASSERT_TRUE(launch());
+    EXPECT_THAT(web().received(kServerList), SizeIs(3));
+    const std::string stored = Cache::getString(LoadServerListATL::SERVER_INFO_CACHE_KEY);
+
+    web().replace(kServerList, WebResponse{"{}"});
+    ASSERT_TRUE(relaunch());
+    EXPECT_TRUE(isOnline());
+    EXPECT_EQ(Cache::getString(LoadServerListATL::SERVER_INFO_CACHE_KEY), stored);
+}
+
+TEST_F(LoginJourney, ABadCertificateIsRefused) {
+    const FailingTransfers failing;
+    ASSERT_TRUE(launch());
+    Cache::setString(LoadServerListATL::SERVER_INFO_CACHE_KEY, "");
+    web().forgetRequests();
+    web().setImpostor(true);
+    IApplication::getInstance()->restartGame({.relogin = true});
+    awaitQuestion("list of servers");
+    EXPECT_THAT(web().received(kServerList), SizeIs(0));
+
+    web().setImpostor(false);
+    answer("m_BtnOk");
+    EXPECT_TRUE(awaitGame());
+}
+
+// Refusals
+
+TEST_F(LoginJourney, ARejectedSignInLeavesTheAccountAloneAndOffersARetry) {
+    ASSERT_TRUE(launch());
+    const AccountInfo account = currentAccount();
+    const ExpectedError refusal("ulvoErrorString is banned, errorCode = 10013"), step("platform login error result");
+    for (const char* body : {R"({"errCode":10013,"errStr":"banned"})", R"({"errCode":0})", "<html>"}) {
+        web().once(kGuestLogin, WebResponse{body});
+        IApplication::getInstance()->restartGame({.relogin = true});
+        awaitQuestion("could not be signed in");
+        EXPECT_EQ(currentAccount(), account);
+        EXPECT_FALSE(isShown("PanelProgress"));
+        answer("m_BtnYes");
+        ASSERT_TRUE(awaitGame());
+    }
+
+    web().once(kGuestLogin, WebResponse{"{}"});
+    IApplication::getInstance()->restartGame({.relogin = true});
+    awaitQuestion("could not be signed in");
+    answer("m_BtnNo");
+    EXPECT_TRUE(hasAskedToEnd());
+}
+
+TEST_F(LoginJourney, TheGameServersRefusalIsRetriedAndABadSessionIsRenewed) {
+    server().once(refuse<MsgClientLoginToG>(Refusal::DuplicateLogin));
+    server().once(refuse<MsgClientLoginToG>(Refusal::VerifyFailed));
+    ASSERT_TRUE(start());
+    awaitQuestion("error 7");
+    shot("refused");
+    answer("m_BtnYes");
+    awaitQuestion("error 8");
+    EXPECT_THAT(web().received(kGuestLogin), SizeIs(1));
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    EXPECT_THAT(web().received(kGuestLogin), SizeIs(2));
+}
+
+TEST_F(LoginJourney, DeadLoginServersAreTriedInTurn) {
+    const ToleratedError refused("connect to server  failed");
+    const ExpectedError unknown("resolve no..such.host failed");
+    Json::Value& servers = state().serverList["Server"][0]["LoginServer"];
+    const std::string alive = servers.asString();
+    const std::string dead = "127.0.0.1:1\r\nno..such.host:1\r\n";
+    servers = dead;
+    ASSERT_TRUE(start());
+    awaitQuestion("error 1");
+    answer("m_BtnNo");
+    EXPECT_TRUE(hasAskedToEnd());
+
+    servers = dead + dead + alive;
+    EXPECT_TRUE(relaunch());
+
+    server().once([](Session& session, const MsgClientLoginToL&) {
+        MsgLoginServerValidate ticket;
+        ticket.address = "no..such.host";
+        session.send(ticket);
+    });
+    IApplication::getInstance()->restartGame({});
+    awaitQuestion("error 2");
+    answer("m_BtnYes");
+    EXPECT_TRUE(awaitGame());
+}
+
+// A broken connection
+
+TEST_F(LoginJourney, AReconnectResendsExactlyWhatTheServerMissed) {
+    const auto sell = [](int32_t cardId) {
+        MsgSellCardReq request;
+        request.cardIds = {cardId};
+        IMsgMgr::getInstance()->sendMessage(request);
+    };
+    server().ignore<MsgSellCardReq>();
+    ASSERT_TRUE(launch());
+    const ToleratedError unsent("send message MsgSellCardReq failed"), reset("receive message failed");
+    sell(1);
+    sell(2);
+    wait(0.1f);
+    sell(3); // Written, but never read.
+    server().reset();
+    awaitQuestion("connection to the server was lost");
+    sell(4);
+    EXPECT_THAT(server().received<MsgSellCardReq>(), SizeIs(2));
+
+    answer("m_BtnYes");
+    driver().awaitThat("the reconnect", isOnline);
+    sell(5);
+    wait(0.1f);
+    shot("reconnected");
+    std::vector<int32_t> sold;
+    for (const MsgSellCardReq& request : server().received<MsgSellCardReq>())
+        sold.push_back(request.cardIds.at(0));
+    EXPECT_THAT(sold, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(1));
+    EXPECT_GE(server().received<MsgClientReConnect>().at(0).receivedCount, 1);
+}
+
+TEST_F(LoginJourney, AFailedOrRefusedReconnectRestartsTheGame) {
+    server().once([](Session& session, const MsgClientReConnect&) { session.close(); });
+    server().once(refuse<MsgClientReConnect>(Refusal::VerifyFailed));
+    ASSERT_TRUE(launch());
+    for (const int logins : {2, 3}) {
+        server().cut();
+        awaitQuestion("Reconnect?");
+        answer("m_BtnYes");
+        driver().awaitThat("a new login", isOnline);
+        ASSERT_TRUE(awaitGame());
+        EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(logins));
+    }
+    server().cut();
+    awaitQuestion("Reconnect?");
+    back();
+    wait(0.1f);
+    EXPECT_TRUE(hasAskedToEnd());
+}
+
+// Before signing in
+
+TEST_F(LoginJourney, TheKoreanEditionWantsBothTextsAcceptedOnce) {
+    edition.language = LANGUAGES::Korean;
+    ASSERT_TRUE(start());
+    await("ScreenLaunchLicense");
+    back();
+    answer("m_BtnCheckBox0");
+    EXPECT_FALSE(driver().find("m_BtnOk")->isEnabled());
+    answer("m_BtnCheckBox1");
+    shot("license");
+    answer("m_BtnOk");
+    EXPECT_TRUE(awaitGame());
+    EXPECT_TRUE(relaunch());
+}
+
+TEST_F(LoginJourney, ATesterChoosesTheServerAndPlaysAsAnotherDevice) {
+    edition.environment = ENVIRONMENT::Dev;
+    const auto play = [&](std::string_view serverButton) {
+        answer(serverButton);
+        EXPECT_TRUE(awaitGame());
+        const int64_t accountId = state().accountId;
+        quit();
+        EXPECT_TRUE(start() && await("MsgBoxServerListChooser"));
+        return accountId;
+    };
+    ASSERT_TRUE(start() && await("MsgBoxServerListChooser"));
+    back();
+    EXPECT_FALSE(isShown("m_BtnDel"));
+    const int64_t own = play("m_BtnTestServer");
+    EXPECT_THAT(web().received("/vyk_cdn/orrowyn_x/android/en_us/pre-alpha/server_config"), SizeIs(0));
+
+    answer("m_BtnAdd");
+    const int64_t fake = play("m_BtnPreAlpha");
+    EXPECT_NE(fake, own);
+    EXPECT_THAT(web().received("/vyk_cdn/orrowyn_x/android/en_us/pre-alpha/server_config"), SizeIs(1));
+    expect("m_EBUlvoId", std::to_string(fake));
+    shot("chooser");
+
+    answer("m_BtnDel");
+    EXPECT_EQ(play("m_BtnTestServer"), own);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/login/model/AccountMgr.h"
+#include "game/login/model/HandlerLogin.h"
+#include "gui/core/IWindow.h"
+#include "net/local/LocalMessageBridge.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Login.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+
+/// Takes the place of the running application's host: it keeps what it is sent, and answers nothing by itself.
+class HostSpy final : private ISystemUtil::LocalMessageSender {
+public:
+    HostSpy() { ISystemUtil::setLocalMessageSender(this); }
+    ~HostSpy() { LocalMessageBridge::install(); }
+
+    template <class Msg>
+    std::vector<Msg> received() const {
+        std::vector<Msg> found;
+        for (const Bytes& frame : m_frames) {
+            VykMsgDecoder decoder;
+            decoder.append(frame);
+            if (const auto decoded = decoder.decodeMsg(); decoded->message->getMsgId() == Msg::ID)
+                found.push_back(static_cast<const Msg&>(*decoded->message));
+        }
+        return found;
+    }
+
+    static void say(const IMsg& message) { decodeLocalMsg(*encodeFrame(message)); }
+
+private:
+    bool send(const IMsg& message) override {
+        m_frames.push_back(*encodeFrame(message));
+        return true;
+    }
+    void sendTapjoyActionComplete(std::string_view) override {}
+
+    std::vector<Bytes> m_frames;
+};
+
+class LoginJourney : public JourneyTest {
+protected:
+    LoginState& state() { return sandbox().state<LoginState>(); }
+    WebServer& web() { return sandbox().web(); }
+    MessageServer& server() { return sandbox().messages(); }
+    static bool isOnline() { return HandlerLogin::getInstance()->isOnline(); }
+
+    bool awaitQuestion(std::string_view text) {
+        return driver().await("m_LblMessage", kPatience) && expect("m_LblMessage", text);
+    }
+    void answer(std::string_view button) {
+        tap(button);
+        wait(0.1f);
+    }
+
+    static constexpr float kPatience = 60;
+};
+
+} // namespace qf
