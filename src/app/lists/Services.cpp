@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/cards/view/CardResMgr.h"
 #include "game/common/model/GameResMgr.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/MsgboxMgr.h"
@@ -25,6 +26,7 @@ void initializeServices() {
     // TODO(tutorial): MaskMgr
     // TODO(cards): CardResMgr
     SoundMgr::getInstance()->initialize();
+    // TODO(sound): SoundMgr
     // TODO(tutorial): TutorialMgr
 }
 
@@ -42,6 +44,7 @@ void resetServices() {
     // TODO(tutorial): MaskMgr
     // TODO(cards): CardResMgr
     SoundMgr::getInstance()->reset();
+    // TODO(sound): SoundMgr
     // TODO(tutorial): TutorialMgr
     MsgboxMgr::getInstance()->reset();
 }
@@ -54,6 +57,10 @@ void terminateServices() {
     AccountMgr::getInstance()->terminate();
     ServerListMgr::getInstance()->terminate();
     FeatureSwitches::getInstance()->clear();
+    // TODO(sound): SoundMgr
+    CardResMgr::getInstance()->terminate();
+    // TODO(login): AccountMgr
+    // TODO(login): ServerListMgr
     LoadingMgr::getInstance()->terminate();
     GameResMgr::getInstance()->terminate();
     HttpLoaderMgr::getInstance()->terminate();
@@ -65,6 +72,7 @@ void terminateServices() {
     // TODO(tutorial): TutorialMgr's clearAllEvents
     SoundMgr::getInstance()->clearAllEvents();
     // TODO(cards): CardResMgr's clearAllEvents
+    // TODO(sound): SoundMgr's clearAllEvents
     GameResMgr::getInstance()->clearAllEvents();
     // TODO(boxes): MsgDelayMgr's clearAllEvents
     IMsgMgr::getInstance()->clearAllEvents();

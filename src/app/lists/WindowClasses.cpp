@@ -1,6 +1,9 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 
 #include "app/lists/Lists.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/PictureCard.h"
+#include "gui/controls/ButtonParser.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
@@ -56,17 +59,18 @@ void addWindowClasses(UiParser& reader) {
     // TODO(boxes): PanelParserTemplate<MsgBoxBuyPiece>
     // TODO(boxes): PanelParserTemplate<PanelCommonRewardItem>
 
-    // TODO(cards): IButtonCardParserTemplate<ButtonCard>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardHead>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadEx>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadGemEquipedInfo>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadInfo>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadMaterial>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadPiece>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadPieceEx>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardHeadRobInfo>
-    // TODO(cards): IButtonCardParserTemplate<ButtonCardLS>
-    // TODO(cards): ButtonParserTemplate<IButtonCard>
+    reader.addParser<ButtonParserTemplate<ButtonCard>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardHeadEx>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardHeadGemEquipedInfo>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardHeadInfo>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardHeadMaterial>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardHeadPiece>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardHeadPieceEx>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardHeadRobInfo>>();
+    reader.addParser<ButtonParserTemplate<ButtonCardLS>>();
+    reader.addParser<ButtonParserTemplate<IButtonCard>>();
+    reader.addParser<PictureMaskParserTemplate<PictureCard>>();
     // TODO(cards): PanelParserTemplate<PanelCardFrom>
     // TODO(cards): PanelParserTemplate<PanelCardFromItem>
     // TODO(cards): PanelParserTemplate<PanelCardGem>
@@ -230,7 +234,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
     // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
     // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
-    // TODO(legionwar): PictureMaskParserTemplate<PictureCard, false>
     // TODO(legionwar): PanelParserTemplate<PictureNewWarBuff>
     // TODO(legionwar): PictureParserTemplate<PictureNewWarOrder>
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>

@@ -52,7 +52,7 @@ void Mesh::render(const RenderData& data) {
     const auto& pieces = m_data->getPieces();
     for (size_t index = 0; index < std::min(pieces.size(), kMaxDrawnPieces); ++index) {
         ITexture* texture = m_data->getTexture(pieces[index].materialId);
-        if (!texture || !texture->makeAvaiable())
+        if ((m_pieceMask >> index & 1) == 0 || !texture || !texture->makeAvaiable())
             continue;
         shader->setVector4(IShader::U_COLOR, color * getPieceColorScale(pieces[index].name));
         shader->setTexture(IShader::U_TEXTURE, texture, 0);

@@ -22,6 +22,10 @@ public:
     /// Tints the pieces of that name.
     void setPieceColorScale(const std::string& piece, const Vector4& color) { m_pieceColors[piece] = color; }
     Vector4 getPieceColorScale(std::string_view piece) const;
+    /// Only the pieces whose bit is set are drawn.
+    uint32_t getPieceMask() const { return m_pieceMask; }
+    void setPieceMask(uint32_t mask) { m_pieceMask = mask; }
+
     /// Added to every texture coordinate.
     const Vector2& getTexOffset() const { return m_texOffset; }
     void setTexOffset(const Vector2& offset) { m_texOffset = offset; }
@@ -35,6 +39,7 @@ private:
     MeshData* m_data = nullptr;
     std::string m_meshFile;
     std::map<std::string, Vector4, std::less<>> m_pieceColors;
+    uint32_t m_pieceMask = ~0U;
     Vector2 m_texOffset;
 };
 

@@ -58,7 +58,7 @@ enum class EQUIP_ORDER : int32_t;    // TODO(equip): name the orders
 
 std::string getCardRaceName(RACE_TYPE race);
 Vector4 getRaceColor(RACE_TYPE race);
-/// The frame of a large card.
+/// The emblem.
 std::string_view getRacePieceId(RACE_TYPE race);
 std::string_view getRaceSmallBorderPieceId(RACE_TYPE race);
 

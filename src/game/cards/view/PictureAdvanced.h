@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gui/controls/PictureMask.h"
+
+namespace qf {
+
+/// A picture drawn with the card shaders.
+class PictureAdvanced : public PictureMask {
+public:
+    QF_RTTI(PictureAdvanced, PictureMask);
+
+    /// With any other number nothing is drawn.
+    enum class SHADER_MODE { Plain = 1, Rgb, Rgba, ClipRect };
+
+    void setShaderMode(SHADER_MODE mode) { m_shaderMode = mode; }
+    /// ClipRect fades the piece out between two rectangles: its own size plus each of these.
+    void setSizeMinOffset(const Vector3& offset) { m_sizeMinOffset = offset; }
+    void setSizeMaxOffset(const Vector3& offset) { m_sizeMaxOffset = offset; }
+
+protected:
+    IShader* chooseShader(IStyle::STATE state) override;
+    DrawResult renderPiece(PieceInfo* piece, const RenderData& data) override;
+
+private:
+    static constexpr float kDefaultFade = 30;
+
+    void setClipRect(const PieceInfo& piece);
+
+    SHADER_MODE m_shaderMode = SHADER_MODE::Rgb;
+    Vector3 m_sizeMinOffset{-kDefaultFade, -kDefaultFade, -kDefaultFade};
+    Vector3 m_sizeMaxOffset;
+};
+
+} // namespace qf
