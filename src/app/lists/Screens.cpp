@@ -1,6 +1,7 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/cards/view/PanelCardViewSmall.h"
 
 namespace qf {
 
@@ -76,7 +77,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarBattle
         // TODO(upgrade): ScreenSkillDrawSelect
         // TODO(upgrade): ScreenSkillSell
-        // TODO(deck): ScreenCardViewSmall
+        makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
         // TODO(deck): ScreenCommonThreeDeckEditor
         // TODO(champion): ScreenCommonVideo

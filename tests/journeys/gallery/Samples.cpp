@@ -4,10 +4,12 @@
 
 namespace qf {
 
+void addCardsSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
+    addCardsSamples(gallery);
     addLoadingSamples(gallery);
     addLoginSamples(gallery);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/cards/view/ButtonCards.h"
+#include "game/common/view/PanelScreen.h"
+#include "gui/layout/RowList.h"
+
+namespace qf {
+
+/// A page that lists some types of card under a title and a tip.
+class PanelCardViewSmall final : public ScreenPanel {
+public:
+    QF_RTTI(PanelCardViewSmall, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/card_view_small.ui";
+
+    /// Null before its screen is built.
+    static PanelCardViewSmall* getInstance();
+
+    bool postAttachedFromXml() override;
+    bool initialize() override;
+
+    /// Fills the page and goes to it. The texts are translated already, and `flags` are CardDisplay bits.
+    void setupUi(const std::vector<int>& typeIds, std::string_view title, std::string_view tip, uint32_t flags);
+
+private:
+    void onBtnCardHeadItemClicked(const ButtonEvent& event);
+    void onMsgCardsInfoUpdate();
+
+    RichLabel* m_lblTitle = nullptr;
+    RichLabel* m_lblTip = nullptr;
+    RowList<ButtonCardHeadEx> m_heads;
+};
+
+struct ScreenCardViewSmall final : PanelScreen<PanelCardViewSmall, ScreenId::CardViewSmall> {
+    QF_RTTI(ScreenCardViewSmall, VykScreen);
+};
+
+} // namespace qf

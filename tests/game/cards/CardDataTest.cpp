@@ -1,0 +1,148 @@
+#include "game/cards/model/CardData.h"
+
+#include "game/combat/model/MonsterNameConfig.h"
+#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/RewardKinds.h"
+#include "game/evolve/model/InheritConfig.h"
+#include "protocol/records/Collection.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/support/MemoryFiles.h"
+
+namespace qf {
+namespace {
+
+using GameDefine::DECK_USAGE;
+
+// Of the sample tables. The lich has 4 stars, costs 12 (14 once evolved), and its skills add 20, 25 and 30 power.
+constexpr int kLich = 4;
+constexpr int kDragon = 7;
+constexpr int kTome = 33;
+constexpr int kHammer = 201;
+
+class Cards : public GuiTest {
+protected:
+    Cards() {
+        EXPECT_TRUE(CardConfig::getInstance()->initialize());
+        EXPECT_TRUE(SkillConfig::getInstance()->initialize());
+    }
+
+    ~Cards() override {
+        CardConfig::getInstance()->terminate();
+        SkillConfig::getInstance()->terminate();
+        InstanceSources::withdraw(GameDefine::INSTANCE_SRC_WAR);
+    }
+
+    static CardData card(int typeId, int level, DECK_USAGE usage = DECK_USAGE::Card) {
+        CardData card;
+        EXPECT_TRUE(card.initWithCardType(typeId, level, true, usage));
+        return card;
+    }
+};
+
+TEST_F(Cards, PowerCostAndLevelLimit) {
+    // 40 * 12^0.75 = 257.90 and 40 * 14^0.75 = 289.50. The skills 103 and 102 add 15 and 10.
+    const struct {
+        int level;
+        CardData::ExtraSkills skills;
+        int cost, power;
+        bool canUpgrade;
+    } cases[] = {
+        {0, {}, 12, 278, true},          {4, {}, 12, 318, true},         {5, {}, 12, 353, true},
+        {10, {}, 12, 433, false},        {10, {103, -1}, 14, 465, true}, {11, {}, 14, 475, true},
+        {14, {103, 102}, 14, 505, true}, {15, {103, 102}, 14, 540, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.power);
+        CardData lich;
+        ASSERT_TRUE(lich.initWithCardDefId(kLich * 100 + expected.level, true, &expected.skills));
+        EXPECT_EQ(lich.getCost(), expected.cost);
+        EXPECT_EQ(lich.calcPower(), expected.power);
+        EXPECT_EQ(lich.canUpgrade(), expected.canUpgrade);
+    }
+    EXPECT_FALSE(card(kTome, 0).canUpgrade());
+    EXPECT_EQ(card(kHammer, 2, DECK_USAGE::Artifact).calcPower(), 230);
+    EXPECT_TRUE(card(kHammer, 9, DECK_USAGE::Artifact).canUpgrade());
+    EXPECT_FALSE(card(kHammer, 10, DECK_USAGE::Artifact).canUpgrade());
+}
+
+TEST_F(Cards, OnlyAnEvolvedFiveStarCardTakesItsSkillsPastTen) {
+    EXPECT_EQ(card(kDragon, 10).getMaxSkillLevel(0), 10);
+    EXPECT_EQ(card(kLich, 11).getMaxSkillLevel(0), 10);
+    EXPECT_EQ(card(kDragon, 11).getMaxSkillLevel(0), 15);
+    EXPECT_EQ(card(kDragon, 11).getMaxSkillLevel(CardData::kEvolveSlot), 0);
+
+    CardData lich = card(kLich, 4);
+    EXPECT_TRUE(lich.canSkillUpgrade());
+    EXPECT_FALSE(lich.isSkillUpgrade());
+    lich.m_vSkillSlot[1].exp = 5;
+    EXPECT_TRUE(lich.isSkillUpgrade());
+    EXPECT_FALSE(lich.isSkillLevelup());
+
+    lich.setSkillDefIds(std::array{210, 0, -1});
+    EXPECT_TRUE(lich.isSkillLevelup());
+    EXPECT_FALSE(lich.canSkillUpgrade()) << "the first skill is at its top, and the second not open";
+    EXPECT_TRUE(lich.canSkillUpgrade(1, false));
+}
+
+TEST_F(Cards, AModeSuppliesItsOwnCopy) {
+    struct War : InstanceProvider {
+        SC_CARDINFO record{.cardId = 7, .cardDefId = 400, .flags = 21, .skills = {{{}, {1107, 30}, {}}}};
+
+        const SC_CARDINFO* findCard(int insId) const override { return insId == record.cardId ? &record : nullptr; }
+        int getReliveTime(InstanceKind) const override { return 600; }
+        std::optional<InstanceState> getState(InstanceKind, int) const override {
+            return InstanceState{.gemDefIds = std::vector<int>(), .equipment = EquipBonus(), .skillIds = {208},
+                                 .hp = 0, .deathTime = 99};
+        }
+    } war;
+
+    CardData copy;
+    EXPECT_FALSE(copy.initWithCardInsId(7, true, GameDefine::INSTANCE_SRC_WAR));
+    InstanceSources::supply(GameDefine::INSTANCE_SRC_WAR, war);
+    EXPECT_FALSE(copy.initWithCardInsId(8, true, GameDefine::INSTANCE_SRC_WAR));
+    ASSERT_TRUE(copy.initWithCardInsId(7, true, GameDefine::INSTANCE_SRC_WAR));
+    EXPECT_EQ(std::tuple(copy.getSkillId(0), copy.getSkillId(1), copy.getSkillId(2)), std::tuple(208, 1107, 1906));
+    EXPECT_EQ(std::tuple(copy.m_iHp, copy.m_iMaxHp, copy.m_llDeadTime, copy.m_iReliveTime), std::tuple(0, 778, 99, 600));
+    EXPECT_TRUE(copy.m_bLocked);
+}
+
+TEST_F(Cards, AShareOfEquipmentDoesNotOverflow) {
+    CardData lich = card(kLich, 0);
+    lich.loadEquips({{7, 1500}}, {});
+    EXPECT_EQ(lich.m_iMaxHp, 778 + 116);
+    lich.loadEquips({{7, 5'000'000}}, {});
+    EXPECT_EQ(lich.getEquipHp(), 778 * 500);
+}
+
+TEST_F(Cards, TablesAnswerTheirLookups) {
+    CardConfig& cards = *CardConfig::getInstance();
+    EXPECT_NE(cards.getCardType(kHammer), nullptr);
+    EXPECT_EQ(cards.getCardDef(kHammer * 100 + 1), nullptr);
+    EXPECT_EQ(RewardKinds::getInstance()->getName(ERewardItemType::CardPiece, 400), "Crypt Lich");
+    EXPECT_EQ(RewardKinds::getInstance()->getIcon(ERewardItemType::Card, 703), "card_small_portrait_007");
+    EXPECT_EQ(RewardKinds::getInstance()->getName(ERewardItemType::Artifact, 20101), "Siege Hammer");
+    EXPECT_EQ(SkillConfig::getInstance()->getSkillDef(1, 3)->desc, "Deals 90 damage to a random enemy.");
+    EXPECT_EQ(SkillConfig::getInstance()->getInnateDef(203)->name, "Frost Lance 3");
+
+    cards.setCardAddition({{kLich, 1500}});
+    EXPECT_EQ(card(kLich, 9).m_iTowerAddition, 1500);
+    cards.setCardAddition({});
+    EXPECT_EQ(card(kLich, 9).m_iTowerAddition, 0);
+
+    MonsterNameConfig monsters;
+    ASSERT_TRUE(monsters.initialize());
+    EXPECT_EQ(monsters.getMonsterName("monster_2"), "Marsh Hag");
+    EXPECT_EQ(monsters.getMonsterName("Alice"), "Alice");
+    InheritConfig inheritance;
+    ASSERT_TRUE(inheritance.initialize());
+    EXPECT_EQ(inheritance.getInheritDesBySkillTypeId(19), "This skill cannot be inherited.");
+    EXPECT_EQ(inheritance.getInheritDesBySkillTypeId(2), "");
+}
+
+TEST_F(Cards, ARowWithoutARequiredColumnFailsTheLoad) {
+    const MemoryFiles files{{"configs/ArtifactDef.xml", "<root><Data><m_iID>1</m_iID></Data></root>"}};
+    EXPECT_FALSE(CardConfig().initialize());
+}
+
+} // namespace
+} // namespace qf

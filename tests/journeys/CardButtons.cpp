@@ -1,0 +1,17 @@
+#include "tests/journeys/CardButtons.h"
+
+#include "gui/core/CoordinateUtil.h"
+#include "gui/core/Panel.h"
+#include "gui/core/Screen.h"
+#include "gui/core/UiSystem.h"
+
+namespace qf {
+
+IWindow& coverScreen() {
+    auto* cover = UiSystem::getInstance()->getCurrentScreen()->createChild<Panel>();
+    cover->setSize(CoordinateUtil::getDeviceSizeInDesignSpace());
+    cover->setBgStyle("bg_screen");
+    return *cover;
+}
+
+} // namespace qf

@@ -1,0 +1,121 @@
+#include "game/cards/view/PictureCard.h"
+#include "gui/animation/Mesh.h"
+#include "gui/style/StyleMgr.h"
+#include "net/HandlerHeartbeat.h"
+#include "sandbox/server/Sandbox.h"
+#include "tests/journeys/CardButtons.h"
+#include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
+
+namespace qf {
+namespace {
+
+using GameDefine::CARD_SIZE;
+
+class CardButtonsJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(open(ScreenId::CardViewSmall));
+        m_button = &addCardButton<ButtonCard>(coverScreen(), "card", 200, 100);
+    }
+
+    RichLabel& label(std::string_view id) { return *m_button->bind<RichLabel>(id); }
+
+    ButtonCard* m_button = nullptr;
+};
+
+TEST_F(CardButtonsJourney, FiguresFollowTheFlags) {
+    CardData card = sampleCard(4, 0);
+    card.m_iMaxHp = 900;
+    for (const auto& [hp, color] : {std::pair{901, "cs_BlueTxt02"}, {601, "cs_White"}, {600, "cs_yellowTxt03"},
+                                    {301, "cs_yellowTxt03"}, {300, "cs_redTxt01"}}) {
+        card.m_iHp = hp;
+        m_button->setCardData(card, CARD_SIZE::Small, CardDisplay::ColoredHp);
+        EXPECT_EQ(label("m_LblHp").getTextColorStyle(), StyleMgr::getInstance()->findColorStyle(color)) << hp;
+    }
+
+    card.loadEquips({{6, 1000}, {7, 1000}}, {}); // 264 + 26 attack, and 778 + 77 hit points
+    const struct {
+        int hp;
+        CARD_SIZE size;
+        uint32_t flags;
+        std::string_view attackText, hpText;
+    } cases[] = {
+        {855, CARD_SIZE::Full, 0, "264 (+26)", "778 (+77)"},
+        {800, CARD_SIZE::Combat, CardDisplay::PlainAttack, "290", "778 (+22)"},
+        {700, CARD_SIZE::Full, CardDisplay::HpOverMax, "264 (+26)", "700/855"},
+        {700, CARD_SIZE::Small, CardDisplay::MaxHp, "290", "855"},
+        {12345, CARD_SIZE::Small, CardDisplay::HpInThousands, "290", "12k"},
+    };
+    for (const auto& expected : cases) {
+        card.m_iHp = expected.hp;
+        m_button->setCardData(card, expected.size, expected.flags);
+        EXPECT_EQ(label("m_LblAtk").getShownText(), expected.attackText);
+        EXPECT_EQ(label("m_LblHp").getShownText(), expected.hpText);
+    }
+
+    m_button->setCardData(sampleCard(7, 11));
+    EXPECT_EQ(m_button->bind<Mesh>("m_MeshBorder")->getPieceMask(), 0b10011U);
+    m_button->setCardData(sampleCard(201, 1));
+    EXPECT_FALSE(label("m_LblHp").isVisible());
+}
+
+TEST_F(CardButtonsJourney, AFallenCardOffersToRiseAndThenRisesByItself) {
+    struct War : InstanceProvider {
+        int64_t risen = 0;
+        int getReliveHpPercent(InstanceKind) const override { return 50; }
+        void onRelived(InstanceKind, int64_t insId) override { risen = insId; }
+    } war;
+    InstanceSources::supply(GameDefine::INSTANCE_SRC_WAR, war);
+
+    CardData card = sampleCard(4, 0);
+    card.m_eSrc = GameDefine::INSTANCE_SRC_WAR;
+    card.m_llInsId = 7;
+    card.m_iHp = 0;
+    card.m_llDeadTime = 1;
+    card.m_iReliveTime = int(HandlerHeartbeat::getInstance()->getServerTime()) + 2;
+    m_button->setCardData(card, CARD_SIZE::Full, CardDisplay::RebornButton | CardDisplay::RebornCountdown);
+    EXPECT_EQ(label("m_LblRebornCD").getShownText(), "Rises in 00:00:03");
+
+    int offersTaken = 0;
+    m_button->registerEvent(ICardEvent::BTN_REBORN_CLICKED, m_button, [&] { ++offersTaken; });
+    tap("m_BtnReborn");
+    wait(3);
+    EXPECT_EQ(offersTaken, 1);
+
+    m_button->updateReborn();
+    EXPECT_EQ(war.risen, 7);
+    expect("ButtonCard/m_LblHp", "389");
+    EXPECT_FALSE(isShown("m_BtnReborn"));
+    InstanceSources::withdraw(GameDefine::INSTANCE_SRC_WAR);
+}
+
+TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
+    auto& picture = *m_button->bind<PictureCard>("m_PicCard");
+    const auto shownAfterAWhile = [&] {
+        wait(0.2F);
+        return picture.getPieceInfo()->getId();
+    };
+    picture.setCardInfo(5, CARD_SIZE::Full);
+    EXPECT_EQ(shownAfterAWhile(), "card_005");
+    EXPECT_FALSE(picture.setCardInfo(5, CARD_SIZE::Full));
+    EXPECT_TRUE(picture.setCardInfo(5, CARD_SIZE::Small));
+    EXPECT_EQ(shownAfterAWhile(), "card_small_portrait_005");
+
+    const auto renameFile = [](int typeId, const char* name) {
+        const_cast<CardConfig::CARD_TYPE_tag*>(CardConfig::getInstance()->getCardType(typeId))->m_sCardFile = name;
+    };
+    renameFile(6, "late.png");
+    sandbox().web().on("/android/en_us/cards/late.png", [](const WebRequest&) { return WebResponse{"pixels"}; });
+    picture.setCardInfo(6, CARD_SIZE::Full);
+    EXPECT_EQ(shownAfterAWhile(), "card_006");
+
+    renameFile(7, "../../secret.png");
+    const ExpectedError refusal("check out card piece failed 7 1");
+    picture.setCardInfo(7, CARD_SIZE::Full);
+    EXPECT_EQ(shownAfterAWhile(), "");
+}
+
+} // namespace
+} // namespace qf
