@@ -11,6 +11,7 @@ IWindow& coverScreen() {
     auto* cover = UiSystem::getInstance()->getCurrentScreen()->createChild<Panel>();
     cover->setSize(CoordinateUtil::getDeviceSizeInDesignSpace());
     cover->setBgStyle("bg_screen");
+    cover->getParent()->registerEvent(WindowEvent::POST_EXIT_SCREEN, cover, [cover] { cover->destroyLater(); });
     return *cover;
 }
 

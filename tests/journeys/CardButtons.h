@@ -21,7 +21,7 @@ Button& addCardButton(IWindow& parent, const std::string& layout, float x = 0, f
     return button;
 }
 
-/// An empty panel over the whole of the present screen.
+/// An empty panel over the whole of the present screen, until that is left.
 IWindow& coverScreen();
 
 } // namespace qf

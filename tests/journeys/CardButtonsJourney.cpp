@@ -28,8 +28,11 @@ protected:
 TEST_F(CardButtonsJourney, FiguresFollowTheFlags) {
     CardData card = sampleCard(4, 0);
     card.m_iMaxHp = 900;
-    for (const auto& [hp, color] : {std::pair{901, "cs_BlueTxt02"}, {601, "cs_White"}, {600, "cs_yellowTxt03"},
-                                    {301, "cs_yellowTxt03"}, {300, "cs_redTxt01"}}) {
+    for (const auto& [hp, color] : {std::pair{901, "cs_BlueTxt02"},
+                                    {601, "cs_White"},
+                                    {600, "cs_yellowTxt03"},
+                                    {301, "cs_yellowTxt03"},
+                                    {300, "cs_redTxt01"}}) {
         card.m_iHp = hp;
         m_button->setCardData(card, CARD_SIZE::Small, CardDisplay::ColoredHp);
         EXPECT_EQ(label("m_LblHp").getTextColorStyle(), StyleMgr::getInstance()->findColorStyle(color)) << hp;
@@ -76,7 +79,7 @@ TEST_F(CardButtonsJourney, AFallenCardOffersToRiseAndThenRisesByItself) {
     card.m_llDeadTime = 1;
     card.m_iReliveTime = int(HandlerHeartbeat::getInstance()->getServerTime()) + 2;
     m_button->setCardData(card, CARD_SIZE::Full, CardDisplay::RebornButton | CardDisplay::RebornCountdown);
-    EXPECT_EQ(label("m_LblRebornCD").getShownText(), "Rises in 00:00:03");
+    EXPECT_EQ(label("m_LblRebornCD").getShownText(), "Rises in 00:03");
 
     int offersTaken = 0;
     m_button->registerEvent(ICardEvent::BTN_REBORN_CLICKED, m_button, [&] { ++offersTaken; });
@@ -86,6 +89,7 @@ TEST_F(CardButtonsJourney, AFallenCardOffersToRiseAndThenRisesByItself) {
 
     m_button->updateReborn();
     EXPECT_EQ(war.risen, 7);
+    wait(2);
     expect("ButtonCard/m_LblHp", "389");
     EXPECT_FALSE(isShown("m_BtnReborn"));
     InstanceSources::withdraw(GameDefine::INSTANCE_SRC_WAR);
@@ -107,7 +111,7 @@ TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
         const_cast<CardConfig::CARD_TYPE_tag*>(CardConfig::getInstance()->getCardType(typeId))->m_sCardFile = name;
     };
     renameFile(6, "late.png");
-    sandbox().web().on("/android/en_us/cards/late.png", [](const WebRequest&) { return WebResponse{"pixels"}; });
+    sandbox().web().on("/android/en/cards/late.png", [](const WebRequest&) { return WebResponse{"pixels"}; });
     picture.setCardInfo(6, CARD_SIZE::Full);
     EXPECT_EQ(shownAfterAWhile(), "card_006");
 

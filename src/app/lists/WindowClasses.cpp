@@ -3,10 +3,10 @@
 #include "app/lists/Lists.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/PictureCard.h"
-#include "gui/controls/ButtonParser.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
+#include "gui/controls/ButtonParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 

@@ -47,8 +47,8 @@ TEST_F(Cards, PowerCostAndLevelLimit) {
         int cost, power;
         bool canUpgrade;
     } cases[] = {
-        {0, {}, 12, 278, true},          {4, {}, 12, 318, true},         {5, {}, 12, 353, true},
-        {10, {}, 12, 433, false},        {10, {103, -1}, 14, 465, true}, {11, {}, 14, 475, true},
+        {0, {}, 12, 278, true},          {4, {}, 12, 318, true},           {5, {}, 12, 353, true},
+        {10, {}, 12, 433, false},        {10, {103, -1}, 14, 465, true},   {11, {}, 14, 475, true},
         {14, {103, 102}, 14, 505, true}, {15, {103, 102}, 14, 540, false},
     };
     for (const auto& expected : cases) {
@@ -91,8 +91,11 @@ TEST_F(Cards, AModeSuppliesItsOwnCopy) {
         const SC_CARDINFO* findCard(int insId) const override { return insId == record.cardId ? &record : nullptr; }
         int getReliveTime(InstanceKind) const override { return 600; }
         std::optional<InstanceState> getState(InstanceKind, int) const override {
-            return InstanceState{.gemDefIds = std::vector<int>(), .equipment = EquipBonus(), .skillIds = {208},
-                                 .hp = 0, .deathTime = 99};
+            return InstanceState{.gemDefIds = std::vector<int>(),
+                                 .equipment = EquipBonus(),
+                                 .skillIds = {208},
+                                 .hp = 0,
+                                 .deathTime = 99};
         }
     } war;
 
@@ -102,7 +105,8 @@ TEST_F(Cards, AModeSuppliesItsOwnCopy) {
     EXPECT_FALSE(copy.initWithCardInsId(8, true, GameDefine::INSTANCE_SRC_WAR));
     ASSERT_TRUE(copy.initWithCardInsId(7, true, GameDefine::INSTANCE_SRC_WAR));
     EXPECT_EQ(std::tuple(copy.getSkillId(0), copy.getSkillId(1), copy.getSkillId(2)), std::tuple(208, 1107, 1906));
-    EXPECT_EQ(std::tuple(copy.m_iHp, copy.m_iMaxHp, copy.m_llDeadTime, copy.m_iReliveTime), std::tuple(0, 778, 99, 600));
+    EXPECT_EQ(std::tuple(copy.m_iHp, copy.m_iMaxHp, copy.m_llDeadTime, copy.m_iReliveTime),
+              std::tuple(0, 778, 99, 600));
     EXPECT_TRUE(copy.m_bLocked);
 }
 

@@ -16,8 +16,9 @@ using GameDefine::CARD_SIZE;
 void showCards(JourneyTest& game) {
     game.open(ScreenId::CardViewSmall);
     IWindow& table = coverScreen();
-    std::vector cards{sampleCard(1, 4),  sampleCard(2, 0),   sampleCard(7, 10), sampleCard(4, 7),   sampleCard(205, 3),
-                      sampleCard(24, 15), sampleCard(30, 12), sampleCard(19, 11), sampleCard(21, 14), sampleCard(33, 0)};
+    std::vector cards{sampleCard(1, 4),   sampleCard(2, 0),   sampleCard(7, 10),  sampleCard(4, 7),
+                      sampleCard(205, 3), sampleCard(24, 15), sampleCard(30, 12), sampleCard(19, 11),
+                      sampleCard(21, 14), sampleCard(33, 0)};
     cards[2].m_bLocked = true;
     cards[3].setSkillDefIds(std::array{209});
     cards[5].loadEquips({{6, 1500}, {7, 2000}}, {});

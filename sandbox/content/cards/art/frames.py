@@ -1,6 +1,6 @@
 """What a card is dressed in. The frames are pale, as the game tints them with the race's colour."""
 from contentbuild.animations import Mesh
-from theme.art.cards import HEIGHT, WIDTH, corner
+from theme.art.cards import HEIGHT, WIDTH, border, corner
 from theme.art.icons import ICONS, draw
 from theme.art.svg import *
 
@@ -88,10 +88,14 @@ def relic(icon, color):
 
 def pictures():
     yield "card_head_rim", svg(96, 96, rim(96, 96, 5))
+    for color in RACE_MATERIALS:
+        ornaments = corners(96, 96, at(0, 0, corner("gold", color, True), scale=0.5))
+        yield f"card_head_evolved_{color}", svg(96, 96, border(96, 96, color, "gold", 5), ornaments)
     yield "card_cost_medal", medal(spokes(24, 24, [20], 6), "blue")
     yield "card_wait_medal", medal(disc(24, 24, 18), "dark")
     yield "card_level_medal", medal("M24 5Q32 9 40 8Q42 33 24 43Q6 33 8 8Q16 9 24 5Z", "amber")
-    yield "card_stat_plate", svg(120, 22, rect(0, 0, 120, 22, fill=linear("#05081a/0.9", (0.45, "#05081a/0.7"), "#05081a/0", to=(1, 0))))
+    fading = linear("#05081a/0.9", (0.45, "#05081a/0.7"), "#05081a/0", to=(1, 0))
+    yield "card_stat_plate", svg(130, 52, rect(-10, 4, 140, 60, fill=fading, filter=blur(2)))
     yield "card_star_plate", svg(96, 28, rect(0, 0, 96, 28, fill=linear("#05081a/0", "#05081a/0.9")))
     for name, look in RELICS.items():
         yield f"relic_{name}", relic(*look)

@@ -1,8 +1,8 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 
 #include "base/Log.h"
-#include "base/StringBuilder.h"
 #include "base/StringUtil.h"
+#include "game/common/view/Dialogs.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
@@ -17,6 +17,15 @@ namespace {
 constexpr std::string_view kCardBagFull = "CARD_NUM_CHECK_WARNING";
 constexpr std::string_view kHeroBagFull = "HERO_NUM_CHECK_WARNING";
 
+constexpr ResultText<E_ArtifactRes> kRefusals[] = {
+    {E_ArtifactRes::Failed, "ARTIFACT_RES_FAILE"},
+    {E_ArtifactRes::NoArtifact, "ARTIFACT_RES_FAILE_NO_ARTIFACT"},
+    {E_ArtifactRes::MaxLevel, "ARTIFACT_RES_FAILE_MAX_LV"},
+    {E_ArtifactRes::NotEnoughCoins, "ARTIFACT_RES_FAILE_NO_COIN"},
+    {E_ArtifactRes::NotEnoughPieces, "ARTIFACT_RES_FAILE_NO_PIECE"},
+    {E_ArtifactRes::TooManyArtifacts, "ARTIFACT_RES_FAILE_MAX_NUM"},
+};
+
 struct Bag {
     int64_t held = 0;
     int limit = 0;
@@ -29,7 +38,7 @@ bool warnIfOverflowing(const Bag& bag, int count) {
         return false;
     if (bag.logName)
         logDebug("Current %s num is greater than softUpperLimit", bag.logName);
-    // TODO(boxes): tell the player
+    notice(bag.warningKey);
     return true;
 }
 
@@ -188,18 +197,18 @@ bool HandlerCardsInfo::checkMaxNum(ERewardItemType kind, int count) const {
 bool HandlerCardsInfo::notify(E_ArtifactRes result) {
     if (result == E_ArtifactRes::Ok)
         return false;
-    // TODO(boxes): tell the player
+    notice(findResultKey(kRefusals, result, "ARTIFACT_RES_FAILE_#0"), static_cast<int>(result));
     return true;
 }
 
 void HandlerCardsInfo::onMsgCardReachLimit(const MsgOptionItemLimit& message) {
     switch (message.kind) {
     case MsgOptionItemLimit::Kind::CardBagFull:
-        // TODO(boxes): tell the player
+        notice(kCardBagFull);
         logError("Server check card limit, optionId = %d", message.optionId);
         break;
     case MsgOptionItemLimit::Kind::HeroBagFull:
-        // TODO(boxes): tell the player
+        notice(kHeroBagFull);
         logError("Server check hero limit, optionId = %d", message.optionId);
         break;
     case MsgOptionItemLimit::Kind::Error: logError("HandlerCardsInfo::onMsgCardReachLimit::Error Server state"); break;

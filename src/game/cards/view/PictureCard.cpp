@@ -83,7 +83,8 @@ void PictureCard::updateCardPiece() {
     m_loadState = LoadState::Downloading;
     m_isAwaited = true;
     showLoading(true);
-    if (!CardResMgr::getInstance()->loadCardPiece(m_portrait.id, m_portrait.type, {this, &PictureCard::onPieceLoaded})) {
+    if (!CardResMgr::getInstance()->loadCardPiece(m_portrait.id, m_portrait.type,
+                                                  {this, &PictureCard::onPieceLoaded})) {
         m_loadState = LoadState::Resolved;
         m_isAwaited = false;
         showLoading(false);
