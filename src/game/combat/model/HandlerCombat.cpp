@@ -1,0 +1,399 @@
+#include "game/combat/model/HandlerCombat.h"
+
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+#include "base/StringBuilder.h"
+#include "game/combat/model/ICombatView.h"
+#include "game/combat/model/MonsterNameConfig.h"
+#include "game/combat/view/BattleATL.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/view/Dialogs.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/Campaign.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/Session.h"
+#include "protocol/messages/System.h"
+#include "protocol/messages/Tournament.h"
+#include "timeline/RootTimeLine.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qf {
+namespace {
+
+constexpr size_t kMaxCompressedSize = 4 << 20;
+constexpr uint32_t kStatesOfOneBattle =
+    HandlerCombat::Paused | HandlerCombat::AwaitsAnswer | HandlerCombat::AutoPlay | HandlerCombat::Skipped;
+
+std::optional<std::string> inflate(std::string_view block) {
+    const std::optional<Bytes> text = StringUtil::uncompressData(asBytes(block));
+    return text ? std::optional<std::string>(asText(*text)) : std::nullopt;
+}
+
+bool isAlwaysAutomatic(CombatType type) {
+    return type == CombatType::Ladder || type == CombatType::LegionWar || type == CombatType::SuperPvp;
+}
+
+/// The first card whose definition the tables lack, or null.
+const CombatCard* findUnknownCard(const BattleScript& script) {
+    for (size_t side = 0; script.setup && side < script.setup->players.size(); ++side) {
+        const CombatPlayer& player = script.setup->players[side];
+        for (const int32_t id : player.getCardIds(CardContainer::All)) {
+            if (player.getCardById(id)->getTypeId() == 0)
+                return player.getCardById(id);
+        }
+    }
+    for (const BattleStep& step : script.steps) {
+        if (step.op == BattleOp::Summon && step.summoned.getTypeId() == 0)
+            return &step.summoned;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+HandlerCombat* HandlerCombat::getInstance() {
+    static auto* instance = new HandlerCombat;
+    return instance;
+}
+
+bool HandlerCombat::initialize() {
+    setCombatState(AutoChosen, Cache::getBool(AUTO_COMBAT_STATE, true));
+    subscribe(&HandlerCombat::onCombatSequeuce);
+    subscribe(&HandlerCombat::onCombatError);
+    subscribe<MsgVidieoError>(&HandlerCombat::onMsgVidieoError);
+    subscribe(&HandlerCombat::onMsgReportError);
+    subscribe(&HandlerCombat::onConnectionState);
+    return true;
+}
+
+void HandlerCombat::terminate() {
+    reset();
+    unsubscribeAll();
+    m_modes.clear();
+    m_state = 0;
+}
+
+bool HandlerCombat::reset() {
+    stopPlayback();
+    dropBattle();
+    m_state &= AutoChosen;
+    m_last = {};
+    m_roundScripts.clear();
+    m_numRoundsPlayed = 0;
+    return true;
+}
+
+ICombatView& HandlerCombat::getView() const {
+    return m_view ? *m_view : ICombatView::none();
+}
+
+// Starting
+
+bool HandlerCombat::isCombatRunning() const {
+    return m_playback && !m_playback->isEnded();
+}
+
+bool HandlerCombat::refuseWhileRunning() const {
+    if (isCombatRunning())
+        logError("combat is running");
+    return isCombatRunning();
+}
+
+bool HandlerCombat::requestFight(const IMsg& request, std::string splashText) {
+    if (refuseWhileRunning() || !sendMessage(request))
+        return false;
+    dropBattle();
+    startCombat(std::move(splashText));
+    return true;
+}
+
+bool HandlerCombat::beginFight() {
+    if (refuseWhileRunning())
+        return false;
+    if (m_battle && m_battle->data.checkCombatState(CombatData::Over))
+        dropBattle();
+    startCombat({});
+    return true;
+}
+
+void HandlerCombat::startCombat(std::string splashText) {
+    ++m_numBattlesStarted;
+    m_splashText = std::move(splashText);
+    m_playback = RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<BattleATL>(*this));
+}
+
+bool HandlerCombat::playScript(std::string_view script) {
+    return startHeldScript(script, true);
+}
+
+bool HandlerCombat::startHeldScript(std::string_view script, bool isOwnFight) {
+    if (refuseWhileRunning())
+        return false;
+    dropBattle();
+    startCombat({});
+    return initializeCombatData(isOwnFight, inflate(script).value_or(std::string(script)), true);
+}
+
+void HandlerCombat::settleFight(CombatType type, bool isWon) {
+    if (!isCombatRunning() || m_battle)
+        return;
+    m_battle = std::make_unique<Battle>(Battle{.data = CombatData(type)});
+    initializeCombatData(true, formatText(R"([{"o":#0,"d":#1}])", static_cast<int>(BattleOp::End), int{isWon}));
+}
+
+bool HandlerCombat::requestAreaFight(int32_t mapId, int32_t areaId, std::string splashText) {
+    MsgMapAreaStartFight request;
+    request.mapId = mapId;
+    request.areaId = areaId;
+    return requestFight(request, std::move(splashText));
+}
+
+bool HandlerCombat::requestCustomCombat(int32_t combatId) {
+    MsgRequestCustomCombat request;
+    request.combatId = combatId;
+    return requestFight(request);
+}
+
+bool HandlerCombat::requestFightLog(int32_t key, int32_t index) {
+    MsgReqFightLog request;
+    request.key = key;
+    request.index = index;
+    return requestFight(request);
+}
+
+bool HandlerCombat::requestVideoFightLog(int64_t logId, int64_t time) {
+    MsgSeeVidieo request;
+    request.logId = logId;
+    request.time = time;
+    return requestFight(request);
+}
+
+bool HandlerCombat::startTestComat(const std::string& fileName) {
+    std::string script;
+    if (!IFileUtil::getInstance()->readFileIntoString(script, fileName)) {
+        logError("read file %s failed", fileName.c_str());
+        return false;
+    }
+    return startHeldScript(script, false);
+}
+
+bool HandlerCombat::beginSuperPvpFight(bool hasResult, std::vector<std::string> scripts) {
+    if (scripts.empty() || refuseWhileRunning())
+        return false;
+    if (m_battle)
+        logInfo("duplicate combat data initialize");
+    m_roundScripts = std::move(scripts);
+    m_numRoundsPlayed = 1;
+    return startHeldScript(m_roundScripts.front(), hasResult);
+}
+
+bool HandlerCombat::continueSuperFight() {
+    if (m_last.type != CombatType::SuperPvp || isFinalRoundSuperFight() || isCombatRunning())
+        return false;
+    return startHeldScript(m_roundScripts[m_numRoundsPlayed++], m_last.isOwnFight);
+}
+
+// Scripts
+
+void HandlerCombat::onCombatSequeuce(const MsgCombatSequenceAll& part) {
+    setCombatState(AwaitsAnswer, false);
+    if (part.opening) {
+        const bool restarts = m_battle && isCombatRunning();
+        if (restarts) {
+            logError("duplicate received combat initialize message");
+            stopPlayback();
+        }
+        if (m_battle)
+            dropBattle();
+        if (restarts)
+            startCombat(m_splashText);
+    } else if (!m_battle && !isCombatRunning() && m_joinedParts.empty()) {
+        return; // The rest of a battle that was cancelled.
+    }
+
+    m_joinedParts += part.chunk;
+    if (m_joinedParts.size() > kMaxCompressedSize)
+        return rejectScript("too long");
+    if (part.marker != BatchMarker::Last)
+        return;
+
+    if (const auto text = inflate(std::exchange(m_joinedParts, {})))
+        initializeCombatData(part.continuation != 0, *text);
+    else
+        rejectScript("cannot be inflated");
+}
+
+bool HandlerCombat::initializeCombatData(bool isOwnFight, std::string_view text, bool mustEnd) {
+    if (!m_battle)
+        m_battle = std::make_unique<Battle>();
+    CombatData& data = m_battle->data;
+    const bool isFirst = !data.hasPlayers();
+
+    m_battle->archive.add(text);
+    std::string error;
+    std::optional<BattleScript> script = m_battle->decoder.decode(text, error);
+    if (const CombatCard* card = script ? findUnknownCard(*script) : nullptr)
+        error = formatText("unknown card definition #0", card->defId);
+    if (!error.empty()) {
+        rejectScript(error);
+        return false;
+    }
+
+    data.addScript(std::move(*script));
+    if (isFirst) {
+        m_last = {.type = data.getCombatType(), .isOwnFight = isOwnFight, .params = data.getParams()};
+        for (const CombatSide side : kCombatSides)
+            data.getPlayer(side).name = MonsterNameConfig::getInstance()->getMonsterName(data.getPlayer(side).name);
+        if (!isOwnFight)
+            data.setCombatState(CombatData::MaySkip, true);
+        if (!isOwnFight || isAlwaysAutomatic(m_last.type))
+            setCombatState(AutoPlay, true);
+    }
+    m_last.isWon = data.checkCombatState(CombatData::Won);
+
+    mustEnd |= checkCombatState(AutoPlay) && !data.isArena();
+    if (mustEnd && !data.checkCombatState(CombatData::EndReceived)) {
+        rejectScript("the battle does not end");
+        return false;
+    }
+
+    data.setCombatState(CombatData::AwaitsShowOver, false);
+    if (!isFirst)
+        getView().cleanTargetList();
+    if (data.isArena())
+        getView().resetSpeed();
+    startAutoPlayIfDue();
+    dispatchEvent(HandlerCombatEvent::COMBAT_SEQUEUE_RECEIVED);
+    return true;
+}
+
+void HandlerCombat::startAutoPlayIfDue() {
+    const bool isDue = checkCombatState(AutoChosen) && !checkCombatState(AutoPlay) && !m_battle->data.isArena() &&
+                       FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::AutoBattle);
+    if (!isDue)
+        return;
+    if (m_battle->data.checkCombatState(CombatData::EndReceived))
+        setCombatState(AutoPlay, true);
+    else
+        requestContinueCombat({}, true);
+}
+
+void HandlerCombat::rejectScript(const std::string& reason) {
+    logError("bad battle script: %s", reason.c_str());
+    failCombat(tr("COMBAT_BAD_SCRIPT"));
+}
+
+// The running battle
+
+bool HandlerCombat::requestContinueCombat(const std::vector<std::vector<KEY_VAL>>& plays, bool isAuto) {
+    if (!m_battle) {
+        logError("combat is not running");
+        return false;
+    }
+    if (checkCombatState(AwaitsAnswer) || (isAuto && checkCombatState(AutoPlay)))
+        return false;
+
+    MsgContinueCombatReq request;
+    request.automatic = isAuto;
+    for (const std::vector<KEY_VAL>& play : plays)
+        request.choices.insert(request.choices.end(), play.begin(), play.end());
+
+    const auto mode = m_modes.find(m_last.type);
+    const bool hasOwnWay = mode != m_modes.end() && mode->second.sendChoices;
+    if (!(hasOwnWay ? mode->second.sendChoices(request.choices, isAuto) : sendMessage(request)))
+        return false;
+    setCombatState(isAuto ? AwaitsAnswer | AutoPlay : AwaitsAnswer, true);
+    return true;
+}
+
+void HandlerCombat::pauseCombat(bool pause) {
+    setCombatState(Paused, pause);
+    if (isCombatRunning())
+        m_playback->setPlaybackPaused(pause);
+}
+
+void HandlerCombat::skipCombat() {
+    const bool maySkip = isCombatRunning() && m_battle && m_battle->data.checkCombatState(CombatData::EndReceived);
+    if (!maySkip || checkCombatState(Skipped))
+        return;
+    setCombatState(Skipped, true);
+    pauseCombat(false);
+    m_playback->skip();
+}
+
+void HandlerCombat::cancelCombat() {
+    const bool wasRunning = isCombatRunning();
+    const bool wasShown = wasRunning || m_battle;
+    stopPlayback();
+    if (wasShown)
+        BattleATL::leaveScreen();
+    dropBattle();
+    m_numRoundsPlayed = m_roundScripts.size();
+    if (wasRunning)
+        dispatchEvent(HandlerCombatEvent::COMBAT_END, {.wasCancelled = true});
+}
+
+void HandlerCombat::failCombat(std::string text) {
+    cancelCombat();
+    alert(std::move(text));
+}
+
+void HandlerCombat::stopPlayback() {
+    RootTimeLine::getInstance()->removeSubTimeLine(m_playback.get());
+    m_playback.reset();
+}
+
+void HandlerCombat::dropBattle() {
+    m_battle.reset();
+    m_joinedParts.clear();
+    setCombatState(kStatesOfOneBattle, false);
+}
+
+void HandlerCombat::exitBattle() {
+    BattleATL::leaveScreen();
+    announce(CombatMoment::Left);
+    if (!isCombatRunning())
+        dropBattle();
+}
+
+int64_t HandlerCombat::getBattleEndTime() const {
+    const auto mode = m_modes.find(m_last.type);
+    return mode != m_modes.end() && mode->second.getEndTime ? mode->second.getEndTime() : 0;
+}
+
+int32_t HandlerCombat::getLastCombatParamInt(int32_t index) const {
+    return static_cast<size_t>(index) < m_last.params.size() ? m_last.params[index] : 0;
+}
+
+PlatformLogUtil::Battle HandlerCombat::getLogBattle() const {
+    return {static_cast<int32_t>(m_last.type), getLastCombatParamInt(1), getLastCombatParamInt(2), getLastCombatParamInt(3)};
+}
+
+// Other news from the server
+
+void HandlerCombat::onCombatError(const MsgCombatError& error) {
+    failCombat(formatMarkup("Combat Error: #0", error.text.view()));
+}
+
+void HandlerCombat::onMsgVidieoError() {
+    failCombat(tr("PVP_LOG_VIDEO_ERROR"));
+    dispatchEvent(HandlerCombatEvent::VIDEO_FAILED);
+}
+
+void HandlerCombat::onMsgReportError(const MsgReportBattleErrorResult& answer) {
+    if (answer.result != PlainResult::Ok)
+        return;
+    alert(trMarkup("COMBAT_REPORT_SUCCEED#0", answer.reportNumber));
+    dispatchEvent(HandlerCombatEvent::REPORT_SUCCEED);
+}
+
+/// A battle whose end has come needs no server. Telling the player of the loss is the login's matter.
+void HandlerCombat::onConnectionState(const MsgConnectionState& connection) {
+    const bool needsServer = !m_battle || !m_battle->data.checkCombatState(CombatData::EndReceived);
+    if (connection.state == MsgConnectionState::STATE_CONNECTION_LOST && needsServer)
+        cancelCombat();
+}
+
+} // namespace qf

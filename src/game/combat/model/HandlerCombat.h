@@ -1,0 +1,178 @@
+#pragma once
+
+#include "game/combat/model/CombatData.h"
+#include "game/combat/model/ScriptArchive.h"
+#include "game/common/model/PlatformLogUtil.h"
+#include "net/IMsgHandler.h"
+#include "protocol/records/Common.h"
+
+namespace qf {
+
+class BattleATL;
+class ICombatView;
+struct MsgCombatError;
+struct MsgCombatSequenceAll;
+struct MsgConnectionState;
+struct MsgReportBattleErrorResult;
+
+struct HandlerCombatEvent : Event<HandlerCombatEvent> {
+    QF_EVENT(COMBAT_SEQUEUE_RECEIVED);
+    /// Follows every battle that was started, whether it was played to its end or not.
+    QF_EVENT(COMBAT_END);
+    /// Raised at once, so that a listener can pause the battle there.
+    QF_EVENT(COMBAT_MOMENT);
+    /// The server has accepted the player's report of a faulty battle.
+    QF_EVENT(REPORT_SUCCEED);
+    /// The server has no such replay.
+    QF_EVENT(VIDEO_FAILED);
+
+    bool wasCancelled = false;
+    CombatMoment moment{};
+};
+
+/// What a game mode does differently while one of its battles plays. Any of it may be left out.
+struct CombatMode {
+    /// In place of MsgContinueCombatReq.
+    std::function<bool(const std::vector<KEY_VAL>& choices, bool isAuto)> sendChoices;
+    /// The server time that the battle counts down to.
+    std::function<int64_t()> getEndTime;
+};
+
+/// Starts battles and replays, takes in their scripts, and sends the player's choices. A mode starts its own with
+/// `requestFight`, `beginFight` or `playScript`, all of which answer false while a battle runs.
+class HandlerCombat final : public IMsgHandler {
+public:
+    QF_RTTI(HandlerCombat, IMsgHandler);
+
+    enum State : uint32_t {
+        AutoChosen = 1, ///< In the settings. It alone outlasts a battle, with the tutorial's two.
+        Paused = 2,
+        TutorialMark = 4,
+        HeldByTutorial = 8,
+        AwaitsAnswer = 16,
+        AutoPlay = 32,
+        Skipped = 64,
+    };
+
+    static constexpr std::string_view AUTO_COMBAT_STATE = "AUTO_COMBAT_STATE";
+
+    static HandlerCombat* getInstance();
+
+    bool initialize() override;
+    void terminate() override;
+    bool reset() override;
+
+    /// The battle screen sets itself, and null when it goes. Without one, battles play unseen.
+    void setView(ICombatView* view) { m_view = view; }
+    ICombatView& getView() const;
+    void setMode(CombatType type, CombatMode mode) { m_modes[type] = std::move(mode); }
+
+    // Starting
+
+    /// Sends the request for a fight or a replay, and plays the script that answers it. The rich text opens the battle.
+    bool requestFight(const IMsg& request, std::string splashText = {});
+    /// Plays the script that the server is about to send, or has just sent.
+    bool beginFight();
+    /// Plays a whole battle from its text, plain or compressed, as a fight of the player's own.
+    bool playScript(std::string_view script);
+    /// Stands in for the script that a started battle waits for: it ends at once, with that result.
+    void settleFight(CombatType type, bool isWon);
+
+    bool requestAreaFight(int32_t mapId, int32_t areaId, std::string splashText);
+    bool requestCustomCombat(int32_t combatId);
+    bool requestFightLog(int32_t key, int32_t index);
+    bool requestVideoFightLog(int64_t logId, int64_t time);
+    bool startTestComat(const std::string& fileName);
+
+    /// A fight of several battles. Plays the first script; `continueSuperFight` plays each of the others.
+    bool beginSuperPvpFight(bool hasResult, std::vector<std::string> scripts);
+    bool continueSuperFight();
+    bool isFinalRoundSuperFight() const { return m_numRoundsPlayed >= m_roundScripts.size(); }
+    int32_t getNumSuperFightRoundsPlayed() const { return static_cast<int32_t>(m_numRoundsPlayed); }
+
+    // The running battle
+
+    /// From the request to the end of the playback.
+    bool isCombatRunning() const;
+    /// From the first script until the player has left the battle screen; null otherwise.
+    CombatData* getCombatData() const { return m_battle ? &m_battle->data : nullptr; }
+
+    bool requestContinueCombat(const std::vector<std::vector<KEY_VAL>>& plays, bool isAuto);
+    void pauseCombat(bool pause);
+    /// Brings the model to the battle's end at once. Nothing until that end has been received.
+    void skipCombat();
+    /// Drops the battle and leaves its screen, without a result.
+    void cancelCombat();
+    /// Cancels the battle, and tells the player why in that rich text.
+    void failCombat(std::string text);
+
+    /// Whether any of the bits is set.
+    bool checkCombatState(uint32_t bits) const { return m_state & bits; }
+    void setCombatState(uint32_t bits, bool on) { m_state = on ? m_state | bits : m_state & ~bits; }
+    /// 0 unless the battle's mode supplies one.
+    int64_t getBattleEndTime() const;
+
+    // The last battle, also after it has gone
+
+    CombatType getCombatType() const { return m_last.type; }
+    /// The result flag: a fight of the player's own, with something to gain, rather than a replay.
+    bool isOwnFight() const { return m_last.isOwnFight; }
+    bool isWon() const { return m_last.isWon; }
+    /// 0 if there is none. For a campaign fight 1 is the map, 2 the area and 3 the level.
+    int32_t getLastCombatParamInt(int32_t index) const;
+    PlatformLogUtil::Battle getLogBattle() const;
+
+private:
+    friend class BattleATL;
+
+    struct Battle {
+        CombatData data;
+        BattleScriptDecoder decoder;
+        ScriptArchive archive;
+    };
+
+    struct Outcome {
+        CombatType type{};
+        bool isOwnFight = false;
+        bool isWon = false;
+        std::vector<int32_t> params;
+    };
+
+    HandlerCombat() = default;
+
+    bool refuseWhileRunning() const;
+    void startCombat(std::string splashText);
+    bool startHeldScript(std::string_view script, bool isOwnFight);
+    void stopPlayback();
+    void dropBattle();
+
+    bool initializeCombatData(bool isOwnFight, std::string_view text, bool mustEnd = false);
+    void startAutoPlayIfDue();
+    void rejectScript(const std::string& reason);
+
+    void announce(CombatMoment moment) { invokeEvent(HandlerCombatEvent::COMBAT_MOMENT, {.moment = moment}); }
+    void exitBattle();
+
+    void onCombatSequeuce(const MsgCombatSequenceAll& part);
+    void onCombatError(const MsgCombatError& error);
+    void onMsgVidieoError();
+    void onMsgReportError(const MsgReportBattleErrorResult& answer);
+    void onConnectionState(const MsgConnectionState& connection);
+
+    ICombatView* m_view = nullptr;
+    std::map<CombatType, CombatMode> m_modes;
+    uint32_t m_state = 0;
+
+    Handle<BattleATL> m_playback;
+    std::unique_ptr<Battle> m_battle;
+    /// Tells a queued exit whether its battle is still the one on the screen.
+    uint32_t m_numBattlesStarted = 0;
+    std::string m_splashText;
+    std::string m_joinedParts;
+    Outcome m_last;
+
+    std::vector<std::string> m_roundScripts;
+    size_t m_numRoundsPlayed = 0;
+};
+
+} // namespace qf

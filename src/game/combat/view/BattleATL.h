@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/common/model/Guard.h"
+#include "timeline/TimeLine.h"
+
+namespace qf {
+
+class CombatSequenceATL;
+class HandlerCombat;
+class IProgressATL;
+
+/// A battle from its request to its result: the loading box, the wait for the script, the files, the battle screen
+/// and the playback. No queued box opens meanwhile.
+class BattleATL final : public TimeLine {
+public:
+    explicit BattleATL(HandlerCombat& handler);
+
+    void setPlaybackPaused(bool paused);
+    void skip();
+
+    static void leaveScreen();
+
+private:
+    void onStart() override;
+    void onPostUpdate(float dt) override;
+    void onStop() override { onCombatEnd(); }
+    void onAbort() override;
+
+    void loadResources();
+    void prepareScreen();
+    void startPlayback();
+    void onCombatEnd();
+
+    bool hasScript() const;
+    void watchServer(float dt);
+
+    HandlerCombat& m_handler;
+    Guard m_closedQueue;
+    Handle<IProgressATL> m_loading;
+    Handle<CombatSequenceATL> m_sequence;
+    float m_secondsWithoutAnswer = 0;
+};
+
+} // namespace qf
