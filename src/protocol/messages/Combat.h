@@ -20,7 +20,7 @@ struct MsgContinueCombatReq : Message<MsgContinueCombatReq, 3004> {
 /// A part of a battle's script. The parts are joined before they are inflated.
 struct MsgCombatSequenceAll : Message<MsgCombatSequenceAll, 3006> {
     BatchMarker marker = BatchMarker::First;
-    uint8_t continuation = 0; ///< 0 in the first script of a battle.
+    uint8_t continuation = 0; ///< 1 in a fight of the player's own, 0 in a replay.
     uint8_t opening = 0;      ///< Set on the message that opens a battle.
     std::string chunk;
 

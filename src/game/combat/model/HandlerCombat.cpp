@@ -374,7 +374,7 @@ PlatformLogUtil::Battle HandlerCombat::getLogBattle() const {
 // Other news from the server
 
 void HandlerCombat::onCombatError(const MsgCombatError& error) {
-    failCombat(formatMarkup("Combat Error: #0", error.text.view()));
+    failCombat(formatMarkup("Combat Error: #0", error.text.str()));
 }
 
 void HandlerCombat::onMsgVidieoError() {

@@ -7,6 +7,7 @@
 #include "game/combat/model/LoadingCombatResATL.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/combat/view/PanelCombatLoadingATL.h"
+#include "game/common/model/SoundMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/render/IRenderSystem.h"
 #include "platform/system/ISystemUtil.h"
@@ -50,6 +51,7 @@ void BattleATL::loadResources() {
 void BattleATL::prepareScreen() {
     m_handler.getView().reset(*m_handler.getCombatData());
     ScreenMgr::getInstance()->pushScreen(ScreenId::Combat, false);
+    SoundMgr::getInstance()->playBgm("sound/ingame/ingame.mp3", true, SoundMgr::kBattleLayer);
 
     IRenderSystem& textures = *IRenderSystem::getInstance();
     if (textures.getTotalTextureMemory() > getTextureBudget() * 2 / 3)
@@ -99,12 +101,14 @@ void BattleATL::watchServer(float dt) {
 }
 
 void BattleATL::onAbort() {
+    SoundMgr::getInstance()->stopBgm(SoundMgr::kBattleLayer);
     if (MsgBoxCombatLoading* box = MsgBoxCombatLoading::findInstance())
         box->loadingEnd();
     m_closedQueue.release();
 }
 
 void BattleATL::onCombatEnd() {
+    SoundMgr::getInstance()->stopBgm(SoundMgr::kBattleLayer);
     IRenderSystem::getInstance()->setTextureMemoryLimit(getTextureBudget());
     m_handler.m_playback.reset();
 
