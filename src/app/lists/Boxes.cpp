@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
@@ -29,7 +30,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(combat): MsgBoxCombatResult
     // TODO(boxes): MsgBoxCardHd
     // TODO(quests): MsgBoxSignInfo
-    // TODO(combat): MsgBoxCombatLoading
+    boxes.add<MsgBoxCombatLoading>();
     // TODO(shop): MsgBoxRechargeBenefit
     // TODO(shop): MsgBoxTimeLimitMall
     // TODO(shop): MsgBoxPeachHouseShop

@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformBind.h"
@@ -12,7 +13,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerPlatformLogin::getInstance(), HandlerPlatformBind::getInstance(), HandlerLogin::getInstance(),
         HandlerHeartbeat::getInstance(),
         // TODO(role): HandlerRole
-        // TODO(combat): HandlerCombat
+        HandlerCombat::getInstance(),
         // TODO(map): HandlerMap
         // TODO(map): HandlerMaze
         // TODO(shop): HandlerMall

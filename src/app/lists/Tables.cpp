@@ -1,6 +1,7 @@
 // A row is `RoleConfig::getInstance(),`.
 
 #include "app/lists/Lists.h"
+#include "game/combat/model/LoadingConfig.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/combat/model/MonsterNameConfig.h"
 #include "game/combat/model/SkillConfig.h"
@@ -25,7 +26,7 @@ std::vector<IBaseConfig*> listTables() {
         SkillConfig::getInstance(),
         // TODO(lobby): SettingConfig
         StringConfig::getInstance(),
-        // TODO(loading): LoadingConfig
+        LoadingConfig::getInstance(),
         // TODO(tutorial): PortraitConfig
         // TODO(quests): AchieveConfig
         // TODO(tower): SkygateConfig
