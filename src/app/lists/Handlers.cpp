@@ -1,6 +1,6 @@
 #include "app/lists/Lists.h"
-#include "game/combat/model/HandlerCombat.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"

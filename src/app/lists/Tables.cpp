@@ -1,8 +1,8 @@
 // A row is `RoleConfig::getInstance(),`.
 
 #include "app/lists/Lists.h"
-#include "game/combat/model/LoadingConfig.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/combat/model/LoadingConfig.h"
 #include "game/combat/model/MonsterNameConfig.h"
 #include "game/combat/model/SkillConfig.h"
 #include "game/common/model/ConfigHelp.h"
@@ -25,8 +25,7 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(hero): HeroConfig
         SkillConfig::getInstance(),
         // TODO(lobby): SettingConfig
-        StringConfig::getInstance(),
-        LoadingConfig::getInstance(),
+        StringConfig::getInstance(), LoadingConfig::getInstance(),
         // TODO(tutorial): PortraitConfig
         // TODO(quests): AchieveConfig
         // TODO(tower): SkygateConfig

@@ -41,6 +41,9 @@ TALENT_CONDITIONS = [
 BUFFS = ["flame", "sparkle", "aura"]
 MONSTERS = ["Bandit Chief", "Marsh Hag", "Warden of the Gate", "Bone Collector", "Ashen Warlord", "The Hollow Queen"]
 
+# The sandbox's battles know its id.
+PLAIN_ATTACK = dict(id=100, ani_src_caster="animation_attack", ani_dest_caster="animation_attack2")
+
 
 def levels(top=MAX_LEVEL, types=len(SKILLS)):
     return ((kind, level, kind * 100 + level) for kind in range(1, types + 1) for level in range(1, top + 1))
@@ -82,9 +85,8 @@ def files():
              m_sClientIcon=f"icon_{skill.icon}", m_iMaxLvl=MAX_LEVEL)
         for kind, skill in SKILLS.items()
     )
-    yield "Skill.xml", xml_table(
-        (dict(id=kind, sprite_target=f"fx_{skill.effect}") for kind, skill in SKILLS.items()), "Skill"
-    )
+    actions = [dict(id=kind, sprite_target=f"fx_{skill.effect}") for kind, skill in SKILLS.items()]
+    yield "Skill.xml", xml_table([*actions, PLAIN_ATTACK], "Skill")
     yield "Buff.xml", xml_table((dict(id=id, sprite=f"fx_{name}") for id, name in enumerate(BUFFS, 1)), "Buff")
     yield "MonsterName.xml", xml_table(
         dict(m_sKey=f"monster_{id}", m_sDisplayName=f"MONSTER_NAME_{id}") for id, _ in enumerate(MONSTERS, 1)

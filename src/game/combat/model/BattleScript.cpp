@@ -68,7 +68,8 @@ private:
 
     std::string text(const Value& object, const char* key) {
         const Value& value = member(object, key);
-        return !value.isNull() && require(value.isString(), std::string(key) + " is not a text") ? value.asString() : "";
+        return !value.isNull() && require(value.isString(), std::string(key) + " is not a text") ? value.asString()
+                                                                                                 : "";
     }
 
     /// Empty when it is absent.
@@ -238,23 +239,16 @@ private:
         using enum BattleOp;
         switch (step.op) {
         case Begin:
-        case CoolDown:
-            return true;
+        case CoolDown: return true;
         case Round:
             step.side = side(data);
             step.value = amount(data, "round");
             return true;
         case LeftPadding:
-        case UnlockDead:
-            step.side = side(data);
-            return true;
+        case UnlockDead: step.side = side(data); return true;
         case Draw:
-        case ReOrder:
-            readCardIdsOfOneSide(data, step);
-            return true;
-        case DieTogether:
-            readCardIds(data, step);
-            return true;
+        case ReOrder: readCardIdsOfOneSide(data, step); return true;
+        case DieTogether: readCardIds(data, step); return true;
         case DeadToHand:
         case Play:
         case Revive:
@@ -267,12 +261,8 @@ private:
         case RemoveFromField:
         case RemoveFromHand:
         case RemoveFromBag:
-        case RemoveFromDead:
-            readCardId(data, step);
-            return true;
-        case Cast:
-            readCast(data, step);
-            return true;
+        case RemoveFromDead: readCardId(data, step); return true;
+        case Cast: readCast(data, step); return true;
         case CasterEffect:
             readCardOrHeroId(data, step);
             step.value = number(data, "action");
@@ -316,9 +306,7 @@ private:
             step.value = number(data, "target");
             sideOfCard(step.value);
             return true;
-        case End:
-            step.side = toSide(toNumber(data, "d") != 0 ? 1 : 0);
-            return true;
+        case End: step.side = toSide(toNumber(data, "d") != 0 ? 1 : 0); return true;
         }
         return false;
     }

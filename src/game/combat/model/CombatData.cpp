@@ -15,12 +15,9 @@ float estimateSeconds(const BattleStep& step) {
     case BattleOp::ResetHpAtk:
     case BattleOp::Rage:
     case BattleOp::InnateState:
-    case BattleOp::UnlockDead:
-        return 0;
-    case BattleOp::Cast:
-        return step.castKind == CastKind::Plain ? kCast : kHeroCast;
-    default:
-        return kMove;
+    case BattleOp::UnlockDead: return 0;
+    case BattleOp::Cast: return step.castKind == CastKind::Plain ? kCast : kHeroCast;
+    default: return kMove;
     }
 }
 

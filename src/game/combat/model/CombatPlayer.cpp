@@ -9,7 +9,8 @@
 namespace qf {
 namespace {
 
-constexpr CardContainer kPlaces[] = {CardContainer::Bag, CardContainer::Hand, CardContainer::Field, CardContainer::Dead};
+constexpr CardContainer kPlaces[] = {CardContainer::Bag, CardContainer::Hand, CardContainer::Field,
+                                     CardContainer::Dead};
 
 bool isPlace(CardContainer container) {
     return std::ranges::find(kPlaces, container) != std::end(kPlaces);
@@ -41,8 +42,14 @@ bool CombatPlayer::removeCard(int32_t cardId, CardContainer from) {
 }
 
 void CombatPlayer::sortCards(CardContainer container, const std::vector<int32_t>& cardIds) {
-    if (isPlace(container))
-        std::ranges::stable_sort(idsOf(container), {}, [&](int32_t id) { return std::ranges::find(cardIds, id); });
+    if (!isPlace(container))
+        return;
+    std::vector<int32_t>& ids = idsOf(container);
+    auto unsorted = ids.begin();
+    for (const int32_t id : cardIds) {
+        if (const auto found = std::find(unsorted, ids.end(), id); found != ids.end())
+            std::rotate(unsorted++, found, found + 1);
+    }
 }
 
 const CombatCard* CombatPlayer::getCardById(int32_t cardId, CardContainer container) const {

@@ -5,7 +5,10 @@
 namespace qf {
 
 CombatSequenceATL::CombatSequenceATL(CombatData& data, ICombatView& view, StepPlayer::MomentListener onMoment)
-    : TimeLine("CombatSequenceATL"), m_data(data), m_view(view), m_onMoment(std::move(onMoment)),
+    : TimeLine("CombatSequenceATL"),
+      m_data(data),
+      m_view(view),
+      m_onMoment(std::move(onMoment)),
       m_actionId(ActionMgr::genId()),
       m_player(data, view, m_actionId, [this](CombatMoment moment) { m_moments.push_back(moment); }) {}
 

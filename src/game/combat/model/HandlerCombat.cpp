@@ -8,10 +8,10 @@
 #include "game/combat/view/BattleATL.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/Dialogs.h"
+#include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
-#include "protocol/messages/Session.h"
 #include "protocol/messages/System.h"
 #include "protocol/messages/Tournament.h"
 #include "timeline/RootTimeLine.h"
@@ -368,7 +368,8 @@ int32_t HandlerCombat::getLastCombatParamInt(int32_t index) const {
 }
 
 PlatformLogUtil::Battle HandlerCombat::getLogBattle() const {
-    return {static_cast<int32_t>(m_last.type), getLastCombatParamInt(1), getLastCombatParamInt(2), getLastCombatParamInt(3)};
+    return {static_cast<int32_t>(m_last.type), getLastCombatParamInt(1), getLastCombatParamInt(2),
+            getLastCombatParamInt(3)};
 }
 
 // Other news from the server

@@ -6,6 +6,8 @@
 #include "net/IMsgHandler.h"
 #include "protocol/records/Common.h"
 
+#include <functional>
+
 namespace qf {
 
 class BattleATL;

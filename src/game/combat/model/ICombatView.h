@@ -65,13 +65,21 @@ public:
     virtual bool removeCardDead(int32_t /*cardId*/) { return false; }
     virtual void lockDead(bool /*isLocked*/) {}
 
-    virtual ActionPtr createCardFromBagToCandidateAct(const CombatCard&, CombatSide, int32_t /*position*/, int32_t /*order*/, int32_t /*remaining*/, ActionId, int32_t /*handCount*/) { return nullptr; }
-    virtual ActionPtr createCardFromDeadToCandidateAct(const CombatCard&, int32_t /*position*/, ActionId) { return nullptr; }
+    virtual ActionPtr createCardFromBagToCandidateAct(const CombatCard&, CombatSide, int32_t /*position*/,
+                                                      int32_t /*order*/, int32_t /*remaining*/, ActionId,
+                                                      int32_t /*handCount*/) {
+        return nullptr;
+    }
+    virtual ActionPtr createCardFromDeadToCandidateAct(const CombatCard&, int32_t /*position*/, ActionId) {
+        return nullptr;
+    }
     virtual ActionPtr createCardFromCandidateToDeadAct(const CombatCard&, ActionId) { return nullptr; }
     virtual ActionPtr createCardFromDeadToBagAct(const CombatCard&, ActionId) { return nullptr; }
     virtual ActionPtr createRemoveBagCardAct(const CombatCard&, ActionId) { return nullptr; }
     virtual ActionPtr createRemoveCandidateCardAct(int32_t /*cardId*/, ActionId) { return nullptr; }
-    virtual ActionPtr createCdChangeAct(int32_t /*position*/, int32_t /*oldCd*/, int32_t /*newCd*/, ActionId) { return nullptr; }
+    virtual ActionPtr createCdChangeAct(int32_t /*position*/, int32_t /*oldCd*/, int32_t /*newCd*/, ActionId) {
+        return nullptr;
+    }
     virtual ActionPtr createLeftPaddingAct(const CombatPlayer&, ActionId) { return nullptr; }
 };
 
@@ -123,13 +131,30 @@ public:
     virtual ActionPtr createRoundAct(CombatSide, int32_t /*round*/, ActionId) { return nullptr; }
     virtual ActionPtr createLeftPaddingAct(CombatSide, const CombatPlayer&, ActionId) { return nullptr; }
     virtual ActionPtr createReOrderCardAct(const CombatPlayer&, CombatSide, ActionId) { return nullptr; }
-    virtual ActionPtr createCardFromCandidateToBattleAct(const CombatCard&, CombatSide /*handSide*/, int32_t /*handPosition*/, CombatSide /*fieldSide*/, int32_t /*fieldPosition*/, ActionId) { return nullptr; }
-    virtual ActionPtr createCardFromDeadToBattleAct(const CombatCard&, CombatSide, int32_t /*position*/, ActionId) { return nullptr; }
-    virtual ActionPtr createSummonCardAct(const CombatCard&, CombatSide, int32_t /*position*/, int32_t /*partnerId*/, ActionId) { return nullptr; }
-    virtual ActionPtr createArtifactBindCardAct(const CombatCard&, CombatSide, int32_t /*position*/, int32_t /*partnerId*/, ActionId) { return nullptr; }
+    virtual ActionPtr createCardFromCandidateToBattleAct(const CombatCard&, CombatSide /*handSide*/,
+                                                         int32_t /*handPosition*/, CombatSide /*fieldSide*/,
+                                                         int32_t /*fieldPosition*/, ActionId) {
+        return nullptr;
+    }
+    virtual ActionPtr createCardFromDeadToBattleAct(const CombatCard&, CombatSide, int32_t /*position*/, ActionId) {
+        return nullptr;
+    }
+    virtual ActionPtr createSummonCardAct(const CombatCard&, CombatSide, int32_t /*position*/, int32_t /*partnerId*/,
+                                          ActionId) {
+        return nullptr;
+    }
+    virtual ActionPtr createArtifactBindCardAct(const CombatCard&, CombatSide, int32_t /*position*/,
+                                                int32_t /*partnerId*/, ActionId) {
+        return nullptr;
+    }
     virtual ActionPtr createCardFromBattleToBagAct(int32_t /*cardId*/, CombatSide, ActionId) { return nullptr; }
-    virtual ActionPtr createCardFromBattleToCandidateAct(int32_t /*cardId*/, CombatSide, int32_t /*handPosition*/, ActionId) { return nullptr; }
-    virtual ActionPtr createCardFromBattleToDeadAct(const CombatCard&, CombatSide, bool /*showDead*/, ActionId) { return nullptr; }
+    virtual ActionPtr createCardFromBattleToCandidateAct(int32_t /*cardId*/, CombatSide, int32_t /*handPosition*/,
+                                                         ActionId) {
+        return nullptr;
+    }
+    virtual ActionPtr createCardFromBattleToDeadAct(const CombatCard&, CombatSide, bool /*showDead*/, ActionId) {
+        return nullptr;
+    }
     virtual ActionPtr createRemoveBattleCardAct(int32_t /*cardId*/, ActionId) { return nullptr; }
     virtual ActionPtr createRemoveDeadCardAct(const CombatCard&, CombatSide, ActionId) { return nullptr; }
     /// The side is that of the graveyard.
@@ -137,12 +162,23 @@ public:
 
     // Casts. The side is the caster's.
 
-    virtual ActionPtr createHeroCastFinalSkillAct(const Skill&, const CombatPlayer&, CombatSide, ActionId) { return nullptr; }
-    virtual ActionPtr createHeroCastEquipSkillAct(const CombatPlayer&, CombatSide, ActionId, uint8_t /*equipKind*/, int32_t /*skillId*/) { return nullptr; }
+    virtual ActionPtr createHeroCastFinalSkillAct(const Skill&, const CombatPlayer&, CombatSide, ActionId) {
+        return nullptr;
+    }
+    virtual ActionPtr createHeroCastEquipSkillAct(const CombatPlayer&, CombatSide, ActionId, uint8_t /*equipKind*/,
+                                                  int32_t /*skillId*/) {
+        return nullptr;
+    }
     virtual ActionPtr createHeroCastAwakeSkillAct(CombatSide, ActionId) { return nullptr; }
     /// If the caster cannot be shown, the result is `targetAct`, which may be null.
-    virtual ActionPtr createSkillCasterAct(const Skill&, CombatSide, int32_t /*casterId*/, bool /*targetsHero*/, ActionPtr targetAct, ActionId) { return targetAct; }
-    virtual ActionPtr createSkillTargetAct(const Skill&, CombatSide, const CombatData&, std::vector<SkillTarget>, ActionId) { return nullptr; }
+    virtual ActionPtr createSkillCasterAct(const Skill&, CombatSide, int32_t /*casterId*/, bool /*targetsHero*/,
+                                           ActionPtr targetAct, ActionId) {
+        return targetAct;
+    }
+    virtual ActionPtr createSkillTargetAct(const Skill&, CombatSide, const CombatData&, std::vector<SkillTarget>,
+                                           ActionId) {
+        return nullptr;
+    }
 
     // Numbers and buffs. A label is checked in once for each card whose floating change was given an action.
 

@@ -26,7 +26,9 @@ public:
     bool initialize() override;
 
     /// One at random of those that suit the player's level and furthest area, or null.
-    const LOADING_INTRO_tag* getLoadingInfo(int32_t level, int32_t progress) const { return pick(level, progress, false); }
+    const LOADING_INTRO_tag* getLoadingInfo(int32_t level, int32_t progress) const {
+        return pick(level, progress, false);
+    }
     const LOADING_INTRO_tag* getDefaultLoadingInfo(int32_t level, int32_t progress) const {
         return pick(level, progress, true);
     }

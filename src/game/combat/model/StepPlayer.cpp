@@ -85,7 +85,9 @@ int32_t StepPlayer::getPage(int32_t cardId) const {
 }
 
 void StepPlayer::showPage(int32_t page) {
-    show([this, page] { return page == m_view->getScreenIndex() ? nullptr : m_view->createScrollScreenAct(page, m_id); });
+    show([this, page] {
+        return page == m_view->getScreenIndex() ? nullptr : m_view->createScrollScreenAct(page, m_id);
+    });
 }
 
 int32_t StepPlayer::showFreePlace() {

@@ -52,13 +52,11 @@ void StepPlayer::cast() {
 
 void StepPlayer::announceHeroCast(const Skill& skill) {
     switch (m_step.castKind) {
-    case CastKind::Plain:
-        return;
+    case CastKind::Plain: return;
     case CastKind::Innate:
         show([this] { return hero().createInnateSkillActiveAct(m_step.skillId, m_id); });
         return announce(CombatMoment::HeroInnate);
-    case CastKind::Awake:
-        return show([this] { return m_view->createHeroCastAwakeSkillAct(m_step.side, m_id); });
+    case CastKind::Awake: return show([this] { return m_view->createHeroCastAwakeSkillAct(m_step.side, m_id); });
     case CastKind::Final:
         show([this, &skill] { return m_view->createHeroCastFinalSkillAct(skill, player(), m_step.side, m_id); });
         announce(CombatMoment::HeroSkill);
@@ -88,7 +86,8 @@ void StepPlayer::showHits(const Skill& skill, const std::vector<Hit>& hits, bool
         if (!targets.empty())
             action = m_view->createSkillTargetAct(skill, m_step.side, m_data, std::move(targets), m_id);
         if (withCaster)
-            action = m_view->createSkillCasterAct(skill, m_step.side, m_step.cardId, targetsHero, std::move(action), m_id);
+            action =
+                m_view->createSkillCasterAct(skill, m_step.side, m_step.cardId, targetsHero, std::move(action), m_id);
         return action;
     });
     then([this] { checkInLabels(); });

@@ -61,7 +61,9 @@ void StepPlayer::deadToHand() {
     if (!card)
         return;
     showPiles();
-    show([this, card] { return row().createCardFromDeadToCandidateAct(*card, player().getCardIndex(Hand, card->id), m_id); });
+    show([this, card] {
+        return row().createCardFromDeadToCandidateAct(*card, player().getCardIndex(Hand, card->id), m_id);
+    });
     then([this, card] { row().pinToCandidate(card->id); });
 }
 

@@ -57,7 +57,7 @@ void MsgBoxCombatLoading::loadingBegin() {
     SoundMgr::getInstance()->playEffect("sound/effect/loading_close.mp3");
     reset();
 
-    const int32_t level = 1; // LEVEL
+    const int32_t level = 1;    // LEVEL
     const int32_t progress = 0; // TODO(map): HandlerMap::getLastUnLockArea
     if (!setupIntro(level, progress)) {
         setLoadingInfo(kGuidePiece, {}, {}, 0);
@@ -158,7 +158,7 @@ void MsgBoxCombatLoading::showStars(int32_t count) {
     count = std::clamp<int32_t>(count, 0, kNumStars);
     const float width = m_stars.front()->getSize().x;
     const float left = (m_PanelStar->getSize().x - width * static_cast<float>(count)) / 2;
-    for (int32_t index = 0; Picture* star : m_stars) {
+    for (int32_t index = 0; Picture * star : m_stars) {
         star->setVisible(index < count);
         star->setPosition({left + width * static_cast<float>(index++), star->getPosition().y, 0});
     }

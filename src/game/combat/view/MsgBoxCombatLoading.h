@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/view/MsgBox.h"
+#include "gui/actions/ActionEvent.h"
 
 #include <array>
 
