@@ -125,7 +125,7 @@ void MsgBoxCombatLoading::loadingProgress(int32_t step) {
     actions.removeActionById(m_lightActionId);
     for (int32_t index = 0; index < kNumSteps; ++index) {
         m_lights[index]->setVisible(index <= step);
-        m_lights[index]->setColor({1, 1, 1, 1});
+        m_lights[index]->setAlpha(1);
     }
     if (isNew)
         m_lightActionId = actions.runWindowAction(m_lights[step]);
