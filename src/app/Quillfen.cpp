@@ -26,6 +26,7 @@
 #include "platform/settings/Cache.h"
 #include "platform/system/ISystemUtil.h"
 #include "timeline/RootTimeLine.h"
+#include "game/common/view/Dialogs.h"
 
 #include <google/protobuf/stubs/common.h>
 
@@ -80,7 +81,7 @@ bool Quillfen::initialize(const Vector3& windowSize) {
     PlatformLogUtil::getInstance()->initialize();
     DefineConfig::getInstance()->initialize(); // The list of tables looks at the result later.
     ModuleMgr::getInstance()->setOpeners(listFunctionOpeners());
-    // TODO(boxes): ModuleMgr::setLockNotice, with the common box
+    ModuleMgr::getInstance()->setLockNotice([](const std::string& reason) { alert(reason); });
 
     if (!initializeUi(windowSize, Config::getLanguageTag(config.getLanguage())))
         return false;

@@ -3,13 +3,15 @@
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
+#include "game/common/view/MsgBoxReward.h"
+#include "game/common/view/MsgBoxCommonReward.h"
 
 namespace qf {
 
 void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCommon>();
     boxes.add<MsgBoxCommonLarge>();
-    // TODO(boxes): MsgBoxReward
+    boxes.add<MsgBoxReward>();
     // TODO(boxes): MsgBoxHelp
     // TODO(hero): MsgBoxHeroTalentResult
     // TODO(boxes): MsgBoxFilterMenu
@@ -48,7 +50,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(role): MsgBoxRoleInfo
     // TODO(role): MsgBoxCashInfo
     // TODO(boxes): MsgBoxCardReward
-    // TODO(boxes): MsgBoxRewardSimple
+    boxes.add<MsgBoxRewardSimple>();
     // TODO(boxes): MsgBoxBuyPiece
     // TODO(tower): MsgSkyGateRewardBox
     // TODO(lobby): MsgboxPushSetting
@@ -95,7 +97,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxTowerReward
     // TODO(tower): MsgBoxTowerRank
     // TODO(boxes): MsgBoxBuyScroll
-    // TODO(boxes): MsgBoxCommonReward
+    boxes.add<MsgBoxCommonReward>();
     // TODO(activity): MsgboxRechargeRebate
     // TODO(shop): MsgBoxLootPiece
     // TODO(shop): MsgBoxLootPieceLog

@@ -11,6 +11,8 @@
 #include "loader/HttpLoaderMgr.h"
 #include "loader/TextureProviderMgr.h"
 #include "net/IMsgMgr.h"
+#include "game/common/model/MsgDelayMgr.h"
+#include "game/common/model/MsgOneSendMgr.h"
 
 namespace qf {
 
@@ -32,8 +34,8 @@ void initializeServices() {
 
 void resetServices() {
     IMsgMgr::getInstance()->reset();
-    // TODO(boxes): MsgDelayMgr
-    // TODO(boxes): MsgOneSendMgr forgets the ids that it has sent
+    MsgDelayMgr::getInstance()->reset();
+    MsgOneSendMgr::getInstance()->reset();
     TextureProviderMgr::getInstance()->reset();
     FileLoaderMgr::getInstance()->reset();
     HttpLoaderMgr::getInstance()->reset();
@@ -65,8 +67,8 @@ void terminateServices() {
     GameResMgr::getInstance()->terminate();
     HttpLoaderMgr::getInstance()->terminate();
     FileLoaderMgr::getInstance()->terminate();
-    // TODO(boxes): MsgDelayMgr
-    // TODO(boxes): MsgOneSendMgr
+    MsgDelayMgr::getInstance()->terminate();
+    MsgOneSendMgr::getInstance()->terminate();
     IMsgMgr::getInstance()->terminate();
 
     // TODO(tutorial): TutorialMgr's clearAllEvents
@@ -74,7 +76,7 @@ void terminateServices() {
     // TODO(cards): CardResMgr's clearAllEvents
     // TODO(sound): SoundMgr's clearAllEvents
     GameResMgr::getInstance()->clearAllEvents();
-    // TODO(boxes): MsgDelayMgr's clearAllEvents
+    MsgDelayMgr::getInstance()->clearAllEvents();
     IMsgMgr::getInstance()->clearAllEvents();
 }
 

@@ -9,10 +9,22 @@
 #include "gui/controls/ButtonParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
+#include "gui/controls/ButtonParser.h"
+#include "game/common/view/ButtonCD.h"
+#include "game/common/view/ButtonEquip.h"
+#include "game/common/view/ButtonReward.h"
+#include "game/common/view/MoneyButton.h"
+#include "game/common/view/PanelCommonRewardItem.h"
 
 namespace qf {
 
 void addWindowClasses(UiParser& reader) {
+    reader.addParser<ButtonParserTemplate<MoneyButton>>();
+    reader.addParser<PanelParserTemplate<PanelCommonRewardItem>>();
+    reader.addParser<ButtonParserTemplate<ButtonCD>>();
+    reader.addParser<PanelParserTemplate<ButtonReward>>();
+    reader.addParser<ButtonParserTemplate<ButtonEquip>>();
+
     // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
@@ -20,7 +32,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
     // TODO(activity): ButtonParserTemplate<GambleButton>
     // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
-    // TODO(activity): ButtonParserTemplate<MoneyButton>
     // TODO(activity): PanelParserTemplate<MulRewardInfo>
     // TODO(activity): PanelParserTemplate<PanelCapsule>
     // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
@@ -57,7 +68,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(boxes): RichLabelParserTemplate<LabelHelpDesc>
     // TODO(boxes): RichLabelParserTemplate<LabelHelpTitle>
     // TODO(boxes): PanelParserTemplate<MsgBoxBuyPiece>
-    // TODO(boxes): PanelParserTemplate<PanelCommonRewardItem>
 
     reader.addParser<ButtonParserTemplate<ButtonCard>>();
     reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
@@ -80,7 +90,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(cards): PanelParserTemplate<PanelCardSkillItem>
     // TODO(cards): PanelParserTemplate<PanelInheritSkill>
 
-    // TODO(champion): ButtonParserTemplate<ButtonCD>
     // TODO(champion): FastScrollParserTemplate<ChampBetRankFastList>
     // TODO(champion): FastScrollParserTemplate<ChampionBetRankAwardList>
     // TODO(champion): FastScrollParserTemplate<ChampionRankFastList>
@@ -274,7 +283,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(mining): PanelParserTemplate<PanelDigBombRoom>
     // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
 
-    // TODO(monopoly): PanelParserTemplate<ButtonReward>
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
     // TODO(monopoly): PanelParserTemplate<MonoPolyChar>
     // TODO(monopoly): PanelParserTemplate<PanelMonoPolyBlockShopItem>
@@ -321,7 +329,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): PictureParserTemplate<PictureRandomEvent>
     // TODO(quests): PanelParserTemplate<WelfareItem>
 
-    // TODO(role): ButtonParserTemplate<ButtonEquip>
     // TODO(role): PanelParserTemplate<GenderSelection>
     // TODO(role): PanelParserTemplate<PanelEquipPropertyItem>
     // TODO(role): PanelParserTemplate<PanelHeadItem>

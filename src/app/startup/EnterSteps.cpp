@@ -6,11 +6,14 @@
 #include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "platform/system/ISystemUtil.h"
+#include "game/common/model/MsgDelayMgr.h"
+#include "game/common/model/MsgOneSendMgr.h"
 
 namespace qf {
 
 void PreEnterScreenATL::onStart() {
-    // TODO(boxes): initialise MsgDelayMgr and MsgOneSendMgr
+    MsgDelayMgr::getInstance()->initialize();
+    MsgOneSendMgr::getInstance()->initialize();
     sendFirstRequests();
 }
 

@@ -5,11 +5,13 @@
 namespace qf {
 
 void addCardsSamples(Gallery& gallery);
+void addBoxesSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
+    addBoxesSamples(gallery);
     addLoadingSamples(gallery);
     addLoginSamples(gallery);
 }

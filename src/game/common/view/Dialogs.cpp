@@ -1,12 +1,18 @@
 #include "game/common/view/Dialogs.h"
 
 #include "game/common/view/MsgBoxCommon.h"
+#include "game/common/view/MsgBoxReward.h"
 
 namespace qf {
 
+void announce(RewardNotice reward, const RewardShowOptions& options) {
+    MsgBoxReward* box = MsgBoxReward::getInstance();
+    box->setupUi(std::move(reward));
+    box->show(options);
+}
+
 void noticeText(std::string text) {
-    MsgBoxCommonLarge* box = MsgBoxCommonLarge::getInstance();
-    box->showQueued(BoxType::FirstReward, [box, text = std::move(text)] { box->setupUi({.message = text}); });
+    announce(TextTip{.text = std::move(text)});
 }
 
 void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) {

@@ -3,10 +3,14 @@
 #include "base/Translate.h"
 #include "base/events/Callback.h"
 #include "game/common/model/ResultText.h"
+#include "game/common/model/RewardNotice.h"
 
 // The everyday ways of telling and asking the player. A `text` is translated rich text; a `key` is not yet.
 
 namespace qf {
+
+/// Tells of a reward, in its turn: announce(RewardTip{.type = TipType::Card, .id = cardId, .count = 1}).
+void announce(RewardNotice reward, const RewardShowOptions& options = {});
 
 /// A short message that waits its turn in the queue of boxes. A tap dismisses it.
 void noticeText(std::string text);

@@ -27,14 +27,25 @@ WndPool<MsgBoxCommon>& MsgBoxCommon::getPool() {
 
 bool MsgBoxCommon::postAttachedFromXml() {
     m_BtnUrl = bindAnswer("m_BtnUrl", MsgBoxEvent::Link);
+    m_BtnMoney = bindAnswer<MoneyButton>("m_BtnMoney", MsgBoxEvent::Yes);
+    m_BtnMoney->setVisible(false);
     return QuestionBox::postAttachedFromXml();
 }
 
 void MsgBoxCommon::onSetUp(const Data& data) {
     m_countdown = {};
+    m_BtnMoney->setVisible(false);
     m_BtnUrl->setVisible(data.buttons & MsgBoxEvent::Link);
     m_BtnUrl->setText(data.linkText);
     m_BtnUrl->setPosition(m_places[data.buttons == MsgBoxEvent::Link ? Middle : Right]);
+}
+
+void MsgBoxCommon::setMoneyButton(int price, EShopMoney money, std::string_view caption, const PriceOptions& options) {
+    m_BtnYes->setVisible(false);
+    m_BtnMoney->setVisible(true);
+    m_BtnMoney->setPosition(m_BtnYes->getPosition());
+    m_BtnMoney->setFunctionText(caption);
+    m_BtnMoney->setNum(price, money, options);
 }
 
 void MsgBoxCommon::setCDTime(std::string pattern, int64_t endTime, bool on) {

@@ -3,6 +3,7 @@
 #include "game/common/view/MsgBox.h"
 #include "game/common/view/QuestionBox.h"
 #include "game/common/view/WndPool.h"
+#include "game/common/view/MoneyButton.h"
 
 #include <optional>
 
@@ -32,6 +33,8 @@ public:
 
     // Each of these follows `setupUi`.
 
+    /// Puts a price button in the place of Yes. It answers as Yes.
+    void setMoneyButton(int price, EShopMoney money, std::string_view caption, const PriceOptions& options = {});
     /// In place of the message, `pattern` with the seconds until `endTime`, on the server's clock. The box then closes.
     void setCDTime(std::string pattern, int64_t endTime, bool on = true);
     /// The same for the smelting that `query` tells of, with the price of finishing it now.
@@ -54,6 +57,7 @@ private:
     void updateTimer();
 
     Button* m_BtnUrl = nullptr;
+    MoneyButton* m_BtnMoney = nullptr;
     Countdown m_countdown;
 };
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "base/events/IEventDispatcher.h"
+#include "protocol/records/Common.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace qf {
+
+enum class CommonRewardKind : int32_t {
+    TowerRank = 1,
+    LegionWar = 2,
+    WarBattleRank = 3,
+    WarBuildRank = 4,
+    // The arena's three, and the board game's two, in the order in which their handlers number them.
+    PvpFirst = 5,
+    PvpSecond = 6,
+    PvpThird = 7,
+    MonopolyRank = 8,
+    MonopolyFloor = 9,
+};
+
+/// A reward of a game mode that waits to be claimed.
+struct COMMON_REWARD_tag {
+    std::vector<RewardItem> items;
+    CommonRewardKind kind{};
+    /// Kept for the mode's own use.
+    int32_t value = 0;
+    /// Fills the title's "#0".
+    int32_t number = 0;
+    /// Translated. The first four kinds have titles of their own.
+    std::string title;
+};
+
+struct CommonRewardsEvent : Event<CommonRewardsEvent> {
+    QF_EVENT(REWARD_SETTLED);
+
+    CommonRewardKind kind{};
+};
+
+/// Where each game mode says how its rewards are claimed, and that one has been.
+class CommonRewards final : public IEventDispatcher {
+public:
+    QF_RTTI(CommonRewards, IEventDispatcher);
+
+    /// Either may be left out.
+    struct Mode {
+        /// Sends the request.
+        std::function<void()> claim;
+        std::function<int64_t()> getSecondsLeft;
+    };
+
+    /// Never destroyed.
+    static CommonRewards* getInstance();
+
+    // TODO(tower): supply TowerRank, and settle it on TOWER_AWARD_UPDATE for the rank award
+    // TODO(war): supply WarBattleRank and WarBuildRank
+    // TODO(pvp): supply the three Pvp kinds, and settle each when canClaimPvPReward turns false
+    // TODO(monopoly): supply MonopolyRank and MonopolyFloor
+    void supply(CommonRewardKind kind, Mode mode) { m_modes[kind] = std::move(mode); }
+    /// There is nothing of that kind left to claim: an open list drops its lines.
+    void settle(CommonRewardKind kind) { dispatchEvent(CommonRewardsEvent::REWARD_SETTLED, {.kind = kind}); }
+
+    /// Whether the bag cannot take that many. If so, it has told the player.
+    std::function<bool(ERewardItemType kind, int count)> isBagFull; // TODO(cards): fill with HandlerCardsInfo::checkMaxNum
+
+    int64_t getSecondsLeft(CommonRewardKind kind) const;
+    /// False if the claim came to nothing, and may be tried again.
+    bool claim(const COMMON_REWARD_tag& reward) const;
+
+private:
+    CommonRewards() = default;
+
+    std::map<CommonRewardKind, Mode> m_modes;
+};
+
+} // namespace qf

@@ -1,0 +1,166 @@
+#include "game/common/view/ButtonReward.h"
+
+#include "base/StringBuilder.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
+#include "protocol/records/Common.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kFrameStyle = "bs_formal_icon_a033_02";
+constexpr float kBareIconScale = 1.4f;
+constexpr float kBadgeScale = 1.2f;
+
+constexpr std::string_view kPlateStyle = "ngs_formal_panel_a012";
+constexpr Vector3 kPlateSize{140, 68, 0};
+constexpr Vector3 kPlatePosition{-15, 112, 0};
+constexpr Vector3 kNamePosition{5, 2, 0};
+constexpr float kNameShareOfPlate = 0.92f;
+constexpr int kNameFontSize = 28;
+
+void hide(IWindow* window) {
+    if (window)
+        window->setVisible(false);
+}
+
+} // namespace
+
+template <class T>
+T* ButtonReward::findOrSpare(std::string_view path) {
+    if (T* found = find<T>(path))
+        return found;
+    T* spare = addChild(makeSpare<T>());
+    detachChild(spare);
+    return spare;
+}
+
+bool ButtonReward::postAttachedFromXml() {
+    m_BtnComon = findOrSpare<Button>("m_BtnComon");
+    m_BtnComon->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &ButtonReward::onCommonClicked);
+    m_PicIcon = findOrSpare<Picture>("m_BtnComon/m_PicIcon");
+    m_RichLabel = findOrSpare<RichLabel>("m_RichLabel");
+    m_PicBorder = findOrSpare<Picture>("m_PicBorder");
+    m_PicQuality = find<Picture>("m_BtnComon/m_PicQuality");
+    m_PicFlags = find<Picture>("m_BtnComon/m_PicFlags");
+    m_PicNameBg = find<Picture>("m_PicNameBg");
+    m_LbName = find<RichLabel>("m_PicNameBg/m_LbName");
+
+    m_portraits.clear();
+    for (const char* id : {"m_BtnCardHead", "m_BtnHeroHead", "m_BtnCardPiece", "m_BtnHeroPiece"}) {
+        if (IWindow* portrait = find(id))
+            m_portraits.push_back(portrait);
+    }
+    if (const IWindow* heroHead = find("m_BtnHeroHead"))
+        m_BtnComon->setSize(heroHead->getSize());
+    if (const IWindow* cardHead = find("m_BtnCardHead"))
+        m_BtnComon->setPosition(cardHead->getPosition());
+
+    hideAll();
+    m_BtnComon->setVisible(true);
+    setSelected(false);
+    return true;
+}
+
+void ButtonReward::hideAll() {
+    for (IWindow* portrait : m_portraits)
+        hide(portrait);
+    hide(m_BtnComon);
+    hide(m_PicQuality);
+    hide(m_PicFlags);
+    hide(m_PicNameBg);
+}
+
+void ButtonReward::setData(const RewardData& reward) {
+    m_reward = reward;
+    hideAll();
+    m_RichLabel->setText(formatText("X#0", reward.count));
+    m_RichLabel->setVisible(reward.showCount);
+    if (showPortrait())
+        return;
+    if (const auto face = RewardFaces::getInstance()->describe(reward))
+        showFace(*face);
+}
+
+void ButtonReward::setData(std::string_view icon, std::string_view text, std::string_view tip) {
+    m_reward = {.notify = m_reward.notify};
+    hideAll();
+    showFace({.name = std::string(tip), .icon = std::string(icon)});
+    m_RichLabel->setText(text);
+}
+
+void ButtonReward::setReward(const RewardItem& item) {
+    setData({.type = item.kind, .count = item.count, .id = item.id});
+}
+
+bool ButtonReward::showPortrait() {
+    // TODO(cards): show cards and artifacts on m_BtnCardHead and their pieces on m_BtnCardPiece; setData and getCardData for a CardData
+    // TODO(hero): show heroes on m_BtnHeroHead and their pieces on m_BtnHeroPiece; setData and getHeroData for a HeroData
+    return false;
+}
+
+void ButtonReward::showFace(const RewardFace& face) {
+    m_BtnComon->setVisible(true);
+    m_BtnComon->setBgStyle(face.isBare ? "" : kFrameStyle);
+    m_BtnComon->setTip(face.name);
+    m_PicIcon->setPieceInfo(face.icon);
+    m_PicIcon->setBgStyle(face.iconStyle);
+    m_PicIcon->setScale(face.isBare ? kBareIconScale : 1);
+    showOverlay(m_PicQuality, face.qualityFrame, 1);
+    showOverlay(m_PicFlags, face.badge, kBadgeScale);
+}
+
+void ButtonReward::showOverlay(Picture*& overlay, const std::string& piece, float scale) {
+    if (piece.empty())
+        return;
+    if (!overlay) {
+        overlay = m_BtnComon->createChild<Picture>();
+        overlay->resetWindowState(m_PicIcon->getWindowState());
+        overlay->setScaleMode(m_PicIcon->getScaleMode());
+        overlay->setSize(m_PicIcon->getSize());
+        overlay->setPosition(m_PicIcon->getPosition());
+        overlay->setScale(m_PicIcon->getScale() * scale);
+    }
+    overlay->setPieceInfo(piece);
+    overlay->setVisible(true);
+}
+
+void ButtonReward::setSelected(bool selected) {
+    m_PicBorder->setVisible(selected);
+}
+
+void ButtonReward::setName(std::string_view name, bool show) {
+    if (!show)
+        return;
+    if (!m_PicNameBg || !m_LbName)
+        createNamePlate();
+    m_PicNameBg->setVisible(true);
+    m_LbName->setText(name);
+}
+
+void ButtonReward::createNamePlate() {
+    m_PicNameBg = m_BtnComon->createChild<Picture>();
+    m_PicNameBg->setBgStyle(kPlateStyle);
+    m_PicNameBg->setSize(kPlateSize);
+    m_PicNameBg->setPosition(kPlatePosition);
+    m_PicNameBg->setScale(m_PicIcon->getScale());
+
+    m_LbName = m_PicNameBg->createChild<RichLabel>();
+    m_LbName->setSize(kPlateSize * kNameShareOfPlate);
+    m_LbName->setPosition(kNamePosition);
+    m_LbName->setFontSize(kNameFontSize);
+    m_LbName->setTextStyle(TextStyle::Wrap, true);
+}
+
+void ButtonReward::onCommonClicked() {
+    // TODO(activity): for a GiftBox with an extra, show MsgBoxCardPackPreview, or first ask the fund for its cards
+    passOnClick();
+}
+
+bool ButtonReward::passOnClick() {
+    if (m_reward.notify)
+        dispatchEvent(ButtonEvent::BUTTON_CLICKED);
+    return m_reward.notify;
+}
+
+} // namespace qf

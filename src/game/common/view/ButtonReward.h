@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/common/model/RewardFaces.h"
+#include "gui/core/Panel.h"
+
+namespace qf {
+
+class Picture;
+class RichLabel;
+struct RewardItem;
+
+/// One reward of any kind in a small square, with its count and a tip. With `notify`, a press raises
+/// ButtonEvent::BUTTON_CLICKED. Every control is optional; ui/common/button_reward.ui has them all.
+class ButtonReward : public Panel {
+public:
+    QF_RTTI(ButtonReward, Panel);
+
+    using RewardData = qf::RewardData;
+
+    bool postAttachedFromXml() override;
+
+    /// setData({.type = ERewardItemType::Gold, .count = 500});
+    void setData(const RewardData& reward);
+    /// Something that is no kind of reward. `text` stands in place of the count.
+    void setData(std::string_view icon, std::string_view text, std::string_view tip);
+    void setReward(const RewardItem& item);
+    const RewardData& getData() const { return m_reward; }
+
+    void setSelected(bool selected);
+    /// Puts a name plate below the icon, until the next `setData`.
+    void setName(std::string_view name, bool show = true);
+
+private:
+    template <class T>
+    T* findOrSpare(std::string_view path);
+    void hideAll();
+    /// False if the reward has no definition, or the layout no button for it.
+    bool showPortrait();
+    void showFace(const RewardFace& face);
+    void showOverlay(Picture*& overlay, const std::string& piece, float scale);
+    void createNamePlate();
+    void onCommonClicked();
+    /// False if the press is the button's own to handle.
+    bool passOnClick();
+
+    RewardData m_reward{.notify = true};
+
+    Button* m_BtnComon = nullptr;
+    Picture* m_PicIcon = nullptr;
+    RichLabel* m_RichLabel = nullptr;
+    Picture* m_PicBorder = nullptr;
+    /// The buttons for cards, heroes and their pieces that the layout has.
+    std::vector<IWindow*> m_portraits;
+
+    // These are made when first needed, if the layout lacks them.
+    Picture* m_PicQuality = nullptr;
+    Picture* m_PicFlags = nullptr;
+    Picture* m_PicNameBg = nullptr;
+    RichLabel* m_LbName = nullptr;
+};
+
+} // namespace qf

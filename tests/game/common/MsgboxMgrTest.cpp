@@ -1,0 +1,76 @@
+#include "game/common/view/MsgboxMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+class MsgboxMgrTest : public testing::Test {
+protected:
+    ~MsgboxMgrTest() override { boxes.terminate(); }
+
+    void push(BoxType type, const std::string& name, bool shows = true) {
+        boxes.pushMsgbox(type, owner, [=, this] {
+            shown.push_back(name);
+            return shows;
+        });
+    }
+    void closeAll() {
+        while (boxes.next(owner)) {
+        }
+    }
+
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    IEventDispatcher owner;
+    std::vector<std::string> shown;
+};
+
+TEST_F(MsgboxMgrTest, ShowsTheLowestTypeFirstAndSkipsWhatHasNothingToShow) {
+    push(BoxType::LevelUp, "level");
+    push(BoxType::MazeOver, "maze 1");
+    push(BoxType::MazeOver, "maze 2");
+    push(BoxType::CombatResult, "nothing", false);
+    EXPECT_THAT(shown, ElementsAre("level"));
+
+    EXPECT_FALSE(boxes.next(IEventDispatcher())) << "only the owner advances the queue";
+    boxes.next(owner);
+    closeAll();
+    EXPECT_THAT(shown, ElementsAre("level", "nothing", "maze 1", "maze 2"));
+    EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
+}
+
+TEST_F(MsgboxMgrTest, GuardsNestAndOnlyALeadingTutorialPassesThem) {
+    Guard fight = boxes.holdClosed();
+    Guard draw = boxes.holdClosed();
+    push(BoxType::Tutorial, "first tutorial");
+    boxes.next(owner);
+    push(BoxType::LevelUp, "level");
+    push(BoxType::Tutorial, "second tutorial");
+    fight.release();
+    EXPECT_THAT(shown, ElementsAre("first tutorial"));
+
+    draw = {};
+    closeAll();
+    EXPECT_THAT(shown, ElementsAre("first tutorial", "level", "second tutorial"));
+}
+
+TEST_F(MsgboxMgrTest, APausedTypeIsHeldUntilItResumesOrTheGameRestarts) {
+    boxes.pauseMsgbox(BoxType::LevelUp);
+    push(BoxType::LevelUp, "held");
+    EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
+    EXPECT_TRUE(boxes.resumeMsgbox(BoxType::LevelUp));
+    closeAll();
+
+    Guard pause = boxes.holdPaused(BoxType::LevelUp);
+    push(BoxType::LevelUp, "of the old session");
+    boxes.reset();
+    push(BoxType::LevelUp, "of the new session");
+    pause.release();
+    closeAll();
+    EXPECT_THAT(shown, ElementsAre("held", "of the new session"));
+}
+
+} // namespace
+} // namespace qf

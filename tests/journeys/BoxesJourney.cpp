@@ -1,0 +1,200 @@
+#include "game/common/model/MsgDelayMgr.h"
+#include "game/common/model/MsgOneSendMgr.h"
+#include "game/common/model/SoundMgr.h"
+#include "game/common/view/ButtonCD.h"
+#include "game/common/view/ButtonReward.h"
+#include "game/common/view/Dialogs.h"
+#include "game/common/view/MsgBoxCommonReward.h"
+#include "game/common/view/MsgBoxReward.h"
+#include "game/common/view/MsgBoxRewardATL.h"
+#include "game/common/view/MsgCommonATL.h"
+#include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
+#include "platform/audio/SoundAdaptor.h"
+#include "protocol/messages/Mall.h"
+#include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
+#include "timeline/RootTimeLine.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+class BoxesJourney : public JourneyTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(launch()); }
+
+    Callback<> record(const std::string& word) {
+        return {&caller, [this, word] { heard.push_back(word); }};
+    }
+    void dismiss() {
+        wait(0.3f);
+        tap("MsgBoxReward");
+    }
+
+    IEventDispatcher caller;
+    std::vector<std::string> heard;
+};
+
+TEST_F(BoxesJourney, OnlyTheLatestAskerHearsTheAnswer) {
+    confirm("First?", record("first yes"), {.onNo = record("first no")});
+    confirm("Second?", record("second yes"));
+    expect("m_LblMessage", "Second?");
+    tap("MsgBoxCommon/m_BtnYes");
+    confirm("Third?", record("third yes"), {.onNo = record("third no")});
+    back();
+    wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("second yes", "third no"));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
+TEST_F(BoxesJourney, ACountdownClosesTheQuestionAndLeavesNothingToTheNext) {
+    MsgBoxCommon& box = *MsgBoxCommon::getInstance();
+    box.ask({.buttons = MsgBoxEvent::Yes});
+    box.setMoneyButton(250, EShopMoney::GuildFunds, "Skip", {.discountPercent = 80});
+    box.setCDTime("#0 left", HandlerHeartbeat::getInstance()->getServerTime() + 3);
+    EXPECT_EQ(box.bind<RichLabel>("m_LblMessage")->getText(), "3 left");
+    expect("m_BtnMoney/m_LblDiscount", "200");
+    wait(4.1f);
+    EXPECT_FALSE(box.isShowing());
+
+    alert("Plain");
+    wait(1.5f);
+    expect("m_LblMessage", "Plain");
+    EXPECT_FALSE(isShown("m_BtnMoney"));
+}
+
+TEST_F(BoxesJourney, AQuestionStepWaitsForItsAnswer) {
+    MsgCommonATL::Answer answer;
+    const Handle<TimeLine> step = RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<MsgCommonATL>(
+        MsgCommonATL::Info{&answer, {.message = "Well?", .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No}}));
+    await("MsgBoxCommon");
+    back();
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.2f);
+    EXPECT_EQ(answer.button, MsgBoxEvent::No);
+    EXPECT_FALSE(step);
+    EXPECT_EQ(MsgBoxCommon::getPool().size(), 1);
+}
+
+TEST_F(BoxesJourney, NoticesComeOneAtATimeAndAPooledCopyLeavesTheQueueAlone) {
+    noticeText("First");
+    MsgBoxReward::getInstance()->doubled.honor = true;
+    announce(RewardTip{.type = TipType::Honor, .count = 8});
+    announce(AutoCloseTip{.title = "Soon", .seconds = 2});
+
+    RootTimeLine::getInstance()->addSubTimeLine(MsgBoxRewardATL::createToastATL("Toast"));
+    wait(0.4f);
+    tap("MsgBoxRewardSimple");
+    wait(0.1f);
+    expect("m_LblNormal", "First");
+
+    dismiss();
+    expect("m_LblItem", "Honor * 8  x2");
+    dismiss();
+    expect("m_LblAutoTitle", "Soon (2)");
+    wait(2.1f);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+}
+
+TEST_F(BoxesJourney, EveryTipTypeAndRewardKindHasItsTextsAndPictures) {
+    const auto button = createFromLayout<ButtonReward>("ui/common/button_reward.ui");
+    for (int number = 0; number <= 50; ++number) {
+        MsgBoxReward::getInstance()->setupUi(RewardTip{.type = TipType{number}, .count = 3});
+        MsgBoxReward::getInstance()->setupUi(AmountTip{TipType{number}, 3});
+        for (const int count : {0, 3})
+            button->setData({.type = ERewardItemType{number}, .count = count});
+    }
+    button->setData({.type = ERewardItemType::Gold, .count = 12345});
+    EXPECT_EQ(button->bind<Button>("m_BtnComon")->getTip(), "12,345 gold");
+    button->setData({.type = ERewardItemType::Vip, .text = "ignored"});
+    EXPECT_EQ(button->bind<Button>("m_BtnComon")->getTip(), "Star");
+    wait(0.1f);
+}
+
+TEST_F(BoxesJourney, AClaimThatTheBagRefusesCanBeTriedAgain) {
+    CommonRewards& rewards = *CommonRewards::getInstance();
+    bool isFull = true;
+    const Guard restore([&rewards, old = rewards.isBagFull] {
+        rewards.isBagFull = old;
+        rewards.supply(CommonRewardKind::PvpFirst, {});
+    });
+    rewards.isBagFull = [&](ERewardItemType, int) { return isFull; };
+    rewards.supply(CommonRewardKind::PvpFirst, {.claim = [this] { heard.push_back("claim"); }});
+    MsgBoxCommonReward::getInstance()->setupUi({{.items = {{ERewardItemType::Gold, 0, 5}}, .kind = CommonRewardKind::PvpFirst}});
+    MsgBoxCommonReward::getInstance()->showModal();
+
+    tap("m_BtnClaim");
+    isFull = false;
+    tap("m_BtnClaim");
+    EXPECT_THAT(heard, ElementsAre("claim"));
+    EXPECT_FALSE(driver().find("m_BtnClaim")->isEnabled());
+
+    rewards.settle(CommonRewardKind::PvpFirst);
+    awaitGone("PanelCommonRewardItem");
+}
+
+TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
+    ButtonCD button;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(<Button><RichLabel id="m_LblCD"/></Button>)", &button));
+    button.setupCD(3);
+    wait(1.1f);
+    button.setupCD(9);
+    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "2S");
+    EXPECT_FALSE(button.isEnabled());
+    wait(2);
+    EXPECT_TRUE(button.isEnabled());
+}
+
+TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerOrABrokenConnection) {
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    const auto send = [&messages] { messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgGetShopMenuReq::ID}); };
+    send();
+    send();
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 3081\n");
+    EXPECT_FALSE(MsgOneSendMgr::getInstance()->sendMessage(MsgGetShopMenuReq()));
+    messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgGetShopMenuResult::ID});
+    EXPECT_FALSE(isShown("PanelProgress"));
+
+    send();
+    MsgDelayMgr::getInstance()->onConnectionBreak();
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+}
+
+TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {
+    SoundMgr& sound = *SoundMgr::getInstance();
+    sound.reset();
+    const size_t start = LogGuard::lines().size();
+    for (int i = 0; i < 2; ++i)
+        sound.playBgm2("sound/lobby/main_theme_1.mp3", "sound/lobby/main_theme_2.mp3");
+    sound.playBgm("sound/ingame/ingame.mp3", true, SoundMgr::kBattleLayer);
+    sound.stopBgm(SoundMgr::kBattleLayer);
+    EXPECT_TRUE(SoundAdaptor::getInstance()->isBackgroundMusicPlaying());
+    alert("Click");
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.1f);
+
+    const auto lines = LogGuard::lines();
+    for (size_t i = start; i < lines.size(); ++i) {
+        if (const size_t folder = lines[i].find("sound/"); folder != std::string::npos)
+            heard.push_back(lines[i].substr(folder));
+    }
+    EXPECT_THAT(heard, ElementsAre("sound/lobby/main_theme_1.mp3", "sound/ingame/ingame.mp3",
+                                   "sound/lobby/main_theme_2.mp3", "sound/effect/confirm.mp3"));
+
+    EXPECT_NE(sound.playEffect("sound/effect/bonus_coin.mp3"), 0);
+    sound.enableEffect(false);
+    EXPECT_EQ(sound.playEffect("sound/effect/bonus_coin.mp3"), 0);
+    sound.enableBgm(false);
+    EXPECT_FALSE(SoundAdaptor::getInstance()->isBackgroundMusicPlaying());
+}
+
+} // namespace
+} // namespace qf
