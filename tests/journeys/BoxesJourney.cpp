@@ -16,6 +16,7 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 #include "timeline/RootTimeLine.h"
+#include "game/login/model/HandlerLogin.h"
 
 #include <gmock/gmock.h>
 
@@ -163,7 +164,7 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerOrABrokenConnection) {
     EXPECT_FALSE(isShown("PanelProgress"));
 
     send();
-    MsgDelayMgr::getInstance()->onConnectionBreak();
+    HandlerLogin::getInstance()->invokeEvent(HandlerLoginEvent::CONNECTION_BREAK);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
 }

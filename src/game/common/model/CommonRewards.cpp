@@ -1,10 +1,14 @@
 #include "game/common/model/CommonRewards.h"
 
 #include "game/common/model/ConfigTable.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 
 #include <algorithm>
 
 namespace qf {
+
+CommonRewards::CommonRewards()
+    : isBagFull([](ERewardItemType kind, int count) { return HandlerCardsInfo::getInstance()->checkMaxNum(kind, count); }) {}
 
 CommonRewards* CommonRewards::getInstance() {
     static auto* instance = new CommonRewards;
@@ -25,7 +29,7 @@ bool CommonRewards::claim(const COMMON_REWARD_tag& reward) const {
         return false;
 
     const auto overflows = [this](const RewardItem& item) { return isBagFull(item.kind, std::max(item.count, 1)); };
-    if (reward.kind >= CommonRewardKind::PvpFirst && isBagFull && std::ranges::any_of(reward.items, overflows))
+    if (reward.kind >= CommonRewardKind::PvpFirst && std::ranges::any_of(reward.items, overflows))
         return false;
     mode->claim();
     return true;

@@ -64,14 +64,14 @@ public:
     void settle(CommonRewardKind kind) { dispatchEvent(CommonRewardsEvent::REWARD_SETTLED, {.kind = kind}); }
 
     /// Whether the bag cannot take that many. If so, it has told the player.
-    std::function<bool(ERewardItemType kind, int count)> isBagFull; // TODO(cards): fill with HandlerCardsInfo::checkMaxNum
+    std::function<bool(ERewardItemType kind, int count)> isBagFull;
 
     int64_t getSecondsLeft(CommonRewardKind kind) const;
     /// False if the claim came to nothing, and may be tried again.
     bool claim(const COMMON_REWARD_tag& reward) const;
 
 private:
-    CommonRewards() = default;
+    CommonRewards();
 
     std::map<CommonRewardKind, Mode> m_modes;
 };

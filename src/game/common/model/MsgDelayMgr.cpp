@@ -6,6 +6,7 @@
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
+#include "game/login/model/HandlerLogin.h"
 
 #include <limits>
 #include <utility>
@@ -34,7 +35,7 @@ bool MsgDelayMgr::initialize() {
                            [this](const ISystemUtilEvent& event) { onSendMessage(static_cast<MsgId>(event.msgId)); });
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE,
                            [this](const IMsgMgrEvent& event) { onDispatchMessage(event.msgId); });
-    // TODO(login): listen to HandlerLogin's CONNECTION_BREAK with onConnectionBreak
+    m_subscriptions.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK, &MsgDelayMgr::onConnectionBreak);
     return true;
 }
 

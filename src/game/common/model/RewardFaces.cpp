@@ -61,6 +61,11 @@ RewardFace namedFace(ERewardItemType kind, int id = 0) {
     return {.name = kinds.getName(kind, id), .icon = kinds.getIcon(kind, id)};
 }
 
+RewardFace portraitOr(const RewardData& reward, const RewardFace& anyOfItsKind) {
+    const RewardFace portrait = namedFace(reward.type, reward.id);
+    return portrait.name.empty() ? anyOfItsKind : portrait;
+}
+
 RewardFace undefinedFace(const RewardData& reward) {
     const std::string tip =
         reward.count == 0 ? tr("undefineType #0") : tr("undefineType #0:#1", static_cast<int>(reward.type), reward.count);
@@ -83,13 +88,13 @@ std::optional<RewardFace> usualFace(const RewardFaces& faces, const RewardData& 
                           .icon = reward.icon.empty() ? kinds.getIcon(GiftBox) : reward.icon};
 
     case Card:
-    case CardVariant: return RewardFace{tr("shui cong ka pai"), kAnyCard};
-    case CardPiece: return RewardFace{tr("shui cong shui pian"), kAnyPiece};
-    case HeroPiece: return RewardFace{tr("ying xiong sui pian"), kAnyPiece};
+    case CardVariant: return portraitOr(reward, {tr("shui cong ka pai"), kAnyCard});
+    case CardPiece: return portraitOr(reward, {tr("shui cong shui pian"), kAnyPiece});
+    case HeroPiece: return portraitOr(reward, {tr("ying xiong sui pian"), kAnyPiece});
     case Hero:
-    case HeroVariant: return RewardFace{tr("hero"), kAnyCard};
-    case Artifact: return RewardFace{kinds.getName(Artifact), kAnyCard};
-    case ArtifactPiece: return RewardFace{kinds.getName(ArtifactPiece, reward.id), kAnyPiece};
+    case HeroVariant: return portraitOr(reward, {tr("hero"), kAnyCard});
+    case Artifact: return portraitOr(reward, {kinds.getName(Artifact), kAnyCard});
+    case ArtifactPiece: return portraitOr(reward, {kinds.getName(ArtifactPiece, reward.id), kAnyPiece});
 
     // TODO(dungeon): supply the faces of DungeonMaterial
     // TODO(activity): supply the faces of GiftItem, and of UniversalPiece (an iconStyle, for ids 4, 5, 14 and 15)

@@ -15,6 +15,8 @@
 #include "platform/edition/Config.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Session.h"
+#include "game/common/view/MsgBoxRewardATL.h"
+#include "timeline/RootTimeLine.h"
 
 #include <algorithm>
 #include <utility>
@@ -249,7 +251,7 @@ void HandlerLogin::onLoginAccepted(const MsgGameServerLoginResp& answer) {
     HostSession::sendRoleInfo();
     dispatchEvent(HandlerLoginEvent::LOGIN_RESULT);
     if (m_loginState == LOGIN_STATE_RECONNECTED) {
-        notice("lian jie fu wu qi cheng gong."); // TODO(boxes): as a toast, with MsgBoxRewardATL::createToastATL
+        RootTimeLine::getInstance()->addSubTimeLine(MsgBoxRewardATL::createToastATL(tr("lian jie fu wu qi cheng gong.")));
         dispatchEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, {.text = tr("reconnected to server")});
     }
     m_loginState = LOGIN_STATE_ONLINE;
