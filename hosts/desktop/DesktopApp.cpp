@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "hosts/desktop/WindowEvents.h"
 #include "hosts/desktop/driver/Script.h"
+#include "platform/audio/Mixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
 #include "platform/engine/GlWindow.h"
@@ -50,6 +51,8 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::launch() {
+    if (m_options.headless)
+        Mixer::useSilentDevice();
     FileUtil_Engine::getInstance()->mount(m_options.assetsFolder, m_options.dataFolder);
     Cache::open(m_options.dataFolder);
     if (m_options.stubGraphics)

@@ -12,6 +12,7 @@
 #include "game/common/model/IBaseConfig.h"
 #include "game/common/model/InitRandomTipsATL.h"
 #include "game/common/model/PlatformLogUtil.h"
+#include "game/common/view/Dialogs.h"
 #include "game/common/view/LinkElement.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/loading/view/ShowLoadingScreenATL.h"
@@ -26,7 +27,6 @@
 #include "platform/settings/Cache.h"
 #include "platform/system/ISystemUtil.h"
 #include "timeline/RootTimeLine.h"
-#include "game/common/view/Dialogs.h"
 
 #include <google/protobuf/stubs/common.h>
 

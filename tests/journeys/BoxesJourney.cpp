@@ -8,6 +8,7 @@
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxRewardATL.h"
 #include "game/common/view/MsgCommonATL.h"
+#include "game/login/model/HandlerLogin.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -16,7 +17,6 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 #include "timeline/RootTimeLine.h"
-#include "game/login/model/HandlerLogin.h"
 
 #include <gmock/gmock.h>
 
@@ -127,7 +127,8 @@ TEST_F(BoxesJourney, AClaimThatTheBagRefusesCanBeTriedAgain) {
     });
     rewards.isBagFull = [&](ERewardItemType, int) { return isFull; };
     rewards.supply(CommonRewardKind::PvpFirst, {.claim = [this] { heard.push_back("claim"); }});
-    MsgBoxCommonReward::getInstance()->setupUi({{.items = {{ERewardItemType::Gold, 0, 5}}, .kind = CommonRewardKind::PvpFirst}});
+    MsgBoxCommonReward::getInstance()->setupUi(
+        {{.items = {{ERewardItemType::Gold, 0, 5}}, .kind = CommonRewardKind::PvpFirst}});
     MsgBoxCommonReward::getInstance()->showModal();
 
     tap("m_BtnClaim");
@@ -154,7 +155,9 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
 
 TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerOrABrokenConnection) {
     IMsgMgr& messages = *IMsgMgr::getInstance();
-    const auto send = [&messages] { messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgGetShopMenuReq::ID}); };
+    const auto send = [&messages] {
+        messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgGetShopMenuReq::ID});
+    };
     send();
     send();
     EXPECT_TRUE(isShown("PanelProgress"));

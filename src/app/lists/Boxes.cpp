@@ -1,10 +1,10 @@
 #include "app/lists/Lists.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/MsgBoxCommon.h"
+#include "game/common/view/MsgBoxCommonReward.h"
+#include "game/common/view/MsgBoxReward.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
-#include "game/common/view/MsgBoxReward.h"
-#include "game/common/view/MsgBoxCommonReward.h"
 
 namespace qf {
 

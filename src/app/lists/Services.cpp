@@ -1,6 +1,8 @@
 #include "app/lists/Lists.h"
 #include "game/cards/view/CardResMgr.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/common/model/MsgDelayMgr.h"
+#include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/loading/view/LoadingMgr.h"
@@ -11,8 +13,6 @@
 #include "loader/HttpLoaderMgr.h"
 #include "loader/TextureProviderMgr.h"
 #include "net/IMsgMgr.h"
-#include "game/common/model/MsgDelayMgr.h"
-#include "game/common/model/MsgOneSendMgr.h"
 
 namespace qf {
 

@@ -15,6 +15,12 @@
 #include "game/common/view/ButtonReward.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/PanelCommonRewardItem.h"
+#include "game/common/view/PictureLoading.h"
+#include "game/login/view/MsgBoxAccountChooseing.h"
+#include "game/login/view/MsgBoxServerListChooser.h"
+#include "gui/controls/ButtonParser.h"
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
 
 namespace qf {
 

@@ -2,12 +2,12 @@
 
 #include "app/lists/Lists.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/common/model/MsgDelayMgr.h"
+#include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "platform/system/ISystemUtil.h"
-#include "game/common/model/MsgDelayMgr.h"
-#include "game/common/model/MsgOneSendMgr.h"
 
 namespace qf {
 

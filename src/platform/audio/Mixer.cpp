@@ -44,6 +44,10 @@ struct Mixer::Stream {
     Mix_Music* music = nullptr;
 };
 
+void Mixer::useSilentDevice() {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
+
 Mixer::Mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         m_isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;

@@ -15,6 +15,9 @@ public:
     static constexpr int kChannelCount = 32;
     static constexpr int kNoChannel = -1;
 
+    /// Later mixers play to nobody, in real time: for runs without a player.
+    static void useSilentDevice();
+
     Mixer();
     Mixer(const Mixer&) = delete;
     ~Mixer();

@@ -28,7 +28,6 @@ bool startVideo(bool headless) {
         return true;
     if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         // Nobody would read the quit event that SDL makes of Ctrl-C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }

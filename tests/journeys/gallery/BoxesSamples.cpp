@@ -20,8 +20,13 @@ void addNotice(Gallery& gallery, const std::string& name, const RewardNotice& no
 
 void showClaims(JourneyTest&) {
     MsgBoxCommonReward::getInstance()->setupUi({
-        {.items = {{Kind::Gold, 0, 25000}, {Kind::Cash, 0, 120}, {Kind::Card, 301, 1}, {Kind::CardPiece, 501, 5},
-                   {Kind::Hero, 201, 1}, {Kind::Gem, 103, 2}, {Kind::Materia, 13, 4}},
+        {.items = {{Kind::Gold, 0, 25000},
+                   {Kind::Cash, 0, 120},
+                   {Kind::Card, 0, 1},
+                   {Kind::CardPiece, 0, 5},
+                   {Kind::Hero, 0, 1},
+                   {Kind::Gem, 103, 2},
+                   {Kind::Materia, 13, 4}},
          .kind = CommonRewardKind::TowerRank,
          .number = 12},
         {.items = {{Kind::GuildScore, 0, 300}, {Kind::ArtifactEnergy, 0, 15}}, .kind = CommonRewardKind::LegionWar},
@@ -33,7 +38,8 @@ void showClaims(JourneyTest&) {
 } // namespace
 
 void addBoxesSamples(Gallery& gallery) {
-    gallery.add("MsgBoxCommon", [](JourneyTest&) { confirm("Sell these 12 cards for 4,800 gold? This cannot be undone.", {}); });
+    gallery.add("MsgBoxCommon",
+                [](JourneyTest&) { confirm("Sell these 12 cards for 4,800 gold? This cannot be undone.", {}); });
     gallery.add("MsgBoxCommon.price", [](JourneyTest&) {
         MsgBoxCommon* box = MsgBoxCommon::getInstance();
         box->ask({.message = "Refresh the shop now?",
@@ -42,19 +48,21 @@ void addBoxesSamples(Gallery& gallery) {
         box->setMoneyButton(250, EShopMoney::Cash, "Refresh", {.discountPercent = 80});
     });
     gallery.add("MsgBoxCommonLarge", [](JourneyTest&) {
-        MsgBoxCommonLarge::getInstance()->ask({.message = "The realm closes for maintenance at midnight. Battles under "
-                                                          "way will be settled, and every player will find a gift in the mail."});
+        MsgBoxCommonLarge::getInstance()->ask(
+            {.message = "The realm closes for maintenance at midnight. Battles under "
+                        "way will be settled, and every player will find a gift in the mail."});
     });
     gallery.add("MsgBoxCommonReward", showClaims);
 
     addNotice(gallery, "MsgBoxReward", TextTip{.text = "You do not have enough gold for that."});
     addNotice(gallery, "MsgBoxReward.spoils", CoinsAndExpTip{.coins = 1500, .experience = 240, .bonusPercent = 50});
-    addNotice(gallery, "MsgBoxReward.card", RewardTip{.type = TipType::Card, .id = 301, .count = 3});
+    addNotice(gallery, "MsgBoxReward.card", RewardTip{.type = TipType::Card, .count = 3});
     addNotice(gallery, "MsgBoxReward.honor", RewardTip{.type = TipType::Honor, .count = 80});
     addNotice(gallery, "MsgBoxReward.ore", RewardTip{.type = TipType::Ore, .count = 122});
     addNotice(gallery, "MsgBoxReward.amount", AmountTip{TipType::Cash, 50});
     addNotice(gallery, "MsgBoxReward.experience", CoinOrExpTip{.experience = 90});
-    addNotice(gallery, "MsgBoxReward.autoClose", AutoCloseTip{"icon_mail", "New mail", "A courier has come from your guild.", 5});
+    addNotice(gallery, "MsgBoxReward.autoClose",
+              AutoCloseTip{"icon_mail", "New mail", "A courier has come from your guild.", 5});
     addNotice(gallery, "MsgBoxReward.event",
               ItemTip{"A Hidden Cache", "Behind the ivy you find a smuggler's purse.", Kind::Gold, 0, 800, "0"});
 }

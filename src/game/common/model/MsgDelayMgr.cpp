@@ -3,10 +3,10 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/login/model/HandlerLogin.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
-#include "game/login/model/HandlerLogin.h"
 
 #include <limits>
 #include <utility>
@@ -35,7 +35,8 @@ bool MsgDelayMgr::initialize() {
                            [this](const ISystemUtilEvent& event) { onSendMessage(static_cast<MsgId>(event.msgId)); });
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE,
                            [this](const IMsgMgrEvent& event) { onDispatchMessage(event.msgId); });
-    m_subscriptions.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK, &MsgDelayMgr::onConnectionBreak);
+    m_subscriptions.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK,
+                           &MsgDelayMgr::onConnectionBreak);
     return true;
 }
 
@@ -69,7 +70,8 @@ void MsgDelayMgr::onSendMessage(MsgId request) {
 void MsgDelayMgr::onDispatchMessage(MsgId id) {
     if (m_deadlines.empty())
         return;
-    std::erase_if(m_deadlines, [id, now = serverTime()](const auto& wait) { return wait.first == id || now >= wait.second; });
+    std::erase_if(m_deadlines,
+                  [id, now = serverTime()](const auto& wait) { return wait.first == id || now >= wait.second; });
     LoadingMgr::getInstance()->setProgressDialogMsg(getWaitingMsgIds());
     if (m_deadlines.empty())
         LoadingMgr::getInstance()->hideProgressDialog();

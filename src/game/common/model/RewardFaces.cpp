@@ -67,8 +67,8 @@ RewardFace portraitOr(const RewardData& reward, const RewardFace& anyOfItsKind) 
 }
 
 RewardFace undefinedFace(const RewardData& reward) {
-    const std::string tip =
-        reward.count == 0 ? tr("undefineType #0") : tr("undefineType #0:#1", static_cast<int>(reward.type), reward.count);
+    const std::string tip = reward.count == 0 ? tr("undefineType #0")
+                                              : tr("undefineType #0:#1", static_cast<int>(reward.type), reward.count);
     return {.name = tip, .icon = "lobby_icon_a27"};
 }
 

@@ -74,15 +74,9 @@ constexpr PictureRow kPictures[] = {
 };
 
 constexpr CurrencyRow kCurrencies[] = {
-    {GuildScore, Kind::GuildScore},
-    {PeakArenaCoin, Kind::GuildScore},
-    {GemChip, Kind::GemChip},
-    {MagicBookScore, Kind::MagicBookScore},
-    {PeachHouseCoin, Kind::PeachHouseCoin},
-    {FavorScore, Kind::FavorScore},
-    {GambleScore, Kind::GambleScore},
-    {SevenDayScore, Kind::SevenDayScore},
-    {SkyGateScore, Kind::SkyGateScore},
+    {GuildScore, Kind::GuildScore},         {PeakArenaCoin, Kind::GuildScore},      {GemChip, Kind::GemChip},
+    {MagicBookScore, Kind::MagicBookScore}, {PeachHouseCoin, Kind::PeachHouseCoin}, {FavorScore, Kind::FavorScore},
+    {GambleScore, Kind::GambleScore},       {SevenDayScore, Kind::SevenDayScore},   {SkyGateScore, Kind::SkyGateScore},
     {ArtifactScore, Kind::ArtifactScore},
 };
 
@@ -94,10 +88,10 @@ constexpr UniversalPieceRow kUniversalPieces[] = {
 };
 
 constexpr IconRow kAmountIcons[] = {
-    {Scroll, "lobby_icon_a167"},      {Cash, "lobby_icon_a84"},         {ScrollFragment, "lobby_icon_a115"},
-    {Energy, "lobby_icon_a26"},       {GuildScore, "formal_icon_a216"}, {PeakArenaCoin, "formal_icon_a261"},
-    {Ore, "formal_icon_a352"},        {Rebate, "lobby_icon_a84"},       {WarBuild, "formal_icon_a384"},
-    {MazeKey, "formal_icon_a3940"},   {MazeScore, "formal_icon_a395"},  {DragonCoin, "formal_icon_a407"},
+    {Scroll, "lobby_icon_a167"},      {Cash, "lobby_icon_a84"},          {ScrollFragment, "lobby_icon_a115"},
+    {Energy, "lobby_icon_a26"},       {GuildScore, "formal_icon_a216"},  {PeakArenaCoin, "formal_icon_a261"},
+    {Ore, "formal_icon_a352"},        {Rebate, "lobby_icon_a84"},        {WarBuild, "formal_icon_a384"},
+    {MazeKey, "formal_icon_a3940"},   {MazeScore, "formal_icon_a395"},   {DragonCoin, "formal_icon_a407"},
     {PeachHouseCoin, "dianshu_icon"}, {SkyGateScore, "lobby_icon_a122"},
 };
 
@@ -142,7 +136,8 @@ Look describeKind(Kind kind, int id, int count) {
 }
 
 Look describeOre(int score, bool isDoubled) {
-    Look look{.form = Form::Amount, .line = StringUtilEx::formatOreScore(score), .secondLine = tr("ORE_STORE_#0", score)};
+    Look look{
+        .form = Form::Amount, .line = StringUtilEx::formatOreScore(score), .secondLine = tr("ORE_STORE_#0", score)};
     if (isDoubled) {
         look.secondLine +=
             formatText("<image id='#0' scale=0.5/><font color='#1'>x 200%</font>", "formal_icon_a268", "cs_GreenTxt02");
@@ -182,7 +177,8 @@ Icon getAmountIcon(TipType type) {
 
 std::string_view getSound(TipType type) {
     const auto isOneOf = [type](auto... types) { return ((type == types) || ...); };
-    if (isOneOf(CoinsAndExp, CrusadeScore, Coins, GuildScore, MazeKey, MazeScore, DragonCoin, Materia, GiftItem, PeachHouseCoin))
+    if (isOneOf(CoinsAndExp, CrusadeScore, Coins, GuildScore, MazeKey, MazeScore, DragonCoin, Materia, GiftItem,
+                PeachHouseCoin))
         return "sound/effect/bonus_coin.mp3";
     if (isOneOf(Card, Hero, CardPiece, HeroPiece, Scroll, ScrollFragment, DungeonMaterial, UniversalCardPiece4,
                 UniversalCardPiece5, UniversalHeroPiece4, UniversalHeroPiece5, Artifact, ArtifactPiece))

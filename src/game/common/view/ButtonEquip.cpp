@@ -68,7 +68,7 @@ void ButtonEquip::show(const std::optional<RewardFace>& equipment) {
     if (m_PicAdvance)
         m_PicAdvance->setPieceInfo(face.badge);
 
-    for (int quality = kFirstAnimatedQuality; IWindow* effect : m_effects)
+    for (int quality = kFirstAnimatedQuality; IWindow * effect : m_effects)
         playEffect(effect, face.quality == quality++);
     play(m_SpriteEffect03, face.quality == kBestQuality);
 }

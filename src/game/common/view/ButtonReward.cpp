@@ -94,8 +94,10 @@ void ButtonReward::setReward(const RewardItem& item) {
 }
 
 bool ButtonReward::showPortrait() {
-    // TODO(cards): show cards and artifacts on m_BtnCardHead and their pieces on m_BtnCardPiece; setData and getCardData for a CardData
-    // TODO(hero): show heroes on m_BtnHeroHead and their pieces on m_BtnHeroPiece; setData and getHeroData for a HeroData
+    // TODO(cards): show cards and artifacts on m_BtnCardHead and their pieces on m_BtnCardPiece; setData and
+    // getCardData for a CardData
+    // TODO(hero): show heroes on m_BtnHeroHead and their pieces on m_BtnHeroPiece; setData and getHeroData for a
+    // HeroData
     return false;
 }
 

@@ -69,7 +69,9 @@ void MoneyButton::showPrice(std::string_view icon, bool isShort, const PriceOpti
     m_PicMoneyType->setVisible(isShown);
     m_LbNum->setText(formatText("X#0", StringUtilEx::formatInt(m_price)));
     m_LbNum->setVisible(isShown);
-    m_LbNum->setTextColorStyle(isShort ? "cs_RedColor" : options.colorStyle.empty() ? m_usualColor : options.colorStyle);
+    m_LbNum->setTextColorStyle(isShort                      ? "cs_RedColor"
+                               : options.colorStyle.empty() ? m_usualColor
+                                                            : options.colorStyle);
 
     if (m_PicDiscount)
         m_PicDiscount->setVisible(options.discountPercent >= 0 && options.discountPercent < PriceOptions::kFullPrice);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/common/view/MoneyButton.h"
 #include "game/common/view/MsgBox.h"
 #include "game/common/view/QuestionBox.h"
 #include "game/common/view/WndPool.h"
-#include "game/common/view/MoneyButton.h"
 
 #include <optional>
 

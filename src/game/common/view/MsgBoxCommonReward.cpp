@@ -16,7 +16,8 @@ void MsgBoxCommonReward::setupUi(const std::vector<COMMON_REWARD_tag>& rewards) 
 }
 
 void MsgBoxCommonReward::onShow() {
-    whileShown().listen(*CommonRewards::getInstance(), CommonRewardsEvent::REWARD_SETTLED, &MsgBoxCommonReward::onRewardSettled);
+    whileShown().listen(*CommonRewards::getInstance(), CommonRewardsEvent::REWARD_SETTLED,
+                        &MsgBoxCommonReward::onRewardSettled);
     tickWhileShown({this, &MsgBoxCommonReward::updateTimes});
 }
 

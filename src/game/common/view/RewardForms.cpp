@@ -84,7 +84,8 @@ void RewardForms::fill(const RewardNotice& notice, const DoubledRewards& doubled
 }
 
 void RewardForms::showOnly(const IWindow* panel) {
-    for (IWindow* form : {m_normal.panel, m_item.panel, m_coinExp.panel, m_cash.panel, m_coinOrExp.panel, m_auto.panel, m_event.panel})
+    for (IWindow* form :
+         {m_normal.panel, m_item.panel, m_coinExp.panel, m_cash.panel, m_coinOrExp.panel, m_auto.panel, m_event.panel})
         form->setVisible(form == panel);
     m_Panel->setVisible(panel != m_event.panel);
 }
@@ -135,7 +136,8 @@ void RewardForms::show(const RewardTip& tip) {
     setIcon(*m_item.picture, look.icon);
     m_item.button->setVisible(look.form == Form::Button);
     if (look.form == Form::Button)
-        m_item.button->setData({.type = look.buttonKind, .count = look.buttonCount, .id = tip.id, .notify = true, .showCount = false});
+        m_item.button->setData(
+            {.type = look.buttonKind, .count = look.buttonCount, .id = tip.id, .notify = true, .showCount = false});
 }
 
 void RewardForms::show(const AmountTip& tip) {

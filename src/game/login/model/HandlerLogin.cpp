@@ -6,6 +6,7 @@
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/view/Dialogs.h"
 #include "game/common/view/MsgBoxCommon.h"
+#include "game/common/view/MsgBoxRewardATL.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/ClientVersion.h"
@@ -15,7 +16,6 @@
 #include "platform/edition/Config.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Session.h"
-#include "game/common/view/MsgBoxRewardATL.h"
 #include "timeline/RootTimeLine.h"
 
 #include <algorithm>
@@ -251,7 +251,8 @@ void HandlerLogin::onLoginAccepted(const MsgGameServerLoginResp& answer) {
     HostSession::sendRoleInfo();
     dispatchEvent(HandlerLoginEvent::LOGIN_RESULT);
     if (m_loginState == LOGIN_STATE_RECONNECTED) {
-        RootTimeLine::getInstance()->addSubTimeLine(MsgBoxRewardATL::createToastATL(tr("lian jie fu wu qi cheng gong.")));
+        RootTimeLine::getInstance()->addSubTimeLine(
+            MsgBoxRewardATL::createToastATL(tr("lian jie fu wu qi cheng gong.")));
         dispatchEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, {.text = tr("reconnected to server")});
     }
     m_loginState = LOGIN_STATE_ONLINE;
