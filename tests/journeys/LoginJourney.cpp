@@ -83,13 +83,14 @@ TEST_F(LoginJourney, NoLogStoredFileOrCrashReportHoldsTheToken) {
     ASSERT_TRUE(start());
     std::string shown;
     const auto watch = [&] {
-        if (isShown("PanelProgress"))
-            shown += driver().tree();
+        if (const IWindow* spinner = driver().find("PanelProgress"))
+            shown += spinner->find("m_PicLoading/m_LblDesc")->getShownText();
         if (isShown("m_BtnYes"))
             answer("m_BtnYes");
         return isOnline();
     };
     ASSERT_TRUE(driver().awaitThat("the login", watch, kPatience));
+    EXPECT_THAT(shown, HasSubstr("/public/"));
     const std::string token = currentAccount().ulvoAccessToken;
     // The part that reads the same in an address.
     const std::string secret = token.substr(token.find('+') + 1, 32);
