@@ -1,3 +1,4 @@
+#include "game/cards/model/CardData.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/SoundMgr.h"
@@ -95,7 +96,7 @@ TEST_F(BoxesJourney, NoticesComeOneAtATimeAndAPooledCopyLeavesTheQueueAlone) {
     expect("m_LblNormal", "First");
 
     dismiss();
-    expect("m_LblItem", "Honor * 8  x2");
+    expect("m_LblItem", "Honor x8  x2");
     dismiss();
     expect("m_LblAutoTitle", "Soon (2)");
     wait(2.1f);
@@ -115,6 +116,9 @@ TEST_F(BoxesJourney, EveryTipTypeAndRewardKindHasItsTextsAndPictures) {
     EXPECT_EQ(button->bind<Button>("m_BtnComon")->getTip(), "12,345 gold");
     button->setData({.type = ERewardItemType::Vip, .text = "ignored"});
     EXPECT_EQ(button->bind<Button>("m_BtnComon")->getTip(), "Star");
+    button->setData({.type = ERewardItemType::CardPiece, .id = 501});
+    EXPECT_EQ(button->getCardData()->m_iDefID, 501);
+    EXPECT_FALSE(button->bind<Button>("m_BtnComon")->isVisible());
     wait(0.1f);
 }
 
@@ -139,6 +143,21 @@ TEST_F(BoxesJourney, AClaimThatTheBagRefusesCanBeTriedAgain) {
 
     rewards.settle(CommonRewardKind::PvpFirst);
     awaitGone("PanelCommonRewardItem");
+}
+
+TEST_F(BoxesJourney, APriceIsCheckedAgainstTheBalanceAtThePress) {
+    const Guard restore([old = MoneyButton::balances()] { MoneyButton::balances() = old; });
+    int64_t balance = 99;
+    MoneyButton::balances().getMoney = [&balance](EShopMoney) { return balance; };
+    const auto button = createFromLayout<MoneyButton>("ui/common/money_button.ui");
+
+    button->setNum(100, EShopMoney::Energy);
+    EXPECT_TRUE(button->checkMoneyIsEnough()) << "energy is not checked";
+    button->setNum(100, EShopMoney::Cash);
+    EXPECT_FALSE(button->checkMoneyIsEnough());
+    expect("m_LblNormal", tr("MONEY_NOT_ENOUGH_CASH"));
+    balance = 100;
+    EXPECT_TRUE(button->checkMoneyIsEnough());
 }
 
 TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {

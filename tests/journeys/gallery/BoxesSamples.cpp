@@ -22,11 +22,11 @@ void showClaims(JourneyTest&) {
     MsgBoxCommonReward::getInstance()->setupUi({
         {.items = {{Kind::Gold, 0, 25000},
                    {Kind::Cash, 0, 120},
-                   {Kind::Card, 0, 1},
-                   {Kind::CardPiece, 0, 5},
+                   {Kind::Card, 301, 1},
+                   {Kind::CardPiece, 501, 5},
                    {Kind::Hero, 0, 1},
-                   {Kind::Gem, 103, 2},
-                   {Kind::Materia, 13, 4}},
+                   {Kind::Artifact, 20101, 1},
+                   {Kind::Energy, 0, 40}},
          .kind = CommonRewardKind::TowerRank,
          .number = 12},
         {.items = {{Kind::GuildScore, 0, 300}, {Kind::ArtifactEnergy, 0, 15}}, .kind = CommonRewardKind::LegionWar},
@@ -56,7 +56,7 @@ void addBoxesSamples(Gallery& gallery) {
 
     addNotice(gallery, "MsgBoxReward", TextTip{.text = "You do not have enough gold for that."});
     addNotice(gallery, "MsgBoxReward.spoils", CoinsAndExpTip{.coins = 1500, .experience = 240, .bonusPercent = 50});
-    addNotice(gallery, "MsgBoxReward.card", RewardTip{.type = TipType::Card, .count = 3});
+    addNotice(gallery, "MsgBoxReward.card", RewardTip{.type = TipType::Card, .id = 301, .count = 3});
     addNotice(gallery, "MsgBoxReward.honor", RewardTip{.type = TipType::Honor, .count = 80});
     addNotice(gallery, "MsgBoxReward.ore", RewardTip{.type = TipType::Ore, .count = 122});
     addNotice(gallery, "MsgBoxReward.amount", AmountTip{TipType::Cash, 50});

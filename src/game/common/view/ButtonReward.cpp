@@ -1,6 +1,7 @@
 #include "game/common/view/ButtonReward.h"
 
 #include "base/StringBuilder.h"
+#include "game/cards/view/IButtonCard.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "protocol/records/Common.h"
@@ -18,6 +19,10 @@ constexpr Vector3 kPlatePosition{-15, 112, 0};
 constexpr Vector3 kNamePosition{5, 2, 0};
 constexpr float kNameShareOfPlate = 0.92f;
 constexpr int kNameFontSize = 28;
+
+bool isOneOf(ERewardItemType kind, auto... kinds) {
+    return ((kind == kinds) || ...);
+}
 
 void hide(IWindow* window) {
     if (window)
@@ -46,6 +51,13 @@ bool ButtonReward::postAttachedFromXml() {
     m_PicNameBg = find<Picture>("m_PicNameBg");
     m_LbName = find<RichLabel>("m_PicNameBg/m_LbName");
 
+    m_BtnCardHead = find<IButtonCard>("m_BtnCardHead");
+    m_BtnCardPiece = find<IButtonCard>("m_BtnCardPiece");
+    for (IButtonCard* button : {m_BtnCardHead, m_BtnCardPiece}) {
+        if (button)
+            button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &ButtonReward::onCardClicked);
+    }
+
     m_portraits.clear();
     for (const char* id : {"m_BtnCardHead", "m_BtnHeroHead", "m_BtnCardPiece", "m_BtnHeroPiece"}) {
         if (IWindow* portrait = find(id))
@@ -71,11 +83,15 @@ void ButtonReward::hideAll() {
     hide(m_PicNameBg);
 }
 
-void ButtonReward::setData(const RewardData& reward) {
+void ButtonReward::setCommonPart(const RewardData& reward) {
     m_reward = reward;
     hideAll();
     m_RichLabel->setText(formatText("X#0", reward.count));
     m_RichLabel->setVisible(reward.showCount);
+}
+
+void ButtonReward::setData(const RewardData& reward) {
+    setCommonPart(reward);
     if (showPortrait())
         return;
     if (const auto face = RewardFaces::getInstance()->describe(reward))
@@ -93,12 +109,54 @@ void ButtonReward::setReward(const RewardItem& item) {
     setData({.type = item.kind, .count = item.count, .id = item.id});
 }
 
+void ButtonReward::setData(const CardData& card, RewardData reward) {
+    reward.type = card.isArtifact() ? ERewardItemType::Artifact : ERewardItemType::Card;
+    reward.id = card.m_iDefID;
+    setCommonPart(reward);
+    if (reward.id != 0)
+        showCard(card);
+}
+
+const CardData* ButtonReward::getCardData() const {
+    const IButtonCard* button = getCardButton();
+    return button ? &button->getCardData() : nullptr;
+}
+
+IButtonCard* ButtonReward::getCardButton() const {
+    using enum ERewardItemType;
+    return isOneOf(m_reward.type, Card, CardVariant, Artifact) ? m_BtnCardHead : m_BtnCardPiece;
+}
+
 bool ButtonReward::showPortrait() {
-    // TODO(cards): show cards and artifacts on m_BtnCardHead and their pieces on m_BtnCardPiece; setData and
-    // getCardData for a CardData
-    // TODO(hero): show heroes on m_BtnHeroHead and their pieces on m_BtnHeroPiece; setData and getHeroData for a
-    // HeroData
+    using enum ERewardItemType;
+    using Usage = CardData::DECK_USAGE;
+    if (m_reward.id == 0)
+        return false;
+    const bool isArtifact = isOneOf(m_reward.type, Artifact, ArtifactPiece);
+    if (isArtifact || isOneOf(m_reward.type, Card, CardVariant, CardPiece)) {
+        const Usage usage = isArtifact ? Usage::Artifact : Usage::Card;
+        CardData card;
+        return CardConfig::getInstance()->getCardTypeOfDef(m_reward.id, usage) &&
+               card.initWithCardDefId(m_reward.id, true, nullptr, usage) && showCard(card);
+    }
+    // TODO(hero): likewise heroes on m_BtnHeroHead and their pieces on m_BtnHeroPiece; setData and getHeroData
     return false;
+}
+
+bool ButtonReward::showCard(const CardData& card) {
+    IButtonCard* button = getCardButton();
+    if (!button)
+        return false;
+    button->setCardData(card, GameDefine::CARD_SIZE::Small);
+    button->setTip(card.isSpecialCard() ? card.m_sDisplayName : m_reward.text);
+    button->setVisible(true);
+    return true;
+}
+
+void ButtonReward::onCardClicked() {
+    if (passOnClick() || getCardData()->isSpecialCard())
+        return;
+    // TODO(cardviews): show the card in MsgBoxCardView, with view flags 32
 }
 
 void ButtonReward::showFace(const RewardFace& face) {

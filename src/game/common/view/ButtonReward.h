@@ -5,6 +5,8 @@
 
 namespace qf {
 
+class CardData;
+class IButtonCard;
 class Picture;
 class RichLabel;
 struct RewardItem;
@@ -23,8 +25,12 @@ public:
     void setData(const RewardData& reward);
     /// Something that is no kind of reward. `text` stands in place of the count.
     void setData(std::string_view icon, std::string_view text, std::string_view tip);
+    /// This very card or artifact. `reward` gives the count and the two switches.
+    void setData(const CardData& card, RewardData reward);
     void setReward(const RewardItem& item);
     const RewardData& getData() const { return m_reward; }
+    /// Null if the layout has no button for cards.
+    const CardData* getCardData() const;
 
     void setSelected(bool selected);
     /// Puts a name plate below the icon, until the next `setData`.
@@ -34,6 +40,10 @@ private:
     template <class T>
     T* findOrSpare(std::string_view path);
     void hideAll();
+    void setCommonPart(const RewardData& reward);
+    IButtonCard* getCardButton() const;
+    bool showCard(const CardData& card);
+    void onCardClicked();
     /// False if the reward has no definition, or the layout no button for it.
     bool showPortrait();
     void showFace(const RewardFace& face);
@@ -49,6 +59,8 @@ private:
     Picture* m_PicIcon = nullptr;
     RichLabel* m_RichLabel = nullptr;
     Picture* m_PicBorder = nullptr;
+    IButtonCard* m_BtnCardHead = nullptr;
+    IButtonCard* m_BtnCardPiece = nullptr;
     /// The buttons for cards, heroes and their pieces that the layout has.
     std::vector<IWindow*> m_portraits;
 
