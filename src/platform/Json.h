@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qf {
 
@@ -12,6 +13,8 @@ namespace qf {
 /// Test a member's type before converting it: jsoncpp throws on a wrong one.
 std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* error = nullptr);
 std::optional<Json::Value> parseJsonArray(std::string_view text);
+/// The integers among an array's members; none for any other text.
+std::vector<int> parseJsonInts(std::string_view text);
 
 // These take a value of any type, and find no member in one that is no object.
 /// Null if there is none.

@@ -80,9 +80,9 @@ struct MsgGemLevelUpReq : Message<MsgGemLevelUpReq, 4434> {
 struct MsgGemLevelUpResult : Message<MsgGemLevelUpResult, 4435> {
     PlainResult result = PlainResult::Ok;
     std::array<int32_t, 7> unused1{};
-    uint8_t unused2 = 0;
+    uint8_t flag = 0; ///< Passed on to the views.
 
-    void fields(auto& io) { io(result, wire::required, unused1, unused2); }
+    void fields(auto& io) { io(result, wire::required, unused1, flag); }
 };
 
 struct MsgQueryMyGemEquipReq : Message<MsgQueryMyGemEquipReq, 4436> {};

@@ -3,6 +3,9 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/equip/model/EquipConfig.h"
+#include "game/equip/model/HandlerEquip.h"
+#include "game/gem/model/HandlerGem.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/records/Collection.h"
 #include "protocol/records/GuildWar.h"
@@ -170,8 +173,10 @@ void CardData::takeState(const InstanceState& state) {
     setSkillDefIds(state.skillIds);
     if (state.gemDefIds)
         loadGems(*state.gemDefIds);
-    // TODO(gem): otherwise, the gems of the bag
-    const EquipBonus equipment = state.equipment.value_or(EquipBonus{}); // TODO(equip): or the dressed equipment
+    else
+        m_vGem = HandlerGem::getInstance()->getSetGems(InstanceKind::Card, static_cast<int>(m_llInsId));
+    const EquipBonus equipment =
+        state.equipment ? *state.equipment : HandlerEquip::getInstance()->findEquipAttrAndSkill();
     loadEquips(equipment.attrs, equipment.skills);
     m_iHp = state.hp.value_or(m_iMaxHp);
     m_llDeadTime = state.deathTime;
@@ -184,8 +189,8 @@ void CardData::setSkillDefIds(std::span<const int> skillIds) {
     }
 }
 
-void CardData::loadGems(const std::vector<int>& /*gemDefIds*/) {
-    // TODO(gem): keep the gems
+void CardData::loadGems(const std::vector<int>& gemDefIds) {
+    m_vGem = gemsOfDefIds(gemDefIds);
     resetHpAtkCd();
 }
 
@@ -249,15 +254,15 @@ int CardData::getSkillPower() const {
 }
 
 float CardData::getGemPower() const {
-    return 0; // TODO(gem): sum
+    return sumGemPower(m_vGem);
 }
 
 int CardData::getGemHp() const {
-    return 0; // TODO(gem): sum
+    return sumGemBonus(m_vGem, &GemConfig::GemDef::hpAdd);
 }
 
 int CardData::getGemAtk() const {
-    return 0; // TODO(gem): sum
+    return sumGemBonus(m_vGem, &GemConfig::GemDef::atkAdd);
 }
 
 int CardData::getEquipHp() const {
@@ -272,7 +277,8 @@ int CardData::getEquipBonus(int attribute, int CardConfig::CARD_DEF_tag::* figur
     const int* value = findRow(m_mapEquipAttr, attribute);
     if (!isPlain() || !value)
         return 0;
-    // TODO(equip): an attribute of the flat kind adds its value
+    if (EquipConfig::getInstance()->getAttrValType(attribute) == EquipValueType::Amount)
+        return *value;
     const auto* def = CardConfig::getInstance()->getCardDefFromTypeId(m_iTypeID, m_iLvl);
     return def ? static_cast<int>(int64_t{def->*figure} * *value / kTenThousand) : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/InstanceSources.h"
+#include "game/gem/model/Gem.h"
 
 #include <span>
 
@@ -95,6 +96,7 @@ public:
     int64_t m_llDeadTime = 0; ///< Server time; 0 while alive.
     int m_iReliveTime = 0;    ///< Seconds from falling to rising again.
     std::vector<SkillSlot> m_vSkillSlot;
+    std::vector<Gem> m_vGem;
     std::map<int, int> m_mapEquipAttr;
     std::vector<int> m_vEquipSkill;
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "game/common/view/Dialogs.h"
+#include "game/gem/model/HandlerGem.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
@@ -174,7 +175,8 @@ bool HandlerCardsInfo::checkMaxHeroNum(int count) const {
 }
 
 bool HandlerCardsInfo::checkMaxGemNum(int count) const {
-    return warnIfOverflowing({0, INT32_MAX, "GEM_NUM_CHECK_WARNING", "gem"}, count); // TODO(gem): the bag
+    const auto owned = static_cast<int>(HandlerGem::getInstance()->getGemBag().size());
+    return warnIfOverflowing({owned, GemConfig::getInstance()->gemBagLimit, "GEM_NUM_CHECK_WARNING", "gem"}, count);
 }
 
 bool HandlerCardsInfo::checkMaxArtifactNum(int count) const {
@@ -188,7 +190,7 @@ bool HandlerCardsInfo::checkMaxNum(ERewardItemType kind, int count) const {
     case ERewardItemType::Gem: return checkMaxGemNum(count);
     case ERewardItemType::GemChip:
     case ERewardItemType::GemPiece:
-    case ERewardItemType::UniversalPiece: return false; // TODO(gem): checkGemBagLimit
+    case ERewardItemType::UniversalPiece: return HandlerGem::getInstance()->checkGemBagLimit(count);
     case ERewardItemType::Artifact: return checkMaxArtifactNum(count);
     default: return false;
     }

@@ -33,6 +33,8 @@ struct InstanceState {
     std::vector<int> skillIds;      ///< Cards only: of the first three slots. An id of 0 or less changes nothing.
     std::optional<int> awakenLevel; ///< Heroes only.
     std::optional<int> level;       ///< Heroes only: shown, but without a bearing on the hit points.
+    std::optional<int> maxHp;       ///< Heroes only.
+    bool keepsLock = true;          ///< Heroes only: whether the player's lock counts in this mode.
     std::optional<int> hp;
     int64_t deathTime = 0; ///< Server time; 0 while alive.
 };

@@ -50,8 +50,16 @@ enum class CARD_ORDER : int32_t {
 enum class GEM_STARS : int32_t { One, Two, Three, Four, Five, All };
 enum class EQUIP_STARS : int32_t { One, Two, Three, Four, Five, All };
 
+enum class GEM_ORDER : int32_t {
+    StarDescending,
+    StarAscending,
+    TimeDescending,
+    TimeAscending,
+    LevelDescending,
+    LevelAscending,
+};
+
 enum class DECK_MODE_TYPE : int32_t; // TODO(deck): name the modes
-enum class GEM_ORDER : int32_t;      // TODO(gem): name the orders
 enum class EQUIP_ORDER : int32_t;    // TODO(equip): name the orders
 
 // An unknown race has no name, is white, and has the piece "null".

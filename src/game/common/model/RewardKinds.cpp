@@ -61,11 +61,9 @@ const Row* rowOf(ERewardItemType kind) {
         {CardPiece, {}, kAnyPiece},
         {Artifact, {}, kAnyPiece},
         {ArtifactPiece, {}, kAnyCard},
-        // TODO(hero): supply the names and icons of these, at the player's level
         {Hero, {}, kAnyCard},
         {HeroVariant, {}, kAnyCard},
         {HeroPiece, {}, kAnyCard},
-        // TODO(gem): supply the names of Gem and GemPiece
         // TODO(dungeon): supply the name and icon of DungeonMaterial
         // TODO(activity): supply the name of UniversalPiece: ids 4 and 5 are card pieces of that star, 14 and 15 hero's
         // TODO(monopoly): supply the name and icon of MonopolyProp

@@ -14,13 +14,13 @@ public:
     enum class Kind {
         Card,
         Artifact,
-        Hero,           // TODO(hero): supply
-        Gem,            // TODO(gem): supply
-        FundProduct,    // TODO(activity): supply
-        BattleZone,     // TODO(war): supply
-        MoneyBox,       // TODO(activity): supply
-        Materia,        // TODO(equip): supply
-        Equipment,      // TODO(equip): supply the quality's name followed by the equipment's
+        Hero,
+        Gem,
+        FundProduct, // TODO(activity): supply
+        BattleZone,  // TODO(war): supply
+        MoneyBox,    // TODO(activity): supply
+        Materia,
+        Equipment,
         TournamentBuff, // TODO(champion): supply
         Stronghold,     // TODO(legionwar): supply
     };

@@ -1,0 +1,113 @@
+#include "game/gem/model/GemConfig.h"
+
+#include "base/Translate.h"
+#include "base/XmlTable.h"
+#include "game/common/model/RewardKinds.h"
+#include "game/common/model/ServerTextNames.h"
+#include "gamedef/TableFile.h"
+#include "platform/Json.h"
+
+namespace qf {
+namespace {
+
+std::string starText(int star) {
+    constexpr std::string_view kKeys[GemConfig::kMaxStar] = {"GEM_TYPE_STAR1", "GEM_TYPE_STAR2", "GEM_TYPE_STAR3",
+                                                             "GEM_TYPE_STAR4", "GEM_TYPE_STAR5"};
+    return star >= 1 && star <= GemConfig::kMaxStar ? tr(kKeys[star - 1]) : "";
+}
+
+std::string shortestText(float number) {
+    return StringBuilder::strformat("%g", number);
+}
+
+std::optional<std::string> nameOf(int defId) {
+    const auto* def = GemConfig::getInstance()->getGemDef(defId);
+    return def ? std::optional(def->displayName) : std::nullopt;
+}
+
+} // namespace
+
+bool GemConfig::initialize() {
+    RewardKinds::getInstance()->supply({ERewardItemType::Gem, ERewardItemType::GemPiece},
+                                       {.name = [](int defId) { return nameOf(defId).value_or(""); }});
+    ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Gem, nameOf);
+    return readTypes() && readDefs();
+}
+
+bool GemConfig::readTypes() {
+    const XmlTable table("configs/GemType.xml");
+    for (const XmlRow& row : table.rows("Data")) {
+        GemType type;
+        std::string nameKey;
+        std::string descKey;
+        std::string skillTypes;
+        if (!row.readFields("m_iID", type.m_iID, "m_sDisplayName", nameKey, "m_iStar", type.m_iStar, "m_sClientRes",
+                            type.m_sClientRes, "m_bHeroGem", type.m_bHeroGem, "m_bGemChip", type.m_bGemChip,
+                            "m_vRelateSkillType", skillTypes, "m_sDesc", descKey, "m_iLibraryIndex",
+                            type.m_iLibraryIndex, "m_iGemCategory", type.m_iGemCategory, "m_iCombatPowerParam",
+                            type.m_iCombatPowerParam))
+            return false;
+        type.m_sDisplayName = tr(nameKey, starText(type.m_iStar));
+        type.m_sDesc = tr(descKey);
+        type.m_vRelateSkillType = parseJsonInts(skillTypes);
+        for (const int skillType : type.m_vRelateSkillType)
+            m_typeIdsBySkillType[skillType] = type.m_iID;
+        m_types.try_emplace(type.m_iID, type);
+    }
+    return bool(table);
+}
+
+bool GemConfig::readDefs() {
+    GameDef::GemDefMsgTable table;
+    if (!readTableFile(table, "configs/GemDef.xml.proto"))
+        return false;
+    for (const GameDef::GemDefMsg& row : table.item()) {
+        const GemType* type = getGemType(row.type());
+        GemDef def{
+            .id = row.id(),
+            .type = row.type(),
+            .displayName = type ? tr(row.displayname(), starText(type->m_iStar), row.lvl()) : tr(row.displayname()),
+            .Lvl = row.lvl(),
+            .EatExp = row.eatexp(),
+            .ExpToNextLvl = row.exptonextlvl(),
+            .desc = tr(row.desc(), shortestText(row.clientparam0()), shortestText(row.clientparam1())),
+            .hpAdd = row.hpadd(),
+            .atkAdd = row.atkadd(),
+            .rageAdd = row.rageadd(),
+            .iSellPrice = row.isellprice(),
+            .clientparam0 = row.clientparam0(),
+            .clientparam1 = row.clientparam1(),
+        };
+        m_defs.try_emplace(row.id(), std::move(def));
+    }
+    for (const auto& [id, def] : m_defs)
+        m_defIdsByTypeAndLevel.try_emplace({def.type, def.Lvl}, id);
+    return true;
+}
+
+const GemConfig::GemDef* GemConfig::getGemDef(int typeId, int level) const {
+    const int* id = findRow(m_defIdsByTypeAndLevel, std::pair(typeId, level));
+    return id ? getGemDef(*id) : nullptr;
+}
+
+bool GemConfig::isValid(int defId) const {
+    const GemDef* def = getGemDef(defId);
+    return def && hasGemType(def->type);
+}
+
+const GemConfig::GemType* GemConfig::getGemTypeBySkillId(int skillTypeId) const {
+    const int* typeId = findRow(m_typeIdsBySkillType, skillTypeId);
+    return typeId ? getGemType(*typeId) : nullptr;
+}
+
+void GemConfig::setGemSlotLevel(std::vector<int> cardLevels, std::vector<int> heroLevels) {
+    cardSlotLevels = std::move(cardLevels);
+    heroSlotLevels = std::move(heroLevels);
+}
+
+void GemConfig::setUnequipStarCost(std::vector<int> goldCosts, std::vector<int> cashCosts) {
+    unequipCoinCost = std::move(goldCosts);
+    unequipCashCost = std::move(cashCosts);
+}
+
+} // namespace qf
