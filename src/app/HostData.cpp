@@ -6,6 +6,7 @@
 #include "platform/settings/Cache.h"
 #include "platform/system/DeviceFacts.h"
 #include "platform/system/ISystemUtil.h"
+#include "game/role/model/HandlerRole.h"
 
 namespace qf {
 namespace {
@@ -17,7 +18,7 @@ const Config& config() {
 }
 
 int64_t playerId() {
-    return 0; // TODO(role): the id of the player model
+    return HandlerRole::getInstance()->getPlayerId();
 }
 
 std::string decimal(auto selector) {

@@ -62,6 +62,16 @@ std::string jsonText(const Json::Value& object, std::string_view name) {
     return member.isString() || member.isNumeric() ? member.asString() : "";
 }
 
+std::vector<int> parseJsonInts(std::string_view text) {
+    std::vector<int> numbers;
+    const Json::Value array = parseJsonArray(text).value_or(Json::Value());
+    for (const Json::Value& member : array) {
+        if (member.isInt())
+            numbers.push_back(member.asInt());
+    }
+    return numbers;
+}
+
 std::string writeJson(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";

@@ -6,6 +6,8 @@ namespace {
 constexpr void (*kModules[])(Sandbox&) = {
     answerDownloads,
     answerLogin,
+    answerRole,
+    answerCommon,
 };
 
 } // namespace

@@ -11,5 +11,7 @@ void teachAllAnswers(Sandbox& sandbox);
 
 void answerDownloads(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
+void answerRole(Sandbox& sandbox);
+void answerCommon(Sandbox& sandbox);
 
 } // namespace qf

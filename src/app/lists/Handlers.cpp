@@ -5,6 +5,10 @@
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "net/HandlerHeartbeat.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/HandlerTrade.h"
+#include "game/tutorial/model/HandlerTutorial.h"
 
 namespace qf {
 
@@ -14,13 +18,15 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerHeartbeat::getInstance(),
         // TODO(role): HandlerRole
         HandlerCombat::getInstance(),
+        HandlerRole::getInstance(),
+        // TODO(combat): HandlerCombat
         // TODO(map): HandlerMap
         // TODO(map): HandlerMaze
         // TODO(shop): HandlerMall
         // TODO(shop): HandlerRecharge
         // TODO(social): HandlerChat
         // TODO(upgrade): HandlerUpgrade
-        // TODO(common): HandlerCommon
+        HandlerCommon::getInstance(),
         // TODO(lobby): HandlerGameMenu
         // TODO(activity): HandlerCapsule
         // TODO(activity): HandlerActivity
@@ -31,10 +37,10 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(quests): HandlerEarnCoin
         // TODO(quests): HandlerAssistant
         // TODO(lobby): HandlerMisc
-        // TODO(tutorial): HandlerTutorial
+        HandlerTutorial::getInstance(),
         // TODO(tower): HandlerSkyGate
         // TODO(quests): HandlerAchievement
-        // TODO(common): HandlerTrade
+        HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),
         // TODO(lobby): HandlerPushService
         // TODO(dungeon): HandlerCrusade

@@ -10,6 +10,8 @@
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/login/view/ScreenLaunchLicense.h"
 #include "platform/edition/Config.h"
+#include "game/role/view/HandlerRoleInitializeATL.h"
+#include "game/tutorial/view/HandlerTutorialInitializeATL.h"
 
 namespace qf {
 
@@ -49,8 +51,8 @@ void addStartGameSteps(TimeLine& chain, bool relogin) {
     chain.then(std::make_unique<LoadServerListATL>());
     chain.then(std::make_unique<HandlerPlatformLoginATL>(LOGIN_PLATFORM_LAST_USED, relogin ? LOGIN_FLAG_FRESH : 0u));
     chain.then(std::make_unique<HandlerLoginATL>());
-    // TODO(role): HandlerRoleInitializeATL
-    // TODO(tutorial): HandlerTutorialInitializeATL
+    chain.then(std::make_unique<HandlerRoleInitializeATL>());
+    chain.then(std::make_unique<HandlerTutorialInitializeATL>());
     chain.then(std::make_unique<PreEnterScreenATL>());
     chain.then(std::make_unique<TeamOfServicesATL>());
     chain.then(std::make_unique<EnterScreenATL>());

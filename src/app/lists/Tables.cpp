@@ -12,13 +12,15 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/StringConfig.h"
 #include "game/evolve/model/InheritConfig.h"
+#include "game/role/model/RoleConfig.h"
+#include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {
 
 std::vector<IBaseConfig*> listTables() {
     return {
         DefineConfig::getInstance(), FunctionLockConfig::getInstance(),
-        // TODO(role): RoleConfig
+        RoleConfig::getInstance(),
         CardConfig::getInstance(),
         // TODO(gem): GemConfig
         DropSourceConfig::getInstance(),
@@ -27,6 +29,9 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(lobby): SettingConfig
         StringConfig::getInstance(), LoadingConfig::getInstance(),
         // TODO(tutorial): PortraitConfig
+        StringConfig::getInstance(),
+        // TODO(loading): LoadingConfig
+        PortraitConfig::getInstance(),
         // TODO(quests): AchieveConfig
         // TODO(tower): SkygateConfig
         FilterCharConfig::getInstance(),

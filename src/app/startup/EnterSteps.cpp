@@ -8,6 +8,7 @@
 #include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "platform/system/ISystemUtil.h"
+#include "game/role/model/HandlerRole.h"
 
 namespace qf {
 
@@ -33,7 +34,11 @@ void PostEnterScreenATL::onStart() {
 }
 
 void FirstLoginTutorialATL::onStart() {
-    // TODO(role): for a player without a gender, log GenderBoxShown once, show MsgBoxGenderSelection and return
+    if (HandlerRole::getInstance()->getGender() == GENDER::None) {
+        platformLog(LoginLogId::GenderBoxShown, true);
+        // TODO(role): show MsgBoxGenderSelection
+        return;
+    }
     // TODO(tutorial): TutorialMgr::triggerTutorial("first_login")
 }
 

@@ -4,6 +4,7 @@
 #include "loader/HttpLoaderEvent.h"
 #include "platform/Json.h"
 #include "platform/edition/Config.h"
+#include "game/role/model/HandlerRole.h"
 
 namespace qf {
 
@@ -17,9 +18,12 @@ void TeamOfServicesATL::onLoadComplete(const HttpLoaderEvent& event) {
     setLatestVersion((*document)["latestversion"].asInt());
 }
 
+int32_t TeamOfServicesATL::getLatestVersion() const {
+    return HandlerRole::getInstance()->getProfile().newestTermsVersion;
+}
+
 void TeamOfServicesATL::setLatestVersion(int32_t version) {
-    m_latestVersion = version;
-    // TODO(role): tell the player model, from which MsgBoxAgreement takes it
+    HandlerRole::getInstance()->editProfile().newestTermsVersion = version;
 }
 
 void TeamOfServicesATL::onStart() {
@@ -31,9 +35,8 @@ bool TeamOfServicesATL::onInternalUpdate(float /*dt*/) {
     if (Config::getInstance()->getLanguage() == LANGUAGES::Japanese)
         return false;
 
-    // TODO(role): judge the player model's accepted version
-    const Verdict verdict = judge(kUnobtainable, m_latestVersion);
-    // TODO(role): show MsgBoxAgreement while the verdict is Ask
+    const Verdict verdict = judge(HandlerRole::getInstance()->getProfile().acceptedTermsVersion, getLatestVersion());
+    // TODO(boxes): show MsgBoxAgreement while the verdict is Ask
     return verdict != Verdict::Pass;
 }
 

@@ -28,14 +28,12 @@ public:
 
     /// Takes the latest version from a published document. No edition asks for one: they all have kLatestVersion.
     void onLoadComplete(const HttpLoaderEvent& event);
-    int32_t getLatestVersion() const { return m_latestVersion; }
+    int32_t getLatestVersion() const;
 
 private:
     void setLatestVersion(int32_t version);
     void onStart() override;
     bool onInternalUpdate(float dt) override;
-
-    int32_t m_latestVersion = kNotYetKnown;
 };
 
 } // namespace qf

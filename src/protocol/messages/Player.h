@@ -6,6 +6,7 @@
 #include "protocol/records/Common.h"
 #include "protocol/records/FixedArray.h"
 #include "protocol/records/FixedText.h"
+#include "protocol/records/PlayerProperty.h"
 
 namespace qf {
 
@@ -78,7 +79,7 @@ struct MsgPlayerConfig : Message<MsgPlayerConfig, 2001>, MsgConfig {};
 
 /// One value of the profile has changed.
 struct MsgPlayerProp : Message<MsgPlayerProp, 2006> {
-    int32_t kind = 0;
+    PlayerProperty kind{};
     int64_t value = 0;
 
     void fields(auto& io) { io(kind, value); }

@@ -9,6 +9,7 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/System.h"
+#include "game/role/model/HandlerRole.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ bool warnIfOverflowing(const Bag& bag, int count) {
 }
 
 void announceArtifacts() {
-    // TODO(role): raise CARDS_INFO_UPDATE
+    HandlerRole::getInstance()->notifyRoleEvent(HandlerRoleEvent::CARDS_INFO_UPDATE);
 }
 
 } // namespace
@@ -167,11 +168,13 @@ void HandlerCardsInfo::requestArtifactExchange(int defId) {
 }
 
 bool HandlerCardsInfo::checkMaxCardNum(int count) const {
-    return warnIfOverflowing({0, INT32_MAX, kCardBagFull, "card"}, count); // TODO(role): the bag
+    const HandlerRole& role = *HandlerRole::getInstance();
+    return warnIfOverflowing({role.getCurrCardNum(), role.getCardSoftUpperLimit(), kCardBagFull, "card"}, count);
 }
 
 bool HandlerCardsInfo::checkMaxHeroNum(int count) const {
-    return warnIfOverflowing({0, INT32_MAX, kHeroBagFull, "rune"}, count); // TODO(role): the bag
+    const HandlerRole& role = *HandlerRole::getInstance();
+    return warnIfOverflowing({role.getCurrHeroNum(), role.getRuneSoftUpperLimit(), kHeroBagFull, "rune"}, count);
 }
 
 bool HandlerCardsInfo::checkMaxGemNum(int count) const {
@@ -180,7 +183,8 @@ bool HandlerCardsInfo::checkMaxGemNum(int count) const {
 }
 
 bool HandlerCardsInfo::checkMaxArtifactNum(int count) const {
-    return warnIfOverflowing({getArtifactNum(), 50, "ARTIFACT_NUM_CHECK_WARNING"}, count); // TODO(role): the limit
+    const int limit = HandlerRole::getInstance()->getArtifactLimit();
+    return warnIfOverflowing({getArtifactNum(), limit, "ARTIFACT_NUM_CHECK_WARNING"}, count);
 }
 
 bool HandlerCardsInfo::checkMaxNum(ERewardItemType kind, int count) const {
@@ -247,7 +251,7 @@ void HandlerCardsInfo::onMsgArtifactUpgradeRes(const MsgArtifactLevelUpRes& mess
         return;
     if (CardData* artifact = findArtifact(message.artifactId)) {
         artifact->initWithCardType(artifact->m_iTypeID, artifact->m_iLvl + 1, false, DECK_USAGE::Artifact);
-        // TODO(role): raise ARTIFACT_LEVEL_UP
+        HandlerRole::getInstance()->notifyRoleEvent(HandlerRoleEvent::ARTIFACT_LEVEL_UP);
     }
 }
 
@@ -282,7 +286,7 @@ bool HandlerCardsInfo::removeArtifact(int64_t insId) {
 
 void HandlerCardsInfo::refreshArtifactInfo() {
     constexpr std::string_view kSeparator = "|";
-    const std::string key = formatText("QX_ARTIFACT_INFO_#0", 0); // TODO(role): the player's id
+    const std::string key = formatText("QX_ARTIFACT_INFO_#0", HandlerRole::getInstance()->getPlayerId());
     for (const std::string& piece : StringUtil::splitString(Cache::getString(key), kSeparator)) {
         if (const int typeId = StringUtil::str2int(piece); typeId != 0)
             m_heldArtifactTypes.insert(static_cast<uint16_t>(typeId));

@@ -49,6 +49,8 @@ public:
     virtual const SC_HEROINFO_EX* findHero(int /*insId*/) const { return nullptr; }
     /// The ids that a deck editor may choose from. `owner` is for a mode with several troops.
     virtual std::vector<int> listInstances(InstanceKind, int64_t /*owner*/) const { return {}; }
+    /// What stands at that place of the mode's own deck, if it shares the deck screens; 0 for nothing.
+    virtual int getDeckedInstance(InstanceKind, int /*position*/) const { return 0; }
     /// Asked only about an instance whose record was found. Nothing means that the mode does not know it after all.
     virtual std::optional<InstanceState> getState(InstanceKind, int /*insId*/) const { return InstanceState{}; }
 

@@ -144,7 +144,7 @@ void ButtonCardHeadGemEquipedInfo::updateUi() {
     updateName();
     updateAvatar();
     updateStar();
-    setGrayed(getCardData().m_llInsId == 0); // TODO(role): unless the player has the type
+    setGrayed(getCardData().m_llInsId == 0 && !HandlerRole::getInstance()->hasCardInfoByTypeId(getCardData().m_iTypeID));
 }
 
 } // namespace qf

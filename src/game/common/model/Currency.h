@@ -12,17 +12,20 @@ struct Currency {
     EShopMoney shopMoney;
     std::string_view icon;         ///< "null" for none.
     std::string_view notEnoughKey; ///< The text for a price that the player cannot pay; may be empty.
-    bool isTraded = false;         ///< A price in it is checked against the balance before it is paid.
+    std::string_view tradeNameKey; ///< Its name when `pay` finds it short. Empty for one that `pay` never passes.
     bool hasPriceIcon = true;
 
     /// An unknown number gives the row of no currency, which has no icon.
     static const Currency& of(money_type money);
     static const Currency& of(EShopMoney shopMoney);
 
+    bool isTraded() const { return !tradeNameKey.empty(); }
+    /// What the player holds of it.
+    int64_t getBalance() const;
     /// The icon beside a price, or "null".
     std::string_view getPriceIcon() const;
     /// What a price in this currency is checked as.
-    money_type getTradedMoney() const { return isTraded ? money : money_type::None; }
+    money_type getTradedMoney() const { return isTraded() ? money : money_type::None; }
 };
 
 } // namespace qf

@@ -54,7 +54,7 @@ public:
     /// What the locks ask of the player's state. The handlers that know fill these in when they initialise.
     struct Hooks {
         /// Nothing until the player's state has arrived.
-        std::function<std::optional<Player>()> getPlayer = [] { return std::nullopt; }; // TODO(role): fill
+        std::function<std::optional<Player>()> getPlayer = [] { return std::nullopt; };
         std::function<bool()> hasCampaignProgress = [] { return true; };                // TODO(map): fill
         std::function<bool(const CampaignStage&)> isStagePassed = [](const CampaignStage&) { return false; };
     } hooks;

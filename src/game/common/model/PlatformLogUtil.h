@@ -29,6 +29,7 @@ public:
         PlatformLoginSucceeded = 1500,
         LoginServerReached = 1600,
         GameServerReached = 1700,
+        PlayerLoaded = 1800,
         LobbyEntered = 2000,
         GenderChosen = 3000,
         GenderBoxShown = 3074,

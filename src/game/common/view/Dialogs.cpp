@@ -11,8 +11,8 @@ void announce(RewardNotice reward, const RewardShowOptions& options) {
     box->show(options);
 }
 
-void noticeText(std::string text) {
-    announce(TextTip{.text = std::move(text)});
+void noticeText(std::string text, const RewardShowOptions& options) {
+    announce(TextTip{.text = std::move(text)}, options);
 }
 
 void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) {

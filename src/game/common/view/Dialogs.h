@@ -13,7 +13,7 @@ namespace qf {
 void announce(RewardNotice reward, const RewardShowOptions& options = {});
 
 /// A short message that waits its turn in the queue of boxes. A tap dismisses it.
-void noticeText(std::string text);
+void noticeText(std::string text, const RewardShowOptions& options = {});
 
 /// notice("BAG_FULL"), notice("NEED_LEVEL_#0", level). The values cannot add markup.
 template <class... Values>

@@ -1,12 +1,14 @@
 #include "game/gem/model/HandlerGem.h"
 
 #include "game/cards/model/CardData.h"
+#include "game/common/model/Currency.h"
 #include "game/common/view/Dialogs.h"
 #include "game/hero/model/HeroData.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -35,8 +37,8 @@ Request paidWith(money_type money) {
     return request;
 }
 
-int64_t balanceOf(money_type /*money*/) {
-    return 0; // TODO(role): the player's balance
+int64_t balanceOf(money_type money) {
+    return Currency::of(money).getBalance();
 }
 
 } // namespace
@@ -140,7 +142,10 @@ void HandlerGem::requestGemParam(int gemId, bool lock) {
     if (gem == m_gemBag.end())
         return;
     m_locksBeforeRequest.try_emplace(gemId, std::exchange(gem->second.locked, lock));
-    sendMessage(MsgLockGemReq{.gemId = gemId, .locked = lock});
+    MsgLockGemReq request;
+request.gemId = gemId;
+request.locked = lock;
+sendMessage(request);
 }
 
 void HandlerGem::onMsgLockGemRes(const MsgLockGemRes& message) {
@@ -215,12 +220,12 @@ void HandlerGem::nofitySelectCard(const HandlerGemEvent::SelectCard& selection) 
 
 bool HandlerGem::requestEquipGemsReq(const HandlerGemEvent::SelectCard& selection, const std::vector<int>& gemIds,
                                      const std::vector<int>& slotIndexes) {
-    return sendMessage(MsgEquipGemsReq{
-        .isCard = selection.kind == HandlerGemEvent::SelectCard::Kind::Card,
-        .ownerId = selection.id,
-        .gemIds = gemIds,
-        .slotIndexes = slotIndexes,
-    });
+    MsgEquipGemsReq request;
+request.isCard = selection.kind == HandlerGemEvent::SelectCard::Kind::Card;
+request.ownerId = selection.id;
+request.gemIds = gemIds;
+request.slotIndexes = slotIndexes;
+return sendMessage(request);
 }
 
 HandlerGem::UnEquipCost HandlerGem::getUnEquipCost(int gemId) const {
@@ -251,7 +256,9 @@ void HandlerGem::unEquipIfAffordable(int gemId) {
 }
 
 bool HandlerGem::requestUnEquipGemReq(int gemId) {
-    return sendMessage(MsgUnEquipGemsReq{.gemId = gemId});
+    MsgUnEquipGemsReq request;
+request.gemId = gemId;
+return sendMessage(request);
 }
 
 void HandlerGem::setSlots(bool isCard, const GemEquiption& equiption) {
@@ -366,7 +373,9 @@ bool HandlerGem::requestGemChipExchangeList() {
 }
 
 bool HandlerGem::requestGemChipExchange(int exchangeId) {
-    return sendMessage(MsgGemChipExchangeReq{.exchangeId = exchangeId});
+    MsgGemChipExchangeReq request;
+request.exchangeId = exchangeId;
+return sendMessage(request);
 }
 
 void HandlerGem::onMsgGemChipExchangeListResult(const MsgQueryGemChipExchangeListResult& message) {

@@ -85,6 +85,10 @@ public:
     const HERO_TYPE_tag* getHeroType(int typeId) const { return findRow(m_types, typeId); }
     const HERO_DEF_tag* getHeroDef(int defId) const { return findRow(m_defs, defId); }
     const HERO_DEF_tag* getHeroDef(int typeId, int level) const;
+    const HERO_TYPE_tag* getHeroTypeOfDef(int defId) const {
+        const HERO_DEF_tag* def = getHeroDef(defId);
+        return def ? getHeroType(def->typeId) : nullptr;
+    }
 
     const HERO_AWAKEN_tag* getHeroAwaken(int awakenId) const {
         return findRow(m_awakenings, &HERO_AWAKEN_tag::AwakenID, awakenId);

@@ -1,0 +1,128 @@
+#include "sandbox/server/SandboxPlayers.h"
+
+#include "base/TimeUtil.h"
+
+namespace qf {
+namespace {
+
+using Kind = SandboxPlayer::Kind;
+
+constexpr int32_t kLatestTerms = 3;
+constexpr int16_t kLastTutorial = 200;
+
+const std::map<ERewardItemType, money_type> kMoneyOfRewards = {
+    {ERewardItemType::Gold, money_type::Gold},
+    {ERewardItemType::Cash, money_type::Cash},
+    {ERewardItemType::Scroll, money_type::Scroll},
+    {ERewardItemType::Honor, money_type::Honor},
+    {ERewardItemType::Energy, money_type::Energy},
+    {ERewardItemType::SkyGateScore, money_type::SkyGateScore},
+    {ERewardItemType::CrusadeScore, money_type::CrusadeScore},
+    {ERewardItemType::GuildScore, money_type::GuildScore},
+    {ERewardItemType::GemChip, money_type::GemChip},
+    {ERewardItemType::Ore, money_type::Ore},
+    {ERewardItemType::PeakArenaCoin, money_type::PeakArenaCoin},
+    {ERewardItemType::MagicBookScore, money_type::MagicBookScore},
+    {ERewardItemType::PeachHouseCoin, money_type::PeachHouseCoin},
+    {ERewardItemType::GuildPoint, money_type::GuildPoint},
+    {ERewardItemType::GambleScore, money_type::GambleScore},
+    {ERewardItemType::SevenDayScore, money_type::SevenDayScore},
+    {ERewardItemType::ArtifactScore, money_type::ArtifactScore},
+    {ERewardItemType::MonopolyCoin, money_type::MonopolyCoin},
+    {ERewardItemType::MonopolyMoney, money_type::MonopolyMoney},
+};
+
+void establish(SandboxPlayer& player, const char* name, GENDER gender, int32_t level) {
+    player.profile.name = name;
+    player.profile.gender = static_cast<int32_t>(gender);
+    player.setLevel(level);
+    player.profile.exp = 40 * level;
+    player.properties[PlayerProperty::Power] = 615 * level;
+    player.acceptedTermsVersion = kLatestTerms;
+    for (int16_t tutorial = 1; tutorial <= kLastTutorial; ++tutorial)
+        player.completedTutorials.insert(tutorial);
+}
+
+SandboxPlayer makePlayer(Kind kind) {
+    using enum money_type;
+    SandboxPlayer player{.kind = kind};
+    player.profile.faceId = 1;
+    player.profile.currentDeckId = 1;
+    player.profile.energyBaseTime = TimeUtil::getNowTimeStamp();
+    player.properties = {{PlayerProperty::CardSoftLimit, 300}, {PlayerProperty::HeroSoftLimit, 60}, {PlayerProperty::ChatReportLimit, 5}};
+    switch (kind) {
+    case Kind::Veteran:
+        establish(player, "Maribel", GENDER::Female, 30);
+        player.profile.mazeDice = 6;
+        player.profile.chargeState = 1;
+        player.properties[PlayerProperty::AreaWinRate] = 87;
+        player.properties[PlayerProperty::EliteWinRate] = 64;
+        player.balances = {{Gold, 482'600}, {Cash, 1'250}, {Energy, 86}, {Scroll, 12}, {Honor, 3'400}, {CrusadeScore, 760},
+                           {GuildScore, 540}, {GuildPoint, 220}, {PeakArenaCoin, 310}, {GemChip, 145}, {Ore, 58}, {SkillScore, 930},
+                           {DragonCoin, 18}, {MagicBookScore, 75}, {PeachHouseCoin, 40}, {GambleScore, 120}, {ArtifactScore, 260}};
+        break;
+    case Kind::Regular:
+        establish(player, "Brannoch", GENDER::Male, 12);
+        player.balances = {{Gold, 36'900}, {Cash, 140}, {Energy, 104}, {Scroll, 2}, {Honor, 350}};
+        break;
+    case Kind::Newcomer:
+        player.profile.name = "Wanderer";
+        player.setLevel(1);
+        player.balances = {{Gold, 2'000}, {Energy, 120}};
+        break;
+    }
+    return player;
+}
+
+} // namespace
+
+SandboxPlayer& SandboxPlayers::current() {
+    const auto found = m_players.find(m_currentId);
+    return found != m_players.end() ? found->second : startAs(m_players.empty() ? Kind::Veteran : Kind::Regular);
+}
+
+SandboxPlayer& SandboxPlayers::startAs(Kind kind) {
+    SandboxPlayer& player = m_players[m_currentId] = makePlayer(kind);
+    player.profile.playerId = m_currentId;
+    for (const Furnish& furnish : m_furnishers)
+        furnish(player);
+    return player;
+}
+
+void SandboxPlayers::enterGame(Session& session, int64_t playerId) {
+    if (auto unclaimed = m_players.extract(kNobody)) {
+        unclaimed.key() = unclaimed.mapped().profile.playerId = playerId;
+        m_players.insert(std::move(unclaimed));
+    }
+    m_currentId = playerId;
+    current().pushEverything(session);
+}
+
+void SandboxPlayers::deliverPurchase(Session& session, E_NORMAL_BUY_TYPE type, int32_t param) {
+    if (const auto deliverer = m_deliverers.find(type); deliverer != m_deliverers.end())
+        deliverer->second(session, current(), param);
+}
+
+void SandboxPlayers::grant(Session& session, const RewardItem& reward) {
+    SandboxPlayer& player = current();
+    if (const auto granter = m_granters.find(reward.kind); granter != m_granters.end()) {
+        granter->second(session, player, reward);
+    } else if (const auto money = kMoneyOfRewards.find(reward.kind); money != kMoneyOfRewards.end()) {
+        player.earn(session, money->second, reward.count);
+    } else if (reward.kind == ERewardItemType::Experience) {
+        player.gainExp(session, reward.count);
+    } else if (reward.kind == ERewardItemType::Card) {
+        for (int i = 0; i < reward.count; ++i)
+            player.addCard(session, reward.id);
+    } else if (reward.kind == ERewardItemType::Hero) {
+        for (int i = 0; i < reward.count; ++i)
+            player.addHero(session, {.record = {.heroDefId = reward.id}});
+    }
+}
+
+void SandboxPlayers::grant(Session& session, const std::vector<RewardItem>& rewards) {
+    for (const RewardItem& reward : rewards)
+        grant(session, reward);
+}
+
+} // namespace qf

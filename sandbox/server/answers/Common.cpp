@@ -1,0 +1,97 @@
+#include "protocol/messages/Mall.h"
+#include "protocol/messages/System.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Login.h"
+
+namespace qf {
+namespace {
+
+// These follow define.xml and NormalBuyCost.xml in sandbox/content/tables/configs.
+constexpr int kEnergyPerPurchase = 60;
+
+int priceOfNext(int boughtToday, bool isVip) {
+    const int price = boughtToday < 2 ? 20 : 50;
+    return isVip ? price * 4 / 5 : price;
+}
+
+MsgQueryGlobalConfigResult makeGlobalConfig() {
+    MsgQueryGlobalConfigResult config;
+    config.evolveMinStar = 3;
+    config.evolveMaxStar = 5;
+    config.inheritRateFactor = 1;
+    config.guildCreateCost = 500;
+    config.guildMaxMembers = 30;
+    config.guildRecruitCost = 20;
+    config.guildMaxApplications = 3;
+    config.guildActivityFirst = 100;
+    config.guildActivitySecond = 300;
+    config.guildActivityThird = 600;
+    config.guildBattleCardReborn = config.crusadeCardReborn = 1'800;
+    config.guildBattleHeroReborn = config.crusadeHeroReborn = 3'600;
+    config.guildBattleHeroTreasure = {10, 20, 30, 40, 50};
+    config.guildBattleCardTreasure = {2, 4, 6, 8, 10};
+    config.guildBattleShippingTime = 7'200;
+    config.guildWarAttackBase = 100;
+    config.crusadeCardRelivePrice = 0.5f;
+    config.crusadeHeroRelivePrice = 1;
+    config.gemUpgradePriceExponent = 1;
+    config.cardGemSlotLevels = {10, 20, 30};
+    config.heroGemSlotLevels = {15, 25, 35};
+    config.gemUnequipGold = {1'000, 2'000, 5'000, 0, 0};
+    config.gemUnequipCash = {0, 0, 0, 10, 20};
+    config.gemBagCapacity = 200;
+    config.piecePlunderChancesPerBuy = 5;
+    config.cardPieceOpenLevel = 15;
+    config.towerBonusPerStar = 100;
+    config.towerBonusPerStarFive = 200;
+    return config;
+}
+
+void pushBuyCounts(Session& session, SandboxPlayer& player) {
+    MsgNormalBuyCount message;
+    for (int32_t type = 0; type < static_cast<int32_t>(E_NORMAL_BUY_TYPE::Last); ++type)
+        message.counts.push_back({type, player.buyCounts[E_NORMAL_BUY_TYPE{type}]});
+    session.send(message);
+}
+
+void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& request) {
+    SandboxPlayer& player = players.current();
+    MsgNormalBuyRes answer;
+    answer.count = request.count;
+    answer.type = request.type;
+    answer.param = request.param;
+
+    const E_NORMAL_BUY_TYPE type{request.type};
+    if (request.type < 0) { // A new day.
+        player.buyCounts.clear();
+    } else if (player.charge(session, money_type::Cash, priceOfNext(player.buyCounts[type], player.profile.vip == 1))) {
+        player.buyCounts[type] += request.count;
+        players.deliverPurchase(session, type, request.param);
+    } else {
+        answer.result = MsgNormalBuyRes::Result::NotEnoughCash;
+    }
+    pushBuyCounts(session, player);
+    session.send(answer);
+}
+
+} // namespace
+
+void answerCommon(Sandbox& sandbox) {
+    SandboxPlayers& players = playersOf(sandbox);
+    whenPlayerEnters(sandbox, [&players](Session& session) {
+        session.send(makeGlobalConfig());
+        pushBuyCounts(session, players.current());
+    });
+    players.onPurchase(E_NORMAL_BUY_TYPE::Energy, [](Session& session, SandboxPlayer& player, int32_t) {
+        player.earn(session, money_type::Energy, kEnergyPerPurchase);
+    });
+    sandbox.messages().on([&players](Session& session, const MsgNormalBuyReq& request) { buy(session, players, request); });
+    sandbox.messages().on([](Session& session, const MsgOperationActInfoReq& request) {
+        MsgOperationActInfoRes answer;
+        answer.operationType = request.operationType;
+        session.send(answer);
+    });
+}
+
+} // namespace qf

@@ -1,0 +1,199 @@
+#include "protocol/messages/Cards.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/SkillCards.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Login.h"
+
+#include <utility>
+
+namespace qf {
+namespace {
+
+constexpr int kRenameCash = 100;
+constexpr int kSkillCardScore = 10;
+constexpr int kHeroGold = 2'000;
+constexpr int kHeroSkillHonor = 100;
+constexpr int kTalentHonor = 200;
+constexpr int kTalentCash = 20;
+/// In the sample tables a skill's or a talent's id is its type in hundreds, plus its level.
+constexpr int kIdsPerType = 100;
+constexpr int kMaxSkillLevel = 15;
+constexpr int kTalentTypes = 12;
+constexpr int kMaxAwakenLevel = 5;
+
+bool isSlotOf(const auto& slots, int32_t slot) {
+    return slot >= 0 && slot < std::ssize(slots);
+}
+
+void answerProfile(MessageServer& server, SandboxPlayers& players) {
+    server.on([&players](Session& session, const MsgChgUserName& request) {
+        SandboxPlayer& player = players.current();
+        int64_t& renames = player.properties[PlayerProperty::RenameCount];
+        MsgChgUserNameRes answer;
+        answer.playerId = player.profile.playerId;
+        answer.name = request.name;
+        if (renames == 0 || player.charge(session, money_type::Cash, kRenameCash)) {
+            player.profile.name = request.name;
+            ++renames;
+        } else {
+            answer.result = PlainResult::Failed;
+        }
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgSelectUserSex& request) {
+        MsgSelectUserSexRes answer;
+        answer.gender = players.current().profile.gender = request.gender;
+        session.send(answer);
+    });
+    server.on([&players](Session&, const MsgServiceNotifyVersionUp& request) {
+        players.current().acceptedTermsVersion = request.acceptedTermsVersion;
+    });
+}
+
+void answerTutorials(MessageServer& server, SandboxPlayers& players) {
+    server.on([&players](Session& session, const MsgGetCourseInfo&) {
+        const auto& completed = players.current().completedTutorials;
+        MsgCourseInfo answer;
+        answer.courseIds.assign(completed.begin(), completed.end());
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgAddCourse& request) {
+        players.current().completedTutorials.insert(request.courseId);
+        MsgAddCourseRes answer;
+        answer.courseId = request.courseId;
+        session.send(answer);
+    });
+}
+
+void answerDecks(MessageServer& server, SandboxPlayers& players) {
+    server.on([&players](Session& session, const MsgCardGroupRequest&) { players.current().pushDecks(session); });
+    server.on([&players](Session& session, const MsgSelCardGroup& request) {
+        players.current().profile.currentDeckId = request.groupId;
+        session.send(request);
+    });
+    server.on([&players](Session& session, const MsgSerOptCardGroupRequest& request) {
+        auto& decks = players.current().decks;
+        MsgSerOptCardGroup answer;
+        answer.group = request.group;
+        if (decks.contains(request.group.groupId))
+            decks[request.group.groupId] = request.group;
+        else
+            answer.result = PlainResult::Failed;
+        session.send(answer);
+    });
+}
+
+void answerCards(MessageServer& server, SandboxPlayers& players) {
+    server.on([&players](Session& session, const MsgCardParamUpdate& request) {
+        MsgCardParamUpdateRes answer;
+        answer.cardId = request.cardId;
+        if (SC_CARDINFO* card = players.current().findCard(request.cardId))
+            answer.flags = card->flags = request.flags;
+        else
+            answer.result = PlainResult::Failed;
+        session.send(answer);
+    });
+    server.on([&players, proceeds = 0](Session& session, const MsgSellSkillCardReq& request) mutable {
+        for (const int32_t cardId : request.skillCardIds) {
+            players.current().removeCard(session, cardId);
+            proceeds += kSkillCardScore;
+        }
+        if (request.part != BatchMarker::Last)
+            return;
+        MsgSellSkillCardRes answer;
+        answer.amount = std::exchange(proceeds, 0);
+        players.current().earn(session, money_type::SkillScore, answer.amount);
+        session.send(answer);
+    });
+}
+
+void answerHeroes(MessageServer& server, SandboxPlayers& players) {
+    server.on([&players](Session& session, const MsgHeroParamUpdate& request) {
+        MsgHeroParamUpdateRes answer;
+        answer.heroId = request.heroId;
+        if (auto* hero = players.current().findHero(request.heroId))
+            answer.flags = hero->flags = request.flags;
+        else
+            answer.result = PlainResult::Failed;
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgHeroSell& request) {
+        for (const int32_t heroId : request.heroIds)
+            players.current().removeHero(session, heroId);
+        players.current().earn(session, money_type::Gold, kHeroGold * std::ssize(request.heroIds));
+        if (request.marker == BatchMarker::Last)
+            session.send(MsgHeroSellRes());
+    });
+    server.on([&players](Session& session, const MsgHeroSkillStrengthReq& request) {
+        auto* hero = players.current().findHero(request.heroId);
+        if (hero && isSlotOf(hero->record.skillIds, request.skillSlot)) {
+            int32_t& skillId = hero->record.skillIds[request.skillSlot];
+            if (skillId % kIdsPerType < kMaxSkillLevel && players.current().charge(session, money_type::Honor, kHeroSkillHonor)) {
+                ++skillId;
+                SandboxPlayer::pushHero(session, *hero);
+            }
+        }
+        session.send(MsgHeroSkillStrengthRes());
+    });
+    server.on([&players](Session& session, const MsgHeroAwakeReq& request) {
+        MsgHeroAwakeRes answer;
+        answer.heroId = request.heroId;
+        auto* hero = players.current().findHero(request.heroId);
+        if (!hero)
+            answer.result = MsgHeroAwakeRes::Result::NoSuchHero;
+        else if (hero->awakenLevel >= kMaxAwakenLevel)
+            answer.result = MsgHeroAwakeRes::Result::AtMaximum;
+        else
+            answer.awakenLevel = ++hero->awakenLevel;
+        session.send(answer);
+    });
+}
+
+/// A new talent is of the next type, at the same level.
+void answerTalents(MessageServer& server, SandboxPlayers& players) {
+    struct Offer {
+        int32_t slot = 0;
+    };
+    server.on([&players](Session& session, const MsgHeroEvolutReq& request) {
+        SandboxPlayer& player = players.current();
+        const bool paysCash = request.payment == MsgHeroEvolutReq::Payment::Cash;
+        MsgHeroEvolutRes answer;
+        answer.heroId = request.heroId;
+        auto* hero = player.findHero(request.heroId);
+        if (!hero || !isSlotOf(hero->record.talentIds, request.talentSlot)) {
+            answer.result = MsgHeroEvolutRes::Result::NoSuchHero;
+        } else if (!player.charge(session, paysCash ? money_type::Cash : money_type::Honor, paysCash ? kTalentCash : kTalentHonor)) {
+            answer.result = MsgHeroEvolutRes::Result::NotEnoughMoney;
+        } else {
+            const auto [type, level] = std::div(hero->record.talentIds[request.talentSlot], kIdsPerType);
+            answer.talentId = (type % kTalentTypes + 1) * kIdsPerType + std::max(level, 1);
+            player.state<Offer>().slot = request.talentSlot;
+            ++hero->record.talentLevels[request.talentSlot];
+            SandboxPlayer::pushHero(session, *hero);
+        }
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgHeroEvolutConfirm& request) {
+        if (auto* hero = players.current().findHero(request.heroId); hero && request.talentId != 0) {
+            hero->record.talentIds[players.current().state<Offer>().slot] = request.talentId;
+            SandboxPlayer::pushHero(session, *hero);
+        }
+    });
+}
+
+} // namespace
+
+void answerRole(Sandbox& sandbox) {
+    SandboxPlayers& players = playersOf(sandbox);
+    whenPlayerEnters(sandbox, [&players, &login = sandbox.state<LoginState>()](Session& session) {
+        players.enterGame(session, login.accountId);
+        MsgServiceNotifyVersionInfo terms;
+        terms.termsVersion = players.current().acceptedTermsVersion;
+        session.send(terms);
+    });
+    for (const auto teach : {answerProfile, answerTutorials, answerDecks, answerCards, answerHeroes, answerTalents})
+        teach(sandbox.messages(), players);
+}
+
+} // namespace qf

@@ -1,0 +1,38 @@
+#include "game/common/model/NoticeQueues.h"
+
+#include "protocol/messages/Chat.h"
+
+namespace qf {
+
+void NoticeQueues::queueNotice(const MsgMarqueeNotify& message) {
+    const NOTICE_INFO_tag notice{.repeatCount = message.repeatCount,
+                                 .text = message.text,
+                                 .params = message.params,
+                                 .channel = Channel{message.kind},
+                                 .isPlain = message.textMode == MsgMarqueeNotify::TextMode::Literal};
+    const auto addTo = [&notice](Queue& queue) {
+        queue.push_back(notice);
+        if (queue.size() > kMaxNotices)
+            queue.pop_front();
+    };
+    switch (notice.channel) {
+    case Channel::SystemAndNormal:
+        addTo(m_system);
+        addTo(m_normal);
+        break;
+    case Channel::Normal: addTo(m_normal); break;
+    case Channel::System: addTo(m_system); break;
+    case Channel::WarBattle: addTo(m_warBattle); break;
+    case Channel::LegionNewWar: addTo(m_legionNewWar); break;
+    }
+}
+
+NoticeQueues::Notice NoticeQueues::pop(Queue& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    NOTICE_INFO_tag oldest = std::move(queue.front());
+    queue.pop_front();
+    return oldest;
+}
+
+} // namespace qf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+namespace qf {
+
+struct MsgUINotify;
+
+/// Shows the texts that the server asks for by number.
+struct ServerNotices {
+    // Three of them depend on other modules, whose handlers fill these in when they initialise.
+
+    // TODO(social): fill
+    std::function<bool()> wantsFriendRequestFeedback = [] { return false; };
+    // TODO(achievement): fill with HandlerAchievement::requestAchieveList
+    std::function<void()> onAchievementAlreadyClaimed = [] {};
+    /// Whether the player has entered that guild dungeon, and is on its screen or in one of its fights.
+    // TODO(legion_copy): fill
+    std::function<bool(int dungeon)> isInGuildDungeon = [](int) { return false; };
+
+    void show(const MsgUINotify& message) const;
+};
+
+} // namespace qf

@@ -1,0 +1,77 @@
+// The model's life. What it does with messages is in HandlerRoleProfile.cpp and HandlerRoleCollection.cpp.
+
+#include "game/role/model/HandlerRole.h"
+
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/view/MoneyButton.h"
+
+#include <utility>
+
+namespace qf {
+namespace {
+
+constexpr GameDefine::INSTANCE_SRC kOwnSources[] = {GameDefine::INSTANCE_SRC_ROLE, GameDefine::INSTANCE_SRC_PVP_GODS};
+
+} // namespace
+
+HandlerRole::HandlerRole()
+    : RoleDecks(static_cast<const RoleCollection&>(*this)), DeckFigures(this), RoleSelections(*this, *this) {}
+
+HandlerRole* HandlerRole::getInstance() {
+    static auto* instance = new HandlerRole;
+    return instance;
+}
+
+bool HandlerRole::initialize() {
+    subscribeToProfile();
+    subscribeToCards();
+    subscribeToHeroes();
+    subscribeToDecks();
+
+    for (const auto source : kOwnSources)
+        InstanceSources::supply(source, *this);
+    FunctionLockConfig::getInstance()->hooks.getPlayer = [this] {
+        return isInitialized() ? std::optional(FunctionLockConfig::Player{getLevel(), isVip()}) : std::nullopt;
+    };
+    MoneyButton::balances().getMoney = [this](EShopMoney money) { return getMoney(money); };
+    return true;
+}
+
+void HandlerRole::terminate() {
+    unsubscribeAll();
+    for (const auto source : kOwnSources)
+        InstanceSources::withdraw(source);
+    forgetModes();
+    m_state = 0; // Nobody is left to hear of the reset.
+    reset();
+}
+
+bool HandlerRole::reset() {
+    onSlotUnlockEffStop();
+    m_state = 0;
+    m_talentOffer = {};
+    forgetProfile();
+    forgetCollection();
+    forgetDecks();
+    forgetPieces();
+    return true;
+}
+
+bool HandlerRole::setRoleState(uint32_t bits, bool on) {
+    const uint32_t state = on ? m_state | bits : m_state & ~bits;
+    return std::exchange(m_state, state) != state;
+}
+
+void HandlerRole::notifyRoleEvent(const EventName<HandlerRoleEvent>& name, int value) {
+    if (!isInitialized())
+        return;
+    if (setRoleState(Announced, true))
+        dispatchEvent(HandlerRoleEvent::ROLE_INFO_INITIALIZED);
+    dispatchEvent(name, {.value = value});
+}
+
+std::vector<int> HandlerRole::listInstances(InstanceKind kind, int64_t /*owner*/) const {
+    return kind == InstanceKind::Card ? getPlainCards() : getPlainHeroes();
+}
+
+} // namespace qf

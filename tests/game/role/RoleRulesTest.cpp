@@ -1,0 +1,92 @@
+#include "game/role/model/EnergyRecovery.h"
+#include "game/role/model/RoleCollection.h"
+#include "game/role/model/RoleConfig.h"
+#include "game/role/model/UniversalPieces.h"
+#include "tests/support/MemoryFiles.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(EnergyRecovery, CountsWholeStepsFromTheNextOne) {
+    constexpr EnergyRecovery kOne{.limit = 100, .amount = 1, .interval = 300};
+    constexpr EnergyRecovery kFour{.limit = 100, .amount = 4, .interval = 300};
+    EXPECT_EQ(kOne.getSecondsToNextStep(780), 120);
+    EXPECT_EQ(kOne.getSecondsToNextStep(900), 0);
+    EXPECT_EQ(EnergyRecovery{}.getSecondsToNextStep(780), 0);
+
+    EXPECT_EQ(kOne.getSecondsToFull(90, 120), 2820);
+    EXPECT_EQ(kOne.getSecondsToFull(99, 120), 120);
+    EXPECT_EQ(kOne.getSecondsToFull(99, 0), 300);
+    EXPECT_EQ(kFour.getSecondsToFull(91, 120), 720);
+    EXPECT_EQ(kOne.getSecondsToFull(100, 120), std::nullopt);
+    EXPECT_EQ(EnergyRecovery{.limit = 100}.getSecondsToFull(5, 120), std::nullopt);
+}
+
+std::string levelRow(int level, int decks) {
+    return "<LvParam><lv>" + std::to_string(level) + "</lv><exp>1</exp><hp>2</hp><cost>3</cost><maxGroup>" + std::to_string(decks) +
+           "</maxGroup><energ>4</energ><maxCardSlot>5</maxCardSlot><maxRuneSlot>1</maxRuneSlot></LvParam>";
+}
+
+TEST(RoleConfig, FindsUnlocksAcrossGapsAndRefusesAShortRow) {
+    MemoryFiles files{{"configs/FriendLvlCountDef.xml", "<r/>"}};
+    files.add("configs/PlayerParam.xml", "<r>" + levelRow(5, 2) + levelRow(3, 1) + levelRow(8, 3) + levelRow(3, 9) + "</r>");
+    RoleConfig config;
+    ASSERT_TRUE(config.initialize());
+    EXPECT_EQ(config.getLevelOfUnlockCardGroup(2), 5);
+    EXPECT_EQ(config.getLevelOfUnlockCardGroup(4), RoleConfig::kNoLevel);
+    EXPECT_EQ(config.getLevelOfUnlockCardSlot(5), 3);
+    EXPECT_EQ(config.getLevelConfig(4), nullptr);
+
+    files.add("configs/PlayerParam.xml", "<r><LvParam><lv>1</lv></LvParam></r>");
+    EXPECT_FALSE(RoleConfig().initialize());
+}
+
+TEST(OwnedList, CollectsPartsAndReplacesTheListOnTheNextOne) {
+    RoleCollection::Cards cards;
+    const auto ids = [&] { return cards.select([](const SC_CARDINFO&) { return true; }); };
+    EXPECT_FALSE(cards.receive({{.cardId = 1}}, BatchMarker::First));
+    EXPECT_FALSE(cards.receive({{.cardId = 2}}, BatchMarker::Middle));
+    EXPECT_TRUE(cards.receive({{.cardId = 3}}, BatchMarker::Last));
+    cards.remove(2);
+    cards.refresh({.cardId = 4});
+    cards.refresh({.cardId = 1, .exp = 7});
+    EXPECT_THAT(ids(), ElementsAre(4, 3, 1));
+    EXPECT_EQ(cards.find(1)->exp, 7);
+
+    cards.receive({{.cardId = 9}}, BatchMarker::Last);
+    EXPECT_THAT(ids(), ElementsAre(9));
+}
+
+TEST(OwnedList, RefusedLocksFallBackToWhatTheServerLastAgreedTo) {
+    RoleCollection::Cards cards;
+    cards.receive({{.cardId = 1, .flags = 21}}, BatchMarker::Last);
+    EXPECT_EQ(cards.setLock(1, true), std::nullopt);
+    EXPECT_EQ(cards.setLock(1, false), 20);
+    EXPECT_EQ(cards.setLock(1, true), 21);
+    cards.settleLock(1, 20, PlainResult::Failed);
+    cards.settleLock(1, 21, PlainResult::Failed);
+    EXPECT_EQ(cards.find(1)->flags, 21);
+
+    cards.setLock(1, false);
+    cards.setLock(1, true);
+    cards.settleLock(1, 20, PlainResult::Ok);
+    cards.settleLock(1, 21, PlainResult::Failed);
+    EXPECT_EQ(cards.find(1)->flags, 20);
+}
+
+TEST(UniversalPieces, AStockAskedForEarlyTakesLaterCounts) {
+    static constexpr UNIVE_PIECES::Definition kPiece{.id = 7, .star = 5, .cardTypeId = 30};
+    UniversalPieces pieces;
+    pieces.supplyPieceDefinitions({[](int) { return std::nullopt; }, [](int, int) { return kPiece; }});
+    EXPECT_EQ(pieces.getUnivPieceByTypeAndStar(30, 5).count, 0);
+    pieces.changeUniversalPiece({{8, 1}, {7, 12}});
+    EXPECT_EQ(pieces.getUnivPieceByTypeAndStar(30, 5).count, 12);
+    EXPECT_EQ(pieces.getUniversalPiece().size(), 2);
+}
+
+} // namespace
+} // namespace qf
