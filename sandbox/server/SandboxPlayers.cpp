@@ -49,7 +49,9 @@ SandboxPlayer makePlayer(Kind kind) {
     player.profile.faceId = 1;
     player.profile.currentDeckId = 1;
     player.profile.energyBaseTime = TimeUtil::getNowTimeStamp();
-    player.properties = {{PlayerProperty::CardSoftLimit, 300}, {PlayerProperty::HeroSoftLimit, 60}, {PlayerProperty::ChatReportLimit, 5}};
+    player.properties = {{PlayerProperty::CardSoftLimit, 300},
+                         {PlayerProperty::HeroSoftLimit, 60},
+                         {PlayerProperty::ChatReportLimit, 5}};
     switch (kind) {
     case Kind::Veteran:
         establish(player, "Maribel", GENDER::Female, 30);
@@ -57,9 +59,11 @@ SandboxPlayer makePlayer(Kind kind) {
         player.profile.chargeState = 1;
         player.properties[PlayerProperty::AreaWinRate] = 87;
         player.properties[PlayerProperty::EliteWinRate] = 64;
-        player.balances = {{Gold, 482'600}, {Cash, 1'250}, {Energy, 86}, {Scroll, 12}, {Honor, 3'400}, {CrusadeScore, 760},
-                           {GuildScore, 540}, {GuildPoint, 220}, {PeakArenaCoin, 310}, {GemChip, 145}, {Ore, 58}, {SkillScore, 930},
-                           {DragonCoin, 18}, {MagicBookScore, 75}, {PeachHouseCoin, 40}, {GambleScore, 120}, {ArtifactScore, 260}};
+        player.balances = {
+            {Gold, 482'600},     {Cash, 1'250},       {Energy, 86},      {Scroll, 12},         {Honor, 3'400},
+            {CrusadeScore, 760}, {GuildScore, 540},   {GuildPoint, 220}, {PeakArenaCoin, 310}, {GemChip, 145},
+            {Ore, 58},           {SkillScore, 930},   {DragonCoin, 18},  {MagicBookScore, 75}, {PeachHouseCoin, 40},
+            {GambleScore, 120},  {ArtifactScore, 260}};
         break;
     case Kind::Regular:
         establish(player, "Brannoch", GENDER::Male, 12);

@@ -2,11 +2,11 @@
 
 #include "app/DumpUploader.h"
 #include "base/Log.h"
+#include "game/role/model/HandlerRole.h"
 #include "platform/edition/Config.h"
 #include "platform/settings/Cache.h"
 #include "platform/system/DeviceFacts.h"
 #include "platform/system/ISystemUtil.h"
-#include "game/role/model/HandlerRole.h"
 
 namespace qf {
 namespace {

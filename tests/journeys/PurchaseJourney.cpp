@@ -35,7 +35,7 @@ protected:
     void dismissNotice(std::string_view text) {
         wait(1);
         expect("MsgBoxReward/m_LblNormal", text);
-        back();
+        tap("MsgBoxReward");
         wait(0.5f);
     }
 
@@ -59,7 +59,8 @@ TEST_F(PurchaseJourney, AnOutcomeReachesOnlyItsOwnPurchase) {
     ASSERT_TRUE(launch());
     EXPECT_TRUE(pay(money_type::Cash, 10, note("cash paid"), {.onRefused = note("cash refused")}));
     EXPECT_TRUE(pay(money_type::Gold, role.getGold(), note("gold paid")));
-    EXPECT_FALSE(pay(EShopMoney::GuildPoint, 1, note("points paid"), {.showTip = false, .onRefused = note("points refused")}));
+    EXPECT_FALSE(
+        pay(EShopMoney::GuildPoint, 1, note("points paid"), {.showTip = false, .onRefused = note("points refused")}));
     EXPECT_THAT(outcomes, IsEmpty());
     awaitQuestion("Spend diamonds");
     shot("confirmation");
@@ -131,7 +132,7 @@ TEST_F(PurchaseJourney, EveryOtherWayOutEndsTheStep) {
 TEST_F(PurchaseJourney, ShowsTheServersNoticesByTheirMode) {
     ASSERT_TRUE(launch());
     pushNotice(3, 0);
-    pushNotice(4, 61, {"Ann", "#LC2"});
+    pushNotice(4, 61, {"Ann"});
     EXPECT_FALSE(isShown("m_LblMessage") || isShown("MsgBoxReward"));
 
     pushNotice(0, 2);

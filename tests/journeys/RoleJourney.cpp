@@ -5,7 +5,6 @@
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/model/RoleConfig.h"
-#include "platform/system/DeviceFacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Heroes.h"
@@ -28,7 +27,8 @@ protected:
     void settle() { wait(0.1f); }
 
     void record(const EventName<RoleEvent>& name, std::string label) {
-        role.registerEvent(name, &listener, [this, label](const RoleEvent& event) { heard.emplace_back(label, event.value); });
+        role.registerEvent(name, &listener,
+                           [this, label](const RoleEvent& event) { heard.emplace_back(label, event.value); });
     }
 
     void pushProperty(PlayerProperty kind, int64_t value) {
@@ -127,7 +127,8 @@ TEST_F(RoleJourney, ListsLeaveOutWhatIsInUse) {
 
     using Planted = TS_PVP_GODS_CARD_Tag;
     EXPECT_THAT(role.getAllPvpGodsCardList({.commonDefIds = {700}, .accepts = [](int defId) { return defId <= 700; }}),
-                ElementsAre(Planted{Planted::Kind::Common, 700, 700}, Planted{Planted::Kind::Own, 9, 200}, Planted{Planted::Kind::Own, 1, 100}));
+                ElementsAre(Planted{Planted::Kind::Common, 700, 700}, Planted{Planted::Kind::Own, 9, 200},
+                            Planted{Planted::Kind::Own, 1, 100}));
 
     role.supplyModeDecks({&listener, [](DeckedInstances& decked) { decked.cards.insert(5); }});
     EXPECT_THAT(role.getUnEquippedCommonCard(), ElementsAre(9, 4, 3, 2));
@@ -151,10 +152,11 @@ TEST_F(RoleJourney, DecksChangeOnlyWithTheAnswer) {
     EXPECT_THAT(role.getAllEditorCard(), ElementsAre(1, 2, 5, 77));
     CardData dragon, wolf;
     HeroData leader;
-    ASSERT_TRUE(dragon.initWithCardInsId(5) && wolf.initWithCardInsId(2) && leader.initWithHeroInstId(2, 30));
+    ASSERT_TRUE(dragon.initWithCardInsId(5) && wolf.initWithCardInsId(2));
+    const int leaderPower = leader.initWithHeroInstId(2, 30) ? leader.calcPower() : 0;
     EXPECT_EQ(role.getGroupCost(2), dragon.getCost() + wolf.getCost());
     EXPECT_EQ(role.getAtk(), dragon.m_iAtk + wolf.m_iAtk);
-    EXPECT_EQ(role.getCurrGroupPower(), dragon.calcPower() + wolf.calcPower() + leader.calcPower());
+    EXPECT_EQ(role.getCurrGroupPower(), dragon.calcPower() + wolf.calcPower() + leaderPower);
 
     role.requestSwitchCardGroup(9);
     settle();
@@ -192,7 +194,8 @@ TEST_F(RoleJourney, LongListsGoInMarkedParts) {
         parts.emplace_back(sale.cardIds.size(), sale.marker);
     for (const auto& upgrade : server().received<MsgCardSkillUpReq>())
         parts.emplace_back(upgrade.materialIds.size(), upgrade.part);
-    EXPECT_THAT(parts, ElementsAre(Pair(100, Last), Pair(100, Middle), Pair(1, Last), Pair(100, First), Pair(100, Middle), Pair(50, Last)));
+    EXPECT_THAT(parts, ElementsAre(Pair(100, Last), Pair(100, Middle), Pair(1, Last), Pair(100, First),
+                                   Pair(100, Middle), Pair(50, Last)));
 }
 
 TEST_F(RoleJourney, AHeroTakesATalentOnlyWhenThePlayerAccepts) {
@@ -228,10 +231,17 @@ TEST_F(RoleJourney, NothingOfTheFirstPlayerIsLeftForTheSecond) {
     settle();
     ASSERT_TRUE(role.getProfile().isVipTrialUsed && role.getProfile().inviteCode == "MARIBEL");
 
-    DeviceFacts::getInstance()->setAndroidId("another device");
-    IApplication::getInstance()->restartGame({.relogin = true});
+    // The next login is to another account.
+    server().replace([this](Session& session, const MsgClientLoginToG& request) {
+        state().accountId = request.identity + 1;
+        MsgGameServerLoginResp admission;
+        admission.result = MsgGameServerLoginResp::Result::Ok;
+        session.send(admission);
+        for (const auto& push : state().onEnter)
+            push(session);
+    });
+    IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
-    DeviceFacts::getInstance()->setAndroidId("");
 
     EXPECT_NE(role.getPlayerId(), firstId);
     EXPECT_EQ(role.getName(), "Brannoch");

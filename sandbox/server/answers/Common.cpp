@@ -86,7 +86,8 @@ void answerCommon(Sandbox& sandbox) {
     players.onPurchase(E_NORMAL_BUY_TYPE::Energy, [](Session& session, SandboxPlayer& player, int32_t) {
         player.earn(session, money_type::Energy, kEnergyPerPurchase);
     });
-    sandbox.messages().on([&players](Session& session, const MsgNormalBuyReq& request) { buy(session, players, request); });
+    sandbox.messages().on(
+        [&players](Session& session, const MsgNormalBuyReq& request) { buy(session, players, request); });
     sandbox.messages().on([](Session& session, const MsgOperationActInfoReq& request) {
         MsgOperationActInfoRes answer;
         answer.operationType = request.operationType;

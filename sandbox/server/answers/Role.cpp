@@ -129,7 +129,8 @@ void answerHeroes(MessageServer& server, SandboxPlayers& players) {
         auto* hero = players.current().findHero(request.heroId);
         if (hero && isSlotOf(hero->record.skillIds, request.skillSlot)) {
             int32_t& skillId = hero->record.skillIds[request.skillSlot];
-            if (skillId % kIdsPerType < kMaxSkillLevel && players.current().charge(session, money_type::Honor, kHeroSkillHonor)) {
+            if (skillId % kIdsPerType < kMaxSkillLevel &&
+                players.current().charge(session, money_type::Honor, kHeroSkillHonor)) {
                 ++skillId;
                 SandboxPlayer::pushHero(session, *hero);
             }
@@ -163,7 +164,8 @@ void answerTalents(MessageServer& server, SandboxPlayers& players) {
         auto* hero = player.findHero(request.heroId);
         if (!hero || !isSlotOf(hero->record.talentIds, request.talentSlot)) {
             answer.result = MsgHeroEvolutRes::Result::NoSuchHero;
-        } else if (!player.charge(session, paysCash ? money_type::Cash : money_type::Honor, paysCash ? kTalentCash : kTalentHonor)) {
+        } else if (!player.charge(session, paysCash ? money_type::Cash : money_type::Honor,
+                                  paysCash ? kTalentCash : kTalentHonor)) {
             answer.result = MsgHeroEvolutRes::Result::NotEnoughMoney;
         } else {
             const auto [type, level] = std::div(hero->record.talentIds[request.talentSlot], kIdsPerType);

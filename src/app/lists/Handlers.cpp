@@ -1,14 +1,14 @@
 #include "app/lists/Lists.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
-#include "net/HandlerHeartbeat.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/common/model/HandlerCommon.h"
-#include "game/common/model/HandlerTrade.h"
 #include "game/tutorial/model/HandlerTutorial.h"
+#include "net/HandlerHeartbeat.h"
 
 namespace qf {
 
@@ -17,8 +17,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerPlatformLogin::getInstance(), HandlerPlatformBind::getInstance(), HandlerLogin::getInstance(),
         HandlerHeartbeat::getInstance(),
         // TODO(role): HandlerRole
-        HandlerCombat::getInstance(),
-        HandlerRole::getInstance(),
+        HandlerCombat::getInstance(), HandlerRole::getInstance(),
         // TODO(combat): HandlerCombat
         // TODO(map): HandlerMap
         // TODO(map): HandlerMaze
@@ -40,8 +39,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerTutorial::getInstance(),
         // TODO(tower): HandlerSkyGate
         // TODO(quests): HandlerAchievement
-        HandlerTrade::getInstance(),
-        HandlerCardsInfo::getInstance(),
+        HandlerTrade::getInstance(), HandlerCardsInfo::getInstance(),
         // TODO(lobby): HandlerPushService
         // TODO(dungeon): HandlerCrusade
         // TODO(dungeon): HandlerDungeon

@@ -9,9 +9,9 @@
 #include "game/login/view/LoadServerListATL.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/login/view/ScreenLaunchLicense.h"
-#include "platform/edition/Config.h"
 #include "game/role/view/HandlerRoleInitializeATL.h"
 #include "game/tutorial/view/HandlerTutorialInitializeATL.h"
+#include "platform/edition/Config.h"
 
 namespace qf {
 

@@ -19,8 +19,7 @@ namespace qf {
 
 std::vector<IBaseConfig*> listTables() {
     return {
-        DefineConfig::getInstance(), FunctionLockConfig::getInstance(),
-        RoleConfig::getInstance(),
+        DefineConfig::getInstance(), FunctionLockConfig::getInstance(), RoleConfig::getInstance(),
         CardConfig::getInstance(),
         // TODO(gem): GemConfig
         DropSourceConfig::getInstance(),

@@ -7,8 +7,8 @@
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/FeatureSwitches.h"
-#include "platform/system/ISystemUtil.h"
 #include "game/role/model/HandlerRole.h"
+#include "platform/system/ISystemUtil.h"
 
 namespace qf {
 

@@ -1,10 +1,10 @@
 #include "app/startup/TeamOfServicesATL.h"
 
 #include "base/Log.h"
+#include "game/role/model/HandlerRole.h"
 #include "loader/HttpLoaderEvent.h"
 #include "platform/Json.h"
 #include "platform/edition/Config.h"
-#include "game/role/model/HandlerRole.h"
 
 namespace qf {
 

@@ -27,13 +27,15 @@ TEST(EnergyRecovery, CountsWholeStepsFromTheNextOne) {
 }
 
 std::string levelRow(int level, int decks) {
-    return "<LvParam><lv>" + std::to_string(level) + "</lv><exp>1</exp><hp>2</hp><cost>3</cost><maxGroup>" + std::to_string(decks) +
+    return "<LvParam><lv>" + std::to_string(level) + "</lv><exp>1</exp><hp>2</hp><cost>3</cost><maxGroup>" +
+           std::to_string(decks) +
            "</maxGroup><energ>4</energ><maxCardSlot>5</maxCardSlot><maxRuneSlot>1</maxRuneSlot></LvParam>";
 }
 
 TEST(RoleConfig, FindsUnlocksAcrossGapsAndRefusesAShortRow) {
     MemoryFiles files{{"configs/FriendLvlCountDef.xml", "<r/>"}};
-    files.add("configs/PlayerParam.xml", "<r>" + levelRow(5, 2) + levelRow(3, 1) + levelRow(8, 3) + levelRow(3, 9) + "</r>");
+    files.add("configs/PlayerParam.xml",
+              "<r>" + levelRow(5, 2) + levelRow(3, 1) + levelRow(8, 3) + levelRow(3, 9) + "</r>");
     RoleConfig config;
     ASSERT_TRUE(config.initialize());
     EXPECT_EQ(config.getLevelOfUnlockCardGroup(2), 5);

@@ -4,12 +4,12 @@
 #include "base/StringUtil.h"
 #include "game/common/view/Dialogs.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/role/model/HandlerRole.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/System.h"
-#include "game/role/model/HandlerRole.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/role/model/HandlerRole.h"
 
 namespace qf {
 
@@ -144,7 +145,8 @@ void ButtonCardHeadGemEquipedInfo::updateUi() {
     updateName();
     updateAvatar();
     updateStar();
-    setGrayed(getCardData().m_llInsId == 0 && !HandlerRole::getInstance()->hasCardInfoByTypeId(getCardData().m_iTypeID));
+    setGrayed(getCardData().m_llInsId == 0 &&
+              !HandlerRole::getInstance()->hasCardInfoByTypeId(getCardData().m_iTypeID));
 }
 
 } // namespace qf

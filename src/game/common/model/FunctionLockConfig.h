@@ -55,7 +55,7 @@ public:
     struct Hooks {
         /// Nothing until the player's state has arrived.
         std::function<std::optional<Player>()> getPlayer = [] { return std::nullopt; };
-        std::function<bool()> hasCampaignProgress = [] { return true; };                // TODO(map): fill
+        std::function<bool()> hasCampaignProgress = [] { return true; }; // TODO(map): fill
         std::function<bool(const CampaignStage&)> isStagePassed = [](const CampaignStage&) { return false; };
     } hooks;
 

@@ -29,7 +29,14 @@ enum INSTANCE_SRC : int32_t {
 /// Which of the two tables a definition id belongs to.
 enum class DECK_USAGE : int32_t { Card, Artifact };
 enum class CARD_SIZE : int32_t { Small, Half, Full, Blend, Combat, Loading };
-enum class CARD_USAGE : int32_t { Plain = 0, Treasure = 1, Material = 2, UniversalInherit = 3, Skill = 4, SpecialSkill = 5 };
+enum class CARD_USAGE : int32_t {
+    Plain = 0,
+    Treasure = 1,
+    Material = 2,
+    UniversalInherit = 3,
+    Skill = 4,
+    SpecialSkill = 5
+};
 
 enum class CARD_ORDER : int32_t {
     StarDescending,

@@ -71,7 +71,8 @@ bool HandlerCommon::initialize() {
     subscribe(&HandlerCommon::onMsgNormalBuyReturn);
     subscribe(&HandlerCommon::onMsgGlobalCfgReturn);
     subscribe(&HandlerCommon::onMsgOperationInfoResult);
-    HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this, &HandlerCommon::onOneDayBegin);
+    HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
+                                                   &HandlerCommon::onOneDayBegin);
     return true;
 }
 
@@ -184,9 +185,9 @@ void HandlerCommon::requestNormalBuy(int count, E_NORMAL_BUY_TYPE type, int para
         else
             dispatchEvent(HandlerCommonEvent::BUY_CANCEL_EVENT, purchase);
     };
-    MsgBoxCommon::getInstance()->ask(
-        {.message = describePurchase(*today, count), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-        {this, onAnswer});
+    MsgBoxCommon::getInstance()->ask({.message = describePurchase(*today, count),
+                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+                                     {this, onAnswer});
 }
 
 void HandlerCommon::onCommitBuyCount(const HandlerCommonEvent& purchase) {

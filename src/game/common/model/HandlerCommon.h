@@ -86,8 +86,12 @@ public:
     void addMsgMarqueeNotify(const MsgMarqueeNotify& message);
 
     // The global configuration is empty until EVENT_GLOBAL_CFG_INIT.
-    int getGlobalInt(GlobalCfg key, int fallback = 0) const { return m_globalCfg.getInt(formatGlobalCfgKey(key), fallback); }
-    float getGlobalFloat(GlobalCfg key, float fallback = 0) const { return m_globalCfg.getFloat(formatGlobalCfgKey(key), fallback); }
+    int getGlobalInt(GlobalCfg key, int fallback = 0) const {
+        return m_globalCfg.getInt(formatGlobalCfgKey(key), fallback);
+    }
+    float getGlobalFloat(GlobalCfg key, float fallback = 0) const {
+        return m_globalCfg.getFloat(formatGlobalCfgKey(key), fallback);
+    }
     /// `offset` counts on within a list of values.
     static std::string formatGlobalCfgKey(GlobalCfg key, int offset = 0);
     DynamicAttribute m_globalCfg;

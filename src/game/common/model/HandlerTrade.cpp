@@ -51,7 +51,8 @@ bool HandlerTrade::reset() {
     return true;
 }
 
-bool HandlerTrade::isMoneyEnough(money_type money, int64_t amount, const Callback<>& onPaid, const PayOptions& options) {
+bool HandlerTrade::isMoneyEnough(money_type money, int64_t amount, const Callback<>& onPaid,
+                                 const PayOptions& options) {
     const Currency& currency = Currency::of(money);
     const bool isEnough = currency.isTraded() && currency.getBalance() >= amount;
     const bool isCash = money == money_type::Cash;
@@ -64,7 +65,8 @@ bool HandlerTrade::isMoneyEnough(money_type money, int64_t amount, const Callbac
         offerMoreCash(options.onRefused);
     } else {
         if (!isCash && options.showTip)
-            noticeText(tr("Your #0 is not enough", currency.isTraded() ? tr(currency.tradeNameKey) : ""), {.slideIn = false});
+            noticeText(tr("Your #0 is not enough", currency.isTraded() ? tr(currency.tradeNameKey) : ""),
+                       {.slideIn = false});
         deliver(options.onRefused);
     }
     return isEnough;
@@ -102,7 +104,8 @@ void HandlerTrade::offerMoreCash(const Callback<>& onRefused) {
                                      {this, onAnswer});
 }
 
-void HandlerTrade::noticeWithCash(int64_t amount, std::string message, const Callback<>& onPaid, const Callback<>& onRefused) {
+void HandlerTrade::noticeWithCash(int64_t amount, std::string message, const Callback<>& onPaid,
+                                  const Callback<>& onRefused) {
     const auto check = [=] { pay(money_type::Cash, amount, onPaid, {.confirm = false, .onRefused = onRefused}); };
     confirm(std::move(message), {this, check}, {.onNo = onRefused});
 }

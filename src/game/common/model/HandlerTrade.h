@@ -44,7 +44,8 @@ public:
 
     bool isMoneyEnough(money_type money, int64_t amount, const Callback<>& onPaid, const PayOptions& options = {});
     /// Asks `message` first, whatever the setting, and checks the cash on a yes.
-    void noticeWithCash(int64_t amount, std::string message, const Callback<>& onPaid, const Callback<>& onRefused = {});
+    void noticeWithCash(int64_t amount, std::string message, const Callback<>& onPaid,
+                        const Callback<>& onRefused = {});
 
     static money_type getMoneyType(EShopMoney money);
 

@@ -32,7 +32,12 @@ void NormalBuyATL::onOutcome(const HandlerCommonEvent& event) {
     Outcome outcome = Outcome::Cancelled;
     if (event.is(HandlerCommonEvent::NORMAL_BUY_UPDATE))
         outcome = event.state == HandlerCommonEvent::kBought ? Outcome::Bought : Outcome::Refused;
-    *m_info.result = {.done = true, .outcome = outcome, .type = event.type, .state = event.state, .param = event.param, .count = event.count};
+    *m_info.result = {.done = true,
+                      .outcome = outcome,
+                      .type = event.type,
+                      .state = event.state,
+                      .param = event.param,
+                      .count = event.count};
 }
 
 } // namespace qf

@@ -30,7 +30,8 @@ public:
         Result* result = nullptr;
     };
 
-    explicit NormalBuyATL(const Info& info, std::string name = "NormalBuyATL") : TimeLine(std::move(name)), m_info(info) {}
+    explicit NormalBuyATL(const Info& info, std::string name = "NormalBuyATL")
+        : TimeLine(std::move(name)), m_info(info) {}
 
 private:
     void onStart() override;

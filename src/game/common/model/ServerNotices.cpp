@@ -102,7 +102,8 @@ void ServerNotices::show(const MsgUINotify& message) const {
     if (code == kAchievementAlreadyClaimed)
         onAchievementAlreadyClaimed();
 
-    const std::string text = code == kGuildDungeonBossFell ? describeFallenBoss(message.params, isInGuildDungeon) : describe(code);
+    const std::string text =
+        code == kGuildDungeonBossFell ? describeFallenBoss(message.params, isInGuildDungeon) : describe(code);
     if (mode == DisplayMode::Tip) {
         noticeText(text, {.slideIn = false});
     } else if (mode == DisplayMode::Alert || (mode == DisplayMode::AlertUnlessEmpty && !text.empty())) {

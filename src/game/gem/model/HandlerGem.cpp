@@ -143,9 +143,9 @@ void HandlerGem::requestGemParam(int gemId, bool lock) {
         return;
     m_locksBeforeRequest.try_emplace(gemId, std::exchange(gem->second.locked, lock));
     MsgLockGemReq request;
-request.gemId = gemId;
-request.locked = lock;
-sendMessage(request);
+    request.gemId = gemId;
+    request.locked = lock;
+    sendMessage(request);
 }
 
 void HandlerGem::onMsgLockGemRes(const MsgLockGemRes& message) {
@@ -221,11 +221,11 @@ void HandlerGem::nofitySelectCard(const HandlerGemEvent::SelectCard& selection) 
 bool HandlerGem::requestEquipGemsReq(const HandlerGemEvent::SelectCard& selection, const std::vector<int>& gemIds,
                                      const std::vector<int>& slotIndexes) {
     MsgEquipGemsReq request;
-request.isCard = selection.kind == HandlerGemEvent::SelectCard::Kind::Card;
-request.ownerId = selection.id;
-request.gemIds = gemIds;
-request.slotIndexes = slotIndexes;
-return sendMessage(request);
+    request.isCard = selection.kind == HandlerGemEvent::SelectCard::Kind::Card;
+    request.ownerId = selection.id;
+    request.gemIds = gemIds;
+    request.slotIndexes = slotIndexes;
+    return sendMessage(request);
 }
 
 HandlerGem::UnEquipCost HandlerGem::getUnEquipCost(int gemId) const {
@@ -257,8 +257,8 @@ void HandlerGem::unEquipIfAffordable(int gemId) {
 
 bool HandlerGem::requestUnEquipGemReq(int gemId) {
     MsgUnEquipGemsReq request;
-request.gemId = gemId;
-return sendMessage(request);
+    request.gemId = gemId;
+    return sendMessage(request);
 }
 
 void HandlerGem::setSlots(bool isCard, const GemEquiption& equiption) {
@@ -374,8 +374,8 @@ bool HandlerGem::requestGemChipExchangeList() {
 
 bool HandlerGem::requestGemChipExchange(int exchangeId) {
     MsgGemChipExchangeReq request;
-request.exchangeId = exchangeId;
-return sendMessage(request);
+    request.exchangeId = exchangeId;
+    return sendMessage(request);
 }
 
 void HandlerGem::onMsgGemChipExchangeListResult(const MsgQueryGemChipExchangeListResult& message) {

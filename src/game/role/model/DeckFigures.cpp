@@ -78,7 +78,8 @@ int DeckFigures::getCurrGroupAddition() const {
 }
 
 int DeckFigures::getCurrGroupGraceRate() const {
-    const int cards = sumOf(loadFighters(m_role.getCurrGroup()), [](const CardData& card) { return std::max(card.m_iTowerBonus, 0); });
+    const int cards = sumOf(loadFighters(m_role.getCurrGroup()),
+                            [](const CardData& card) { return std::max(card.m_iTowerBonus, 0); });
     return std::min(cards + getOfLeader(m_role, &HeroData::m_nTowerValue), kMaxGraceRate);
 }
 
@@ -93,7 +94,8 @@ bool DeckFigures::isWithoutBetterWithinCard() const {
     const CARDGROUP_INFO* deck = m_role.getCurrGroup();
     if (!deck)
         return bestOutside > 0;
-    return std::ranges::any_of(loadCards(deck->cardIds), [&](const CardData& card) { return card.m_iStar < bestOutside; });
+    return std::ranges::any_of(loadCards(deck->cardIds),
+                               [&](const CardData& card) { return card.m_iStar < bestOutside; });
 }
 
 } // namespace qf

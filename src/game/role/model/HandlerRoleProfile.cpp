@@ -92,7 +92,8 @@ void HandlerRole::onMsgRoleLevelUp(const MsgNotifyPlayerLevelup& levelUp) {
 }
 
 void HandlerRole::tellHostOfPlayer() const {
-    // TODO(lobby): HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::ProfileChanged, getPlayerId(), getName(), getLevel());
+    // TODO(lobby): HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::ProfileChanged, getPlayerId(), getName(),
+    // getLevel());
 }
 
 void HandlerRole::requestRoleCreateName(const std::string& name) {
@@ -174,8 +175,9 @@ void HandlerRole::onMsgInviteVertifyResult(const MsgInviteVertifyResult& answer)
 void HandlerRole::onMsgShareNotify(const MsgShareNotify& share) {
     if (!isFeatureOn(Feature::Share))
         return;
-    dispatchEvent(HandlerShareEvent::SHARE_NOTIFY,
-                  {.shareId = share.shareId, .shareKind = static_cast<int>(share.shareKind), .subjectId = share.subjectId});
+    dispatchEvent(
+        HandlerShareEvent::SHARE_NOTIFY,
+        {.shareId = share.shareId, .shareKind = static_cast<int>(share.shareKind), .subjectId = share.subjectId});
 }
 
 void HandlerRole::onMsgShareCheck() {

@@ -139,7 +139,9 @@ Ids RoleSelections::getUnEquippedSameStarCard(int star) const {
 
 Ids RoleSelections::getSellCard(CARD_USAGE usage) const {
     if (usage == CARD_USAGE::Material || usage == CARD_USAGE::UniversalInherit) {
-        return selectCards(m_owned, [=](const KnownCard& card) { return card.is(usage) && card.type.m_iStar >= kMinStarOfSpecialSale; });
+        return selectCards(m_owned, [=](const KnownCard& card) {
+            return card.is(usage) && card.type.m_iStar >= kMinStarOfSpecialSale;
+        });
     }
     return keepSpareCards(selectCards(m_owned, [](const KnownCard& card) { return isForSale(card.type.m_eUsage); }));
 }
@@ -172,7 +174,8 @@ Ids RoleSelections::getMateriaHero() const {
 }
 
 Ids RoleSelections::getSellHero() const {
-    return keepSpareHeroes(selectHeroes(m_owned, [](const HeroType& type) { return isForSale(CARD_USAGE{type.Usage}); }));
+    return keepSpareHeroes(
+        selectHeroes(m_owned, [](const HeroType& type) { return isForSale(CARD_USAGE{type.Usage}); }));
 }
 
 Ids RoleSelections::getUnEquippedSameTypeHero(int typeId) const {
@@ -190,8 +193,8 @@ std::vector<int64_t> RoleSelections::getSellArtifact() const {
     std::vector<int64_t> ids = artifacts.getAllArtifact();
     std::erase_if(ids, [&](int64_t insId) {
         CardData artifact;
-        return decked.contains(insId) || !artifact.fromArtifactIns(insId) || artifact.m_iLvl > kMaxLevelOfSoldArtifact ||
-               artifacts.isArtifactLocked(insId);
+        return decked.contains(insId) || !artifact.fromArtifactIns(insId) ||
+               artifact.m_iLvl > kMaxLevelOfSoldArtifact || artifacts.isArtifactLocked(insId);
     });
     return ids;
 }

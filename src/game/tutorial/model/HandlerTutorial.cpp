@@ -26,7 +26,8 @@ void HandlerTutorial::requestTutorialComplete(int courseId) {
 }
 
 void HandlerTutorial::onMsgTutorialList(const MsgCourseInfo& list) {
-    dispatchEvent(HandlerTutorialEvent::TUTORIAL_LIST_UPDATE, {.courseIds = {list.courseIds.begin(), list.courseIds.end()}});
+    dispatchEvent(HandlerTutorialEvent::TUTORIAL_LIST_UPDATE,
+                  {.courseIds = {list.courseIds.begin(), list.courseIds.end()}});
 }
 
 void HandlerTutorial::onMsgTutorialUpdate(const MsgAddCourseRes& answer) {

@@ -7,7 +7,8 @@ namespace qf {
 
 void HandlerTutorialInitializeATL::onStart() {
     HandlerTutorial& handler = *HandlerTutorial::getInstance();
-    handler.registerEvent(HandlerTutorialEvent::TUTORIAL_LIST_UPDATE, this, &HandlerTutorialInitializeATL::onTutorialList);
+    handler.registerEvent(HandlerTutorialEvent::TUTORIAL_LIST_UPDATE, this,
+                          &HandlerTutorialInitializeATL::onTutorialList);
     LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::StartTutorial);
     handler.requestTutorialList();
 }
