@@ -13,12 +13,14 @@
 namespace qf {
 
 std::vector<IMsgHandler*> listHandlers() {
+    // clang-format off: one row a line, or merged lists would repeat rows
     return {
-        HandlerPlatformLogin::getInstance(), HandlerPlatformBind::getInstance(), HandlerLogin::getInstance(),
+        HandlerPlatformLogin::getInstance(),
+        HandlerPlatformBind::getInstance(),
+        HandlerLogin::getInstance(),
         HandlerHeartbeat::getInstance(),
-        // TODO(role): HandlerRole
-        HandlerCombat::getInstance(), HandlerRole::getInstance(),
-        // TODO(combat): HandlerCombat
+        HandlerRole::getInstance(),
+        HandlerCombat::getInstance(),
         // TODO(map): HandlerMap
         // TODO(map): HandlerMaze
         // TODO(shop): HandlerMall
@@ -39,7 +41,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerTutorial::getInstance(),
         // TODO(tower): HandlerSkyGate
         // TODO(quests): HandlerAchievement
-        HandlerTrade::getInstance(), HandlerCardsInfo::getInstance(),
+        HandlerTrade::getInstance(),
+        HandlerCardsInfo::getInstance(),
         // TODO(lobby): HandlerPushService
         // TODO(dungeon): HandlerCrusade
         // TODO(dungeon): HandlerDungeon
@@ -61,6 +64,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(activity): HandlerGiftCoupon
         // TODO(mining): HandlerDigBomb
     };
+    // clang-format on
 }
 
 } // namespace qf

@@ -18,19 +18,20 @@
 namespace qf {
 
 std::vector<IBaseConfig*> listTables() {
+    // clang-format off: one row a line, or merged lists would repeat rows
     return {
-        DefineConfig::getInstance(), FunctionLockConfig::getInstance(), RoleConfig::getInstance(),
+        DefineConfig::getInstance(),
+        FunctionLockConfig::getInstance(),
+        RoleConfig::getInstance(),
         CardConfig::getInstance(),
         // TODO(gem): GemConfig
         DropSourceConfig::getInstance(),
         // TODO(hero): HeroConfig
         SkillConfig::getInstance(),
         // TODO(lobby): SettingConfig
-        StringConfig::getInstance(), LoadingConfig::getInstance(),
-        // TODO(tutorial): PortraitConfig
         StringConfig::getInstance(),
-        // TODO(loading): LoadingConfig
         PortraitConfig::getInstance(),
+        LoadingConfig::getInstance(),
         // TODO(quests): AchieveConfig
         // TODO(tower): SkygateConfig
         FilterCharConfig::getInstance(),
@@ -58,6 +59,7 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(mining): DigBombConfig
         // TODO(monopoly): MonoPolyConfig
     };
+    // clang-format on
 }
 
 } // namespace qf
