@@ -6,7 +6,7 @@ namespace {
 constexpr void (*kModules[])(Sandbox&) = {
     answerDownloads,
     answerLogin,
-    answerRole,
+    answerRole, answerCardCollection,
     answerCommon,
 };
 

@@ -9,6 +9,7 @@ void teachAllAnswers(Sandbox& sandbox);
 
 // One file a module, beside this one.
 
+void answerCardCollection(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);

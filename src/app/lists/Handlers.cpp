@@ -8,6 +8,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tutorial/model/HandlerTutorial.h"
+#include "game/evolve/model/HandlerCardEvolve.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -46,7 +47,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(lobby): HandlerPushService
         // TODO(dungeon): HandlerCrusade
         // TODO(dungeon): HandlerDungeon
-        // TODO(upgrade): HandlerCardEvolve
+        HandlerCardEvolve::getInstance(),
         // TODO(legion): HandlerLegion
         // TODO(legioncopy): HandlerLegionCopy
         // TODO(gem): HandlerGem

@@ -110,6 +110,24 @@ TEST_F(Cards, AModeSuppliesItsOwnCopy) {
     EXPECT_TRUE(copy.m_bLocked);
 }
 
+TEST_F(Cards, GemsAddToFiguresAndPower) {
+    GemConfig::GemType type;
+    type.m_iStar = 3;
+    type.m_iCombatPowerParam = 1.5F;
+    type.m_vRelateSkillType = {2};
+    GemConfig::GemDef def;
+    def.Lvl = 2;
+    def.atkAdd = 20;
+    def.hpAdd = 50;
+
+    CardData lich = card(kLich, 0);
+    lich.m_vGem.assign(2, {.def = &def, .type = &type});
+    ASSERT_TRUE(lich.resetHpAtkCd());
+    EXPECT_EQ(std::tuple(lich.m_iAtk, lich.m_iHp, lich.calcPower()), std::tuple(264 + 40, 778 + 100, 278 + 18));
+    EXPECT_EQ(lich.getGemBySkillId(2), &lich.m_vGem[0]);
+    EXPECT_EQ(lich.getGemBySkillId(3), nullptr);
+}
+
 TEST_F(Cards, AShareOfEquipmentDoesNotOverflow) {
     CardData lich = card(kLich, 0);
     lich.loadEquips({{7, 1500}}, {});

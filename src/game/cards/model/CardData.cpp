@@ -257,6 +257,11 @@ float CardData::getGemPower() const {
     return sumGemPower(m_vGem);
 }
 
+const Gem* CardData::getGemBySkillId(int skillTypeId) const {
+    const auto found = std::ranges::find_if(m_vGem, [&](const Gem& gem) { return gem.relatesTo(skillTypeId); });
+    return found == m_vGem.end() ? nullptr : &*found;
+}
+
 int CardData::getGemHp() const {
     return sumGemBonus(m_vGem, &GemConfig::GemDef::hpAdd);
 }

@@ -66,6 +66,8 @@ public:
     int getCost() const { return isEvolved() ? m_iNewCost : m_iCost; }
     int calcPower() const;
 
+    /// The first that is made for that type of skill, or null.
+    const Gem* getGemBySkillId(int skillTypeId) const;
     int getGemHp() const;
     int getGemAtk() const;
     int getEquipHp() const;

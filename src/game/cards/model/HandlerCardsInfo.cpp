@@ -260,14 +260,15 @@ void HandlerCardsInfo::onMsgArtifactSellRes(const MsgArtifactSellRes& message) {
         return;
     for (const int64_t id : message.artifactIds)
         removeArtifact(id);
-    // TODO(common): show each of the rewards in MsgBoxReward as pieces of an artifact (tip kind 40)
+    for (const auto& [defId, count] : message.rewards)
+ announce(RewardTip{.type = TipType::ArtifactPiece, .id = defId, .count = count});
     // TODO(upgrade): for the sell kind 0, raise CARD_SELL_UPDATE on HandlerUpgrade
 }
 
 void HandlerCardsInfo::onMsgArtifactExchangeRes(const MsgArtifactExchangeRes& message) {
     if (notify(message.result))
         return;
-    // TODO(common): show one artifactDefId in MsgBoxReward as an artifact (tip kind 39)
+    announce(RewardTip{.type = TipType::Artifact, .id = message.artifactDefId, .count = 1});
 }
 
 void HandlerCardsInfo::storeArtifact(const SC_ARTIFACTINFO& record) {

@@ -1,0 +1,197 @@
+#include "protocol/messages/Cards.h"
+#include "sandbox/server/Session.h"
+#include "protocol/messages/Artifacts.h"
+#include "protocol/messages/Evolution.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Login.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+// In the sample tables a definition's id is its type times 100 plus its level.
+constexpr int kLevelsPerType = 100;
+constexpr int kMaxArtifactLevel = 10;
+constexpr int kEvolveCost = 60'000;
+constexpr int kArtifactLevelCost = 4'000;
+constexpr int kArtifactSellPieces = 7;
+constexpr int kEvolvedSkill = 1405;
+constexpr int kInheritedSkill = 105;
+constexpr int kLocked = 1;
+
+struct Artifacts {
+    std::vector<SC_ARTIFACTINFO> held;
+
+    SC_ARTIFACTINFO* find(int64_t id) {
+        const auto found = std::ranges::find(held, id, &SC_ARTIFACTINFO::artifactId);
+        return found == held.end() ? nullptr : &*found;
+    }
+};
+
+struct Proficiencies {
+    std::map<int32_t, std::map<int32_t, float>> byCard;
+};
+
+void addCards(SandboxPlayer& player, std::initializer_list<int32_t> defIds) {
+    for (const int32_t defId : defIds) {
+        const bool isEvolved = defId % kLevelsPerType > 10;
+        player.cards.push_back({.cardId = static_cast<int32_t>(player.cards.size()) + 1,
+                                .cardDefId = defId,
+                                .evolveSkillId = isEvolved ? kEvolvedSkill : 0});
+    }
+}
+
+void fillDeck(SandboxPlayer& player, uint8_t id, std::vector<int32_t> cardIds, std::vector<int64_t> artifactIds = {}) {
+    CARDGROUP_INFO& deck = player.decks[id];
+    deck.cardIds = std::move(cardIds);
+    deck.artifactIds = std::move(artifactIds);
+}
+
+void furnish(SandboxPlayer& player) {
+    switch (player.kind) {
+    case SandboxPlayer::Kind::Veteran:
+        addCards(player, {712, 2210, 410, 511, 110, 608, 1109, 1907, 1406, 1807});     // In the decks
+        addCards(player, {2105, 3003, 1604, 2602, 3200, 1705, 2504, 2910, 803, 905});  // In reserve
+        addCards(player, {1002, 1501, 2000, 2700, 2800, 200, 200, 300, 301, 1200, 1300}); // Fodder
+        addCards(player, {500, 700, 100, 3300, 3300, 3400, 3500, 3500});               // Doubles and materials
+        player.cards[0].flags = kLocked;
+        player.cards[0].skills[0].id = 907;
+        player.state<Artifacts>().held = {{1, 20104}, {2, 20202}, {3, 20501}};
+        fillDeck(player, 1, {1, 2, 3, 4, 5, 6, 7, 8}, {1});
+        fillDeck(player, 2, {3, 9, 10, 11, 16, 17});
+        break;
+    case SandboxPlayer::Kind::Regular:
+        addCards(player, {105, 603, 1102, 904, 802, 200, 300, 1200, 1300, 3300});
+        fillDeck(player, 1, {1, 2, 3, 4, 5});
+        break;
+    case SandboxPlayer::Kind::Newcomer:
+        addCards(player, {1300, 200, 900, 300});
+        fillDeck(player, 1, {1, 2, 3});
+        break;
+    }
+}
+
+void addArtifact(Session& session, SandboxPlayer& player, int32_t defId) {
+    MsgRefreshArtifact added;
+    added.artifact = player.state<Artifacts>().held.emplace_back(player.nextInstanceId++, defId);
+    session.send(added);
+}
+
+void answerArtifacts(MessageServer& server, SandboxPlayers& players) {
+    players.onGrant(ERewardItemType::Artifact, [](Session& session, SandboxPlayer& player, const RewardItem& reward) {
+        for (int count = 0; count < reward.count; ++count)
+            addArtifact(session, player, reward.id);
+    });
+    server.on([&players](Session& session, const MsgArtifactParamUpdate& request) {
+        MsgArtifactParamUpdateRes answer;
+        answer.artifactId = request.artifactId;
+        if (SC_ARTIFACTINFO* artifact = players.current().state<Artifacts>().find(request.artifactId))
+            answer.param = artifact->param = request.param;
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgArtifactLevelUp& request) {
+        SC_ARTIFACTINFO* artifact = players.current().state<Artifacts>().find(request.artifactId);
+        const int level = artifact ? artifact->artifactDefId % kLevelsPerType : 0;
+        MsgArtifactLevelUpRes answer;
+        answer.artifactId = request.artifactId;
+        if (!artifact)
+            answer.result = E_ArtifactRes::NoArtifact;
+        else if (level >= kMaxArtifactLevel)
+            answer.result = E_ArtifactRes::MaxLevel;
+        else if (!players.current().charge(session, money_type::Gold, level * kArtifactLevelCost))
+            answer.result = E_ArtifactRes::NotEnoughCoins;
+        else
+            ++artifact->artifactDefId;
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgArtifactSell& request) {
+        MsgArtifactSellRes answer;
+        answer.sellKind = request.sellKind;
+        answer.artifactIds = request.artifactIds;
+        std::erase_if(players.current().state<Artifacts>().held, [&](const SC_ARTIFACTINFO& artifact) {
+            const bool isSold = std::ranges::count(request.artifactIds, artifact.artifactId) > 0;
+            if (isSold)
+                answer.rewards.push_back({artifact.artifactDefId, kArtifactSellPieces});
+            return isSold;
+        });
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgArtifactExchange& request) {
+        addArtifact(session, players.current(), request.artifactDefId);
+        MsgArtifactExchangeRes answer;
+        answer.artifactDefId = request.artifactDefId;
+        session.send(answer);
+    });
+}
+
+void answerEvolution(MessageServer& server, SandboxPlayers& players) {
+    server.on([&players](Session& session, const MsgCardEvoluteReq& request) {
+        using enum MsgCardEvoluteResult::Result;
+        SC_CARDINFO* card = players.current().findCard(request.cardInstanceId);
+        MsgCardEvoluteResult answer;
+        answer.cardInstanceId = request.cardInstanceId;
+        if (!card)
+            answer.result = Failed;
+        else if (card->evolveSkillId > 0)
+            answer.result = AlreadyEvolved;
+        else if (!players.current().charge(session, money_type::Gold, kEvolveCost))
+            answer.result = NotEnoughGold;
+        else
+            answer.evolvedSkillId = card->evolveSkillId = kEvolvedSkill;
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgQueryCardInheritInfoReq& request) {
+        MsgQueryCardInheritInfoResult answer;
+        answer.cardInstanceId = request.cardInstanceId;
+        answer.proficiencies = players.current().state<Proficiencies>().byCard[request.cardInstanceId];
+        session.send(answer);
+    });
+    // A junior attempt teaches half of the skill, and a senior one all of it.
+    server.on([&players](Session& session, const MsgInheritSkillReq& request) {
+        using enum MsgInheritSkillResult::Result;
+        SandboxPlayer& player = players.current();
+        MsgInheritSkillResult answer;
+        answer.cardInstanceId = request.apprenticeInstanceId;
+        answer.skillId = kInheritedSkill;
+        answer.result = InvalidApprentice;
+        if (SC_CARDINFO* apprentice = player.findCard(request.apprenticeInstanceId)) {
+            answer.proficiencyAdded = request.senior ? 1 : 0.5F;
+            answer.proficiencyTotal = player.state<Proficiencies>().byCard[apprentice->cardId][answer.skillId] +=
+                answer.proficiencyAdded;
+            answer.result = answer.proficiencyTotal < 1 ? AttemptFailed : Ok;
+            if (answer.result == Ok) {
+                apprentice->evolveSkillId = answer.skillId;
+                SandboxPlayer::pushCard(session, *apprentice);
+            }
+            player.removeCard(session, request.materialInstanceId);
+        }
+        session.send(answer);
+    });
+}
+
+} // namespace
+
+void answerCardCollection(Sandbox& sandbox) {
+    SandboxPlayers& players = playersOf(sandbox);
+    players.onCreate(furnish);
+    whenPlayerEnters(sandbox, [&players](Session& session) {
+        MsgPlayerArtifacts list;
+        list.artifacts = players.current().state<Artifacts>().held;
+        session.send(list);
+    });
+    sandbox.messages().on([&players](Session& session, const MsgQueryCardLibraryReq&) {
+        MsgQueryCardLibraryResult library;
+        library.knownTypeIds = {23, 24};
+        for (const SC_CARDINFO& card : players.current().cards)
+            library.ownedTypeIds.insert(static_cast<uint16_t>(card.cardDefId / kLevelsPerType));
+        library.knownTypeIds.insert(library.ownedTypeIds.begin(), library.ownedTypeIds.end());
+        session.send(library);
+    });
+    answerArtifacts(sandbox.messages(), players);
+    answerEvolution(sandbox.messages(), players);
+}
+
+} // namespace qf

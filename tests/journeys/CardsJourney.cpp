@@ -1,0 +1,95 @@
+#include "game/cards/model/HandlerCardsInfo.h"
+#include "game/evolve/model/HandlerCardEvolve.h"
+#include "protocol/messages/Artifacts.h"
+#include "protocol/messages/Cards.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using Ids = std::vector<int>;
+using ArtifactIds = std::vector<int64_t>;
+
+/// With the sandbox's veteran.
+class CardsJourney : public JourneyTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(launch()); }
+    void awaitAnswer() { wait(0.1F); }
+
+    HandlerCardsInfo& library = *HandlerCardsInfo::getInstance();
+    HandlerCardEvolve& evolution = *HandlerCardEvolve::getInstance();
+};
+
+TEST_F(CardsJourney, ArtifactsAreMergedLevelledLockedAndRememberedOnceSold) {
+    MsgPlayerArtifacts again;
+    again.artifacts = {{3, 20510}, {9, 20301}, {10, 99999}};
+    sandbox().messages().push(again);
+    library.requestArtifactUpgrade(1, 0, false);
+    library.requestArtifactParam(1, 11);
+    awaitAnswer();
+    EXPECT_EQ(library.getAllArtifact(), ArtifactIds({1, 2, 3, 9}));
+    EXPECT_EQ(library.getEnableUpgradeArtifact(), ArtifactIds({9, 2, 1}));
+    CardData hammer;
+    ASSERT_TRUE(hammer.initWithCardInsId(1, true, GameDefine::INSTANCE_SRC_WAR, CardData::DECK_USAGE::Artifact));
+    EXPECT_EQ(std::tuple(hammer.m_iLvl, hammer.m_bLocked), std::tuple(5, true));
+
+    library.requestArtifactSell({2}, 0);
+    awaitAnswer();
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(library.getAllArtifact(), ArtifactIds({1, 3}));
+    EXPECT_TRUE(library.findCardByTypeId(202, CardData::DECK_USAGE::Artifact));
+    EXPECT_FALSE(library.findCardByTypeId(204, CardData::DECK_USAGE::Artifact));
+}
+
+TEST_F(CardsJourney, TheLibraryIsAskedForOnceAndAFullBagBlocksAClaim) {
+    for (int times = 0; times < 2; ++times) {
+        library.requestCardsInfo(false);
+        awaitAnswer();
+    }
+    EXPECT_EQ(sandbox().messages().received<MsgQueryCardLibraryReq>().size(), 1);
+    EXPECT_TRUE(library.findCardByTypeId(7));
+    EXPECT_TRUE(library.findKnowedCardByTypeId(23) && !library.findCardByTypeId(23));
+
+    const int room = 300 - int(playerOf(sandbox()).cards.size());
+    EXPECT_FALSE(library.checkMaxNum(ERewardItemType::Card, room));
+    EXPECT_FALSE(library.checkMaxNum(ERewardItemType::Artifact, 47));
+    EXPECT_FALSE(library.checkMaxNum(ERewardItemType::Gold, INT32_MAX));
+    EXPECT_TRUE(library.checkMaxNum(ERewardItemType::Card, room + 1));
+    EXPECT_TRUE(library.checkMaxNum(ERewardItemType::Artifact, 48));
+    await("MsgBoxReward");
+}
+
+TEST_F(CardsJourney, ACardEvolvesAndThenInheritsASkill) {
+    constexpr int kPhoenix = 2;
+    constexpr int kPhoenixType = 22;
+    constexpr int kRing = 37;
+    EXPECT_EQ(evolution.getAllCanEvolveCardList(false), Ids({18, 5, 3, kPhoenix}));
+    EXPECT_EQ(evolution.getAllCanEvolveCardList(true), Ids({5, 3, kPhoenix}));
+    EXPECT_FALSE(evolution.checkCardCanInherit(kPhoenix));
+
+    evolution.requestEvolveCard(kPhoenix);
+    awaitAnswer();
+    EXPECT_EQ(evolution.getAllCanInheritCardList(false), Ids({4, 1, kPhoenix}));
+    EXPECT_EQ(evolution.getAllInheritMateCardList(kPhoenixType, kPhoenix), Ids({kRing}));
+    EXPECT_EQ(evolution.getAllInheritMateCardList(3, -1), Ids({29, 28}));
+    EXPECT_EQ(evolution.getMinLevelMaterCardId(), 29) << "the newer one, as neither has less experience";
+
+    evolution.supplyBusyCards({&evolution, [](std::set<int>& busy) { busy.insert(33); }});
+    const Ids instructors = evolution.getAllInstructorCardList(1);
+    EXPECT_EQ(instructors.front(), 32) << "34 is of the apprentice's type, and 33 busy";
+    EXPECT_EQ(instructors.back(), 12) << "those before it stand in decks";
+
+    evolution.requestInhertCardSkill(kPhoenix, kRing, 32, 0, false);
+    awaitAnswer();
+    EXPECT_EQ(evolution.getProficiencyByCardInsIdAndSkillId(kPhoenix, 105), 0.5F);
+    evolution.reset();
+    EXPECT_FALSE(evolution.hasLocalProficiencyData(kPhoenix));
+    evolution.requestInheritProficiencyInfo(kPhoenix);
+    awaitAnswer();
+    EXPECT_EQ(evolution.getProficiencyByCardInsIdAndSkillId(kPhoenix, 105), 0.5F);
+}
+
+} // namespace
+} // namespace qf
