@@ -4,10 +4,7 @@ namespace qf {
 namespace {
 
 constexpr void (*kModules[])(Sandbox&) = {
-    answerDownloads,
-    answerLogin,
-    answerRole, answerCardCollection,
-    answerCommon,
+    answerDownloads, answerLogin, answerRole, answerCardCollection, answerCommon,
 };
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "protocol/messages/Cards.h"
-#include "sandbox/server/Session.h"
 #include "protocol/messages/Artifacts.h"
+#include "protocol/messages/Cards.h"
 #include "protocol/messages/Evolution.h"
-#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
 
@@ -53,10 +53,10 @@ void fillDeck(SandboxPlayer& player, uint8_t id, std::vector<int32_t> cardIds, s
 void furnish(SandboxPlayer& player) {
     switch (player.kind) {
     case SandboxPlayer::Kind::Veteran:
-        addCards(player, {712, 2210, 410, 511, 110, 608, 1109, 1907, 1406, 1807});     // In the decks
-        addCards(player, {2105, 3003, 1604, 2602, 3200, 1705, 2504, 2910, 803, 905});  // In reserve
+        addCards(player, {712, 2210, 410, 511, 110, 608, 1109, 1907, 1406, 1807});        // In the decks
+        addCards(player, {2105, 3003, 1604, 2602, 3200, 1705, 2504, 2910, 803, 905});     // In reserve
         addCards(player, {1002, 1501, 2000, 2700, 2800, 200, 200, 300, 301, 1200, 1300}); // Fodder
-        addCards(player, {500, 700, 100, 3300, 3300, 3400, 3500, 3500});               // Doubles and materials
+        addCards(player, {500, 700, 100, 3300, 3300, 3400, 3500, 3500});                  // Doubles and materials
         player.cards[0].flags = kLocked;
         player.cards[0].skills[0].id = 907;
         player.state<Artifacts>().held = {{1, 20104}, {2, 20202}, {3, 20501}};

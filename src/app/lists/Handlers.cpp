@@ -3,12 +3,12 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/evolve/model/HandlerCardEvolve.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tutorial/model/HandlerTutorial.h"
-#include "game/evolve/model/HandlerCardEvolve.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {

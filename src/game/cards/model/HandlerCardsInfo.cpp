@@ -261,7 +261,7 @@ void HandlerCardsInfo::onMsgArtifactSellRes(const MsgArtifactSellRes& message) {
     for (const int64_t id : message.artifactIds)
         removeArtifact(id);
     for (const auto& [defId, count] : message.rewards)
- announce(RewardTip{.type = TipType::ArtifactPiece, .id = defId, .count = count});
+        announce(RewardTip{.type = TipType::ArtifactPiece, .id = defId, .count = count});
     // TODO(upgrade): for the sell kind 0, raise CARD_SELL_UPDATE on HandlerUpgrade
 }
 

@@ -119,8 +119,8 @@ bool HandlerCardEvolve::checkCardIsEvolved(int card) {
 
 HandlerCardEvolve::Ids HandlerCardEvolve::getAllCanEvolveCardList(bool onlyInDeck) const {
     Ids cards = role().getAllCommonCard();
-    std::erase_if(cards,
-                  [&](int card) { return (onlyInDeck && !role().checkCardIsInGroup(card)) || !checkCardCanEvolve(card); });
+    std::erase_if(
+        cards, [&](int card) { return (onlyInDeck && !role().checkCardIsInGroup(card)) || !checkCardCanEvolve(card); });
     return cards;
 }
 
@@ -229,7 +229,8 @@ HandlerCardEvolve::Ids HandlerCardEvolve::getAllInheritMateCardList(int typeId, 
             const auto data = card != excludedCard && isSpare(card) ? loadCard(card) : std::nullopt;
             if (!data)
                 continue;
-            const bool standsIn = isUniversal(*data) && data->m_eRace == type->m_eRace && data->m_iStar == type->m_iStar;
+            const bool standsIn =
+                isUniversal(*data) && data->m_eRace == type->m_eRace && data->m_iStar == type->m_iStar;
             if (data->m_iTypeID == typeId || standsIn) {
                 materials.push_back(card);
                 m_minLevelMater.consider(*data);
