@@ -118,9 +118,6 @@ void SandboxPlayers::grant(Session& session, const RewardItem& reward) {
     } else if (reward.kind == ERewardItemType::Card) {
         for (int i = 0; i < reward.count; ++i)
             player.addCard(session, reward.id);
-    } else if (reward.kind == ERewardItemType::Hero) {
-        for (int i = 0; i < reward.count; ++i)
-            player.addHero(session, {.record = {.heroDefId = reward.id}});
     }
 }
 

@@ -24,7 +24,7 @@ public:
     void onCreate(Furnish furnish) { m_furnishers.push_back(std::move(furnish)); }
     /// Hands out a purchase that is limited by the day, once it has been paid and counted.
     void onPurchase(E_NORMAL_BUY_TYPE type, Deliver deliver) { m_deliverers[type] = std::move(deliver); }
-    /// Hands out a kind of reward. Currencies, experience, cards and heroes are known from the start.
+    /// Hands out a kind of reward. Currencies, experience and cards are known from the start.
     void onGrant(ERewardItemType kind, Grant grant) { m_granters[kind] = std::move(grant); }
 
     /// Before the first login, this is the player whom the first account will get.

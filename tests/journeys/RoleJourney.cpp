@@ -155,7 +155,7 @@ TEST_F(RoleJourney, DecksChangeOnlyWithTheAnswer) {
     ASSERT_TRUE(dragon.initWithCardInsId(5) && wolf.initWithCardInsId(2));
     const int leaderPower = leader.initWithHeroInstId(2, 30) ? leader.calcPower() : 0;
     EXPECT_EQ(role.getGroupCost(2), dragon.getCost() + wolf.getCost());
-    EXPECT_EQ(role.getAtk(), dragon.m_iAtk + wolf.m_iAtk);
+    EXPECT_EQ(role.getAtk(), dragon.m_iAtk - dragon.getEquipAtk() + wolf.m_iAtk - wolf.getEquipAtk());
     EXPECT_EQ(role.getCurrGroupPower(), dragon.calcPower() + wolf.calcPower() + leaderPower);
 
     role.requestSwitchCardGroup(9);

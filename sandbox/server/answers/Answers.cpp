@@ -3,9 +3,19 @@
 namespace qf {
 namespace {
 
+// One row a line, so that lists merge.
+// clang-format off
 constexpr void (*kModules[])(Sandbox&) = {
-    answerDownloads, answerLogin, answerRole, answerCardCollection, answerCommon,
+    answerDownloads,
+    answerLogin,
+    answerRole,
+    answerCardCollection,
+    answerCommon,
+    furnishHeroes,
+    answerGems,
+    answerEquipment,
 };
+// clang-format on
 
 } // namespace
 

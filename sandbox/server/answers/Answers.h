@@ -14,5 +14,8 @@ void answerDownloads(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
+void furnishHeroes(Sandbox& sandbox);
+void answerGems(Sandbox& sandbox);
+void answerEquipment(Sandbox& sandbox);
 
 } // namespace qf

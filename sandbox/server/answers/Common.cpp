@@ -3,6 +3,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/SandboxGems.h"
 
 namespace qf {
 namespace {
@@ -36,10 +37,10 @@ MsgQueryGlobalConfigResult makeGlobalConfig() {
     config.crusadeCardRelivePrice = 0.5f;
     config.crusadeHeroRelivePrice = 1;
     config.gemUpgradePriceExponent = 1;
-    config.cardGemSlotLevels = {10, 20, 30};
+    config.cardGemSlotLevels = {5, 10, 15};
     config.heroGemSlotLevels = {15, 25, 35};
-    config.gemUnequipGold = {1'000, 2'000, 5'000, 0, 0};
-    config.gemUnequipCash = {0, 0, 0, 10, 20};
+    config.gemUnequipGold.assign(SandboxGems::kStars, SandboxGems::kUnequipGold);
+    config.gemUnequipCash.assign(SandboxGems::kStars, SandboxGems::kUnequipCash);
     config.gemBagCapacity = 200;
     config.piecePlunderChancesPerBuy = 5;
     config.cardPieceOpenLevel = 15;

@@ -3,6 +3,7 @@
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxCommonReward.h"
 #include "game/common/view/MsgBoxReward.h"
+#include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 
@@ -92,7 +93,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxSuperPvpStore
     // TODO(pvp): MsgBoxSuperPvpBattleVideoList
     // TODO(gem): MsgBoxGemInfo
-    // TODO(gem): MsgBoxGemFilter
+    boxes.add<MsgBoxGemFilter>();
     // TODO(lobby): MsgBoxChooseLanguage
     // TODO(tower): MsgBoxTowerReward
     // TODO(tower): MsgBoxTowerRank

@@ -1,4 +1,7 @@
 #include "app/lists/Lists.h"
+#include "game/equip/model/HandlerEquip.h"
+#include "game/equip/model/HandlerEquipMateria.h"
+#include "game/gem/model/HandlerGem.h"
 
 namespace qf {
 
@@ -7,16 +10,16 @@ void sendFirstRequests() {
     // TODO(activity): the activity information
     // TODO(lobby): the mail information
     // TODO(social): the friend list
-    // TODO(gem): the gem bag
+    HandlerGem::getInstance()->requestQueryMyGemBagReq();
     // TODO(dungeon): the dungeon materials
     // TODO(tower): the buff list
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table
     // TODO(war): the revive table
     // TODO(quests): the random event
-    // TODO(equip): the materia
+    HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     // TODO(equip): the materia smelting information
-    // TODO(equip): the equipment
+    HandlerEquip::getInstance()->requestEquips();
     // TODO(shop): the mall items
     // TODO(legionwar): the stronghold war's summary
     // TODO(mining): the dig room's summary

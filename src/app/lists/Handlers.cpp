@@ -3,7 +3,10 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/equip/model/HandlerEquip.h"
+#include "game/equip/model/HandlerEquipMateria.h"
 #include "game/evolve/model/HandlerCardEvolve.h"
+#include "game/gem/model/HandlerGem.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -50,7 +53,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCardEvolve::getInstance(),
         // TODO(legion): HandlerLegion
         // TODO(legioncopy): HandlerLegionCopy
-        // TODO(gem): HandlerGem
+        HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp
         // TODO(tower): HandlerTower
         // TODO(shop): HandlerLootPiece
@@ -60,8 +63,8 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(gods): HandlerPvpGods
         // TODO(war): HandlerWar
         // TODO(champion): HandlerChampion
-        // TODO(equip): HandlerEquipMateria
-        // TODO(equip): HandlerEquip
+        HandlerEquipMateria::getInstance(),
+        HandlerEquip::getInstance(),
         // TODO(activity): HandlerGiftCoupon
         // TODO(mining): HandlerDigBomb
     };

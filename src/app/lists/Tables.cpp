@@ -11,7 +11,11 @@
 #include "game/common/model/FilterCharConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/StringConfig.h"
+#include "game/equip/model/EquipConfig.h"
+#include "game/equip/model/EquipMateriaConfig.h"
 #include "game/evolve/model/InheritConfig.h"
+#include "game/gem/model/GemConfig.h"
+#include "game/hero/model/HeroConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
@@ -24,9 +28,9 @@ std::vector<IBaseConfig*> listTables() {
         FunctionLockConfig::getInstance(),
         RoleConfig::getInstance(),
         CardConfig::getInstance(),
-        // TODO(gem): GemConfig
+        GemConfig::getInstance(),
         DropSourceConfig::getInstance(),
-        // TODO(hero): HeroConfig
+        HeroConfig::getInstance(),
         SkillConfig::getInstance(),
         // TODO(lobby): SettingConfig
         StringConfig::getInstance(),
@@ -51,8 +55,8 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(gods): PvpGodsConfig
         // TODO(war): WarDataConfig
         // TODO(activity): GamebleConfig
-        // TODO(equip): EquipMateriaConfig
-        // TODO(equip): EquipConfig
+        EquipMateriaConfig::getInstance(),
+        EquipConfig::getInstance(),
         // TODO(activity): GiftCouponConfig
         // TODO(legionwar): LegionConfig
         // TODO(champion): ChampionConfig

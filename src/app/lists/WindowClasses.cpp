@@ -3,19 +3,15 @@
 #include "app/lists/Lists.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/PictureCard.h"
-#include "game/common/view/PictureLoading.h"
-#include "game/login/view/MsgBoxAccountChooseing.h"
-#include "game/login/view/MsgBoxServerListChooser.h"
-#include "gui/controls/ButtonParser.h"
-#include "gui/layout/PanelParser.h"
-#include "gui/layout/UiParser.h"
-#include "gui/controls/ButtonParser.h"
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/ButtonEquip.h"
 #include "game/common/view/ButtonReward.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/PanelCommonRewardItem.h"
 #include "game/common/view/PictureLoading.h"
+#include "game/gem/view/ButtonGem.h"
+#include "game/gem/view/ButtonGemDraw.h"
+#include "game/hero/view/ButtonHeros.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "gui/controls/ButtonParser.h"
@@ -174,9 +170,9 @@ void addWindowClasses(UiParser& reader) {
     // TODO(equip): PanelParserTemplate<PanelMaterFlopItem>
     // TODO(equip): PanelParserTemplate<PanelMaterSelectItem>
 
-    // TODO(gem): ButtonParserTemplate<ButtonGem>
-    // TODO(gem): ButtonParserTemplate<ButtonGemDraw>
-    // TODO(gem): ButtonParserTemplate<ButtonGemHeadEx>
+    reader.addParser<ButtonParserTemplate<ButtonGem>>();
+    reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
+    reader.addParser<ButtonParserTemplate<ButtonGemHeadEx>>();
     // TODO(gem): FastScrollParserTemplate<GemFastList>
     // TODO(gem): PanelParserTemplate<PanelGemEquipCard>
     // TODO(gem): PanelParserTemplate<PanelGemEquipHero>
@@ -188,13 +184,13 @@ void addWindowClasses(UiParser& reader) {
     // TODO(gods): PanelParserTemplate<PanelSelectCardItem>
     // TODO(gods): PanelParserTemplate<PanelSelectHeroItem>
 
-    // TODO(hero): IButtonHeroParserTemplate<ButtonHero>
-    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHead>
-    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHeadEx>
-    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHeadGemEquipedInfo>
-    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHeadPiece>
-    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroHeadPieceEx>
-    // TODO(hero): IButtonHeroParserTemplate<ButtonHeroLoadingHead>
+    reader.addParser<ButtonParserTemplate<ButtonHero>>();
+    reader.addParser<ButtonParserTemplate<ButtonHeroHead>>();
+    reader.addParser<ButtonParserTemplate<ButtonHeroHeadEx>>();
+    reader.addParser<ButtonParserTemplate<ButtonHeroHeadGemEquipedInfo>>();
+    reader.addParser<ButtonParserTemplate<ButtonHeroHeadPiece>>();
+    reader.addParser<ButtonParserTemplate<ButtonHeroHeadPieceEx>>();
+    reader.addParser<ButtonParserTemplate<ButtonHeroLoadingHead>>();
     // TODO(hero): PanelParserTemplate<HeroAwakePreViewItem>
     // TODO(hero): PanelParserTemplate<PanelHeroAwakeSkill>
     // TODO(hero): PictureParserTemplate<PanelHeroAwakeSkillItem>

@@ -6,12 +6,14 @@ namespace qf {
 
 void addCardsSamples(Gallery& gallery);
 void addBoxesSamples(Gallery& gallery);
+void addHeroSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
     addBoxesSamples(gallery);
+    addHeroSamples(gallery);
     addLoadingSamples(gallery);
     addLoginSamples(gallery);
 }

@@ -5,6 +5,7 @@
 #include "base/StringUtil.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/hero/model/HeroConfig.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/StyleMgr.h"
 #include "loader/FileLoaderMgr.h"
@@ -26,8 +27,9 @@ std::string getFileName(int id, CardResMgr::CARD_TYPE type) {
     if (type == Card || type == CardHd) {
         if (const auto* card = CardConfig::getInstance()->getCardType(id))
             name = card->m_sCardFile;
+    } else if (const auto* hero = HeroConfig::getInstance()->getHeroType(id)) {
+        name = hero->PicID;
     }
-    // TODO(hero): the picture file of the hero type
     if (isHd(type))
         StringUtil::replaceString(name, ".png", ".jpg");
     return name.find("..") == std::string::npos ? name : "";
@@ -37,7 +39,9 @@ std::string getPieceId(int id, CardResMgr::CARD_TYPE type, GameDefine::CARD_SIZE
     switch (type) {
     case Card: return CardConfig::getPieceId(id, size);
     case CardHd: return CardConfig::getPieceIdHd(id, size);
-    default: return {}; // TODO(hero): HeroConfig's two
+    case Hero: return HeroConfig::getPieceId(id, size);
+    case HeroHd: return HeroConfig::getPieceIdHd(id, size);
+    default: return {};
     }
 }
 

@@ -98,8 +98,6 @@ std::optional<RewardFace> usualFace(const RewardFaces& faces, const RewardData& 
 
     // TODO(dungeon): supply the faces of DungeonMaterial
     // TODO(activity): supply the faces of GiftItem, and of UniversalPiece (an iconStyle, for ids 4, 5, 14 and 15)
-    // TODO(gem): supply the faces of Gem and GemPiece (an iconStyle)
-    // TODO(equip): supply the faces of Materia and Equipment, with quality frame and badge
     case DungeonMaterial:
     case GiftItem: return faces.findSupplied(reward.type, reward.id);
     case Gem:

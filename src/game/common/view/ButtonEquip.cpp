@@ -55,7 +55,13 @@ bool ButtonEquip::postAttachedFromXml() {
 }
 
 void ButtonEquip::setupUi(int definitionId) {
+    m_equip = {};
     show(RewardFaces::getInstance()->findSupplied(ERewardItemType::Equipment, definitionId));
+}
+
+void ButtonEquip::setupUi(const Equip& item) {
+    m_equip = item;
+    show(item.def ? RewardFaces::getInstance()->findSupplied(ERewardItemType::Equipment, item.def->id) : std::nullopt);
 }
 
 void ButtonEquip::show(const std::optional<RewardFace>& equipment) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/model/RewardFaces.h"
+#include "game/equip/model/Equip.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
@@ -17,12 +18,16 @@ public:
 
     /// An unknown definition gives the empty slot.
     void setupUi(int definitionId);
-    // TODO(equip): setupUi(const Equip&), which keeps the record for the owner
-    void reset() { show(std::nullopt); }
+    /// Also keeps a copy of the item for the owner.
+    void setupUi(const Equip& item);
+    /// Without a definition, unless an item is shown.
+    const Equip& getEquip() const { return m_equip; }
+    void reset() { setupUi(Equip{}); }
 
 private:
     void show(const std::optional<RewardFace>& equipment);
 
+    Equip m_equip;
     Picture* m_PicIcon = nullptr;
     // Optional
     Picture* m_PicQuality = nullptr;

@@ -2,6 +2,8 @@
 
 #include "base/StringBuilder.h"
 #include "game/cards/view/IButtonCard.h"
+#include "game/hero/view/IButtonHero.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "protocol/records/Common.h"
@@ -56,6 +58,13 @@ bool ButtonReward::postAttachedFromXml() {
     for (IButtonCard* button : {m_BtnCardHead, m_BtnCardPiece}) {
         if (button)
             button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &ButtonReward::onCardClicked);
+    }
+
+    m_BtnHeroHead = find<IButtonHero>("m_BtnHeroHead");
+    m_BtnHeroPiece = find<IButtonHero>("m_BtnHeroPiece");
+    for (IButtonHero* button : {m_BtnHeroHead, m_BtnHeroPiece}) {
+        if (button)
+            button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &ButtonReward::onHeroClicked);
     }
 
     m_portraits.clear();
@@ -139,8 +148,9 @@ bool ButtonReward::showPortrait() {
         return CardConfig::getInstance()->getCardTypeOfDef(m_reward.id, usage) &&
                card.initWithCardDefId(m_reward.id, true, nullptr, usage) && showCard(card);
     }
-    // TODO(hero): likewise heroes on m_BtnHeroHead and their pieces on m_BtnHeroPiece; setData and getHeroData
-    return false;
+    HeroData hero;
+    return isOneOf(m_reward.type, Hero, HeroVariant, HeroPiece) &&
+           hero.initWithHeroDefId(m_reward.id, HandlerRole::getInstance()->getLevel()) && showHero(hero);
 }
 
 bool ButtonReward::showCard(const CardData& card) {
@@ -157,6 +167,39 @@ void ButtonReward::onCardClicked() {
     if (passOnClick() || getCardData()->isSpecialCard())
         return;
     // TODO(cardviews): show the card in MsgBoxCardView, with view flags 32
+}
+
+void ButtonReward::setData(const HeroData& hero, RewardData reward) {
+    reward.type = ERewardItemType::Hero;
+    reward.id = hero.m_nDefId;
+    setCommonPart(reward);
+    if (reward.id != 0)
+        showHero(hero);
+}
+
+const HeroData* ButtonReward::getHeroData() const {
+    const IButtonHero* button = getHeroButton();
+    return button ? &button->getHeroData() : nullptr;
+}
+
+IButtonHero* ButtonReward::getHeroButton() const {
+    return m_reward.type == ERewardItemType::HeroPiece ? m_BtnHeroPiece : m_BtnHeroHead;
+}
+
+bool ButtonReward::showHero(const HeroData& hero) {
+    IButtonHero* button = getHeroButton();
+    if (!button)
+        return false;
+    button->setHeroData(hero);
+    button->setTip(hero.isSpecialHero() ? hero.m_sName : m_reward.text);
+    button->setVisible(true);
+    return true;
+}
+
+void ButtonReward::onHeroClicked() {
+    if (passOnClick() || getHeroData()->isSpecialHero())
+        return;
+    // TODO(hero): show the hero in MsgBoxHeroView
 }
 
 void ButtonReward::showFace(const RewardFace& face) {

@@ -6,7 +6,9 @@
 namespace qf {
 
 class CardData;
+class HeroData;
 class IButtonCard;
+class IButtonHero;
 class Picture;
 class RichLabel;
 struct RewardItem;
@@ -27,10 +29,12 @@ public:
     void setData(std::string_view icon, std::string_view text, std::string_view tip);
     /// This very card or artifact. `reward` gives the count and the two switches.
     void setData(const CardData& card, RewardData reward);
+    void setData(const HeroData& hero, RewardData reward);
     void setReward(const RewardItem& item);
     const RewardData& getData() const { return m_reward; }
     /// Null if the layout has no button for cards.
     const CardData* getCardData() const;
+    const HeroData* getHeroData() const;
 
     void setSelected(bool selected);
     /// Puts a name plate below the icon, until the next `setData`.
@@ -44,6 +48,9 @@ private:
     IButtonCard* getCardButton() const;
     bool showCard(const CardData& card);
     void onCardClicked();
+    IButtonHero* getHeroButton() const;
+    bool showHero(const HeroData& hero);
+    void onHeroClicked();
     /// False if the reward has no definition, or the layout no button for it.
     bool showPortrait();
     void showFace(const RewardFace& face);
@@ -61,6 +68,8 @@ private:
     Picture* m_PicBorder = nullptr;
     IButtonCard* m_BtnCardHead = nullptr;
     IButtonCard* m_BtnCardPiece = nullptr;
+    IButtonHero* m_BtnHeroHead = nullptr;
+    IButtonHero* m_BtnHeroPiece = nullptr;
     /// The buttons for cards, heroes and their pieces that the layout has.
     std::vector<IWindow*> m_portraits;
 

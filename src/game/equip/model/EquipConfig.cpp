@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "base/XmlTable.h"
 #include "game/combat/model/SkillConfig.h"
+#include "game/common/model/RewardFaces.h"
 #include "game/common/model/ServerTextNames.h"
 #include "platform/Json.h"
 
@@ -106,9 +107,23 @@ std::optional<EquipDef> readDef(const XmlRow& row) {
     return def;
 }
 
+std::optional<RewardFace> faceOf(int defId) {
+    const EquipDef* def = EquipConfig::getInstance()->getDef(defId);
+    if (!def)
+        return std::nullopt;
+    return RewardFace{
+        .name = def->name,
+        .icon = def->icon,
+        .qualityFrame = std::string(EquipConfig::getQualityPieceId(def->quality)),
+        .badge = std::string(EquipConfig::getAdvancePieceId(def->advance, def->quality)),
+        .quality = static_cast<int>(def->quality),
+    };
+}
+
 } // namespace
 
 bool EquipConfig::initialize() {
+    RewardFaces::getInstance()->supply({ERewardItemType::Equipment}, faceOf);
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Equipment, [](int defId) {
         const EquipDef* def = getInstance()->getDef(defId);
         return def ? std::optional(getQualityName(def->quality) + def->name) : std::nullopt;

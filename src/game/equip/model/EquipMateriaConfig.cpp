@@ -2,6 +2,7 @@
 
 #include "base/Translate.h"
 #include "base/XmlTable.h"
+#include "game/common/model/RewardFaces.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/equip/model/EquipMateria.h"
 #include "protocol/records/Formation.h"
@@ -34,9 +35,22 @@ EquipMateriaConfig::Defs select(EquipMateriaConfig::Defs defs, const auto& isWan
     return defs;
 }
 
+std::optional<RewardFace> faceOf(int defId) {
+    EquipMateria materia;
+    if (!materia.initWithEquipMateriaDefId(defId))
+        return std::nullopt;
+    return RewardFace{
+        .name = materia.name,
+        .icon = materia.type->icon,
+        .qualityFrame = std::string(materia.getQualityImage()),
+        .badge = std::string(materia.getFlagsImage()),
+    };
+}
+
 } // namespace
 
 bool EquipMateriaConfig::initialize() {
+    RewardFaces::getInstance()->supply({ERewardItemType::Materia}, faceOf);
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Materia, [](int defId) {
         EquipMateria materia;
         materia.initWithEquipMateriaDefId(defId);

@@ -73,9 +73,6 @@ public:
     std::vector<const Equip*> getAscendEquip(const Equip* item) const;
     static ForgeRates calEquipmentRate(const ForgeOrder& order);
 
-    /// The server list may switch the feature off. A reset leaves this alone.
-    bool equipmentEnabled = true;
-
 private:
     using WornIds = std::map<Position, int64_t>;
 

@@ -2,6 +2,7 @@
 
 #include "base/Translate.h"
 #include "base/XmlTable.h"
+#include "game/common/model/RewardFaces.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/ServerTextNames.h"
 #include "gamedef/TableFile.h"
@@ -25,11 +26,20 @@ std::optional<std::string> nameOf(int defId) {
     return def ? std::optional(def->displayName) : std::nullopt;
 }
 
+std::optional<RewardFace> faceOf(int defId) {
+    const GemConfig& config = *GemConfig::getInstance();
+    if (!config.isValid(defId))
+        return std::nullopt;
+    const GemConfig::GemDef& def = *config.getGemDef(defId);
+    return RewardFace{.name = def.displayName, .iconStyle = config.getGemType(def.type)->m_sClientRes};
+}
+
 } // namespace
 
 bool GemConfig::initialize() {
     RewardKinds::getInstance()->supply({ERewardItemType::Gem, ERewardItemType::GemPiece},
                                        {.name = [](int defId) { return nameOf(defId).value_or(""); }});
+    RewardFaces::getInstance()->supply({ERewardItemType::Gem, ERewardItemType::GemPiece}, faceOf);
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Gem, nameOf);
     return readTypes() && readDefs();
 }

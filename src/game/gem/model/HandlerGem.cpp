@@ -2,6 +2,7 @@
 
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Currency.h"
+#include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/view/Dialogs.h"
 #include "game/hero/model/HeroData.h"
 #include "protocol/messages/GemDraw.h"
@@ -85,7 +86,7 @@ bool HandlerGem::reset() {
 // The bag
 
 bool HandlerGem::requestQueryMyGemBagReq() {
-    return sendMessage(MsgQueryMyGmeBagReq{}); // TODO(common): through MsgOneSendMgr
+    return MsgOneSendMgr::getInstance()->sendMessage(MsgQueryMyGmeBagReq{});
 }
 
 bool HandlerGem::hasNewGems() const {
@@ -309,7 +310,7 @@ void HandlerGem::setDrawLine(money_type money, DrawLine line) {
 }
 
 bool HandlerGem::requestGemFetchNpcOrder() {
-    return sendMessage(MsgGemFetchNpcOrder{}); // TODO(common): through MsgOneSendMgr
+    return MsgOneSendMgr::getInstance()->sendMessage(MsgGemFetchNpcOrder{});
 }
 
 bool HandlerGem::requestGemFetchDrawCost(money_type money) {

@@ -120,9 +120,6 @@ public:
     const std::vector<SC_GEMCHIP_EXCHANGE>& getChipExchangeList() const { return m_chipExchangeList; }
     bool requestGemChipExchange(int exchangeId);
 
-    /// The server list may hide the gems. A reset leaves this alone.
-    bool gemShown = true;
-
 private:
     /// Where the draw for one currency stands.
     struct DrawLine {

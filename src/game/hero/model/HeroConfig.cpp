@@ -34,7 +34,7 @@ void supplyNames() {
     };
     const auto iconOf = [](int defId) {
         const auto* def = findWithType(defId);
-        return def ? HeroConfig::getInstance()->getHeroType(def->typeId)->PicID : "";
+        return def ? HeroConfig::getPieceId(def->typeId, GameDefine::CARD_SIZE::Small) : "";
     };
     using enum ERewardItemType;
     RewardKinds::getInstance()->supply({Hero, HeroVariant, HeroPiece},

@@ -1,0 +1,100 @@
+"""The sample heroes. A definition's id is its type times 100 plus its level.
+
+A hero's first skill is the skill type of its own number. The sandbox's heroes (answers/Heroes.cpp) rely on that, and on
+the talents being chosen as below.
+"""
+from collections import namedtuple
+
+from contentbuild.tables import proto_table, xml_table
+
+TERRAN, ELF, ORC, UNDEAD = range(4)
+MAX_LEVEL, MAX_AWAKENING, FIRST_AWAKENING_STAR = 5, 5, 4
+
+Hero = namedtuple("Hero", "name race star text")
+HEROES = dict(enumerate((Hero(*row) for row in [
+    ("Master Orrin", TERRAN, 4, "He has read every book in the tower, and burned the dull ones."),
+    ("Ysolde", ELF, 5, "Winter came to the fen once. She asked it to stay."),
+    ("Thane Borrik", ORC, 3, "The storm owes him a debt, and he collects it often."),
+    ("Sister Maren", TERRAN, 3, "No one is left on a field that she has walked."),
+    ("Sir Aldric", TERRAN, 5, "Where he plants his shield, the border runs."),
+    ("Warlord Grask", ORC, 5, "Nine clans follow him, as none dares walk in front."),
+    ("Fenna", ELF, 4, "Her second arrow is only ever for show."),
+    ("Morvane", UNDEAD, 4, "He wastes nothing, least of all the fallen."),
+]), 1))
+TALENTS = ["Wildfire", "Deep Winter", "Stormcaller", "Healing Hands", "Iron Will", "Rallying Call", "Nightshade",
+           "Soul Thirst", "Inferno", "Devotion", "Ill Omen", "Second Spring"]
+
+
+def talent(id, slot):
+    return (id - 1 + 3 * slot) % len(TALENTS) + 1
+
+
+def hero_type(id, hero):
+    return dict(
+        id=id, Name=f"HERO_{id}", Race=hero.race, Star=hero.star, PicID=f"hero_{id:03}.png", Desc=f"HERO_DESC_{id}",
+        InitHp=600 + 200 * hero.star + 10 * id, GrowHp=40 + 10 * hero.star, SellPrice=2000 * hero.star,
+        LibraryIndex=id, Usage=0, DropSource="[101,102]",
+    )
+
+
+def levels(id, hero):
+    for level in range(1, MAX_LEVEL + 1):
+        yield dict(
+            id=id * 100 + level, typeid=id, displayName=f"HERO_{id}", iLvl=level,
+            expToNextLvl=400 * hero.star * level if level < MAX_LEVEL else 0, expUsed=200 * hero.star * level,
+            **{f"innateSkill{slot + 1}": talent(id, slot) * 100 + level for slot in range(3)}, innateSkill4=0,
+            skillID1=id * 100 + level, skillID2=0, sp1=100, sp2=0, combatPower=0.9 + hero.star / 20,
+            resolveNum=10 * hero.star,
+        )
+
+
+def awakenings():
+    for id, hero in HEROES.items():
+        for level in range(1, MAX_AWAKENING + 1) if hero.star >= FIRST_AWAKENING_STAR else ():
+            yield dict(
+                AwakenID=id * 10 + level, HeroDef=id * 100 + 1, AwakenLv=level, CostPieces=20 * level,
+                AddHP=60 * hero.star * level, Skill1=(id + 8) * 100 + level, Skill2=2000 + level if level > 2 else 0,
+            )
+
+
+def document(lines):
+    return "<root>\n" + "\n".join(lines) + "\n</root>\n"
+
+
+def talent_types():
+    for id in range(1, len(TALENTS) + 1):
+        yield f'<talent id="{id}" name="HERO_TALENT_{id}" minLevel="1" maxLevel="10" InnateSkillDefId="{id * 100 + 1}"/>'
+
+
+def talent_pools():
+    for id in HEROES:
+        yield f'<hero typeId="{id}">'
+        for slot in range(4):
+            pool = ",".join(str(talent(id + step, slot)) for step in range(3))
+            yield f'<talent index="{slot}" RandTalentType="{pool}"/>'
+        yield "</hero>"
+
+
+def evolution_costs():
+    for id, hero in HEROES.items():
+        for level in range(1, MAX_LEVEL + 1):
+            for count in (5, 10, 20):
+                yield dict(HeroDefId=id * 100 + level, EvolutCount=count, EvolutCost=400 * hero.star * count, HeroNumNeed=1)
+
+
+def files():
+    yield "HeroCardType.xml.proto", proto_table("HeroCardTypeMsgTable", (hero_type(*entry) for entry in HEROES.items()))
+    yield "HeroCardDef.xml.proto", proto_table("HeroCardDefMsgTable", (row for e in HEROES.items() for row in levels(*e)))
+    yield "HeroAwaken.xml", xml_table(awakenings(), "Awaken")
+    yield "HeroEvolutCfg.xml", xml_table(evolution_costs(), "HeroEvolut")
+    yield "RandTalentType.xml", document(talent_types())
+    yield "RandTalent.xml", document(talent_pools())
+    yield "Baptize.xml", xml_table((dict(times=10 * n, min=2 * n - 1, max=2 * n + 2) for n in range(1, 5)), "Level")
+
+
+def texts():
+    for id, hero in HEROES.items():
+        yield f"HERO_{id}", hero.name
+        yield f"HERO_DESC_{id}", hero.text
+    for id, name in enumerate(TALENTS, 1):
+        yield f"HERO_TALENT_{id}", name
