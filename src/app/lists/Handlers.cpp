@@ -10,6 +10,7 @@
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
+#include "game/map/model/HandlerMap.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "net/HandlerHeartbeat.h"
@@ -25,8 +26,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerHeartbeat::getInstance(),
         HandlerRole::getInstance(),
         HandlerCombat::getInstance(),
-        // TODO(map): HandlerMap
-        // TODO(map): HandlerMaze
+        HandlerMap::getInstance(),
+        // TODO(maze): HandlerMaze
         // TODO(shop): HandlerMall
         // TODO(shop): HandlerRecharge
         // TODO(social): HandlerChat

@@ -16,6 +16,7 @@
 #include "game/evolve/model/InheritConfig.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
+#include "game/map/model/MapPassRecommendConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
@@ -42,7 +43,7 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(combat): FailureTipConfig
         MonsterNameConfig::getInstance(),
         // TODO(pvp): PvpConfig
-        // TODO(map): MapPassRecommendConfig
+        MapPassRecommendConfig::getInstance(),
         // TODO(dungeon): DungeonConfig
         InheritConfig::getInstance(),
         // TODO(legion): ConfigLegionFlag

@@ -5,6 +5,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/LoadingConfig.h"
 #include "game/common/model/SoundMgr.h"
+#include "game/map/model/HandlerMap.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/animation/FlashSprite.h"
 #include "gui/controls/Picture.h"
@@ -57,8 +58,8 @@ void MsgBoxCombatLoading::loadingBegin() {
     SoundMgr::getInstance()->playEffect("sound/effect/loading_close.mp3");
     reset();
 
-    const int32_t level = 1;    // LEVEL
-    const int32_t progress = 0; // TODO(map): HandlerMap::getLastUnLockArea
+    const int32_t level = 1; // LEVEL
+    const int32_t progress = HandlerMap::getInstance()->getLastUnLockArea();
     if (!setupIntro(level, progress)) {
         setLoadingInfo(kGuidePiece, {}, {}, 0);
         logError("setupIntro failed: level=%d, UnLockArea=%d", level, progress);

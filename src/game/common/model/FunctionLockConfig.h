@@ -23,6 +23,7 @@ struct CampaignStage {
     int stage = 0;
 
     static constexpr CampaignStage fromCode(int code) { return {code / 1000, code % 1000 / 10, code % 10}; }
+    constexpr int toCode() const { return map * 1000 + area * 10 + stage; }
     bool operator==(const CampaignStage&) const = default;
 };
 
@@ -55,7 +56,7 @@ public:
     struct Hooks {
         /// Nothing until the player's state has arrived.
         std::function<std::optional<Player>()> getPlayer = [] { return std::nullopt; };
-        std::function<bool()> hasCampaignProgress = [] { return true; }; // TODO(map): fill
+        std::function<bool()> hasCampaignProgress = [] { return true; };
         std::function<bool(const CampaignStage&)> isStagePassed = [](const CampaignStage&) { return false; };
     } hooks;
 

@@ -4,6 +4,7 @@
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/WndPool.h"
+#include "game/map/model/HandlerMap.h"
 #include "gui/actions/Actions.h"
 #include "gui/core/UiSystem.h"
 
@@ -22,8 +23,16 @@ WndPool<MsgBoxRewardSimple>& pool() {
 
 bool MsgBoxReward::postAttachedFromXml() {
     m_forms.bind(*this);
-    // TODO(map): on MAP_AREA_FIGHT_RETURN, copy the result's double gold and double honour into `doubled`
+    HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_AREA_FIGHT_RETURN, this,
+                                             &MsgBoxReward::onMapAreaFightReturn);
     return true;
+}
+
+void MsgBoxReward::onMapAreaFightReturn() {
+    const MAP_AREA_FIGHT_RESULT_tag& result = HandlerMap::getInstance()->getFightResult();
+    doubled.gold = result.doubleMarks[result.DoubleCoins];
+    doubled.honor = result.doubleMarks[result.DoubleHonor];
+    doubled.cash = result.doubleMarks[result.DoubleCash];
 }
 
 void MsgBoxReward::reset() {

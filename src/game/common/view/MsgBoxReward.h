@@ -48,6 +48,7 @@ protected:
 private:
     void fill(const RewardNotice& notice);
     void dealPendingTip();
+    void onMapAreaFightReturn();
     void startCountdown(const AutoCloseTip& tip);
     void dismiss();
     void notifyCloseEvent() { dispatchEvent(MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE); }

@@ -1,0 +1,108 @@
+#include "game/map/view/ExtraAwardNotices.h"
+
+#include "game/cards/model/CardConfig.h"
+#include "game/common/model/DefineConfig.h"
+#include "game/common/view/Dialogs.h"
+#include "game/common/view/MsgBoxReward.h"
+#include "game/hero/model/HeroConfig.h"
+#include "protocol/records/ExtraAwards.h"
+
+namespace qf {
+namespace {
+
+constexpr struct {
+    int32_t id;
+    TipType type;
+} kUniversalPieces[] = {
+    {5, TipType::UniversalCardPiece5},
+    {14, TipType::UniversalHeroPiece4},
+    {15, TipType::UniversalHeroPiece5},
+};
+
+TipType tipOfUniversalPiece(int32_t id) {
+    for (const auto& piece : kUniversalPieces) {
+        if (piece.id == id)
+            return piece.type;
+    }
+    return TipType::UniversalCardPiece4;
+}
+
+void announceItem(TipType type, int32_t id, int32_t count, bool keepDoubles = false) {
+    announce(RewardTip{.type = type, .id = id, .count = count}, {.keepDoubles = keepDoubles});
+}
+
+void announceAmount(TipType type, int32_t amount, bool keepDoubles = false) {
+    if (amount > 0)
+        announceItem(type, amount, amount, keepDoubles);
+}
+
+void announceKind(ERewardItemType kind, int32_t amount) {
+    if (amount > 0)
+        announceItem(TipType::AnyKind, static_cast<int32_t>(kind), amount);
+}
+
+void announceEach(TipType type, const std::vector<KEY_VAL>& items) {
+    for (const auto& [id, count] : items)
+        announceItem(type, id, count);
+}
+
+void announceCardsAndHeroes(const ExtraAwards& awards) {
+    const DefineConfig& defines = *DefineConfig::getInstance();
+    for (const auto& [id, count] : awards.cards) {
+        const auto* type = CardConfig::getInstance()->getCardTypeOfDef(id);
+        if (!type || type->m_iStar < defines.DisplayRewardCardStar)
+            announceItem(TipType::Card, id, count);
+        // TODO(map): else MsgBoxCardReward::setupCard, `count` times
+    }
+    // TODO(map): MsgBoxCardReward::setupCardPiece and setupHeroPiece for each of the pieces
+    for (const auto& [id, count] : awards.heroes) {
+        const auto* type = HeroConfig::getInstance()->getHeroTypeOfDef(id);
+        if (!type || type->Star < defines.DisplayRewardHeroStar)
+            announceItem(TipType::Hero, id, count);
+        // TODO(map): else MsgBoxCardReward::setupHero, `count` times
+    }
+}
+
+} // namespace
+
+void announceExtraAwards(const ExtraAwards& awards) {
+    MsgBoxReward& box = *MsgBoxReward::getInstance();
+    box.doubled = {
+        .gold = awards.coinsDoubled != 0, .honor = awards.honorDoubled != 0, .cash = awards.cashDoubled != 0};
+    if (awards.coins > 0 || awards.exp > 0) {
+        announce(CoinsAndExpTip{.coins = awards.coins, .experience = awards.exp, .bonusPercent = awards.expBonus},
+                 {.keepDoubles = awards.coinsDoubled || awards.keepDoubled});
+    }
+    announceAmount(TipType::Cash, awards.cash, awards.cashDoubled);
+    announceAmount(TipType::Honor, awards.honor, awards.honorDoubled);
+    announceAmount(TipType::CrusadeScore, awards.crusadeScore);
+    if (awards.reward17 > 0)
+        announce(AmountTip{.type = TipType::GuildScore, .amount = awards.reward17});
+    if (awards.oreScore > 0)
+        box.setOreScroeDouble(awards.oreDoubled);
+    announceAmount(TipType::Ore, awards.oreScore);
+    announceAmount(TipType::DragonCoin, awards.dragonCoins);
+    announceEach(TipType::DungeonMaterial, awards.materials);
+    announceEach(TipType::Materia, awards.materias);
+    if (awards.equipId > 0)
+        announceItem(TipType::Equipment, awards.equipId, 1);
+    // TODO(activity): while HandlerActivity::isTraderEnable, announceAmount(TipType::FavorScore, awards.traderPoints)
+    announceCardsAndHeroes(awards);
+    announceEach(TipType::Gem, awards.gemsA);
+    announceEach(TipType::GemPiece, awards.gemsB);
+    announceEach(TipType::GiftItem, awards.giftItems);
+    for (const auto& [id, count] : awards.universalPieces)
+        announceItem(tipOfUniversalPiece(id), id, count);
+    announceAmount(TipType::Energy, awards.energy);
+    announceAmount(TipType::Scroll, awards.coupons);
+    announceAmount(TipType::PeachHouseCoin, awards.reward28);
+    announceAmount(TipType::GemChip, awards.reward19);
+    announceAmount(TipType::MagicBookScore, awards.reward24);
+    announceAmount(TipType::GambleScore, awards.turntablePoints);
+    announceEach(TipType::Artifact, awards.artifacts);
+    announceEach(TipType::ArtifactPiece, awards.artifactPieces);
+    announceKind(ERewardItemType::ArtifactScore, awards.reward40);
+    announceKind(ERewardItemType::PvpTicket, awards.reward41);
+}
+
+} // namespace qf

@@ -1,0 +1,89 @@
+#include "game/map/model/MapTexts.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/TestCatalog.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using enum AREA_PASS_CONDITION_TYPE;
+using testing::ElementsAre;
+
+TEST(MapTexts, WordsConditionsAndMarksTheirResults) {
+    const TestCatalog catalog{};
+    const std::pair<AREA_PASS_CONDITION_tag, std::optional<std::string>> cases[] = {
+        {{CardsOfStar, {3, 2}}, "Have at least 2 3-Stars Cards"},
+        {{HeroesOfType, {5, 1}}, "Have least 1 Heros of Hero Type 5"},
+        {{CardsOfRace, {1, 4}}, "Have at least 4 Cards of class 1"},
+        {{CardsOfRace, {-7, 4}}, "Have at least 4 Cards of class 3"},
+        {{AREA_PASS_CONDITION_TYPE{10}}, std::nullopt},
+    };
+    for (const auto& [condition, line] : cases)
+        EXPECT_EQ(formatSingleCondition(condition), line);
+
+    const AREA_PASS_CONDITION_tag both[] = {{WithinRounds, {9}}, {KillHero}}, none[2] = {};
+    EXPECT_EQ(formatPassConditionDesc(both), "9 rounds in the victory\nother hero killed");
+    EXPECT_EQ(formatPassConditionDesc(none), "Victory");
+
+    const AreaPassRs results[] = {{5, false}, {5, true}};
+    EXPECT_EQ(formatPassResultDesc(both, results).text, "9 rounds in the victoryMAP_NOPASS\nother hero killedMAP_PASS");
+    EXPECT_FALSE(formatPassResultDesc(both, results).isAllMet);
+    EXPECT_EQ(formatPassResultDesc(both, std::span(results).last(1)).text, "9 rounds in the victoryMAP_PASS");
+    EXPECT_EQ(formatPassResultDesc(none, results).text, "VictoryMAP_PASS");
+
+    const DROP_EXPLAIN drops[] = {DROP_EXPLAIN::Exp, {}, DROP_EXPLAIN::Card};
+    EXPECT_EQ(formatPassRewardDesc(drops), "DROP_EXPLAIN_EXP,DROP_EXPLAIN_CARD");
+    EXPECT_EQ(formatPassRewardDesc(EXTRA_REWARD{.coins = 5, .hero = 101}), "hero,coins");
+}
+
+TEST(MapRecords, OnlyAnUpdateMarksWhatIsNew) {
+    MAP_tag map;
+    const auto flagsAfter = [&map](std::initializer_list<uint8_t> progress, bool update) {
+        MsgMapInfo info;
+        for (const uint8_t value : progress)
+            info.areas.push_back({.progress = value, .type = 1});
+        info.areas.back().type = static_cast<uint8_t>(AreaType::Maze);
+        map.analyzeMapInfo(info, update);
+        std::vector<int> flags;
+        for (const MAP_AREA_tag& area : map.areas)
+            flags.push_back(area.flags);
+        return flags;
+    };
+    EXPECT_THAT(flagsAfter({1, 0, 0, 0}, false), ElementsAre(1, 0, 0, 1));
+    EXPECT_THAT(flagsAfter({2, 1, 0, 1}, true), ElementsAre(5, 3, 0, 0));
+}
+
+TEST(MapPassRecommendConfig, ReadsEachRowAfresh) {
+    const TestCatalog catalog{{"a", "A"}, {"b", "B"}};
+    const MemoryFiles files{
+        {"configs/MapPassRecommend.xml",
+         "<r><Map><MapId>1</MapId><GateId>2</GateId><StarId>3</StarId><Card>7</Card><GiftId>9</GiftId></Map>"
+         "<Map><MapId>257</MapId><GateId>2</GateId><StarId>3</StarId><Card>8</Card></Map>"
+         "<Map><MapId>2</MapId><GateId>2</GateId><StarId>3</StarId></Map></r>"},
+        {"configs/MapRecommend.xml", "<r><record><mapid>1</mapid><items><item><pack>1</pack><itemnum>2</itemnum>"
+                                     "<source>a</source><source/><source>b</source>"
+                                     "<cards><card>4</card><card/><card>x</card></cards></item></items></record></r>"}};
+    MapPassRecommendConfig table;
+    ASSERT_TRUE(table.initialize());
+    EXPECT_EQ(table.findMapPassRecommendInfo(1, 2, 3)->Card, 7);
+    EXPECT_EQ(table.findMapPassRecommendInfo(2, 2, 3)->GiftId, 0);
+
+    auto& guide = *table.getMapRecommendByMapId(1);
+    EXPECT_EQ(guide.items.at(0).source, "A, B");
+    EXPECT_THAT(guide.items[0].cards, ElementsAre(4, 0));
+    EXPECT_EQ(guide.countInPack(ERewardItemType::Card), 2);
+    guide.boughtCount = 1;
+    table.reset();
+    EXPECT_EQ(guide.boughtCount, 0);
+}
+
+TEST(MapPassRecommendConfig, ABrokenFileFailsTheLoad) {
+    const MemoryFiles files{{"configs/MapPassRecommend.xml", "<r/>"}, {"configs/MapRecommend.xml", "<r"}};
+    const ExpectedError error("parse MapRecommend.xml failed");
+    EXPECT_FALSE(MapPassRecommendConfig().initialize());
+}
+
+} // namespace
+} // namespace qf
