@@ -10,10 +10,10 @@ namespace qf {
 namespace {
 
 // By star, from one. They scale a blue picture, which is why they reach beyond 0 to 1.
-constexpr Vector4 kEffectLightColor[GemConfig::kMaxStar] = {
+constexpr Vector4 m_EffectLightColor[GemConfig::kMaxStar] = {
     {2.37F, 2.37F, 2.37F, 1}, {1.24F, 2.34F, 0, 0.84F}, {1, 1, 1, 1}, {0.87F, -1, 1.19F, 1}, {1.75F, 1.05F, 0, 1},
 };
-constexpr Vector4 kEffectLightColorBg[GemConfig::kMaxStar] = {
+constexpr Vector4 m_EffectLightColorBg[GemConfig::kMaxStar] = {
     {2, 2, 2, 1}, {0.32F, 1.1F, 0.19F, 0.84F}, {1, 1, 1, 1}, {1, 0.6F, 0.8F, 1}, {3.27F, 1.27F, 0.13F, 1},
 };
 
@@ -67,8 +67,8 @@ void ButtonGemDraw::setGem(int gemDefId) {
 
 void ButtonGemDraw::colorGlow() {
     if (const int star = m_gem.getType().m_iStar; star >= 1 && star <= GemConfig::kMaxStar) {
-        m_PicGemEffect->setColorScale(kEffectLightColor[star - 1]);
-        m_PicGemEffect1->setColorScale(kEffectLightColorBg[star - 1]);
+        m_PicGemEffect->setColorScale(m_EffectLightColor[star - 1]);
+        m_PicGemEffect1->setColorScale(m_EffectLightColorBg[star - 1]);
     }
 }
 
