@@ -1,0 +1,133 @@
+#include "sandbox/server/answers/Combat.h"
+
+#include "base/Log.h"
+#include "base/StringUtil.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/System.h"
+#include "protocol/messages/Tournament.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/combat/FixedScripts.h"
+#include "sandbox/server/combat/ToyBattle.h"
+
+namespace qf {
+namespace {
+
+constexpr int32_t kLadder = 3;
+constexpr int32_t kCustom = 7;
+constexpr int32_t kLegionWar = 13;
+constexpr int32_t kPeakArena = 14;
+
+/// Shared pointers, because the sandbox copies its states.
+struct CombatState {
+    std::shared_ptr<const Figures> figures;
+    std::optional<bool> forcedWin;
+    std::shared_ptr<ToyBattle> battle;
+    std::function<void(Session&, bool)> onEnd;
+    int64_t nextReportNumber = 4711;
+};
+
+LineUp deckOf(SandboxPlayer& player) {
+    const MsgPlayerInfo& profile = player.profile;
+    LineUp lineUp{.name = profile.name, .level = profile.level, .playerId = profile.playerId};
+    const auto deck = player.decks.find(static_cast<uint8_t>(std::max(profile.currentDeckId, 1)));
+    if (deck == player.decks.end())
+        return lineUp;
+
+    const CARDGROUP_INFO& group = deck->second;
+    if (const auto* hero = group.heroIds.empty() ? nullptr : player.findHero(group.heroIds.front()))
+        lineUp.heroDefId = hero->record.heroDefId;
+    for (const int32_t id : group.cardIds) {
+        if (const SC_CARDINFO* card = player.findCard(id))
+            lineUp.cardDefIds.push_back(card->cardDefId);
+    }
+    // ARTIFACTS
+    return lineUp;
+}
+
+ToyBattle::Terms termsOf(Sandbox& sandbox, const Fight& fight) {
+    ToyBattle::Terms terms{fight.type, fight.params, {fight.own ? *fight.own : deckOf(playerOf(sandbox)), fight.enemy}};
+    if (const std::optional<bool> forcedWin = sandbox.state<CombatState>().forcedWin)
+        terms.winner = *forcedWin ? 0 : 1;
+    return terms;
+}
+
+void finishIfOver(CombatState& state, Session& session) {
+    if (!state.battle->isOver())
+        return;
+    const bool isWon = std::exchange(state.battle, nullptr)->hasFirstWon();
+    if (const auto onEnd = std::exchange(state.onEnd, nullptr))
+        onEnd(session, isWon);
+}
+
+LineUp bandits() {
+    return {.level = 5, .cardDefIds = {203, 303, 1503}};
+}
+
+} // namespace
+
+const Figures& figuresOf(Sandbox& sandbox) {
+    auto& figures = sandbox.state<CombatState>().figures;
+    if (!figures)
+        figures = std::make_shared<Figures>(sandbox.getOptions().contentFolder);
+    return *figures;
+}
+
+void forceOutcome(Sandbox& sandbox, std::optional<bool> isWon) {
+    sandbox.state<CombatState>().forcedWin = isWon;
+}
+
+void sendScript(Session& session, std::string_view script, ScriptFlags flags) {
+    constexpr size_t kPartSize = 500;
+    const std::string block(asText(StringUtil::compressData(asBytes(script)).value_or(Bytes())));
+    for (size_t start = 0; start < block.size(); start += kPartSize) {
+        MsgCombatSequenceAll part;
+        part.marker = start + kPartSize >= block.size() ? BatchMarker::Last : BatchMarker::Middle;
+        part.continuation = flags.isOwnFight;
+        part.opening = flags.isOpening && start == 0;
+        part.chunk = block.substr(start, kPartSize);
+        session.send(part);
+    }
+}
+
+void startFight(Sandbox& sandbox, Session& session, Fight fight) {
+    auto& state = sandbox.state<CombatState>();
+    state.battle = std::make_shared<ToyBattle>(figuresOf(sandbox), termsOf(sandbox, fight));
+    state.onEnd = std::move(fight.onEnd);
+    const bool isAuto = fight.type == kLadder || fight.type == kLegionWar || fight.type == kPeakArena;
+    sendScript(session, state.battle->open(isAuto));
+    finishIfOver(state, session);
+}
+
+void showReplay(Sandbox& sandbox, Session& session, const Fight& fight) {
+    sendScript(session, ToyBattle(figuresOf(sandbox), termsOf(sandbox, fight)).open(true), {.isOwnFight = false});
+}
+
+void answerCombat(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    server.on([&sandbox](Session& session, const MsgContinueCombatReq& request) {
+        auto& state = sandbox.state<CombatState>();
+        if (!state.battle)
+            return logError("sandbox: choices without a battle");
+        sendScript(session, state.battle->resume(request.choices, request.automatic), {.isOpening = false});
+        finishIfOver(state, session);
+    });
+    server.on([&sandbox](Session& session, const MsgRequestCustomCombat& request) {
+        if (request.combatId == kEveryOperationFight)
+            sendScript(session, everyOperationScript(figuresOf(sandbox)));
+        else if (request.combatId == kFullFieldFight)
+            sendScript(session, fullFieldScript(figuresOf(sandbox)));
+        else
+            startFight(sandbox, session, {.type = kCustom, .params = {request.combatId}, .enemy = bandits()});
+    });
+    server.on([&sandbox](Session& session, const MsgSeeVidieo&) {
+        showReplay(sandbox, session, {.type = kLadder, .enemy = bandits()});
+    });
+    server.on([&sandbox](Session& session, const MsgReportBattleErrorReq&) {
+        MsgReportBattleErrorResult answer;
+        answer.reportNumber = sandbox.state<CombatState>().nextReportNumber++;
+        session.send(answer);
+    });
+}
+
+} // namespace qf

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sandbox/server/combat/LineUp.h"
+
+#include <functional>
+#include <optional>
+
+namespace qf {
+
+class Figures;
+class Sandbox;
+class Session;
+
+/// A battle that a module's answer starts.
+struct Fight {
+    int32_t type = 0; ///< A CombatType.
+    /// In the campaign {0, map, area, level}.
+    std::vector<int32_t> params;
+    LineUp enemy;
+    /// The player's present deck, unless the mode has one of its own.
+    std::optional<LineUp> own;
+    /// Sends the mode's result and rewards, right after the last script.
+    std::function<void(Session&, bool isWon)> onEnd;
+};
+
+/// Sends the opening script, and answers the player's choices from then on.
+void startFight(Sandbox& sandbox, Session& session, Fight fight);
+/// Sends the whole battle as a replay.
+void showReplay(Sandbox& sandbox, Session& session, const Fight& fight);
+
+/// For tests: every fight from now on is won, or lost, whatever is played. Nothing leaves it to the cards again.
+void forceOutcome(Sandbox& sandbox, std::optional<bool> isWon);
+
+struct ScriptFlags {
+    bool isOpening = true;
+    bool isOwnFight = true;
+};
+
+/// Compresses a script, and sends it in parts.
+void sendScript(Session& session, std::string_view script, ScriptFlags flags = {});
+
+const Figures& figuresOf(Sandbox& sandbox);
+
+// The ids of the custom fights that play the fixed scripts. Any other is a short fight.
+inline constexpr int32_t kEveryOperationFight = 9001;
+inline constexpr int32_t kFullFieldFight = 9002;
+
+} // namespace qf

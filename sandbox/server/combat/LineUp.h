@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qf {
+
+/// A side of a battle, as a module describes it.
+struct LineUp {
+    /// A player's name, or a key of MonsterName.xml.
+    std::string name = "monster_1";
+    int32_t level = 10;
+    int32_t heroDefId = 401;
+    std::vector<int32_t> cardDefIds;
+    std::vector<int32_t> artifactDefIds;
+    int64_t playerId = 0; ///< 0 for a monster.
+};
+
+} // namespace qf

@@ -1,0 +1,160 @@
+#include "game/combat/model/CombatSequenceATL.h"
+#include "gui/actions/Actions.h"
+#include "sandbox/server/combat/FixedScripts.h"
+#include "sandbox/server/combat/ToyBattle.h"
+#include "tests/support/LogGuard.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum CardContainer;
+
+const Figures& figures() {
+    static const Figures figures(QF_CONTENT_DIR);
+    return figures;
+}
+
+/// Takes its time over casts, changes and deaths, and has the enemy's last two cards on a second page.
+class SlowView : public ICombatView {
+public:
+    int32_t page = 0;
+    std::multiset<int32_t> labelsOut;
+
+    int32_t getScreenIndex() const override { return page; }
+    int32_t getBattleCardIndex(int32_t id) const override { return isHeroId(id) ? -1 : id == 35 || id == 36 ? 5 : 0; }
+    ActionPtr createScrollScreenAct(int32_t newPage, ActionId) override {
+        page = newPage;
+        return moment();
+    }
+    ActionPtr createCardFromBattleToDeadAct(const CombatCard& card, CombatSide, bool, ActionId) override {
+        expectInSight(card.id);
+        return moment();
+    }
+    ActionPtr createSkillTargetAct(const Skill&, CombatSide, const CombatData&, std::vector<SkillTarget> targets,
+                                   ActionId) override {
+        for (const SkillTarget& target : targets)
+            expectInSight(target.cardId);
+        return moment();
+    }
+    ActionPtr createCardHpChangeAct(const CombatData&, const CombatChangeValue& value, ActionId) override {
+        labelsOut.insert(value.cardId);
+        return moment();
+    }
+    void checkInHpLabel(const CombatChangeValue& value) override { EXPECT_EQ(labelsOut.erase(value.cardId), 1); }
+
+private:
+    static ActionPtr moment() { return act::delay(0.15f); }
+    void expectInSight(int32_t id) const {
+        EXPECT_TRUE(isHeroId(id) || getBattleCardIndex(id) / kCardsPerPage == page) << "card " << id;
+    }
+};
+
+struct Playback {
+    Playback(const std::string& script, ICombatView& view) : sequence(data, view) {
+        add(script);
+        sequence.begin();
+    }
+
+    void add(const std::string& text) {
+        std::string error;
+        auto script = decoder.decode(text, error);
+        ASSERT_TRUE(script) << error;
+        data.addScript(std::move(*script));
+    }
+
+    /// Whether it has ended by then.
+    bool run(int frames) {
+        for (; frames > 0 && !sequence.isEnded(); --frames) {
+            ActionMgr::getInstance()->systemUpdate(0.1f);
+            sequence.update(0.1f);
+        }
+        return sequence.isEnded();
+    }
+
+    CombatPlayer& own() { return data.getPlayer(CombatSide::Own); }
+    CombatPlayer& enemy() { return data.getPlayer(CombatSide::Enemy); }
+
+    BattleScriptDecoder decoder;
+    CombatData data;
+    CombatSequenceATL sequence;
+};
+
+TEST(Playback, EveryOperationLeavesItsMarkOnTheModel) {
+    Playback battle(everyOperationScript(figures()), ICombatView::none());
+    ASSERT_TRUE(battle.run(1));
+
+    EXPECT_THAT(battle.own().getCardIds(Bag), ElementsAre(19, 20, 21, 13, 28));
+    EXPECT_THAT(battle.own().getCardIds(Hand), ElementsAre(12, 14, 11));
+    EXPECT_THAT(battle.own().getCardIds(Field), ElementsAre(15, 10));
+    EXPECT_THAT(battle.own().getCardIds(Dead), IsEmpty());
+    EXPECT_THAT(battle.enemy().getCardIds(Field), ElementsAre(30, 32, 34));
+    EXPECT_THAT(battle.enemy().getCardIds(Dead), ElementsAre(31, 33, 35, 36));
+
+    const auto card = [&](int32_t id) { return *battle.data.getCardById(id); };
+    EXPECT_EQ(card(30).hp, card(30).maxHp - 120 - 60 - 35 + 90 - 70);
+    EXPECT_EQ(card(10).atk, card(10).maxAtk + 50);
+    EXPECT_EQ(card(12).cd, card(12).maxCd - 1);
+    EXPECT_EQ(battle.own().hp, battle.own().hpmax - 300);
+    EXPECT_EQ(battle.enemy().hp, 0);
+    EXPECT_EQ(battle.data.getRound(), 3);
+    EXPECT_EQ(battle.data.getCombatState(),
+              CombatData::MaySkip | CombatData::Over | CombatData::EndReceived | CombatData::Won);
+}
+
+TEST(Playback, EndsAlikeWhetherWatchedOrSkippedAtAnyFrame) {
+    const std::string script = everyOperationScript(figures());
+    Playback unseen(script, ICombatView::none());
+    unseen.run(1);
+
+    bool wasWatched = false;
+    for (int frames = 0; !wasWatched; ++frames) {
+        ASSERT_LT(frames, 200);
+        SlowView view;
+        Playback battle(script, view);
+        wasWatched = battle.run(frames);
+        if (wasWatched)
+            EXPECT_THAT(view.labelsOut, IsEmpty());
+        else
+            battle.sequence.skip();
+        ASSERT_TRUE(battle.run(1));
+        ASSERT_TRUE(battle.own() == unseen.own() && battle.enemy() == unseen.enemy()) << "after " << frames;
+        ASSERT_EQ(battle.data.getCombatState(), unseen.data.getCombatState());
+    }
+}
+
+TEST(Playback, WaitsForChoicesAndLeavesAChosenCardWhereThePlayerPutIt) {
+    const LineUp deck{.cardDefIds = {103, 203, 303, 403}};
+    ToyBattle server(figures(), {.sides = {deck, deck}, .winner = 0});
+    Playback battle(server.open(false), ICombatView::none());
+    ASSERT_FALSE(battle.run(5));
+    EXPECT_FALSE(battle.data.checkCombatState(CombatData::Busy));
+
+    const std::vector<int32_t> hand = battle.own().copyCardList(Hand);
+    const int32_t chosen = *std::ranges::find(hand, 0, [&](int32_t id) { return battle.data.getCardById(id)->cd; });
+    battle.own().moveCard(chosen, Hand, Field);
+    battle.add(server.resume({{chosen, -1}}, false));
+    battle.run(5);
+    EXPECT_THAT(battle.own().getCardIds(Field), ElementsAre(chosen));
+
+    battle.add(server.resume({}, true));
+    EXPECT_TRUE(battle.run(1));
+    EXPECT_TRUE(battle.data.checkCombatState(CombatData::Won));
+}
+
+TEST(Playback, PassesOverAStepWhoseCardIsElsewhere) {
+    const ExpectedError misplaced("card 100 is not in container 3");
+    const LineUp deck{.cardDefIds = {103}};
+    Playback battle(ToyBattle(figures(), {.sides = {deck, deck}}).open(false), ICombatView::none());
+    battle.add(R"([{"o":8,"d":{"id":100}},{"o":16,"d":0}])");
+    EXPECT_TRUE(battle.run(1));
+    EXPECT_THAT(battle.own().getCardIds(Field), IsEmpty());
+}
+
+} // namespace
+} // namespace qf

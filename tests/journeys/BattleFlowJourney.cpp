@@ -1,0 +1,192 @@
+// The battle from its request to its end, with the screen left out.
+
+#include "base/AtomicFile.h"
+#include "base/StringUtil.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/common/view/ScreenMgr.h"
+#include "platform/system/ISystemUtil.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/Tournament.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/combat/FixedScripts.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+class BattleFlowJourney : public JourneyTest, public IEventDispatcher {
+protected:
+    static constexpr int32_t kShortFight = 1;
+
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        combat.setView(nullptr);
+        combat.registerEvent(HandlerCombatEvent::COMBAT_END, this,
+                             [this](const HandlerCombatEvent& event) { cancellations.push_back(event.wasCancelled); });
+        m_home = ScreenMgr::getInstance()->getCurScreenId();
+    }
+
+    bool awaitEnd(float seconds = 10) {
+        const size_t before = cancellations.size();
+        return driver().awaitThat("the battle's end", [&] { return cancellations.size() > before; }, seconds);
+    }
+
+    bool awaitTurn() {
+        return driver().awaitThat("the player's turn", [&] {
+            return combat.getCombatData() && !combat.getCombatData()->checkCombatState(CombatData::Busy);
+        });
+    }
+
+    /// Closes the result or the error, after which nothing of the battle may be left.
+    void goHome() {
+        wait(1);
+        if (isShown("MsgBoxCombatResult") || isShown("MsgBoxCommon"))
+            back();
+        awaitGone("MsgBoxCombatLoading");
+        EXPECT_EQ(combat.getCombatData(), nullptr);
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), m_home);
+        EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    }
+
+    void answerWith(std::string script, ScriptFlags flags = {}) {
+        sandbox().messages().once([=](Session& session, const MsgRequestCustomCombat&) { sendScript(session, script, flags); });
+    }
+
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    /// One for each COMBAT_END.
+    std::vector<bool> cancellations;
+
+private:
+    ScreenId m_home{};
+};
+
+TEST_F(BattleFlowJourney, PlaysFightsAndReplaysAndKeepsTheLastThree) {
+    for (const bool isWon : {true, false}) {
+        forceOutcome(sandbox(), isWon);
+        ASSERT_TRUE(combat.requestCustomCombat(kShortFight));
+        await("MsgBoxCombatLoading");
+        {
+            const ExpectedError refusal("combat is running");
+            EXPECT_FALSE(combat.requestCustomCombat(kShortFight));
+        }
+        ASSERT_TRUE(awaitEnd());
+        EXPECT_EQ(combat.isWon(), isWon);
+        EXPECT_TRUE(combat.isOwnFight());
+        EXPECT_EQ(combat.getLastCombatParamInt(0), kShortFight);
+        goHome();
+    }
+
+    combat.requestVideoFightLog(1, 2);
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_FALSE(combat.isOwnFight());
+    goHome();
+
+    combat.requestCustomCombat(kEveryOperationFight);
+    ASSERT_TRUE(awaitEnd());
+    goHome();
+
+    // The fourth has taken the first one's place. The second came in two scripts, and is kept as one.
+    const auto saved = [](char number) {
+        return readWholeFile(ISystemUtil::getInstance()->getExternalFileDir() + "/combat_sequeue" + number + ".json").value_or("");
+    };
+    EXPECT_EQ(saved('0'), everyOperationScript(figuresOf(sandbox())));
+    ASSERT_TRUE(combat.playScript(saved('1')));
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_FALSE(combat.isWon());
+    EXPECT_THAT(cancellations, testing::Each(false));
+}
+
+TEST_F(BattleFlowJourney, SendsChoicesOnceAndGivesUpWithTheConnection) {
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    forceOutcome(sandbox(), false);
+    combat.requestCustomCombat(kShortFight);
+    ASSERT_TRUE(awaitTurn());
+
+    EXPECT_TRUE(combat.requestContinueCombat({{{900, -1}}, {}, {{901, 1}}}, false));
+    EXPECT_FALSE(combat.requestContinueCombat({}, false));
+    wait(0.2f);
+    const auto sent = sandbox().messages().received<MsgContinueCombatReq>();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_THAT(sent[0].choices, ElementsAre(KEY_VAL{900, -1}, KEY_VAL{901, 1}));
+
+    sandbox().messages().cut();
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_THAT(cancellations, ElementsAre(true));
+    EXPECT_EQ(combat.getCombatData(), nullptr);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Combat);
+}
+
+TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {
+    const std::string good = everyOperationScript(figuresOf(sandbox()));
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        std::string script = good;
+        StringUtil::replaceString(script, from, to);
+        return script;
+    };
+    const auto expectFailure = [&](const char* reason) {
+        SCOPED_TRACE(reason);
+        const ExpectedError error(reason);
+        combat.requestCustomCombat(kShortFight);
+        ASSERT_TRUE(awaitEnd(40));
+        EXPECT_TRUE(cancellations.back());
+        await("MsgBoxCommon");
+        goHome();
+    };
+
+    answerWith(good.substr(0, good.size() / 2));
+    expectFailure("not a JSON array");
+    answerWith(changed(R"("def":20101)", R"("def":5)"));
+    expectFailure("unknown card definition 5");
+    answerWith(changed(R"({"d":1,"o":16})", R"({"o":2})"), {.isOwnFight = false});
+    expectFailure("does not end");
+    sandbox().messages().once([](Session&, const MsgRequestCustomCombat&) {});
+    expectFailure("no battle script has come");
+    sandbox().messages().once([](Session& session, const MsgRequestCustomCombat&) {
+        MsgCombatSequenceAll part;
+        part.marker = BatchMarker::Last;
+        part.chunk = "\xff\xff\xff\x7f no zlib stream";
+        session.send(part);
+    });
+    expectFailure("cannot be inflated");
+
+    // Not marked as an opening, so only a clean slate lets it through.
+    answerWith(good, {.isOpening = false});
+    combat.requestCustomCombat(kShortFight);
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_FALSE(cancellations.back());
+    goHome();
+
+    sandbox().messages().once([](Session& session, const MsgSeeVidieo&) { session.send(MsgVidieoError()); });
+    combat.requestVideoFightLog(1, 2);
+    ASSERT_TRUE(awaitEnd());
+    await("MsgBoxCommon");
+    goHome();
+}
+
+TEST_F(BattleFlowJourney, StartsAgainOnASecondOpeningAndSettlesWithoutAScript) {
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    combat.requestCustomCombat(kShortFight);
+    ASSERT_TRUE(awaitTurn());
+
+    const ExpectedError duplicate("duplicate received combat initialize message");
+    sandbox().messages().once([this](Session& session, const MsgContinueCombatReq&) {
+        sendScript(session, fullFieldScript(figuresOf(sandbox())));
+    });
+    combat.requestContinueCombat({}, false);
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_THAT(cancellations, ElementsAre(false));
+    goHome();
+
+    combat.beginFight();
+    combat.settleFight(CombatType::WithoutResult, true);
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_TRUE(combat.isWon());
+    EXPECT_EQ(combat.getCombatData(), nullptr);
+}
+
+} // namespace
+} // namespace qf
