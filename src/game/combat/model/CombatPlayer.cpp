@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Translate.h"
+#include "game/hero/model/HeroData.h"
 
 #include <algorithm>
 #include <utility>
@@ -90,6 +91,19 @@ const std::vector<int32_t>& CombatPlayer::getCardIds(CardContainer container) co
 
 const CombatCard* CombatPlayer::getLastDeadCard() const {
     return getCardByIndex(CardContainer::Dead, getNumCards(CardContainer::Dead) - 1);
+}
+
+HeroData CombatPlayer::getHeroData() const {
+    HeroData hero;
+    hero.initWithHeroDefId(def, lvl);
+    hero.loadAwaken(ha);
+    hero.m_nInstId = id;
+    hero.m_nSkillId = s1;
+    hero.m_aInnateSkill = {};
+    std::ranges::copy(innate, hero.m_aInnateSkill.begin());
+    hero.m_nHp = hp;
+    hero.m_nMaxHp = hpmax;
+    return hero;
 }
 
 std::string CombatPlayer::getPveBuffTip() const {

@@ -1,5 +1,6 @@
 #include "game/combat/model/LoadingCombatResATL.h"
 
+#include "game/combat/model/BattleFiles.h"
 #include "game/common/model/GameResMgr.h"
 
 namespace qf {
@@ -14,7 +15,7 @@ LoadingCombatResATL::LoadingCombatResATL(const CombatData& data) : IProgressATL(
     const GameResMgr& resources = *GameResMgr::getInstance();
     resources.collectCombatCommonRes(m_files);
     for (const CombatSide side : kCombatSides)
-        (void)data.getPlayer(side); // COLLECT
+        collectFilesByPlayer(m_files, data.getPlayer(side));
     resources.filterCachedFiles(m_files);
 }
 

@@ -6,6 +6,9 @@
 #include "game/combat/model/LoadingConfig.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/map/model/HandlerMap.h"
+#include "game/cards/view/PictureCard.h"
+#include "game/hero/model/HeroConfig.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/animation/FlashSprite.h"
 #include "gui/controls/Picture.h"
@@ -22,6 +25,13 @@ constexpr int32_t kGuideType = 0;
 /// Where the first gate's bone stands while the gates are shut.
 constexpr float kFirstGateBoneX = 480.2f;
 
+/// The box does not wait for a download.
+bool hasPortrait(int32_t heroType) {
+    CardResMgr& portraits = *CardResMgr::getInstance();
+    return heroType == kGuideType || (portraits.checkOutCardPiece(heroType, CardResMgr::CARD_TYPE::Hero) &&
+                                      portraits.checkInCardPiece(heroType, CardResMgr::CARD_TYPE::Hero));
+}
+
 } // namespace
 
 bool MsgBoxCombatLoading::postAttachedFromXml() {
@@ -29,7 +39,7 @@ bool MsgBoxCombatLoading::postAttachedFromXml() {
     m_FlashSprite->registerEvent(FlashSpriteEvent::STOP, this, &MsgBoxCombatLoading::onMovementEnd);
     m_LblDesc = bind<RichLabel>("m_Panel1/m_LblDesc");
     m_LblCardName = bind<RichLabel>("m_Panel2/m_Panel/m_LblCardName");
-    m_PicCard = bind<Picture>("m_PicCard");
+    m_PicCard = bind<PictureCard>("m_PicCard");
     m_PanelStar = bind<Panel>("m_Panel2/m_Panel/m_PanelStar");
     m_stars = m_PanelStar->bindEach<Picture, kNumStars>("m_PicStar#0", 0);
 
@@ -48,6 +58,7 @@ bool MsgBoxCombatLoading::postAttachedFromXml() {
 void MsgBoxCombatLoading::reset() {
     for (const Rider& rider : {m_portrait, m_firstGate, m_secondGate})
         rider.shift(0);
+    m_PicCard->reset();
     m_PicCard->setVisible(false);
     for (Picture* light : m_lights)
         light->setVisible(false);
@@ -58,10 +69,11 @@ void MsgBoxCombatLoading::loadingBegin() {
     SoundMgr::getInstance()->playEffect("sound/effect/loading_close.mp3");
     reset();
 
-    const int32_t level = 1; // LEVEL
     const int32_t progress = HandlerMap::getInstance()->getLastUnLockArea();
+    const int32_t level = HandlerRole::getInstance()->getLevel();
     if (!setupIntro(level, progress)) {
-        setLoadingInfo(kGuidePiece, {}, {}, 0);
+        m_PicCard->setPieceInfo(kGuidePiece);
+        setLoadingInfo({}, {}, 0);
         logError("setupIntro failed: level=%d, UnLockArea=%d", level, progress);
     }
 
@@ -105,7 +117,7 @@ void MsgBoxCombatLoading::onMovementEnd() {
 
 void MsgBoxCombatLoading::onClose() {
     m_FlashSprite->stop();
-    m_PicCard->setPieceInfo("");
+    m_PicCard->reset();
     dispatchEvent(MsgBoxCombatLoadingEvent::LOADING_CLOSE);
 }
 
@@ -136,19 +148,26 @@ void MsgBoxCombatLoading::loadingProgress(int32_t step) {
 
 bool MsgBoxCombatLoading::setupIntro(int32_t level, int32_t progress) {
     const LoadingConfig& table = *LoadingConfig::getInstance();
-    const auto show = [this](const LoadingConfig::LOADING_INTRO_tag* intro) {
-        if (intro && intro->typeId == kGuideType) {
-            setLoadingInfo(kGuidePiece, intro->tip, tr("LOADING_GUIDE_NAME"), 0);
-            return true;
-        }
-        return false; // HERO
-    };
-    return show(table.getLoadingInfo(level, progress)) || show(table.getDefaultLoadingInfo(level, progress));
+    const LoadingConfig::LOADING_INTRO_tag* intro = table.getLoadingInfo(level, progress);
+    if (intro && !hasPortrait(intro->typeId))
+        intro = table.getDefaultLoadingInfo(level, progress);
+    if (!intro || !hasPortrait(intro->typeId))
+        return false;
+
+    if (intro->typeId == kGuideType) {
+        m_PicCard->setPieceInfo(kGuidePiece);
+        setLoadingInfo(intro->tip, tr("LOADING_GUIDE_NAME"), 0);
+        return true;
+    }
+    const HeroConfig::HERO_TYPE_tag* hero = HeroConfig::getInstance()->getHeroType(intro->typeId);
+    if (!hero)
+        return false;
+    m_PicCard->setHeroInfo(hero->id, GameDefine::CARD_SIZE::Full);
+    setLoadingInfo(intro->tip, hero->Name, hero->Star);
+    return true;
 }
 
-void MsgBoxCombatLoading::setLoadingInfo(std::string_view piece, std::string_view tip, std::string_view name,
-                                         int32_t numStars) {
-    m_PicCard->setPieceInfo(piece);
+void MsgBoxCombatLoading::setLoadingInfo(std::string_view tip, std::string_view name, int32_t numStars) {
     m_LblDesc->setText(tip);
     m_LblCardName->setText(name);
     showStars(numStars);

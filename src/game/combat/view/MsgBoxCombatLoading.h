@@ -9,6 +9,7 @@ namespace qf {
 
 class FlashSprite;
 class Picture;
+class PictureCard;
 class RichLabel;
 
 struct MsgBoxCombatLoadingEvent : Event<MsgBoxCombatLoadingEvent> {
@@ -33,7 +34,6 @@ public:
 
     /// Lets a key cancel the battle on a device too. For debugging.
     void setSkippable(bool isSkippable) { m_isSkippable = isSkippable; }
-    void setLoadingInfo(std::string_view piece, std::string_view tip, std::string_view name, int32_t numStars);
 
 private:
     static constexpr size_t kNumStars = 5;
@@ -55,6 +55,7 @@ private:
 
     void reset();
     bool setupIntro(int32_t level, int32_t progress);
+    void setLoadingInfo(std::string_view tip, std::string_view name, int32_t numStars);
     void showStars(int32_t count);
     void play(Movement movement);
     void onMovementEnd();
@@ -62,7 +63,7 @@ private:
     FlashSprite* m_FlashSprite = nullptr;
     RichLabel* m_LblDesc = nullptr;
     RichLabel* m_LblCardName = nullptr;
-    Picture* m_PicCard = nullptr;
+    PictureCard* m_PicCard = nullptr;
     IWindow* m_PanelStar = nullptr;
     std::array<Picture*, kNumStars> m_stars{};
     std::array<Picture*, kNumSteps> m_lights{};

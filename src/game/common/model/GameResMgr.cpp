@@ -3,6 +3,7 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
+#include "game/combat/model/BattleFiles.h"
 #include "game/common/model/BackGroundDownloadATL.h"
 #include "gamedef/GameDefs.pb.h"
 #include "timeline/RootTimeLine.h"
@@ -68,8 +69,8 @@ GameResMgr* GameResMgr::getInstance() {
 }
 
 bool GameResMgr::initialize() {
-    // TODO(cards): collect the files of cards, heroes and skills, and fill the two collecting CampaignHooks
-    // TODO(combat): collect the files of a battle card and of a battle's side
+    getCampaignHooks().collectFilesByCardDefId = collectFilesByCardDefId;
+    getCampaignHooks().collectFilesByHeroDefId = collectFilesByHeroDefId;
     // TODO(map): fill CampaignHooks::isLevelUnlocked; call onMapUpdate on ADD_NEW_MAP, MAP_AREA_UPDATE and MAP_UPDATE
     return readMapResConfig() && readLocalPackageInfo() && readMapResConfigEx();
 }
