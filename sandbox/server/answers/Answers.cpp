@@ -10,10 +10,16 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLogin,
     answerRole,
     answerCardCollection,
+    answerDownloads, answerLogin, answerRole,   answerCardCollection, answerCommon, answerDownloads,
+    answerLogin,     answerRole,  answerCommon, furnishHeroes,        answerGems,   answerEquipment,
+    answerDownloads,
+    answerLogin,
+    answerRole,
     answerCommon,
     furnishHeroes,
     answerGems,
     answerEquipment,
+    answerCombat,
 };
 // clang-format on
 

@@ -17,5 +17,6 @@ void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);
 void answerGems(Sandbox& sandbox);
 void answerEquipment(Sandbox& sandbox);
+void answerCombat(Sandbox& sandbox);
 
 } // namespace qf

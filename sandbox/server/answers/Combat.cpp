@@ -41,7 +41,7 @@ LineUp deckOf(SandboxPlayer& player) {
         if (const SC_CARDINFO* card = player.findCard(id))
             lineUp.cardDefIds.push_back(card->cardDefId);
     }
-    // ARTIFACTS
+    // TODO(cards): add the definitions of group.artifactIds to artifactDefIds
     return lineUp;
 }
 

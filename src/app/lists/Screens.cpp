@@ -1,6 +1,7 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/combat/view/ScreenCommonVideo.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 
 namespace qf {
@@ -80,7 +81,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
         // TODO(deck): ScreenCommonThreeDeckEditor
-        // TODO(champion): ScreenCommonVideo
+        makeScreen<ScreenCommonVideo>,
         // TODO(equip): ScreenEquipMateriaFlop
         // TODO(equip): ScreenEquipMateriaSmelt
         // TODO(equip): ScreenEquipMateriaPack

@@ -1,6 +1,7 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 
 #include "app/lists/Lists.h"
+#include "game/combat/view/ScreenCommonVideo.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/view/ButtonCD.h"
@@ -108,7 +109,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
     // TODO(champion): PanelParserTemplate<PanelChampionSignUp>
     // TODO(champion): PanelParserTemplate<PanelChapionRegisterItem>
-    // TODO(champion): PanelParserTemplate<PanelCommonVideoItem>
+    reader.addParser<PanelParserTemplate<PanelCommonVideoItem>>();
     // TODO(champion): PictureParserTemplate<PictureMarking>
 
     // TODO(combat): PanelParserTemplate<CombatLoseTip>

@@ -7,6 +7,7 @@ namespace qf {
 void addCardsSamples(Gallery& gallery);
 void addBoxesSamples(Gallery& gallery);
 void addHeroSamples(Gallery& gallery);
+void addBattleFlowSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 
@@ -14,6 +15,7 @@ void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
     addBoxesSamples(gallery);
     addHeroSamples(gallery);
+    addBattleFlowSamples(gallery);
     addLoadingSamples(gallery);
     addLoginSamples(gallery);
 }
