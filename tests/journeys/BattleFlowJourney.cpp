@@ -167,6 +167,24 @@ TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {
     goHome();
 }
 
+TEST_F(BattleFlowJourney, LetsAListenerPauseAndCancelInMidBattle) {
+    combat.registerEvent(HandlerCombatEvent::COMBAT_MOMENT, this, [this](const HandlerCombatEvent& event) {
+        if (event.moment == CombatMoment::RoundBegan && combat.getCombatData()->getRound() == 2)
+            combat.pauseCombat(true);
+        if (event.moment == CombatMoment::HeroSkill)
+            combat.cancelCombat();
+    });
+    combat.requestCustomCombat(kEveryOperationFight);
+    wait(5);
+    ASSERT_NE(combat.getCombatData(), nullptr);
+    EXPECT_EQ(combat.getCombatData()->getRound(), 2);
+
+    combat.pauseCombat(false);
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_THAT(cancellations, ElementsAre(true));
+    goHome();
+}
+
 TEST_F(BattleFlowJourney, StartsAgainOnASecondOpeningAndSettlesWithoutAScript) {
     combat.setCombatState(HandlerCombat::AutoChosen, false);
     combat.requestCustomCombat(kShortFight);

@@ -57,6 +57,7 @@ ARTIFACTS = dict(enumerate((Artifact(*row) for row in [
     ("Crown of Ash", 2, 5, 9, "Heavy, and still warm."),
 ]), FIRST_ARTIFACT))
 
+ARTIFACT_TARGETS = (4, 2, 1, 1, 3, 2)  # 1 an own card, 2 an enemy card, 3 the own hero, 4 the enemy hero
 HEALTH_PER_ATTACK = 3.6
 COSTS, COOL_DOWNS, BASE_ATTACK = (3, 5, 9, 12, 15), (1, 2, 2, 4, 6), (70, 110, 170, 240, 320)
 
@@ -102,7 +103,7 @@ def artifact_levels(id, artifact):
         yield dict(
             m_iID=id * 100 + level, m_iTypeID=id, m_iLvl=level, m_iAtkPower=60 * artifact.star + 25 * level,
             m_iPieceToNextLvl=5 * to_next, m_iCoinToNextLvl=4000 * to_next, m_iSkill0=artifact.skill * 100 + level,
-            m_eTarget=0, m_iSellCoin=1000 * level, m_iSellPiece=5 + 2 * level,
+            m_eTarget=ARTIFACT_TARGETS[id - FIRST_ARTIFACT], m_iSellCoin=1000 * level, m_iSellPiece=5 + 2 * level,
         )
 
 

@@ -120,6 +120,7 @@ bool HandlerCombat::beginFight() {
 
 void HandlerCombat::startCombat(std::string splashText) {
     ++m_numBattlesStarted;
+    m_isStarted = true;
     m_splashText = std::move(splashText);
     m_playback = RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<BattleATL>(*this));
 }
@@ -207,6 +208,7 @@ void HandlerCombat::onCombatSequeuce(const MsgCombatSequenceAll& part) {
         }
         if (m_battle)
             dropBattle();
+        m_joinedParts.clear();
         if (restarts)
             startCombat(m_splashText);
     } else if (!m_battle && !isCombatRunning() && m_joinedParts.empty()) {
@@ -304,7 +306,11 @@ bool HandlerCombat::requestContinueCombat(const std::vector<std::vector<KEY_VAL>
     const bool hasOwnWay = mode != m_modes.end() && mode->second.sendChoices;
     if (!(hasOwnWay ? mode->second.sendChoices(request.choices, isAuto) : sendMessage(request)))
         return false;
-    setCombatState(isAuto ? AwaitsAnswer | AutoPlay : AwaitsAnswer, true);
+    setCombatState(AwaitsAnswer, true);
+    if (isAuto) {
+        setCombatState(AutoPlay, true);
+        platformLog(LoginLogId::AutoPlayOn);
+    }
     return true;
 }
 
@@ -321,6 +327,7 @@ void HandlerCombat::skipCombat() {
     setCombatState(Skipped, true);
     pauseCombat(false);
     m_playback->skip();
+    platformLog(LoginLogId::BattleSkipped);
 }
 
 void HandlerCombat::cancelCombat() {
@@ -341,12 +348,16 @@ void HandlerCombat::failCombat(std::string text) {
 }
 
 void HandlerCombat::stopPlayback() {
-    RootTimeLine::getInstance()->removeSubTimeLine(m_playback.get());
-    m_playback.reset();
+    // Ended here and now, because the caller may be one of its own steps, and the model is about to go.
+    if (const Handle<BattleATL> playback = std::exchange(m_playback, {})) {
+        playback->end();
+        RootTimeLine::getInstance()->removeSubTimeLine(playback.get());
+    }
 }
 
 void HandlerCombat::dropBattle() {
     m_battle.reset();
+    m_isStarted = false;
     m_joinedParts.clear();
     setCombatState(kStatesOfOneBattle, false);
 }
@@ -375,7 +386,7 @@ PlatformLogUtil::Battle HandlerCombat::getLogBattle() const {
 // Other news from the server
 
 void HandlerCombat::onCombatError(const MsgCombatError& error) {
-    failCombat(formatMarkup("Combat Error: #0", error.text.str()));
+    alert(formatMarkup("Combat Error: #0", error.text.str()), {this, &HandlerCombat::cancelCombat});
 }
 
 void HandlerCombat::onMsgVidieoError() {

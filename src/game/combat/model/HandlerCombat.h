@@ -97,7 +97,7 @@ public:
     /// From the request to the end of the playback.
     bool isCombatRunning() const;
     /// From the first script until the player has left the battle screen; null otherwise.
-    CombatData* getCombatData() const { return m_battle ? &m_battle->data : nullptr; }
+    CombatData* getCombatData() const { return m_battle && m_isStarted ? &m_battle->data : nullptr; }
 
     bool requestContinueCombat(const std::vector<std::vector<KEY_VAL>>& plays, bool isAuto);
     void pauseCombat(bool pause);
@@ -167,6 +167,8 @@ private:
 
     Handle<BattleATL> m_playback;
     std::unique_ptr<Battle> m_battle;
+    /// A script may come a moment before its battle is started, or long after it was cancelled.
+    bool m_isStarted = false;
     /// Tells a queued exit whether its battle is still the one on the screen.
     uint32_t m_numBattlesStarted = 0;
     std::string m_splashText;

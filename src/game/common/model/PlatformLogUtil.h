@@ -32,6 +32,8 @@ public:
         PlayerLoaded = 1800,
         LobbyEntered = 2000,
         GenderChosen = 3000,
+        AutoPlayOn = 3030,
+        BattleSkipped = 3035,
         GenderBoxShown = 3074,
         GenderBoxClosed = 3075,
         FirstBattleCard1 = 3076,
