@@ -12,11 +12,12 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCardCollection,
     answerDownloads, answerLogin, answerRole,   answerCardCollection, answerCommon, answerDownloads,
     answerLogin,     answerRole,  answerCommon, furnishHeroes,        answerGems,   answerEquipment,
+    // One a line, so that merging two additions repeats none.
     answerDownloads,
     answerLogin,
     answerRole,
+    answerCardCollection,
     answerCommon,
-    furnishHeroes,
     answerGems,
     answerEquipment,
     answerCombat,
