@@ -1,3 +1,5 @@
+#include "sandbox/server/answers/CardCollection.h"
+
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Evolution.h"
@@ -173,6 +175,11 @@ void answerEvolution(MessageServer& server, SandboxPlayers& players) {
 }
 
 } // namespace
+
+std::optional<int32_t> findArtifactDefId(SandboxPlayer& player, int64_t artifactId) {
+    const SC_ARTIFACTINFO* artifact = player.state<Artifacts>().find(artifactId);
+    return artifact ? std::optional(artifact->artifactDefId) : std::nullopt;
+}
 
 void answerCardCollection(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);

@@ -7,6 +7,7 @@
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "sandbox/server/combat/ToyBattle.h"
 
@@ -41,7 +42,10 @@ LineUp deckOf(SandboxPlayer& player) {
         if (const SC_CARDINFO* card = player.findCard(id))
             lineUp.cardDefIds.push_back(card->cardDefId);
     }
-    // TODO(cards): add the definitions of group.artifactIds to artifactDefIds
+    for (const int64_t id : group.artifactIds) {
+        if (const auto defId = findArtifactDefId(player, id))
+            lineUp.artifactDefIds.push_back(*defId);
+    }
     return lineUp;
 }
 
