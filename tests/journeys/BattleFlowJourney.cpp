@@ -53,7 +53,8 @@ protected:
     }
 
     void answerWith(std::string script, ScriptFlags flags = {}) {
-        sandbox().messages().once([=](Session& session, const MsgRequestCustomCombat&) { sendScript(session, script, flags); });
+        sandbox().messages().once(
+            [=](Session& session, const MsgRequestCustomCombat&) { sendScript(session, script, flags); });
     }
 
     HandlerCombat& combat = *HandlerCombat::getInstance();
@@ -91,7 +92,8 @@ TEST_F(BattleFlowJourney, PlaysFightsAndReplaysAndKeepsTheLastThree) {
 
     // The fourth has taken the first one's place. The second came in two scripts, and is kept as one.
     const auto saved = [](char number) {
-        return readWholeFile(ISystemUtil::getInstance()->getExternalFileDir() + "/combat_sequeue" + number + ".json").value_or("");
+        return readWholeFile(ISystemUtil::getInstance()->getExternalFileDir() + "/combat_sequeue" + number + ".json")
+            .value_or("");
     };
     EXPECT_EQ(saved('0'), everyOperationScript(figuresOf(sandbox())));
     ASSERT_TRUE(combat.playScript(saved('1')));

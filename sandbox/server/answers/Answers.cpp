@@ -10,17 +10,11 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLogin,
     answerRole,
     answerCardCollection,
-    answerDownloads, answerLogin, answerRole,   answerCardCollection, answerCommon, answerDownloads,
-    answerLogin,     answerRole,  answerCommon, furnishHeroes,        answerGems,   answerEquipment,
-    // One a line, so that merging two additions repeats none.
-    answerDownloads,
-    answerLogin,
-    answerRole,
-    answerCardCollection,
     answerCommon,
+    answerCombat,
+    furnishHeroes,
     answerGems,
     answerEquipment,
-    answerCombat,
 };
 // clang-format on
 

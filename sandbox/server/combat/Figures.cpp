@@ -32,7 +32,8 @@ public:
 
     std::map<int, int> readCoolDowns(const char* name) const {
         std::map<int, int> byType;
-        forEachRow(name, [&](const XmlRow& row) { byType[row.field("m_iID").toInt()] = row.field("m_iCoolDown").toInt(); });
+        forEachRow(name,
+                   [&](const XmlRow& row) { byType[row.field("m_iID").toInt()] = row.field("m_iCoolDown").toInt(); });
         return byType;
     }
 
@@ -73,7 +74,10 @@ Figures::Figures(const std::string& contentFolder) {
     for (const auto& type : types.item()) {
         for (const auto& row : heroes.item()) {
             if (row.typeid_() == type.id())
-                m_heroes[row.id()] = {type.id(), type.inithp(), type.growhp(), row.skillid1(),
+                m_heroes[row.id()] = {type.id(),
+                                      type.inithp(),
+                                      type.growhp(),
+                                      row.skillid1(),
                                       {row.innateskill1(), row.innateskill2(), row.innateskill3()}};
         }
     }
@@ -92,7 +96,8 @@ Figures::Hero Figures::findHero(int defId) const {
 }
 
 Json::Value Figures::Card::toJson() const {
-    return ScriptWriter::object({{"id", id}, {"def", defId}, {"af", int{isArtifact}}, {"hp", hp}, {"atk", atk}, {"cd", cd}});
+    return ScriptWriter::object(
+        {{"id", id}, {"def", defId}, {"af", int{isArtifact}}, {"hp", hp}, {"atk", atk}, {"cd", cd}});
 }
 
 Json::Value Figures::describe(const LineUp& side, const std::vector<Card>& cards) const {

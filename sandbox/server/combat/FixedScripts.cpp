@@ -159,7 +159,8 @@ std::string fullFieldScript(const Figures& figures) {
     Json::Value players[2];
     for (const int side : {kOwn, kEnemy}) {
         fields[side] = idsFrom(kFirstIds[side], kFieldSize);
-        players[side] = sideOf(figures, side == kOwn ? kChampion : kWarlord, idsFrom(kFirstIds[side], kFieldSize + kHandSize));
+        players[side] =
+            sideOf(figures, side == kOwn ? kChampion : kWarlord, idsFrom(kFirstIds[side], kFieldSize + kHandSize));
         players[side]["bcards"] = Writer::list(fields[side]);
         players[side]["hcards"] = Writer::list(idsFrom(fields[side].back() + 1, kHandSize));
     }

@@ -41,7 +41,8 @@ ToyBattle::ToyBattle(const Figures& figures, const Terms& terms) : m_destinedWin
             side.bag.push_back(figures.makeCard(id++, defId));
         // Early enough to be drawn.
         for (const int defId : lineUp.artifactDefIds)
-            side.bag.insert(side.bag.begin() + std::min(kOpeningDraw, side.bag.size()), figures.makeCard(id++, defId, true));
+            side.bag.insert(side.bag.begin() + std::min(kOpeningDraw, side.bag.size()),
+                            figures.makeCard(id++, defId, true));
         players.push_back(figures.describe(lineUp, side.bag));
     }
     m_script.add(Begin, {{"type", terms.type},
@@ -126,14 +127,10 @@ void ToyBattle::play(int cardId, int targetId) {
 int ToyBattle::pickTarget(const Card& artifact) {
     const auto firstOf = [](const Side& side) { return side.field.empty() ? kNoTarget : side.field.front().id; };
     switch (artifact.aim) {
-    case Figures::Aim::OwnCard:
-        return firstOf(mover());
-    case Figures::Aim::EnemyCard:
-        return firstOf(other());
-    case Figures::Aim::OwnHero:
-        return turn();
-    default:
-        return 1 - turn();
+    case Figures::Aim::OwnCard: return firstOf(mover());
+    case Figures::Aim::EnemyCard: return firstOf(other());
+    case Figures::Aim::OwnHero: return turn();
+    default: return 1 - turn();
     }
 }
 
@@ -160,7 +157,7 @@ void ToyBattle::strike() {
 }
 
 Json::Value ToyBattle::affect(int targetId, int amount) {
-    for (int index = 0; Side& side : m_sides) {
+    for (int index = 0; Side & side : m_sides) {
         if (targetId == index++) {
             if (targetId == m_destinedWinner)
                 amount = std::max(amount, 1 - side.hp);

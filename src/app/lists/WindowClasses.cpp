@@ -1,9 +1,9 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 
 #include "app/lists/Lists.h"
-#include "game/combat/view/ScreenCommonVideo.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/combat/view/ScreenCommonVideo.h"
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/ButtonEquip.h"
 #include "game/common/view/ButtonReward.h"

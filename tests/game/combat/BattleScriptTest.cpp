@@ -64,7 +64,8 @@ TEST(BattleScript, ShowsASwappedBattleFromTheSecondSeat) {
     std::string error;
     data.addScript(decoder.decode("[" + opening(R"("swap":1,)") + "]", error).value());
     data.addScript(
-        decoder.decode(R"([{"o":1,"d":{"side":0,"round":1}},{"o":14,"d":{"id":1,"change":-5}},{"o":16,"d":1}])", error).value());
+        decoder.decode(R"([{"o":1,"d":{"side":0,"round":1}},{"o":14,"d":{"id":1,"change":-5}},{"o":16,"d":1}])", error)
+            .value());
 
     EXPECT_EQ(data.getPlayer(CombatSide::Own).name, "second");
     EXPECT_EQ(data.getPlayer(CombatSide::Enemy).userID, 5'000'000'000);

@@ -11,7 +11,7 @@
 namespace qf {
 
 bool PanelCommonVideoItem::postAttachedFromXml() {
-    for (int number = 0; Side& side : m_sides) {
+    for (int number = 0; Side & side : m_sides) {
         Panel& panel = *bind<Panel>(formatText("m_PanelSide#0", number++));
         side = {panel.bind<PictureCard>("m_PicHead"), panel.bind<RichLabel>("m_LblName"),
                 panel.bind<RichLabel>("m_LblLevel"), panel.bind<Picture>("m_PicWinner")};
@@ -34,7 +34,8 @@ bool PanelCommonVideo::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_LblEmpty = bind<RichLabel>("m_LblEmpty");
     m_rows.bind(*this, "m_ListVideo/m_PanelVideoItem", [this](PanelCommonVideoItem& row) {
-        row.bind<Button>("m_BtnPlay")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelCommonVideo::onBtnPlayClicked);
+        row.bind<Button>("m_BtnPlay")
+            ->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelCommonVideo::onBtnPlayClicked);
     });
     return true;
 }
