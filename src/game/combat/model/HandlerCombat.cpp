@@ -3,10 +3,12 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
+#include "game/combat/model/BattleFiles.h"
 #include "game/combat/model/ICombatView.h"
 #include "game/combat/model/MonsterNameConfig.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/GameResMgr.h"
 #include "game/common/view/Dialogs.h"
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
@@ -59,6 +61,10 @@ HandlerCombat* HandlerCombat::getInstance() {
 }
 
 bool HandlerCombat::initialize() {
+    CampaignHooks& prefetching = GameResMgr::getInstance()->getCampaignHooks();
+    prefetching.collectFilesByCardDefId = collectFilesByCardDefId;
+    prefetching.collectFilesByHeroDefId = collectFilesByHeroDefId;
+
     setCombatState(AutoChosen, Cache::getBool(AUTO_COMBAT_STATE, true));
     subscribe(&HandlerCombat::onCombatSequeuce);
     subscribe(&HandlerCombat::onCombatError);

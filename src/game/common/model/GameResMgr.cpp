@@ -3,7 +3,6 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
-#include "game/combat/model/BattleFiles.h"
 #include "game/common/model/BackGroundDownloadATL.h"
 #include "gamedef/GameDefs.pb.h"
 #include "timeline/RootTimeLine.h"
@@ -69,8 +68,6 @@ GameResMgr* GameResMgr::getInstance() {
 }
 
 bool GameResMgr::initialize() {
-    getCampaignHooks().collectFilesByCardDefId = collectFilesByCardDefId;
-    getCampaignHooks().collectFilesByHeroDefId = collectFilesByHeroDefId;
     // TODO(map): fill CampaignHooks::isLevelUnlocked; call onMapUpdate on ADD_NEW_MAP, MAP_AREA_UPDATE and MAP_UPDATE
     return readMapResConfig() && readLocalPackageInfo() && readMapResConfigEx();
 }
