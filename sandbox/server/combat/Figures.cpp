@@ -1,47 +1,19 @@
 #include "sandbox/server/combat/Figures.h"
 
-#include "base/AtomicFile.h"
 #include "base/Log.h"
-#include "base/XmlTable.h"
-#include "base/XmlUtil.h"
 #include "gamedef/GameDefs.pb.h"
+#include "sandbox/server/ContentTables.h"
 #include "sandbox/server/combat/ScriptWriter.h"
-
-#include <tinyxml.h>
 
 namespace qf {
 namespace {
 
-/// The client's readers go through its own file system, which a sandbox in another process lacks.
-class Tables {
-public:
-    explicit Tables(const std::string& contentFolder) : m_folder(contentFolder + "/configs/") {}
-
-    template <class Table>
-    Table readProto(const char* name) const {
-        Table table;
-        table.ParsePartialFromString(read(name));
-        return table;
-    }
-
-    void forEachRow(const char* name, auto visit) const {
-        TiXmlDocument document;
-        for (const XmlRow& row : XmlRow(XmlUtil::parseQuietly(document, read(name))).rows())
-            visit(row);
-    }
-
-    std::map<int, int> readCoolDowns(const char* name) const {
-        std::map<int, int> byType;
-        forEachRow(name,
-                   [&](const XmlRow& row) { byType[row.field("m_iID").toInt()] = row.field("m_iCoolDown").toInt(); });
-        return byType;
-    }
-
-private:
-    std::string read(const char* name) const { return readWholeFile(m_folder + name).value_or(""); }
-
-    std::string m_folder;
-};
+std::map<int, int> readCoolDowns(const ContentTables& tables, const char* name) {
+    std::map<int, int> byType;
+    tables.forEachRow(
+        name, [&](const XmlRow& row) { byType[row.field("m_iID").toInt()] = row.field("m_iCoolDown").toInt(); });
+    return byType;
+}
 
 template <class Row>
 Row findOrLog(const std::map<int, Row>& rows, int defId) {
@@ -55,14 +27,14 @@ Row findOrLog(const std::map<int, Row>& rows, int defId) {
 } // namespace
 
 Figures::Figures(const std::string& contentFolder) {
-    const Tables tables(contentFolder);
+    const ContentTables tables(contentFolder);
 
-    std::map<int, int> coolDowns = tables.readCoolDowns("CardType.xml");
+    std::map<int, int> coolDowns = readCoolDowns(tables, "CardType.xml");
     const auto cards = tables.readProto<GameDef::CardDefMsgTable>("CardDef.xml.proto");
     for (const auto& row : cards.item())
         m_cards[row.id()] = {.hp = row.hp(), .atk = row.atk(), .cd = coolDowns[row.typeid_()]};
 
-    coolDowns = tables.readCoolDowns("ArtifactType.xml");
+    coolDowns = readCoolDowns(tables, "ArtifactType.xml");
     tables.forEachRow("ArtifactDef.xml", [&](const XmlRow& row) {
         m_artifacts[row.field("m_iID").toInt()] = {.atk = row.field("m_iAtkPower").toInt(),
                                                    .cd = coolDowns[row.field("m_iTypeID").toInt()],
