@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/cards/view/MsgBoxFilterMenu.h"
+#include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxCommonReward.h"
@@ -15,7 +17,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxReward>();
     // TODO(boxes): MsgBoxHelp
     // TODO(hero): MsgBoxHeroTalentResult
-    // TODO(boxes): MsgBoxFilterMenu
+    boxes.add<MsgBoxFilterMenu>();
     // TODO(hero): MsgBoxHeroTalentView
     // TODO(hero): MsgBoxHeroSkillView
     // TODO(hero): MsgBoxHeroView
@@ -173,7 +175,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxSevenDayFree
     // TODO(activity): MsgBoxSevenDayChipTrader
     // TODO(activity): MsgBoxSevenDaySearch
-    // TODO(boxes): MsgBoxArtifactFilterMenu
+    boxes.add<MsgBoxArtifactFilterMenu>();
     // TODO(lobby): MsgBoxMapEntrance
     // TODO(pvp): MsgBoxPvPRank
     // TODO(pvp): MsgBoxPvPReward

@@ -1,6 +1,11 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 
 #include "app/lists/Lists.h"
+#include "game/cards/view/CardFastList.h"
+#include "game/cards/view/MsgBoxFilterMenu.h"
+#include "game/cards/view/SkillItem.h"
+#include "game/hero/view/HeroFastList.h"
+#include "game/gem/view/GemFastList.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/view/ScreenCommonVideo.h"
@@ -134,13 +139,13 @@ void addWindowClasses(UiParser& reader) {
     // TODO(combat): PictureParserTemplate<PictureCardSlot>
     // TODO(combat): RichLabelParserTemplate<RichLabelFloating>
 
-    // TODO(common): FastScrollParserTemplate<CardListSupportGray>
-    // TODO(common): FastScrollParserTemplate<CardsInfoList>
+    reader.addParser<FastScrollParserTemplate<CardListSupportGray>>();
+    reader.addParser<FastScrollParserTemplate<CardsInfoList>>();
     // TODO(common): RichLabelParserTemplate<DataSourceLabel>
-    // TODO(common): FastScrollParserTemplate<GemsInfoList>
-    // TODO(common): FastScrollParserTemplate<HeroFastList>
-    // TODO(common): FastScrollParserTemplate<HeroListSupportGray>
-    // TODO(common): FastScrollParserTemplate<HeroesInfoList>
+    reader.addParser<FastScrollParserTemplate<GemsInfoList>>();
+    reader.addParser<FastScrollParserTemplate<HeroFastList>>();
+    reader.addParser<FastScrollParserTemplate<HeroListSupportGray>>();
+    reader.addParser<FastScrollParserTemplate<HeroesInfoList>>();
     // TODO(common): PictureParserTemplate<PictureActivityFlag>
     reader.addParser<PictureParserTemplate<PictureLoading>>();
     // TODO(common): PictureParserTemplate<PictureMove>
@@ -175,6 +180,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
     reader.addParser<ButtonParserTemplate<ButtonGemHeadEx>>();
     // TODO(gem): FastScrollParserTemplate<GemFastList>
+    // TODO(gem): ButtonParserTemplate<ButtonGem>
+    // TODO(gem): ButtonParserTemplate<ButtonGemDraw>
+    // TODO(gem): ButtonParserTemplate<ButtonGemHeadEx>
+    reader.addParser<FastScrollParserTemplate<GemFastList>>();
     // TODO(gem): PanelParserTemplate<PanelGemEquipCard>
     // TODO(gem): PanelParserTemplate<PanelGemEquipHero>
     // TODO(gem): PanelParserTemplate<PanelGemExchangeItem>
@@ -398,8 +407,8 @@ void addWindowClasses(UiParser& reader) {
 
     // TODO(tutorial): PanelParserTemplate<PanelBubble>
 
-    // TODO(upgrade): FastScrollParserTemplate<CardFastList>
-    // TODO(upgrade): PanelParserTemplate<MsgBoxFilterMenu>
+    reader.addParser<FastScrollParserTemplate<CardFastList>>();
+    reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
     // TODO(upgrade): PanelParserTemplate<PanelCardSell>
     // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
     // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
@@ -411,9 +420,9 @@ void addWindowClasses(UiParser& reader) {
     // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
     // TODO(upgrade): PanelParserTemplate<PanelSkillUpgrade>
     // TODO(upgrade): PanelParserTemplate<PanelSkillUpgradeItem>
-    // TODO(upgrade): PanelParserTemplate<SkillItem>
-    // TODO(upgrade): PanelParserTemplate<SkillItemBase>
-    // TODO(upgrade): PanelParserTemplate<SkillItemWithProgress>
+    reader.addParser<PanelParserTemplate<SkillItem>>();
+    reader.addParser<PanelParserTemplate<SkillItemBase>>();
+    reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();
 
     // TODO(war): PanelParserTemplate<BattleZoneInfoPanel>
     // TODO(war): PanelParserTemplate<PanelWarAwardRankItem>

@@ -1,0 +1,54 @@
+#include "game/common/view/FastListBase.h"
+
+#include "gui/controls/ToggleButton.h"
+#include "gui/layout/UiParser.h"
+
+#include <algorithm>
+
+namespace qf {
+
+bool FastListBase::postAttachedFromXml() {
+    FastScroll::postAttachedFromXml();
+    for (IWindow* item : getChildren()) {
+        item->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &FastListBase::onChildClicked);
+        if (auto* toggle = item->find<ToggleButton>("m_SelectAll"))
+            toggle->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &FastListBase::onChildChecked);
+    }
+    return true;
+}
+
+std::unique_ptr<IWindow> FastListBase::cloneChild() {
+    return getChildren().empty() ? nullptr : cloneWindow(*getChildren().front());
+}
+
+void FastListBase::onIdsReplaced() {
+    if (!getChildren().empty())
+        setItemCount(getChildNum());
+}
+
+int FastListBase::getChildIndex(int64_t id) const {
+    const auto found = std::ranges::find(m_ids, id);
+    return found != m_ids.end() ? static_cast<int>(found - m_ids.begin()) : -1;
+}
+
+bool FastListBase::removeChild(int64_t id) {
+    const int index = getChildIndex(id);
+    if (index < 0)
+        return false;
+    m_ids.erase(m_ids.begin() + index);
+    setContentSize(adjustContentSize(getChildNum()));
+    setScrollPosition(getScrollPosition());
+    return true;
+}
+
+bool FastListBase::onChildrenDataChanged(int index, IWindow* item) {
+    if (!item)
+        return false;
+    const bool isListed = index >= 0 && index < getChildNum();
+    if (isListed)
+        dispatchEvent(FastListEvent::CHILDREN_DATA_CHANGED);
+    item->setVisible(isListed && showEntry(m_ids[index], *item));
+    return item->isVisible();
+}
+
+} // namespace qf
