@@ -1,4 +1,7 @@
 #include "app/lists/Lists.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxCardHd.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
@@ -21,7 +24,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(hero): MsgBoxHeroTalentView
     // TODO(hero): MsgBoxHeroSkillView
     // TODO(hero): MsgBoxHeroView
-    // TODO(cards): MsgBoxCardView
+    boxes.add<MsgBoxCardView>();
     // TODO(map): MsgBoxMazeEntry
     // TODO(social): MsgBoxChat
     // TODO(social): MsgBoxChatMenu
@@ -33,7 +36,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(boxes): MsgBoxLevelUp
     // TODO(boxes): MsgBoxFunctionUnlock
     // TODO(combat): MsgBoxCombatResult
-    // TODO(boxes): MsgBoxCardHd
+    boxes.add<MsgBoxCardHd>();
     // TODO(quests): MsgBoxSignInfo
     boxes.add<MsgBoxCombatLoading>();
     // TODO(shop): MsgBoxRechargeBenefit
@@ -46,13 +49,13 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(quests): MsgBoxAchievement
     // TODO(shop): MsgBoxVip
     // TODO(map): MsgBoxFightLogWnd
-    // TODO(boxes): MsgBoxCardRewardSimple
+    boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxAccountChooseing>();
     // TODO(lobby): MsgBoxMail
     // TODO(quests): MsgBoxGetAchievement
     // TODO(role): MsgBoxRoleInfo
     // TODO(role): MsgBoxCashInfo
-    // TODO(boxes): MsgBoxCardReward
+    boxes.add<MsgBoxCardReward>();
     boxes.add<MsgBoxRewardSimple>();
     // TODO(boxes): MsgBoxBuyPiece
     // TODO(tower): MsgSkyGateRewardBox

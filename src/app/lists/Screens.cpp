@@ -1,6 +1,7 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/cards/view/ScreenCardsInfo.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 
@@ -36,7 +37,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(upgrade): ScreenCardSelect
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
-        // TODO(cards): ScreenCardsInfo
+        makeScreen<ScreenCardsInfo>,
         // TODO(upgrade): ScreenSell
         // TODO(dungeon): ScreenDungeon
         // TODO(upgrade): ScreenCardEvolve

@@ -1,6 +1,11 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 
 #include "app/lists/Lists.h"
+#include "game/cards/view/PanelCardFrom.h"
+#include "game/cards/view/PanelCardGem.h"
+#include "game/cards/view/PanelCardSkill.h"
+#include "game/cards/view/PanelInheritSkill.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
 #include "game/cards/view/SkillItem.h"
@@ -89,14 +94,14 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<ButtonCardLS>>();
     reader.addParser<ButtonParserTemplate<IButtonCard>>();
     reader.addParser<PictureMaskParserTemplate<PictureCard>>();
-    // TODO(cards): PanelParserTemplate<PanelCardFrom>
-    // TODO(cards): PanelParserTemplate<PanelCardFromItem>
-    // TODO(cards): PanelParserTemplate<PanelCardGem>
-    // TODO(cards): PanelParserTemplate<PanelCardGemItem>
-    // TODO(cards): PanelParserTemplate<PanelCardInfo>
-    // TODO(cards): PanelParserTemplate<PanelCardSkill>
-    // TODO(cards): PanelParserTemplate<PanelCardSkillItem>
-    // TODO(cards): PanelParserTemplate<PanelInheritSkill>
+    reader.addParser<PanelParserTemplate<PanelCardFrom>>();
+    reader.addParser<PanelParserTemplate<PanelCardFromItem>>();
+    reader.addParser<PanelParserTemplate<PanelCardGem>>();
+    reader.addParser<PanelParserTemplate<PanelCardGemItem>>();
+    reader.addParser<PanelParserTemplate<PanelCardInfo>>();
+    reader.addParser<PanelParserTemplate<PanelCardSkill>>();
+    reader.addParser<PanelParserTemplate<PanelCardSkillItem>>();
+    reader.addParser<PanelParserTemplate<PanelInheritSkill>>();
 
     // TODO(champion): FastScrollParserTemplate<ChampBetRankFastList>
     // TODO(champion): FastScrollParserTemplate<ChampionBetRankAwardList>
@@ -273,7 +278,7 @@ void addWindowClasses(UiParser& reader) {
 
     // TODO(map): ButtonParserTemplate<ButtonMissionCard>
     // TODO(map): PictureParserTemplate<MazeBlock>
-    // TODO(map): PanelParserTemplate<MsgBoxCardReward>
+    reader.addParser<PanelParserTemplate<MsgBoxCardReward>>();
     // TODO(map): PanelParserTemplate<MsgBoxCombatLoading>
     // TODO(map): PanelParserTemplate<MsgboxMazeOver>
     // TODO(map): PanelParserTemplate<PanelFightItem>

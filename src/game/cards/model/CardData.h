@@ -61,6 +61,10 @@ public:
     bool isArtifact() const { return m_eDeckUsage != DECK_USAGE::Card; }
     /// One of the placeholders that stand for "some card" among rewards.
     bool isSpecialCard() const;
+    /// Its first slot holds a type of skill, to which it gives experience.
+    bool isSkillEssence() const {
+        return m_eUsage == GameDefine::CARD_USAGE::Skill || m_eUsage == GameDefine::CARD_USAGE::SpecialSkill;
+    }
     bool isEvolved() const;
     bool canUpgrade() const;
     int getCost() const { return isEvolved() ? m_iNewCost : m_iCost; }

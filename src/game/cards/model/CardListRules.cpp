@@ -92,7 +92,7 @@ void sortByFigures(std::vector<Id>& ids, CARD_ORDER order, FiguresOf figuresOf) 
         const auto [key, flags, typeId, level] = found.value_or(Figures{});
         ranked.emplace_back(Rank{!found, direction * key, !isLockedByFlags(flags), -typeId, -level}, id);
     }
-    std::ranges::stable_sort(ranked, {}, &std::pair<Rank, Id>::first);
+    std::ranges::sort(ranked);
     std::ranges::transform(ranked, ids.begin(), &std::pair<Rank, Id>::second);
 }
 

@@ -1,5 +1,6 @@
 #include "game/cards/view/IButtonCard.h"
 
+#include "game/cards/view/MsgBoxCardView.h"
 #include "base/StringBuilder.h"
 #include "base/math/UiMath.h"
 #include "game/cards/view/PictureCard.h"
@@ -296,7 +297,7 @@ void IButtonCard::restoreHp(int hp) {
 }
 
 void IButtonCard::onBtnInfoClicked() {
-    // TODO(cards): show m_card in MsgBoxCardView (mode 0x20, page 0, CardDisplay::Usual)
+    MsgBoxCardView::open(m_card);
 }
 
 } // namespace qf

@@ -34,6 +34,8 @@ public:
         GenderChosen = 3000,
         AutoPlayOn = 3030,
         BattleSkipped = 3035,
+        CardUnloadPressed = 3054,
+        CardUnloaded = 3055,
         GenderBoxShown = 3074,
         GenderBoxClosed = 3075,
         FirstBattleCard1 = 3076,

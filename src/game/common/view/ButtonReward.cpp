@@ -1,5 +1,6 @@
 #include "game/common/view/ButtonReward.h"
 
+#include "game/cards/view/MsgBoxCardView.h"
 #include "base/StringBuilder.h"
 #include "game/cards/view/IButtonCard.h"
 #include "game/hero/view/IButtonHero.h"
@@ -166,7 +167,7 @@ bool ButtonReward::showCard(const CardData& card) {
 void ButtonReward::onCardClicked() {
     if (passOnClick() || getCardData()->isSpecialCard())
         return;
-    // TODO(cardviews): show the card in MsgBoxCardView, with view flags 32
+    MsgBoxCardView::open(*getCardData());
 }
 
 void ButtonReward::setData(const HeroData& hero, RewardData reward) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace qf {
+
+class CardData;
+
+/// The ways from one of the player's cards to the screens that improve it.
+namespace CardGrowth {
+
+/// Why the card cannot grow any further, translated; or nothing if it can.
+std::string explainLimit(const CardData& card);
+/// Levelling, evolving or inheriting, whichever is due. False if the player stays, having been told why.
+bool openNextStep(const CardData& card);
+void openSkillUpgrade(const CardData& card);
+void openGems(const CardData& card);
+
+} // namespace CardGrowth
+} // namespace qf

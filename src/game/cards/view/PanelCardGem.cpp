@@ -1,0 +1,68 @@
+#include "game/cards/view/PanelCardGem.h"
+
+#include "base/Translate.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/List.h"
+#include "gui/controls/Picture.h"
+
+namespace qf {
+
+bool PanelCardGemItem::postAttachedFromXml() {
+    Button* line = bindButton("m_BtnGem", &PanelCardGemItem::onBtnCardGemClicked);
+    m_LblName = line->bind<RichLabel>("m_LblName");
+    m_LblDesc = line->bind<RichLabel>("m_LblDesc");
+    m_LblLevel = line->bind<RichLabel>("m_LblLevel");
+    m_PicGem = line->bind<Picture>("m_PicGem");
+    return true;
+}
+
+void PanelCardGemItem::setupUi(const Gem& gem, PanelCardGem& page) {
+    m_gem = gem;
+    m_page = &page;
+    m_PicGem->setBgStyle(gem.getType().m_sClientRes);
+    m_LblName->setText(gem.getType().m_sDisplayName);
+    m_LblDesc->setText(gem.def->desc);
+    m_LblLevel->setText(tr("CARD_VIEW_GEM_LEVEL#0", gem.getLevel()));
+}
+
+void PanelCardGemItem::onBtnCardGemClicked() {
+    if (m_page)
+        m_page->openGem(m_gem);
+}
+
+bool PanelCardGem::postAttachedFromXml() {
+    m_PanelNoGemTip = bind("m_PanelNoGemTip");
+    m_List = bind<List>("m_List");
+    m_gems.bind(*this, "m_List/m_PanelGemTemplate");
+    return true;
+}
+
+void PanelCardGem::setupUi(const CardData& card) {
+    m_bearer = card;
+    showGems(card.m_vGem);
+}
+
+void PanelCardGem::setupUi(const HeroData& hero) {
+    m_bearer = hero;
+    showGems(hero.m_vGems);
+}
+
+void PanelCardGem::reset() {
+    m_bearer = {};
+    m_gems.clear();
+}
+
+void PanelCardGem::showGems(std::vector<Gem> gems) {
+    constexpr size_t kMostShown = 5;
+    gems.resize(std::min(gems.size(), kMostShown));
+    std::erase_if(gems, [](const Gem& gem) { return !gem.def || !gem.type; });
+    m_gems.show(gems, [this](PanelCardGemItem& line, const Gem& gem) { line.setupUi(gem, *this); });
+    m_PanelNoGemTip->setVisible(gems.empty());
+    m_List->setScrollPosition(0, 0, 0);
+}
+
+void PanelCardGem::openGem(const Gem& /*gem*/) {
+    // TODO(gem): show it in MsgBoxGemInfo with its operate buttons; give that m_bearer, and hide the bearer's view
+}
+
+} // namespace qf
