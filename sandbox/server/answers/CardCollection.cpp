@@ -42,7 +42,8 @@ void addCards(SandboxPlayer& player, std::initializer_list<int32_t> defIds) {
         const bool isEvolved = defId % kLevelsPerType > 10;
         player.cards.push_back({.cardId = static_cast<int32_t>(player.cards.size()) + 1,
                                 .cardDefId = defId,
-                                .evolveSkillId = isEvolved ? kEvolvedSkill : 0});
+                                .evolveSkillId = isEvolved ? kEvolvedSkill : 0,
+ .obtainTime = static_cast<int32_t>(player.cards.size())});
     }
 }
 

@@ -210,6 +210,7 @@ void UiParser::updateTemplate(IWindow& window) {
     m_templates.try_emplace(path, source);
 
     const std::string id = window.getId();
+    const std::string actionId = window.getActionId();
     const Vector3 scale = window.getScale();
     const Vector3 position = window.getPosition();
 
@@ -220,6 +221,8 @@ void UiParser::updateTemplate(IWindow& window) {
     m_templatesBeingApplied.pop_back();
 
     window.setId(id);
+    if (!actionId.empty())
+        window.setActionId(actionId);
     window.setScale(scale);
     window.setPosition(position);
 }

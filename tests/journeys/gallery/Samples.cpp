@@ -8,6 +8,7 @@ void addCardsSamples(Gallery& gallery);
 void addBoxesSamples(Gallery& gallery);
 void addHeroSamples(Gallery& gallery);
 void addBattleFlowSamples(Gallery& gallery);
+void addCardViewSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 
@@ -16,6 +17,7 @@ void addAllSamples(Gallery& gallery) {
     addBoxesSamples(gallery);
     addHeroSamples(gallery);
     addBattleFlowSamples(gallery);
+    addCardViewSamples(gallery);
     addLoadingSamples(gallery);
     addLoginSamples(gallery);
 }

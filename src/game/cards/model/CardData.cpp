@@ -222,7 +222,7 @@ bool CardData::isSpecialCard() const {
 }
 
 bool CardData::isEvolved() const {
-    if (isArtifact() || m_eUsage == CARD_USAGE::Skill || m_eUsage == CARD_USAGE::SpecialSkill)
+    if (isArtifact() || isSkillEssence())
         return false;
     return getSkillId(kEvolveSlot) > 0 || (m_iLvl > kMaxLevel && m_iLvl <= kMaxEvolvedLevel);
 }

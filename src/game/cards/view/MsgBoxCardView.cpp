@@ -113,7 +113,7 @@ void MsgBoxCardView::selectPage(E_CARD_CONFIG page) {
 void MsgBoxCardView::updateButtons() {
     const auto* type = m_card.getType();
     const bool isCard = !m_card.isArtifact();
-    const bool isFodder = type && (type->m_eUsage == CARD_USAGE::Coin || type->m_eUsage == CARD_USAGE::Material);
+    const bool isFodder = type && (type->m_eUsage == CARD_USAGE::Treasure || type->m_eUsage == CARD_USAGE::Material);
     const bool takesGems = isCard && type && type->m_eUsage == CARD_USAGE::Plain && isFeatureOn(Feature::Gem);
 
     m_BtnUnload->setVisible(offers(CardViewMode::Unload));

@@ -25,7 +25,7 @@ std::optional<Pieces> findPieces(const CardData& /*card*/) {
 PanelCardFromItem::SHOW_MODEL PanelCardFromItem::chooseMode(const std::optional<Progress>& progress, bool isInBattle) {
     if (isInBattle)
         return Nothing;
-    if (!progress || progress->stars <= 1)
+    if (!progress || progress->grade <= 1)
         return NotYet;
     return progress->getExploresLeft() > 0 ? Explore : Go;
 }

@@ -18,7 +18,7 @@ public:
 
     /// How far the player has come in an area.
     struct Progress {
-        int stars = 0;
+        int grade = 0; ///< 0 locked, 1 open, and one more for each star.
         int exploreLimit = 0;
         int explored = 0;
 

@@ -2,7 +2,9 @@
 
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/view/ScreenMgr.h"
-#include "gui/controls/ScrollContainer.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/CardFastList.h"
+#include "game/cards/view/MsgBoxCardView.h"
 
 namespace qf {
 
@@ -15,10 +17,8 @@ bool PanelCardViewSmall::postAttachedFromXml() {
     m_lblTitle = bind<RichLabel>("m_lblTitle");
     m_lblTip = bind<RichLabel>("m_lblTip");
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
-    // TODO(common): make m_CardGridList a CardsInfoList, which keeps only the heads in view
-    m_heads.bind(*this, "m_CardGridList/m_BtnCardHead", [this](ButtonCardHeadEx& head) {
-        head.registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelCardViewSmall::onBtnCardHeadItemClicked);
-    });
+    m_CardGridList = bind<CardsInfoList>("m_CardGridList");
+    m_CardGridList->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelCardViewSmall::onBtnCardHeadItemClicked);
     return true;
 }
 
@@ -32,22 +32,17 @@ void PanelCardViewSmall::setupUi(const std::vector<int>& typeIds, std::string_vi
                                  uint32_t flags) {
     m_lblTitle->setText(title);
     m_lblTip->setText(tip);
-    m_heads.clear();
-    for (const int typeId : typeIds) {
-        if (CardData card; card.initWithCardType(typeId, 0))
-            m_heads.append().setCardData(card, GameDefine::CARD_SIZE::Small, flags);
-    }
-    bind<ScrollContainer>("m_CardGridList")->setScrollPosition(0, 0, 0);
+    m_CardGridList->addChildList(typeIds, {.flags = flags});
     ScreenMgr::getInstance()->pushScreen(ScreenId::CardViewSmall);
 }
 
-void PanelCardViewSmall::onBtnCardHeadItemClicked(const ButtonEvent& /*event*/) {
-    // TODO(cards): show the sender's card in MsgBoxCardView (mode 0x20, page 0, CardDisplay::Usual)
+void PanelCardViewSmall::onBtnCardHeadItemClicked(const FastListEvent& event) {
+    if (const auto* head = event.getItem<ButtonCardHeadEx>())
+        MsgBoxCardView::open(head->getCardData());
 }
 
 void PanelCardViewSmall::onMsgCardsInfoUpdate() {
-    for (ButtonCardHeadEx* head : m_heads.all())
-        head->updateUi();
+    m_CardGridList->updateChildrenData();
 }
 
 } // namespace qf

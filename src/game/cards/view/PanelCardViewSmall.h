@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/cards/view/ButtonCards.h"
 #include "game/common/view/PanelScreen.h"
-#include "gui/layout/RowList.h"
 
 namespace qf {
+
+class CardsInfoList;
+class RichLabel;
+struct FastListEvent;
 
 /// A page that lists some types of card under a title and a tip.
 class PanelCardViewSmall final : public ScreenPanel {
@@ -22,12 +24,12 @@ public:
     void setupUi(const std::vector<int>& typeIds, std::string_view title, std::string_view tip, uint32_t flags);
 
 private:
-    void onBtnCardHeadItemClicked(const ButtonEvent& event);
+    void onBtnCardHeadItemClicked(const FastListEvent& event);
     void onMsgCardsInfoUpdate();
 
     RichLabel* m_lblTitle = nullptr;
     RichLabel* m_lblTip = nullptr;
-    RowList<ButtonCardHeadEx> m_heads;
+    CardsInfoList* m_CardGridList = nullptr;
 };
 
 struct ScreenCardViewSmall final : PanelScreen<PanelCardViewSmall, ScreenId::CardViewSmall> {

@@ -1,0 +1,203 @@
+#include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/model/Libraries.h"
+#include "game/cards/view/CardFastList.h"
+#include "game/cards/view/MsgBoxCardReward.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/PanelCardFrom.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/core/Screen.h"
+#include "gui/core/UiSystem.h"
+#include "protocol/messages/Evolution.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "tests/journeys/JourneyTest.h"
+#include "timeline/RootTimeLine.h"
+
+namespace qf {
+namespace {
+
+using GameDefine::DECK_USAGE;
+using testing::ElementsAre;
+
+class CardViewJourney : public JourneyTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(launch()); }
+
+    static CardData owned(int id, DECK_USAGE usage = DECK_USAGE::Card) {
+        CardData card;
+        EXPECT_TRUE(card.initWithCardInsId(id, true, GameDefine::INSTANCE_SRC_ROLE, usage));
+        return card;
+    }
+    bool isLockedOnServer(int id) {
+        wait(0.2f);
+        return isLockedByFlags(playerOf(sandbox()).findCard(id)->flags);
+    }
+};
+
+TEST_F(CardViewJourney, BrowsesTheLibraryOpensACardAndLocksOne) {
+    ASSERT_TRUE(open(ScreenId::CardsInfo));
+    await("m_CardGridList/ButtonCardHeadEx");
+    expect("m_CardGridList/ButtonCardHeadEx[1]", "Royal Griffin"); // The second Terran
+    tap("m_CardGridList/ButtonCardHeadEx[1]");
+    await("MsgBoxCardView");
+    expect("m_LblRace", "Terran");
+    expect("PanelCardSkillItem[1]", "(from level 5)");
+    EXPECT_FALSE(isShown("m_BtnLock"));
+    tap("m_TabSources");
+    await("m_PanelFromDesc");
+    tap("MsgBoxCardView/m_BtnCard");
+    await("MsgBoxCardHd");
+    tap("MsgBoxCardHd");
+    awaitGone("MsgBoxCardHd");
+    tap("MsgBoxCardView/m_BtnClose");
+    awaitGone("MsgBoxCardView");
+
+    tap("m_TabArtifacts");
+    wait(0.1f);
+    expect("m_CardGridList/ButtonCardHeadEx", "Siege Hammer");
+    back();
+
+    MsgBoxCardView::open(owned(2), {.mode = CardViewMode::OwnCard});
+    tap("m_BtnLock");
+    EXPECT_FALSE(isLockedOnServer(2));
+    back();
+    EXPECT_TRUE(isLockedOnServer(2));
+    EXPECT_TRUE(HandlerRole::getInstance()->getCardIsLock(2));
+
+    MsgBoxCardView::open(owned(1, DECK_USAGE::Artifact), {.mode = CardViewMode::OwnCard});
+    EXPECT_FALSE(isShown("m_BtnEquipGem"));
+    EXPECT_FALSE(isShown("MsgBoxCardView/m_TabSources"));
+    tap("m_BtnLock");
+    back();
+    wait(0.2f);
+    EXPECT_TRUE(HandlerCardsInfo::getInstance()->isArtifactLocked(1));
+}
+
+TEST_F(CardViewJourney, AnArgumentChoosesTheLibrarysTab) {
+    ScreenMgr::getInstance()->pushScreen(ScreenId::CardsInfo, true, DynamicAttribute().setBool("GEMS_INFO_UPDATE", true));
+    await("m_GemGridList/ButtonGemHeadEx");
+    EXPECT_FALSE(isShown("m_CardGridList"));
+}
+
+TEST_F(CardViewJourney, ACopyLeavesTheOwnCardsLockAloneAndAnEmptyCardShowsNothing) {
+    CardData copy = owned(1);
+    copy.m_eSrc = GameDefine::INSTANCE_SRC_CRUSADE;
+    copy.m_bLocked = false;
+    MsgBoxCardView::open(copy);
+    EXPECT_FALSE(driver().find("m_TabInherit")->isEnabled());
+    back();
+    EXPECT_TRUE(isLockedOnServer(1));
+
+    MsgBoxCardView::getInstance()->setupUi({});
+    EXPECT_FALSE(MsgBoxCardView::getInstance()->showModal());
+    expect("MsgBoxCommon", "Nothing is known");
+}
+
+TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
+    sandbox().messages().on([](Session& session, const MsgQueryCardInheritInfoReq& request) {
+        MsgQueryCardInheritInfoResult answer;
+        answer.cardInstanceId = request.cardInstanceId;
+        answer.proficiencies = {{105, 0.5f}};
+        session.send(answer);
+    });
+    MsgBoxCardView& view = *MsgBoxCardView::getInstance();
+    std::vector<std::string_view> heard;
+    CardData card = owned(1);
+    card.m_vGem.insert(card.m_vGem.begin(), Gem{});
+    MsgBoxCardView::open(card, {.mode = CardViewMode::Unload,
+                                .onEvent = {&view, [&](const PanelCardViewEvent& event) {
+                                                EXPECT_EQ(event.card.m_llInsId, 1);
+                                                heard.push_back(event.getName());
+                                            }}});
+    EXPECT_EQ(view.bind("m_PanelCardSkill/m_List")->getChildCount(), 4);
+    EXPECT_EQ(view.bind("m_PanelGem/m_List")->getChildCount(), 1);
+    tap("m_TabInherit");
+    await("m_LblPercent");
+    expect("m_LblPercent", "50/100%");
+    shot("inherit");
+    tap("m_BtnUnload");
+    awaitGone("MsgBoxCardView");
+    EXPECT_THAT(heard, ElementsAre("CARD_UNINSTALL", "CARD_VIEW_CLOSED"));
+
+    CardData finished;
+    finished.initWithCardType(2, 10); // One star
+    MsgBoxCardView::open(finished, {.mode = CardViewMode::Strengthen});
+    EXPECT_FALSE(view.bind("m_BtnStrengthen")->isEnabled());
+    EXPECT_THAT(view.bind("m_BtnStrengthen")->getTip(), testing::HasSubstr("3 to 5 stars"));
+    expect("MsgBoxCardView/m_LblExp", "Max");
+}
+
+TEST_F(CardViewJourney, AnEssenceListsTheCardsThatItSuits) {
+    CardData essence;
+    essence.initWithCardType(35, 0);
+    essence.m_iStar = 2;
+    essence.m_vSkillSlot = {{.skillId = 7}};
+    EXPECT_THAT(listEssenceTargets(essence), ElementsAre(12, 28));
+    essence.m_iStar = 1;
+    essence.m_eUsage = GameDefine::CARD_USAGE::SpecialSkill;
+
+    MsgBoxCardView::open(essence, {.mode = CardViewMode::UseSkill});
+    expect("PanelCardSkillItem", "Skill Essence");
+    tap("m_BtnUseSkill");
+    awaitScreen(ScreenId::CardViewSmall);
+    EXPECT_THAT(static_cast<CardFastList*>(driver().find("m_CardGridList"))->getChildList(), ElementsAre(2, 3, 12, 13));
+}
+
+TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {
+    using Line = PanelCardFromItem;
+    EXPECT_EQ(Line::chooseMode({}, false), Line::NotYet);
+    EXPECT_EQ(Line::chooseMode({{1, 5, 0}}, false), Line::NotYet);
+    EXPECT_EQ(Line::chooseMode({{2, 5, 4}}, false), Line::Explore);
+    EXPECT_EQ(Line::chooseMode({{3, 5, 5}}, false), Line::Go);
+    EXPECT_EQ(Line::chooseMode({{3, 5, 0}}, true), Line::Nothing);
+}
+
+TEST_F(CardViewJourney, RewardsTakeTurnsAndWaitForTheirEntrance) {
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    int awards = 0;
+    box.registerEvent(MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD, &box, [&] { ++awards; });
+    MsgBoxCardReward::godRuins = {.isAward = true, .isNewCard = true};
+    {
+        const Guard closed = MsgboxMgr::getInstance()->holdClosed();
+        box.setupCardPiece(700, 5);
+        box.showModal(MODAL_DIM_BACKGROUND, "Spoils");
+        box.setupHero(201);
+        box.showModal(MODAL_DIM_BACKGROUND, "");
+        box.setupCard(2200);
+        box.showModal(MODAL_DIM_BACKGROUND, "");
+    }
+    await("m_LblCardTitle");
+    expect("m_LblCardTitle", "Gods");
+    tap("MsgBoxCardReward");
+    EXPECT_TRUE(isShown("m_LblCardTitle"));
+    const Screen& screen = *UiSystem::getInstance()->getCurrentScreen();
+    for (int frame = 0; frame < 60 && screen.getScale().x == 1; ++frame)
+        wait(0.02f);
+    EXPECT_GT(screen.getScale().x, 1);
+    back();
+    EXPECT_EQ(screen.getScale().x, 1);
+
+    expect("m_LblHeroTitle", "New Hero");
+    wait(2);
+    EXPECT_TRUE(isShown("MsgBoxCardReward/m_BtnHero"));
+    tap("MsgBoxCardReward");
+    expect("m_LblCardPieceTitle", "Spoils");
+
+    // A copy for a timeline comes and goes without moving the queue.
+    const Handle<TimeLine> step = RootTimeLine::getInstance()->addSubTimeLine(
+        std::make_unique<MsgBoxCardRewardATL>(MsgBoxCardRewardATL::Info{301, 12, true, true}));
+    wait(1);
+    expect("MsgBoxCardRewardSimple/m_BtnHeroPiece", "12");
+    tap("MsgBoxCardRewardSimple");
+    wait(0.2f);
+    EXPECT_FALSE(step);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+    tap("MsgBoxCardReward");
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+    EXPECT_EQ(awards, 1);
+}
+
+} // namespace
+} // namespace qf
