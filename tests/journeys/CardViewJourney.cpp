@@ -39,12 +39,14 @@ protected:
 TEST_F(CardViewJourney, BrowsesTheLibraryOpensACardAndLocksOne) {
     ASSERT_TRUE(open(ScreenId::CardsInfo));
     await("m_CardGridList/ButtonCardHeadEx");
-    expect("m_CardGridList/ButtonCardHeadEx[1]", "Royal Griffin"); // The second Terran
+    expect("m_CardGridList/ButtonCardHeadEx[1]", "Royal Griffin"); // The second human
     tap("m_CardGridList/ButtonCardHeadEx[1]");
     await("MsgBoxCardView");
-    expect("m_LblRace", "Terran");
+    expect("m_LblRace", "Human");
     expect("PanelCardSkillItem[1]", "(from level 5)");
     EXPECT_FALSE(isShown("m_BtnLock"));
+    driver().drag("PanelCardSkillItem/m_LblName", 0, -60);
+    EXPECT_GT(driver().find("m_PanelCardSkill/m_List")->getScrollPosition().y, 0);
     tap("m_TabSources");
     await("m_PanelFromDesc");
     tap("MsgBoxCardView/m_BtnCard");
@@ -96,7 +98,7 @@ TEST_F(CardViewJourney, ACopyLeavesTheOwnCardsLockAloneAndAnEmptyCardShowsNothin
 }
 
 TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
-    sandbox().messages().on([](Session& session, const MsgQueryCardInheritInfoReq& request) {
+    sandbox().messages().replace([](Session& session, const MsgQueryCardInheritInfoReq& request) {
         MsgQueryCardInheritInfoResult answer;
         answer.cardInstanceId = request.cardInstanceId;
         answer.proficiencies = {{105, 0.5f}};
@@ -113,6 +115,7 @@ TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
                                             }}});
     EXPECT_EQ(view.bind("m_PanelCardSkill/m_List")->getChildCount(), 4);
     EXPECT_EQ(view.bind("m_PanelGem/m_List")->getChildCount(), 1);
+    wait(0.2f);
     tap("m_TabInherit");
     await("m_LblPercent");
     expect("m_LblPercent", "50/100%");

@@ -101,7 +101,8 @@ void MsgBoxCardView::updatePages(bool skipInheritance) {
     m_PanelCardSkill->setupUi(m_card);
     m_PanelGem->setupUi(m_card);
     m_PanelCardFrom->setupUi(m_card, offers(CardViewMode::Navigate));
-    m_PanelInheritSkill->setupUi(m_card, skipInheritance);
+    // The question blocks input until it is answered, so it is not asked for a page that has no tab.
+    m_PanelInheritSkill->setupUi(m_card, skipInheritance || !m_card.isEvolved());
 }
 
 void MsgBoxCardView::selectPage(E_CARD_CONFIG page) {
