@@ -30,9 +30,9 @@ const Ids kCards{999, 3, 33, 1, 32, 2, 4};
 
 TEST_F(CardListsJourney, OrdersAndTheirTieBreaks) {
     const std::pair<GameDefine::CARD_ORDER, Ids> cases[] = {
-        {StarDescending, {1, 2, 33, 4, 32, 3, 999}},  {StarAscending, {4, 32, 3, 1, 2, 33, 999}},
-        {TimeDescending, {33, 32, 4, 3, 2, 1, 999}},  {LevelDescending, {1, 4, 2, 3, 33, 32, 999}},
-        {CostDescending, {1, 33, 2, 4, 32, 3, 999}},  {AttackAscending, {32, 33, 3, 4, 2, 1, 999}},
+        {StarDescending, {1, 2, 33, 4, 32, 3, 999}}, {StarAscending, {4, 32, 3, 1, 2, 33, 999}},
+        {TimeDescending, {33, 32, 4, 3, 2, 1, 999}}, {LevelDescending, {1, 4, 2, 3, 33, 32, 999}},
+        {CostDescending, {1, 33, 2, 4, 32, 3, 999}}, {AttackAscending, {32, 33, 3, 4, 2, 1, 999}},
         {GameDefine::CARD_ORDER{12}, kCards},
     };
     for (const auto& [order, expected] : cases) {
@@ -42,7 +42,9 @@ TEST_F(CardListsJourney, OrdersAndTheirTieBreaks) {
     }
 
     struct Crusade : InstanceProvider {
-        const SC_CARDINFO* findCard(int id) const override { return HandlerRole::getInstance()->getCardInfoByInsId(id); }
+        const SC_CARDINFO* findCard(int id) const override {
+            return HandlerRole::getInstance()->getCardInfoByInsId(id);
+        }
         std::optional<InstanceState> getState(InstanceKind, int id) const override {
             return id == 2 ? std::optional(InstanceState{.hp = 1}) : std::nullopt;
         }
@@ -111,7 +113,8 @@ TEST_F(CardListsJourney, AListFollowsLocksSelectionAndRemovals) {
         <FastScroll id="list" implement_class="CardListSupportGray" x="200" y="100" width="200" height="200">
             <scroll_state value="2"/><column value="2"/><page_size x="100" y="100"/>
             <Button implement_class="ButtonCardHead" template="ui/cards/head.ui"/>
-        </FastScroll>)", &list));
+        </FastScroll>)",
+                                                       &list));
     const auto item = [&](int index) { return static_cast<IButtonCard*>(list.getChildByIndex(index)); };
     int64_t tapped = 0;
     list.registerEvent(FastListEvent::BUTTON_CLICKED, &list, [&](const FastListEvent& event) {

@@ -45,8 +45,8 @@ TEST_F(CardViewJourney, BrowsesTheLibraryOpensACardAndLocksOne) {
     expect("m_LblRace", "Human");
     expect("PanelCardSkillItem[1]", "(from level 5)");
     EXPECT_FALSE(isShown("m_BtnLock"));
-    driver().drag("PanelCardSkillItem/m_LblName", 0, -60);
-    EXPECT_GT(driver().find("m_PanelCardSkill/m_List")->getScrollPosition().y, 0);
+    driver().drag("PanelCardSkillItem[1]/m_LblName", 0, -54);
+    EXPECT_NEAR(driver().find("m_PanelCardSkill/m_List")->getScrollPosition().y, 100, 1); // It is drawn at 0.54.
     tap("m_TabSources");
     await("m_PanelFromDesc");
     tap("MsgBoxCardView/m_BtnCard");
@@ -78,7 +78,8 @@ TEST_F(CardViewJourney, BrowsesTheLibraryOpensACardAndLocksOne) {
 }
 
 TEST_F(CardViewJourney, AnArgumentChoosesTheLibrarysTab) {
-    ScreenMgr::getInstance()->pushScreen(ScreenId::CardsInfo, true, DynamicAttribute().setBool("GEMS_INFO_UPDATE", true));
+    ScreenMgr::getInstance()->pushScreen(ScreenId::CardsInfo, true,
+                                         DynamicAttribute().setBool("GEMS_INFO_UPDATE", true));
     await("m_GemGridList/ButtonGemHeadEx");
     EXPECT_FALSE(isShown("m_CardGridList"));
 }
@@ -108,11 +109,10 @@ TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
     std::vector<std::string_view> heard;
     CardData card = owned(1);
     card.m_vGem.insert(card.m_vGem.begin(), Gem{});
-    MsgBoxCardView::open(card, {.mode = CardViewMode::Unload,
-                                .onEvent = {&view, [&](const PanelCardViewEvent& event) {
-                                                EXPECT_EQ(event.card.m_llInsId, 1);
-                                                heard.push_back(event.getName());
-                                            }}});
+    MsgBoxCardView::open(card, {.mode = CardViewMode::Unload, .onEvent = {&view, [&](const PanelCardViewEvent& event) {
+                                                                              EXPECT_EQ(event.card.m_llInsId, 1);
+                                                                              heard.push_back(event.getName());
+                                                                          }}});
     EXPECT_EQ(view.bind("m_PanelCardSkill/m_List")->getChildCount(), 4);
     EXPECT_EQ(view.bind("m_PanelGem/m_List")->getChildCount(), 1);
     wait(0.2f);

@@ -43,7 +43,7 @@ void addCards(SandboxPlayer& player, std::initializer_list<int32_t> defIds) {
         player.cards.push_back({.cardId = static_cast<int32_t>(player.cards.size()) + 1,
                                 .cardDefId = defId,
                                 .evolveSkillId = isEvolved ? kEvolvedSkill : 0,
- .obtainTime = static_cast<int32_t>(player.cards.size())});
+                                .obtainTime = static_cast<int32_t>(player.cards.size())});
     }
 }
 

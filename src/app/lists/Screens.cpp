@@ -1,8 +1,8 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
-#include "game/cards/view/ScreenCardsInfo.h"
 #include "game/cards/view/PanelCardViewSmall.h"
+#include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 
 namespace qf {

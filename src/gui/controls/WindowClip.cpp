@@ -23,8 +23,11 @@ void pushClip(const IWindow& window) {
     IRenderSystem* system = IRenderSystem::getInstance();
     const RenderState outer = system->getRenderState();
     system->pushRenderState();
-    system->enableClipRect(CoordinateUtil::getScreenPosition(&window) + UiSystem::getInstance()->getOffsetPos(),
-                           window.getSize());
+    const Vector3& anchor = window.getAnchorPoint();
+    const Vector3 size{window.getWidth() * window.getScale().x, window.getHeight() * window.getScale().y, 0};
+    const Vector3 inset{(window.getWidth() - size.x) * anchor.x, (window.getHeight() - size.y) * anchor.y, 0};
+    system->enableClipRect(CoordinateUtil::getScreenPosition(&window) + inset + UiSystem::getInstance()->getOffsetPos(),
+                           size);
     if (outer.has(RenderState::Clip)) {
         system->setRenderState(
             {.clipRect = intersection(outer.clipRect, system->getRenderState().clipRect), .bits = RenderState::Clip});

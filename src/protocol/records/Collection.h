@@ -20,7 +20,7 @@ struct SC_CARDINFO {
     int32_t exp = 0;
     int32_t evolveSkillId = 0; ///< The fourth skill; above 0 once the card has evolved.
     int32_t fifthSkillId = 0;
-    int32_t flags = 0; ///< The last decimal digit is 1 while the card is locked; the others are the server's.
+    int32_t flags = 0;      ///< The last decimal digit is 1 while the card is locked; the others are the server's.
     int32_t obtainTime = 0; ///< Only compared: a newer card has a larger one.
     std::array<Skill, 3> skills{};
     int32_t evolveSkillExp = 0;

@@ -16,7 +16,8 @@ struct CardListOptions {
 
 /// Owned cards or artifacts, by instance id. The layout's sample item is a card button:
 ///
-///     <FastScroll implement_class="CardFastList" width="660" height="440" look="column" column="6" page_size="110 110">
+///     <FastScroll implement_class="CardFastList" width="660" height="440" look="column" column="6" page_size="110
+///     110">
 ///         <Button implement_class="ButtonCardHead" template="ui/cards/head.ui"/>
 class CardFastList : public FastListBase {
 public:

@@ -1,8 +1,8 @@
 #include "game/cards/view/IButtonCard.h"
 
-#include "game/cards/view/MsgBoxCardView.h"
 #include "base/StringBuilder.h"
 #include "base/math/UiMath.h"
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
 #include "gui/animation/Mesh.h"

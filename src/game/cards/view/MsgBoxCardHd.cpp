@@ -38,11 +38,12 @@ void MsgBoxCardHd::onShow() {
     const Vector3& device = CoordinateUtil::getDeviceSizeInDesignSpace();
     const Vector3& size = m_PicCard->getSize();
     const float scale = std::min(device.x / size.y, device.y / size.x);
-    act::run(act::combine(std::make_unique<ActionScaleTo>(m_PicCard, m_PicCard->getScale(),
-                                                          Vector3{scale, scale, scale}, kSeconds),
-                          act::moveTo(m_PicCard, m_PicCard->getPosition(), (getSize() - size) / 2, kSeconds),
-                          std::make_unique<ActionRotateTo>(m_PicCard, m_PicCard->getRotation(), kQuarterTurn, kSeconds)),
-             m_actionId);
+    act::run(
+        act::combine(
+            std::make_unique<ActionScaleTo>(m_PicCard, m_PicCard->getScale(), Vector3{scale, scale, scale}, kSeconds),
+            act::moveTo(m_PicCard, m_PicCard->getPosition(), (getSize() - size) / 2, kSeconds),
+            std::make_unique<ActionRotateTo>(m_PicCard, m_PicCard->getRotation(), kQuarterTurn, kSeconds)),
+        m_actionId);
 }
 
 void MsgBoxCardHd::onClose() {

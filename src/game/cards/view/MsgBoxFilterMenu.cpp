@@ -40,7 +40,8 @@ void MsgBoxFilterMenu::setupUi(const Handler& onChosen, const TS_SORTPARAM_tag& 
     m_TabBarlock->selectTab(static_cast<int>(choice.lock));
 
     const auto& isTowerAnnounced = PortraitButton::towerHooks.isAnnounced;
-    m_TabBarRace->showTab(kTowerBonus, options.towerTab && !isMaterial && isTowerAnnounced && isTowerAnnounced(), false);
+    m_TabBarRace->showTab(kTowerBonus, options.towerTab && !isMaterial && isTowerAnnounced && isTowerAnnounced(),
+                          false);
     m_TabBarSort->setEnabled(options.type != FILTER_TYPE::CardPieces);
     m_TabBarlock->setEnabled(options.type != FILTER_TYPE::CardPieces);
     m_TabBarRace->setEnabled(options.type != FILTER_TYPE::SkillCards);
@@ -79,9 +80,9 @@ void MsgBoxFilterMenu::showSortTabs(bool onlyByStars, bool withFightingFigures) 
 
 void MsgBoxFilterMenu::onBtnOk() {
     MsgBoxFilterMenuEvent event{.choice = {.star = m_TabBarStars->getCurrentTab(),
-                                     .race = m_TabBarRace->getCurrentTab(),
-                                     .order = static_cast<CARD_ORDER>(m_TabBarSort->getCurrentTab()),
-                                     .lock = static_cast<LockFilter>(m_TabBarlock->getCurrentTab())}};
+                                           .race = m_TabBarRace->getCurrentTab(),
+                                           .order = static_cast<CARD_ORDER>(m_TabBarSort->getCurrentTab()),
+                                           .lock = static_cast<LockFilter>(m_TabBarlock->getCurrentTab())}};
     event.setOrigin(MsgBoxFilterMenuEvent::FILTER_MENU, getDispatcherId());
     m_onChosen(event);
     closeModal();

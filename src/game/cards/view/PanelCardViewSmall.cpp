@@ -1,10 +1,10 @@
 #include "game/cards/view/PanelCardViewSmall.h"
 
 #include "game/cards/model/HandlerCardsInfo.h"
-#include "game/common/view/ScreenMgr.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/view/ScreenMgr.h"
 
 namespace qf {
 

@@ -7,11 +7,11 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/login/model/FeatureSwitches.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/login/model/FeatureSwitches.h"
 #include "gui/controls/TabBar.h"
 
 namespace qf {

@@ -47,7 +47,8 @@ private:
     GemsInfoList* m_GemGridList = nullptr;
 };
 
-/// It opens on the cards, unless a true argument names another library by its HandlerCardsInfoEvent: "GEMS_INFO_UPDATE".
+/// It opens on the cards, unless a true argument names another library by its HandlerCardsInfoEvent:
+/// "GEMS_INFO_UPDATE".
 class ScreenCardsInfo final : public PanelScreen<PanelCardsInfo, ScreenId::CardsInfo> {
 public:
     QF_RTTI(ScreenCardsInfo, VykScreen);

@@ -1,8 +1,8 @@
 #include "game/common/view/ButtonReward.h"
 
-#include "game/cards/view/MsgBoxCardView.h"
 #include "base/StringBuilder.h"
 #include "game/cards/view/IButtonCard.h"
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/hero/view/IButtonHero.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
