@@ -38,7 +38,7 @@ TEST_F(CardButtonsJourney, FiguresFollowTheFlags) {
         EXPECT_EQ(label("m_LblHp").getTextColorStyle(), StyleMgr::getInstance()->findColorStyle(color)) << hp;
     }
 
-    card.loadEquips({{6, 1000}, {7, 1000}}, {}); // 264 + 26 attack, and 778 + 77 hit points
+    card.loadEquips({{6, 26}, {7, 77}}, {}); // 264 + 26 attack, and 778 + 77 hit points
     const struct {
         int hp;
         CARD_SIZE size;
