@@ -42,12 +42,8 @@ struct MsgGetShopMenuResult : Message<MsgGetShopMenuResult, 3081> {
     std::map<int32_t, ShopMenu> menusById;
 
     void fields(auto& io) {
-        const auto keyedByOwnId = [](auto& io, auto& entry) {
-            io(entry.second);
-            entry.first = entry.second.menuId;
-        };
         io(unused1, unused2, wire::shortList(menus), fiveDrawTagSpent);
-        io(wire::list(menusById, {.cap = wire::kShortListCap, .duplicates = wire::Duplicates::LastWins}, keyedByOwnId));
+        io(wire::list(menusById, {.cap = wire::kShortListCap, .duplicates = wire::Duplicates::LastWins}, wire::keyedBy(&ShopMenu::menuId)));
     }
 };
 
