@@ -43,7 +43,8 @@ struct MsgGetShopMenuResult : Message<MsgGetShopMenuResult, 3081> {
 
     void fields(auto& io) {
         io(unused1, unused2, wire::shortList(menus), fiveDrawTagSpent);
-        io(wire::list(menusById, {.cap = wire::kShortListCap, .duplicates = wire::Duplicates::LastWins}, wire::keyedBy(&ShopMenu::menuId)));
+        io(wire::list(menusById, {.cap = wire::kShortListCap, .duplicates = wire::Duplicates::LastWins},
+                      wire::keyedBy(&ShopMenu::menuId)));
     }
 };
 
