@@ -46,7 +46,7 @@ void establish(SandboxPlayer& player, const char* name, GENDER gender, int32_t l
 SandboxPlayer makePlayer(Kind kind) {
     using enum money_type;
     SandboxPlayer player{.kind = kind};
-    player.profile.faceId = 1;
+    player.profile.faceId = 0; // The guide of their gender, until they choose another.
     player.profile.currentDeckId = 1;
     player.profile.energyBaseTime = TimeUtil::getNowTimeStamp();
     player.properties = {{PlayerProperty::CardSoftLimit, 300},

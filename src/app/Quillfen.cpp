@@ -16,6 +16,8 @@
 #include "game/common/view/LinkElement.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/loading/view/ShowLoadingScreenATL.h"
+#include "game/lobby/model/HandlerMisc.h"
+#include "game/lobby/view/LobbyEntry.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "gui/richtext/RichLabelParserMgr.h"
@@ -81,6 +83,7 @@ bool Quillfen::initialize(const Vector3& windowSize) {
     PlatformLogUtil::getInstance()->initialize();
     DefineConfig::getInstance()->initialize(); // The list of tables looks at the result later.
     ModuleMgr::getInstance()->setOpeners(listFunctionOpeners());
+    LobbyEntries::set(listLobbyEntries());
     ModuleMgr::getInstance()->setLockNotice([](const std::string& reason) { alert(reason); });
 
     if (!initializeUi(windowSize, Config::getLanguageTag(config.getLanguage())))
@@ -94,7 +97,7 @@ bool Quillfen::initialize(const Vector3& windowSize) {
     if (!ScreenMgr::getInstance()->initLoadingScreen(listStartupScreens()))
         return false;
     LoadingMgr::getInstance()->setupLoadingPanel();
-    // TODO(lobby): HandlerMisc::showFPS(config.isShowFps())
+    HandlerMisc::showFPS(config.isShowFps());
     platformLog(LoginLogId::Initialized);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include "base/StringBuilder.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
@@ -74,6 +76,15 @@ bool JourneyTest::relaunch() {
 
 bool JourneyTest::hasAskedToEnd() const {
     return Engine::getInstance()->isEnding();
+}
+
+bool JourneyTest::goToLobby() {
+    for (const auto& listed : MsgboxMgr::getInstance()->getTemplates()) {
+        if (auto* box = dynamic_cast<PanelModal*>(listed->getBox()); box && box->isShowing())
+            box->closeModal();
+    }
+    ScreenMgr::getInstance()->popToScreen(ScreenId::Lobby);
+    return awaitScreen(ScreenId::Lobby);
 }
 
 bool JourneyTest::open(ScreenId screen) {

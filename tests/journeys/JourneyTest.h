@@ -43,7 +43,7 @@ public:
     /// Holds "data/", the application's own folder, which outlives every launch too.
     const TempFolder& folder() const { return m_folder; }
 
-    /// Starts the application, and plays until the player is in the game.
+    /// Starts the application, and plays until the player is in the lobby.
     bool launch() { return start() && awaitGame(); }
     /// Only starts it: no frame has run yet.
     bool start();
@@ -55,6 +55,8 @@ public:
     /// Whether the game has asked its host to end it.
     bool hasAskedToEnd() const;
 
+    /// Closes every box and goes back to the lobby.
+    bool goToLobby();
     /// Goes to a screen as game code would, and waits for it.
     bool open(ScreenId screen);
     bool awaitScreen(ScreenId screen);

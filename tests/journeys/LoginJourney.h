@@ -19,11 +19,12 @@ public:
     template <class Msg>
     std::vector<Msg> received() const {
         std::vector<Msg> found;
-        for (const Bytes& frame : m_frames) {
+        for (const auto& [id, frame] : m_frames) {
+            if (id != Msg::ID)
+                continue;
             VykMsgDecoder decoder;
             decoder.append(frame);
-            if (const auto decoded = decoder.decodeMsg(); decoded->message->getMsgId() == Msg::ID)
-                found.push_back(static_cast<const Msg&>(*decoded->message));
+            found.push_back(static_cast<const Msg&>(*decoder.decodeMsg()->message));
         }
         return found;
     }
@@ -32,12 +33,12 @@ public:
 
 private:
     bool send(const IMsg& message) override {
-        m_frames.push_back(*encodeFrame(message));
+        m_frames.emplace_back(message.getMsgId(), *encodeFrame(message));
         return true;
     }
     void sendTapjoyActionComplete(std::string_view) override {}
 
-    std::vector<Bytes> m_frames;
+    std::vector<std::pair<MsgId, Bytes>> m_frames;
 };
 
 class LoginJourney : public JourneyTest {

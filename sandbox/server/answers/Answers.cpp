@@ -11,6 +11,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerRole,
     answerCardCollection,
     answerCommon,
+    answerLobby,
     answerCombat,
     furnishHeroes,
     answerGems,

@@ -11,6 +11,7 @@ void teachAllAnswers(Sandbox& sandbox);
 
 void answerCardCollection(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
+void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);

@@ -9,6 +9,14 @@
 #include "game/common/view/MsgBoxCommonReward.h"
 #include "game/common/view/MsgBoxReward.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
+#include "game/lobby/view/MsgBoxChooseLanguage.h"
+#include "game/lobby/view/MsgBoxEntertainYards.h"
+#include "game/lobby/view/MsgBoxGamePush.h"
+#include "game/lobby/view/MsgBoxInvite.h"
+#include "game/lobby/view/MsgBoxMail.h"
+#include "game/lobby/view/MsgBoxMapEntrance.h"
+#include "game/lobby/view/MsgBoxShare.h"
+#include "game/lobby/view/MsgboxPushSetting.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 
@@ -51,7 +59,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(map): MsgBoxFightLogWnd
     boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxAccountChooseing>();
-    // TODO(lobby): MsgBoxMail
+    boxes.add<MsgBoxMail>();
     // TODO(quests): MsgBoxGetAchievement
     // TODO(role): MsgBoxRoleInfo
     // TODO(role): MsgBoxCashInfo
@@ -59,7 +67,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxRewardSimple>();
     // TODO(boxes): MsgBoxBuyPiece
     // TODO(tower): MsgSkyGateRewardBox
-    // TODO(lobby): MsgboxPushSetting
+    boxes.add<MsgboxPushSetting>();
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
     // TODO(role): MsgBoxPlayerInfo
@@ -68,9 +76,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxCrusadeIntrodution
     // TODO(quests): MsgBoxOffer
     // TODO(quests): MsgBoxSendingIo
-    // TODO(lobby): MsgBoxInvite
-    // TODO(lobby): MsgBoxShare
-    // TODO(lobby): MsgBoxEntertainYards
+    boxes.add<MsgBoxInvite>();
+    boxes.add<MsgBoxShare>();
+    boxes.add<MsgBoxEntertainYards>();
     // TODO(tower): MsgBoxSkyGateReport
     // TODO(dungeon): MsgBoxDungeonChest
     // TODO(dungeon): MsgBoxDungeonMaterial
@@ -99,7 +107,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxSuperPvpBattleVideoList
     // TODO(gem): MsgBoxGemInfo
     boxes.add<MsgBoxGemFilter>();
-    // TODO(lobby): MsgBoxChooseLanguage
+    boxes.add<MsgBoxChooseLanguage>();
     // TODO(tower): MsgBoxTowerReward
     // TODO(tower): MsgBoxTowerRank
     // TODO(boxes): MsgBoxBuyScroll
@@ -108,7 +116,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(shop): MsgBoxLootPiece
     // TODO(shop): MsgBoxLootPieceLog
     // TODO(gem): MsgBoxGemExchange
-    // TODO(lobby): MsgBoxGamePush
+    boxes.add<MsgBoxGamePush>();
     // TODO(shop): MsgBoxActivityPieceRank
     // TODO(activity): MsgboxDailyOff
     // TODO(activity): MsgBoxActivityEarnings
@@ -179,7 +187,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxSevenDayChipTrader
     // TODO(activity): MsgBoxSevenDaySearch
     boxes.add<MsgBoxArtifactFilterMenu>();
-    // TODO(lobby): MsgBoxMapEntrance
+    boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank
     // TODO(pvp): MsgBoxPvPReward
     // TODO(pvp): MsgBoxPvpSetting

@@ -2,13 +2,14 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/lobby/model/HandlerGameMenu.h"
 
 namespace qf {
 
 void sendFirstRequests() {
     // TODO(quests): the achievement list
     // TODO(activity): the activity information
-    // TODO(lobby): the mail information
+    HandlerGameMenu::getInstance()->requestMailInfo();
     // TODO(social): the friend list
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     // TODO(dungeon): the dungeon materials

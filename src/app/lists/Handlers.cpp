@@ -7,6 +7,10 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/evolve/model/HandlerCardEvolve.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/lobby/model/HandlerGameMenu.h"
+#include "game/lobby/model/HandlerMisc.h"
+#include "game/lobby/model/HandlerNotice.h"
+#include "game/lobby/model/HandlerPushService.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -33,22 +37,22 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(social): HandlerChat
         // TODO(upgrade): HandlerUpgrade
         HandlerCommon::getInstance(),
-        // TODO(lobby): HandlerGameMenu
+        HandlerGameMenu::getInstance(),
         // TODO(activity): HandlerCapsule
         // TODO(activity): HandlerActivity
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
         // TODO(social): HandlerSocial
-        // TODO(lobby): HandlerNotice
+        HandlerNotice::getInstance(),
         // TODO(quests): HandlerEarnCoin
         // TODO(quests): HandlerAssistant
-        // TODO(lobby): HandlerMisc
+        HandlerMisc::getInstance(),
         HandlerTutorial::getInstance(),
         // TODO(tower): HandlerSkyGate
         // TODO(quests): HandlerAchievement
         HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),
-        // TODO(lobby): HandlerPushService
+        HandlerPushService::getInstance(),
         // TODO(dungeon): HandlerCrusade
         // TODO(dungeon): HandlerDungeon
         HandlerCardEvolve::getInstance(),

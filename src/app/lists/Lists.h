@@ -15,6 +15,7 @@ class IMsgHandler;
 class MsgboxMgr;
 class TimeLine;
 class UiParser;
+struct LobbyEntry;
 
 /// Initialised and reset in this order, and terminated in the reverse.
 std::vector<IBaseConfig*> listTables();
@@ -24,6 +25,7 @@ std::vector<IMsgHandler*> listHandlers();
 void addBoxes(MsgboxMgr& boxes);
 std::vector<ScreenFactory> listScreens();
 std::vector<ModuleMgr::Opener> listFunctionOpeners();
+std::vector<LobbyEntry> listLobbyEntries();
 /// The classes that layouts may name, and the game's own elements of action files.
 void addWindowClasses(UiParser& reader);
 void addActionElements();

@@ -4,15 +4,19 @@
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/ScreenCommonVideo.h"
+#include "game/lobby/view/ScreenGameMenu.h"
+#include "game/lobby/view/ScreenLobby.h"
+#include "game/lobby/view/ScreenLobbyMenu.h"
+#include "game/lobby/view/ScreenSecretPortals.h"
 
 namespace qf {
 
 std::vector<ScreenFactory> listScreens() {
     return {
         // TODO(combat): ScreenCombat
-        // TODO(map): ScreenLobby
+        makeScreen<ScreenLobby>,
         // TODO(deck): ScreenDeck
-        // TODO(quests): ScreenSecretPortals
+        makeScreen<ScreenSecretPortals>,
         // TODO(tower): ScreenSkyGate
         // TODO(dungeon): ScreenCrusade
         // TODO(map): ScreenMap
@@ -26,13 +30,13 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenPvpRobTarget
         // TODO(upgrade): ScreenCardUpgrade
         // TODO(activity): ScreenActivity
-        // TODO(lobby): ScreenGameMenu
+        makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
         // TODO(hero): ScreenHeroUpgrade
         // TODO(shop): ScreenCardPiece
         // TODO(upgrade): ScreenUpgradeMenu
         // TODO(shop): ScreenMall
-        // TODO(lobby): ScreenLobbyMenu
+        makeScreen<ScreenLobbyMenu>,
         // TODO(hero): ScreenHeroSelect
         // TODO(upgrade): ScreenCardSelect
         // TODO(quests): ScreenAssistant

@@ -16,6 +16,7 @@
 #include "game/evolve/model/InheritConfig.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
+#include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
@@ -33,7 +34,7 @@ std::vector<IBaseConfig*> listTables() {
         DropSourceConfig::getInstance(),
         HeroConfig::getInstance(),
         SkillConfig::getInstance(),
-        // TODO(lobby): SettingConfig
+        SettingConfig::getInstance(),
         StringConfig::getInstance(),
         PortraitConfig::getInstance(),
         LoadingConfig::getInstance(),

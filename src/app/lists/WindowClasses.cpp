@@ -23,6 +23,15 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/lobby/view/MailItems.h"
+#include "game/lobby/view/MsgBoxChooseLanguage.h"
+#include "game/lobby/view/PanelLobbyEntries.h"
+#include "game/lobby/view/PanelMailDetail.h"
+#include "game/lobby/view/PanelRewardDetail.h"
+#include "game/lobby/view/PanelRoleHead.h"
+#include "game/lobby/view/PanelTitleBar.h"
+#include "game/lobby/view/PictureMarking.h"
+#include "game/lobby/view/ScreenGameMenu.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "gui/controls/ButtonParser.h"
@@ -121,6 +130,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChapionRegisterItem>
     reader.addParser<PanelParserTemplate<PanelCommonVideoItem>>();
     // TODO(champion): PictureParserTemplate<PictureMarking>
+    reader.addParser<PictureParserTemplate<PictureMarking>>();
 
     // TODO(combat): PanelParserTemplate<CombatLoseTip>
     // TODO(combat): PanelParserTemplate<PanelActiveEffect>
@@ -264,14 +274,16 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PictureParserTemplate<PictureNewWarOrder>
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
-    // TODO(lobby): ButtonParserTemplate<ButtonLanguage>
-    // TODO(lobby): PanelParserTemplate<PanelLangeItem>
-    // TODO(lobby): PanelParserTemplate<PanelLobbyBottom>
-    // TODO(lobby): PanelParserTemplate<PanelMailDetail>
-    // TODO(lobby): PanelParserTemplate<PanelMailItem>
-    // TODO(lobby): PanelParserTemplate<PanelRewardDetail>
-    // TODO(lobby): PanelParserTemplate<PanelRewardItem>
-    // TODO(lobby): PanelParserTemplate<PanelTitleBar>
+    reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
+    reader.addParser<PanelParserTemplate<PanelLangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelLobbyBottom>>();
+    reader.addParser<PanelParserTemplate<PanelLobbyEntries>>();
+    reader.addParser<ButtonActionParserTemplate<ButtonLobbyEntry>>();
+    reader.addParser<PanelParserTemplate<PanelMailDetail>>();
+    reader.addParser<PanelParserTemplate<PanelMailItem>>();
+    reader.addParser<PanelParserTemplate<PanelRewardDetail>>();
+    reader.addParser<PanelParserTemplate<PanelRewardItem>>();
+    reader.addParser<PanelParserTemplate<PanelTitleBar>>();
 
     reader.addParser<PanelParserTemplate<PanelAccountItem>>();
     reader.addParser<PanelParserTemplate<PanelGuestAccountItem>>();
@@ -349,7 +361,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(role): PanelParserTemplate<GenderSelection>
     // TODO(role): PanelParserTemplate<PanelEquipPropertyItem>
     // TODO(role): PanelParserTemplate<PanelHeadItem>
-    // TODO(role): PanelParserTemplate<PanelRoleHead>
+    reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
     // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
     // TODO(shop): PanelParserTemplate<Card5StarParticle>

@@ -6,9 +6,13 @@
 #include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/lobby/model/StartPushServiceATL.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
+#include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
+#include "protocol/messages/Invitation.h"
+#include "timeline/RootTimeLine.h"
 
 namespace qf {
 
@@ -27,7 +31,8 @@ void EnterScreenATL::onStart() {
 
 void PostEnterScreenATL::onStart() {
     addSubTimeLine(std::make_unique<FirstLoginTutorialATL>());
-    // TODO(lobby): send MsgInviteInfoReq
+    IMsgMgr::getInstance()->sendMessage(MsgInviteInfoReq());
+    RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<StartPushServiceATL>());
     GameResMgr::getInstance()->beginBackgroundDownloading();
     if (isFeatureOn(Feature::Advertisement, false))
         ISystemUtil::getInstance()->showInterstitialAd();

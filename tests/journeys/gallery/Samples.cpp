@@ -10,6 +10,7 @@ void addHeroSamples(Gallery& gallery);
 void addBattleFlowSamples(Gallery& gallery);
 void addCardViewSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
+void addLobbySamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -19,6 +20,7 @@ void addAllSamples(Gallery& gallery) {
     addBattleFlowSamples(gallery);
     addCardViewSamples(gallery);
     addLoadingSamples(gallery);
+    addLobbySamples(gallery);
     addLoginSamples(gallery);
 }
 

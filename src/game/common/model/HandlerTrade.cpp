@@ -3,12 +3,10 @@
 #include "game/common/model/Currency.h"
 #include "game/common/view/Dialogs.h"
 #include "game/common/view/MsgBoxCommon.h"
-#include "platform/settings/Cache.h"
+#include "game/lobby/model/PlayerSettings.h"
 
 namespace qf {
 namespace {
-
-constexpr std::string_view kChargeWarnKey = "CHARGE_WARN_STATE";
 
 /// Carries an outcome into the next update. It is private, so that no purchase can hear of another's.
 struct HandlerTradeEvent : Event<HandlerTradeEvent> {
@@ -119,12 +117,11 @@ money_type HandlerTrade::getMoneyType(EShopMoney money) {
 }
 
 bool HandlerTrade::getChargeWarn() {
-    return Cache::getBool(kChargeWarnKey, true);
+    return PlayerSettings::getChargeWarn();
 }
 
 void HandlerTrade::setChargeWarn(bool warn) {
-    Cache::setBool(kChargeWarnKey, warn);
-    Cache::flush();
+    PlayerSettings::setChargeWarn(warn);
 }
 
 } // namespace qf

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/common/view/ForegroundWindow.h"
+#include "game/common/view/FrameRateLabel.h"
 #include "game/common/view/VykScreen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
@@ -139,6 +140,17 @@ bool ScreenMgr::eraseScreen(ScreenId id) {
         return popScreen();
     std::erase(m_stack, id);
     return true;
+}
+
+void ScreenMgr::showFrameRate(bool show) {
+    constexpr const char* kId = "m_LblFrameRate";
+    if (!m_foreground)
+        return;
+    IWindow* label = m_foreground->find(kId);
+    if (show && !label)
+        m_foreground->createChild<FrameRateLabel>()->setId(kId);
+    else if (!show && label)
+        m_foreground->removeChild(label);
 }
 
 void ScreenMgr::showForeground(bool show) {

@@ -61,6 +61,7 @@ public:
 
     /// Slides the pictures at both sides of the screen in or out.
     void showForeground(bool show);
+    void showFrameRate(bool show);
 
 private:
     ScreenMgr();

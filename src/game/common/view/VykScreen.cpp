@@ -5,6 +5,7 @@
 #include "game/common/model/IApplication.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/lobby/model/HandlerMisc.h"
 
 namespace qf {
 
@@ -32,7 +33,8 @@ void VykScreen::showExitDialog() {
     const auto onAnswer = [](const MsgBoxEvent& answer) {
         if (answer.button == MsgBoxEvent::Yes)
             IApplication::getInstance()->endGame();
-        // TODO(lobby): for MsgBoxEvent::Link, HandlerMisc::openWebPageExitURL
+        else if (answer.button == MsgBoxEvent::Link)
+            HandlerMisc::openWebPageExitURL();
     };
     MsgBoxCommon::getInstance()->ask({.message = tr("Do you want to leave the game?"),
                                       .title = tr("Exit"),

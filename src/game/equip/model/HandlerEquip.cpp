@@ -3,6 +3,7 @@
 #include "game/common/view/Dialogs.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/lobby/model/HandlerMisc.h"
 #include "protocol/messages/Equipment.h"
 
 #include <algorithm>
@@ -280,7 +281,7 @@ void HandlerEquip::onMsgEquipForgingRes(const MsgEquipmentForgingRes& message) {
     if (message.result != PlainResult::Ok)
         return;
     dispatchEvent(HandlerEquipEvent::FORGE_SUCCEED, {.value = message.equip.equipId});
-    // TODO(lobby): report the player action 108 through HandlerMisc::requestAction
+    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::EquipmentForged);
 }
 
 void HandlerEquip::onMsgEquipUpdateRes(const MsgEquipmentUpdateRes& message) {

@@ -1,6 +1,7 @@
 #include "game/loading/view/LaunchScreens.h"
 
 #include "game/common/model/IApplication.h"
+#include "game/lobby/model/HandlerMisc.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Button.h"
 #include "platform/edition/Config.h"
@@ -29,11 +30,11 @@ bool PanelLaunchProvision::postAttachedFromXml() {
 }
 
 void PanelLaunchProvision::onBtn0Clicked() {
-    // TODO(lobby): HandlerMisc::openWebPageServiceTerms
+    HandlerMisc::openWebPageServiceTerms();
 }
 
 void PanelLaunchProvision::onBtn1Clicked() {
-    // TODO(lobby): HandlerMisc::openWebPagePrivacyStrategy
+    HandlerMisc::openWebPagePrivacyStrategy();
 }
 
 void PanelLaunchProvision::onBtnYesClicked() {

@@ -7,6 +7,7 @@
 #include "game/common/model/RandomTips.h"
 #include "game/common/view/Dialogs.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/HostSession.h"
 #include "gui/controls/Button.h"
@@ -41,7 +42,8 @@ bool PanelLoading::postAttachedFromXml() {
     m_BtnReset->setEnabled(false);
     if (Config::getInstance()->getLanguage() == LANGUAGES::TaiwanPartner)
         bind<Picture>("m_PicLogo")->setVisible(false);
-    // TODO(lobby): call onUpdateWytSession on HandlerMiscEvent::UPDATE_WYTSESSION
+    HandlerMisc::getInstance()->registerEvent(HandlerMiscEvent::UPDATE_WYTSESSION, this,
+                                              &PanelLoading::onUpdateWytSession);
     return true;
 }
 
@@ -70,7 +72,7 @@ void PanelLoading::showFailure(std::string_view culprit) {
 }
 
 void PanelLoading::onBtnLiveSupportClicked() {
-    // TODO(lobby): HandlerMisc::OpenFyk
+    HandlerMisc::OpenFyk();
 }
 
 void PanelLoading::onBtnReset() {

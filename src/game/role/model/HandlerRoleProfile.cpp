@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "game/common/view/Dialogs.h"
 #include "game/common/view/MsgBoxReward.h"
+#include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Invitation.h"
@@ -80,7 +81,7 @@ void HandlerRole::onCashUpdate(int previousCash) {
     if (spent <= 0)
         return;
     // TODO(activity): HandlerActivity::requestConsumeSummary
-    // TODO(lobby): HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::PremiumBalanceChanged, spent);
+    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::PremiumBalanceChanged, spent);
 }
 
 void HandlerRole::onMsgRoleLevelUp(const MsgNotifyPlayerLevelup& levelUp) {
@@ -88,12 +89,11 @@ void HandlerRole::onMsgRoleLevelUp(const MsgNotifyPlayerLevelup& levelUp) {
         return;
     editProfile().level = levelUp.level;
     notifyRoleEvent(HandlerRoleEvent::ROLE_LEVEL_UP, levelUp.level);
-    // TODO(lobby): HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::LevelUp, levelUp.level);
+    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::LevelUp, levelUp.level);
 }
 
 void HandlerRole::tellHostOfPlayer() const {
-    // TODO(lobby): HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::ProfileChanged, getPlayerId(), getName(),
-    // getLevel());
+    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::ProfileChanged, getPlayerId(), getName(), getLevel());
 }
 
 void HandlerRole::requestRoleCreateName(const std::string& name) {

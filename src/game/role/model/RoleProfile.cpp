@@ -5,6 +5,7 @@
 #include "game/common/model/Currency.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/lobby/model/HandlerPushService.h"
 #include "game/role/model/EnergyRecovery.h"
 #include "game/role/model/RoleConfig.h"
 #include "net/HandlerHeartbeat.h"
@@ -138,7 +139,8 @@ bool RoleProfile::storeProperty(PlayerProperty property, int64_t value) {
 }
 
 void RoleProfile::onEnergyUpdate() const {
-    // TODO(lobby): return unless HandlerPushService::isNotificationEnabled for energy (10001)
+    if (!HandlerPushService::isNotificationEnabled(NotificationKind::EnergyFull))
+        return;
     if (const auto delay = getRecovery().getSecondsToFull(getEnergy(), getSysEnergyLeftTime())) {
         const ISystemUtil& system = *ISystemUtil::getInstance();
         system.unscheduleLocalNotification(kEnergyNotification);

@@ -1,0 +1,150 @@
+// Every way out of the lobby and its menus; LobbyEntry.h explains the fields. A row with a `screen` appears by itself
+// once that screen exists, so a module need only add what it knows: its `badge`, `isOffered`, `caption` or `onEnter`.
+
+#include "app/lists/Lists.h"
+#include "game/lobby/model/HandlerGameMenu.h"
+#include "game/lobby/model/HandlerMisc.h"
+#include "game/lobby/view/LobbyEntry.h"
+#include "game/lobby/view/MsgBoxEntertainYards.h"
+#include "game/lobby/view/MsgBoxGamePush.h"
+#include "game/lobby/view/MsgBoxInvite.h"
+#include "game/lobby/view/MsgBoxMail.h"
+#include "game/lobby/view/MsgBoxMapEntrance.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "game/role/model/HandlerRole.h"
+
+namespace qf {
+namespace {
+
+template <class Box>
+void shows() {
+    Box::getInstance()->showModal();
+}
+
+auto whileOn(Feature feature) {
+    return [feature] { return isFeatureOn(feature); };
+}
+
+auto badgesAt(LobbyPlace place) {
+    return [place] { return LobbyEntries::sumBadges(place); };
+}
+
+auto whileAnyAt(LobbyPlace place) {
+    return [place] { return LobbyEntries::isAnyAvailable(place); };
+}
+
+int countWaitingMail() {
+    const HandlerGameMenu& mailbox = *HandlerGameMenu::getInstance();
+    return mailbox.getUnreadMailCount() + mailbox.getUnclaimedRewardCount();
+}
+
+bool canEnterInviteCode() {
+    return isFeatureOn(Feature::Invite) && !HandlerRole::getInstance()->getProfile().isInviteVerified;
+}
+
+} // namespace
+
+std::vector<LobbyEntry> listLobbyEntries() {
+    using enum LobbyPlace;
+    using enum E_FUNCTION_ID;
+    // clang-format off
+    return {
+        {.place = Scene, .id = "m_BtnMap", .labelKey = "LOBBY_CAMPAIGN", .icon = "icon_battle",
+         .screen = ScreenId::Map, .function = Campaign},
+        {.place = Scene, .id = "m_BtnUpgrade", .labelKey = "LOBBY_GROWTH",
+         .screen = ScreenId::UpgradeMenu, .function = GrowthHub},
+        {.place = Scene, .id = "m_BtnShop", .labelKey = "LOBBY_TEMPLE",
+         .screen = ScreenId::BuyCardNHero, .function = DrawShop},
+        {.place = Scene, .id = "m_BtnPvp", .labelKey = "LOBBY_ARENA",
+         .screen = ScreenId::PvpMain, .function = PvpHub},
+        {.place = Scene, .id = "m_BtnPortals", .labelKey = "LOBBY_PORTALS",
+         .screen = ScreenId::SecretPortals, .function = SecretPortals,
+         .isOffered = whileAnyAt(Portals), .badge = badgesAt(Portals)},
+        {.place = Scene, .id = "m_BtnLegion", .labelKey = "LOBBY_GUILD",
+         .screen = ScreenId::LegionPortal, .function = Guild, .isOffered = whileOn(Feature::Legion)},
+
+        {.place = Bar, .id = "m_BtnDeck", .labelKey = "LOBBY_DECK", .icon = "icon_cards",
+         .screen = ScreenId::Deck},
+        {.place = Bar, .id = "m_BtnLibrary", .labelKey = "LOBBY_LIBRARY", .icon = "icon_book",
+         .screen = ScreenId::CardsInfo},
+        // TODO(activity): `open` also calls requestCardCollection
+        {.place = Bar, .id = "m_BtnCollection", .labelKey = "LOBBY_COLLECTION", .icon = "icon_rune",
+         .screen = ScreenId::CardCollection},
+        // TODO(shop): the badge, the exchangeable count plus 1 while a special piece is exchangeable
+        {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
+         .screen = ScreenId::CardPiece},
+        // TODO(assistant): the badge, the finished tasks
+        {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
+         .screen = ScreenId::Assistant, .function = Assistant,
+         .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }},
+        // TODO(recharge): the badge, while the first-recharge or the cumulative hint is set
+        {.place = Bar, .id = "m_BtnMall", .labelKey = "LOBBY_STORE", .icon = "icon_shop",
+         .screen = ScreenId::Mall},
+        {.place = Bar, .id = "m_BtnMenu", .labelKey = "LOBBY_MENU", .icon = "icon_bag",
+         .screen = ScreenId::LobbyMenu, .badge = badgesAt(Menu)},
+
+        {.place = Side, .id = "m_BtnMail", .labelKey = "LOBBY_MAIL", .icon = "icon_mail",
+         .open = shows<MsgBoxMail>, .badge = countWaitingMail},
+        // TODO(social): the badge, while hasNewApply
+        {.place = Side, .id = "m_BtnFriend", .labelKey = "LOBBY_FRIENDS", .icon = "icon_friends",
+         .screen = ScreenId::Social},
+        // TODO(chat): Side, m_BtnChat, with the unread whispers as its badge
+        {.place = Side, .id = "m_BtnSetting", .labelKey = "LOBBY_SETTINGS", .icon = "icon_gear",
+         .screen = ScreenId::GameMenu},
+
+        {.place = Events, .id = "m_BtnNews", .labelKey = "LOBBY_NEWS", .icon = "icon_scroll",
+         .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
+        // TODO(activity): the badge; PanelLobby::sendGiftNotify when the timed gift of energy opens
+        {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
+         .screen = ScreenId::Activity, .function = ActivityHub},
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the monthly
+        // sign-in, the money box, the seven days and the two rankings
+        // TODO(recharge): Events, the first recharge (MsgBoxFirstReserve)
+        // TODO(pve_buff): Events, the daily buffs
+        // TODO(tower): Events, the tower
+        // TODO(war): Events, FactionWar
+        // TODO(champion): Events, Tournament
+        // TODO(dig_bomb): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering
+        // TODO(monopoly): Events, Monopoly, with its countdown and badge; requestMonoPolySummary on entering
+
+        {.place = Menu, .id = "m_BtnTravel", .labelKey = "LOBBY_TRAVEL", .icon = "icon_map",
+         .open = shows<MsgBoxMapEntrance>, .isOffered = whileAnyAt(Travel)},
+        {.place = Menu, .id = "m_BtnSell", .labelKey = "LOBBY_SELL", .icon = "icon_coins",
+         .screen = ScreenId::Sell},
+        {.place = Menu, .id = "m_BtnShopOverview", .labelKey = "LOBBY_SHOPS", .icon = "icon_shop",
+         .screen = ScreenId::ShopOverView, .function = ShopOverview},
+        // TODO(achievement): Menu, MsgBoxAchievement, with its claimable count plus HandlerEarnCoin's as the badge
+        {.place = Menu, .id = "m_BtnInvite", .labelKey = "LOBBY_INVITE", .icon = "icon_friends",
+         .open = shows<MsgBoxInvite>, .isOffered = whileOn(Feature::Invite)},
+        {.place = Menu, .id = "m_BtnInviteCode", .labelKey = "LOBBY_INVITE_CODE", .icon = "icon_ticket",
+         .function = LobbyMenuEntry, .open = shows<MsgBoxEntertainYards>, .isOffered = canEnterInviteCode},
+        {.place = Menu, .id = "m_BtnGamePush", .labelKey = "LOBBY_MORE_GAMES", .icon = "icon_gift",
+         .open = shows<MsgBoxGamePush>, .isOffered = whileOn(Feature::GamePush)},
+        {.place = Menu, .id = "m_BtnFanPage", .labelKey = "LOBBY_FAN_PAGE", .icon = "icon_heart",
+         .open = HandlerMisc::openWebPageFbFansWall},
+        {.place = Menu, .id = "m_BtnSetting", .labelKey = "LOBBY_SETTINGS", .icon = "icon_gear",
+         .screen = ScreenId::GameMenu},
+
+        {.place = Portals, .id = "m_BtnSkyGate", .labelKey = "LOBBY_SKY_GATE", .icon = "icon_tower",
+         .screen = ScreenId::SkyGate, .function = SkyGate},
+        {.place = Portals, .id = "m_BtnCrusade", .labelKey = "LOBBY_CRUSADE", .icon = "icon_banner",
+         .screen = ScreenId::Crusade, .function = Crusade, .isOffered = whileOn(Feature::Crusade)},
+        {.place = Portals, .id = "m_BtnDungeon", .labelKey = "LOBBY_DUNGEON", .icon = "icon_skull",
+         .screen = ScreenId::Dungeon, .function = RaceDungeon},
+        {.place = Portals, .id = "m_BtnOre", .labelKey = "LOBBY_MINE", .icon = "icon_crystal",
+         .screen = ScreenId::OreEnter, .function = Mine, .isOffered = whileOn(Feature::Ore)},
+        {.place = Portals, .id = "m_BtnMagicBook", .labelKey = "LOBBY_MAGIC_BOOK", .icon = "icon_book",
+         .screen = ScreenId::MagicBook, .function = MagicBook, .isOffered = whileOn(Feature::MagicBook)},
+        // TODO(pvp_gods): `open` sends the three requests; the answer leads to the screen
+        {.place = Portals, .id = "m_BtnPvpGods", .labelKey = "LOBBY_GOD_RUINS", .icon = "icon_orb",
+         .screen = ScreenId::PvpGodsMain, .function = GodRuins, .isOffered = whileOn(Feature::PvpGods)},
+
+        {.place = Travel, .id = "m_BtnMap", .labelKey = "LOBBY_CAMPAIGN", .icon = "icon_battle",
+         .screen = ScreenId::Map, .function = Campaign},
+        {.place = Travel, .id = "m_BtnPortals", .labelKey = "LOBBY_PORTALS", .icon = "icon_orb",
+         .screen = ScreenId::SecretPortals, .function = SecretPortals, .isOffered = whileAnyAt(Portals)},
+    };
+    // clang-format on
+}
+
+} // namespace qf

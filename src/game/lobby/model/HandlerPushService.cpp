@@ -1,0 +1,82 @@
+#include "game/lobby/model/HandlerPushService.h"
+
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/role/model/HandlerRole.h"
+#include "net/HandlerHeartbeat.h"
+#include "net/local/NotificationMessages.h"
+#include "platform/settings/Cache.h"
+#include "platform/system/ISystemUtil.h"
+
+namespace qf {
+
+HandlerPushService* HandlerPushService::getInstance() {
+    static auto* const instance = new HandlerPushService;
+    return instance;
+}
+
+bool HandlerPushService::initialize() {
+    return subscribe(&HandlerPushService::onMsgPushConfig);
+}
+
+void HandlerPushService::terminate() {
+    unsubscribeAll();
+    hooks = {};
+    reset();
+}
+
+bool HandlerPushService::reset() {
+    m_isAsked = false;
+    m_config.reset();
+    return true;
+}
+
+std::string HandlerPushService::composeCacheKey(NotificationKind kind) {
+    return formatText(KEY_NOTIFICATION_ID, static_cast<int32_t>(kind));
+}
+
+bool HandlerPushService::isNotificationEnabled(NotificationKind kind) {
+    return Cache::getBool(composeCacheKey(kind), true);
+}
+
+void HandlerPushService::setNotificatinEnable(NotificationKind kind, bool enabled) {
+    Cache::setBool(composeCacheKey(kind), enabled);
+    Cache::flush();
+}
+
+void HandlerPushService::synchronizeSetting(NotificationKind kind, bool enabled) {
+    MsgLocPushSetting setting;
+    setting.kind = static_cast<int32_t>(kind);
+    setting.isEnabled = enabled;
+    ISystemUtil::getInstance()->sendLocalMessage(setting);
+}
+
+void HandlerPushService::requestPushConfig() {
+    if (!m_isAsked)
+        m_isAsked = sendMessage(MsgGetClientPushConfigReq());
+}
+
+void HandlerPushService::sendSchedule() const {
+    if (!m_config)
+        return;
+    const auto& rules = m_config->config;
+    const Tower tower = hooks.getTower();
+
+    MsgLocPushService schedule;
+    schedule.energy = HandlerRole::getInstance()->getEnergy();
+    schedule.energyRules = {rules.energyValues[0], rules.energyValues[2], rules.energyValues[1]};
+    schedule.energyText = tr("PUSH_MSG_C_ENERGY_FULL");
+    schedule.towerValue = tower.scrolls;
+    schedule.towerRules = {rules.towerValues[0], tower.isEnabled ? rules.towerValues[2] : 0, rules.towerValues[1]};
+    schedule.towerText = tr("PUSH_MSG_C_TWOER_VOLUMN");
+    schedule.shopText = tr("PUSH_MSG_C_SECRET_SHOP");
+    schedule.shopRuleMinutes = rules.secretShopSeconds / kSecondsPerMinute;
+    for (const int64_t hour : rules.secretShopHours)
+        schedule.shopTimes.push_back(static_cast<int32_t>(hour * kSecondsPerHour));
+    schedule.guildText = tr("PUSH_MSG_C_GUILD_BATTLE");
+    for (const int32_t time : m_config->guildBattleTimes)
+        schedule.battleDelays.push_back(static_cast<int32_t>(time - HandlerHeartbeat::getInstance()->getServerTime()));
+    ISystemUtil::getInstance()->sendLocalMessage(schedule);
+}
+
+} // namespace qf

@@ -1,0 +1,57 @@
+#include "game/lobby/view/ButtonLobbyEntry.h"
+
+#include "base/Translate.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/lobby/view/PictureMarking.h"
+
+namespace qf {
+
+bool ButtonLobbyEntry::postAttachedFromXml() {
+    m_Sign = bind("m_Sign");
+    m_PicIcon = find<Picture>("m_PicIcon");
+    m_LblName = bind<RichLabel>("m_LblName");
+    m_PicLock = bind<Picture>("m_PicLock");
+    m_PicMark = bind<PictureMarking>("m_PicMark");
+    registerEvent(ButtonEvent::BUTTON_CLICKED, this, &ButtonLobbyEntry::onClicked);
+    setEntry(nullptr);
+    return ButtonAction::postAttachedFromXml();
+}
+
+void ButtonLobbyEntry::setEntry(const LobbyEntry* entry) {
+    if (entry != m_entry)
+        FunctionLockConfig::removeArrow(m_arrow, m_arrowActionId);
+    m_entry = entry;
+    m_Sign->setVisible(entry != nullptr);
+    setTouchable(entry != nullptr);
+    if (!entry)
+        return;
+
+    const bool isLocked = entry->isLocked();
+    const std::string caption = entry->caption ? entry->caption() : "";
+    setId(entry->id);
+    m_LblName->setText(caption.empty() ? tr(entry->labelKey) : caption);
+    m_PicLock->setVisible(isLocked);
+    m_PicMark->setCount(entry->badge && !isLocked ? entry->badge() : 0);
+    if (m_PicIcon) {
+        m_PicIcon->setPieceInfo(entry->icon);
+        m_PicIcon->setGrayed(isLocked);
+    }
+    pointAtIfNew();
+}
+
+void ButtonLobbyEntry::pointAtIfNew() {
+    const FunctionLockConfig& locks = *FunctionLockConfig::getInstance();
+    if (!m_entry->function || !locks.isFirstUnlock(*m_entry->function)) {
+        FunctionLockConfig::removeArrow(m_arrow, m_arrowActionId);
+    } else if (!m_arrow) {
+        locks.playArrow(*m_entry->function, m_arrow, m_arrowActionId, *this);
+        m_arrow->setPosition(m_arrow->getPosition() + getSize() * 0.5f);
+    }
+}
+
+void ButtonLobbyEntry::onClicked() {
+    if (m_entry)
+        m_entry->follow();
+}
+
+} // namespace qf

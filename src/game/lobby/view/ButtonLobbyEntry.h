@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/events/Handle.h"
+#include "game/lobby/view/LobbyEntry.h"
+#include "gui/actions/ActionMgr.h"
+#include "gui/controls/ButtonAction.h"
+
+namespace qf {
+
+class Picture;
+class PictureMarking;
+
+/// Shows a LobbyEntry with its lock and badge, and follows it when tapped. One without an available entry is scenery:
+/// its "m_Sign" is hidden, and it takes no touch.
+class ButtonLobbyEntry final : public ButtonAction {
+public:
+    QF_RTTI(ButtonLobbyEntry, ButtonAction);
+
+    bool postAttachedFromXml() override;
+    void setEntry(const LobbyEntry* entry);
+
+private:
+    void onClicked();
+    void pointAtIfNew();
+
+    const LobbyEntry* m_entry = nullptr;
+    IWindow* m_Sign = nullptr;
+    /// A landmark may have none.
+    Picture* m_PicIcon = nullptr;
+    RichLabel* m_LblName = nullptr;
+    Picture* m_PicLock = nullptr;
+    PictureMarking* m_PicMark = nullptr;
+    Handle<Picture> m_arrow;
+    const ActionId m_arrowActionId = ActionMgr::genId();
+};
+
+} // namespace qf

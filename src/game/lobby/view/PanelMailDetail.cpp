@@ -1,0 +1,39 @@
+#include "game/lobby/view/PanelMailDetail.h"
+
+#include "base/Translate.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/lobby/model/HandlerGameMenu.h"
+#include "gui/controls/Button.h"
+
+namespace qf {
+
+bool PanelMailDetail::postAttachedFromXml() {
+    bindButton("m_BtnDelete", [this] { HandlerGameMenu::getInstance()->deleteMail(m_mailId); });
+    bindButton("m_BtnAccept", [this] { HandlerGameMenu::getInstance()->requestAcceptInvite(m_mailId, m_guildId); });
+    return true;
+}
+
+void PanelMailDetail::setMail(const Mail* mail) {
+    setVisible(mail != nullptr);
+    if (!mail)
+        return;
+    m_mailId = mail->id;
+    bind<RichLabel>("m_LblTitle")->setText(mail->getTitle());
+    bind<RichLabel>("m_LblText")->setText(mail->getText());
+    bind("m_Guild")->setVisible(mail->isInvitation);
+    bind("m_BtnAccept")->setVisible(mail->isInvitation);
+    if (mail->isInvitation)
+        showGuild(mail->getGuild());
+}
+
+void PanelMailDetail::showGuild(const InvitingGuild& guild) {
+    m_guildId = guild.id;
+    // TODO(legion): show the banner of guild.bannerId in m_PicBanner
+    bind<RichLabel>("m_LblGuildName")->setText(StringUtilEx::formatSystemFont(guild.name));
+    bind<RichLabel>("m_LblMotto")->setText(StringUtilEx::formatSystemFont(guild.motto));
+    bind<RichLabel>("m_LblMembers")
+        ->setText(trMarkup("CHAT_LEGION_MEMBER_NUM_#0_#1", guild.memberCount, guild.memberLimit));
+    bind<RichLabel>("m_LblLevel")->setText(trMarkup("CHAT_LEGION_LIMIT_LV_#0", guild.levelLimit));
+}
+
+} // namespace qf

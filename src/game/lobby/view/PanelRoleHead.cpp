@@ -1,0 +1,48 @@
+#include "game/lobby/view/PanelRoleHead.h"
+
+#include "game/cards/view/PictureCard.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/lobby/model/HandlerGameMenu.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/ProgressBarH.h"
+
+namespace qf {
+
+bool PanelRoleHead::postAttachedFromXml() {
+    m_PicFace = bind<PictureCard>("m_PicFace");
+    m_LblLevel = bind<RichLabel>("m_LblLevel");
+    m_LblName = bind<RichLabel>("m_LblName");
+    m_ProgressExp = bind<ProgressBarH>("m_ProgressExp");
+    m_PicVip = bind("m_PicVip");
+    bindButton("m_BtnHead", &PanelRoleHead::onBtnHeadClicked);
+    return true;
+}
+
+void PanelRoleHead::onShow() {
+    HandlerRole& player = *HandlerRole::getInstance();
+    whileShown().clear();
+    for (const auto& change : {HandlerRoleEvent::ROLE_INFO_UPDATE, HandlerRoleEvent::ROLE_LEVEL_UP,
+                               HandlerRoleEvent::ROLE_CREATE_NAME, HandlerRoleEvent::ROLE_GENDER_CHANGED})
+        whileShown().listen(player, change, &PanelRoleHead::updateRoleInfo);
+    whileShown().listen(*HandlerGameMenu::getInstance(), HandlerGameMenuEvent::HEAD_FACE_CHANGE,
+                        &PanelRoleHead::updateRoleInfo);
+    updateRoleInfo();
+}
+
+void PanelRoleHead::updateRoleInfo() {
+    const HandlerRole& player = *HandlerRole::getInstance();
+    const int guide = player.getGender() == GENDER::Female ? PictureCard::kGuideGirl : PictureCard::kGuideBoy;
+    const int face = HandlerGameMenu::getInstance()->getCurrentHeadFace();
+    m_PicFace->setHeroInfo(face > 0 ? face : guide, GameDefine::CARD_SIZE::Small);
+    m_LblLevel->setText(std::to_string(player.getLevel()));
+    m_LblName->setText(StringUtilEx::formatSystemFont(player.getName()));
+    m_ProgressExp->setProgress(player.getProfile().exp, 0, std::max(1, player.getLevelUpExp()));
+    m_PicVip->setVisible(player.isVip());
+}
+
+void PanelRoleHead::onBtnHeadClicked() {
+    // TODO(profile): show MsgBoxEnterName if the profile box is showing, else the profile box
+}
+
+} // namespace qf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gui/controls/Picture.h"
+
+namespace qf {
+
+class RichLabel;
+
+/// A badge that counts what waits for the player:
+///
+///     <Picture id="m_PicMark" implement_class="PictureMarking" template="ui/huds/marking.ui" x="40" y="-6"/>
+class PictureMarking final : public Picture {
+public:
+    QF_RTTI(PictureMarking, Picture);
+
+    bool postAttachedFromXml() override;
+    /// Hidden for 0 or less.
+    void setCount(int count);
+
+private:
+    RichLabel* m_LblCount = nullptr;
+};
+
+} // namespace qf

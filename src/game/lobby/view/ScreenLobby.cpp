@@ -1,0 +1,93 @@
+#include "game/lobby/view/ScreenLobby.h"
+
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/SoundMgr.h"
+#include "game/lobby/model/HandlerMisc.h"
+#include "game/lobby/model/HandlerNotice.h"
+#include "game/lobby/view/PanelLobbyEntries.h"
+#include "game/lobby/view/PanelRoleHead.h"
+#include "game/login/model/AccountMgr.h"
+#include "gui/actions/Actions.h"
+#include "protocol/messages/Chat.h"
+
+namespace qf {
+namespace {
+
+/// Each window that names an action in the layout, such as a cloud.
+void addOwnActions(IWindow& window, ActionCombine& actions) {
+    if (!window.getActionId().empty())
+        actions.addAction(act::load(&window));
+    for (IWindow* child : window.getChildren())
+        addOwnActions(*child, actions);
+}
+
+} // namespace
+
+PanelLobby::PanelLobby() : PanelEntryPage({LobbyPlace::Scene, LobbyPlace::Bar, LobbyPlace::Side, LobbyPlace::Events}) {}
+
+bool PanelLobby::postAttachedFromXml() {
+    m_Scene = bind("m_Scene");
+    m_PanelHead = bind<PanelRoleHead>("m_PanelHead");
+    m_PanelBar = bind<PanelLobbyBottom>("m_PanelBar");
+    m_PanelSide = bind<PanelLobbyEntries>("m_PanelSide");
+    m_PanelEvents = bind<PanelLobbyEntries>("m_PanelEvents");
+    return true;
+}
+
+void PanelLobby::reset() {
+    PanelEntryPage::reset();
+    m_isFirstVisit = true;
+}
+
+void PanelLobby::onPreEnterScreen() {
+    PanelEntryPage::onPreEnterScreen();
+    m_PanelHead->onShow();
+    animateScene();
+    SoundMgr::getInstance()->playBgm2("sound/lobby/main_theme_1.mp3", "sound/lobby/main_theme_2.mp3");
+}
+
+void PanelLobby::onPostEnterScreen() {
+    if (!std::exchange(m_isFirstVisit, false))
+        return;
+    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::LobbyEntered, 0, currentAccount().ulvoAccessToken);
+    HandlerNotice::getInstance()->requestNoticeShow();
+}
+
+void PanelLobby::onPostExitScreen() {
+    PanelEntryPage::onPostExitScreen();
+    ActionMgr::getInstance()->removeActionById(m_sceneActionId);
+}
+
+void PanelLobby::updateFunctionLock() {
+    for (const LobbyEntry* entry : LobbyEntries::at(LobbyPlace::Scene))
+        m_Scene->bind<ButtonLobbyEntry>(entry->id)->setEntry(entry->isAvailable() ? entry : nullptr);
+    m_PanelBar->show(LobbyPlace::Bar);
+    m_PanelSide->show(LobbyPlace::Side);
+    m_PanelEvents->show(LobbyPlace::Events);
+}
+
+void PanelLobby::animateScene() {
+    auto actions = act::combine();
+    addOwnActions(*m_Scene, *actions);
+    ActionMgr::getInstance()->removeActionById(m_sceneActionId);
+    act::run(std::move(actions), m_sceneActionId);
+}
+
+void PanelLobby::doEnterAction() {
+    constexpr float kFadeSeconds = 0.2f;
+    auto entrance = act::sequence();
+    for (IWindow* panel : std::initializer_list<IWindow*>{m_PanelHead, m_PanelSide, m_PanelBar, m_PanelEvents}) {
+        panel->setAlpha(0);
+        entrance->addAction(act::alphaTo(panel, 0, 1, kFadeSeconds));
+    }
+    act::run(std::move(entrance));
+}
+
+void PanelLobby::sendGiftNotify() {
+    MsgMarqueeNotify notice;
+    notice.repeatCount = 1;
+    notice.text = "NOTICE_GIFT_OPEN";
+    HandlerCommon::getInstance()->addMsgMarqueeNotify(notice);
+}
+
+} // namespace qf

@@ -1,0 +1,18 @@
+#include "game/lobby/view/ScreenLobbyMenu.h"
+
+#include "game/lobby/view/PanelLobbyEntries.h"
+#include "game/lobby/view/PanelTitleBar.h"
+
+namespace qf {
+
+bool PanelLobbyMenu::postAttachedFromXml() {
+    bind<PanelTitleBar>("m_TitleBar")->setTitle("LOBBY_MENU");
+    m_PanelEntries = bind<PanelLobbyEntries>("m_PanelEntries");
+    return true;
+}
+
+void PanelLobbyMenu::updateFunctionLock() {
+    m_PanelEntries->show(LobbyPlace::Menu);
+}
+
+} // namespace qf

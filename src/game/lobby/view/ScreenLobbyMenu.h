@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/lobby/view/PanelEntryPage.h"
+
+namespace qf {
+
+class PanelLobbyEntries;
+
+/// All that has no room in the lobby itself.
+class PanelLobbyMenu final : public PanelEntryPage {
+public:
+    QF_RTTI(PanelLobbyMenu, PanelEntryPage);
+    static constexpr char kLayout[] = "ui/huds/lobby_menu.ui";
+
+    PanelLobbyMenu() : PanelEntryPage({LobbyPlace::Menu}) {}
+
+    bool postAttachedFromXml() override;
+    void updateFunctionLock() override;
+    /// The entry for an inviter's code has served its purpose.
+    void onInviteVertifyOK() { updateFunctionLock(); }
+
+private:
+    PanelLobbyEntries* m_PanelEntries = nullptr;
+};
+
+struct ScreenLobbyMenu final : PanelScreen<PanelLobbyMenu, ScreenId::LobbyMenu> {
+    QF_RTTI(ScreenLobbyMenu, VykScreen);
+};
+
+} // namespace qf

@@ -1,0 +1,275 @@
+#include "base/StringBuilder.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/IApplication.h"
+#include "game/common/model/SoundMgr.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/lobby/model/HandlerGameMenu.h"
+#include "game/lobby/model/HandlerMisc.h"
+#include "game/lobby/model/HandlerPushService.h"
+#include "game/lobby/model/PlayerSettings.h"
+#include "game/lobby/view/MsgBoxChooseLanguage.h"
+#include "game/role/model/HandlerRole.h"
+#include "net/local/AccountMessages.h"
+#include "net/local/NotificationMessages.h"
+#include "net/local/ServiceMessages.h"
+#include "platform/edition/Config.h"
+#include "platform/settings/Cache.h"
+#include "platform/system/DeviceFacts.h"
+#include "protocol/messages/Invitation.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Lobby.h"
+#include "tests/journeys/LoginJourney.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LobbyJourney : public LoginJourney {
+protected:
+    static HandlerRole& player() { return *HandlerRole::getInstance(); }
+    static HandlerGameMenu& mailbox() { return *HandlerGameMenu::getInstance(); }
+
+    void openFromMenu(std::string_view entry) {
+        tap("m_BtnMenu");
+        awaitScreen(ScreenId::LobbyMenu);
+        tap(entry);
+        wait(0.5f);
+    }
+    void offerShare(int32_t shareId, int32_t place) {
+        MsgShareNotify share;
+        share.shareId = shareId;
+        share.shareKind = MsgShareNotify::Kind::Tournament;
+        share.subjectId = place;
+        server().push(share);
+    }
+};
+
+TEST_F(LobbyJourney, ShowsThePlayer) {
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+    expect("m_PanelHead/m_LblName", player().getName());
+    expect("m_PanelHead/m_LblLevel", "30");
+    expect("m_LblEnergy", formatText("#0/#1", player().getEnergy(), player().getMaxEnergy()));
+    expect("m_LblCoin", StringUtilEx::formatInt64(player().getGold()));
+    wait(2);
+    shot("lobby");
+}
+
+TEST_F(LobbyJourney, ReadsMailAndClaimsAReward) {
+    ASSERT_TRUE(launch());
+    const int64_t gold = player().getGold();
+    expect("m_BtnMail/m_LblCount", "6");
+
+    tap("m_BtnMail");
+    tap("PanelMailItem[1]");
+    wait(0.1f);
+    expect("PanelMailDetail/m_LblText",
+           "Morwen challenged you while you were away, and your deck held the line. You keep rank 14.");
+    tap("PanelMailDetail/m_BtnDelete");
+    awaitGone("PanelMailDetail");
+    EXPECT_EQ(mailbox().getMails().size(), 3);
+
+    tap("m_TabReward");
+    tap("PanelRewardItem[0]");
+    wait(0.1f);
+    expect("PanelRewardDetail/m_LblTitle", "Arena prize: rank 14");
+    tap("m_BtnClaim");
+    await("m_LblClaimed");
+    ASSERT_TRUE(goToLobby());
+    expect("m_LblCoin", StringUtilEx::formatInt64(gold + 5000));
+    expect("m_BtnMail/m_LblCount", "4");
+}
+
+TEST_F(LobbyJourney, ARefusedClaimStaysOpenAndAnInvitationNamesItsGuild) {
+    ASSERT_TRUE(launch());
+    playerOf(sandbox()).state<Mailbox>().rewards.clear();
+    tap("m_BtnMail");
+    tap("m_TabReward");
+    tap("PanelRewardItem[0]");
+    await("m_BtnClaim");
+    tap("m_BtnClaim");
+    wait(0.2f);
+    EXPECT_TRUE(isShown("m_BtnClaim"));
+
+    tap("m_TabMail");
+    tap("PanelMailItem[0]");
+    wait(0.1f);
+    expect("m_LblMembers", "Members: 23/30");
+    tap("m_BtnAccept");
+    wait(0.2f);
+    EXPECT_EQ(server().received<MsgAcceptMailInviteReq>().at(0).guildId, 7001);
+}
+
+TEST_F(LobbyJourney, NewMailIsFetchedAndItsParametersAreOnlyText) {
+    ASSERT_TRUE(launch());
+    Mailbox& box = playerOf(sandbox()).state<Mailbox>();
+    box.invitations.clear();
+    box.letters = {{{9, false, 0, "<b>", {"<image id='x'/>#1", "3"}}, "MAIL_ARENA_TEXT"}};
+    server().push(MsgGCNotifyHasNewMail());
+    wait(0.2f);
+    expect("m_BtnMail/m_LblCount", "4");
+
+    tap("m_BtnMail");
+    tap("PanelMailItem[0]");
+    wait(0.1f);
+    expect("PanelMailDetail/m_LblTitle", "<b>");
+    expect("PanelMailDetail/m_LblText",
+           "<image id='x'/>#1 challenged you while you were away, and your deck held the line. You keep rank 3.");
+}
+
+TEST_F(LobbyJourney, ChangedSettingsSurviveARestart) {
+    ASSERT_TRUE(launch());
+    {
+        const HostSpy host;
+        tap("m_BtnSetting");
+        tap("m_BtnMusic");
+        tap("m_BtnChargeWarn");
+        tap("m_BtnPush");
+        tap("m_BtnSwitch[1]");
+        wait(0.1f);
+        const MsgLocPushSetting setting = host.received<MsgLocPushSetting>().at(0);
+        EXPECT_EQ(setting.kind, 10002);
+        EXPECT_FALSE(setting.isEnabled);
+    }
+    ASSERT_TRUE(relaunch());
+    EXPECT_FALSE(SoundMgr::getInstance()->isBgmEnabled());
+    EXPECT_FALSE(PlayerSettings::getChargeWarn());
+    EXPECT_FALSE(HandlerPushService::isNotificationEnabled(NotificationKind::SecretShop));
+    tap("m_BtnSetting");
+    awaitScreen(ScreenId::GameMenu);
+    expect("m_BtnMusic", "Off");
+    expect("m_BtnEffects", "On");
+    tap("m_BtnReturn");
+    awaitScreen(ScreenId::Lobby);
+}
+
+TEST_F(LobbyJourney, AnotherAccountHasItsOwnMailAndFilters) {
+    ASSERT_TRUE(launch());
+    PlayerSettings::setGemFilterState(1, 4, 2);
+    PlayerSettings::setGemFilterState(2, 5, 0);
+    PlayerSettings::setGemFilterState(1, 3, 1);
+    EXPECT_EQ(Cache::getString(formatText("GEM_FILTER_STATE_#0", player().getPlayerId())), "1_3_1|2_5_0");
+    mailbox().setHeadFace(10000);
+    wait(0.1f);
+    EXPECT_EQ(mailbox().getCurrentHeadFace(), 10000);
+
+    DeviceFacts::getInstance()->setAccounts("ann@example.com");
+    const HostSpy host;
+    tap("m_BtnSetting");
+    answer("m_BtnSwitchAccount");
+    HostSpy::say(MsgLocActionRes());
+    wait(0.2f);
+    answer("m_BtnAccount");
+    DeviceFacts::getInstance()->setAccounts("");
+    MsgLocPlatformLoginResponse signedIn;
+    signedIn.result = MsgLocPlatformLoginResponse::RESULT::SignedIn;
+    signedIn.account = signedIn.token = "ann@example.com";
+    HostSpy::say(signedIn);
+    awaitScreen(ScreenId::Loading);
+    ASSERT_TRUE(awaitGame());
+    expect("m_PanelHead/m_LblLevel", "12");
+    expect("m_BtnMail/m_LblCount", "2");
+    EXPECT_NE(mailbox().getCurrentHeadFace(), 10000);
+    int star = 0;
+    int order = 0;
+    EXPECT_FALSE(PlayerSettings::getGemFilterState(1, star, order));
+}
+
+TEST_F(LobbyJourney, ALockedEntryExplainsItselfAndOneThatIsSwitchedOffIsGone) {
+    state().serverList["Update"]["isGamePushShowFlag"] = "0";
+    ASSERT_TRUE(launch());
+    auto& locks = FunctionLockConfig::getInstance()->hooks;
+    locks.hasCampaignProgress = [] { return true; };
+    locks.getPlayer = [] { return FunctionLockConfig::Player{.level = 1}; };
+    openFromMenu("m_BtnInviteCode");
+    EXPECT_TRUE(isShown("m_BtnInviteCode/m_PicLock"));
+    EXPECT_TRUE(isShown("MsgBoxCommon"));
+    EXPECT_FALSE(isShown("MsgBoxEntertainYards"));
+    EXPECT_FALSE(isShown("m_BtnGamePush"));
+}
+
+TEST_F(LobbyJourney, AFriendsCodeIsEnteredOnce) {
+    ASSERT_TRUE(launch());
+    openFromMenu("m_BtnInviteCode");
+    tap("m_EditCode");
+    driver().type(Mailbox::kFriendsCode);
+    tap("m_BtnExchange");
+    awaitGone("MsgBoxEntertainYards");
+    awaitGone("m_BtnInviteCode");
+}
+
+TEST_F(LobbyJourney, SharesTakeTurnsAndAreReportedOncePublished) {
+    ASSERT_TRUE(launch());
+    const HostSpy host;
+    offerShare(11, 3);
+    offerShare(12, 1);
+    await("MsgBoxShare");
+    expect("MsgBoxShare/m_LblMessage", "I took place 3 in the Quillfen tournament!");
+    tap("m_BtnLine");
+    wait(0.1f);
+    EXPECT_THAT(host.received<MsgLocPlatformShareRequest>().at(0).texts[1], HasSubstr("QF7K2M"));
+
+    MsgLocPlatformShareResponse response;
+    response.result = MsgLocPlatformShareResponse::Result::NotKnownYet;
+    HostSpy::say(response);
+    wait(2.5f);
+    EXPECT_TRUE(server().received<MsgShareCheckReq>().empty());
+    wait(1);
+    expect("MsgBoxShare/m_LblMessage", "I took place 1 in the Quillfen tournament!");
+    EXPECT_EQ(server().received<MsgShareCheckReq>().at(0).shareId, 11);
+}
+
+TEST_F(LobbyJourney, AnInstalledGameIsNotPromoted) {
+    ASSERT_TRUE(launch());
+    const HostSpy host;
+    openFromMenu("m_BtnGamePush");
+    expect("MsgBoxGamePush/m_LblName", "Lanterns of the Deep");
+    tap("m_BtnDownload");
+    wait(0.1f);
+    EXPECT_EQ(host.received<MsgLocUpdateRequest>().at(0).link, "https://quillfen.example/lanterns");
+
+    MsgLocCheckPackageInstalledResponse installed;
+    installed.package = host.received<MsgLocCheckPackageInstalledRequest>().at(0).package;
+    installed.isInstalled = true;
+    HostSpy::say(installed);
+    wait(0.1f);
+    expect("MsgBoxGamePush/m_LblDesc", "There is nothing new to recommend just now.");
+}
+
+TEST_F(LobbyJourney, TheHostGetsTheScheduleTheAnnouncementAndOnlyOpenOffers) {
+    ASSERT_TRUE(launch());
+    wait(0.5f);
+    const HostSpy host;
+    web().replace("/appconf/1000000001/bulletin_config",
+                  WebResponse{R"([{"isShow": 0, "url": "a"}, {"isShow": 1, "url": "b"}, {"isShow": 1, "url": "c"}])"});
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    wait(0.5f);
+    ASSERT_EQ(host.received<MsgLocNoticeView>().size(), 1);
+    EXPECT_EQ(host.received<MsgLocNoticeView>()[0].url, "b");
+
+    const MsgLocPushService schedule = host.received<MsgLocPushService>().at(0);
+    EXPECT_THAT(schedule.energyRules, ElementsAre(120, 1, 600));
+    EXPECT_THAT(schedule.shopTimes, ElementsAre(32400, 54000, 75600));
+    EXPECT_EQ(schedule.shopRuleMinutes, 5);
+
+    EXPECT_TRUE(HandlerMisc::openTapjoy());
+    HandlerMisc::enableOffer(false, HandlerMisc::Offer::All);
+    EXPECT_FALSE(HandlerMisc::openTapjoy());
+    EXPECT_EQ(host.received<MsgLocShowView>().size(), 1);
+}
+
+TEST_F(LobbyJourney, ANewLanguageIsStoredAndEndsTheGame) {
+    ASSERT_TRUE(launch());
+    MsgBoxChooseLanguage::getInstance()->showModal();
+    tap("ButtonLanguage[1]");
+    answer("m_BtnYes");
+    EXPECT_EQ(Cache::getInt(Config::LAST_CHOOSED_LANGUAGE), static_cast<int>(LANGUAGES::French));
+    EXPECT_TRUE(hasAskedToEnd());
+}
+
+} // namespace
+} // namespace qf
