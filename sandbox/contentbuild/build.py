@@ -34,6 +34,8 @@ def plan(sources):
             script = load_script(path, root)
             pictures.add_generator(script, module, path)
             animations.add_generator(script, path)
+            for name, svg, zoom in getattr(script, "paintings", list)():
+                yield name, partial(raster.render, svg, zoom, Path(name).suffix), path
         elif parts[0] == "art":
             pictures.add_svg(path.stem, path.read_text(), module, path)
         elif parts[0] == "configs" and path.suffix == ".py":

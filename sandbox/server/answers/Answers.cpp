@@ -13,6 +13,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCommon,
     answerLobby,
     answerCombat,
+    answerMap,
     furnishHeroes,
     answerGems,
     answerEquipment,

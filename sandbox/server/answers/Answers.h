@@ -13,6 +13,7 @@ void answerCardCollection(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
+void answerMap(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);

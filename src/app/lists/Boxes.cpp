@@ -19,6 +19,11 @@
 #include "game/lobby/view/MsgboxPushSetting.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
+#include "game/map/view/MsgBoxAreaHide.h"
+#include "game/map/view/MsgBoxFightLogWnd.h"
+#include "game/map/view/MsgBoxMapRecommend.h"
+#include "game/map/view/MsgBoxMission.h"
+#include "game/map/view/MsgBoxStarAward.h"
 
 namespace qf {
 
@@ -33,7 +38,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(hero): MsgBoxHeroSkillView
     // TODO(hero): MsgBoxHeroView
     boxes.add<MsgBoxCardView>();
-    // TODO(map): MsgBoxMazeEntry
+    // TODO(cards): MsgBoxCardView
+    // TODO(maze): MsgBoxMazeEntry
     // TODO(social): MsgBoxChat
     // TODO(social): MsgBoxChatMenu
     // TODO(social): MsgBoxChatEmoticon
@@ -56,8 +62,13 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxSkyGateExchange
     // TODO(quests): MsgBoxAchievement
     // TODO(shop): MsgBoxVip
-    // TODO(map): MsgBoxFightLogWnd
     boxes.add<MsgBoxCardRewardSimple>();
+    boxes.add<MsgBoxFightLogWnd>();
+    boxes.add<MsgBoxMission>();
+    boxes.add<MsgBoxStarAward>();
+    boxes.add<MsgBoxAreaHide>();
+    boxes.add<MsgBoxMapRecommend>();
+    // TODO(boxes): MsgBoxCardRewardSimple
     boxes.add<MsgBoxAccountChooseing>();
     boxes.add<MsgBoxMail>();
     // TODO(quests): MsgBoxGetAchievement
@@ -82,7 +93,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxSkyGateReport
     // TODO(dungeon): MsgBoxDungeonChest
     // TODO(dungeon): MsgBoxDungeonMaterial
-    // TODO(map): MsgboxMazeOver
+    // TODO(maze): MsgboxMazeOver
     // TODO(tower): MsgboxSkyGateClear
     // TODO(activity): MsgBoxEventPieceRank
     // TODO(upgrade): MsgBoxEvolveDisplay

@@ -3,6 +3,8 @@
 // are listed in ModuleMgr.
 
 #include "app/lists/Lists.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/map/view/ScreenMap.h"
 
 namespace qf {
 namespace {
@@ -13,6 +15,11 @@ auto pushes(ScreenId id, DynamicAttribute arguments = {}) {
         screens->pushScreen(id, true, arguments);
         return screens->getScreenById(id) != nullptr;
     };
+}
+
+bool openCampaign(const ModuleMgr::Request& request) {
+    const auto stage = CampaignStage::fromCode(static_cast<int>(request.parameter));
+    return ScreenMap::open(stage.map, stage.area);
 }
 
 /// With a text, straight to the draw that is paid in that money.
@@ -28,7 +35,7 @@ bool openGemDraw(const ModuleMgr::Request& request) {
 std::vector<ModuleMgr::Opener> listFunctionOpeners() {
     using enum E_FUNCTION_ID;
     return {
-        // TODO(map): Campaign, at the map and area of the parameter (a CampaignStage code) if they are open
+        {Campaign, openCampaign},
         {GrowthHub, pushes(ScreenId::UpgradeMenu)},
         // TODO(shop): DrawShop, on panel 0 of ScreenBuyCardNHero
         {PvpHub, pushes(ScreenId::PvpMain)},

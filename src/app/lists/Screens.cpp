@@ -8,6 +8,7 @@
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
 #include "game/lobby/view/ScreenSecretPortals.h"
+#include "game/map/view/ScreenMap.h"
 
 namespace qf {
 
@@ -19,8 +20,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSecretPortals>,
         // TODO(tower): ScreenSkyGate
         // TODO(dungeon): ScreenCrusade
-        // TODO(map): ScreenMap
-        // TODO(map): ScreenMaze
+        makeScreen<ScreenMap>,
+        // TODO(maze): ScreenMaze
         // TODO(hero): ScreenHeroBuyResult
         // TODO(shop): ScreenShopBuyResult
         // TODO(pvp): ScreenPvpLog

@@ -1,5 +1,4 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
-
 #include "app/lists/Lists.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
@@ -11,6 +10,7 @@
 #include "game/cards/view/PanelInheritSkill.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
+#include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/ButtonEquip.h"
@@ -18,6 +18,7 @@
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/PanelCommonRewardItem.h"
 #include "game/common/view/PictureLoading.h"
+#include "game/common/view/PopupMenu.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
@@ -34,6 +35,11 @@
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
+#include "game/map/view/PanelFightItem.h"
+#include "game/map/view/PanelRecommend.h"
+#include "game/map/view/PanelSidesPreview.h"
+#include "game/map/view/RoadPoint.h"
+#include "game/map/view/StarAwardButton.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
@@ -164,7 +170,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(common): PictureParserTemplate<PictureActivityFlag>
     reader.addParser<PictureParserTemplate<PictureLoading>>();
     // TODO(common): PictureParserTemplate<PictureMove>
-    // TODO(common): PanelParserTemplate<PopupMenu>
+    reader.addParser<PanelParserTemplate<PopupMenu>>();
     // TODO(common): RichLabelParserTemplate<VisibleForverLabel>
 
     // TODO(deck): PanelParserTemplate<PanelDeckEditor>
@@ -288,20 +294,20 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelAccountItem>>();
     reader.addParser<PanelParserTemplate<PanelGuestAccountItem>>();
 
-    // TODO(map): ButtonParserTemplate<ButtonMissionCard>
-    // TODO(map): PictureParserTemplate<MazeBlock>
     reader.addParser<PanelParserTemplate<MsgBoxCardReward>>();
-    // TODO(map): PanelParserTemplate<MsgBoxCombatLoading>
-    // TODO(map): PanelParserTemplate<MsgboxMazeOver>
-    // TODO(map): PanelParserTemplate<PanelFightItem>
-    // TODO(map): PanelParserTemplate<PanelFightItemEx>
-    // TODO(map): ScrollContainerParserTemplate<PanelMazeMap>
-    // TODO(map): PanelParserTemplate<PanelMazePvP>
-    // TODO(map): PanelParserTemplate<PanelMazeSelectBox>
-    // TODO(map): PanelParserTemplate<PanelRecommend>
-    // TODO(map): PanelParserTemplate<PanelSidesPreview>
-    // TODO(map): ButtonParserTemplate<RoadPoint>
-    // TODO(map): ButtonParserTemplate<StarAwardButton>
+    reader.addParser<ButtonParserTemplate<ButtonMissionCard>>();
+    // TODO(maze): PictureParserTemplate<MazeBlock>
+    reader.addParser<PanelParserTemplate<MsgBoxCombatLoading>>();
+    // TODO(maze): PanelParserTemplate<MsgboxMazeOver>
+    reader.addParser<PanelParserTemplate<PanelFightItem>>();
+    reader.addParser<PanelParserTemplate<PanelFightItemEx>>();
+    // TODO(maze): ScrollContainerParserTemplate<PanelMazeMap>
+    // TODO(maze): PanelParserTemplate<PanelMazePvP>
+    // TODO(maze): PanelParserTemplate<PanelMazeSelectBox>
+    reader.addParser<PanelParserTemplate<PanelRecommend>>();
+    reader.addParser<PanelParserTemplate<PanelSidesPreview>>();
+    reader.addParser<ButtonParserTemplate<RoadPoint>>();
+    reader.addParser<ButtonParserTemplate<StarAwardButton>>();
 
     // TODO(mining): PanelParserTemplate<DigBombCompetitionItem>
     // TODO(mining): PanelParserTemplate<PanelDigBombMain>

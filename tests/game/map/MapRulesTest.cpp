@@ -1,4 +1,5 @@
 #include "game/map/model/MapTexts.h"
+#include "game/map/model/MissionRules.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
@@ -53,6 +54,28 @@ TEST(MapRecords, OnlyAnUpdateMarksWhatIsNew) {
     };
     EXPECT_THAT(flagsAfter({1, 0, 0, 0}, false), ElementsAre(1, 0, 0, 1));
     EXPECT_THAT(flagsAfter({2, 1, 0, 1}, true), ElementsAre(5, 3, 0, 0));
+}
+
+TEST(MissionRules, OffersOnlyTheNextLevel) {
+    const std::tuple<int, int, FightOffer> cases[] = {
+        {0, 1, {true, true}},
+        {0, 2, {true, false, "qing xian 1 xing tong guan"}},
+        {0, 3, {true, false, "qing xian 2 xing tong guan"}},
+        {1, 1, {}},
+        {1, 2, {true, true}},
+        {1, 3, {true, false, "qing xian 2 xing tong guan"}},
+        {3, 3, {}},
+    };
+    for (const auto& [stars, level, offer] : cases)
+        EXPECT_EQ(FightOffer::of(stars, level), offer) << stars << " stars, level " << level;
+}
+
+TEST(MissionRules, ListsACurrencyOnce) {
+    using enum ERewardItemType;
+    const AREA_LEVEL_tag level{.extraReward = {.coins = 9, .hero = 101},
+                               .dropExplain = {DROP_EXPLAIN::Card, DROP_EXPLAIN::Money, DROP_EXPLAIN::Exp}};
+    EXPECT_THAT(listLevelRewards(level),
+                ElementsAre(RewardItem{Gold}, RewardItem{Hero, 101}, RewardItem{Card, 4}, RewardItem{Experience}));
 }
 
 TEST(MapPassRecommendConfig, ReadsEachRowAfresh) {

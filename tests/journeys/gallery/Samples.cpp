@@ -12,6 +12,7 @@ void addCardViewSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
 void addLobbySamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
+void addMapSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -22,6 +23,7 @@ void addAllSamples(Gallery& gallery) {
     addLoadingSamples(gallery);
     addLobbySamples(gallery);
     addLoginSamples(gallery);
+    addMapSamples(gallery);
 }
 
 } // namespace qf

@@ -6,6 +6,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
+#include "game/map/view/PanelWorld.h"
 #include "gui/controls/List.h"
 
 namespace qf {
@@ -78,7 +79,7 @@ void PanelCardFromItem::onBtnCardFormClicked() {
         return;
     }
     ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
-    // TODO(map): PanelWorld::switchToMap(m_mapId, m_areaId)
+    PanelWorld::getInstance()->switchToMap(m_mapId, m_areaId);
     MsgBoxCardView::getInstance()->close();
     MsgBoxCardView::getInstance()->dispatchEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP);
 }

@@ -392,7 +392,8 @@ PlatformLogUtil::Battle HandlerCombat::getLogBattle() const {
 // Other news from the server
 
 void HandlerCombat::onCombatError(const MsgCombatError& error) {
-    alert(formatMarkup("Combat Error: #0", error.text.str()), {this, &HandlerCombat::cancelCombat});
+    // Cancelled first: a refusal can arrive before the loading box has opened, which would then cover it.
+    failCombat(formatMarkup("Combat Error: #0", error.text.str()));
 }
 
 void HandlerCombat::onMsgVidieoError() {

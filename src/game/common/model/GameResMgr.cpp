@@ -68,7 +68,6 @@ GameResMgr* GameResMgr::getInstance() {
 }
 
 bool GameResMgr::initialize() {
-    // TODO(map): fill CampaignHooks::isLevelUnlocked; call onMapUpdate on ADD_NEW_MAP, MAP_AREA_UPDATE and MAP_UPDATE
     return readMapResConfig() && readLocalPackageInfo() && readMapResConfigEx();
 }
 

@@ -11,7 +11,7 @@ public:
     QF_RTTI(LinkElement, SystemFontElement);
 
     /// Chat lines carry these numbers.
-    enum class E_TYPE : int32_t { None = 0, Card = 1 };
+    enum class E_TYPE : int32_t { None = 0, Card = 1, Hero = 2, Function = 5 };
 
     struct Target {
         E_TYPE type = E_TYPE::None;

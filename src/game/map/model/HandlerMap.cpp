@@ -7,6 +7,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/view/Dialogs.h"
 #include "game/equip/model/HandlerEquip.h"
+#include "game/lobby/model/HandlerMisc.h"
 #include "game/map/view/ExtraAwardNotices.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Mall.h"
@@ -336,7 +337,8 @@ void HandlerMap::onMsgAreaFightResult(const MsgAreaFightRs& message) {
     if (combat.getCombatType() == CombatType::Campaign || combat.getCombatType() == CombatType::Custom) {
         mapId = combat.getLastCombatParamInt(kMapParam);
         areaId = combat.getLastCombatParamInt(kAreaParam);
-        // TODO(map): report a first win to the host
+        if (m_fightResult.win && m_fightResult.clearFlag == MAP_AREA_FIGHT_RESULT_tag::kCleared)
+            HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::AreaFightEnded, mapId, {}, areaId);
     }
     dispatchEvent(HandlerMapEvent::MAP_AREA_FIGHT_RETURN, {.mapId = mapId, .areaId = areaId});
 }
@@ -352,6 +354,7 @@ void HandlerMap::onMsgFightlogInfos(const MsgFightlogInfos& message) {
 }
 
 void HandlerMap::onMsgSearchMapAreaRes(const MsgSearchMapAreaRes& answer) {
+    platformLog(LoginLogId::ExploreAnswered);
     if (answer.exploreUsed == kExploreFailed || answer.result != ExploreResult::Ok) {
         noticeResult(kExploreRefusals, answer.result);
         dispatchEvent(HandlerMapEvent::MAP_SEARCH_REFUSED);
@@ -375,6 +378,7 @@ void HandlerMap::onBuySearchUpdate(const HandlerCommonEvent& purchase) {
 void HandlerMap::onMsgMapStarAwardRes(const MsgMapStarAwardRes& answer) {
     if (noticeResult(kAwardRefusals, answer.result))
         return;
+    platformLog(LoginLogId::ChestAnswered);
     MAP_tag* map = findMap(answer.mapId);
     const auto* row = DefineConfig::getInstance()->getMapAwardById(answer.mapId);
     if (!map || !row)

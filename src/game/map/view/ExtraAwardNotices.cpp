@@ -1,6 +1,7 @@
 #include "game/map/view/ExtraAwardNotices.h"
 
 #include "game/cards/model/CardConfig.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/view/Dialogs.h"
 #include "game/common/view/MsgBoxReward.h"
@@ -48,18 +49,30 @@ void announceEach(TipType type, const std::vector<KEY_VAL>& items) {
 
 void announceCardsAndHeroes(const ExtraAwards& awards) {
     const DefineConfig& defines = *DefineConfig::getInstance();
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    const auto reveal = [&box](int32_t times, auto setUp, auto... reward) {
+        while (times-- > 0) {
+            (box.*setUp)(reward...);
+            box.showModal(MODAL_DIM_BACKGROUND, {});
+        }
+    };
     for (const auto& [id, count] : awards.cards) {
         const auto* type = CardConfig::getInstance()->getCardTypeOfDef(id);
-        if (!type || type->m_iStar < defines.DisplayRewardCardStar)
+        if (type && type->m_iStar >= defines.DisplayRewardCardStar)
+            reveal(count, &MsgBoxCardReward::setupCard, id);
+        else
             announceItem(TipType::Card, id, count);
-        // TODO(map): else MsgBoxCardReward::setupCard, `count` times
     }
-    // TODO(map): MsgBoxCardReward::setupCardPiece and setupHeroPiece for each of the pieces
+    for (const auto& [id, count] : awards.cardPieces)
+        reveal(1, &MsgBoxCardReward::setupCardPiece, id, count);
+    for (const auto& [id, count] : awards.heroPieces)
+        reveal(1, &MsgBoxCardReward::setupHeroPiece, id, count);
     for (const auto& [id, count] : awards.heroes) {
         const auto* type = HeroConfig::getInstance()->getHeroTypeOfDef(id);
-        if (!type || type->Star < defines.DisplayRewardHeroStar)
+        if (type && type->Star >= defines.DisplayRewardHeroStar)
+            reveal(count, &MsgBoxCardReward::setupHero, id);
+        else
             announceItem(TipType::Hero, id, count);
-        // TODO(map): else MsgBoxCardReward::setupHero, `count` times
     }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/events/IEventDispatcher.h"
+
+namespace qf {
+
+class Button;
+class IWindow;
+class PopupMenu;
+class Sprite;
+class ToggleButton;
+
+/// The world map's fold-out menu to the deck, the draws and the upgrades. It also points out a new deck slot.
+class MapMenu final : public IEventDispatcher {
+public:
+    void bind(IWindow& world);
+    /// Hides the entries whose functions are locked.
+    void updateEntries() const;
+    void fold() const;
+    void onSoltUnLockOff() const;
+
+private:
+    void onBtnToggleMenuClicked() const;
+    void onSoltUnLock(int64_t numSlots) const;
+    static void onMenuItemSelected(int index);
+
+    ToggleButton* m_BtnToggleMenu = nullptr; ///< Checked while the menu is folded.
+    PopupMenu* m_Panel1 = nullptr;
+    Button* m_BtnHero = nullptr;
+    Button* m_BtnUpgrade = nullptr;
+    Sprite* m_RemainSpriteSp0 = nullptr; ///< On the deck's entry.
+    Sprite* m_RemainSpriteSp1 = nullptr; ///< On the toggle.
+};
+
+} // namespace qf

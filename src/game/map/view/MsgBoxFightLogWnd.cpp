@@ -1,0 +1,38 @@
+#include "game/map/view/MsgBoxFightLogWnd.h"
+
+#include "game/map/model/HandlerMap.h"
+#include "gui/controls/Button.h"
+
+namespace qf {
+namespace {
+
+// What fits into a level key.
+constexpr int32_t kMapRange = 1000;
+constexpr int32_t kAreaRange = 100;
+
+} // namespace
+
+bool MsgBoxFightLogWnd::postAttachedFromXml() {
+    m_lines.bind(*this, "m_List/m_GateReport");
+    bindButton("m_BtnReturn", &MsgBoxFightLogWnd::closeModal);
+    HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_FIGHT_LOG_INFO, this,
+                                             &MsgBoxFightLogWnd::onMapFightLogInfo);
+    return true;
+}
+
+void MsgBoxFightLogWnd::setAssistType(int32_t mapId, int32_t areaId, int32_t level) {
+    m_logKey = CampaignStage{mapId % kMapRange, areaId % kAreaRange, std::min<int32_t>(level, kLevelsPerArea)}.toCode();
+}
+
+void MsgBoxFightLogWnd::onShow() {
+    HandlerMap::getInstance()->requestFightLogInfo(m_logKey);
+}
+
+void MsgBoxFightLogWnd::onMapFightLogInfo(const HandlerMapEvent& event) {
+    int32_t index = 0;
+    m_lines.clear();
+    for (const FIGHTLOG_DATA_PARAM& log : event.fightLogs.logs)
+        m_lines.append().setupUi(log, index++);
+}
+
+} // namespace qf

@@ -1,0 +1,59 @@
+#include "game/map/view/PanelFightItem.h"
+
+#include "base/Translate.h"
+#include "game/cards/view/PictureCard.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/hero/model/HeroConfig.h"
+#include "game/map/view/MsgBoxFightLogWnd.h"
+#include "game/map/view/MsgBoxMission.h"
+#include "gui/controls/Button.h"
+
+namespace qf {
+
+bool PanelFightItem::postAttachedFromXml() {
+    m_PicHead = bind<PictureCard>("m_Panel2/m_PicHead");
+    m_PlayerName = bind<RichLabel>("m_PlayerName");
+    m_PlayerLevel = bind<RichLabel>("m_PlayerLevel");
+    m_stars = bindEach<Picture, kNumStars>("m_Star#0");
+    bindButton("m_ViewBtn", &PanelFightItem::onBtnViewClicked);
+    return true;
+}
+
+void PanelFightItem::setupUi(const FIGHTLOG_DATA_PARAM& log, int32_t index, Kind kind) {
+    m_logKey = log.key;
+    m_logIndex = index;
+    m_kind = kind;
+    m_PlayerName->setText(StringUtilEx::formatSystemFont(log.name.str()));
+    m_PlayerLevel->setText(tr("Level: <font color=\"null\">#0</font>", log.level));
+    // Portraits go by type; an id that is no definition is taken for one.
+    const auto* hero = HeroConfig::getInstance()->getHeroDef(log.heroId);
+    m_PicHead->setHeroInfo(hero ? hero->typeId : log.heroId, GameDefine::CARD_SIZE::Small);
+    int32_t numStars = kind == Kind::Campaign ? CampaignStage::fromCode(log.key).stage : 0;
+    for (Picture* star : m_stars)
+        star->setVisible(numStars-- > 0);
+}
+
+void PanelFightItem::closeCampaignBoxes() const {
+    MsgBoxFightLogWnd::getInstance()->closeModal();
+}
+
+void PanelFightItem::onBtnViewClicked() {
+    // TODO(skygate): for Kind::SkyGate, close MsgBoxSkyGateReport and request the sky gate's fight log
+    if (m_kind != Kind::Campaign)
+        return;
+    closeCampaignBoxes();
+    HandlerCombat::getInstance()->requestFightLog(m_logKey, m_logIndex);
+}
+
+void PanelFightItemEx::setupUi(const FIGHTLOG_DATA_PARAM& log, int32_t index, Kind kind) {
+    PanelFightItem::setupUi(log, index, kind);
+    m_PlayerName->setTip(m_PlayerName->getText());
+}
+
+void PanelFightItemEx::closeCampaignBoxes() const {
+    PanelFightItem::closeCampaignBoxes();
+    MsgBoxMission::getInstance()->closeModal();
+}
+
+} // namespace qf

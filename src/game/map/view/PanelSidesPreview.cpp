@@ -1,0 +1,89 @@
+#include "game/map/view/PanelSidesPreview.h"
+
+#include "base/Translate.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/hero/view/ButtonHeros.h"
+#include "gui/controls/Picture.h"
+
+namespace qf {
+namespace {
+
+constexpr uint32_t kEnemyCardFlags =
+    CardDisplay::GrayWhenDead | CardDisplay::RunningTower | CardDisplay::AnnouncedTower;
+constexpr uint32_t kEnemyHeroFlags = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::RebornCountdown |
+                                     HeroDisplay::RunningTower | HeroDisplay::AnnouncedTower | HeroDisplay::PlainHp;
+
+} // namespace
+
+bool ButtonMissionCard::postAttachedFromXml() {
+    m_BtnHead = bindButton<ButtonCardHead>("m_BtnHead", [this] { MsgBoxCardView::open(m_BtnHead->getCardData()); });
+    m_PicSkull = bind<Picture>("m_PicSkull");
+    m_LblKilled = bind<RichLabel>("m_LblKilled");
+    return true;
+}
+
+void ButtonMissionCard::setCardData(const CardData& card, GameDefine::CARD_SIZE size, uint32_t flags) {
+    m_BtnHead->setCardData(card, size, flags | CardDisplay::HpInThousands);
+    const bool isKilled = card.m_iHp <= 0 && !card.isArtifact() && (flags & CardDisplay::GrayWhenDead);
+    m_BtnHead->setGrayed(isKilled);
+    m_PicSkull->setVisible(isKilled);
+    m_LblKilled->setVisible(isKilled);
+}
+
+void PanelSidesPreview::Side::bind(IWindow& frame) {
+    title = frame.bind<RichLabel>("m_RichLabel");
+    hero = frame.bindButton<ButtonHeroHead>("m_BtnHero", [] {
+        // TODO(hero): MsgBoxHeroView::open(hero->getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW})
+    });
+    cards.bind(frame, "m_List/m_Button");
+}
+
+void PanelSidesPreview::Side::showHero(const HeroData& data, uint32_t flags) const {
+    hero->setVisible(data.m_nDefId > 0);
+    hero->setHeroData(data, GameDefine::CARD_SIZE::Combat, flags);
+}
+
+void PanelSidesPreview::Side::showCards(const std::vector<CardData>& data, uint32_t flags) {
+    cards.show(data, [flags](ButtonMissionCard& button, const CardData& card) {
+        button.setCardData(card, GameDefine::CARD_SIZE::Combat, flags);
+    });
+}
+
+bool PanelSidesPreview::postAttachedFromXml() {
+    m_self.bind(*bind("m_Picture0"));
+    m_enemy.bind(*bind("m_Picture1"));
+    bindButton("m_BtnBack", [this] { setVisible(false); });
+    return true;
+}
+
+void PanelSidesPreview::setSelfGroup(int32_t number) {
+    m_self.title->setText(tr("MAPMISSION_SIDEPREVIEW_CARDGROUP", number));
+}
+
+void PanelSidesPreview::setEnemyGroup(int32_t number) {
+    m_enemy.title->setText(tr("Enemy lineup", number));
+}
+
+void PanelSidesPreview::setSelfHero(const HeroData& hero) {
+    m_self.showHero(hero, HeroDisplay::Usual);
+}
+
+void PanelSidesPreview::setEnemyHero(const HeroData& hero) {
+    m_enemy.showHero(hero, kEnemyHeroFlags);
+}
+
+void PanelSidesPreview::setSelfCard(const std::vector<CardData>& cards) {
+    m_self.showCards(cards, CardDisplay::Usual);
+}
+
+void PanelSidesPreview::setEnemyCard(const std::vector<CardData>& cards) {
+    m_enemy.showCards(cards, kEnemyCardFlags);
+}
+
+void PanelSidesPreview::onPostTouchEnd(const Vector3& /*point*/, IWindow* handler) {
+    if (handler == this)
+        setVisible(false);
+}
+
+} // namespace qf

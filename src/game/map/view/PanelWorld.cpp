@@ -1,0 +1,361 @@
+#include "game/map/view/PanelWorld.h"
+
+#include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/PlatformLogUtil.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/common/view/Dialogs.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/loading/view/LoadingMgr.h"
+#include "game/map/model/HandlerMap.h"
+#include "game/map/model/MapResMgr.h"
+#include "game/map/view/MapPage.h"
+#include "game/map/view/MsgBoxAreaHide.h"
+#include "game/map/view/MsgBoxMapRecommend.h"
+#include "game/map/view/MsgBoxMission.h"
+#include "game/map/view/RoadPoint.h"
+#include "game/map/view/ScreenMap.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/ScrollContainer.h"
+
+namespace qf {
+namespace {
+
+constexpr float kOtherDotAlpha = 0.5f;
+constexpr Vector4 kUntinted{1, 1, 1, 1};
+
+} // namespace
+
+PanelWorld* PanelWorld::getInstance() {
+    const auto* screen = ScreenMgr::getInstance()->getScreen<ScreenMap>();
+    return screen ? &screen->panel() : nullptr;
+}
+
+bool PanelWorld::postAttachedFromXml() {
+    m_ScrollContainer = bind<ScrollContainer>("m_ScrollContainer");
+    m_ScrollContainer->removeAllChildren();
+    m_ScrollContainer->setPageSize(m_ScrollContainer->getSize());
+    m_ScrollContainer->registerEvent(ScrollEvent::SCROLL_ACTION_START, this,
+                                     [] { platformLog(LoginLogId::MapTurning); });
+    m_ScrollContainer->registerEvent(ScrollEvent::SCROLL_ACTION_STOP, this, &PanelWorld::onScrollStop);
+    m_BtnPrev = bindButton("m_BtnPrev", [this] { turnTo(std::max(m_curMapId - 1, HandlerMap::kFirstMap)); });
+    m_BtnNext = bindButton("m_BtnNext", [this] { turnTo(m_curMapId + 1); });
+    m_BtnPrev->setVisible(false);
+    m_nextBtnPos = m_BtnNext->getPosition();
+    m_mapPoints = bindEach<Picture, kNumDots>("m_PicMapsPoint/m_Picture#0");
+
+    bindButton("m_BtnReturn", &PanelWorld::onBtnReturnClicked);
+    m_BtnHelp = bindButton("m_BtnHelp", &PanelWorld::onBtnHelpClicked);
+    m_helpMarker = bind<Picture>("m_BtnHelp/m_Picture");
+    m_PicMapTitle = bind<Picture>("m_PicMapTitle");
+    m_LblMapTitle = bind<RichLabel>("m_LblMapTitle");
+
+    m_LblCash = bind<RichLabel>("m_LblCash");
+    m_LblEnergy = bind<RichLabel>("m_LblEnergy");
+    // Its tip tells the time.
+    m_LblEnergy->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelWorld::updateBalances);
+    bindButton("m_BtnAddCash",
+               [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); }); // TODO(shop): HandlerMall::openMallUI
+    bindButton("m_BtnAddEnergy", [] { HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Energy); });
+
+    m_starProgress.bind(*bind("m_PanelMapProgress"));
+    m_menu.bind(*this);
+    return true;
+}
+
+bool PanelWorld::initialize() {
+    HandlerMap& campaign = *HandlerMap::getInstance();
+    for (const auto& name :
+         {HandlerMapEvent::MAP_AREA_UPDATE, HandlerMapEvent::ADD_NEW_MAP, HandlerMapEvent::MAP_UPDATE})
+        campaign.registerEvent(name, this, &PanelWorld::onDataUpdate);
+    campaign.registerEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE, &m_starProgress, &StarProgress::updateStarAward);
+    campaign.registerEvent(HandlerMapEvent::MAP_CLEAR, this, &PanelWorld::clear);
+    return true;
+}
+
+void PanelWorld::onPostEnterScreen() {
+    if (m_curMapId == kNone && m_pendingMapId == kNone)
+        switchToMap(kNone);
+    else
+        updateMap(m_curMapId);
+    FunctionLockConfig::getInstance()->setFunctionOpen(E_FUNCTION_ID::Campaign);
+    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelWorld::updateUi);
+    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_ENERGY_UPDATE, &PanelWorld::updateBalances);
+    updateUi();
+}
+
+void PanelWorld::clear() {
+    m_curMapId = m_pendingMapId = m_pendingAreaId = kNone;
+    m_mapPanels.clear();
+    m_ScrollContainer->removeAllChildren();
+    m_ScrollContainer->setContentSize(m_ScrollContainer->getPageSize());
+    m_ScrollContainer->setScrollPosition(Vector3{});
+    m_starProgress.reset();
+    m_menu.onSoltUnLockOff();
+}
+
+// The pages
+
+bool PanelWorld::isOnScreen() const {
+    return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Map && isVisible();
+}
+
+MapPage* PanelWorld::findPage(int32_t mapId) const {
+    MapPage* const* page = findRow(m_mapPanels, mapId);
+    return page ? *page : nullptr;
+}
+
+int32_t PanelWorld::resolveMapId(int32_t mapId) const {
+    if (mapId < HandlerMap::kFirstMap)
+        mapId = m_curMapId != kNone ? m_curMapId : HandlerMap::getInstance()->getUnLockMaxMapId();
+    return std::min(mapId, kLastMap);
+}
+
+bool PanelWorld::switchToMap(int32_t mapId, int32_t areaId) {
+    mapId = resolveMapId(mapId);
+    if (MapResMgr::needUpdate(mapId)) {
+        m_pendingMapId = mapId;
+        m_pendingAreaId = areaId;
+        downloadPendingMap();
+        return false;
+    }
+    m_pendingMapId = m_pendingAreaId = kNone;
+    enableDrag(true);
+    return loadMap(mapId, areaId);
+}
+
+bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
+    HandlerMap::getInstance()->updateMapStatus(mapId, MAP_tag::Open);
+    startPreload(mapId);
+    const MAP_tag* map = HandlerMap::getInstance()->getMapById(mapId);
+    if (!map)
+        return false;
+
+    m_LblMapTitle->setText(map->name);
+    m_PicMapTitle->setAlpha(1);
+    ActionMgr::getInstance()->removeActionByWindow(m_PicMapTitle);
+    ActionMgr::getInstance()->runWindowAction(m_PicMapTitle);
+
+    const int32_t previousMapId = std::exchange(m_curMapId, mapId);
+    if (previousMapId != mapId) {
+        insertMap(mapId);
+        updateMap(mapId);
+    }
+    if (m_ScrollContainer->getPageIndexX() != mapId - 1)
+        m_ScrollContainer->scrollToPageX(mapId - 1);
+    updateUi();
+    if (areaId != kNone)
+        openAreaMission(areaId, true);
+
+    for (const auto& [id, page] : m_mapPanels) {
+        if (std::abs(id - mapId) > 1)
+            page->releasePicture();
+    }
+    return true;
+}
+
+void PanelWorld::insertMap(int32_t mapId) {
+    if (MapResMgr::needUpdate(mapId))
+        return;
+    const Vector3 size = m_ScrollContainer->getPageSize();
+    const float left = static_cast<float>(mapId - 1) * size.x;
+    // A map that is closed can be built, but not scrolled to.
+    if (HandlerMap::getInstance()->hasAreas(mapId))
+        m_ScrollContainer->setContentSize(std::max(m_ScrollContainer->getContentSize().x, left + size.x), size.y);
+    if (findPage(mapId))
+        return;
+    const auto index = static_cast<int>(std::distance(m_mapPanels.begin(), m_mapPanels.lower_bound(mapId)));
+    MapPage* page = m_ScrollContainer->addChild(
+        std::make_unique<MapPage>(mapId, Callback<const RoadPoint&>(this, &PanelWorld::onRoadPointClicked)), index);
+    page->setPosition({left, 0, 0});
+    page->setSize(size);
+    page->update(false);
+    m_mapPanels[mapId] = page;
+}
+
+void PanelWorld::updateMap(int32_t mapId) {
+    if (MapPage* page = findPage(mapId))
+        m_starProgress.show(mapId, page->update(isOnScreen()));
+    // TODO(tutorial): if isOnScreen(), trigger "map_enter_#0_#1" with mapId and
+    // HandlerMap::getMaxUnlockAreaIdForTutorial
+}
+
+void PanelWorld::turnTo(int32_t mapId) {
+    m_ScrollContainer->scrollToPageX(mapId - 1);
+    // Without a tween no stop would come to enable it again.
+    enableDrag(!m_ScrollContainer->isTweening());
+}
+
+void PanelWorld::onScrollStop() {
+    if (m_curMapId == kNone)
+        return;
+    switchToMap(m_ScrollContainer->getPageIndexX() + 1);
+    platformLog(LoginLogId::MapTurned);
+}
+
+void PanelWorld::enableDrag(bool isEnabled) {
+    for (IWindow* control : std::initializer_list<IWindow*>{m_BtnPrev, m_BtnNext, m_ScrollContainer})
+        control->setTouchable(isEnabled);
+}
+
+void PanelWorld::onDataUpdate(const HandlerMapEvent& event) {
+    if (!event.is(HandlerMapEvent::MAP_AREA_UPDATE))
+        startPreload(m_curMapId);
+    if (isOnScreen())
+        updateUi();
+}
+
+// The controls around them
+
+void PanelWorld::updateUi() {
+    if (!HandlerMap::getInstance()->getMapById(m_curMapId))
+        return;
+    updateArrow();
+    m_menu.updateEntries();
+    updateDots();
+    updateBalances();
+    updateHelp();
+}
+
+void PanelWorld::updateArrow() {
+    const HandlerMap& campaign = *HandlerMap::getInstance();
+    const int32_t nextId = m_curMapId + 1;
+    const bool canTurn = campaign.hasAreas(nextId) && !MapResMgr::needUpdate(nextId);
+    enableDrag(m_pendingMapId == kNone);
+    m_BtnPrev->setVisible(m_curMapId > HandlerMap::kFirstMap);
+    m_BtnNext->setVisible(m_curMapId < kLastMap);
+    m_BtnNext->setEnabled(canTurn);
+
+    ActionMgr& actions = *ActionMgr::getInstance();
+    if (!canTurn || !(campaign.getMapById(nextId)->state & MAP_tag::NewlyOpen)) {
+        actions.removeActionById(m_nextBlinkActionId);
+        m_BtnNext->setPosition(m_nextBtnPos);
+        m_BtnNext->setColorScale(kUntinted);
+    } else if (!actions.isActionRunning(m_nextBlinkActionId)) {
+        actions.runWindowAction(m_BtnNext, m_nextBlinkActionId);
+    }
+}
+
+void PanelWorld::updateDots() {
+    const size_t current = std::min(static_cast<size_t>(m_curMapId), kNumDots) - 1;
+    for (size_t index = 0; index < kNumDots; ++index)
+        m_mapPoints[index]->setAlpha(index == current ? 1 : kOtherDotAlpha);
+}
+
+void PanelWorld::updateBalances() {
+    const HandlerRole& player = *HandlerRole::getInstance();
+    m_LblEnergy->setText(formatText("#0/#1", player.getEnergy(), player.getMaxEnergy()));
+    m_LblCash->setText(StringUtilEx::formatInt(player.getCash()));
+    // TODO(profile): the two tips, getSysEnergyLeftTimeStr() and getCashTip()
+}
+
+void PanelWorld::updateHelp() {
+    const bool hasGuide = MapPassRecommendConfig::getInstance()->getMapRecommendByMapId(m_curMapId);
+    m_BtnHelp->setVisible(hasGuide);
+    ActionMgr::getInstance()->removeActionByWindow(m_helpMarker);
+    m_helpMarker->setColorScale(kUntinted);
+    m_helpMarker->setVisible(hasGuide && HandlerMap::getInstance()->m_guideHint);
+    if (m_helpMarker->isVisible())
+        ActionMgr::getInstance()->runWindowAction(m_helpMarker);
+}
+
+void PanelWorld::onBtnReturnClicked() {
+    ScreenMgr::getInstance()->popScreen();
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Lobby);
+}
+
+void PanelWorld::onBtnHelpClicked() {
+    if (MsgBoxMapRecommend* guide = MsgBoxMapRecommend::getInstance(); guide->enterRecommend(m_curMapId))
+        guide->showModal();
+}
+
+// Areas
+
+void PanelWorld::onRoadPointClicked(const RoadPoint& point) {
+    platformLog(LoginLogId::AreaTapped);
+    const int32_t areaId = point.getAreaId();
+    const MapPage* page = findPage(m_curMapId);
+    if (!page || !page->contains(&point))
+        return;
+    if (point.getKind() == AreaType::Maze) {
+        // TODO(maze): show MsgBoxMazeEntry for areaId
+    } else if (point.getKind() == AreaType::Hidden &&
+               !(HandlerMap::getInstance()->getMapArea(m_curMapId, areaId) && page->isEnableHideArea())) {
+        MsgBoxAreaHide::getInstance()->setupUi(m_curMapId, areaId);
+        MsgBoxAreaHide::getInstance()->showModal();
+    } else {
+        openAreaMission(areaId, false);
+    }
+}
+
+void PanelWorld::openAreaMission(int32_t areaId, bool hasJumped) {
+    const MAP_AREA_tag* area = HandlerMap::getInstance()->getMapArea(m_curMapId, areaId);
+    // TODO(maze): for an area of type Maze, show MsgBoxMazeEntry whatever its progress
+    if (!area || area->type == AreaType::Maze || !area->isOpen())
+        return;
+    MsgBoxMission::getInstance()->setupUi(m_curMapId, *area, hasJumped);
+    MsgBoxMission::getInstance()->showModal();
+    HandlerMap::getInstance()->requestEnterMapArea(m_curMapId, areaId);
+    // TODO(tutorial): if the area has no star, trigger "level_clicked_#0_#1" with the map and the area
+    platformLog(LoginLogId::MissionShown);
+}
+
+// Downloads
+
+void PanelWorld::downloadPendingMap() {
+    MsgBoxCombatLoading::getInstance()->loadingBegin();
+    enableDrag(false);
+    const FileHandler handler(this, &PanelWorld::onMapPackageDownloadResult);
+    if (!MapResMgr::startDownloadMapPackage(m_pendingMapId, handler, handler))
+        abandonDownload();
+}
+
+void PanelWorld::abandonDownload() {
+    MsgBoxCombatLoading::getInstance()->loadingEnd();
+    m_pendingMapId = kNone;
+    enableDrag(true);
+}
+
+void PanelWorld::onMapPackageDownloadResult(const FileLoaderEvent& event) {
+    if (MapResMgr::getMapIdOfFile(event.localName) != m_pendingMapId)
+        return;
+    MsgBoxCombatLoading& curtain = *MsgBoxCombatLoading::getInstance();
+    if (event.is(FileLoaderEvent::FILE_LOADER_START)) {
+        LoadingMgr::getInstance()->setLoadingProgress(0);
+    } else if (event.is(FileLoaderEvent::FILE_LOADER_PROGRESS)) {
+        if (const auto numLit = static_cast<int32_t>(event.getFraction() * MsgBoxCombatLoading::kNumSteps))
+            curtain.loadingProgress(numLit - 1);
+    } else if (event.isSuccess()) {
+        curtain.loadingEnd();
+        loadMap(std::exchange(m_pendingMapId, kNone), std::exchange(m_pendingAreaId, kNone));
+    } else if (event.is(FileLoaderEvent::FILE_LOADER_FAILED)) {
+        curtain.loadingEnd();
+        confirm(tr("can not download map package map_#0.jpg, retry ?", MapResMgr::formatMapNumber(m_pendingMapId)),
+                {this, &PanelWorld::downloadPendingMap},
+                {.title = tr("download failed"),
+                 .onNo = {this, [this] { switchToMap(std::max(m_pendingMapId - 1, HandlerMap::kFirstMap)); }}});
+    } else {
+        abandonDownload();
+    }
+}
+
+void PanelWorld::startPreload(int32_t mapId) {
+    for (const int32_t neighbour : {mapId - 1, mapId + 1}) {
+        if (!HandlerMap::getInstance()->getMapById(neighbour))
+            continue;
+        if (MapResMgr::needUpdate(neighbour))
+            MapResMgr::startDownloadMapPackage(neighbour, {this, &PanelWorld::onMapPackagePreload});
+        else
+            insertMap(neighbour);
+    }
+}
+
+void PanelWorld::onMapPackagePreload(const FileLoaderEvent& event) {
+    if (m_curMapId == kNone)
+        return;
+    insertMap(MapResMgr::getMapIdOfFile(event.localName));
+    updateArrow();
+}
+
+} // namespace qf

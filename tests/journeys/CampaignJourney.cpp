@@ -1,0 +1,295 @@
+#include "base/AtomicFile.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/ModuleMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/map/model/HandlerMap.h"
+#include "game/map/view/PanelWorld.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
+#include "gui/style/PieceInfo.h"
+#include "gui/style/StyleMgr.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/Mall.h"
+#include "protocol/messages/Packs.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Map.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+class CampaignJourney : public JourneyTest {
+protected:
+    CampaignState& progress() { return playerOf(sandbox()).state<CampaignState>(); }
+
+    /// "1030" is map 1 with the box of area 3.
+    bool goTo(std::string_view code) {
+        return ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Campaign, code);
+    }
+
+    void launchAt(std::string_view code) {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(goTo(code));
+        awaitScreen(ScreenId::Map);
+    }
+
+    void startFight() {
+        tap("m_BtnFight");
+        if (isShown("MsgBoxCommon"))
+            tap("MsgBoxCommon/m_BtnYes");
+    }
+
+    /// The battle plays itself, unseen, and its boxes are dismissed.
+    void finishBattle() {
+        combat.setView(nullptr);
+        await("MsgBoxCombatLoading");
+        driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+        awaitGone("MsgBoxCombatLoading");
+        for (int box = 0; box < 5 && combat.getCombatData(); ++box) {
+            wait(1);
+            if (combat.getCombatData())
+                back();
+        }
+        // TODO(combat): drop this detour once there is a battle screen to come back from
+        if (!ScreenMgr::getInstance()->getScreenById(ScreenId::Combat) && open(ScreenId::CardViewSmall))
+            back();
+        awaitScreen(ScreenId::Map);
+    }
+
+    void dismissNotices() {
+        await("MsgBoxReward");
+        for (int notice = 0; notice < 9; ++notice) {
+            wait(0.6f);
+            if (isShown("MsgBoxCardReward"))
+                back();
+            else if (!isShown("MsgBoxReward") || !tap("MsgBoxReward"))
+                break;
+        }
+    }
+
+    bool isLit(std::string_view star) {
+        const auto* picture = dynamic_cast<Picture*>(driver().find(star));
+        return picture && picture->getPieceInfo() == StyleMgr::getInstance()->findPieceInfo("formal_mapstar_04c");
+    }
+
+    template <class Request>
+    size_t numSent() {
+        wait(0.1f);
+        return sandbox().messages().received<Request>().size();
+    }
+
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    HandlerMap& campaign = *HandlerMap::getInstance();
+};
+
+TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
+    progress() = {};
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    tap("m_BtnMap");
+    awaitScreen(ScreenId::Map);
+    EXPECT_FALSE(driver().find("m_BtnNext")->isEnabled());
+    tap("MapPage[0]/point_2");
+    EXPECT_FALSE(isShown("MsgBoxMission"));
+    wait(2);
+    shot("start");
+
+    tap("MapPage[0]/point_1");
+    expect("MsgBoxMission", "Miller's Ford");
+    EXPECT_FALSE(driver().find("m_BtnSearch")->isEnabled());
+    startFight();
+    finishBattle();
+    EXPECT_FALSE(isLit("point_1/m_PicStar0"));
+    wait(1.1f);
+    shot("star");
+    wait(3);
+    shot("opened");
+    EXPECT_TRUE(isLit("point_1/m_PicStar0"));
+    EXPECT_FALSE(isLit("point_1/m_PicStar1"));
+    expect("m_LblStars", "1/21");
+    EXPECT_EQ(campaign.getLastUnLockArea(), 1021);
+    tap("MapPage[0]/point_2");
+    expect("MsgBoxMission", "Wolfpine Wood");
+}
+
+TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1});
+    forceOutcome(sandbox(), true);
+    launchAt("1000");
+    tap("MapPage[0]/point_7");
+    expect("MsgBoxAreaHide", "Moon Hart");
+    back();
+    EXPECT_FALSE(goTo("2000"));
+    expect("MsgBoxCommon", "not reached The Cinder Wastes");
+    back();
+
+    tap("MapPage[0]/point_6");
+    startFight();
+    finishBattle();
+    wait(6);
+    tap("MapPage[0]/point_7");
+    expect("MsgBoxMission", "The Moonlit Isle");
+    back();
+    tap("m_BtnNext");
+    wait(1);
+    expect("m_LblMapName", "The Cinder Wastes");
+    driver().fling("m_ScrollContainer", 300, 0);
+    wait(1);
+    expect("m_LblMapName", "The Greenmarch");
+}
+
+TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNothing) {
+    playerOf(sandbox()).setLevel(12);
+    playerOf(sandbox()).decks[1].cardIds = {20};
+    launchAt("1050");
+    tap("m_BtnFight");
+    expect("MsgBoxCommon", "better cards");
+    back();
+    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);
+
+    sandbox().messages().once([](Session& session, const MsgMapAreaStartFight&) { session.send(MsgCombatError{}); });
+    startFight();
+    wait(1);
+    awaitGone("MsgBoxCombatLoading");
+    expect("MsgBoxCommon", "Combat Error");
+    back();
+    wait(0.5f);
+    tap("MapPage[0]/point_5");
+    startFight();
+    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 2);
+}
+
+TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
+    progress().area(1, 2).exploreUsed = 2;
+    launchAt("1020");
+    expect("m_LblExplore", "1/3");
+    sandbox().messages().once([](Session& session, const MsgSearchMapArea&) {
+        MsgSearchMapAreaRes refusal;
+        refusal.result = MsgSearchMapAreaRes::Result::Failed;
+        session.send(refusal);
+    });
+    tap("m_BtnSearch");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "exploration failed");
+    dismissNotices();
+
+    const int64_t gold = HandlerRole::getInstance()->getGold();
+    tap("m_BtnSearch");
+    dismissNotices();
+    EXPECT_GT(HandlerRole::getInstance()->getGold(), gold);
+    expect("m_BtnSearch", "Buy");
+
+    const auto buy = [&] {
+        tap("m_BtnSearch");
+        expect("MsgBoxCommon", "Purchase 1 of 3");
+        for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
+            tap("MsgBoxCommon/m_BtnYes");
+    };
+    sandbox().messages().once([](Session& session, const MsgNormalBuyReq& request) {
+        MsgNormalBuyRes refusal;
+        refusal.type = request.type;
+        refusal.param = request.param;
+        refusal.result = MsgNormalBuyRes::Result::LimitReached;
+        session.send(refusal);
+    });
+    buy();
+    dismissNotices();
+    expect("m_BtnSearch", "Buy");
+    buy();
+    expect("m_LblExplore", "3/3");
+    EXPECT_EQ(sandbox().messages().received<MsgNormalBuyReq>().back().param, 1023);
+}
+
+TEST_F(CampaignJourney, ClaimsAStarChest) {
+    launchAt("1000");
+    tap("m_PicBonus2");
+    EXPECT_FALSE(driver().find("MsgBoxStarAward/m_BtnOk")->isEnabled());
+    back();
+
+    sandbox().messages().once([](Session& session, const MsgMapStarAwardReq&) {
+        MsgMapStarAwardRes refusal;
+        refusal.result = MsgMapStarAwardRes::Result::ConditionNotMet;
+        session.send(refusal);
+    });
+    for (const bool isGranted : {false, true}) {
+        tap("m_PicBonus1");
+        tap("MsgBoxStarAward/m_BtnOk");
+        dismissNotices();
+        EXPECT_EQ(isShown("m_PicBonus1/m_Picture1"), isGranted);
+    }
+    tap("m_PicBonus1");
+    expect("MsgBoxStarAward/m_LblTip", "Claimed");
+}
+
+TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
+    launchAt("1030");
+    tap("m_BtnTab1");
+    tap("m_BtnGuide");
+    await("PanelFightItemEx");
+    expect("PanelFightItemEx[2]", "Thorn & Co");
+    EXPECT_FALSE(isShown("PanelFightItemEx[2]/m_Star3"));
+    tap("PanelFightItemEx[2]/m_ViewBtn");
+    finishBattle();
+    const MsgReqFightLog request = sandbox().messages().received<MsgReqFightLog>().at(0);
+    EXPECT_EQ(std::pair(request.key, request.index), std::pair(1032, 2));
+    EXPECT_FALSE(combat.isOwnFight());
+    EXPECT_FALSE(isShown("MsgBoxMission"));
+}
+
+TEST_F(CampaignJourney, SellsTheGuidesPackOnce) {
+    launchAt("1000");
+    tap("m_BtnHelp");
+    sandbox().messages().once([](Session& session, const MsgMapShopBuyReq&) {
+        MsgMapShopBuyResult refusal;
+        refusal.result = MsgMapShopBuyResult::Result::SystemError;
+        session.send(refusal);
+    });
+    tap("m_BtnBuy");
+    await("MsgBoxCommon");
+    back();
+    const int cash = HandlerRole::getInstance()->getCash();
+    tap("m_BtnBuy");
+    dismissNotices();
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 120);
+    EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());
+}
+
+TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
+    const std::string route = "/android/en/maps/maps/map_002.jpg";
+    const ToleratedError failures("curl downloading failed"), moreFailures("failed");
+    bool isServed = false;
+    const std::string picture =
+        readWholeFile(sandbox().getOptions().contentFolder + "/downloads/maps/maps/map_002.jpg").value();
+    sandbox().web().replace(
+        route, [&](const WebRequest&) { return isServed ? WebResponse{picture} : WebResponse{.status = 404}; });
+    launchAt("2020");
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "map 002");
+    awaitGone("MsgBoxCombatLoading");
+    back();
+    wait(1);
+    expect("m_LblMapName", "The Greenmarch");
+    EXPECT_FALSE(driver().find("m_BtnNext")->isEnabled());
+    tap("MapPage[0]/point_1");
+    back();
+
+    goTo("2020");
+    await("MsgBoxCommon");
+    awaitGone("MsgBoxCombatLoading");
+    isServed = true;
+    sandbox().web().stallOnce(route, picture.size() / 2);
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(2);
+    shot("half");
+    EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
+    EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    sandbox().web().resume();
+    awaitGone("MsgBoxCombatLoading");
+    expect("MsgBoxMission", "Viper Dunes");
+    expect("m_LblMapName", "The Cinder Wastes");
+}
+
+} // namespace
+} // namespace qf
