@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/common/model/IApplication.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/HandlerLogin.h"
 #include "gui/core/IWindow.h"
 #include "net/local/LocalMessageBridge.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Login.h"
 #include "tests/journeys/JourneyTest.h"
@@ -54,6 +56,19 @@ protected:
     void answer(std::string_view button) {
         tap(button);
         wait(0.1f);
+    }
+
+    bool restartAsAnotherAccount() {
+        server().replace([this](Session& session, const MsgClientLoginToG& request) {
+            state().accountId = request.identity + 1;
+            MsgGameServerLoginResp admission;
+            admission.result = MsgGameServerLoginResp::Result::Ok;
+            session.send(admission);
+            for (const auto& push : state().onEnter)
+                push(session);
+        });
+        IApplication::getInstance()->restartGame({});
+        return awaitGame();
     }
 
     static constexpr float kPatience = 60;

@@ -1,7 +1,6 @@
 #include "game/cards/model/CardData.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
-#include "game/common/model/IApplication.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/model/RoleConfig.h"
@@ -231,17 +230,7 @@ TEST_F(RoleJourney, NothingOfTheFirstPlayerIsLeftForTheSecond) {
     settle();
     ASSERT_TRUE(role.getProfile().isVipTrialUsed && role.getProfile().inviteCode == "MARIBEL");
 
-    // The next login is to another account.
-    server().replace([this](Session& session, const MsgClientLoginToG& request) {
-        state().accountId = request.identity + 1;
-        MsgGameServerLoginResp admission;
-        admission.result = MsgGameServerLoginResp::Result::Ok;
-        session.send(admission);
-        for (const auto& push : state().onEnter)
-            push(session);
-    });
-    IApplication::getInstance()->restartGame({});
-    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(restartAsAnotherAccount());
 
     EXPECT_NE(role.getPlayerId(), firstId);
     EXPECT_EQ(role.getName(), "Brannoch");

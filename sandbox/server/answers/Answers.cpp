@@ -10,6 +10,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLogin,
     answerRole,
     answerCardCollection,
+    answerPieces,
     answerCommon,
     answerLobby,
     answerCombat,

@@ -15,6 +15,7 @@ void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
+void answerPieces(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);
 void answerGems(Sandbox& sandbox);

@@ -1,5 +1,6 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/Offers.h"
 #include "protocol/messages/SkillCards.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
@@ -44,6 +45,11 @@ void answerProfile(MessageServer& server, SandboxPlayers& players) {
     server.on([&players](Session& session, const MsgSelectUserSex& request) {
         MsgSelectUserSexRes answer;
         answer.gender = players.current().profile.gender = request.gender;
+        session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgGetChargeCash&) {
+        MsgChargeCash answer;
+        answer.purchasedCash = static_cast<int32_t>(players.current().balances[money_type::Cash] * 2 / 5);
         session.send(answer);
     });
     server.on([&players](Session&, const MsgServiceNotifyVersionUp& request) {

@@ -5,9 +5,16 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/common/view/MsgBoxAgreement.h"
+#include "game/common/view/MsgBoxBuyPiece.h"
+#include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxCommonReward.h"
+#include "game/common/view/MsgBoxFunctionUnlock.h"
+#include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/MsgBoxLevelUp.h"
 #include "game/common/view/MsgBoxReward.h"
+#include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -24,6 +31,11 @@
 #include "game/map/view/MsgBoxMapRecommend.h"
 #include "game/map/view/MsgBoxMission.h"
 #include "game/map/view/MsgBoxStarAward.h"
+#include "game/role/view/MsgBoxCashInfo.h"
+#include "game/role/view/MsgBoxEnterName.h"
+#include "game/role/view/MsgBoxGenderSelection.h"
+#include "game/role/view/MsgBoxPlayerInfo.h"
+#include "game/role/view/MsgBoxRoleInfo.h"
 
 namespace qf {
 
@@ -31,7 +43,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCommon>();
     boxes.add<MsgBoxCommonLarge>();
     boxes.add<MsgBoxReward>();
-    // TODO(boxes): MsgBoxHelp
+    boxes.add<MsgBoxHelp>();
     // TODO(hero): MsgBoxHeroTalentResult
     boxes.add<MsgBoxFilterMenu>();
     // TODO(hero): MsgBoxHeroTalentView
@@ -45,10 +57,10 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(social): MsgBoxChatEmoticon
     // TODO(social): MsgBoxLanguageSetting
     // TODO(tutorial): PanelTutorial
-    // TODO(role): MsgBoxEnterName
-    // TODO(role): MsgBoxGenderSelection
-    // TODO(boxes): MsgBoxLevelUp
-    // TODO(boxes): MsgBoxFunctionUnlock
+    boxes.add<MsgBoxEnterName>();
+    boxes.add<MsgBoxGenderSelection>();
+    boxes.add<MsgBoxLevelUp>();
+    boxes.add<MsgBoxFunctionUnlock>();
     // TODO(combat): MsgBoxCombatResult
     boxes.add<MsgBoxCardHd>();
     // TODO(quests): MsgBoxSignInfo
@@ -72,16 +84,16 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxAccountChooseing>();
     boxes.add<MsgBoxMail>();
     // TODO(quests): MsgBoxGetAchievement
-    // TODO(role): MsgBoxRoleInfo
-    // TODO(role): MsgBoxCashInfo
+    boxes.add<MsgBoxRoleInfo>();
+    boxes.add<MsgBoxCashInfo>();
     boxes.add<MsgBoxCardReward>();
     boxes.add<MsgBoxRewardSimple>();
-    // TODO(boxes): MsgBoxBuyPiece
+    boxes.add<MsgBoxBuyPiece>();
     // TODO(tower): MsgSkyGateRewardBox
     boxes.add<MsgboxPushSetting>();
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
-    // TODO(role): MsgBoxPlayerInfo
+    boxes.add<MsgBoxPlayerInfo>();
     // TODO(shop): MsgBoxSplit
     boxes.add<MsgBoxAccountBindingInfo>();
     // TODO(dungeon): MsgBoxCrusadeIntrodution
@@ -121,7 +133,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxChooseLanguage>();
     // TODO(tower): MsgBoxTowerReward
     // TODO(tower): MsgBoxTowerRank
-    // TODO(boxes): MsgBoxBuyScroll
+    boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
     // TODO(activity): MsgboxRechargeRebate
     // TODO(shop): MsgBoxLootPiece
@@ -141,7 +153,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxMixReward
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
-    // TODO(boxes): MsgBoxSelectPvpGodsCard
+    boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
     // TODO(war): MsgBoxWarAward
     // TODO(war): MsgBoxWarBattleJion
@@ -215,7 +227,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(monopoly): MsgBoxMonoPolyTemple
     // TODO(hero): MsgBoxHeroAwakePreView
     // TODO(activity): MsgBoxPelmora
-    // TODO(boxes): MsgBoxAgreement
+    boxes.add<MsgBoxAgreement>();
 }
 
 } // namespace qf

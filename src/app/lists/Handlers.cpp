@@ -16,6 +16,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "net/HandlerHeartbeat.h"
 
@@ -32,7 +33,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCombat::getInstance(),
         HandlerMap::getInstance(),
         // TODO(maze): HandlerMaze
-        // TODO(shop): HandlerMall
+        HandlerMall::getInstance(),
         // TODO(shop): HandlerRecharge
         // TODO(social): HandlerChat
         // TODO(upgrade): HandlerUpgrade

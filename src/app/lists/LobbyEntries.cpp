@@ -12,6 +12,7 @@
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxCashInfo.h"
 
 namespace qf {
 namespace {
@@ -118,6 +119,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = shows<MsgBoxInvite>, .isOffered = whileOn(Feature::Invite)},
         {.place = Menu, .id = "m_BtnInviteCode", .labelKey = "LOBBY_INVITE_CODE", .icon = "icon_ticket",
          .function = LobbyMenuEntry, .open = shows<MsgBoxEntertainYards>, .isOffered = canEnterInviteCode},
+        {.place = Menu, .id = "m_BtnCash", .labelKey = "CASH_INFO_ENTRY", .icon = "icon_gem",
+         .open = shows<MsgBoxCashInfo>},
         {.place = Menu, .id = "m_BtnGamePush", .labelKey = "LOBBY_MORE_GAMES", .icon = "icon_gift",
          .open = shows<MsgBoxGamePush>, .isOffered = whileOn(Feature::GamePush)},
         {.place = Menu, .id = "m_BtnFanPage", .labelKey = "LOBBY_FAN_PAGE", .icon = "icon_heart",

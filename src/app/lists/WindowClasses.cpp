@@ -16,6 +16,8 @@
 #include "game/common/view/ButtonEquip.h"
 #include "game/common/view/ButtonReward.h"
 #include "game/common/view/MoneyButton.h"
+#include "game/common/view/MsgBoxBuyPiece.h"
+#include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PanelCommonRewardItem.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/common/view/PopupMenu.h"
@@ -40,7 +42,11 @@
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/RoadPoint.h"
 #include "game/map/view/StarAwardButton.h"
+#include "game/role/view/GenderSelection.h"
+#include "game/role/view/PanelEquipPropertyItem.h"
+#include "game/role/view/PanelHeadItem.h"
 #include "gui/controls/ButtonParser.h"
+#include "gui/controls/RichLabelParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 
@@ -93,9 +99,9 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<SpecialTabItem>
     // TODO(activity): PanelParserTemplate<WinnerInfoItem>
 
-    // TODO(boxes): RichLabelParserTemplate<LabelHelpDesc>
-    // TODO(boxes): RichLabelParserTemplate<LabelHelpTitle>
-    // TODO(boxes): PanelParserTemplate<MsgBoxBuyPiece>
+    reader.addParser<RichLabelParserTemplate<LabelHelpDesc>>();
+    reader.addParser<RichLabelParserTemplate<LabelHelpTitle>>();
+    reader.addParser<PanelParserTemplate<MsgBoxBuyPiece>>();
 
     reader.addParser<ButtonParserTemplate<ButtonCard>>();
     reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
@@ -364,9 +370,9 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): PictureParserTemplate<PictureRandomEvent>
     // TODO(quests): PanelParserTemplate<WelfareItem>
 
-    // TODO(role): PanelParserTemplate<GenderSelection>
-    // TODO(role): PanelParserTemplate<PanelEquipPropertyItem>
-    // TODO(role): PanelParserTemplate<PanelHeadItem>
+    reader.addParser<PanelParserTemplate<GenderSelection>>();
+    reader.addParser<PanelParserTemplate<PanelEquipPropertyItem>>();
+    reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
     // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>

@@ -9,6 +9,7 @@
 #include "game/lobby/model/StartPushServiceATL.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxGenderSelection.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Invitation.h"
@@ -41,14 +42,15 @@ void PostEnterScreenATL::onStart() {
 void FirstLoginTutorialATL::onStart() {
     if (HandlerRole::getInstance()->getGender() == GENDER::None) {
         platformLog(LoginLogId::GenderBoxShown, true);
-        // TODO(role): show MsgBoxGenderSelection
+        MsgBoxGenderSelection::getInstance()->showModal();
         return;
     }
     // TODO(tutorial): TutorialMgr::triggerTutorial("first_login")
 }
 
 bool FirstLoginTutorialATL::onInternalUpdate(float /*dt*/) {
-    // TODO(role): go on while MsgBoxGenderSelection is showing
+    if (MsgBoxGenderSelection::getInstance()->isShowing())
+        return true;
     platformLog(LoginLogId::GenderBoxClosed, true);
     return false;
 }

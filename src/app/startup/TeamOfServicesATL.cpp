@@ -1,6 +1,7 @@
 #include "app/startup/TeamOfServicesATL.h"
 
 #include "base/Log.h"
+#include "game/common/view/MsgBoxAgreement.h"
 #include "game/role/model/HandlerRole.h"
 #include "loader/HttpLoaderEvent.h"
 #include "platform/Json.h"
@@ -36,7 +37,8 @@ bool TeamOfServicesATL::onInternalUpdate(float /*dt*/) {
         return false;
 
     const Verdict verdict = judge(HandlerRole::getInstance()->getProfile().acceptedTermsVersion, getLatestVersion());
-    // TODO(boxes): show MsgBoxAgreement while the verdict is Ask
+    if (verdict == Verdict::Ask)
+        MsgBoxAgreement::getInstance()->showModal();
     return verdict != Verdict::Pass;
 }
 

@@ -6,6 +6,7 @@ namespace qf {
 
 void addCardsSamples(Gallery& gallery);
 void addBoxesSamples(Gallery& gallery);
+void addProfileSamples(Gallery& gallery);
 void addHeroSamples(Gallery& gallery);
 void addBattleFlowSamples(Gallery& gallery);
 void addCardViewSamples(Gallery& gallery);
@@ -17,6 +18,7 @@ void addMapSamples(Gallery& gallery);
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
     addBoxesSamples(gallery);
+    addProfileSamples(gallery);
     addHeroSamples(gallery);
     addBattleFlowSamples(gallery);
     addCardViewSamples(gallery);

@@ -7,6 +7,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/PanelWorld.h"
+#include "game/shop/model/HandlerMall.h"
 #include "gui/controls/List.h"
 
 namespace qf {
@@ -17,8 +18,11 @@ struct Pieces {
     int needed = 0;
 };
 
-std::optional<Pieces> findPieces(const CardData& /*card*/) {
-    return std::nullopt; // TODO(shop): HandlerMall's record for the card's definition of level 0
+std::optional<Pieces> findPieces(const CardData& card) {
+    CardData base;
+    base.initWithCardType(card.m_iTypeID, 0);
+    const auto* piece = HandlerMall::getInstance()->getCardPieceByDefId(base.m_iDefID);
+    return piece ? std::optional(Pieces{piece->count, piece->exchangeNum}) : std::nullopt;
 }
 
 } // namespace
@@ -90,7 +94,8 @@ bool PanelCardFrom::postAttachedFromXml() {
     m_areas.bind(*this, "m_List/m_PanelCardFromItem");
     m_PanelFromDesc = bind("m_PanelFromDesc");
     m_LblInfoDesc = m_PanelFromDesc->bind<RichLabel>("m_LblInfoDesc");
-    // TODO(shop): updatePieces(true) on CARD_PIECE_UPDATE_EXCHANGABLE
+    HandlerMall::getInstance()->registerEvent(HandlerMallEvent::CARD_PIECE_UPDATE_EXCHANGABLE, this,
+                                              [this] { updatePieces(true); });
     return true;
 }
 

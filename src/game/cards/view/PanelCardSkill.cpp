@@ -1,6 +1,7 @@
 #include "game/cards/view/PanelCardSkill.h"
 
 #include "base/Translate.h"
+#include "game/shop/model/HandlerMall.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
@@ -23,8 +24,12 @@ std::vector<int> listShownSlots(const CardData& card) {
     return slots;
 }
 
-int countPieces(const CardData& /*artifact*/) {
-    return 0; // TODO(shop): the pieces that HandlerMall keeps for the artifact's definition of level 1
+int countPieces(const CardData& artifact) {
+    CardData base;
+    base.initWithCardType(artifact.m_iTypeID, 1, true, GameDefine::DECK_USAGE::Artifact);
+    const auto* piece =
+        HandlerMall::getInstance()->getCardPieceByDefId(base.m_iDefID, GameDefine::DECK_USAGE::Artifact);
+    return piece ? piece->count : 0;
 }
 
 } // namespace

@@ -32,6 +32,7 @@ public:
         PlayerLoaded = 1800,
         LobbyEntered = 2000,
         GenderChosen = 3000,
+        GenderAccepted = 3001,
         MapChosen = 3002,
         MapOpened = 3003,
         AreaTapped = 3004,

@@ -23,6 +23,7 @@ struct MsgBoxEvent : Event<MsgBoxEvent> {
         Close = 0x8,   ///< Also the back key.
         Toggle = 0x10, ///< "Do not remind me again".
         Link = 0x20,
+        Function = 0x40, ///< Of the help box.
     };
 
     BUTTON_MASK button = None;

@@ -4,6 +4,8 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxEnterName.h"
+#include "game/role/view/MsgBoxRoleInfo.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 
@@ -42,7 +44,8 @@ void PanelRoleHead::updateRoleInfo() {
 }
 
 void PanelRoleHead::onBtnHeadClicked() {
-    // TODO(profile): show MsgBoxEnterName if the profile box is showing, else the profile box
+    if (!MsgBoxRoleInfo::getInstance()->showModal())
+        MsgBoxEnterName::getInstance()->showModal();
 }
 
 } // namespace qf

@@ -5,6 +5,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
@@ -42,7 +43,9 @@ void PanelTitleBar::refresh() {
 
 // The energy's tip tells the time, so the tips are written only when one may be about to show.
 bool PanelTitleBar::onPreTouchBegin(const Vector3& /*point*/) {
-    // TODO(profile): the three tips
+    m_LblEnergy->setTip(getSysEnergyLeftTimeStr());
+    m_LblCoin->setTip(getCoinTip());
+    m_LblCash->setTip(getCashTip());
     return true;
 }
 

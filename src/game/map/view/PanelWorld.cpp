@@ -16,6 +16,7 @@
 #include "game/map/view/RoadPoint.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ScrollContainer.h"
 
@@ -247,7 +248,8 @@ void PanelWorld::updateBalances() {
     const HandlerRole& player = *HandlerRole::getInstance();
     m_LblEnergy->setText(formatText("#0/#1", player.getEnergy(), player.getMaxEnergy()));
     m_LblCash->setText(StringUtilEx::formatInt(player.getCash()));
-    // TODO(profile): the two tips, getSysEnergyLeftTimeStr() and getCashTip()
+    m_LblEnergy->setTip(getSysEnergyLeftTimeStr());
+    m_LblCash->setTip(getCashTip());
 }
 
 void PanelWorld::updateHelp() {

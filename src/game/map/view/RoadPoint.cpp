@@ -3,6 +3,7 @@
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
 #include "game/common/model/SoundMgr.h"
+#include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/Effects.h"
 #include "gui/actions/Actions.h"
@@ -75,7 +76,8 @@ void RoadPoint::setupUi(int32_t mapId, const MAP_AREA_tag& area, bool animate) {
 
     const bool hasStars = m_kind != AreaType::Maze && area.progress > 0;
     const bool hasNewStar = flags & MAP_AREA_tag::NewStar;
-    // TODO(profile): with a new star, queue MsgBoxFunctionUnlock for (mapId, m_areaId, m_numStars)
+    if (hasNewStar)
+        MsgBoxFunctionUnlock::getInstance()->setupUi(mapId, m_areaId, m_numStars);
     playStar(hasStars, hasNewStar && animate);
     if (hasStars && hasNewStar && animate)
         campaign.updateAreaStatus(mapId, m_areaId, flags & ~MAP_AREA_tag::NewStar);

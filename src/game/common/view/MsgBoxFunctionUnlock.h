@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/view/MsgBox.h"
+#include "gui/actions/ActionMgr.h"
+
+#include <set>
+
+namespace qf {
+
+class Particle;
+class Picture;
+class RichLabel;
+
+/// Presents the functions that have just opened, one a showing, all in one turn of the queue.
+class MsgBoxFunctionUnlock final : public MsgBox<MsgBoxFunctionUnlock> {
+public:
+    QF_RTTI(MsgBoxFunctionUnlock, PanelModal);
+    static constexpr std::string_view kLayout = "ui/huds/unlock.ui";
+
+    bool postAttachedFromXml() override;
+    void onGameReset() override { onResetGame(); }
+
+    // Each queues the box for what that level, or that stage of the campaign, opens.
+    void setupUi(int level);
+    void setupUi(int map, int area, int stage);
+
+protected:
+    void onClose() override;
+    void onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) override;
+
+private:
+    using Functions = std::vector<FunctionLockConfig::FUNCTIONLOCK_CONFIG_tag>;
+
+    void onResetGame();
+    void enqueue(Functions functions);
+    /// False when none is left.
+    bool showNextFunction();
+    void onPlayUnlock();
+    void onPlayDesc();
+    /// Runs the actions that the layout names for all below the window.
+    void playChildren(const IWindow& window);
+    void play(IWindow& window);
+
+    IWindow* m_zhuangshi = nullptr;
+    IWindow* m_decorationMask = nullptr;
+    IWindow* m_PictureMask = nullptr;
+    IWindow* m_PicDesc = nullptr;
+    IWindow* m_Button = nullptr;
+    IWindow* m_downEffect = nullptr;
+    RichLabel* m_LblDesc = nullptr;
+    RichLabel* m_LblName = nullptr;
+    Picture* m_Picture = nullptr;
+    Particle* m_Particle = nullptr;
+
+    std::set<E_FUNCTION_ID> m_pending;
+    bool m_takesTouches = false;
+    const ActionId m_actionId = ActionMgr::genId();
+};
+
+} // namespace qf

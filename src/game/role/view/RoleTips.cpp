@@ -1,0 +1,83 @@
+#include "game/role/view/RoleTips.h"
+
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/common/model/DefineConfig.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/StringConfig.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/role/model/HandlerRole.h"
+#include "net/HandlerHeartbeat.h"
+
+namespace qf {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+
+std::string twoDigits(int64_t value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string clockLine(std::string_view key, int64_t hours, int64_t minutes, int64_t seconds) {
+    return tr(key, twoDigits(hours), twoDigits(minutes), twoDigits(seconds));
+}
+
+std::string listedText(std::string_view key) {
+    return StringConfig::getInstance()->getStringByKey(key);
+}
+
+std::string balanceTip(std::string_view key, money_type money) {
+    return tr(key, StringUtilEx::formatStringWithComma(HandlerRole::getInstance()->getBalance(money)));
+}
+
+} // namespace
+
+std::string getSysEnergyLeftTimeStr(int energy) {
+    const HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
+    const DefineConfig& defines = *DefineConfig::getInstance();
+    const auto now = TimeUtil::getTimeOfZone(clock.getServerTime(), clock.getServerTimeOfZoneInSecs());
+    const int64_t left = HandlerRole::getInstance()->getSysEnergyLeftTime();
+    const int cap = HandlerRole::getMaxEnergy();
+
+    std::string tip = formatText(listedText("TIP_ENERGY"), energy, cap);
+    const auto addLine = [&tip](const std::string& line) { tip += '\n' + line; };
+    addLine(clockLine("dang qian shi jian:#0:#1:#2", now.hour, now.minute, now.second));
+    addLine(
+        tr("yi mai xing dong li ci shu:#0", HandlerCommon::getInstance()->findCountByType(E_NORMAL_BUY_TYPE::Energy)));
+    if (left > 0 && energy < cap)
+        addLine(clockLine("xia ci xing dong li huifu:#0:#1:#2", left / kHour, left % kHour / kMinute, left % kMinute));
+    addLine(tr("mei ci xing dong li hui fu:#0dian", defines.AutoRecoveEnergy));
+    addLine(tr("hui fu shi jian jian ge:#0fenzhong", defines.AutoRecoveTime / kMinute));
+    return tip;
+}
+
+std::string getSysEnergyLeftTimeStr() {
+    return getSysEnergyLeftTimeStr(HandlerRole::getInstance()->getEnergy());
+}
+
+std::string getHonorTip() {
+    return balanceTip(listedText("TIP_HONOR"), money_type::Honor);
+}
+
+std::string getCoinTip() {
+    return balanceTip(listedText("TIP_GOLD"), money_type::Gold);
+}
+
+std::string getCashTip() {
+    return balanceTip(listedText("TIP_CASH"), money_type::Cash);
+}
+
+std::string getScrollTip() {
+    return balanceTip(listedText("TIP_SCROLL"), money_type::Scroll);
+}
+
+std::string getGambleScoreTip() {
+    return balanceTip("TIP_GAMBLE_SCORE_#0", money_type::GambleScore);
+}
+
+std::string getDragonCoinsTip() {
+    return balanceTip("TIP_DRAGONCOINS_#0", money_type::DragonCoin);
+}
+
+} // namespace qf

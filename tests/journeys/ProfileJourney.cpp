@@ -1,0 +1,302 @@
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/HandlerTrade.h"
+#include "game/common/view/Dialogs.h"
+#include "game/common/view/MsgBoxBuyPiece.h"
+#include "game/common/view/MsgBoxBuyScroll.h"
+#include "game/common/view/MsgBoxHelp.h"
+#include "game/lobby/model/HandlerGameMenu.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/role/model/NameRules.h"
+#include "game/role/view/MsgBoxCashInfo.h"
+#include "game/role/view/MsgBoxPlayerInfo.h"
+#include "game/role/view/RoleTips.h"
+#include "game/shop/model/HandlerMall.h"
+#include "net/local/ServiceMessages.h"
+#include "protocol/messages/Mall.h"
+#include "protocol/records/GuildWar.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "tests/journeys/LoginJourney.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ProfileJourney : public LoginJourney {
+protected:
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.3f);
+    }
+
+    void typeName(std::string_view name) {
+        press("m_EditBox");
+        driver().type(std::string(20, '\b') + std::string(name) + "\n");
+    }
+
+    void pushLevel(int level) {
+        MsgNotifyPlayerLevelup levelUp;
+        levelUp.level = level;
+        server().push(levelUp);
+    }
+
+    HandlerRole& role = *HandlerRole::getInstance();
+    HandlerMall& mall = *HandlerMall::getInstance();
+    IEventDispatcher listener;
+};
+
+TEST_F(ProfileJourney, ANewcomerAcceptsTheTermsAndPicksGenderAndName) {
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
+    back();
+    wait(0.5f);
+    {
+        const HostSpy host;
+        press("m_BtnPrivacyPolicy");
+        EXPECT_EQ(host.received<MsgLocShowView>().size(), 1);
+    }
+    press("m_BtnAgree");
+    EXPECT_EQ(playerOf(sandbox()).acceptedTermsVersion, 3);
+
+    await("m_BtnFemale");
+    back();
+    wait(1.5f);
+    press("m_BtnFemale");
+    press("MsgBoxGenderSelection/m_BtnOk");
+    awaitGone("MsgBoxGenderSelection");
+    ASSERT_TRUE(awaitGame());
+    EXPECT_EQ(role.getGender(), GENDER::Female);
+
+    wait(1);
+    press("m_BtnHead");
+    press("MsgBoxRoleInfo/m_BtnHead");
+    EXPECT_FALSE(isShown("PanelHeadItem[1]")) << "only her own guide's face is offered";
+    typeName("Ann Lee");
+    press("m_BtnFirstOk");
+    expect("m_LblTips", "spaces");
+    typeName("Ann<3");
+    press("m_BtnFirstOk");
+    EXPECT_FALSE(isShown("MsgBoxEnterName"));
+    expect("MsgBoxRoleInfo/m_LblName", "Ann<3");
+    EXPECT_EQ(server().received<MsgChgUserName>().size(), 1);
+}
+
+TEST_F(ProfileJourney, ALaterNameIsPaidForAndAFaceIsFree) {
+    playerOf(sandbox()).properties[PlayerProperty::RenameCount] = 1;
+    ASSERT_TRUE(launch());
+    EXPECT_THAT(findNameFault(""), HasSubstr("qing xian"));
+    EXPECT_THAT(findNameFault("A"), HasSubstr("tai duan"));
+    EXPECT_THAT(findNameFault("一二三四五"), HasSubstr("tai chang"));
+    EXPECT_THAT(findNameFault("idiot"), HasSubstr("te shu"));
+
+    const int cash = role.getCash();
+    wait(1);
+    press("m_BtnHead");
+    press("m_BtnRename");
+    const int face = HandlerGameMenu::getInstance()->getCurrentHeadFace();
+    press("PanelHeadItem[2]/m_SelectAll");
+    EXPECT_NE(HandlerGameMenu::getInstance()->getCurrentHeadFace(), face);
+
+    typeName("Rowan");
+    press("MsgBoxEnterName/m_BtnOk");
+    press("m_BtnNo");
+    EXPECT_THAT(server().received<MsgChgUserName>(), IsEmpty());
+    press("MsgBoxEnterName/m_BtnOk");
+    press("m_BtnYes");
+    press("m_BtnYes");
+    EXPECT_EQ(role.getName(), "Rowan");
+    EXPECT_EQ(role.getCash(), cash - 100);
+}
+
+TEST_F(ProfileJourney, TheTitleBarSellsEnergyUntilTheCashRunsOut) {
+    playerOf(sandbox()).balances[money_type::Cash] = 25;
+    playerOf(sandbox()).balances[money_type::Gold] = 1'234'567;
+    ASSERT_TRUE(launch());
+    HandlerTrade::setChargeWarn(false);
+    const int energy = role.getEnergy();
+    wait(1);
+    press("m_BtnAddEnergy");
+    press("m_BtnYes");
+    wait(1);
+    press("MsgBoxReward");
+    wait(0.5f);
+    press("m_BtnAddEnergy");
+    press("m_BtnYes");
+    awaitQuestion("enough diamonds");
+    back();
+    expect("m_LblEnergy", std::to_string(energy + 60) + "/");
+    EXPECT_THAT(getSysEnergyLeftTimeStr(role.getMaxEnergy()),
+                testing::AllOf(HasSubstr("\nPurchases today: 1\n"), Not(HasSubstr("Next recovery"))));
+    EXPECT_THAT(getCoinTip(), HasSubstr("1,234,567"));
+}
+
+TEST_F(ProfileJourney, RewardsComeBeforeALevelUpAndItsUnlocksAfter) {
+    playerOf(sandbox()).setLevel(6);
+    ASSERT_TRUE(launch());
+    {
+        const Guard fight = MsgboxMgr::getInstance()->holdClosed();
+        pushLevel(7);
+        pushLevel(8);
+        wait(0.2f);
+        announce(AmountTip{.type = TipType::Cash, .amount = 777});
+        announce(AmountTip{.type = TipType::Scroll, .amount = 55});
+    }
+    for (const char* amount : {"55", "777"}) {
+        wait(1.5f);
+        expect("MsgBoxReward", amount);
+        EXPECT_FALSE(isShown("MsgBoxLevelUp"));
+        tap("MsgBoxReward");
+    }
+    wait(1);
+    expect("MsgBoxLevelUp/m_LblLevel", "level 8");
+    expect("m_Panel0", "Deck cost limit");
+    back();
+
+    // Level 7 opens one function, and level 8 two.
+    for (const int id : {138, 104, 125}) {
+        press("MsgBoxFunctionUnlock"); // Too early to count.
+        wait(1);
+        expect("MsgBoxFunctionUnlock/m_LblName", FunctionLockConfig::getFunctionNameById(E_FUNCTION_ID{id}));
+        tap("MsgBoxFunctionUnlock");
+    }
+    wait(0.2f);
+    EXPECT_FALSE(isShown("MsgBoxFunctionUnlock") || isShown("MsgBoxLevelUp"));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+}
+
+TEST_F(ProfileJourney, TheBoxesForgetTheFirstPlayer) {
+    playerOf(sandbox()).balances[money_type::Cash] = 500;
+    ASSERT_TRUE(launch());
+    MsgBoxCashInfo::getInstance()->showModal();
+    wait(0.3f);
+    expect("m_RLPurchaseCash", "200");
+    expect("m_RLFreeCash", "300");
+    EXPECT_EQ(mall.getArtifactPieceNum(), 20);
+    pushLevel(31);
+    await("MsgBoxLevelUp");
+
+    ASSERT_TRUE(restartAsAnotherAccount());
+
+    EXPECT_EQ(mall.getArtifactPieceNum() + mall.getExchangeCount() + mall.getCardPieceByDefId(500)->count, 0);
+    MsgBoxCashInfo::getInstance()->showModal();
+    EXPECT_EQ(MsgBoxCashInfo::getInstance()->find("m_RLFreeCash")->getShownText(), "");
+    back();
+    pushLevel(13);
+    await("MsgBoxLevelUp");
+    expect("MsgBoxLevelUp/m_LblLevel", "level 13");
+}
+
+TEST_F(ProfileJourney, AnotherPlayersFormationIsShownOnceAsked) {
+    ASSERT_TRUE(launch());
+    int64_t askedId = 0;
+    MsgBoxPlayerInfo::supplyRequest(MsgBoxPlayerInfo::VIEW_BY_LADDER, {&listener, [&](int64_t id) { askedId = id; }});
+    MsgBoxPlayerInfo& box = *MsgBoxPlayerInfo::getInstance();
+    box.setupId(77, MsgBoxPlayerInfo::VIEW_BY_LADDER)->showModal();
+    EXPECT_EQ(askedId, 77);
+
+    PlayerCombatDataEx4 side;
+    side.heroDefId = 101;
+    side.cards = {{.cardDefId = 100}, {.cardDefId = 0}, {.cardDefId = 203}};
+    side.artifactDefIds = {0, 20101};
+    box.showPlayer(-1, 0, side);
+    box.showPlayer(5, 5, side);
+    EXPECT_FALSE(isShown("m_LblRank") || isShown("m_LblAddition") || isShown("m_BtnCardHead2"));
+    expect("m_LblHonor", "0");
+    press("m_BtnCardHead1");
+    await("MsgBoxCardView");
+    back();
+    press("m_BtnView");
+    EXPECT_FALSE(isShown("m_BtnCardHead1"));
+    back();
+
+    MirroCardGroup troop;
+    troop.playerId = 9;
+    troop.name = "<Rook>";
+    troop.artifacts = {{1, -1}, {2, 20101}, {3, 0}};
+    box.setupId(9, MsgBoxPlayerInfo::VIEW_GUILD_WAR)->showModal();
+    box.showTroop(troop);
+    expect("m_LblPlayerName", "<Rook>");
+    EXPECT_TRUE(isShown("m_BtnCardHead0") && !isShown("m_BtnCardHead1") && isShown("m_PicPower"));
+}
+
+TEST_F(ProfileJourney, PiecesAreCountedOfferedAndExchanged) {
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(mall.getExchangeCount(), 1) << "the hero whose pieces suffice is owned already";
+    EXPECT_EQ(mall.getArtifactPieceNumByType(201), 14);
+    const auto cards = playerOf(sandbox()).cards.size();
+    for (int attempt = 0; attempt < 2; ++attempt)
+        HandlerMall::exchangeCard(500, PieceStockKind::Card);
+    wait(0.3f);
+    EXPECT_EQ(playerOf(sandbox()).cards.size(), cards + 1);
+    EXPECT_EQ(mall.getCardPieceByDefId(500)->count, 4);
+    EXPECT_EQ(mall.getExchangeCount(), 0);
+
+    std::vector<bool> answers;
+    MsgBoxBuyPiece& box = *MsgBoxBuyPiece::getInstance();
+    box.registerEvent(MsgBoxBuyPieceEvent::MSGBOXBUYPIECE_CONFIRM, &listener,
+                      [&](const MsgBoxBuyPieceEvent& event) { answers.push_back(event.confirmed); });
+    box.setupUi(201, 5, true, EShopMoney::Cash, 10);
+    for (const char* button : {"m_BtnBuy", "m_BtnClose"}) {
+        box.showModal();
+        expect("MsgBoxBuyPiece/m_LblInfo", "30/80");
+        press(button);
+    }
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(ProfileJourney, AScrollIsBoughtAfterAQuestionOrWaitedFor) {
+    using enum MsgBoxBuyScroll::BUY_TYPE;
+    ASSERT_TRUE(launch());
+    static MsgBoxBuyScroll::Stock stock;
+    stock = {.held = 1, .cap = 5, .secondsToFree = 60};
+    std::vector<std::string> heard;
+    for (const auto type : {TowerScroll, ArenaTicket}) {
+        MsgBoxBuyScroll::supply(type, {.getStock = [] { return stock; },
+                                       .onFreeItemDue = {&listener, [&] { heard.push_back("due"); }},
+                                       .onStillHeld = {&listener, [&] { heard.push_back("held"); }}});
+    }
+    const auto offer = [](MsgBoxBuyScroll::BUY_TYPE type) {
+        MsgBoxBuyScroll::getInstance()->showModal();
+        MsgBoxBuyScroll::getInstance()->setupUi(type);
+    };
+
+    offer(ArenaTicket);
+    press("m_BtnYes");
+    offer(TowerScroll);
+    press("m_BtnYes");
+    stock.secondsToFree = 0;
+    wait(1.1f);
+    EXPECT_FALSE(isShown("MsgBoxBuyScroll") || isShown("MsgBoxCommon"));
+    EXPECT_THAT(heard, ElementsAre("held", "due"));
+
+    stock.secondsToFree = 60;
+    offer(TowerScroll);
+    press("m_BtnYes");
+    press("m_BtnDoNotRemind");
+    press("MsgBoxCommon/m_BtnYes");
+    EXPECT_FALSE(HandlerTrade::getChargeWarn() || isShown("MsgBoxBuyScroll"));
+    EXPECT_EQ(HandlerCommon::getInstance()->findCountByType(E_NORMAL_BUY_TYPE::TowerFight), 1);
+}
+
+TEST_F(ProfileJourney, OnlyTheWelcomeAmongTheHelpPagesHasAButton) {
+    ASSERT_TRUE(launch());
+    uint32_t answered = 0;
+    MsgBoxHelp::getInstance()->setupUi(
+        HelpMode::GodRuinsWelcome, {&listener, [&](const MsgBoxEvent& answer) { answered = answer.button; }}, "Enter");
+    MsgBoxHelp::getInstance()->showModal();
+    press("m_BtnFunc");
+    EXPECT_EQ(answered, MsgBoxEvent::Function);
+
+    MsgBoxHelp::show(HelpMode::Monopoly);
+    expect("MsgBoxHelp/m_List", "Roll the dice");
+    EXPECT_FALSE(isShown("m_BtnFunc") || isShown("m_LblBottomTip") || isShown("LabelHelpDesc[2]"));
+}
+
+} // namespace
+
+} // namespace qf
