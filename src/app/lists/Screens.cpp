@@ -3,6 +3,7 @@
 #include "app/lists/Lists.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
+#include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
@@ -16,6 +17,8 @@ std::vector<ScreenFactory> listScreens() {
     return {
         // TODO(combat): ScreenCombat
         makeScreen<ScreenLobby>,
+        makeScreen<ScreenCombat>,
+        // TODO(map): ScreenLobby
         // TODO(deck): ScreenDeck
         makeScreen<ScreenSecretPortals>,
         // TODO(tower): ScreenSkyGate

@@ -11,6 +11,9 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/combat/view/CombatStage.h"
+#include "game/combat/view/PanelFinalSkill.h"
+#include "gui/controls/RichLabelParser.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/ButtonEquip.h"
@@ -145,15 +148,15 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PictureParserTemplate<PictureMarking>>();
 
     // TODO(combat): PanelParserTemplate<CombatLoseTip>
-    // TODO(combat): PanelParserTemplate<PanelActiveEffect>
-    // TODO(combat): PanelParserTemplate<PanelCardCandidateItem>
-    // TODO(combat): PanelParserTemplate<PanelCombatCandidate>
-    // TODO(combat): PanelParserTemplate<PanelCombatHero>
+    reader.addParser<PanelParserTemplate<PanelActiveEffect>>();
+    reader.addParser<PanelParserTemplate<PanelCardCandidateItem>>();
+    reader.addParser<PanelParserTemplate<PanelCombatCandidate>>();
+    reader.addParser<PanelParserTemplate<PanelCombatHero>>();
     // TODO(combat): PanelParserTemplate<PanelCombatResultExplore>
     // TODO(combat): PanelParserTemplate<PanelCombatResultItem>
     // TODO(combat): PanelParserTemplate<PanelCombatRewardItem>
     // TODO(combat): PanelParserTemplate<PanelConditionItem>
-    // TODO(combat): PanelParserTemplate<PanelFinalSkill>
+    reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
     // TODO(combat): PanelParserTemplate<PanelLoseEffect>
     // TODO(combat): PanelParserTemplate<PanelResultDungeon>
     // TODO(combat): PanelParserTemplate<PanelResultLegionCopy>
@@ -163,8 +166,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(combat): PanelParserTemplate<PanelResultMaze>
     // TODO(combat): PanelParserTemplate<PanelResultNormal>
     // TODO(combat): PanelParserTemplate<PanelResultSuperPvp>
-    // TODO(combat): PictureParserTemplate<PictureCardSlot>
-    // TODO(combat): RichLabelParserTemplate<RichLabelFloating>
+    reader.addParser<PictureParserTemplate<PictureCardSlot>>();
+    reader.addParser<RichLabelParserTemplate<RichLabelFloating>>();
 
     reader.addParser<FastScrollParserTemplate<CardListSupportGray>>();
     reader.addParser<FastScrollParserTemplate<CardsInfoList>>();

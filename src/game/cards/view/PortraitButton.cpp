@@ -15,14 +15,6 @@ namespace {
 constexpr int kPercent = 100;
 constexpr std::string_view kPlainColor = "cs_White";
 
-std::string_view getHpColor(int64_t hp, int64_t maxHp) {
-    if (hp > maxHp)
-        return "cs_BlueTxt02";
-    if (hp > 2 * maxHp / 3)
-        return kPlainColor;
-    return hp > maxHp / 3 ? "cs_yellowTxt03" : "cs_redTxt01";
-}
-
 bool isShown(const IWindow* control) {
     return control && control->isVisible();
 }
@@ -40,6 +32,14 @@ T* findHidden(const IWindow& parent, std::string_view id) {
 }
 
 } // namespace
+
+std::string_view PortraitButton::getHpColor(int64_t hp, int64_t maxHp) {
+    if (hp > maxHp)
+        return "cs_BlueTxt02";
+    if (hp > 2 * maxHp / 3)
+        return kPlainColor;
+    return hp > maxHp / 3 ? "cs_yellowTxt03" : "cs_redTxt01";
+}
 
 void PortraitButton::bindPortraitControls(IWindow& face) {
     m_PicCard = face.find<PictureCard>("m_PicCard");

@@ -28,6 +28,9 @@ public:
     };
     static inline TowerHooks towerHooks; // TODO(tower): fill in
 
+    /// The colour style that tells how hurt a card or hero is.
+    static std::string_view getHpColor(int64_t hp, int64_t maxHp);
+
     virtual void updateUi() = 0;
     /// The button has no timer: its owner calls this to advance the countdown.
     void updateReborn();

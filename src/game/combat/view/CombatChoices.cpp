@@ -1,0 +1,254 @@
+#include "game/combat/view/CombatChoices.h"
+
+#include "base/math/UiMath.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/CombatDetails.h"
+#include "game/combat/view/CombatStage.h"
+#include "game/common/model/SoundMgr.h"
+#include "game/hero/model/HeroData.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+using enum CardContainer;
+
+/// Choosing in the player's stead takes each possible target unless a roll of 0 to 99 is above this.
+constexpr int kHighestTakingRoll = 90;
+
+CombatData* getBattle() {
+    return HandlerCombat::getInstance()->getCombatData();
+}
+
+} // namespace
+
+void CombatChoices::reset() {
+    m_TargetList.clear();
+    m_HandOrder.clear();
+    deselect();
+}
+
+void CombatChoices::cleanTargetList() {
+    if (!getBattle() || isEmpty())
+        return;
+    for (const KEY_VAL& play : std::exchange(m_TargetList, {}))
+        returnToHand(play.key);
+    reset();
+    closeFieldGaps();
+    m_stage.getRowView(CombatSide::Own).paddingToCard(kNoCard);
+    m_stage.getField().scrollToStart();
+}
+
+// What may be chosen
+
+bool CombatChoices::mayChoose() {
+    return getBattle() && !getBattle()->checkCombatState(CombatData::Busy | CombatData::EndReceived) &&
+           !HandlerCombat::getInstance()->checkCombatState(HandlerCombat::AwaitsAnswer);
+}
+
+CombatPlayer& CombatChoices::getOwnPlayer() {
+    return getBattle()->getPlayer(CombatSide::Own);
+}
+
+CombatChoices::TargetKind CombatChoices::getKindOf(int32_t targetId) {
+    const CombatSide side = getBattle()->getPlayerIndexByCardId(targetId);
+    if (isHeroId(targetId))
+        return side == CombatSide::Own ? TargetKind::OwnHero : TargetKind::EnemyHero;
+    const CombatCard* card = getBattle()->getPlayer(side).getCardById(targetId, Field);
+    if (!card || card->isArtifact)
+        return TargetKind::None;
+    return side == CombatSide::Own ? TargetKind::OwnCard : TargetKind::EnemyCard;
+}
+
+CombatChoices::TargetKind CombatChoices::getWantedKind() const {
+    const PanelCardCandidateItem* head = m_stage.getRowView(CombatSide::Own).findCardHead(m_SelectedCardId);
+    const bool isArtifactModel = getBattle() && head && head->getCard().isArtifact();
+    return isArtifactModel ? static_cast<TargetKind>(head->getCard().m_iTarget) : TargetKind::None;
+}
+
+bool CombatChoices::isReady(int32_t cardId) const {
+    const CombatCard* card = mayChoose() ? getOwnPlayer().getCardById(cardId, Hand) : nullptr;
+    return card && card->cd == 0 && !isInFront(cardId);
+}
+
+bool CombatChoices::isInFront(int32_t cardId) const {
+    return std::ranges::count(m_TargetList, cardId, &KEY_VAL::key) > 0;
+}
+
+bool CombatChoices::isInTarget(int32_t id) const {
+    return std::ranges::count(m_TargetList, id, &KEY_VAL::value) > 0;
+}
+
+// Taps
+
+void CombatChoices::onHandCardClicked(const CardData& card) {
+    const auto id = static_cast<int32_t>(card.m_llInsId);
+    if (isReady(id)) {
+        platformLog(LoginLogId::HandCardChosen);
+        if (card.isArtifact())
+            return selectArtifact(id);
+        playCard(id);
+        platformLog(LoginLogId::HandCardPlaced);
+        PlatformLogUtil::getInstance()->logBattleCardUp(HandlerCombat::getInstance()->getLogBattle(), static_cast<int32_t>(m_TargetList.size()));
+    } else if (mayChoose() && isInFront(id)) {
+        takeBack(id);
+    } else if (getBattle()) {
+        showCombatDetails(card);
+    }
+}
+
+void CombatChoices::onFieldCardClicked(const CardData& card) {
+    if (!insertTarget(static_cast<int32_t>(card.m_llInsId)))
+        showCombatDetails(card);
+}
+
+void CombatChoices::onHeroClicked(const HeroData& hero) {
+    if (!insertTarget(hero.m_nInstId))
+        showCombatDetails(hero);
+}
+
+// Choosing
+
+void CombatChoices::rememberHandOrder() {
+    if (m_HandOrder.empty())
+        m_HandOrder = getOwnPlayer().copyCardList(Hand);
+}
+
+void CombatChoices::playCard(int32_t cardId) {
+    rememberHandOrder();
+    m_TargetList.push_back({cardId, kNoCard});
+    m_SelectedCardId = cardId;
+    getOwnPlayer().moveCard(cardId, Hand, Field);
+    m_stage.getField().addCard(CombatSide::Own, *getOwnPlayer().getCardById(cardId));
+    SoundMgr::getInstance()->playEffect(fx::kPlayCardSound);
+    closeFieldGaps();
+    m_stage.updateUi();
+    m_stage.getField().scrollToCard(cardId);
+}
+
+void CombatChoices::selectArtifact(int32_t cardId) {
+    rememberHandOrder();
+    m_TargetList.push_back({cardId, kNoCard});
+    m_SelectedCardId = cardId;
+    closeFieldGaps();
+
+    const TargetKind wanted = getWantedKind();
+    const auto isWanted = [&](const auto& card) { return wanted != TargetKind::None && getKindOf(card.first) == wanted; };
+    const bool hasTarget = wanted == TargetKind::OwnHero || wanted == TargetKind::EnemyHero ||
+                           std::ranges::any_of(m_stage.getField().getCards(), isWanted);
+    m_stage.getRowView(CombatSide::Own).paddingToCard(hasTarget ? kNoCard : cardId);
+    m_stage.updateUi();
+}
+
+bool CombatChoices::insertTarget(int32_t targetId) {
+    const TargetKind wanted = getWantedKind();
+    if (wanted == TargetKind::None || getKindOf(targetId) != wanted)
+        return false;
+    std::erase_if(m_TargetList, [this](const KEY_VAL& play) { return play.key == m_SelectedCardId; });
+    m_TargetList.push_back({m_SelectedCardId, targetId});
+    deselect();
+    m_stage.updateUi();
+    return true;
+}
+
+void CombatChoices::takeBack(int32_t cardId) {
+    m_stage.getField().scrollToCard(cardId);
+    returnToHand(cardId);
+    closeFieldGaps();
+    SoundMgr::getInstance()->playEffect(fx::kAddToHandSound);
+    // An artifact that was aimed at the card is free again too.
+    std::erase_if(m_TargetList, [=](const KEY_VAL& play) { return play.key == cardId || play.value == cardId; });
+    if (m_SelectedCardId == cardId)
+        deselect();
+    m_stage.updateUi();
+    m_stage.getRowView(CombatSide::Own).paddingToCard(kNoCard);
+}
+
+void CombatChoices::returnToHand(int32_t cardId) {
+    if (!getOwnPlayer().moveCard(cardId, Field, Hand))
+        return;
+    getOwnPlayer().sortCards(Hand, m_HandOrder);
+    m_stage.removeCard(cardId);
+}
+
+void CombatChoices::closeFieldGaps() {
+    m_stage.leftPaddingBattle(CombatSide::Own, getOwnPlayer());
+    m_stage.updateBattleCardsPos(CombatSide::Own);
+}
+
+bool CombatChoices::chooseAny() {
+    const std::vector<int32_t> hand = getOwnPlayer().copyCardList(Hand);
+    for (const int32_t id : hand) {
+        if (isReady(id) && !getOwnPlayer().getCardById(id)->isArtifact) {
+            playCard(id);
+            return true;
+        }
+    }
+    for (const int32_t id : hand) {
+        m_SelectedCardId = id;
+        if (isReady(id) && aimAtRandom())
+            return true;
+    }
+    deselect();
+    return false;
+}
+
+bool CombatChoices::aimAtRandom() {
+    const auto tryTarget = [this](int32_t id) {
+        return UiMath::random(0, 100) <= kHighestTakingRoll && !isInTarget(id) && insertTarget(id);
+    };
+    return std::ranges::any_of(m_stage.getField().getCards(), [&](const auto& card) { return tryTarget(card.first); }) ||
+           std::ranges::any_of(kCombatSides, tryTarget, heroIdOf);
+}
+
+// Sending
+
+bool CombatChoices::onContinueCombat(bool isAuto) {
+    std::vector<KEY_VAL> plays = m_TargetList;
+    std::erase_if(plays, [](const KEY_VAL& play) {
+        return play.value == kNoCard && getOwnPlayer().getCardById(play.key)->isArtifact;
+    });
+    if (!HandlerCombat::getInstance()->requestContinueCombat({plays}, isAuto))
+        return false;
+
+    PanelCombatCandidate& hand = m_stage.getRowView(CombatSide::Own);
+    hand.paddingToCard(kNoCard);
+    if (!getBattle()->checkCombatState(CombatData::Busy)) {
+        hand.leftPadding(getOwnPlayer());
+        hand.updateCardsPos();
+    }
+    // The arena's next script plays the cards from the hand again, so there they are taken back when it comes.
+    if (!getBattle()->isArena())
+        reset();
+    deselect();
+    m_stage.enableBattleScrolling(false);
+    m_stage.getField().scrollToStart();
+    return true;
+}
+
+// Marks
+
+void CombatChoices::updateUi() {
+    std::vector<int32_t> chosen;
+    for (const KEY_VAL& play : m_TargetList)
+        chosen.push_back(play.key);
+    PanelCombatCandidate& hand = m_stage.getRowView(CombatSide::Own);
+    hand.enableCardCandidates(kNoCard);
+    hand.showActiveEffects(mayChoose());
+    hand.grayCardCandidates(chosen, m_SelectedCardId);
+    updateBattleCheck();
+}
+
+void CombatChoices::updateBattleCheck() {
+    const TargetKind wanted = getWantedKind();
+    const auto markOf = [&](int32_t id) {
+        return choiceMarkOf(isInTarget(id), wanted != TargetKind::None && getKindOf(id) == wanted);
+    };
+    for (const CombatSide side : kCombatSides)
+        m_stage.getHeroView(side).setBattleHeroFlag(markOf(heroIdOf(side)));
+    for (const auto& [id, card] : m_stage.getField().getCards())
+        fx::showChoiceMark(card.button, markOf(id));
+}
+
+} // namespace qf

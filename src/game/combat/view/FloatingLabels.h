@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/combat/model/CombatTypes.h"
+#include "game/combat/view/ClonePool.h"
+#include "gui/controls/RichLabel.h"
+
+#include <map>
+
+namespace qf {
+
+class RichLabelFloating : public RichLabel {
+public:
+    QF_RTTI(RichLabelFloating, RichLabel);
+};
+
+/// The signed numbers of one kind that float over cards and heroes: at most one over each.
+class FloatingLabels {
+public:
+    struct Colors {
+        std::string_view text;
+        std::string_view outline;
+    };
+
+    struct Kind {
+        const char* name;
+        Colors gain;
+        Colors loss;
+    };
+
+    static constexpr Kind kHp{"hp", {"cs_GreenTxt02", "cs_GreenTxt03"}, {"cs_redTxt01", "cs_redTxt02"}};
+    static constexpr Kind kAtk{"atk", {"cs_BlueTxt02", "cs_BlueTxt03"}, {"cs_line_color_09", "cs_line_color_13"}};
+
+    explicit FloatingLabels(const Kind& kind) : m_kind(kind) {}
+
+    void bind(RichLabelFloating* sample);
+    void reset();
+
+    /// Hidden, and centred on the target. A card that has a label already gets that one again, with the new number.
+    RichLabelFloating* checkOut(const CombatChangeValue& value, IWindow& parent, const IWindow* target);
+    void checkIn(int32_t cardId);
+
+    /// "+5" or "-5". No change at all takes the sign that its flags ask for.
+    static std::string formatChange(const CombatChangeValue& value);
+
+private:
+    const Kind& m_kind;
+    ClonePool<RichLabelFloating> m_pool;
+    std::map<int32_t, RichLabelFloating*> m_labels;
+};
+
+} // namespace qf

@@ -1,0 +1,120 @@
+// The animations of a side's hand, bag and graveyard.
+
+#include "base/math/UiMath.h"
+#include "game/combat/model/CombatPlayer.h"
+#include "game/combat/view/PanelCombatCandidate.h"
+#include "gui/controls/List.h"
+#include "gui/controls/Picture.h"
+#include "gui/core/CoordinateUtil.h"
+
+namespace qf {
+namespace {
+
+// Drawn cards leave the bag one by one, are shown beside their places, and drop into the hand together.
+constexpr float kDrawInterval = 0.1f;
+constexpr float kDrawRiseSeconds = 0.17f;
+constexpr float kDrawShowSeconds = 0.24f;
+constexpr float kDrawDropSeconds = 0.048f;
+constexpr float kDrawShowDistance = 107;
+constexpr float kDrawShowDepth = 10;
+
+constexpr float kBanishedPause = 0.5f;
+constexpr float kCdCountSeconds = 0.18f;
+
+ActionPtr createBanishAct(IWindow* head, std::string_view sprite) {
+    return act::sequence(act::combine(fx::sprite(head, sprite), fx::skillSound(fx::kBanish)), act::delay(kBanishedPause));
+}
+
+} // namespace
+
+ActionPtr PanelCombatCandidate::createCardFromBagToCandidateAct(const CombatCard& card, CombatSide side, int32_t position,
+                                                                int32_t order, int32_t remaining, ActionId id, int32_t handCount) {
+    PanelCardCandidateItem* head = checkOutCardHead(card.getCardData(), position, getBagTop());
+    if (!head)
+        return nullptr;
+    pinToTopPanel(head);
+    head->setRotation(0, UiMath::PI, 0);
+
+    fitHand(std::min(handCount, kHandSize));
+    const float overhang = m_PanelCandidateCard->getWidth() - m_ListCardCandidate->getWidth();
+    m_ListCardCandidate->getContentSize();
+    m_ListCardCandidate->setScrollPosition(std::max(overhang, 0.0f), 0, 0);
+
+    const Vector3 start = head->getPosition();
+    const Vector3 place = start + CoordinateUtil::getScreenPositionCenter(getPicAdore(position)) - CoordinateUtil::getScreenPositionCenter(head);
+    const Vector3 shown = place + Vector3{0, side == CombatSide::Own ? -kDrawShowDistance : kDrawShowDistance, kDrawShowDepth};
+    return fx::withId(id, act::sequence(
+        order > 0 ? act::delay(static_cast<float>(order) * kDrawInterval) : nullptr,
+        act::combine(act::load(head, "animation_chuka"), act::moveTo(head, start, shown, kDrawRiseSeconds), act::sound("sound/effect/draw_card.mp3")),
+        act::delay(static_cast<float>(remaining) * kDrawInterval + kDrawShowSeconds),
+        act::combine(act::moveTo(head, shown, place, kDrawDropSeconds), act::sound(fx::kAddToHandSound))));
+}
+
+ActionPtr PanelCombatCandidate::createCardFromDeadToCandidateAct(const CombatCard& card, int32_t position, ActionId id) {
+    PanelCardCandidateItem* head = checkOutCardHead(card.getCardData(), position, m_BtnCardDead);
+    if (!head)
+        return nullptr;
+    pinToTopPanel(head);
+    fx::setDepth(head, fx::kRisenDepth);
+    return fx::withId(id, act::sequence(fx::sprite(head, fx::kRevive), fx::moveOnto(head, getPicAdore(position), fx::kSlideSeconds)));
+}
+
+ActionPtr PanelCombatCandidate::createCardFromCandidateToDeadAct(const CombatCard& card, ActionId id) {
+    PanelCardCandidateItem* head = findCardHead(card.id);
+    if (!head)
+        return nullptr;
+    pinToTopPanel(head);
+    return fx::withId(id, act::sequence(fx::moveOnto(head, m_BtnCardDead, fx::kBurySeconds), act::show(head, false), createDeadShowingAct(card, id)));
+}
+
+ActionPtr PanelCombatCandidate::createDeadShowingAct(const CombatCard& card, ActionId id) {
+    ButtonCardHead* head = m_DeadCardHead.get();
+    present(*head, card, m_BtnCardDead);
+    head->setVisible(false);
+    return fx::withId(id, act::combine(act::show(head), act::load(head, "animation_death2")));
+}
+
+ActionPtr PanelCombatCandidate::createCardFromDeadToBagAct(const CombatCard& card, ActionId id) {
+    ButtonCardHead* head = m_DeadCardHead.get();
+    present(*head, card, m_BtnCardDead);
+    fx::setDepth(head, fx::kRisenDepth);
+    return fx::withId(id, act::sequence(fx::sprite(head, fx::kRevive), fx::moveOnto(head, getBagTop(), fx::kToBagSeconds)));
+}
+
+ActionPtr PanelCombatCandidate::createRemoveBagCardAct(const CombatCard& card, ActionId id) {
+    present(*m_BagCardHead, card, getBagTop());
+    return fx::withId(id, createBanishAct(m_BagCardHead.get(), fx::kBanish));
+}
+
+ActionPtr PanelCombatCandidate::createRemoveCandidateCardAct(int32_t cardId, ActionId id) {
+    PanelCardCandidateItem* head = findCardHead(cardId);
+    if (!head)
+        return nullptr;
+    return fx::withId(id, createBanishAct(head, head->getCard().isArtifact() ? fx::kConsume : fx::kBanish));
+}
+
+ActionPtr PanelCombatCandidate::createCdChangeAct(int32_t position, int32_t oldCd, int32_t newCd, ActionId id) {
+    PanelCardCandidateItem* head = findCardHeadByIndex(position);
+    if (!head)
+        return nullptr;
+    const bool rises = newCd > oldCd;
+    const std::string_view effect = rises ? fx::kCoolDownUp : fx::kCoolDownDown;
+    auto* label = head->getButton().find<RichLabel>("m_LblCd");
+    fx::resetPulse(label);
+    auto count = std::make_unique<ActionNumberChange>(label, oldCd, newCd, kCdCountSeconds);
+    count->look.countingColor = rises ? "cs_redTxt01" : "cs_GreenTxt02";
+    return fx::withId(id, act::sequence(act::combine(fx::skillSound(effect), fx::sprite(head, effect)),
+                                        act::combine(std::move(count), act::load(label, "animation_costchange"))));
+}
+
+ActionPtr PanelCombatCandidate::createLeftPaddingAct(const CombatPlayer& player, ActionId id) {
+    auto slides = act::combine();
+    for (const auto& [cardId, head] : m_CardHeads) {
+        const int32_t position = player.getCardIndex(CardContainer::Hand, cardId);
+        if (position != head.index)
+            slides->addAction(fx::moveOnto(head.item, getPicAdore(position), fx::kSlideSeconds));
+    }
+    return fx::withId(id, std::move(slides));
+}
+
+} // namespace qf
