@@ -43,6 +43,9 @@ def plan(sources):
             catalogs.add_texts("en_us", script.texts(), path)
             for name, text in script.files():
                 yield f"configs/{name}", partial(tables.convert_written, name, text), path
+        elif parts[0] == "actions" and path.suffix == ".py":
+            for name, text in load_script(path, root).files():
+                yield f"actions/{name}", partial(str.encode, text), path
         elif parts == ["pictures.txt"]:
             pictures.add_map(path)
         elif parts == ["animations.txt"]:

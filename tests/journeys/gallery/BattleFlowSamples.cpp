@@ -1,3 +1,5 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "sandbox/server/answers/Combat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "tests/journeys/gallery/Gallery.h"
@@ -9,6 +11,11 @@ void addBattleFlowSamples(Gallery& gallery) {
         MsgBoxCombatLoading::getInstance()->loadingBegin();
         MsgBoxCombatLoading::getInstance()->loadingProgress(6);
         game.wait(0.5f);
+    });
+    gallery.add("ScreenCombat", [](JourneyTest& game) {
+        HandlerCombat::getInstance()->requestCustomCombat(kFullFieldFight);
+        game.await("RichLabelFloating");
+        game.wait(0.2f);
     });
     gallery.add("ScreenCommonVideo", [](JourneyTest& game) {
         const PanelCommonVideo::Video::Player first{1, 1, "Maribel", 30};

@@ -7,30 +7,30 @@ MAX_LEVEL, TALENT_TYPES, MAX_TALENT_LEVEL = 15, 12, 10
 
 Skill = namedtuple("Skill", "name icon effect base step text")
 SKILLS = dict(enumerate((Skill(*row) for row in [
-    ("Fireball", "flame", "burst", 15, 25, "Deals #0 damage to a random enemy."),
-    ("Frost Lance", "frost", "bolt", 10, 20, "Deals #0 damage to the enemy opposite, and may freeze it."),
+    ("Fireball", "flame", "fire", 15, 25, "Deals #0 damage to a random enemy."),
+    ("Frost Lance", "frost", "frost", 10, 20, "Deals #0 damage to the enemy opposite, and may freeze it."),
     ("Chain Lightning", "energy", "bolt", 5, 15, "Deals #0 damage to three random enemies."),
-    ("Mend", "heart", "rise", 20, 25, "Heals the most wounded ally by #0."),
-    ("Bulwark", "shield", "rise", 10, 15, "Takes #0 less damage from each attack."),
-    ("Battle Cry", "banner", "rise", 10, 15, "Allies of the same race gain #0 attack."),
-    ("Venom", "potion_green", "burst", 10, 15, "Poisons an enemy, which loses #0 health each round."),
+    ("Mend", "heart", "heal", 20, 25, "Heals the most wounded ally by #0."),
+    ("Bulwark", "shield", "ward", 10, 15, "Takes #0 less damage from each attack."),
+    ("Battle Cry", "banner", "ward", 10, 15, "Allies of the same race gain #0 attack."),
+    ("Venom", "potion_green", "hex", 10, 15, "Poisons an enemy, which loses #0 health each round."),
     ("Life Drain", "drop", "slash", 10, 20, "Steals #0 health from the enemy opposite."),
-    ("Firestorm", "gem_red", "burst", 5, 15, "Deals #0 damage to all enemies."),
-    ("Prayer", "star", "rise", 20, 30, "Heals your hero by #0."),
-    ("Curse", "skull", "burst", 15, 25, "Deals #0 damage to the enemy hero."),
-    ("Renewal", "potion", "rise", 10, 15, "Heals all allies by #0."),
+    ("Firestorm", "gem_red", "fire", 5, 15, "Deals #0 damage to all enemies."),
+    ("Prayer", "star", "heal", 20, 30, "Heals your hero by #0."),
+    ("Curse", "skull", "hex", 15, 25, "Deals #0 damage to the enemy hero."),
+    ("Renewal", "potion", "heal", 10, 15, "Heals all allies by #0."),
     ("Cleave", "sword", "slash", 25, 5, "Also strikes the target's neighbours for #0% damage."),
     ("Riposte", "battle", "slash", 10, 20, "Deals #0 damage to each attacker."),
-    ("Evasion", "quill", "rise", 15, 3, "Has a #0% chance to dodge an attack."),
-    ("Frenzy", "hammer", "rise", 10, 10, "Gains #0 attack whenever it is hurt."),
+    ("Evasion", "quill", "ward", 15, 3, "Has a #0% chance to dodge an attack."),
+    ("Frenzy", "hammer", "ward", 10, 10, "Gains #0 attack whenever it is hurt."),
     ("Ambush", "eye", "slash", 30, 30, "Deals #0 extra damage with its first attack."),
-    ("Regrowth", "gem_green", "rise", 15, 25, "Recovers #0 health each round."),
-    ("Rebirth", "hourglass", "rise", 25, 3, "Has a #0% chance to return to your hand when it falls."),
-    ("Spell Ward", "rune", "rise", 20, 15, "Takes #0 less damage from each spell."),
-    ("Weaken", "orb", "burst", 5, 10, "The enemy opposite loses #0 attack."),
-    ("Stoneskin", "armor", "rise", 30, 40, "Enters the battle with #0 extra health."),
+    ("Regrowth", "gem_green", "heal", 15, 25, "Recovers #0 health each round."),
+    ("Rebirth", "hourglass", "ward", 25, 3, "Has a #0% chance to return to your hand when it falls."),
+    ("Spell Ward", "rune", "ward", 20, 15, "Takes #0 less damage from each spell."),
+    ("Weaken", "orb", "hex", 5, 10, "The enemy opposite loses #0 attack."),
+    ("Stoneskin", "armor", "ward", 30, 40, "Enters the battle with #0 extra health."),
     ("Deadly Aim", "search", "slash", 20, 4, "Has a #0% chance to deal double damage."),
-    ("Last Rites", "scroll", "burst", 20, 30, "Deals #0 damage to three enemies when it falls."),
+    ("Last Rites", "scroll", "hex", 20, 30, "Deals #0 damage to three enemies when it falls."),
 ]), 1))
 TALENT_CONDITIONS = [
     "When your hero falls below half health.",
@@ -42,7 +42,17 @@ BUFFS = ["flame", "sparkle", "aura"]
 MONSTERS = ["Bandit Chief", "Marsh Hag", "Warden of the Gate", "Bone Collector", "Ashen Warlord", "The Hollow Queen"]
 
 # The sandbox's battles know its id.
-PLAIN_ATTACK = dict(id=100, ani_src_caster="animation_attack", ani_dest_caster="animation_attack2")
+STRIKE = dict(ani_src_caster="animation_attack", ani_dest_caster="animation_attack2")
+FLINCH = dict(ani_src_target="animation_beaten", ani_dest_target="animation_beaten2")
+SPELL = dict(ani_src_caster="animation_castmagic2", ani_dest_caster="animation_castmagic2", sprite_caster="skill_cast",
+             sound_caster="cast")
+PLAIN_ATTACK = dict(id=100, sprite_target="skill_slash", sound_target="slash", **STRIKE, **FLINCH)
+
+
+def action(kind, effect):
+    """An effect names a sprite of animations.txt and a sound of sounds.txt."""
+    motions = {**STRIKE, **FLINCH} if effect == "slash" else SPELL if effect in ("heal", "ward") else {**SPELL, **FLINCH}
+    return dict(id=kind, sprite_target=f"skill_{effect}", sound_target=effect, **motions)
 
 
 def levels(top=MAX_LEVEL, types=len(SKILLS)):
@@ -85,7 +95,7 @@ def files():
              m_sClientIcon=f"icon_{skill.icon}", m_iMaxLvl=MAX_LEVEL)
         for kind, skill in SKILLS.items()
     )
-    actions = [dict(id=kind, sprite_target=f"fx_{skill.effect}") for kind, skill in SKILLS.items()]
+    actions = [action(kind, skill.effect) for kind, skill in SKILLS.items()]
     yield "Skill.xml", xml_table([*actions, PLAIN_ATTACK], "Skill")
     yield "Buff.xml", xml_table((dict(id=id, sprite=f"fx_{name}") for id, name in enumerate(BUFFS, 1)), "Buff")
     yield "MonsterName.xml", xml_table(

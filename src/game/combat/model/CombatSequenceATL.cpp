@@ -42,6 +42,7 @@ void CombatSequenceATL::startStep() {
     m_view.cleanTargetList();
     m_view.updateUi();
     m_player.start(m_data.takeStep());
+    m_moments.push_back(CombatMoment::StepPlayed);
 }
 
 void CombatSequenceATL::onSequencePlayed() {

@@ -60,6 +60,7 @@ enum class CombatMoment {
     CardDied,
     HeroSkill,
     HeroInnate,
+    StepPlayed,     ///< The screen and the model agree.
     SequencePlayed, ///< Every step received so far has been shown.
     Left,           ///< The result has been dismissed. The model is there until the listeners return.
 };

@@ -21,7 +21,7 @@ public:
     bool initialize() override;
     void onPostExitScreen() override;
 
-    using CombatStage::reset;
+    using ScreenPanel::reset;
     void reset(CombatData& data) override;
     void resetSpeed() override { m_speed.resetSpeed(); }
     void updateUi() override;

@@ -1,0 +1,288 @@
+// The battle screen, watched and played by touch.
+
+#include "base/StringBuilder.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/PanelCombat.h"
+#include "game/hero/view/ButtonHeros.h"
+#include "game/role/model/HandlerRole.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/Combat.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/combat/Figures.h"
+#include "sandbox/server/combat/FixedScripts.h"
+#include "sandbox/server/combat/ScriptWriter.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using enum CardContainer;
+
+std::string figureOf(const IWindow& window, std::string_view label) {
+    return window.find(label)->getShownText();
+}
+
+class BattleScreenJourney : public JourneyTest, public IEventDispatcher {
+protected:
+    static constexpr int32_t kShortFight = 1;
+    // The own hand of `dealHand`, and the enemy's one card
+    static constexpr int32_t kReady = 10, kAlsoReady = 11, kCooling = 12, kCardCharm = 13, kHeroCurse = 14, kFoe = 30;
+
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        combat.registerEvent(HandlerCombatEvent::COMBAT_MOMENT, this, [this](const HandlerCombatEvent& event) {
+            if (event.moment == CombatMoment::StepPlayed)
+                expectScreenShowsModel();
+        });
+    }
+
+    static PanelCombat& panel() { return *PanelCombat::getInstance(); }
+    CombatData& battle() const { return *combat.getCombatData(); }
+    CombatPlayer& own() const { return battle().getPlayer(CombatSide::Own); }
+
+    void expectScreenShowsModel() {
+        SCOPED_TRACE(formatText("after step #0", ++numSteps));
+        size_t numOnField = 0;
+        for (const CombatSide side : kCombatSides) {
+            const CombatPlayer& player = battle().getPlayer(side);
+            const PanelCombatCandidate& row = panel().getRowView(side);
+            EXPECT_EQ(figureOf(*panel().getHeroView(side).getButton(), "m_LblHp"), formatText("#0/#1", player.hp, player.hpmax));
+            EXPECT_EQ(row.getBagTop()->isVisible(), player.getNumCards(Bag) > 0);
+            EXPECT_EQ(row.getDeadButton()->isVisible() ? row.getDeadButton()->getCardData().m_llInsId : kNoCard,
+                      player.getLastDeadCard() ? player.getLastDeadCard()->id : kNoCard);
+            for (const int32_t id : player.getCardIds(Hand)) {
+                ASSERT_NE(row.findCardHead(id), nullptr) << id;
+                EXPECT_EQ(figureOf(row.findCardHead(id)->getButton(), "m_LblCd"), std::to_string(player.getCardById(id)->cd));
+            }
+            for (const int32_t id : player.getCardIds(Field)) {
+                const ButtonCard* button = panel().getField().findButton(id);
+                ASSERT_NE(button, nullptr) << id;
+                EXPECT_EQ(figureOf(*button, "m_LblHp"), std::to_string(player.getCardById(id)->hp));
+                EXPECT_EQ(figureOf(*button, "m_LblAtk"), std::to_string(player.getCardById(id)->atk));
+                EXPECT_NEAR(button->getPosition().z, 0, 0.01f);
+                ++numOnField;
+            }
+        }
+        EXPECT_EQ(panel().getField().getCards().size(), numOnField);
+    }
+
+    bool awaitTurn() { return driver().awaitThat("the player's turn", CombatChoices::mayChoose); }
+
+    /// Both sides as the battle left them.
+    std::array<CombatPlayer, 2> awaitEnd() {
+        std::array<CombatPlayer, 2> sides;
+        Subscriptions watch{*this};
+        bool hasEnded = false;
+        watch.listen(combat, HandlerCombatEvent::COMBAT_MOMENT, [&](const HandlerCombatEvent& event) {
+            if (event.moment == CombatMoment::SequencePlayed && battle().checkCombatState(CombatData::Over)) {
+                expectScreenShowsModel();
+                sides = {own(), battle().getPlayer(CombatSide::Enemy)};
+                hasEnded = true;
+            }
+        });
+        constexpr float kLongestBattle = 300;
+        driver().awaitThat("the battle's end", [&] { return hasEnded; }, kLongestBattle);
+        return sides;
+    }
+
+    void leave() {
+        wait(1);
+        if (isShown("MsgBoxCombatResult"))
+            back();
+        awaitGone("PanelCombat");
+    }
+
+    /// Opens a fight at the player's turn. The server then keeps silent.
+    void dealHand(CombatType type) {
+        const Figures& figures = figuresOf(sandbox());
+        std::vector<Figures::Card> cards = {figures.makeCard(kReady, 110), figures.makeCard(kAlsoReady, 210), figures.makeCard(kCooling, 310),
+                                            figures.makeCard(kCardCharm, artifactAimedAt(1), true),
+                                            figures.makeCard(kHeroCurse, artifactAimedAt(4), true)};
+        Json::Value first = figures.describe({.name = "Maribel", .level = 30, .heroDefId = 101}, cards);
+        for (Json::Value& card : first["cards"]) {
+            card["cd"] = card["id"] == kCooling ? 2 : 0;
+            first["hcards"].append(card["id"]);
+        }
+        Json::Value second = figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {figures.makeCard(kFoe, 410)});
+        second["bcards"].append(kFoe);
+
+        ScriptWriter script;
+        script.add(ScriptWriter::Begin, {{"type", static_cast<int>(type)}, {"players", ScriptWriter::list<Json::Value>({first, second})}});
+        script.add(ScriptWriter::Round, {{"side", 0}, {"round", 1}});
+        sandbox().messages().once([text = script.take()](Session& session, const MsgRequestCustomCombat&) { sendScript(session, text); });
+        sandbox().messages().once([](Session&, const MsgContinueCombatReq&) {});
+        combat.setCombatState(HandlerCombat::AutoChosen, false);
+        combat.requestCustomCombat(kShortFight);
+        ASSERT_TRUE(awaitTurn());
+    }
+
+    static int32_t artifactAimedAt(int targetKind) {
+        for (int32_t defId = 20101; defId < 20700; defId += 100) {
+            if (CombatCard{.defId = defId, .isArtifact = true}.getCardData().m_iTarget == targetKind)
+                return defId;
+        }
+        ADD_FAILURE() << "no sample artifact has the target " << targetKind;
+        return 0;
+    }
+
+    void tapOn(IWindow* window) {
+        driver().tapAt(window->toScreen(window->getSize() / 2));
+        wait(0.1f);
+    }
+    void tapHand(int32_t cardId) { tapOn(panel().getRowView(CombatSide::Own).findCardHead(cardId)); }
+
+    std::vector<KEY_VAL> awaitSentChoices() {
+        driver().awaitThat("the choices", [this] { return !sandbox().messages().received<MsgContinueCombatReq>().empty(); });
+        const auto sent = sandbox().messages().received<MsgContinueCombatReq>();
+        return sent.empty() ? std::vector<KEY_VAL>{} : sent.back().choices;
+    }
+
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    int numSteps = 0;
+};
+
+TEST_F(BattleScreenJourney, ShowsTheModelsNumbersAfterEveryOperation) {
+    MsgRequestCustomCombat request;
+    request.combatId = kEveryOperationFight;
+    combat.requestFight(request, "Win within 20 rounds");
+    await("PanelCombat");
+    for (int frame = 100; needsPixels && combat.getCombatData() && battle().hasSteps(); ++frame) {
+        wait(0.45f);
+        shot(std::to_string(frame));
+    }
+    EXPECT_EQ(awaitEnd()[1].hp, 0);
+    EXPECT_GT(numSteps, 50);
+}
+
+TEST_F(BattleScreenJourney, SendsTheCardsAndTargetsThatThePlayerChose) {
+    dealHand(CombatType::Custom);
+    expect("m_BtnSkip", "End Turn");
+    shot("turn");
+
+    // With no card on the field the charm has nothing to aim at.
+    tapHand(kCardCharm);
+    await("m_PanelArtifactTip");
+    shot("hint");
+    tapHand(kCardCharm);
+    EXPECT_FALSE(isShown("m_PanelArtifactTip"));
+
+    const std::vector<int32_t> hand = own().copyCardList(Hand);
+    tapHand(kReady);
+    tapHand(kAlsoReady);
+    tapHand(kReady);
+    EXPECT_EQ(panel().getBattleCardIndex(kAlsoReady), 0);
+    tapHand(kAlsoReady);
+    EXPECT_EQ(own().getCardIds(Hand), hand);
+
+    tapHand(kCooling);
+    await("MsgBoxCardView");
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused));
+    back();
+    awaitGone("MsgBoxCardView");
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused));
+
+    tapHand(kAlsoReady);
+    tapHand(kCardCharm);
+    EXPECT_FALSE(panel().getField().findButton(kFoe)->find("m_PanelFlag")->isVisible());
+    tapOn(panel().getField().findButton(kAlsoReady));
+    tapHand(kHeroCurse);
+    await("m_PanelTargetHero/m_SpriteOffered");
+    shot("aiming");
+    tap("m_PanelTargetHero/m_BtnHero");
+    expect("m_BtnSkip", "Fight");
+    tap("m_BtnSkip");
+    EXPECT_THAT(awaitSentChoices(), ElementsAre(KEY_VAL{kAlsoReady, kNoCard}, KEY_VAL{kCardCharm, kAlsoReady},
+                                                KEY_VAL{kHeroCurse, heroIdOf(CombatSide::Enemy)}));
+    EXPECT_THAT(own().getCardIds(Field), ElementsAre(kAlsoReady));
+    expectScreenShowsModel();
+}
+
+TEST_F(BattleScreenJourney, PlaysAFightByHandAndThenByItself) {
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    forceOutcome(sandbox(), true);
+    combat.requestCustomCombat(kShortFight);
+    for (int turn = 0; turn < 4 && awaitTurn() && own().getNumCards(Field) == 0; ++turn) {
+        for (const int32_t id : own().copyCardList(Hand)) {
+            if (own().getCardById(id)->cd == 0 && !own().getCardById(id)->isArtifact)
+                tapHand(id);
+        }
+        tap("m_BtnSkip");
+        wait(0.1f);
+    }
+    ASSERT_TRUE(awaitTurn());
+    back();
+    tap("m_BtnSpeedUp");
+    tap("m_BtnAuto");
+    awaitEnd();
+    EXPECT_TRUE(combat.isWon());
+    leave();
+}
+
+TEST_F(BattleScreenJourney, EndsAlikeAtEachSpeedAndWhenSkipped) {
+    // A damaged setting counts as the first speed.
+    const std::string speedKey = formatText(CombatSpeed::SPEED_UP_KEY, HandlerRole::getInstance()->getPlayerId());
+    Cache::setInt(speedKey, -3);
+    const auto play = [this](std::string_view button, float timeScale) {
+        combat.requestCustomCombat(kEveryOperationFight);
+        driver().awaitThat("a round", [this] { return combat.getCombatData() && battle().getRound() == 1; });
+        wait(1);
+        if (!button.empty())
+            tap(button);
+        EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, timeScale);
+        const auto sides = button == "m_BtnSkip" ? std::array{own(), battle().getPlayer(CombatSide::Enemy)} : awaitEnd();
+        leave();
+        return sides;
+    };
+    const auto calm = play("", 1.4f);
+    EXPECT_EQ(play("m_BtnSpeedUp", 2.5f), calm);
+    EXPECT_EQ(Cache::getInt(speedKey), 1);
+    EXPECT_EQ(play("m_BtnSkip", 2.5f), calm);
+}
+
+TEST_F(BattleScreenJourney, ShowsAReplayWithoutAskingAnything) {
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    combat.requestVideoFightLog(1, 2);
+    driver().awaitThat("the third round", [this] { return combat.getCombatData() && battle().getRound() == 3; });
+    EXPECT_FALSE(driver().find("m_BtnAuto")->isEnabled());
+    expect("m_BtnSkip", "Skip");
+    tap("m_BtnSpeedUp");
+    awaitEnd();
+    EXPECT_TRUE(sandbox().messages().received<MsgContinueCombatReq>().empty());
+    leave();
+}
+
+TEST_F(BattleScreenJourney, LeavesWhenTheConnectionIsLostInMidAnimation) {
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    combat.requestCustomCombat(kShortFight);
+    ASSERT_TRUE(awaitTurn());
+    tap("m_BtnSkip");
+    await("PanelCombat/m_PicBack");
+    sandbox().messages().cut();
+    awaitGone("PanelCombat");
+    EXPECT_EQ(combat.getCombatData(), nullptr);
+    wait(2);
+}
+
+TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
+    dealHand(CombatType::Arena);
+    battle().setCombatState(CombatData::ArenaAuto, true);
+    panel().startSimulatorCombat();
+    const std::vector<KEY_VAL> sent = awaitSentChoices();
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2), ElementsAre(KEY_VAL{kReady, kNoCard}, KEY_VAL{kAlsoReady, kNoCard}));
+    panel().cleanTargetList();
+    EXPECT_EQ(own().getNumCards(Field), 0);
+}
+
+TEST(BattleScreenRules, FitTheArenasTimeAndGiveANumberOneSign) {
+    EXPECT_EQ(CombatSpeed::getArenaTimeScale(100, 30), 4.8f);
+    EXPECT_EQ(CombatSpeed::getArenaTimeScale(60, 30), 3);
+    EXPECT_EQ(CombatSpeed::getArenaTimeScale(40, 30), 2.5f);
+    EXPECT_EQ(FloatingLabels::formatChange({.change = -5}), "-5");
+    EXPECT_EQ(FloatingLabels::formatChange({.change = 5}), "+5");
+}
+
+} // namespace
+} // namespace qf
