@@ -38,7 +38,7 @@ TALENT_CONDITIONS = [
     "From the eighth round on.",
     "When two of your cards have fallen.",
 ]
-BUFFS = ["flame", "sparkle", "aura"]
+BUFFS = ["buff_burning", "fx_sparkle", "fx_aura"]
 MONSTERS = ["Bandit Chief", "Marsh Hag", "Warden of the Gate", "Bone Collector", "Ashen Warlord", "The Hollow Queen"]
 
 # The sandbox's battles know its id.
@@ -97,7 +97,7 @@ def files():
     )
     actions = [action(kind, skill.effect) for kind, skill in SKILLS.items()]
     yield "Skill.xml", xml_table([*actions, PLAIN_ATTACK], "Skill")
-    yield "Buff.xml", xml_table((dict(id=id, sprite=f"fx_{name}") for id, name in enumerate(BUFFS, 1)), "Buff")
+    yield "Buff.xml", xml_table((dict(id=id, sprite=name) for id, name in enumerate(BUFFS, 1)), "Buff")
     yield "MonsterName.xml", xml_table(
         dict(m_sKey=f"monster_{id}", m_sDisplayName=f"MONSTER_NAME_{id}") for id, _ in enumerate(MONSTERS, 1)
     )
