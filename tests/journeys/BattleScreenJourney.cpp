@@ -48,13 +48,15 @@ protected:
         for (const CombatSide side : kCombatSides) {
             const CombatPlayer& player = battle().getPlayer(side);
             const PanelCombatCandidate& row = panel().getRowView(side);
-            EXPECT_EQ(figureOf(*panel().getHeroView(side).getButton(), "m_LblHp"), formatText("#0/#1", player.hp, player.hpmax));
+            EXPECT_EQ(figureOf(*panel().getHeroView(side).getButton(), "m_LblHp"),
+                      formatText("#0/#1", player.hp, player.hpmax));
             EXPECT_EQ(row.getBagTop()->isVisible(), player.getNumCards(Bag) > 0);
             EXPECT_EQ(row.getDeadButton()->isVisible() ? row.getDeadButton()->getCardData().m_llInsId : kNoCard,
                       player.getLastDeadCard() ? player.getLastDeadCard()->id : kNoCard);
             for (const int32_t id : player.getCardIds(Hand)) {
                 ASSERT_NE(row.findCardHead(id), nullptr) << id;
-                EXPECT_EQ(figureOf(row.findCardHead(id)->getButton(), "m_LblCd"), std::to_string(player.getCardById(id)->cd));
+                EXPECT_EQ(figureOf(row.findCardHead(id)->getButton(), "m_LblCd"),
+                          std::to_string(player.getCardById(id)->cd));
             }
             for (const int32_t id : player.getCardIds(Field)) {
                 const ButtonCard* button = panel().getField().findButton(id);
@@ -97,7 +99,8 @@ protected:
     /// Opens a fight at the player's turn. The server then keeps silent.
     void dealHand(CombatType type) {
         const Figures& figures = figuresOf(sandbox());
-        std::vector<Figures::Card> cards = {figures.makeCard(kReady, 110), figures.makeCard(kAlsoReady, 210), figures.makeCard(kCooling, 310),
+        std::vector<Figures::Card> cards = {figures.makeCard(kReady, 110), figures.makeCard(kAlsoReady, 210),
+                                            figures.makeCard(kCooling, 310),
                                             figures.makeCard(kCardCharm, artifactAimedAt(1), true),
                                             figures.makeCard(kHeroCurse, artifactAimedAt(4), true)};
         Json::Value first = figures.describe({.name = "Maribel", .level = 30, .heroDefId = 101}, cards);
@@ -105,13 +108,16 @@ protected:
             card["cd"] = card["id"] == kCooling ? 2 : 0;
             first["hcards"].append(card["id"]);
         }
-        Json::Value second = figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {figures.makeCard(kFoe, 410)});
+        Json::Value second =
+            figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {figures.makeCard(kFoe, 410)});
         second["bcards"].append(kFoe);
 
         ScriptWriter script;
-        script.add(ScriptWriter::Begin, {{"type", static_cast<int>(type)}, {"players", ScriptWriter::list<Json::Value>({first, second})}});
+        script.add(ScriptWriter::Begin,
+                   {{"type", static_cast<int>(type)}, {"players", ScriptWriter::list<Json::Value>({first, second})}});
         script.add(ScriptWriter::Round, {{"side", 0}, {"round", 1}});
-        sandbox().messages().once([text = script.take()](Session& session, const MsgRequestCustomCombat&) { sendScript(session, text); });
+        sandbox().messages().once(
+            [text = script.take()](Session& session, const MsgRequestCustomCombat&) { sendScript(session, text); });
         sandbox().messages().once([](Session&, const MsgContinueCombatReq&) {});
         combat.setCombatState(HandlerCombat::AutoChosen, false);
         combat.requestCustomCombat(kShortFight);
@@ -134,7 +140,8 @@ protected:
     void tapHand(int32_t cardId) { tapOn(panel().getRowView(CombatSide::Own).findCardHead(cardId)); }
 
     std::vector<KEY_VAL> awaitSentChoices() {
-        driver().awaitThat("the choices", [this] { return !sandbox().messages().received<MsgContinueCombatReq>().empty(); });
+        driver().awaitThat("the choices",
+                           [this] { return !sandbox().messages().received<MsgContinueCombatReq>().empty(); });
         const auto sent = sandbox().messages().received<MsgContinueCombatReq>();
         return sent.empty() ? std::vector<KEY_VAL>{} : sent.back().choices;
     }
@@ -231,7 +238,8 @@ TEST_F(BattleScreenJourney, EndsAlikeAtEachSpeedAndWhenSkipped) {
         if (!button.empty())
             tap(button);
         EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, timeScale);
-        const auto sides = button == "m_BtnSkip" ? std::array{own(), battle().getPlayer(CombatSide::Enemy)} : awaitEnd();
+        const auto sides =
+            button == "m_BtnSkip" ? std::array{own(), battle().getPlayer(CombatSide::Enemy)} : awaitEnd();
         leave();
         return sides;
     };
@@ -271,7 +279,8 @@ TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
     panel().startSimulatorCombat();
     const std::vector<KEY_VAL> sent = awaitSentChoices();
     ASSERT_GE(sent.size(), 2);
-    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2), ElementsAre(KEY_VAL{kReady, kNoCard}, KEY_VAL{kAlsoReady, kNoCard}));
+    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2),
+                ElementsAre(KEY_VAL{kReady, kNoCard}, KEY_VAL{kAlsoReady, kNoCard}));
     panel().cleanTargetList();
     EXPECT_EQ(own().getNumCards(Field), 0);
 }

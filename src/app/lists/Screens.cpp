@@ -16,8 +16,7 @@ namespace qf {
 std::vector<ScreenFactory> listScreens() {
     return {
         // TODO(combat): ScreenCombat
-        makeScreen<ScreenLobby>,
-        makeScreen<ScreenCombat>,
+        makeScreen<ScreenLobby>, makeScreen<ScreenCombat>,
         // TODO(map): ScreenLobby
         // TODO(deck): ScreenDeck
         makeScreen<ScreenSecretPortals>,

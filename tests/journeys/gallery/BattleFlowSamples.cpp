@@ -1,7 +1,7 @@
 #include "game/combat/model/HandlerCombat.h"
-#include "sandbox/server/answers/Combat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/combat/view/ScreenCommonVideo.h"
+#include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {

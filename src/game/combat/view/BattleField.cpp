@@ -29,7 +29,8 @@ void PictureCardSlot::reset() {
 
 ActionPtr PictureCardSlot::createCardCrackerAct() {
     reset();
-    return fx::withId(m_CrackerActionId, act::combine(act::show(m_PicCracker), act::load(m_PicCracker, "animation_callcard_crack")));
+    return fx::withId(m_CrackerActionId,
+                      act::combine(act::show(m_PicCracker), act::load(m_PicCracker, "animation_callcard_crack")));
 }
 
 void BattleField::bind(IWindow& panel, const Callback<ButtonEvent&>& onCardClicked) {

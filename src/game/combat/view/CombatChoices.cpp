@@ -90,7 +90,8 @@ void CombatChoices::onHandCardClicked(const CardData& card) {
             return selectArtifact(id);
         playCard(id);
         platformLog(LoginLogId::HandCardPlaced);
-        PlatformLogUtil::getInstance()->logBattleCardUp(HandlerCombat::getInstance()->getLogBattle(), static_cast<int32_t>(m_TargetList.size()));
+        PlatformLogUtil::getInstance()->logBattleCardUp(HandlerCombat::getInstance()->getLogBattle(),
+                                                        static_cast<int32_t>(m_TargetList.size()));
     } else if (mayChoose() && isInFront(id)) {
         takeBack(id);
     } else if (getBattle()) {
@@ -134,7 +135,9 @@ void CombatChoices::selectArtifact(int32_t cardId) {
     closeFieldGaps();
 
     const TargetKind wanted = getWantedKind();
-    const auto isWanted = [&](const auto& card) { return wanted != TargetKind::None && getKindOf(card.first) == wanted; };
+    const auto isWanted = [&](const auto& card) {
+        return wanted != TargetKind::None && getKindOf(card.first) == wanted;
+    };
     const bool hasTarget = wanted == TargetKind::OwnHero || wanted == TargetKind::EnemyHero ||
                            std::ranges::any_of(m_stage.getField().getCards(), isWanted);
     m_stage.getRowView(CombatSide::Own).paddingToCard(hasTarget ? kNoCard : cardId);
@@ -198,7 +201,8 @@ bool CombatChoices::aimAtRandom() {
     const auto tryTarget = [this](int32_t id) {
         return UiMath::random(0, 100) <= kHighestTakingRoll && !isInTarget(id) && insertTarget(id);
     };
-    return std::ranges::any_of(m_stage.getField().getCards(), [&](const auto& card) { return tryTarget(card.first); }) ||
+    return std::ranges::any_of(m_stage.getField().getCards(),
+                               [&](const auto& card) { return tryTarget(card.first); }) ||
            std::ranges::any_of(kCombatSides, tryTarget, heroIdOf);
 }
 

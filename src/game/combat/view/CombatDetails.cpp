@@ -9,7 +9,8 @@ namespace qf {
 void showCombatDetails(CardData card) {
     HandlerCombat* combat = HandlerCombat::getInstance();
     card.resetHpAtkCd();
-    if (MsgBoxCardView::open(card, {.onEvent = {combat, [combat] { combat->pauseCombat(false); }}, .skipInheritance = true}))
+    if (MsgBoxCardView::open(card,
+                             {.onEvent = {combat, [combat] { combat->pauseCombat(false); }}, .skipInheritance = true}))
         combat->pauseCombat(true);
 }
 

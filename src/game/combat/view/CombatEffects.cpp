@@ -45,7 +45,8 @@ ActionPtr skillSound(std::string_view name) {
 ActionPtr moveOnto(IWindow* window, const IWindow* target, float seconds) {
     if (!target)
         return nullptr;
-    const Vector3 way = CoordinateUtil::getScreenPositionCenter(target) - CoordinateUtil::getScreenPositionCenter(window);
+    const Vector3 way =
+        CoordinateUtil::getScreenPositionCenter(target) - CoordinateUtil::getScreenPositionCenter(window);
     return act::moveBy(window, way, seconds);
 }
 
@@ -80,9 +81,9 @@ void setDepth(IWindow* window, float z) {
 
 void resetPulse(IWindow* window) {
     if (window) {
- window->setScale(1);
- window->setColorScale(UiMath::VEC4_ONE);
- }
+        window->setScale(1);
+        window->setColorScale(UiMath::VEC4_ONE);
+    }
 }
 
 void copyPose(IWindow* window, const IWindow& sample) {

@@ -80,7 +80,8 @@ void CombatSpeed::speedUp(int32_t index) {
     m_BtnSpeedUp->setTouchable(!isArena);
 
     if (isArena) {
-        const float scale = getArenaTimeScale(battle->getEstimatedTime(), static_cast<float>(combatHooks.getArenaShowTime()));
+        const float scale =
+            getArenaTimeScale(battle->getEstimatedTime(), static_cast<float>(combatHooks.getArenaShowTime()));
         m_LabelSpeedup->setText(describeArenaSpeed(scale));
         setTimeScale(scale);
     } else {

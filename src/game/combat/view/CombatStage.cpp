@@ -102,8 +102,9 @@ void CombatStage::playerRound(CombatSide side) {
     // The pulse plays about the colour that the marker has when it is loaded.
     const Vector4 present = marker->getColorScale();
     marker->setColorScale(kLitMarker);
-    auto lightUp = act::sequence(tint(marker, present, kFlaringMarker, kFlareSeconds),
-                                 tint(marker, kFlaringMarker, kLitMarker, kSettleSeconds), act::load(marker, "animation_huihe2"));
+    auto lightUp =
+        act::sequence(tint(marker, present, kFlaringMarker, kFlareSeconds),
+                      tint(marker, kFlaringMarker, kLitMarker, kSettleSeconds), act::load(marker, "animation_huihe2"));
     act::run(act::combine(std::move(lightUp), tint(other, other->getColorScale(), kDimMarker, kSettleSeconds),
                           fade(of(side).roundBg, 1), fade(of(opposite(side)).roundBg, 0)),
              m_RoundActionId);
@@ -114,9 +115,10 @@ ActionPtr CombatStage::createRoundAct(CombatSide side, int32_t round, ActionId i
     m_LblRound->setScale(1);
     m_PicRound->setRotation(0);
     auto number = std::make_unique<ActionNumberChange>(m_LblRound, round, round, kRoundCountSeconds);
-    return fx::withId(id, act::combine(fx::atKey(act::load(m_LblRound, "animation_huiheRich"), "change", std::move(number)),
-                                       act::load(m_PicRound, side == CombatSide::Own ? "animation_me_huihe" : "animation_you_huihe"),
-                                       act::sound("sound/effect/turn.mp3")));
+    return fx::withId(
+        id, act::combine(fx::atKey(act::load(m_LblRound, "animation_huiheRich"), "change", std::move(number)),
+                         act::load(m_PicRound, side == CombatSide::Own ? "animation_me_huihe" : "animation_you_huihe"),
+                         act::sound("sound/effect/turn.mp3")));
 }
 
 void CombatStage::showSplash(bool show, const std::string& text) {
@@ -127,7 +129,8 @@ void CombatStage::showSplash(bool show, const std::string& text) {
         return;
     m_PropCache.restoreProps();
     m_LblDesc->setText(text);
-    act::run(act::sequence(act::load(m_PicVictoryCondition), act::show(m_PicVictoryCondition, false)), m_SplashActionId);
+    act::run(act::sequence(act::load(m_PicVictoryCondition), act::show(m_PicVictoryCondition, false)),
+             m_SplashActionId);
 }
 
 } // namespace qf

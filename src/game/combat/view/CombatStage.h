@@ -38,8 +38,12 @@ public:
     bool pinToTop(int32_t cardId) override { return m_field.pinToTop(cardId); }
     void removeCard(int32_t cardId) override { m_field.removeCard(cardId); }
     void updateBattleCard(const CombatCard& card) override { m_field.updateBattleCard(card); }
-    void leftPaddingBattle(CombatSide side, const CombatPlayer& player) override { m_field.leftPaddingBattle(side, player); }
-    void updateBattleCardsIndex(const CombatPlayer& player, CombatSide side) override { leftPaddingBattle(side, player); }
+    void leftPaddingBattle(CombatSide side, const CombatPlayer& player) override {
+        m_field.leftPaddingBattle(side, player);
+    }
+    void updateBattleCardsIndex(const CombatPlayer& player, CombatSide side) override {
+        leftPaddingBattle(side, player);
+    }
     void updateBattleCardsPos(CombatSide side) override { m_field.updateBattleCardsPos(side); }
 
     // Moves
@@ -49,23 +53,32 @@ public:
     ActionPtr createReOrderCardAct(const CombatPlayer& player, CombatSide side, ActionId id) override;
     ActionPtr createCardFromCandidateToBattleAct(const CombatCard& card, CombatSide handSide, int32_t handPosition,
                                                  CombatSide fieldSide, int32_t fieldPosition, ActionId id) override;
-    ActionPtr createCardFromDeadToBattleAct(const CombatCard& card, CombatSide side, int32_t position, ActionId id) override;
-    ActionPtr createSummonCardAct(const CombatCard& card, CombatSide side, int32_t position, int32_t partnerId, ActionId id) override;
-    ActionPtr createArtifactBindCardAct(const CombatCard& card, CombatSide side, int32_t position, int32_t partnerId, ActionId id) override;
+    ActionPtr createCardFromDeadToBattleAct(const CombatCard& card, CombatSide side, int32_t position,
+                                            ActionId id) override;
+    ActionPtr createSummonCardAct(const CombatCard& card, CombatSide side, int32_t position, int32_t partnerId,
+                                  ActionId id) override;
+    ActionPtr createArtifactBindCardAct(const CombatCard& card, CombatSide side, int32_t position, int32_t partnerId,
+                                        ActionId id) override;
     ActionPtr createCardFromBattleToBagAct(int32_t cardId, CombatSide side, ActionId id) override;
-    ActionPtr createCardFromBattleToCandidateAct(int32_t cardId, CombatSide side, int32_t handPosition, ActionId id) override;
-    ActionPtr createCardFromBattleToDeadAct(const CombatCard& card, CombatSide side, bool showDead, ActionId id) override;
+    ActionPtr createCardFromBattleToCandidateAct(int32_t cardId, CombatSide side, int32_t handPosition,
+                                                 ActionId id) override;
+    ActionPtr createCardFromBattleToDeadAct(const CombatCard& card, CombatSide side, bool showDead,
+                                            ActionId id) override;
     ActionPtr createRemoveBattleCardAct(int32_t cardId, ActionId id) override;
     ActionPtr createRemoveDeadCardAct(const CombatCard& card, CombatSide side, ActionId id) override;
 
     // Casts, numbers and buffs
 
     ActionPtr createLockDeadAct(CombatSide side, int32_t casterId, ActionId id) override;
-    ActionPtr createHeroCastFinalSkillAct(const Skill&, const CombatPlayer& player, CombatSide side, ActionId id) override;
-    ActionPtr createHeroCastEquipSkillAct(const CombatPlayer& player, CombatSide side, ActionId id, uint8_t equipKind, int32_t skillId) override;
+    ActionPtr createHeroCastFinalSkillAct(const Skill&, const CombatPlayer& player, CombatSide side,
+                                          ActionId id) override;
+    ActionPtr createHeroCastEquipSkillAct(const CombatPlayer& player, CombatSide side, ActionId id, uint8_t equipKind,
+                                          int32_t skillId) override;
     ActionPtr createHeroCastAwakeSkillAct(CombatSide side, ActionId id) override;
-    ActionPtr createSkillCasterAct(const Skill& skill, CombatSide side, int32_t casterId, bool targetsHero, ActionPtr targetAct, ActionId id) override;
-    ActionPtr createSkillTargetAct(const Skill& skill, CombatSide side, const CombatData& data, std::vector<SkillTarget> targets, ActionId id) override;
+    ActionPtr createSkillCasterAct(const Skill& skill, CombatSide side, int32_t casterId, bool targetsHero,
+                                   ActionPtr targetAct, ActionId id) override;
+    ActionPtr createSkillTargetAct(const Skill& skill, CombatSide side, const CombatData& data,
+                                   std::vector<SkillTarget> targets, ActionId id) override;
     ActionPtr createCardHpChangeAct(const CombatData& data, const CombatChangeValue& value, ActionId id) override;
     ActionPtr createCardAtkChangeAct(const CombatChangeValue& value, ActionId id) override;
     void checkInHpLabel(const CombatChangeValue& value) override { m_hpLabels.checkIn(value.cardId); }

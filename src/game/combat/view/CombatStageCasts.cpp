@@ -39,19 +39,22 @@ ActionPtr createChangeAct(ActionPtr count, IWindow* icon, IWindow* floating, con
     fx::resetPulse(icon);
     return act::combine(act::load(floating, value.change > 0 ? "animation_HPRich" : "animation_EVRich"),
                         floating ? act::show(floating) : nullptr,
-                        fx::atKey(act::load(icon, "animation_HP"), "number", std::move(count)), act::load(label, "animation_HP"));
+                        fx::atKey(act::load(icon, "animation_HP"), "number", std::move(count)),
+                        act::load(label, "animation_HP"));
 }
 
 } // namespace
 
 // Heroes
 
-ActionPtr CombatStage::createHeroCastFinalSkillAct(const Skill&, const CombatPlayer& player, CombatSide side, ActionId id) {
+ActionPtr CombatStage::createHeroCastFinalSkillAct(const Skill&, const CombatPlayer& player, CombatSide side,
+                                                   ActionId id) {
     return fx::withId(id, act::sequence(of(side).cutIn->createFinalSkillAct(player, PanelFinalSkill::kOwnSkill),
                                         of(side).hero->createFinalSkillAct(), createShakeAct(kBigShake)));
 }
 
-ActionPtr CombatStage::createHeroCastEquipSkillAct(const CombatPlayer& player, CombatSide side, ActionId id, uint8_t equipKind, int32_t skillId) {
+ActionPtr CombatStage::createHeroCastEquipSkillAct(const CombatPlayer& player, CombatSide side, ActionId id,
+                                                   uint8_t equipKind, int32_t skillId) {
     return fx::withId(id, act::sequence(of(side).cutIn->createFinalSkillAct(player, skillId),
                                         of(side).hero->createEquipSkillAct(equipKind), createShakeAct(kBigShake)));
 }
@@ -62,7 +65,8 @@ ActionPtr CombatStage::createHeroCastAwakeSkillAct(CombatSide side, ActionId id)
 
 // Casters and targets
 
-ActionPtr CombatStage::createSkillCasterAct(const Skill& skill, CombatSide side, int32_t casterId, bool targetsHero, ActionPtr targetAct, ActionId id) {
+ActionPtr CombatStage::createSkillCasterAct(const Skill& skill, CombatSide side, int32_t casterId, bool targetsHero,
+                                            ActionPtr targetAct, ActionId id) {
     IWindow* fighter = findFighter(casterId);
     IWindow* caster = fighter ? fighter : of(side).row->findCardHead(casterId);
     if (!caster)
@@ -73,7 +77,9 @@ ActionPtr CombatStage::createSkillCasterAct(const Skill& skill, CombatSide side,
     auto cast = act::combine();
     if (ActionPtr sprite = fx::spriteOver(caster, skill.getCasterSpriteFile(!fighter))) {
         cast = act::combine(std::move(sprite), fx::skillSound(skill.sound_caster),
-                            skill.sync_loc == kSyncOnOwnHero ? createSyncAct(of(side).hero->getButton(), skill.sprite_caster_sync) : nullptr);
+                            skill.sync_loc == kSyncOnOwnHero
+                                ? createSyncAct(of(side).hero->getButton(), skill.sprite_caster_sync)
+                                : nullptr);
     }
 
     ActionPtr motion = act::load(caster, skill.getCasterAnimId(side == CombatSide::Own, targetsHero));
@@ -86,7 +92,8 @@ ActionPtr CombatStage::createSkillCasterAct(const Skill& skill, CombatSide side,
     return fx::withId(id, act::sequence(std::move(cast), std::move(targetAct)));
 }
 
-ActionPtr CombatStage::createSkillTargetAct(const Skill& skill, CombatSide side, const CombatData& data, std::vector<SkillTarget> targets, ActionId id) {
+ActionPtr CombatStage::createSkillTargetAct(const Skill& skill, CombatSide side, const CombatData& data,
+                                            std::vector<SkillTarget> targets, ActionId id) {
     auto hits = act::combine(skill.sprite_target.empty() ? nullptr : fx::skillSound(skill.sound_target));
     for (SkillTarget& target : targets)
         hits->addAction(createTargetAct(skill, data, std::move(target)));
@@ -95,7 +102,8 @@ ActionPtr CombatStage::createSkillTargetAct(const Skill& skill, CombatSide side,
     if (skill.sync_loc == kSyncOnOwnHero)
         hits->addAction(createSyncAct(of(side).hero->getButton(), skill.sprite_target_sync));
     else if (skill.sync_loc == kSyncOnFreeEnemyPlace)
-        hits->addAction(createSyncAct(m_field.getSlot(enemy, m_field.getNextCardIndex(enemy)), skill.sprite_target_sync));
+        hits->addAction(
+            createSyncAct(m_field.getSlot(enemy, m_field.getNextCardIndex(enemy)), skill.sprite_target_sync));
     return fx::withId(id, std::move(hits));
 }
 
@@ -111,14 +119,16 @@ ActionPtr CombatStage::createTargetAct(const Skill& skill, const CombatData& dat
     }
 
     ActionPtr flinch = target.changesHp ? act::load(window, skill.getTargetAnimId(side == CombatSide::Own)) : nullptr;
-    return fx::atKey(fx::spriteOver(window, skill.getTargetSpriteFile()), "hit", act::combine(std::move(flinch), std::move(target.changes)));
+    return fx::atKey(fx::spriteOver(window, skill.getTargetSpriteFile()), "hit",
+                     act::combine(std::move(flinch), std::move(target.changes)));
 }
 
 ActionPtr CombatStage::createLockDeadAct(CombatSide side, int32_t casterId, ActionId id) {
     if (!findFighter(casterId))
         return nullptr;
     ActionPtr lock = act::call(this, [this, side] { of(side).row->lockDead(true); });
-    return fx::withId(id, fx::atKey(act::load(m_field.findButton(casterId), "animation_castmagic2"), "beaten", std::move(lock)));
+    return fx::withId(
+        id, fx::atKey(act::load(m_field.findButton(casterId), "animation_castmagic2"), "beaten", std::move(lock)));
 }
 
 // Numbers
@@ -136,7 +146,8 @@ ActionPtr CombatStage::createCardHpChangeAct(const CombatData& data, const Comba
     if (isHeroId(value.cardId)) {
         layer = of(side).hero;
         place = fighter;
-        count->look.format = "#0" + formatText("<font color=\"#0\">/#1</font>", value.to > value.max ? "cs_BlueTxt02" : "cs_White", value.max);
+        count->look.format = "#0" + formatText("<font color=\"#0\">/#1</font>",
+                                               value.to > value.max ? "cs_BlueTxt02" : "cs_White", value.max);
     }
     IWindow* floating = value.isFloating() ? m_hpLabels.checkOut(value, *layer, place) : nullptr;
     return fx::withId(id, createChangeAct(std::move(count), fighter->find("m_PicHp"), floating, value));
@@ -148,7 +159,8 @@ ActionPtr CombatStage::createCardAtkChangeAct(const CombatChangeValue& value, Ac
     if (!label)
         return nullptr;
     IWindow* floating = value.isFloating() ? m_atkLabels.checkOut(value, m_field.getLayer(), button) : nullptr;
-    return fx::withId(id, createChangeAct(createCount(label, value, kAtkCountSeconds), button->find("m_PicAtk"), floating, value));
+    return fx::withId(
+        id, createChangeAct(createCount(label, value, kAtkCountSeconds), button->find("m_PicAtk"), floating, value));
 }
 
 // Buffs

@@ -11,7 +11,8 @@
 namespace qf {
 
 void CombatStatus::bind(IWindow& panel) {
-    m_buffs = {{{panel.bind("m_BtnPveBuff"), panel.bind("m_Picture")}, {panel.bind("m_BtnPveBuff_Other"), panel.bind("m_Picture1")}}};
+    m_buffs = {{{panel.bind("m_BtnPveBuff"), panel.bind("m_Picture")},
+                {panel.bind("m_BtnPveBuff_Other"), panel.bind("m_Picture1")}}};
     m_PanelTime = panel.bind("m_PanelTime");
     m_RLTime = m_PanelTime->bind<RichLabel>("m_RLTime");
     m_PicPvpTime = panel.bind("m_PicPvpTime");
@@ -43,7 +44,8 @@ void CombatStatus::endBattleData() {
 void CombatStatus::updatePveBuffs(const CombatData& battle) {
     // The tournament has no button: its tip is on the picture.
     const bool isTournament = battle.getCombatType() == CombatType::Champion;
-    const bool showsBuffs = isTournament || (battle.getCombatType() != CombatType::Custom && combatHooks.showsPveBuffs());
+    const bool showsBuffs =
+        isTournament || (battle.getCombatType() != CombatType::Custom && combatHooks.showsPveBuffs());
     for (const CombatSide side : kCombatSides) {
         const CombatPlayer& player = battle.getPlayer(side);
         const auto& [button, picture] = m_buffs[static_cast<size_t>(side)];
@@ -61,12 +63,14 @@ void CombatStatus::onCountDown() {
     const CombatData* battle = combat.getCombatData();
     if (!battle)
         return;
-    int64_t remaining = std::max<int64_t>(combat.getBattleEndTime() - HandlerHeartbeat::getInstance()->getServerTime(), 0);
+    int64_t remaining =
+        std::max<int64_t>(combat.getBattleEndTime() - HandlerHeartbeat::getInstance()->getServerTime(), 0);
     if (battle->isArena()) {
         remaining = std::min<int64_t>(remaining, combatHooks.getArenaThinkTime());
         m_LblPvpTime->setInt64(remaining);
     }
-    const bool isThinking = battle->isArena() && !battle->checkCombatState(CombatData::Playing | CombatData::EndReceived);
+    const bool isThinking =
+        battle->isArena() && !battle->checkCombatState(CombatData::Playing | CombatData::EndReceived);
     m_PanelPvpHold->setVisible(isThinking && battle->getRoundSide() != CombatSide::Own);
     m_PicPvpTime->setVisible(isThinking && remaining != 0);
     if (!battle->checkCombatState(CombatData::EndReceived) || m_RLTime->getText().empty())

@@ -7,7 +7,8 @@
 namespace qf {
 
 void FloatingLabels::bind(RichLabelFloating* sample) {
-    m_pool.bind(sample, [](IWindow& label) { label.setWindowState(WINDOW_STATE_NO_TOUCH | WINDOW_STATE_DRAW_LAST, true); });
+    m_pool.bind(sample,
+                [](IWindow& label) { label.setWindowState(WINDOW_STATE_NO_TOUCH | WINDOW_STATE_DRAW_LAST, true); });
 }
 
 void FloatingLabels::reset() {

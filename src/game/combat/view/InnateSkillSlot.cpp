@@ -63,7 +63,8 @@ ActionPtr InnateSkillSlot::createActiveAct() {
 
     const auto light = [this](bool isActive) { return act::call(m_frame, [=, this] { activeSkillIcon(isActive); }); };
     auto name = act::sequence(act::combine(act::show(m_label), act::load(m_label)), act::show(m_label, false));
-    auto flash = act::combine(fx::atKey(act::load(m_frame, "animation_tianfu"), "trigger", std::move(name)), light(true));
+    auto flash =
+        act::combine(fx::atKey(act::load(m_frame, "animation_tianfu"), "trigger", std::move(name)), light(true));
     return act::combine(act::sequence(fx::playOnce(m_SpriteRelease), std::move(flash), light(false)),
                         act::sound("sound/effect/ingame_talent.mp3"));
 }

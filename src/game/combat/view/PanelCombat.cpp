@@ -44,9 +44,11 @@ bool PanelCombat::postAttachedFromXml() {
     bindStage({this, &PanelCombat::onBtnBattleCardClicked});
     for (const CombatSide side : kCombatSides) {
         ButtonHero* hero = getHeroView(side).getButton();
-        hero->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, hero] { m_choices.onHeroClicked(hero->getHeroData()); });
-        getRowView(side).registerEvent(PanelCombatCandidateEvent::CARD_HEAD_CLICKED, this,
-                                       [this](const PanelCombatCandidateEvent& event) { m_choices.onHandCardClicked(event.card); });
+        hero->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
+                            [this, hero] { m_choices.onHeroClicked(hero->getHeroData()); });
+        getRowView(side).registerEvent(
+            PanelCombatCandidateEvent::CARD_HEAD_CLICKED, this,
+            [this](const PanelCombatCandidateEvent& event) { m_choices.onHandCardClicked(event.card); });
     }
     m_BtnAuto = bindButton("m_PanelOp/m_BtnAuto", &PanelCombat::onBtnAutoClicked);
     m_BtnSkip = bindButton("m_PanelOp/m_BtnSkip", &PanelCombat::onBtnSkipOrFightClicked);
@@ -85,7 +87,8 @@ void PanelCombat::updateAutoButton(const CombatData* battle) {
     if (battle && battle->isArena()) {
         m_BtnAuto->setTip({});
         m_BtnAuto->setEnabled(!battle->checkCombatState(CombatData::EndReceived));
-        m_BtnAuto->setText(tr(battle->checkCombatState(CombatData::ArenaAuto) ? "PANEL_COMBAT_U_BTN_PVP_AUTO" : "PANEL_COMBAT_U_BTN_PVP_SETTING"));
+        m_BtnAuto->setText(tr(battle->checkCombatState(CombatData::ArenaAuto) ? "PANEL_COMBAT_U_BTN_PVP_AUTO"
+                                                                              : "PANEL_COMBAT_U_BTN_PVP_SETTING"));
         return;
     }
     const std::string lock = FunctionLockConfig::getInstance()->checkFunctionLock(E_FUNCTION_ID::AutoBattle);

@@ -93,7 +93,8 @@ void PanelCombatCandidate::checkCandidateIndex(int32_t& position) const {
     }
 }
 
-PanelCardCandidateItem* PanelCombatCandidate::checkOutCardHead(const CardData& card, int32_t& position, const IWindow* anchor) {
+PanelCardCandidateItem* PanelCombatCandidate::checkOutCardHead(const CardData& card, int32_t& position,
+                                                               const IWindow* anchor) {
     if (position < 0 || position >= kHandSize)
         return nullptr;
     const auto cardId = static_cast<int32_t>(card.m_llInsId);

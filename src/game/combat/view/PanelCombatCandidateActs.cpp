@@ -22,13 +22,15 @@ constexpr float kBanishedPause = 0.5f;
 constexpr float kCdCountSeconds = 0.18f;
 
 ActionPtr createBanishAct(IWindow* head, std::string_view sprite) {
-    return act::sequence(act::combine(fx::sprite(head, sprite), fx::skillSound(fx::kBanish)), act::delay(kBanishedPause));
+    return act::sequence(act::combine(fx::sprite(head, sprite), fx::skillSound(fx::kBanish)),
+                         act::delay(kBanishedPause));
 }
 
 } // namespace
 
-ActionPtr PanelCombatCandidate::createCardFromBagToCandidateAct(const CombatCard& card, CombatSide side, int32_t position,
-                                                                int32_t order, int32_t remaining, ActionId id, int32_t handCount) {
+ActionPtr PanelCombatCandidate::createCardFromBagToCandidateAct(const CombatCard& card, CombatSide side,
+                                                                int32_t position, int32_t order, int32_t remaining,
+                                                                ActionId id, int32_t handCount) {
     PanelCardCandidateItem* head = checkOutCardHead(card.getCardData(), position, getBagTop());
     if (!head)
         return nullptr;
@@ -41,22 +43,28 @@ ActionPtr PanelCombatCandidate::createCardFromBagToCandidateAct(const CombatCard
     m_ListCardCandidate->setScrollPosition(std::max(overhang, 0.0f), 0, 0);
 
     const Vector3 start = head->getPosition();
-    const Vector3 place = start + CoordinateUtil::getScreenPositionCenter(getPicAdore(position)) - CoordinateUtil::getScreenPositionCenter(head);
-    const Vector3 shown = place + Vector3{0, side == CombatSide::Own ? -kDrawShowDistance : kDrawShowDistance, kDrawShowDepth};
-    return fx::withId(id, act::sequence(
-        order > 0 ? act::delay(static_cast<float>(order) * kDrawInterval) : nullptr,
-        act::combine(act::load(head, "animation_chuka"), act::moveTo(head, start, shown, kDrawRiseSeconds), act::sound("sound/effect/draw_card.mp3")),
-        act::delay(static_cast<float>(remaining) * kDrawInterval + kDrawShowSeconds),
-        act::combine(act::moveTo(head, shown, place, kDrawDropSeconds), act::sound(fx::kAddToHandSound))));
+    const Vector3 place = start + CoordinateUtil::getScreenPositionCenter(getPicAdore(position)) -
+                          CoordinateUtil::getScreenPositionCenter(head);
+    const Vector3 shown =
+        place + Vector3{0, side == CombatSide::Own ? -kDrawShowDistance : kDrawShowDistance, kDrawShowDepth};
+    return fx::withId(
+        id, act::sequence(
+                order > 0 ? act::delay(static_cast<float>(order) * kDrawInterval) : nullptr,
+                act::combine(act::load(head, "animation_chuka"), act::moveTo(head, start, shown, kDrawRiseSeconds),
+                             act::sound("sound/effect/draw_card.mp3")),
+                act::delay(static_cast<float>(remaining) * kDrawInterval + kDrawShowSeconds),
+                act::combine(act::moveTo(head, shown, place, kDrawDropSeconds), act::sound(fx::kAddToHandSound))));
 }
 
-ActionPtr PanelCombatCandidate::createCardFromDeadToCandidateAct(const CombatCard& card, int32_t position, ActionId id) {
+ActionPtr PanelCombatCandidate::createCardFromDeadToCandidateAct(const CombatCard& card, int32_t position,
+                                                                 ActionId id) {
     PanelCardCandidateItem* head = checkOutCardHead(card.getCardData(), position, m_BtnCardDead);
     if (!head)
         return nullptr;
     pinToTopPanel(head);
     fx::setDepth(head, fx::kRisenDepth);
-    return fx::withId(id, act::sequence(fx::sprite(head, fx::kRevive), fx::moveOnto(head, getPicAdore(position), fx::kSlideSeconds)));
+    return fx::withId(
+        id, act::sequence(fx::sprite(head, fx::kRevive), fx::moveOnto(head, getPicAdore(position), fx::kSlideSeconds)));
 }
 
 ActionPtr PanelCombatCandidate::createCardFromCandidateToDeadAct(const CombatCard& card, ActionId id) {
@@ -64,7 +72,8 @@ ActionPtr PanelCombatCandidate::createCardFromCandidateToDeadAct(const CombatCar
     if (!head)
         return nullptr;
     pinToTopPanel(head);
-    return fx::withId(id, act::sequence(fx::moveOnto(head, m_BtnCardDead, fx::kBurySeconds), act::show(head, false), createDeadShowingAct(card, id)));
+    return fx::withId(id, act::sequence(fx::moveOnto(head, m_BtnCardDead, fx::kBurySeconds), act::show(head, false),
+                                        createDeadShowingAct(card, id)));
 }
 
 ActionPtr PanelCombatCandidate::createDeadShowingAct(const CombatCard& card, ActionId id) {
@@ -78,7 +87,8 @@ ActionPtr PanelCombatCandidate::createCardFromDeadToBagAct(const CombatCard& car
     ButtonCardHead* head = m_DeadCardHead.get();
     present(*head, card, m_BtnCardDead);
     fx::setDepth(head, fx::kRisenDepth);
-    return fx::withId(id, act::sequence(fx::sprite(head, fx::kRevive), fx::moveOnto(head, getBagTop(), fx::kToBagSeconds)));
+    return fx::withId(id,
+                      act::sequence(fx::sprite(head, fx::kRevive), fx::moveOnto(head, getBagTop(), fx::kToBagSeconds)));
 }
 
 ActionPtr PanelCombatCandidate::createRemoveBagCardAct(const CombatCard& card, ActionId id) {

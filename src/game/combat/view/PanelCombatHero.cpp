@@ -41,7 +41,7 @@ bool PanelCombatHero::postAttachedFromXml() {
     m_BtnHero = bind<ButtonHero>("m_BtnHero");
     m_SpriteFrame = m_BtnHero->bind<Sprite>("m_SpriteFrame");
     m_SpriteFrame1 = m_BtnHero->bind<Sprite>("m_SpriteFrame1");
-    for (int index = 0; InnateSkillSlot& slot : m_innates)
+    for (int index = 0; InnateSkillSlot & slot : m_innates)
         slot.bind(*m_BtnHero, index++);
     m_LblName = bind<RichLabel>("m_PicName/m_LblName");
 
@@ -122,9 +122,10 @@ void PanelCombatHero::setRage(int32_t rage, bool animate) {
     if (!animate)
         return m_MeshFg->setTexOffset(to);
 
-    auto catchUp = act::sequence(act::delay(kGaugeDelay),
-                                 std::make_unique<ActionMeshUvMoveTo>(m_MeshFg, from, to, pace * std::abs(to.x - from.x)),
-                                 rage >= kFullRage ? act::call(this, [this] { playRageSprite(true); }) : nullptr);
+    auto catchUp =
+        act::sequence(act::delay(kGaugeDelay),
+                      std::make_unique<ActionMeshUvMoveTo>(m_MeshFg, from, to, pace * std::abs(to.x - from.x)),
+                      rage >= kFullRage ? act::call(this, [this] { playRageSprite(true); }) : nullptr);
     act::run(act::combine(std::move(catchUp), act::load(m_MeshFg, "animation_shanbai")), m_rageActionId);
 }
 
@@ -189,7 +190,8 @@ ActionPtr PanelCombatHero::createEquipSkillAct(uint8_t equipKind) {
         for (Picture* picture : m_equipPictures)
             picture->setPieceInfo(kEquipPieces[equipKind]);
     }
-    return act::sequence(fx::atKey(act::load(m_BtnHero, "animation_you_yinxiongqishou_01"), "equip", act::call(this, &PanelCombatHero::playEquipment)),
+    return act::sequence(fx::atKey(act::load(m_BtnHero, "animation_you_yinxiongqishou_01"), "equip",
+                                   act::call(this, &PanelCombatHero::playEquipment)),
                          createFlareUpAct());
 }
 
@@ -203,7 +205,8 @@ void PanelCombatHero::playEquipment() {
 }
 
 ActionPtr PanelCombatHero::createAwakeSkillAct() {
-    return act::combine(act::call(this, [this] { play(m_SpriteFrame1, 1); }), act::sound(kSkillSound), act::delay(kAwakeningSeconds));
+    return act::combine(act::call(this, [this] { play(m_SpriteFrame1, 1); }), act::sound(kSkillSound),
+                        act::delay(kAwakeningSeconds));
 }
 
 ActionPtr PanelCombatHero::createHeroDeadAct(const std::string& words, ActionId id) {
@@ -211,7 +214,8 @@ ActionPtr PanelCombatHero::createHeroDeadAct(const std::string& words, ActionId 
     m_PicPopup->setVisible(true);
     m_LblContent->setText(words);
 
-    auto shatter = act::combine(fx::playOnce(m_explosions[1]), act::show(m_PicCracker), act::load(m_BtnHero, "animation_herolose01"));
+    auto shatter = act::combine(fx::playOnce(m_explosions[1]), act::show(m_PicCracker),
+                                act::load(m_BtnHero, "animation_herolose01"));
     auto blast = act::combine(act::load(getParent(), "animation_combat_wiggle"),
                               act::sequence(fx::playOnce(m_explosions[0]), std::move(shatter)),
                               act::sound("sound/effect/hero_explode.mp3"));

@@ -27,7 +27,9 @@ public:
     /// Takes ChoiceMark bits.
     void setBattleHeroFlag(int32_t marks);
     bool addBuff(int32_t cardId, const Buff& buff) override;
-    bool removeBuff(int32_t cardId, int32_t buffId) override { return cardId == m_heroId && m_buffs.removeBuff(buffId); }
+    bool removeBuff(int32_t cardId, int32_t buffId) override {
+        return cardId == m_heroId && m_buffs.removeBuff(buffId);
+    }
 
     void playInnateSkillRemain(int32_t innateId) override;
     void disableInnateSkill(int32_t innateId) override;

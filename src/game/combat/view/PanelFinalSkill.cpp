@@ -17,7 +17,8 @@ bool PanelFinalSkill::postAttachedFromXml() {
     m_movers = {bind("m_PicHeroBg"), m_PicHero, bind("m_PicTexBg"), m_LblSkillName};
     for (IWindow* mover : m_movers)
         m_props.addWindow(mover);
-    for (const char* id : {"m_SpriteSpeedLineDown", "m_SpriteSmoke", "m_SpriteSmokeDown", "m_SpriteSpeedLineUp", "m_SpriteTex"})
+    for (const char* id :
+         {"m_SpriteSpeedLineDown", "m_SpriteSmoke", "m_SpriteSmokeDown", "m_SpriteSpeedLineUp", "m_SpriteTex"})
         m_sprites.push_back(bind<Sprite>(id));
     return true;
 }

@@ -59,7 +59,8 @@ void ActionPlaySound::update(float) {
     stop();
 }
 
-ActionMeshUvMoveTo::ActionMeshUvMoveTo(Mesh* mesh, const Vector2& start, const Vector2& end, float duration, ActionId id)
+ActionMeshUvMoveTo::ActionMeshUvMoveTo(Mesh* mesh, const Vector2& start, const Vector2& end, float duration,
+                                       ActionId id)
     : Tween(mesh, start, end - start, duration, id) {}
 
 void ActionMeshUvMoveTo::apply(float progress) {
@@ -115,8 +116,9 @@ void ActionNumberChange::apply(float progress) {
     if (!label)
         return;
     const double counted = m_fromNumber + (static_cast<double>(m_toNumber) - m_fromNumber) * progress + 0.5;
-    const std::string number = formatText("<font color=\"#0\">#1</font>", isLastStep() ? look.finalColor : look.countingColor,
-                                          isLastStep() ? m_toNumber : static_cast<int>(counted));
+    const std::string number =
+        formatText("<font color=\"#0\">#1</font>", isLastStep() ? look.finalColor : look.countingColor,
+                   isLastStep() ? m_toNumber : static_cast<int>(counted));
     label->setText(look.format.empty() ? number : formatText(look.format, number));
 }
 
