@@ -13,6 +13,7 @@
 #include "sandbox/server/combat/FixedScripts.h"
 #include "sandbox/server/combat/ScriptWriter.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace qf {
 namespace {
@@ -161,6 +162,16 @@ TEST_F(BattleScreenJourney, ShowsTheModelsNumbersAfterEveryOperation) {
     }
     EXPECT_EQ(awaitEnd()[1].hp, 0);
     EXPECT_GT(numSteps, 50);
+}
+
+TEST_F(BattleScreenJourney, ShowsTheNumbersAlsoWhenEffectsDoNotLoad) {
+    const MemoryFiles broken{{"sprites/skill_fire.xml", "<"}, {"actions/animation_HP.act", "<"}};
+    const ToleratedError loadErrors("");
+    combat.requestCustomCombat(kFullFieldFight);
+    driver().awaitThat("a round", [this] { return combat.getCombatData() && battle().getRound() == 2; });
+    const CombatCard& hurt = *battle().getPlayer(CombatSide::Enemy).getCardByIndex(Field, 0);
+    EXPECT_LT(hurt.hp, hurt.maxHp);
+    EXPECT_THAT(LogGuard::lines(), testing::Contains(testing::HasSubstr("animation_HP")));
 }
 
 TEST_F(BattleScreenJourney, SendsTheCardsAndTargetsThatThePlayerChose) {

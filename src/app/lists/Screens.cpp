@@ -14,10 +14,10 @@
 namespace qf {
 
 std::vector<ScreenFactory> listScreens() {
+    // clang-format off
     return {
-        // TODO(combat): ScreenCombat
-        makeScreen<ScreenLobby>, makeScreen<ScreenCombat>,
-        // TODO(map): ScreenLobby
+        makeScreen<ScreenCombat>,
+        makeScreen<ScreenLobby>,
         // TODO(deck): ScreenDeck
         makeScreen<ScreenSecretPortals>,
         // TODO(tower): ScreenSkyGate
@@ -106,6 +106,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(monopoly): ScreenMonoPoly
         // TODO(monopoly): ScreenMonoPolyBoss
     };
+    // clang-format on
 }
 
 } // namespace qf
