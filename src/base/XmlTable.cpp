@@ -58,6 +58,10 @@ XmlRow XmlRow::section(const char* name) const {
     return XmlRow(m_element ? m_element->FirstChildElement(name) : nullptr);
 }
 
+XmlRow XmlRow::firstSection() const {
+    return XmlRow(m_element ? m_element->FirstChildElement() : nullptr);
+}
+
 std::vector<XmlRow> XmlRow::rows(const char* name) const {
     std::vector<XmlRow> found;
     for (auto* child = m_element ? m_element->FirstChildElement() : nullptr; child;

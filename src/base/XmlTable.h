@@ -66,6 +66,8 @@ public:
 
     /// The first child of that name.
     XmlRow section(const char* name) const;
+    /// The first child, whatever its name.
+    XmlRow firstSection() const;
     /// The children of that name, or all of them, in the file's order.
     std::vector<XmlRow> rows(const char* name = nullptr) const;
 

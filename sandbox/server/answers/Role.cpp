@@ -22,6 +22,8 @@ constexpr int kIdsPerType = 100;
 constexpr int kMaxSkillLevel = 15;
 constexpr int kTalentTypes = 12;
 constexpr int kMaxAwakenLevel = 5;
+/// For each level, as content/hero/configs/heroes.py has it.
+constexpr int32_t kAwakenPieces = 20;
 
 bool isSlotOf(const auto& slots, int32_t slot) {
     return slot >= 0 && slot < std::ssize(slots);
@@ -153,6 +155,8 @@ void answerHeroes(MessageServer& server, SandboxPlayers& players) {
             answer.result = MsgHeroAwakeRes::Result::AtMaximum;
         else
             answer.awakenLevel = ++hero->awakenLevel;
+        if (answer.awakenLevel > 0)
+            players.grant(session, {ERewardItemType::HeroPiece, hero->record.heroDefId, -kAwakenPieces * answer.awakenLevel});
         session.send(answer);
     });
 }

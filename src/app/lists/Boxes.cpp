@@ -25,6 +25,9 @@
 #include "game/lobby/view/MsgBoxShare.h"
 #include "game/lobby/view/MsgboxPushSetting.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
+#include "game/hero/view/MsgBoxHeroView.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/hero/view/MsgBoxHeroAwakePreView.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/map/view/MsgBoxAreaHide.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
@@ -48,7 +51,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxFilterMenu>();
     // TODO(hero): MsgBoxHeroTalentView
     // TODO(hero): MsgBoxHeroSkillView
-    // TODO(hero): MsgBoxHeroView
+    boxes.add<MsgBoxHeroView>();
     boxes.add<MsgBoxCardView>();
     // TODO(cards): MsgBoxCardView
     // TODO(maze): MsgBoxMazeEntry
@@ -128,7 +131,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxCrusadeBox
     // TODO(pvp): MsgBoxSuperPvpStore
     // TODO(pvp): MsgBoxSuperPvpBattleVideoList
-    // TODO(gem): MsgBoxGemInfo
+    boxes.add<MsgBoxGemInfo>();
     boxes.add<MsgBoxGemFilter>();
     boxes.add<MsgBoxChooseLanguage>();
     // TODO(tower): MsgBoxTowerReward
@@ -225,7 +228,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(monopoly): MsgBoxDiceSelect
     // TODO(monopoly): MsgBoxMonoPolyBlockShop
     // TODO(monopoly): MsgBoxMonoPolyTemple
-    // TODO(hero): MsgBoxHeroAwakePreView
+    boxes.add<MsgBoxHeroAwakePreView>();
     // TODO(activity): MsgBoxPelmora
     boxes.add<MsgBoxAgreement>();
 }

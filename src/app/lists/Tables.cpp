@@ -19,6 +19,11 @@
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/role/model/RoleConfig.h"
+#include "game/dungeon/model/DungeonConfig.h"
+#include "game/activity/model/CardPackConfig.h"
+#include "game/activity/model/ActivityConfig.h"
+#include "game/activity/model/GamebleConfig.h"
+#include "game/activity/model/GiftCouponConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {
@@ -45,21 +50,21 @@ std::vector<IBaseConfig*> listTables() {
         MonsterNameConfig::getInstance(),
         // TODO(pvp): PvpConfig
         MapPassRecommendConfig::getInstance(),
-        // TODO(dungeon): DungeonConfig
+        DungeonConfig::getInstance(),
         InheritConfig::getInstance(),
         // TODO(legion): ConfigLegionFlag
         ConfigHelp::getInstance(),
-        // TODO(activity): CardPackConfig
-        // TODO(activity): ActivityConfig
+        CardPackConfig::getInstance(),
+        ActivityConfig::getInstance(),
         // TODO(legioncopy): LegionCopyConfig
         // TODO(tower): PveBuffConfig
         // TODO(tower): MagicBookConfig
         // TODO(gods): PvpGodsConfig
         // TODO(war): WarDataConfig
-        // TODO(activity): GamebleConfig
+        GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),
-        // TODO(activity): GiftCouponConfig
+        GiftCouponConfig::getInstance(),
         // TODO(legionwar): LegionConfig
         // TODO(champion): ChampionConfig
         // TODO(mining): DigBombConfig

@@ -38,6 +38,17 @@
 #include "game/lobby/view/PictureMarking.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
+#include "game/common/view/DataSourceLabel.h"
+#include "game/common/view/PictureActivityFlag.h"
+#include "game/common/view/PictureMove.h"
+#include "game/common/view/VisibleForverLabel.h"
+#include "game/hero/view/HeroViewRows.h"
+#include "game/hero/view/PanelHeroAwakeSkill.h"
+#include "game/hero/view/PanelHeroViewEquip.h"
+#include "game/hero/view/MsgBoxHeroAwakePreView.h"
+#include "game/common/view/ActionGoldFlyTo.h"
+#include "gui/actions/ActionParser.h"
+#include "gui/controls/RichLabelParser.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/map/view/PanelFightItem.h"
 #include "game/map/view/PanelRecommend.h"
@@ -170,16 +181,18 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<CardListSupportGray>>();
     reader.addParser<FastScrollParserTemplate<CardsInfoList>>();
-    // TODO(common): RichLabelParserTemplate<DataSourceLabel>
+    reader.addParser<RichLabelParserTemplate<DataSourceLabel>>();
     reader.addParser<FastScrollParserTemplate<GemsInfoList>>();
     reader.addParser<FastScrollParserTemplate<HeroFastList>>();
     reader.addParser<FastScrollParserTemplate<HeroListSupportGray>>();
     reader.addParser<FastScrollParserTemplate<HeroesInfoList>>();
-    // TODO(common): PictureParserTemplate<PictureActivityFlag>
+    reader.addParser<PictureParserTemplate<PictureActivityFlag>>();
     reader.addParser<PictureParserTemplate<PictureLoading>>();
     // TODO(common): PictureParserTemplate<PictureMove>
     reader.addParser<PanelParserTemplate<PopupMenu>>();
     // TODO(common): RichLabelParserTemplate<VisibleForverLabel>
+    reader.addParser<PictureParserTemplate<PictureMove>>();
+    reader.addParser<RichLabelParserTemplate<VisibleForverLabel>>();
 
     // TODO(deck): PanelParserTemplate<PanelDeckEditor>
     // TODO(deck): PanelParserTemplate<PanelDeckView>
@@ -230,15 +243,15 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<ButtonHeroHeadPiece>>();
     reader.addParser<ButtonParserTemplate<ButtonHeroHeadPieceEx>>();
     reader.addParser<ButtonParserTemplate<ButtonHeroLoadingHead>>();
-    // TODO(hero): PanelParserTemplate<HeroAwakePreViewItem>
-    // TODO(hero): PanelParserTemplate<PanelHeroAwakeSkill>
-    // TODO(hero): PictureParserTemplate<PanelHeroAwakeSkillItem>
+    reader.addParser<PanelParserTemplate<HeroAwakePreViewItem>>();
+    reader.addParser<PanelParserTemplate<PanelHeroAwakeSkill>>();
+    reader.addParser<PictureParserTemplate<PanelHeroAwakeSkillItem>>();
     // TODO(hero): PanelParserTemplate<PanelHeroSkillItem>
     // TODO(hero): PanelParserTemplate<PanelHeroTalentItem>
-    // TODO(hero): PanelParserTemplate<PanelHeroViewEquip>
-    // TODO(hero): PanelParserTemplate<PanelHeroViewEquipSkillItem>
-    // TODO(hero): PanelParserTemplate<PanelHeroViewSkill>
-    // TODO(hero): PanelParserTemplate<PanelHeroViewTalent>
+    reader.addParser<PanelParserTemplate<PanelHeroViewEquip>>();
+    reader.addParser<PanelParserTemplate<PanelHeroViewEquipSkillItem>>();
+    reader.addParser<PanelParserTemplate<PanelHeroViewSkill>>();
+    reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
     // TODO(hero): PanelParserTemplate<PanelTalentView>
 
     // TODO(legion): ButtonActionParserTemplate<BtnLegion>
@@ -470,7 +483,7 @@ void addWindowClasses(UiParser& reader) {
 }
 
 void addActionElements() {
-    // TODO(common): ActionGoldFlyToParser, under the tag "ActionGoldFlyTo"
+    ActionParser::getInstance()->addParser(std::make_unique<ActionGoldFlyToParser>());
 }
 
 } // namespace qf

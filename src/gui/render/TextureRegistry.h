@@ -34,6 +34,8 @@ public:
     static Vector3 getTextSize(std::string_view text, int fontSize, uint32_t style = 0);
 
     ITexture* findTexture(std::string_view name) const;
+    /// By name, for statistics.
+    const auto& getTextures() const { return m_textures; }
 
     /// Frees a texture's memory until its next use.
     void releaseTexture(std::string_view name);

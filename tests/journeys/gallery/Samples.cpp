@@ -8,6 +8,7 @@ void addCardsSamples(Gallery& gallery);
 void addBoxesSamples(Gallery& gallery);
 void addProfileSamples(Gallery& gallery);
 void addHeroSamples(Gallery& gallery);
+void addHeroViewSamples(Gallery& gallery);
 void addBattleFlowSamples(Gallery& gallery);
 void addCardViewSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
@@ -20,6 +21,7 @@ void addAllSamples(Gallery& gallery) {
     addBoxesSamples(gallery);
     addProfileSamples(gallery);
     addHeroSamples(gallery);
+    addHeroViewSamples(gallery);
     addBattleFlowSamples(gallery);
     addCardViewSamples(gallery);
     addLoadingSamples(gallery);

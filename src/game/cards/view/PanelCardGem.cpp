@@ -3,6 +3,8 @@
 #include "base/Translate.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
+#include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "gui/controls/Picture.h"
 
 namespace qf {
@@ -38,17 +40,14 @@ bool PanelCardGem::postAttachedFromXml() {
 }
 
 void PanelCardGem::setupUi(const CardData& card) {
-    m_bearer = card;
     showGems(card.m_vGem);
 }
 
 void PanelCardGem::setupUi(const HeroData& hero) {
-    m_bearer = hero;
     showGems(hero.m_vGems);
 }
 
 void PanelCardGem::reset() {
-    m_bearer = {};
     m_gems.clear();
 }
 
@@ -61,8 +60,14 @@ void PanelCardGem::showGems(std::vector<Gem> gems) {
     m_List->setScrollPosition(0, 0, 0);
 }
 
-void PanelCardGem::openGem(const Gem& /*gem*/) {
-    // TODO(gem): show it in MsgBoxGemInfo with its operate buttons; give that m_bearer, and hide the bearer's view
+void PanelCardGem::openGem(const Gem& gem) {
+    // The bearer is a copy, and the gem may have been locked since.
+    const Gem* owned = HandlerGem::getInstance()->getGem(gem.insId);
+    MsgBoxGemInfo::open(owned ? *owned : gem, true);
+    for (IWindow* above = getParent(); above; above = above->getParent()) {
+        if (auto* bearerView = dynamic_cast<PanelModal*>(above))
+            return MsgBoxGemInfo::getInstance()->standInFor(*bearerView);
+    }
 }
 
 } // namespace qf

@@ -47,7 +47,6 @@ public:
 private:
     void showGems(std::vector<Gem> gems);
 
-    std::variant<std::monostate, CardData, HeroData> m_bearer;
     IWindow* m_PanelNoGemTip = nullptr;
     List* m_List = nullptr;
     RowList<PanelCardGemItem> m_gems;

@@ -11,6 +11,8 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/MsgBoxHeroView.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "gui/controls/TabBar.h"
 
@@ -93,12 +95,15 @@ void PanelCardsInfo::onBtnCardHeadItemClicked(const FastListEvent& event) {
         MsgBoxCardView::open(head->getCardData());
 }
 
-void PanelCardsInfo::onBtnHeroHeadItemClicked(const FastListEvent& /*event*/) {
-    // TODO(hero): show the ButtonHeroHeadEx's hero in MsgBoxHeroView (MODE_VIEW, TAB_SKILL, HeroDisplay::Usual)
+void PanelCardsInfo::onBtnHeroHeadItemClicked(const FastListEvent& event) {
+    if (const auto* head = event.getItem<ButtonHeroHeadEx>())
+        MsgBoxHeroView::open(head->getHeroData());
 }
 
-void PanelCardsInfo::onBtnGemHeadItemClicked(const FastListEvent& /*event*/) {
-    // TODO(gem): show the ButtonGemHeadEx's type at level 1 in MsgBoxGemInfo, without its operate buttons
+void PanelCardsInfo::onBtnGemHeadItemClicked(const FastListEvent& event) {
+    const auto* head = event.getItem<ButtonGemHeadEx>();
+    if (Gem gem; head && gem.initWithGemType(head->getGemTypeId(), 1))
+        MsgBoxGemInfo::open(gem, false);
 }
 
 void ScreenCardsInfo::onPreEnterScreen() {

@@ -96,8 +96,6 @@ std::optional<RewardFace> usualFace(const RewardFaces& faces, const RewardData& 
     case Artifact: return portraitOr(reward, {kinds.getName(Artifact), kAnyCard});
     case ArtifactPiece: return portraitOr(reward, {kinds.getName(ArtifactPiece, reward.id), kAnyPiece});
 
-    // TODO(dungeon): supply the faces of DungeonMaterial
-    // TODO(activity): supply the faces of GiftItem, and of UniversalPiece (an iconStyle, for ids 4, 5, 14 and 15)
     case DungeonMaterial:
     case GiftItem: return faces.findSupplied(reward.type, reward.id);
     case Gem:

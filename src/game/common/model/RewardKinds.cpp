@@ -64,8 +64,6 @@ const Row* rowOf(ERewardItemType kind) {
         {Hero, {}, kAnyCard},
         {HeroVariant, {}, kAnyCard},
         {HeroPiece, {}, kAnyCard},
-        // TODO(dungeon): supply the name and icon of DungeonMaterial
-        // TODO(activity): supply the name of UniversalPiece: ids 4 and 5 are card pieces of that star, 14 and 15 hero's
         // TODO(monopoly): supply the name and icon of MonopolyProp
     };
     return findRow(rows, &Row::kind, kind);

@@ -4,6 +4,7 @@
 #include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/hero/view/IButtonHero.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -200,7 +201,7 @@ bool ButtonReward::showHero(const HeroData& hero) {
 void ButtonReward::onHeroClicked() {
     if (passOnClick() || getHeroData()->isSpecialHero())
         return;
-    // TODO(hero): show the hero in MsgBoxHeroView
+    MsgBoxHeroView::open(*getHeroData());
 }
 
 void ButtonReward::showFace(const RewardFace& face) {

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "game/common/view/ForegroundWindow.h"
-#include "game/common/view/FrameRateLabel.h"
+#include "game/common/view/FPSLabel.h"
 #include "game/common/view/VykScreen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
@@ -143,14 +143,14 @@ bool ScreenMgr::eraseScreen(ScreenId id) {
 }
 
 void ScreenMgr::showFrameRate(bool show) {
-    constexpr const char* kId = "m_LblFrameRate";
+    constexpr const char* kId = "fps_label";
     if (!m_foreground)
         return;
     IWindow* label = m_foreground->find(kId);
     if (show && !label)
-        m_foreground->createChild<FrameRateLabel>()->setId(kId);
-    else if (!show && label)
-        m_foreground->removeChild(label);
+        m_foreground->createChild<FPSLabel>()->setId(kId);
+    else if (label)
+        label->setVisible(show);
 }
 
 void ScreenMgr::showForeground(bool show) {

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/gem/model/HandlerGem.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ToggleButton.h"
@@ -96,7 +97,8 @@ void ButtonGem::setTip(std::string_view text) {
 }
 
 void ButtonGem::onClicked() {
-    // TODO(gem): if the bag holds m_gemId, show it in MsgBoxGemInfo, with m_showsOperateButtons
+    if (const Gem* gem = HandlerGem::getInstance()->getGem(m_gemId))
+        MsgBoxGemInfo::open(*gem, m_showsOperateButtons);
 }
 
 bool ButtonGemHeadEx::postAttachedFromXml() {

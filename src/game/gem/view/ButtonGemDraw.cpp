@@ -4,6 +4,7 @@
 #include "gui/actions/ActionAnimate.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Picture.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "gui/layout/UiParser.h"
 
 namespace qf {
@@ -90,7 +91,8 @@ void ButtonGemDraw::stopAllEffect() {
 }
 
 void ButtonGemDraw::onClicked() {
-    // TODO(gem): if clickEnabled and m_gem has a definition, show it in MsgBoxGemInfo, with its operate buttons
+    if (clickEnabled && m_gem.def)
+        MsgBoxGemInfo::open(m_gem, true);
 }
 
 } // namespace qf

@@ -1,6 +1,7 @@
 #include "game/hero/view/IButtonHero.h"
 
 #include "base/StringBuilder.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/cards/view/PictureCard.h"
 #include "gui/animation/Mesh.h"
 #include "gui/animation/Sprite.h"
@@ -123,7 +124,7 @@ void IButtonHero::restoreHp(int hp) {
 }
 
 void IButtonHero::onBtnInfoClicked() {
-    // TODO(hero): show m_hero in MsgBoxHeroView (MODE_VIEW, TAB_SKILL, HeroDisplay::Usual)
+    MsgBoxHeroView::open(m_hero);
 }
 
 } // namespace qf

@@ -1,5 +1,7 @@
 #include "game/map/view/PanelRecommend.h"
 
+#include "game/role/model/HandlerRole.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -74,7 +76,8 @@ void PanelRecommend::onLinkClicked(const RichLabelEvent& event) {
     switch (target.type) {
     case LinkElement::E_TYPE::Card: openLinkedCard(target.id); break;
     case LinkElement::E_TYPE::Hero:
-        // TODO(hero): MsgBoxHeroView::open for the definition target.id at the player's level, with MODE_SHARE
+        if (HeroData hero; hero.initWithHeroDefId(StringUtil::str2int(target.id), HandlerRole::getInstance()->getLevel()))
+            MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_SHARE});
         break;
     case LinkElement::E_TYPE::Function:
         if (ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID{StringUtil::str2int(target.id)}, target.extra))

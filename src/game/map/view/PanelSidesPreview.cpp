@@ -1,5 +1,6 @@
 #include "game/map/view/PanelSidesPreview.h"
 
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -33,8 +34,8 @@ void ButtonMissionCard::setCardData(const CardData& card, GameDefine::CARD_SIZE 
 
 void PanelSidesPreview::Side::bind(IWindow& frame) {
     title = frame.bind<RichLabel>("m_RichLabel");
-    hero = frame.bindButton<ButtonHeroHead>("m_BtnHero", [] {
-        // TODO(hero): MsgBoxHeroView::open(hero->getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW})
+    hero = frame.bindButton<ButtonHeroHead>("m_BtnHero", [this] {
+        MsgBoxHeroView::open(hero->getHeroData());
     });
     cards.bind(frame, "m_List/m_Button");
 }

@@ -30,7 +30,6 @@ public:
         std::function<std::optional<UNIVE_PIECES::Definition>(int cardTypeId, int star)> byTypeAndStar;
     };
 
-    // TODO(activity): call with ActivityConfig's getUniversalPieceByID and getUniversalPieceByTypeAndStar
     void supplyPieceDefinitions(PieceDefinitions definitions) { m_definitions = std::move(definitions); }
 
     const std::vector<UNIVE_PIECES>& getUniversalPiece() const { return m_pieces; }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gui/controls/Picture.h"
+
+#include <functional>
+
+namespace qf {
+
+class RichLabel;
+
+/// The badge on a shop entry while an activity of the shop runs. The attribute "flag" says which ones it stands for.
+class PictureActivityFlag final : public Picture {
+public:
+    QF_RTTI(PictureActivityFlag, Picture);
+
+    enum class Kind { None, First, Second, Both };
+    /// Each of the shop's two draws has something new, or better odds.
+    enum class Activity { None, FirstNew, FirstRateUp, SecondNew, SecondRateUp };
+
+    struct Shop {
+        std::function<bool()> isEnableActivity = [] { return false; };
+        std::function<Activity()> getActivity = [] { return Activity::None; };
+    };
+    static Shop& shop(); // TODO(shop): fill from HandlerMall's isEnableActivity and m_nActivityShowFlag
+
+    bool postAttachedFromXml() override;
+    void setupUi(Kind kind, Activity activity);
+
+private:
+    RichLabel* m_RichLabel = nullptr;
+};
+
+} // namespace qf

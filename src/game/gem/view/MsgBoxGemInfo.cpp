@@ -1,0 +1,126 @@
+#include "game/gem/view/MsgBoxGemInfo.h"
+
+#include "base/Translate.h"
+#include "game/common/view/ButtonRows.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/HandlerGem.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/ProgressBarH.h"
+#include "gui/controls/ToggleButton.h"
+
+#include <algorithm>
+
+namespace qf {
+
+bool MsgBoxGemInfo::open(const Gem& gem, bool operate) {
+    getInstance()->setupUi(gem, operate);
+    return getInstance()->showModal();
+}
+
+std::string_view MsgBoxGemInfo::getLinkColor(int star) {
+    constexpr std::array<std::string_view, kMaxStars> kColors{"cs_White", "cs_GreenTxt", "cs_BlueTxt", "cs_PurpleTxt", "cs_yellowTxt"};
+    return kColors[std::clamp<int>(star, 1, kMaxStars) - 1];
+}
+
+bool MsgBoxGemInfo::postAttachedFromXml() {
+    m_PicGem = bind("m_PicGem");
+    m_LbGem = bind<RichLabel>("m_LbGem");
+    IWindow* info = bind("m_PanelInfo");
+    m_LbDesc = info->bind<RichLabel>("m_LbDesc");
+    m_LbLv = info->bind<RichLabel>("m_PanelGemAtt/m_LbLv");
+    m_LbPercent = info->bind<RichLabel>("m_PanelGemAtt/m_LbPercent");
+    m_ProgressBarHExp = info->bind<ProgressBarH>("m_PanelGemAtt/m_ProgressBarHExp");
+    m_stars = info->bindEach<IWindow, kMaxStars>("m_PanelStar/m_PicStar#0", 0);
+    m_RLStar = info->bind("m_PanelStar/m_RLStar");
+    m_BtnStrengthen = bindButton("m_BtnStrengthen", &MsgBoxGemInfo::onBtnStrengthenClicked);
+    m_BtnUnload = bindButton("m_BtnUnload", &MsgBoxGemInfo::onBtnUnloadClicked);
+    m_BtnShare = bindButton("m_BtnShare", &MsgBoxGemInfo::onBtnShareClicked);
+    m_BtnEquipedInfo = bindButton("m_BtnEquipedInfo", &MsgBoxGemInfo::onBtnEquipedInfoClicked);
+    m_lblEquipedInfo = m_BtnEquipedInfo->bind<RichLabel>("m_lblEquipedInfo");
+    m_BtnLock = bind<ToggleButton>("m_BtnLock");
+    if (find("m_BtnClose"))
+        bindButton("m_BtnClose", &MsgBoxGemInfo::dismiss);
+    return true;
+}
+
+void MsgBoxGemInfo::setupUi(const Gem& gem, bool operate) {
+    m_gem = gem;
+    m_bearerView = nullptr;
+    m_isDismissed = false;
+
+    const GemConfig::GemType& type = m_gem.getType();
+    const int expToNext = m_gem.def ? m_gem.def->ExpToNextLvl : 0;
+    m_PicGem->setBgStyle(type.m_sClientRes);
+    m_LbGem->setText(type.m_sDisplayName);
+    m_LbDesc->setText(m_gem.def || m_gem.type ? tr("GEM_INFO_DESC#0", m_gem.def ? m_gem.def->desc : "") : tr("GEM_INFO_DESC_ERROR"));
+    m_LbLv->setText(tr("GEM_INFO_LV.#0", m_gem.getLevel()));
+    m_LbPercent->setText(formatText("#0/#1", m_gem.exp, expToNext));
+    m_ProgressBarHExp->setProgress(m_gem.exp, 0, expToNext);
+    m_lblEquipedInfo->setText(tr(type.m_bHeroGem ? "GEM_INFO_CAN_EQUIPED_INFO_FOR_HERO" : "GEM_INFO_CAN_EQUIPED_INFO_FOR_CARD"));
+    m_BtnLock->setChecked(m_gem.locked);
+    for (int shown = 0; IWindow* star : m_stars)
+        star->setVisible(shown++ < type.m_iStar);
+    m_RLStar->setVisible(type.m_iStar > 0);
+    showButtons(operate && isFeatureOn(Feature::Gem));
+}
+
+void MsgBoxGemInfo::standInFor(PanelModal& bearerView) {
+    m_bearerView = &bearerView;
+    bearerView.setVisible(false);
+}
+
+void MsgBoxGemInfo::showButtons(bool operate) {
+    const bool isOwned = operate && m_gem.insId != 0;
+    const bool canBeSet = operate && m_gem.type && !m_gem.type->m_bGemChip;
+    m_BtnStrengthen->setVisible(isOwned && m_gem.canUpgrade());
+    m_BtnUnload->setVisible(isOwned && m_gem.equipped);
+    m_BtnShare->setVisible(canBeSet);
+    m_BtnEquipedInfo->setVisible(canBeSet);
+    m_BtnLock->setVisible(isOwned);
+    for (const char* id : {"m_PanelMarks", "m_PanelActions"}) {
+        if (IWindow* row = find(id))
+            centerVisibleChildren(*row);
+    }
+}
+
+void MsgBoxGemInfo::onShow() {
+    whileShown().listen(*HandlerGem::getInstance(), HandlerGemEvent::GEM_UNEQUIP, &MsgBoxGemInfo::closeModal);
+}
+
+void MsgBoxGemInfo::onClose() {
+    if (PanelModal* view = std::exchange(m_bearerView, nullptr).get()) {
+        view->setVisible(true);
+        if (!m_isDismissed)
+            view->closeModal();
+    }
+    if (const bool lock = m_BtnLock->isChecked(); lock != std::exchange(m_gem.locked, lock))
+        HandlerGem::getInstance()->requestGemParam(m_gem.insId, lock);
+}
+
+void MsgBoxGemInfo::dismiss() {
+    m_isDismissed = true;
+    closeModal();
+}
+
+void MsgBoxGemInfo::onBtnStrengthenClicked() {
+    ScreenMgr::getInstance()->pushScreen(ScreenId::GemUpgrade);
+    closeModal();
+    // TODO(gem): give that screen's PanelGemUpgrade setUpgradeGemId(m_gem.insId)
+}
+
+void MsgBoxGemInfo::onBtnUnloadClicked() {
+    HandlerGem::getInstance()->showMsgBoxUnEquipGem(m_gem.insId);
+}
+
+void MsgBoxGemInfo::onBtnShareClicked() {
+    // TODO(chat): showByAction from here, then addGemLink with m_gem's definition, its name and getLinkColor(star)
+    closeModal();
+}
+
+void MsgBoxGemInfo::onBtnEquipedInfoClicked() {
+    ScreenMgr::getInstance()->pushScreen(ScreenId::GemCanEquipedInfo, true, DynamicAttribute().setInt("gemTypeId", m_gem.getType().m_iID));
+    closeModal();
+}
+
+} // namespace qf

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/common/view/MsgBox.h"
+#include "game/common/view/PanelOverlay.h"
+#include "game/gem/model/Gem.h"
+
+namespace qf {
+
+class ProgressBarH;
+class RichLabel;
+class ToggleButton;
+
+/// One gem in detail, and what can be done with it.
+class MsgBoxGemInfo final : public MsgBox<MsgBoxGemInfo, PanelOverlay> {
+public:
+    QF_RTTI(MsgBoxGemInfo, PanelModal);
+    static constexpr std::string_view kLayout = "ui/huds/fuwen_view_new.ui";
+
+    /// `setupUi` and `showModal`.
+    static bool open(const Gem& gem, bool operate);
+    /// The colour of a gem's link in the chat.
+    static std::string_view getLinkColor(int star);
+
+    bool postAttachedFromXml() override;
+
+    /// `operate` allows the buttons.
+    void setupUi(const Gem& gem, bool operate);
+    /// After `setupUi`: takes the place of the card's or hero's view. A tap brings that back; leaving in any other
+    /// way closes it too.
+    void standInFor(PanelModal& bearerView);
+
+protected:
+    void onShow() override;
+    void onClose() override;
+    void onTouchEnd(const Vector3& /*point*/) override { dismiss(); }
+
+private:
+    static constexpr size_t kMaxStars = 5;
+
+    void showButtons(bool operate);
+    void dismiss();
+    void onBtnStrengthenClicked();
+    void onBtnUnloadClicked();
+    void onBtnShareClicked();
+    void onBtnEquipedInfoClicked();
+
+    Gem m_gem;
+    Handle<PanelModal> m_bearerView;
+    bool m_isDismissed = false;
+
+    IWindow* m_PicGem = nullptr;
+    RichLabel* m_LbGem = nullptr;
+    RichLabel* m_LbDesc = nullptr;
+    RichLabel* m_LbLv = nullptr;
+    RichLabel* m_LbPercent = nullptr;
+    ProgressBarH* m_ProgressBarHExp = nullptr;
+    std::array<IWindow*, kMaxStars> m_stars{};
+    IWindow* m_RLStar = nullptr;
+    Button* m_BtnStrengthen = nullptr;
+    Button* m_BtnUnload = nullptr;
+    Button* m_BtnShare = nullptr;
+    Button* m_BtnEquipedInfo = nullptr;
+    RichLabel* m_lblEquipedInfo = nullptr;
+    ToggleButton* m_BtnLock = nullptr;
+};
+
+} // namespace qf

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/hero/model/HeroData.h"
+#include "gui/core/Panel.h"
+#include "gui/layout/RowList.h"
+
+namespace qf {
+
+class ButtonReward;
+class List;
+class PanelHeroAwakeSkillItem;
+class Particle;
+class Picture;
+class ProgressBarH;
+class RichLabel;
+class Sprite;
+
+/// The hero view's page of awakening: what the present level gives, and the way to the next.
+class PanelHeroAwakeSkill final : public Panel {
+public:
+    QF_RTTI(PanelHeroAwakeSkill, Panel);
+
+    bool postAttachedFromXml() override;
+    /// `mode` is the hero view's.
+    void setupUi(const HeroData& hero, uint32_t mode);
+    /// Cuts the show of an awakening short, so that it does not play on for the next hero.
+    void stopShow();
+
+private:
+    /// Pieces and steps are listed under the definition of level 1.
+    const HeroConfig::HERO_DEF_tag* getBaseDef() const;
+    int countPieces() const;
+    void showProgress();
+    void showGains();
+    void announceGains() const;
+
+    void onBtnPreViewClicked();
+    void onBtnAwakeClicked();
+    void onMsgConfirm();
+    // The show, in order.
+    void onHeroUpdate();
+    void onParticleStop();
+    void onSpriteStop();
+
+    HeroData m_hero;
+    uint32_t m_mode = 0;
+    int m_awakenIdBefore = 0;
+    Subscriptions m_awaited{*this};
+
+    IWindow* m_PanelAwakeTip = nullptr;
+    RichLabel* m_LblWhen = nullptr;
+    IWindow* m_PanelAwake = nullptr;
+    std::array<Button*, 2> m_previewButtons{};
+    IWindow* m_PanelProgressBar = nullptr;
+    ButtonReward* m_BtnReward = nullptr;
+    RichLabel* m_LblAwakeExp = nullptr;
+    ProgressBarH* m_ProgressBarH = nullptr;
+    Button* m_BtnAwake = nullptr;
+    List* m_List = nullptr;
+    RowList<PanelHeroAwakeSkillItem> m_gains;
+    IWindow* m_AwakenTip = nullptr;
+    Picture* m_AwakenPic = nullptr;
+    Particle* m_AwakenParticle = nullptr;
+    RichLabel* m_AwakenLevel = nullptr;
+    Sprite* m_AwakenSprite = nullptr;
+    RichLabel* m_iconLevel = nullptr;
+    Sprite* m_iconSprite = nullptr;
+};
+
+} // namespace qf

@@ -1,0 +1,121 @@
+#include "gui/controls/ToggleButton.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/hero/view/MsgBoxHeroView.h"
+#include "game/role/model/HandlerRole.h"
+#include "sandbox/server/Sandbox.h"
+#include "tests/journeys/JourneyTest.h"
+#include "protocol/messages/Heroes.h"
+
+namespace qf {
+namespace {
+
+class HeroViewJourney : public JourneyTest {
+protected:
+    static HeroData ownHero(int id) {
+        HeroData hero;
+        EXPECT_TRUE(hero.initWithHeroInstId(id, 30));
+        return hero;
+    }
+    static bool openOwn(int id) { return MsgBoxHeroView::open(ownHero(id), {.mode = MsgBoxHeroView::MODE_OWN_HERO}); }
+
+    size_t countLockRequests() {
+        wait(0.2f);
+        return sandbox().messages().received<MsgHeroParamUpdate>().size();
+    }
+};
+
+TEST_F(HeroViewJourney, OpensAHeroFromTheLibraryAndLocksOneOfThePlayers) {
+    ASSERT_TRUE(launch());
+    open(ScreenId::CardsInfo);
+    tap("TabButton[1]");
+    tap("ButtonHeroHeadEx");
+    await("MsgBoxHeroView/PanelHeroViewSkill");
+    EXPECT_FALSE(isShown("MsgBoxHeroView/m_PicLock"));
+    back();
+
+    IEventDispatcher opener;
+    bool openerSawLock = false;
+    const auto onClosed = [&](const PanelHeroViewEvent& event) { openerSawLock = ownHero(event.hero.m_nInstId).m_bLocked; };
+    MsgBoxHeroView::open(ownHero(3), {.mode = MsgBoxHeroView::MODE_LOCK, .onEvent = {&opener, onClosed}});
+    tap("MsgBoxHeroView/m_PicLock");
+    tap("MsgBoxHeroView/m_Tab3");
+    wait(0.1f);
+    expect("PanelHeroViewTalent", "Trigger");
+    tap("MsgBoxHeroView/m_BtnClose");
+    EXPECT_TRUE(openerSawLock);
+    EXPECT_EQ(countLockRequests(), 1);
+
+    HeroData modesCopy = ownHero(3);
+    modesCopy.m_bLocked = false;
+    MsgBoxHeroView::open(modesCopy);
+    back();
+    EXPECT_EQ(countLockRequests(), 1);
+    EXPECT_TRUE(ownHero(3).m_bLocked);
+}
+
+TEST_F(HeroViewJourney, ShowsFourSkillsAndNothingForAnUnknownHero) {
+    ASSERT_TRUE(launch());
+    HeroData hero = ownHero(1);
+    hero.loadAwaken(3);
+    hero.m_nSkillId2 = 201;
+    MsgBoxHeroView::open(hero);
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->find("m_List1")->getChildCount(), 4);
+    back();
+
+    EXPECT_FALSE(MsgBoxHeroView::open({}));
+    EXPECT_FALSE(MsgBoxHeroView::getInstance()->showModal());
+    await("MsgBoxCommon");
+}
+
+TEST_F(HeroViewJourney, AwakensAHeroOnlyWithEnoughPieces) {
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    tap("m_Tab2");
+    wait(0.1f);
+    expect("m_LblAwakeExp", "30/40");
+    EXPECT_FALSE(driver().find("m_BtnAwake")->isEnabled());
+    back();
+
+    playerOf(sandbox()).findHero(2)->awakenLevel = 0;
+    ASSERT_TRUE(relaunch());
+    openOwn(2);
+    tap("m_Tab2");
+    wait(0.1f);
+    await("m_AwakenTip");
+    tap("m_BtnAwake");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("m_AwakenPic/m_AwakenLevel");
+    wait(0.3f);
+    shot("show");
+    await("MsgBoxReward");
+    wait(0.5f);
+    shot("gain");
+    EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
+    expect("PanelHeroAwakeSkillItem", "300 more health");
+    expect("m_LblAwakeExp", "10/40");
+}
+
+TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {
+    ASSERT_TRUE(launch());
+    const Gem gem = ownHero(1).m_vGems.at(0);
+    openOwn(1);
+    tap("m_Tab5");
+    wait(0.1f);
+    tap("PanelCardGemItem/m_BtnGem");
+    EXPECT_FALSE(isShown("MsgBoxHeroView"));
+    tap("MsgBoxGemInfo/m_BtnLock");
+    tap("MsgBoxGemInfo");
+    EXPECT_NE(HandlerGem::getInstance()->getGem(gem.insId)->locked, gem.locked);
+
+    tap("PanelCardGemItem/m_BtnGem");
+    EXPECT_NE(MsgBoxGemInfo::getInstance()->find<ToggleButton>("m_BtnLock")->isChecked(), gem.locked);
+    tap("MsgBoxGemInfo/m_BtnUnload");
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitGone("MsgBoxGemInfo");
+    EXPECT_FALSE(MsgBoxHeroView::getInstance()->isShowing());
+}
+
+} // namespace
+} // namespace qf

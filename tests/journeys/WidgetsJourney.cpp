@@ -1,0 +1,151 @@
+#include "game/common/view/ActionGoldFlyTo.h"
+#include "game/common/view/DataSourceLabel.h"
+#include "game/common/view/FPSLabel.h"
+#include "game/common/view/PictureActivityFlag.h"
+#include "game/common/view/PictureMove.h"
+#include "game/common/view/PopupMenu.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/actions/Actions.h"
+#include "gui/core/Screen.h"
+#include "gui/core/UiSystem.h"
+#include "gui/layout/UiParser.h"
+#include "gui/style/ColorStyle.h"
+#include "tests/journeys/CardButtons.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+class WidgetsJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        open(ScreenId::CardViewSmall);
+        table = coverScreen().addChild(createFromLayout<Panel>("ui/common/widgets.ui"));
+    }
+
+    IWindow* table = nullptr;
+};
+
+TEST_F(WidgetsJourney, ALabelFollowsItsBalanceAndShowsANeed) {
+    const auto setGold = [this](int64_t gold) {
+        HandlerRole::getInstance()->setBalance(money_type::Gold, gold);
+        HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
+        wait(0.1f);
+    };
+    auto* label = table->bind<DataSourceLabel>("gold");
+    setGold(1'234'567);
+    EXPECT_EQ(label->getText(), "1,234K");
+    EXPECT_EQ(label->getTip(), "Gold: 1,234,567");
+
+    setGold(80);
+    label->setNeedCount(100);
+    EXPECT_EQ(label->getText(), "X100");
+    EXPECT_EQ(label->getTextColorStyle()->getId(), "cs_RedColor");
+    label->setNeedStyle(DataSourceLabel::TYPE_NEED_COUNT::OwnedOverNeeded);
+    setGold(100);
+    EXPECT_EQ(label->getText(), "100/100");
+    EXPECT_EQ(label->getTextColorStyle()->getId(), "cs_text");
+
+    label->setAutoUpdate(false);
+    setGold(7);
+    EXPECT_EQ(label->getText(), "100/100");
+    label->setNeedCount(DataSourceLabel::kNoNeed);
+    EXPECT_EQ(label->getText(), "7");
+}
+
+TEST_F(WidgetsJourney, CoinsCarryTheWholeAmountAndLeaveNothingBehind) {
+    auto* rising = table->bind<RichLabel>("rising");
+    auto* falling = table->bind<RichLabel>("falling");
+    const IWindow& layer = *UiSystem::getInstance()->getParticleScreen();
+    const int childrenBefore = layer.getChildCount();
+
+    ActionPtr flying = act::load(falling, "action_flyto");
+    ActionGoldFlyTo ticking(falling, {.flies = false, .count = 3, .interval = 0.1f});
+    for (auto* action : {dynamic_cast<ActionGoldFlyTo*>(flying.get()), &ticking}) {
+        falling->setText("12,345");
+        action->setTargetWin(nullptr, rising, falling, 1'233'655, 345);
+        ActionMgr::getInstance()->runAction(*action);
+        wait(0.5f);
+        shot(action == &ticking ? "ticks" : "coins");
+        wait(1.5f);
+        EXPECT_FALSE(action->isRunning());
+        EXPECT_EQ(falling->getText(), "12,000");
+        EXPECT_EQ(rising->getText(), "1,234K");
+        EXPECT_EQ(layer.getChildCount(), childrenBefore);
+    }
+
+    ActionGoldFlyTo empty(falling, {.flies = false, .count = 0});
+    ActionMgr::getInstance()->runAction(empty);
+    wait(0.1f);
+    EXPECT_FALSE(empty.isRunning());
+}
+
+TEST_F(WidgetsJourney, AMenuFoldsAndClosesRanks) {
+    auto* menu = table->bind<PopupMenu>("menu");
+    int chosen = -1;
+    menu->registerEvent(MenuEvent::ITEM_SELECTED, table, [&](const MenuEvent& event) { chosen = event.index; });
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(menu->setMenuItemVisible(1, false));
+    EXPECT_TRUE(menu->openMenu());
+    EXPECT_FALSE(menu->toggle());
+    wait(0.5f);
+    EXPECT_EQ(menu->find("third")->getPosition().y, 60);
+    tap("menu/third");
+    wait(0.1f);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_TRUE(menu->setMenuItemVisible(1, true));
+    EXPECT_EQ(menu->find("third")->getPosition().y, 120);
+    EXPECT_TRUE(menu->closeMenu());
+    awaitGone("menu");
+}
+
+TEST_F(WidgetsJourney, ADraggedPictureReportsWhereItWasDropped) {
+    auto* picture = table->bind<PictureMove>("token");
+    std::string drops;
+    picture->setPictureMoveInit(table->find("target"), table->find("funnel"), true);
+    picture->registerEvent(PictureMoveEvent::PICTURE_INSIDE_TARGET, table, [&] { drops += "in "; });
+    picture->registerEvent(PictureMoveEvent::PICTURE_OUTSIDE_TARGET, table, [&] { drops += "out "; });
+    for (const float way : {200.f, 100.f, 400.f}) {
+        driver().drag("token", way, 0);
+        wait(1);
+        EXPECT_EQ(picture->getPosition().x, 100);
+        EXPECT_TRUE(picture->isVisible());
+    }
+    EXPECT_EQ(drops, "in out in ");
+}
+
+TEST_F(WidgetsJourney, ABadgeShowsItsOwnActivitiesWhileTheyRun) {
+    using enum PictureActivityFlag::Activity;
+    auto* badge = table->bind<PictureActivityFlag>("badge");
+    const auto shown = [badge](PictureActivityFlag::Activity activity) {
+        badge->setupUi(PictureActivityFlag::Kind::Second, activity);
+        return badge->isVisible() ? badge->bind<RichLabel>("m_RichLabel")->getText() : "";
+    };
+    const auto shop = std::exchange(PictureActivityFlag::shop(), {});
+    EXPECT_EQ(shown(SecondNew), "");
+    PictureActivityFlag::shop().isEnableActivity = [] { return true; };
+    EXPECT_EQ(shown(SecondNew), "New");
+    EXPECT_EQ(shown(SecondRateUp), "RateUp");
+    EXPECT_EQ(shown(FirstNew), "");
+    PictureActivityFlag::shop() = shop;
+}
+
+TEST_F(WidgetsJourney, TheFrameRateLabelTotalsTheTextures) {
+    EXPECT_EQ(FPSLabel::formatTextureInfo({}), "");
+    EXPECT_THAT(FPSLabel::formatTextureInfo({{"main_ui_texture", 5'242'000}, {"main_ui_texture", 880}}),
+                testing::ContainsRegex("main_ui_texture</font>, c=.*>2\\.5 <.*>5\\.0  <.*~total_texture</font>,  c="));
+    ScreenMgr::getInstance()->showFrameRate(true);
+    wait(2.1f);
+    shot("fps");
+    const IWindow* label = UiSystem::getInstance()->getForegroundWindow()->bind("fps_label");
+    EXPECT_THAT(label->getShownText(), testing::HasSubstr("FPS:"));
+    EXPECT_GE(label->getHeight(), 24);
+    EXPECT_EQ(label->getPosition().y + label->getHeight(), label->getParent()->getHeight());
+}
+
+} // namespace
+} // namespace qf
