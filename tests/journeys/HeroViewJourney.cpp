@@ -1,12 +1,12 @@
-#include "gui/controls/ToggleButton.h"
-#include "sandbox/server/SandboxPlayers.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
-#include "sandbox/server/Sandbox.h"
-#include "tests/journeys/JourneyTest.h"
+#include "gui/controls/ToggleButton.h"
 #include "protocol/messages/Heroes.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "tests/journeys/JourneyTest.h"
 
 namespace qf {
 namespace {
@@ -37,7 +37,9 @@ TEST_F(HeroViewJourney, OpensAHeroFromTheLibraryAndLocksOneOfThePlayers) {
 
     IEventDispatcher opener;
     bool openerSawLock = false;
-    const auto onClosed = [&](const PanelHeroViewEvent& event) { openerSawLock = ownHero(event.hero.m_nInstId).m_bLocked; };
+    const auto onClosed = [&](const PanelHeroViewEvent& event) {
+        openerSawLock = ownHero(event.hero.m_nInstId).m_bLocked;
+    };
     MsgBoxHeroView::open(ownHero(3), {.mode = MsgBoxHeroView::MODE_LOCK, .onEvent = {&opener, onClosed}});
     tap("MsgBoxHeroView/m_PicLock");
     tap("MsgBoxHeroView/m_Tab3");

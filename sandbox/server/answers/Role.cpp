@@ -156,7 +156,8 @@ void answerHeroes(MessageServer& server, SandboxPlayers& players) {
         else
             answer.awakenLevel = ++hero->awakenLevel;
         if (answer.awakenLevel > 0)
-            players.grant(session, {ERewardItemType::HeroPiece, hero->record.heroDefId, -kAwakenPieces * answer.awakenLevel});
+            players.grant(session,
+                          {ERewardItemType::HeroPiece, hero->record.heroDefId, -kAwakenPieces * answer.awakenLevel});
         session.send(answer);
     });
 }

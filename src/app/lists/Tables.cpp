@@ -1,6 +1,10 @@
 // A row is `RoleConfig::getInstance(),`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/model/ActivityConfig.h"
+#include "game/activity/model/CardPackConfig.h"
+#include "game/activity/model/GamebleConfig.h"
+#include "game/activity/model/GiftCouponConfig.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/combat/model/LoadingConfig.h"
 #include "game/combat/model/MonsterNameConfig.h"
@@ -11,6 +15,7 @@
 #include "game/common/model/FilterCharConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/StringConfig.h"
+#include "game/dungeon/model/DungeonConfig.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/evolve/model/InheritConfig.h"
@@ -19,11 +24,6 @@
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/role/model/RoleConfig.h"
-#include "game/dungeon/model/DungeonConfig.h"
-#include "game/activity/model/CardPackConfig.h"
-#include "game/activity/model/ActivityConfig.h"
-#include "game/activity/model/GamebleConfig.h"
-#include "game/activity/model/GiftCouponConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {

@@ -13,7 +13,8 @@ namespace qf {
 namespace {
 
 TEST(EventTables, UniversalPiecesNeedAnIdAndTheEarlierOneWins) {
-    const MemoryFiles files{{"configs/CapsuleDes.xml", "<r/>"}, {"configs/ZTRewardCfg.xml", "<r><OpenLevel>9</OpenLevel></r>"},
+    const MemoryFiles files{{"configs/CapsuleDes.xml", "<r/>"},
+                            {"configs/ZTRewardCfg.xml", "<r><OpenLevel>9</OpenLevel></r>"},
                             {"configs/UniversalPiece.xml", R"(<r><any>
         <UniversalPiece><Type>0</Type></UniversalPiece>
         <UniversalPiece><ID>1</ID><Type>2</Type><Start>5</Start></UniversalPiece>
@@ -29,7 +30,8 @@ TEST(EventTables, UniversalPiecesNeedAnIdAndTheEarlierOneWins) {
 
 TEST(EventTables, PacksAndPreviewsFillTheirTexts) {
     const MemoryFiles files{
-        {"configs/CardPack.xml", R"(<r><p><Pack type="2"><tip1 key="#0 and #1" num="3"/></Pack><Pack type="2"/></p></r>)"},
+        {"configs/CardPack.xml",
+         R"(<r><p><Pack type="2"><tip1 key="#0 and #1" num="3"/></Pack><Pack type="2"/></p></r>)"},
         {"configs/GamblePreView.xml", "<r/>"},
         {"configs/OnlineAwardPreView.xml", R"(<r><p><ColorFlag key="4"><item type="1" num="7"/></ColorFlag></p></r>)"}};
     CardPackConfig packs;
@@ -43,10 +45,11 @@ TEST(EventTables, PacksAndPreviewsFillTheirTexts) {
 }
 
 TEST(EventTables, GiftsSkipEmptySourcesAndIngredients) {
-    const MemoryFiles files{{"configs/PeachHouseItem.xml", R"(<r><e><PeachHouseItem><ItemType><TypeId>7</TypeId><type>1</type>
+    const MemoryFiles files{
+        {"configs/PeachHouseItem.xml", R"(<r><e><PeachHouseItem><ItemType><TypeId>7</TypeId><type>1</type>
         <Source>1,0,9</Source><Content>#1 #0</Content><ContentVal>a|b</ContentVal></ItemType><ItemType/>
         </PeachHouseItem></e></r>)"},
-                            {"configs/PeachHouseFormula.xml", R"(<r><e><Formulas><Formula><Id>1</Id><TypeId>2003</TypeId>
+        {"configs/PeachHouseFormula.xml", R"(<r><e><Formulas><Formula><Id>1</Id><TypeId>2003</TypeId>
         <Item0>8</Item0><Num1>5</Num1><Item4>7</Item4><Num4>2</Num4></Formula></Formulas></e></r>)"}};
     GiftCouponConfig table;
     ASSERT_TRUE(table.initialize());
@@ -64,7 +67,9 @@ TEST(EventTables, TheDungeonForgivesAnIncompleteConditionButNoIncompleteMaterial
     const std::string rule = "<type>1</type><param1>2</param1><param2>3</param2>";
     const std::string whole = "<condition>" + rule + "<dropId>4</dropId></condition>";
     const MemoryFiles files{
-        {"configs/RaceFight.xml", "<r><race><id>1</id><area><passCondition>" + whole + "<condition>" + rule + "</condition>" + whole + "</passCondition></area></race><race><id>1</id></race></r>"},
+        {"configs/RaceFight.xml", "<r><race><id>1</id><area><passCondition>" + whole + "<condition>" + rule +
+                                      "</condition>" + whole +
+                                      "</passCondition></area></race><race><id>1</id></race></r>"},
         {"configs/RaceMaterial.xml", R"(<r><Data><m_iID>4</m_iID><m_sDisplayName>X</m_sDisplayName><m_eRace>1</m_eRace>
         <m_sClientIcon>i</m_sClientIcon><drop_Source>Y</drop_Source></Data><Data><m_iID>5</m_iID></Data></r>)"}};
     DungeonConfig table;

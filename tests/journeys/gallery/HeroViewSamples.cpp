@@ -14,7 +14,8 @@ HeroData ownHero(int id) {
 }
 
 Gallery::Opener heroPage(int id, HeroViewTab page) {
-    return [=](JourneyTest&) { MsgBoxHeroView::open(ownHero(id), {.mode = MsgBoxHeroView::MODE_OWN_HERO, .page = page}); };
+    return
+        [=](JourneyTest&) { MsgBoxHeroView::open(ownHero(id), {.mode = MsgBoxHeroView::MODE_OWN_HERO, .page = page}); };
 }
 
 } // namespace

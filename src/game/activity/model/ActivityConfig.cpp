@@ -1,10 +1,10 @@
 #include "game/activity/model/ActivityConfig.h"
 
 #include "base/Translate.h"
+#include "base/XmlTable.h"
 #include "game/common/model/RewardFaces.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/role/model/HandlerRole.h"
-#include "base/XmlTable.h"
 
 namespace qf {
 namespace {
@@ -33,7 +33,8 @@ std::string nameOf(const Piece& piece) {
 
 std::optional<RewardFace> findFace(int rewardId) {
     const PieceReward* reward = findRow(kPieceRewards, &PieceReward::id, rewardId);
-    const Piece* piece = reward ? ActivityConfig::getInstance()->getUniversalPieceByTypeAndStar(reward->type, reward->star) : nullptr;
+    const Piece* piece =
+        reward ? ActivityConfig::getInstance()->getUniversalPieceByTypeAndStar(reward->type, reward->star) : nullptr;
     return piece ? std::optional(RewardFace{.name = piece->name, .iconStyle = piece->icon}) : std::nullopt;
 }
 
@@ -48,7 +49,8 @@ void supplyPieces() {
     const ActivityConfig* table = ActivityConfig::getInstance();
     HandlerRole::getInstance()->supplyPieceDefinitions({
         .byId = [table](int id) { return definitionOf(table->getUniversalPieceByID(id)); },
-        .byTypeAndStar = [table](int type, int star) { return definitionOf(table->getUniversalPieceByTypeAndStar(type, star)); },
+        .byTypeAndStar = [table](int type,
+                                 int star) { return definitionOf(table->getUniversalPieceByTypeAndStar(type, star)); },
     });
 }
 
@@ -80,7 +82,8 @@ bool ActivityConfig::loadUniversalPieces() {
     const XmlTable table("configs/UniversalPiece.xml");
     for (const XmlRow& row : table.firstSection().rows("UniversalPiece")) {
         Piece piece{.id = kAbsent};
-        row.readFields("ID", piece.id, "Start", piece.star, "Type", piece.type, "MaxCount", piece.maxCount, "MaxRateSkillLvup", piece.maxSkillLevelRate, "Icon", piece.icon);
+        row.readFields("ID", piece.id, "Start", piece.star, "Type", piece.type, "MaxCount", piece.maxCount,
+                       "MaxRateSkillLvup", piece.maxSkillLevelRate, "Icon", piece.icon);
         piece.name = nameOf(piece);
         if (piece.id != kAbsent)
             m_pieces.push_back(piece);
@@ -94,7 +97,8 @@ bool ActivityConfig::loadTaskRewards() {
     m_openLevel = table.field("OpenLevel").toInt();
     for (const XmlRow& row : table.rows("TaskReward")) {
         ZT_Reward& reward = m_taskRewards.emplace_back();
-        row.readFields("TaskId", reward.taskId, "ItemType", reward.itemType, "ItemDef", reward.itemDefId, "ItemNum", reward.itemCount, "ItemExchangeIcon", reward.exchangeIcon);
+        row.readFields("TaskId", reward.taskId, "ItemType", reward.itemType, "ItemDef", reward.itemDefId, "ItemNum",
+                       reward.itemCount, "ItemExchangeIcon", reward.exchangeIcon);
         reward.description = tr(row.field("ItemDesc").toString());
         reward.exchangeTag = tr(row.field("ItemExchangeTag").toString());
     }

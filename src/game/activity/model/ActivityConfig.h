@@ -50,7 +50,9 @@ public:
     const std::vector<CapsuleDesInfo_tag>& getCapsuleDesData() const { return m_capsuleDescriptions; }
     const std::vector<UniversalPieceInfo>& getUniversalPiece() const { return m_pieces; }
     int getUniversalPrewCount() const { return static_cast<int>(m_pieces.size()); }
-    const UniversalPieceInfo* getUniversalPieceByID(int id) const { return findRow(m_pieces, &UniversalPieceInfo::id, id); }
+    const UniversalPieceInfo* getUniversalPieceByID(int id) const {
+        return findRow(m_pieces, &UniversalPieceInfo::id, id);
+    }
     const UniversalPieceInfo* getUniversalPieceByTypeAndStar(int type, int star) const;
     const std::vector<ZT_Reward>& getCrossPromotionRewards() const { return m_taskRewards; }
     /// From this level on, the lobby shows the event's entry.

@@ -1,8 +1,8 @@
 #include "game/activity/model/GiftCouponConfig.h"
 
 #include "base/Translate.h"
-#include "game/common/model/RewardFaces.h"
 #include "base/XmlTable.h"
+#include "game/common/model/RewardFaces.h"
 
 namespace qf {
 namespace {
@@ -14,7 +14,8 @@ std::vector<GiftCouponConfig::GiftItemSource_tag> readSources(const XmlRow& row)
     std::vector<GiftCouponConfig::GiftItemSource_tag> sources;
     for (const int code : row.field("Source").toInts()) {
         if (code >= 1 && code <= kLastNamedSource)
-            sources.push_back({code, formatText("diaoluo_icon_0#0", code), tr(formatText("GIFT_ITEM_SOURE_0#0", code))});
+            sources.push_back(
+                {code, formatText("diaoluo_icon_0#0", code), tr(formatText("GIFT_ITEM_SOURE_0#0", code))});
         else if (code != 0)
             sources.push_back({.code = code});
     }
@@ -83,7 +84,8 @@ bool GiftCouponConfig::loadFormulas() {
         if (!row.readFields("Id", formula.id))
             continue;
         for (int slot = 0; slot < kMaxIngredients; ++slot) {
-            const Ingredient ingredient{row.field(formatText("Item#0", slot).c_str()).toInt(), row.field(formatText("Num#0", slot).c_str()).toInt()};
+            const Ingredient ingredient{row.field(formatText("Item#0", slot).c_str()).toInt(),
+                                        row.field(formatText("Num#0", slot).c_str()).toInt()};
             if (ingredient.itemId != 0 && ingredient.count != 0)
                 formula.ingredients.push_back(ingredient);
         }

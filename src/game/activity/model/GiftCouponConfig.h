@@ -46,10 +46,14 @@ public:
 
     /// All of them for any type but the two.
     std::vector<GiftInfo_tag> getGiftInfoByType(ENUM_GIFTTYPE type) const;
-    const GiftInfo_tag* getGiftInfoByTypeId(int typeId) const { return findRow(m_items, &GiftInfo_tag::typeId, typeId); }
+    const GiftInfo_tag* getGiftInfoByTypeId(int typeId) const {
+        return findRow(m_items, &GiftInfo_tag::typeId, typeId);
+    }
     /// An empty item in place of null.
     const GiftInfo_tag& getGiftByTypeId(int typeId) const;
-    const GiftFormulaInfo_tag* getGiftFormulaByTypeId(int typeId) const { return findRow(m_formulas, &GiftFormulaInfo_tag::typeId, typeId); }
+    const GiftFormulaInfo_tag* getGiftFormulaByTypeId(int typeId) const {
+        return findRow(m_formulas, &GiftFormulaInfo_tag::typeId, typeId);
+    }
     /// The first box that the item goes into, or else kFirstBoxId.
     int getBestGiftBoxId(int itemId) const;
 

@@ -1,10 +1,10 @@
 #include "game/cards/view/PanelCardGem.h"
 
 #include "base/Translate.h"
-#include "gui/controls/Button.h"
-#include "gui/controls/List.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/List.h"
 #include "gui/controls/Picture.h"
 
 namespace qf {

@@ -9,10 +9,10 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/MsgBoxHeroView.h"
-#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "gui/controls/TabBar.h"
 

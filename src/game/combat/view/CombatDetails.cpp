@@ -2,7 +2,7 @@
 
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/hero/model/HeroData.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 
 namespace qf {
 
@@ -15,8 +15,10 @@ void showCombatDetails(CardData card) {
 }
 
 void showCombatDetails(HeroData hero) {
+    HandlerCombat* combat = HandlerCombat::getInstance();
     hero.resetHp();
-    // TODO(hero): open MsgBoxHeroView (mode 1, first tab), and pause the battle until it closes
+    if (MsgBoxHeroView::open(hero, {.onEvent = {combat, [combat] { combat->pauseCombat(false); }}}))
+        combat->pauseCombat(true);
 }
 
 } // namespace qf

@@ -1,5 +1,6 @@
 #include "game/common/view/ActionGoldFlyTo.h"
 
+#include "base/XmlTable.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
 #include "gui/actions/ActionAnimate.h"
@@ -10,7 +11,6 @@
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
-#include "base/XmlTable.h"
 
 namespace qf {
 namespace {
@@ -39,13 +39,15 @@ void discard(IWindow* mesh) {
 
 } // namespace
 
-ActionGoldFlyTo::ActionGoldFlyTo(IWindow* start, Plan plan, ActionId id) : IAction(start, id), m_plan(std::move(plan)) {}
+ActionGoldFlyTo::ActionGoldFlyTo(IWindow* start, Plan plan, ActionId id)
+    : IAction(start, id), m_plan(std::move(plan)) {}
 
 ActionGoldFlyTo::~ActionGoldFlyTo() {
     removeFlyObjects();
 }
 
-void ActionGoldFlyTo::setTargetWin(IWindow* destination, RichLabel* rising, RichLabel* falling, int64_t startAmount, int total) {
+void ActionGoldFlyTo::setTargetWin(IWindow* destination, RichLabel* rising, RichLabel* falling, int64_t startAmount,
+                                   int total) {
     if (!m_portions.empty())
         return;
     reset();
@@ -164,13 +166,15 @@ ActionPtr ActionGoldFlyToParser::parse(IWindow* window, const TiXmlElement& elem
             plan.meshActions.push_back(std::move(name));
     }
     if (const XmlRow fly = xml.section("flyinfo")) {
-        fly.readAttributes("num", plan.count, "timeDif", plan.interval, "during", plan.flightSeconds, "strMeshRes", plan.mesh);
+        fly.readAttributes("num", plan.count, "timeDif", plan.interval, "during", plan.flightSeconds, "strMeshRes",
+                           plan.mesh);
     } else {
         plan.flies = false;
         plan.count = 0;
         xml.section("textinfo").readAttributes("count", plan.count, "textTimeDif", plan.interval);
     }
-    return std::make_unique<ActionGoldFlyTo>(window, std::move(plan), static_cast<ActionId>(xml.attribute("id").toInt64()));
+    return std::make_unique<ActionGoldFlyTo>(window, std::move(plan),
+                                             static_cast<ActionId>(xml.attribute("id").toInt64()));
 }
 
 } // namespace qf

@@ -17,7 +17,8 @@ bool PictureActivityFlag::postAttachedFromXml() {
 
 void PictureActivityFlag::setupUi(Kind kind, Activity activity) {
     using enum Activity;
-    const bool isFirst = (kind == Kind::First || kind == Kind::Both) && (activity == FirstNew || activity == FirstRateUp);
+    const bool isFirst =
+        (kind == Kind::First || kind == Kind::Both) && (activity == FirstNew || activity == FirstRateUp);
     const bool isSecond =
         (kind == Kind::Second || kind == Kind::Both) && (activity == SecondNew || activity == SecondRateUp);
     const bool isMine = isFirst || isSecond;

@@ -110,7 +110,8 @@ void PictureMove::slideIn(ActionPtr moves) {
         setVisible(false);
         dispatchEvent(PictureMoveEvent::PICTURE_INSIDE_TARGET, {});
     };
-    act::run(act::sequence(std::move(moves), act::call(this, report), act::call(this, &PictureMove::comeHome)), m_slideId);
+    act::run(act::sequence(std::move(moves), act::call(this, report), act::call(this, &PictureMove::comeHome)),
+             m_slideId);
 }
 
 void PictureMove::returnHome() {
@@ -118,7 +119,8 @@ void PictureMove::returnHome() {
         comeHome();
         dispatchEvent(PictureMoveEvent::PICTURE_OUTSIDE_TARGET, {});
     };
-    act::run(act::sequence(act::moveTo(this, getPosition(), m_home, kReturnSeconds), act::call(this, report)), m_slideId);
+    act::run(act::sequence(act::moveTo(this, getPosition(), m_home, kReturnSeconds), act::call(this, report)),
+             m_slideId);
 }
 
 void PictureMove::comeHome() {

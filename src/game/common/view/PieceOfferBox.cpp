@@ -4,6 +4,7 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/hero/view/ButtonHeros.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
 
 namespace qf {
@@ -14,8 +15,8 @@ bool PieceOfferBox::postAttachedFromXml() {
     m_HeroPieceName = bind<RichLabel>("m_HeroPieceName");
     m_BtnCardPiece = bindButton<ButtonCardHeadPiece>("m_BtnCardPiece",
                                                      [this] { MsgBoxCardView::open(m_BtnCardPiece->getCardData()); });
-    m_BtnHeroPiece =
-        bind<ButtonHeroHeadPiece>("m_BtnHeroPiece"); // TODO(heroviews): a click shows its hero in MsgBoxHeroView
+    m_BtnHeroPiece = bindButton<ButtonHeroHeadPiece>("m_BtnHeroPiece",
+                                                     [this] { MsgBoxHeroView::open(m_BtnHeroPiece->getHeroData()); });
     m_BtnBuy = bindButton<MoneyButton>("m_BtnBuy", &PieceOfferBox::onBtnBuy);
     bindButton("m_BtnClose", &PieceOfferBox::onBtnClose);
     return true;

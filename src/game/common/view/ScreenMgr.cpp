@@ -1,8 +1,8 @@
 #include "game/common/view/ScreenMgr.h"
 
 #include "base/Log.h"
-#include "game/common/view/ForegroundWindow.h"
 #include "game/common/view/FPSLabel.h"
+#include "game/common/view/ForegroundWindow.h"
 #include "game/common/view/VykScreen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"

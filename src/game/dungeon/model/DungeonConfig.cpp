@@ -1,21 +1,23 @@
 #include "game/dungeon/model/DungeonConfig.h"
 
 #include "base/Translate.h"
+#include "base/XmlTable.h"
 #include "game/common/model/RewardFaces.h"
 #include "game/common/model/RewardKinds.h"
-#include "base/XmlTable.h"
 
 namespace qf {
 namespace {
 
 DungeonConfig::DUNGEON_AREA_tag readArea(const XmlRow& row) {
     DungeonConfig::DUNGEON_AREA_tag area;
-    row.readFields("id", area.id, "icon", area.icon, "name", area.name, "costEnergy", area.costEnergy, "enemy", area.enemy);
+    row.readFields("id", area.id, "icon", area.icon, "name", area.name, "costEnergy", area.costEnergy, "enemy",
+                   area.enemy);
     area.name = tr(area.name);
     for (const XmlRow& line : row.section("passCondition").rows("condition")) {
         AREA_PASS_CONDITION_tag condition;
         int dropId = 0;
-        if (!line.readFields("type", condition.type, "param1", condition.values[0], "param2", condition.values[1], "dropId", dropId))
+        if (!line.readFields("type", condition.type, "param1", condition.values[0], "param2", condition.values[1],
+                             "dropId", dropId))
             break;
         area.conditions.push_back(condition);
         area.dropIds.push_back(dropId);
@@ -30,9 +32,10 @@ std::optional<RewardFace> findFace(int id) {
 
 void supplyRewards() {
     RewardFaces::getInstance()->supply({ERewardItemType::DungeonMaterial}, findFace);
-    RewardKinds::getInstance()->supply({ERewardItemType::DungeonMaterial},
-                                       {.name = [](int id) { return DungeonConfig::getInstance()->getMaterialName(id); },
-                                        .icon = [](int id) { return findFace(id).value_or(RewardFace()).icon; }});
+    RewardKinds::getInstance()->supply(
+        {ERewardItemType::DungeonMaterial},
+        {.name = [](int id) { return DungeonConfig::getInstance()->getMaterialName(id); },
+         .icon = [](int id) { return findFace(id).value_or(RewardFace()).icon; }});
 }
 
 } // namespace
@@ -64,7 +67,8 @@ bool DungeonConfig::loadMaterials() {
     const XmlTable table("configs/RaceMaterial.xml");
     for (const XmlRow& row : table.rows("Data")) {
         DUNGEON_MATERIAL_tag material;
-        if (!row.readFields("m_iID", material.id, "m_sDisplayName", material.name, "m_eRace", material.race, "m_sClientIcon", material.icon, "drop_Source", material.dropSource))
+        if (!row.readFields("m_iID", material.id, "m_sDisplayName", material.name, "m_eRace", material.race,
+                            "m_sClientIcon", material.icon, "drop_Source", material.dropSource))
             return false;
         material.name = tr(material.name);
         material.dropSource = tr(material.dropSource);

@@ -1,10 +1,10 @@
 #include "game/gem/view/ButtonGemDraw.h"
 
 #include "base/Translate.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "gui/actions/ActionAnimate.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Picture.h"
-#include "game/gem/view/MsgBoxGemInfo.h"
 #include "gui/layout/UiParser.h"
 
 namespace qf {

@@ -19,7 +19,8 @@ bool MsgBoxGemInfo::open(const Gem& gem, bool operate) {
 }
 
 std::string_view MsgBoxGemInfo::getLinkColor(int star) {
-    constexpr std::array<std::string_view, kMaxStars> kColors{"cs_White", "cs_GreenTxt", "cs_BlueTxt", "cs_PurpleTxt", "cs_yellowTxt"};
+    constexpr std::array<std::string_view, kMaxStars> kColors{"cs_White", "cs_GreenTxt", "cs_BlueTxt", "cs_PurpleTxt",
+                                                              "cs_yellowTxt"};
     return kColors[std::clamp<int>(star, 1, kMaxStars) - 1];
 }
 
@@ -53,13 +54,15 @@ void MsgBoxGemInfo::setupUi(const Gem& gem, bool operate) {
     const int expToNext = m_gem.def ? m_gem.def->ExpToNextLvl : 0;
     m_PicGem->setBgStyle(type.m_sClientRes);
     m_LbGem->setText(type.m_sDisplayName);
-    m_LbDesc->setText(m_gem.def || m_gem.type ? tr("GEM_INFO_DESC#0", m_gem.def ? m_gem.def->desc : "") : tr("GEM_INFO_DESC_ERROR"));
+    m_LbDesc->setText(m_gem.def || m_gem.type ? tr("GEM_INFO_DESC#0", m_gem.def ? m_gem.def->desc : "")
+                                              : tr("GEM_INFO_DESC_ERROR"));
     m_LbLv->setText(tr("GEM_INFO_LV.#0", m_gem.getLevel()));
     m_LbPercent->setText(formatText("#0/#1", m_gem.exp, expToNext));
     m_ProgressBarHExp->setProgress(m_gem.exp, 0, expToNext);
-    m_lblEquipedInfo->setText(tr(type.m_bHeroGem ? "GEM_INFO_CAN_EQUIPED_INFO_FOR_HERO" : "GEM_INFO_CAN_EQUIPED_INFO_FOR_CARD"));
+    m_lblEquipedInfo->setText(
+        tr(type.m_bHeroGem ? "GEM_INFO_CAN_EQUIPED_INFO_FOR_HERO" : "GEM_INFO_CAN_EQUIPED_INFO_FOR_CARD"));
     m_BtnLock->setChecked(m_gem.locked);
-    for (int shown = 0; IWindow* star : m_stars)
+    for (int shown = 0; IWindow * star : m_stars)
         star->setVisible(shown++ < type.m_iStar);
     m_RLStar->setVisible(type.m_iStar > 0);
     showButtons(operate && isFeatureOn(Feature::Gem));
@@ -119,7 +122,8 @@ void MsgBoxGemInfo::onBtnShareClicked() {
 }
 
 void MsgBoxGemInfo::onBtnEquipedInfoClicked() {
-    ScreenMgr::getInstance()->pushScreen(ScreenId::GemCanEquipedInfo, true, DynamicAttribute().setInt("gemTypeId", m_gem.getType().m_iID));
+    ScreenMgr::getInstance()->pushScreen(ScreenId::GemCanEquipedInfo, true,
+                                         DynamicAttribute().setInt("gemTypeId", m_gem.getType().m_iID));
     closeModal();
 }
 

@@ -62,9 +62,13 @@ void PanelHeroViewTalent::setupUi(int innateId) {
         return;
     m_PicIcon->setPieceInfo(talent->Pic);
     m_LblName->setText(talent->name);
-    m_LblDesc->setText(tr("<font color=\"cs_yellowTxt\">Trigger conditions: </font><font color=\"cs_line_color_07\">#0</font>", talent->condition));
+    m_LblDesc->setText(
+        tr("<font color=\"cs_yellowTxt\">Trigger conditions: </font><font color=\"cs_line_color_07\">#0</font>",
+           talent->condition));
     if (m_LblWhen) {
-        m_LblWhen->setText(tr("<font color=\"cs_yellowTxt\">Talent Description: </font><font color=\"cs_line_color_07\">#0</font>", talent->desc));
+        m_LblWhen->setText(
+            tr("<font color=\"cs_yellowTxt\">Talent Description: </font><font color=\"cs_line_color_07\">#0</font>",
+               talent->desc));
     }
 }
 

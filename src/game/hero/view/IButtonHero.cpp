@@ -1,8 +1,8 @@
 #include "game/hero/view/IButtonHero.h"
 
 #include "base/StringBuilder.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "gui/animation/Mesh.h"
 #include "gui/animation/Sprite.h"
 #include "gui/layout/UiParser.h"

@@ -17,7 +17,8 @@ std::string describeGains(const HeroConfig::HERO_AWAKEN_tag& step) {
         text = tr("MSGBOX_HERO_AWAKEN_PREVIEW_ITEM_C_HP_#0_#1", step.AddHP, step.AwakenLv);
     for (const int id : {step.Skill1, step.Skill2}) {
         if (id > 0)
-            text += tr("MSGBOX_HERO_AWAKEN_PREVIEW_ITEM_C_SKILL_#0_#1", skills.getSkillName(id), skills.getSkillDesc(id));
+            text +=
+                tr("MSGBOX_HERO_AWAKEN_PREVIEW_ITEM_C_SKILL_#0_#1", skills.getSkillName(id), skills.getSkillDesc(id));
     }
     return text;
 }
@@ -68,7 +69,8 @@ void MsgBoxHeroAwakePreView::setupUi(const HeroData& hero) {
     const auto* base = heroes.getHeroDef(hero.m_nTypeId, 1);
     if (!base)
         return;
-    m_levels.show(heroes.getHeroAwakenList(base->id), [&hero](HeroAwakePreViewItem& line, int id) { line.setupUi(hero, id); });
+    m_levels.show(heroes.getHeroAwakenList(base->id),
+                  [&hero](HeroAwakePreViewItem& line, int id) { line.setupUi(hero, id); });
     m_List->requestLayout();
 }
 

@@ -138,7 +138,8 @@ void MsgBoxHeroView::updateButtons() {
     m_PicLock->setVisible(offers(MODE_LOCK));
     m_Button1->setVisible(offers(MODE_STRENGTHEN) && locks.isOpen(E_FUNCTION_ID::HeroUpgrade));
     m_Button->setVisible(offers(MODE_SHARE));
-    m_BtnEquipGem->setVisible(offers(MODE_GEM) && isFeatureOn(Feature::Gem) && locks.isOpen(E_FUNCTION_ID::GemBackpack));
+    m_BtnEquipGem->setVisible(offers(MODE_GEM) && isFeatureOn(Feature::Gem) &&
+                              locks.isOpen(E_FUNCTION_ID::GemBackpack));
 
     const std::string equipmentLock = locks.checkFunctionLock(E_FUNCTION_ID::Equipment);
     m_SkillTabBar->enableTab(static_cast<int>(TAB_EQUIP), equipmentLock.empty() && isFeatureOn(Feature::Equip));
@@ -159,7 +160,8 @@ void MsgBoxHeroView::onShow() {
     // The details of a gem hide this box, and a restart may have come between.
     setVisible(true);
     // Before the awakening page can listen, so that its show starts from the new level.
-    whileShown().listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN, &MsgBoxHeroView::onHeroUpdate);
+    whileShown().listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN,
+                        &MsgBoxHeroView::onHeroUpdate);
 }
 
 void MsgBoxHeroView::onClose() {
@@ -196,7 +198,8 @@ void MsgBoxHeroView::onBtnShareClicked() {
 }
 
 void MsgBoxHeroView::onBtnEquipGemClicked() {
-    HandlerGem::getInstance()->nofitySelectCard({.kind = HandlerGemEvent::SelectCard::Kind::Hero, .id = m_hero.m_nInstId});
+    HandlerGem::getInstance()->nofitySelectCard(
+        {.kind = HandlerGemEvent::SelectCard::Kind::Hero, .id = m_hero.m_nInstId});
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemBackpack);
     closeModal();
 }

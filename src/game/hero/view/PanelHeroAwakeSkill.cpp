@@ -72,7 +72,8 @@ void PanelHeroAwakeSkill::stopShow() {
     m_AwakenParticle->stop();
     m_AwakenSprite->stop();
     m_iconSprite->stop();
-    for (IWindow* part : std::array<IWindow*, 5>{m_AwakenPic, m_AwakenParticle, m_AwakenLevel, m_AwakenSprite, m_iconSprite})
+    for (IWindow* part :
+         std::array<IWindow*, 5>{m_AwakenPic, m_AwakenParticle, m_AwakenLevel, m_AwakenSprite, m_iconSprite})
         part->setVisible(false);
     m_iconLevel->setVisible(true);
 }
@@ -94,7 +95,8 @@ void PanelHeroAwakeSkill::showProgress() {
     const int needed = m_hero.getAwakenExpMax();
 
     m_PanelProgressBar->setVisible(isOffered);
-    m_BtnReward->setData({.type = ERewardItemType::HeroPiece, .id = m_hero.m_nDefId, .notify = true, .showCount = false});
+    m_BtnReward->setData(
+        {.type = ERewardItemType::HeroPiece, .id = m_hero.m_nDefId, .notify = true, .showCount = false});
     m_BtnReward->setVisible(isOffered);
     m_LblAwakeExp->setText(hasNextLevel ? formatText("#0/#1", held, needed) : tr("MSGBOX_HEROVIEW_AWAKE_C_LVL_MAX"));
     if (hasNextLevel)
@@ -151,7 +153,8 @@ void PanelHeroAwakeSkill::onMsgConfirm() {
         return noticeText(tr("HERO_AWAKEN_C_FAIL_PIECE"), kInPlace);
 
     stopShow();
-    m_awaited.listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN, &PanelHeroAwakeSkill::onHeroUpdate);
+    m_awaited.listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN,
+                     &PanelHeroAwakeSkill::onHeroUpdate);
     m_awakenIdBefore = m_hero.m_nAwakenId;
     HandlerRole::requestHeroAwaken(m_hero.m_nInstId);
 }

@@ -1,7 +1,5 @@
 #include "game/map/view/PanelRecommend.h"
 
-#include "game/role/model/HandlerRole.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -9,7 +7,9 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/LinkElement.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/map/view/MsgBoxMapRecommend.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 
 namespace qf {
@@ -76,7 +76,8 @@ void PanelRecommend::onLinkClicked(const RichLabelEvent& event) {
     switch (target.type) {
     case LinkElement::E_TYPE::Card: openLinkedCard(target.id); break;
     case LinkElement::E_TYPE::Hero:
-        if (HeroData hero; hero.initWithHeroDefId(StringUtil::str2int(target.id), HandlerRole::getInstance()->getLevel()))
+        if (HeroData hero;
+            hero.initWithHeroDefId(StringUtil::str2int(target.id), HandlerRole::getInstance()->getLevel()))
             MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_SHARE});
         break;
     case LinkElement::E_TYPE::Function:

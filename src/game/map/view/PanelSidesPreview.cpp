@@ -1,10 +1,10 @@
 #include "game/map/view/PanelSidesPreview.h"
 
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/hero/view/ButtonHeros.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "gui/controls/Picture.h"
 
 namespace qf {
@@ -34,9 +34,7 @@ void ButtonMissionCard::setCardData(const CardData& card, GameDefine::CARD_SIZE 
 
 void PanelSidesPreview::Side::bind(IWindow& frame) {
     title = frame.bind<RichLabel>("m_RichLabel");
-    hero = frame.bindButton<ButtonHeroHead>("m_BtnHero", [this] {
-        MsgBoxHeroView::open(hero->getHeroData());
-    });
+    hero = frame.bindButton<ButtonHeroHead>("m_BtnHero", [this] { MsgBoxHeroView::open(hero->getHeroData()); });
     cards.bind(frame, "m_List/m_Button");
 }
 

@@ -9,6 +9,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/hero/view/ButtonHeros.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "protocol/records/Formation.h"
 #include "protocol/records/GuildWar.h"
 
@@ -41,7 +42,7 @@ bool MsgBoxPlayerInfo::postAttachedFromXml() {
     m_PicLoading->setVisible(false);
     m_BtnView = bindButton("m_BtnView", &MsgBoxPlayerInfo::onBtnViewClicked);
     bindButton("m_BtnClose", &MsgBoxPlayerInfo::closeModal);
-    m_BtnHero = bind<ButtonHero>("m_BtnHero"); // TODO(heroviews): a click shows its hero in MsgBoxHeroView
+    m_BtnHero = bindButton<ButtonHero>("m_BtnHero", [this] { MsgBoxHeroView::open(m_BtnHero->getHeroData()); });
     for (size_t index = 0; index < m_heads.size(); ++index)
         m_heads[index] = bindButton<ButtonCardHead>(formatText("m_BtnCardHead#0", index), [this, index] {
             MsgBoxCardView::open(m_heads[index]->getCardData());
