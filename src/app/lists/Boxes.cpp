@@ -53,7 +53,6 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(hero): MsgBoxHeroSkillView
     boxes.add<MsgBoxHeroView>();
     boxes.add<MsgBoxCardView>();
-    // TODO(cards): MsgBoxCardView
     // TODO(maze): MsgBoxMazeEntry
     // TODO(social): MsgBoxChat
     // TODO(social): MsgBoxChatMenu
@@ -83,7 +82,6 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxStarAward>();
     boxes.add<MsgBoxAreaHide>();
     boxes.add<MsgBoxMapRecommend>();
-    // TODO(boxes): MsgBoxCardRewardSimple
     boxes.add<MsgBoxAccountChooseing>();
     boxes.add<MsgBoxMail>();
     // TODO(quests): MsgBoxGetAchievement

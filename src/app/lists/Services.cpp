@@ -26,9 +26,7 @@ void initializeServices() {
     ServerListMgr::getInstance()->initialize();
     AccountMgr::getInstance()->initialize();
     // TODO(tutorial): MaskMgr
-    // TODO(cards): CardResMgr
     SoundMgr::getInstance()->initialize();
-    // TODO(sound): SoundMgr
     // TODO(tutorial): TutorialMgr
 }
 
@@ -44,9 +42,7 @@ void resetServices() {
     ServerListMgr::getInstance()->reset();
     AccountMgr::getInstance()->reset();
     // TODO(tutorial): MaskMgr
-    // TODO(cards): CardResMgr
     SoundMgr::getInstance()->reset();
-    // TODO(sound): SoundMgr
     // TODO(tutorial): TutorialMgr
     MsgboxMgr::getInstance()->reset();
 }
@@ -55,14 +51,10 @@ void terminateServices() {
     // TODO(tutorial): MaskMgr
     // TODO(tutorial): TutorialMgr
     SoundMgr::getInstance()->terminate();
-    // TODO(cards): CardResMgr
     AccountMgr::getInstance()->terminate();
     ServerListMgr::getInstance()->terminate();
     FeatureSwitches::getInstance()->clear();
-    // TODO(sound): SoundMgr
     CardResMgr::getInstance()->terminate();
-    // TODO(login): AccountMgr
-    // TODO(login): ServerListMgr
     LoadingMgr::getInstance()->terminate();
     GameResMgr::getInstance()->terminate();
     HttpLoaderMgr::getInstance()->terminate();
@@ -72,9 +64,8 @@ void terminateServices() {
     IMsgMgr::getInstance()->terminate();
 
     // TODO(tutorial): TutorialMgr's clearAllEvents
+    CardResMgr::getInstance()->clearAllEvents();
     SoundMgr::getInstance()->clearAllEvents();
-    // TODO(cards): CardResMgr's clearAllEvents
-    // TODO(sound): SoundMgr's clearAllEvents
     GameResMgr::getInstance()->clearAllEvents();
     MsgDelayMgr::getInstance()->clearAllEvents();
     IMsgMgr::getInstance()->clearAllEvents();

@@ -187,9 +187,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<FastScrollParserTemplate<HeroesInfoList>>();
     reader.addParser<PictureParserTemplate<PictureActivityFlag>>();
     reader.addParser<PictureParserTemplate<PictureLoading>>();
-    // TODO(common): PictureParserTemplate<PictureMove>
     reader.addParser<PanelParserTemplate<PopupMenu>>();
-    // TODO(common): RichLabelParserTemplate<VisibleForverLabel>
     reader.addParser<PictureParserTemplate<PictureMove>>();
     reader.addParser<RichLabelParserTemplate<VisibleForverLabel>>();
 

@@ -2,12 +2,15 @@
 
 #include "game/lobby/view/PanelLobbyEntries.h"
 #include "game/lobby/view/PanelTitleBar.h"
+#include "game/role/model/HandlerRole.h"
 
 namespace qf {
 
 bool PanelLobbyMenu::postAttachedFromXml() {
     bind<PanelTitleBar>("m_TitleBar")->setTitle("LOBBY_MENU");
     m_PanelEntries = bind<PanelLobbyEntries>("m_PanelEntries");
+    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::INVITE_VERIFIED, this,
+                                              &PanelLobbyMenu::onInviteVertifyOK);
     return true;
 }
 
