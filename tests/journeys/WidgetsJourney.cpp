@@ -1,6 +1,7 @@
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/FPSLabel.h"
+#include "game/common/view/MoneyButton.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/PictureMove.h"
 #include "game/common/view/PopupMenu.h"
@@ -55,6 +56,21 @@ TEST_F(WidgetsJourney, ALabelFollowsItsBalanceAndShowsANeed) {
     EXPECT_EQ(label->getText(), "100/100");
     label->setNeedCount(DataSourceLabel::kNoNeed);
     EXPECT_EQ(label->getText(), "7");
+}
+
+TEST_F(WidgetsJourney, EventCurrenciesAreReadFromThePlayersOwnBalances) {
+    HandlerRole::getInstance()->setBalance(money_type::MonopolyCoin, 12);
+    DataSourceLabel coins;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(
+        R"(<RichLabel><dynamic_attr key="data_source" type="string" value="monopoly_money"/></RichLabel>)", &coins));
+    EXPECT_EQ(coins.getText(), "12");
+
+    HandlerRole::getInstance()->setBalance(money_type::GambleScore, 50);
+    const auto button = createFromLayout<MoneyButton>("ui/common/money_button.ui");
+    button->setNum(50, EShopMoney::GambleScore);
+    EXPECT_TRUE(button->checkMoneyIsEnough());
+    button->setNum(51, EShopMoney::GambleScore);
+    EXPECT_FALSE(button->checkMoneyIsEnough());
 }
 
 TEST_F(WidgetsJourney, CoinsCarryTheWholeAmountAndLeaveNothingBehind) {

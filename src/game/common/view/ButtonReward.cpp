@@ -152,7 +152,8 @@ bool ButtonReward::showPortrait() {
     }
     HeroData hero;
     return isOneOf(m_reward.type, Hero, HeroVariant, HeroPiece) &&
-           hero.initWithHeroDefId(m_reward.id, HandlerRole::getInstance()->getLevel()) && showHero(hero);
+           hero.initWithHeroDefId(m_reward.id, HandlerRole::getInstance()->getLevel()) &&
+           showHero(hero, GameDefine::CARD_SIZE::Combat);
 }
 
 bool ButtonReward::showCard(const CardData& card) {
@@ -176,7 +177,7 @@ void ButtonReward::setData(const HeroData& hero, RewardData reward) {
     reward.id = hero.m_nDefId;
     setCommonPart(reward);
     if (reward.id != 0)
-        showHero(hero);
+        showHero(hero, GameDefine::CARD_SIZE::Small);
 }
 
 const HeroData* ButtonReward::getHeroData() const {
@@ -188,11 +189,11 @@ IButtonHero* ButtonReward::getHeroButton() const {
     return m_reward.type == ERewardItemType::HeroPiece ? m_BtnHeroPiece : m_BtnHeroHead;
 }
 
-bool ButtonReward::showHero(const HeroData& hero) {
+bool ButtonReward::showHero(const HeroData& hero, GameDefine::CARD_SIZE size) {
     IButtonHero* button = getHeroButton();
     if (!button)
         return false;
-    button->setHeroData(hero);
+    button->setHeroData(hero, size);
     button->setTip(hero.isSpecialHero() ? hero.m_sName : m_reward.text);
     button->setVisible(true);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/model/GameDefine.h"
 #include "game/common/model/RewardFaces.h"
 #include "gui/core/Panel.h"
 
@@ -49,7 +50,7 @@ private:
     bool showCard(const CardData& card);
     void onCardClicked();
     IButtonHero* getHeroButton() const;
-    bool showHero(const HeroData& hero);
+    bool showHero(const HeroData& hero, GameDefine::CARD_SIZE size);
     void onHeroClicked();
     /// False if the reward has no definition, or the layout no button for it.
     bool showPortrait();

@@ -35,7 +35,7 @@ constexpr Balance kBalances[] = {
     {DataSourceLabel::FIELD_GAMBLE_SCORE, money_type::GambleScore, "DATA_SOURCE_GAMBLE_SCORE_#0"},
     {DataSourceLabel::FIELD_SEVENDAY_SCORE, money_type::SevenDayScore, "SEVEN_DAY_SCORE_C_TIP_#0"},
     {DataSourceLabel::FIELD_ARTIFACT_UNIVER, money_type::ArtifactScore, "DATA_SOURCE_ARTIFACT_UNIVER_C_TIP_#0"},
-    {DataSourceLabel::FIELD_MONOPOLY_MONEY, money_type::MonopolyMoney, "PANEL_MONOPOLY_COIN_C_TIP"},
+    {DataSourceLabel::FIELD_MONOPOLY_MONEY, money_type::MonopolyCoin, "PANEL_MONOPOLY_COIN_C_TIP"},
 };
 
 void followPlayer(Subscriptions& changes) {

@@ -2,6 +2,7 @@
 
 #include "game/role/model/HandlerRole.h"
 
+#include "game/common/model/Currency.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/MoneyButton.h"
 
@@ -33,7 +34,8 @@ bool HandlerRole::initialize() {
     FunctionLockConfig::getInstance()->hooks.getPlayer = [this] {
         return isInitialized() ? std::optional(FunctionLockConfig::Player{getLevel(), isVip()}) : std::nullopt;
     };
-    MoneyButton::balances().getMoney = [this](EShopMoney money) { return getMoney(money); };
+    // Not getMoney, which leaves out the gamble score: no price in it could ever be paid.
+    MoneyButton::balances().getMoney = [](EShopMoney money) { return Currency::of(money).getBalance(); };
     return true;
 }
 
