@@ -10,6 +10,7 @@
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/render/IRenderSystem.h"
+#include "loader/FileLoaderMgr.h"
 #include "platform/system/ISystemUtil.h"
 #include "timeline/ProxyTimeLine.h"
 
@@ -24,12 +25,19 @@ uint64_t getTextureBudget() {
     return static_cast<uint64_t>(ISystemUtil::getInstance()->getMaxTextureMemoryUsage());
 }
 
+/// What is downloaded meanwhile reaches the cache's index in one write, afterwards.
+Guard deferCacheIndex() {
+    FileLoaderMgr::getInstance()->setWriteCacheWhenCacheChanged(false);
+    return Guard([] { FileLoaderMgr::getInstance()->setWriteCacheWhenCacheChanged(true); });
+}
+
 } // namespace
 
 BattleATL::BattleATL(HandlerCombat& handler)
     : TimeLine("BattleATL"), m_handler(handler), m_closedQueue(MsgboxMgr::getInstance()->holdClosed()) {}
 
 void BattleATL::onStart() {
+    m_deferredCacheIndex = deferCacheIndex();
     then(std::make_unique<PanelCombatLoadingATL>(true));
     then(proxyStep("BattleATL:WaitSequence", this, [] {}, {.onUpdate = [this] { return !hasScript(); }}));
     then(proxyStep("BattleATL:LoadResources", this, &BattleATL::loadResources));
@@ -104,6 +112,7 @@ void BattleATL::onAbort() {
     SoundMgr::getInstance()->stopBgm(SoundMgr::kBattleLayer);
     if (MsgBoxCombatLoading* box = MsgBoxCombatLoading::findInstance())
         box->loadingEnd();
+    m_deferredCacheIndex.release();
     m_closedQueue.release();
 }
 
@@ -124,6 +133,7 @@ void BattleATL::onCombatEnd() {
         MsgboxMgr::getInstance()->pushMsgbox(BoxType::BattleExit, m_handler, exit);
     }
     m_handler.dispatchEvent(HandlerCombatEvent::COMBAT_END);
+    m_deferredCacheIndex.release();
     m_closedQueue.release();
 }
 

@@ -36,6 +36,7 @@ private:
 
     HandlerCombat& m_handler;
     Guard m_closedQueue;
+    Guard m_deferredCacheIndex;
     Handle<IProgressATL> m_loading;
     Handle<CombatSequenceATL> m_sequence;
     float m_secondsWithoutAnswer = 0;
