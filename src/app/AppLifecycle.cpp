@@ -9,6 +9,7 @@
 #include "loader/TextureProviderMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
+#include "platform/settings/Cache.h"
 #include "platform/system/IHost.h"
 
 #include <cstdlib>
@@ -58,6 +59,7 @@ void AppLifecycle::onEnterBackground() {
     Engine::getInstance()->setPaused(true);
     TextureProviderMgr::getInstance()->recycleUnusedTextures();
     SoundMgr::getInstance()->pause();
+    Cache::flush(); // From here the system may end the process without a word.
 }
 
 void AppLifecycle::onEnterForeground() {

@@ -10,6 +10,7 @@
 #include "net/IMsgMgr.h"
 #include "net/local/ApplicationMessages.h"
 #include "net/local/ServiceMessages.h"
+#include "platform/engine/Engine.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Cards.h"
 
@@ -61,6 +62,14 @@ TEST_F(LoginJourney, TheFirstLaunchSignsAGuestInAndTheSecondUsesTheStoredSession
     EXPECT_EQ(currentAccount(), account);
     EXPECT_THAT(web().received(kGuestLogin), SizeIs(1));
     EXPECT_EQ(entries, 2);
+}
+
+TEST_F(LoginJourney, GoingToTheBackgroundStoresTheSettings) {
+    ASSERT_TRUE(launch());
+    Cache::setString("NOT_FLUSHED", "yet kept");
+    Engine::getInstance()->enterBackground();
+    EXPECT_THAT(folder().read("data/settings.json"), HasSubstr("yet kept"));
+    Engine::getInstance()->enterForeground();
 }
 
 TEST_F(LoginJourney, ASessionOlderThanThirtyDaysIsReplaced) {
