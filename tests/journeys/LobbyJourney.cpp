@@ -211,10 +211,12 @@ TEST_F(LobbyJourney, SharesTakeTurnsAndAreReportedOncePublished) {
     tap("m_BtnLine");
     wait(0.1f);
     EXPECT_THAT(host.received<MsgLocPlatformShareRequest>().at(0).texts[1], HasSubstr("QF7K2M"));
+    await("m_PicLoading");
 
     MsgLocPlatformShareResponse response;
     response.result = MsgLocPlatformShareResponse::Result::NotKnownYet;
     HostSpy::say(response);
+    awaitGone("m_PicLoading");
     wait(2.5f);
     EXPECT_TRUE(server().received<MsgShareCheckReq>().empty());
     wait(1);

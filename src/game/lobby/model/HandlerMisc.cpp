@@ -5,6 +5,7 @@
 #include "game/common/view/Dialogs.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/HostSession.h"
 #include "gui/actions/Actions.h"
@@ -108,6 +109,7 @@ void HandlerMisc::onMsgNotEmailTool() {
 
 void HandlerMisc::onMsgShareResponse(const MsgLocPlatformShareResponse& response) {
     using enum MsgLocPlatformShareResponse::Result;
+    LoadingMgr::getInstance()->hideProgressDialog();
     ActionMgr::getInstance()->removeActionById(m_shareWaitId);
     switch (response.result) {
     case Shared: dispatchEvent(HandlerMiscEvent::SHARE_PUBLISHED); break;
