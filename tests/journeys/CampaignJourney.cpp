@@ -51,9 +51,6 @@ protected:
             if (combat.getCombatData())
                 back();
         }
-        // TODO(combat): drop this detour once there is a battle screen to come back from
-        if (!ScreenMgr::getInstance()->getScreenById(ScreenId::Combat) && open(ScreenId::CardViewSmall))
-            back();
         awaitScreen(ScreenId::Map);
     }
 

@@ -4,6 +4,8 @@
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
+#include "game/combat/view/MsgBoxBattleReport.h"
+#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/MsgBoxAgreement.h"
 #include "game/common/view/MsgBoxBuyPiece.h"
@@ -63,7 +65,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGenderSelection>();
     boxes.add<MsgBoxLevelUp>();
     boxes.add<MsgBoxFunctionUnlock>();
-    // TODO(combat): MsgBoxCombatResult
+    boxes.add<MsgBoxCombatResult>();
     boxes.add<MsgBoxCardHd>();
     // TODO(quests): MsgBoxSignInfo
     boxes.add<MsgBoxCombatLoading>();
@@ -110,7 +112,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgboxSkyGateClear
     // TODO(activity): MsgBoxEventPieceRank
     // TODO(upgrade): MsgBoxEvolveDisplay
-    // TODO(combat): MsgBoxBattleReport
+    boxes.add<MsgBoxBattleReport>();
     // TODO(legion): MsgBoxLegionCreate
     // TODO(legion): MsgBoxLegionEdit
     // TODO(legion): MsgBoxLegionFlag

@@ -6,6 +6,7 @@
 #include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/GiftCouponConfig.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/combat/model/FailureTipConfig.h"
 #include "game/combat/model/LoadingConfig.h"
 #include "game/combat/model/MonsterNameConfig.h"
 #include "game/combat/model/SkillConfig.h"
@@ -46,7 +47,7 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(quests): AchieveConfig
         // TODO(tower): SkygateConfig
         FilterCharConfig::getInstance(),
-        // TODO(combat): FailureTipConfig
+        FailureTipConfig::getInstance(),
         MonsterNameConfig::getInstance(),
         // TODO(pvp): PvpConfig
         MapPassRecommendConfig::getInstance(),

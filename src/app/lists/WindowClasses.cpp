@@ -10,6 +10,12 @@
 #include "game/cards/view/PanelInheritSkill.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
+#include "game/combat/view/CombatLoseTip.h"
+#include "game/combat/view/PanelCombatResultItem.h"
+#include "game/combat/view/PanelResultLoseRecommend.h"
+#include "game/combat/view/PanelResultMaze.h"
+#include "game/combat/view/PanelResultRewards.h"
+#include "game/combat/view/PanelWinEffect.h"
 #include "game/combat/view/CombatStage.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/combat/view/PanelFinalSkill.h"
@@ -156,25 +162,25 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PictureParserTemplate<PictureMarking>
     reader.addParser<PictureParserTemplate<PictureMarking>>();
 
-    // TODO(combat): PanelParserTemplate<CombatLoseTip>
+    reader.addParser<PanelParserTemplate<CombatLoseTip>>();
     reader.addParser<PanelParserTemplate<PanelActiveEffect>>();
     reader.addParser<PanelParserTemplate<PanelCardCandidateItem>>();
     reader.addParser<PanelParserTemplate<PanelCombatCandidate>>();
     reader.addParser<PanelParserTemplate<PanelCombatHero>>();
-    // TODO(combat): PanelParserTemplate<PanelCombatResultExplore>
-    // TODO(combat): PanelParserTemplate<PanelCombatResultItem>
-    // TODO(combat): PanelParserTemplate<PanelCombatRewardItem>
-    // TODO(combat): PanelParserTemplate<PanelConditionItem>
+    reader.addParser<PanelParserTemplate<PanelCombatResultExplore>>();
+    reader.addParser<PanelParserTemplate<PanelCombatResultItem>>();
+    reader.addParser<PanelParserTemplate<PanelCombatRewardItem>>();
+    // TODO(dungeon): PanelParserTemplate<PanelConditionItem>
     reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
-    // TODO(combat): PanelParserTemplate<PanelLoseEffect>
-    // TODO(combat): PanelParserTemplate<PanelResultDungeon>
-    // TODO(combat): PanelParserTemplate<PanelResultLegionCopy>
-    // TODO(combat): PanelParserTemplate<PanelResultLegionWar>
-    // TODO(combat): PanelParserTemplate<PanelResultLoseCommon>
-    // TODO(combat): PanelParserTemplate<PanelResultLoseRecommend>
-    // TODO(combat): PanelParserTemplate<PanelResultMaze>
-    // TODO(combat): PanelParserTemplate<PanelResultNormal>
-    // TODO(combat): PanelParserTemplate<PanelResultSuperPvp>
+    reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
+    // TODO(dungeon): PanelParserTemplate<PanelResultDungeon>
+    // TODO(legion_copy): PanelParserTemplate<PanelResultLegionCopy>
+    // TODO(legion): PanelParserTemplate<PanelResultLegionWar>
+    reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
+    reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
+    reader.addParser<PanelParserTemplate<PanelResultMaze>>();
+    reader.addParser<PanelParserTemplate<PanelResultNormal>>();
+    // TODO(super_pvp): PanelParserTemplate<PanelResultSuperPvp>
     reader.addParser<PictureParserTemplate<PictureCardSlot>>();
     reader.addParser<RichLabelParserTemplate<RichLabelFloating>>();
 
@@ -345,7 +351,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(monopoly): PanelParserTemplate<PanelMonoPolyScoreRankItem>
     // TODO(monopoly): PanelParserTemplate<PanelMonoPolyShopItem>
     // TODO(monopoly): PanelParserTemplate<PanelMonoPolyUserItem>
-    // TODO(monopoly): PanelParserTemplate<PanelWinEffect>
+    reader.addParser<PanelParserTemplate<PanelWinEffect>>();
 
     // TODO(pvp): PanelParserTemplate<PanelPvPRewardBattleItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPRewardRankItem>

@@ -28,6 +28,8 @@ public:
     void terminate();
 
     IEventDispatcher* findDispatcher(DispatcherId id) const;
+    /// For those who look for leaks.
+    const std::unordered_map<DispatcherId, IEventDispatcher*>& getDispatchers() const { return m_dispatchers; }
 
     void addDispatchEventInfo(DISPATCH_INFO_tag entry);
 

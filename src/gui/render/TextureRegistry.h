@@ -43,6 +43,7 @@ public:
     /// only released, unless it is persistent.
     bool recycleTexture(ITexture* texture);
     void deleteAllTextures();
+    size_t getTextureCount() const { return m_textures.size(); }
 
     /// In bytes. 0 switches recycling off.
     void setTextureMemoryLimit(uint64_t bytes) { m_memoryLimit = bytes; }

@@ -10,6 +10,7 @@ void addProfileSamples(Gallery& gallery);
 void addHeroSamples(Gallery& gallery);
 void addHeroViewSamples(Gallery& gallery);
 void addBattleFlowSamples(Gallery& gallery);
+void addBattleResultSamples(Gallery& gallery);
 void addCardViewSamples(Gallery& gallery);
 void addLoadingSamples(Gallery& gallery);
 void addLobbySamples(Gallery& gallery);
@@ -23,6 +24,7 @@ void addAllSamples(Gallery& gallery) {
     addHeroSamples(gallery);
     addHeroViewSamples(gallery);
     addBattleFlowSamples(gallery);
+    addBattleResultSamples(gallery);
     addCardViewSamples(gallery);
     addLoadingSamples(gallery);
     addLobbySamples(gallery);

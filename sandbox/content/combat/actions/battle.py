@@ -109,11 +109,15 @@ ENDLESS = {
 }
 
 
-def files():
-    for loop, actions in ((1, ONCE), (-1, ENDLESS)):
+def key_frame_files(once, endless):
+    for loop, actions in ((1, once), (-1, endless)):
         for name, poses in actions.items():
             frames = "".join(
                 f'<frame i="{index}" ' + " ".join(f'{channel}="{value}"' for channel, value in channels.items()) + "/>\n"
                 for index, channels in poses.items())
             yield f"{name}.act", f'<ActionAnimate anim_data="{name}.xml"/>\n'
             yield f"{name}.xml", f'<animation loop="{loop}">\n{frames}</animation>\n'
+
+
+def files():
+    return key_frame_files(ONCE, ENDLESS)

@@ -389,6 +389,12 @@ PlatformLogUtil::Battle HandlerCombat::getLogBattle() const {
             getLastCombatParamInt(3)};
 }
 
+void HandlerCombat::reportBattleError(std::string description) const {
+    MsgReportBattleErrorReq request;
+    request.description = std::move(description);
+    sendMessage(request);
+}
+
 // Other news from the server
 
 void HandlerCombat::onCombatError(const MsgCombatError& error) {

@@ -123,6 +123,8 @@ public:
     /// 0 if there is none. For a campaign fight 1 is the map, 2 the area and 3 the level.
     int32_t getLastCombatParamInt(int32_t index) const;
     PlatformLogUtil::Battle getLogBattle() const;
+    /// Sends the player's account of what went wrong in it.
+    void reportBattleError(std::string description) const;
 
 private:
     friend class BattleATL;

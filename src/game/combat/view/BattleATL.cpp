@@ -1,3 +1,4 @@
+#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/combat/view/BattleATL.h"
 
 #include "base/Log.h"
@@ -124,7 +125,7 @@ void BattleATL::onCombatEnd() {
     if (m_handler.getCombatType() == CombatType::WithoutResult) {
         m_handler.exitBattle();
     } else {
-        // TODO(combat): MsgBoxCombatResult::getInstance()->showModal(), which queues the box
+        MsgBoxCombatResult::getInstance()->showModal();
         const auto exit = [&handler = m_handler, battle = m_handler.m_numBattlesStarted] {
             if (battle == handler.m_numBattlesStarted)
                 handler.exitBattle();

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatHooks.h"
+#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "gui/core/UiSystem.h"
@@ -69,7 +70,7 @@ void PanelCombat::onPostExitScreen() {
 }
 
 void PanelCombat::reset(CombatData& data) {
-    // TODO(combat): close MsgBoxCombatResult
+    MsgBoxCombatResult::getInstance()->closeModal();
     m_choices.reset();
     resetStage(data);
     updateUi();

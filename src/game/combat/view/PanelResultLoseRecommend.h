@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/combat/model/FailureTipConfig.h"
+#include "gui/core/Panel.h"
+
+namespace qf {
+
+class PanelCombatResultExplore;
+class PanelCombatResultItem;
+class RichLabel;
+struct PanelCombatResultItemEvent;
+
+/// After a defeat: a tip, and up to two ways to grow stronger.
+class PanelResultLoseRecommend final : public Panel {
+public:
+    QF_RTTI(PanelResultLoseRecommend, Panel);
+
+    bool postAttachedFromXml() override;
+    /// Picks one of the tips that suit the last fight. Without any, the panel is empty.
+    void setupUi();
+
+private:
+    void addAdvice(AdviceKind kind);
+    void onNavigateToClicked(const PanelCombatResultItemEvent& event);
+
+    RichLabel* m_LblLoseDesc = nullptr;
+    IWindow* m_PanelContainer = nullptr;
+    PanelCombatResultExplore* m_PanelExplore = nullptr;
+    /// By kind. Only those that are advised are in the container.
+    std::array<PanelCombatResultItem*, static_cast<size_t>(AdviceKind::None)> m_items{};
+};
+
+} // namespace qf

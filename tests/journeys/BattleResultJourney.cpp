@@ -1,0 +1,195 @@
+#include "base/StringBuilder.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/CombatHooks.h"
+#include "game/combat/view/MsgBoxCombatResult.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/map/model/HandlerMap.h"
+#include "game/map/view/ScreenMap.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/System.h"
+#include "protocol/records/Ladder.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/combat/FixedScripts.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+class BattleResultJourney : public JourneyTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(launch()); }
+
+    void skipToResult() {
+        await("MsgBoxCombatLoading");
+        awaitGone("MsgBoxCombatLoading");
+        wait(0.2f);
+        combat.skipCombat();
+        await("MsgBoxCombatResult");
+    }
+
+    void fightInCampaign(bool isWon) {
+        forceOutcome(sandbox(), isWon);
+        ASSERT_TRUE(ScreenMap::open(1, 3));
+        await("MsgBoxMission");
+        wait(0.5f);
+        tap("m_BtnFight");
+        if (isShown("MsgBoxCommon"))
+            tap("MsgBoxCommon/m_BtnYes");
+        skipToResult();
+    }
+
+    void settle(CombatType type, bool isWon) {
+        combat.beginFight();
+        combat.settleFight(type, isWon);
+        await("MsgBoxCombatResult");
+        wait(0.3f);
+    }
+
+    void tapBeside() {
+        driver().tapAt({100, 100, 0});
+        wait(0.1f);
+    }
+
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    HandlerMap& campaign = *HandlerMap::getInstance();
+};
+
+TEST_F(BattleResultJourney, AVictoryShowsItsRewardsAndLeadsBackToTheMap) {
+    campaign.m_guideHint = true;
+    fightInCampaign(true);
+    wait(0.4f);
+    shot("entrance");
+    wait(2);
+    shot("won");
+    EXPECT_TRUE(isShown("m_PicWinTextHd"));
+    expect("PanelCombatRewardItem[0]/m_LblReward", "X 1,300");
+    expect("m_LblWinDesc", "To earn the star");
+    EXPECT_TRUE(isShown("m_LblWinDesc/m_PicWin"));
+    EXPECT_FALSE(isShown("MsgBoxCombatResult/m_BtnHelp"));
+    EXPECT_FALSE(campaign.m_guideHint);
+
+    MsgAreaFightRs late;
+    late.honor = 4321;
+    sandbox().messages().push(late);
+    wait(0.2f);
+    expect("PanelCombatRewardItem[0]/m_LblReward", "X 4,321");
+    EXPECT_FALSE(isShown("PanelCombatRewardItem[1]"));
+    EXPECT_FALSE(isShown("m_LblWinDesc/m_PicWin"));
+
+    tapBeside();
+    EXPECT_FALSE(isShown("MsgBoxCombatResult"));
+    // The level's prize is told first.
+    for (int box = 0; box < 5 && combat.getCombatData(); ++box, wait(1))
+        back();
+    awaitScreen(ScreenId::Map);
+}
+
+TEST_F(BattleResultJourney, ADefeatGivesAdviceThatLeadsOn) {
+    fightInCampaign(false);
+    wait(1);
+    shot("lost");
+    expect("m_LblLoseDesc", "The right card");
+    EXPECT_TRUE(isShown("m_PanelCardStrength"));
+    EXPECT_FALSE(isShown("m_PanelHeroStrength"));
+    EXPECT_TRUE(campaign.m_guideHint);
+    tapBeside();
+
+    tap("m_PanelExplore/m_BtnGo");
+    await("MsgBoxCardView");
+    awaitScreen(ScreenId::Map);
+    EXPECT_EQ(combat.getCombatData(), nullptr);
+    back();
+
+    for (const auto& [button, box] : {std::pair{"MsgBoxCombatResult/m_BtnHelp", "MsgBoxMapRecommend"},
+                                      {"MsgBoxCombatResult/m_BtnVideo", "MsgBoxFightLogWnd"}}) {
+        fightInCampaign(false);
+        tap(button);
+        await(box);
+        awaitScreen(ScreenId::Map);
+        back();
+    }
+
+    settle(CombatType::War, false);
+    EXPECT_FALSE(isShown("m_LblLoseDesc"));
+    EXPECT_FALSE(isShown("m_PanelCardStrength"));
+    tap("MsgBoxCombatResult/m_BtnClose");
+    awaitGone("MsgBoxCombatResult");
+}
+
+TEST_F(BattleResultJourney, SendsOneReportAndNoEmptyOne) {
+    settle(CombatType::Custom, false);
+    tap("m_BtnReport");
+    tap("m_EBReport");
+    driver().type("forgotten");
+    tap("MsgBoxBattleReport/m_BtnClose");
+
+    tap("m_BtnReport");
+    tap("MsgBoxBattleReport/m_BtnReport");
+    await("MsgBoxCommon");
+    back();
+    tap("m_EBReport");
+    driver().type("a <wolf> flew");
+    tap("MsgBoxBattleReport/m_BtnReport");
+    await("MsgBoxCommon");
+    back();
+
+    const auto sent = sandbox().messages().received<MsgReportBattleErrorReq>();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].description, "a <wolf> flew");
+    EXPECT_TRUE(isShown("MsgBoxCombatResult"));
+    EXPECT_FALSE(isShown("m_BtnReport"));
+}
+
+TEST_F(BattleResultJourney, FollowsTheKindOfBattle) {
+    MsgBoxCombatResult& box = *MsgBoxCombatResult::getInstance();
+    box.setMode(CombatType::LegionCopy, {.showDefeat = [&box] { box.showPanel<IWindow>("m_PanelChampion"); }});
+    settle(CombatType::LegionCopy, false);
+    wait(1);
+    expect("m_LblResult", "Battle Over");
+    EXPECT_TRUE(isShown("m_PanelChampion"));
+    EXPECT_FALSE(isShown("m_PanelResultLoseCommon"));
+    tapBeside();
+
+    const std::string script = everyOperationScript(figuresOf(sandbox()));
+    const auto asType = [&](CombatType type) {
+        const size_t at = script.find(R"("type":7)");
+        EXPECT_NE(at, std::string::npos) << script.substr(0, 300);
+        return std::string(script).replace(at, 8, formatText(R"("type":#0)", static_cast<int>(type)));
+    };
+    combat.beginSuperPvpFight(false, {asType(CombatType::Champion)});
+    skipToResult();
+    wait(2);
+    shot("champions");
+    EXPECT_TRUE(isShown("m_PicSucc0") && isShown("m_PicFaile1") && !isShown("m_PicSucc1"));
+    EXPECT_FALSE(isShown("m_PanelResultNormal"));
+    tapBeside();
+
+    combat.beginSuperPvpFight(true, {asType(CombatType::SuperPvp), asType(CombatType::SuperPvp)});
+    for (int round = 0; round < 2; ++round) {
+        skipToResult();
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Combat);
+        tapBeside();
+    }
+    awaitScreen(ScreenId::Lobby);
+}
+
+TEST_F(BattleResultJourney, OffersToBefriendAMazeRival) {
+    std::vector<int64_t> invited;
+    const Guard restore([usual = combatHooks] { combatHooks = usual; });
+    combatHooks.isFriend = [](int64_t playerId) { return playerId == 2; };
+    combatHooks.requestFriend = [&invited](int64_t playerId) { invited.push_back(playerId); };
+
+    MsgBoxCombatResult::getInstance()->showMazeRival({.playerId = 1, .heroDefId = 101});
+    settle(CombatType::MazeRival, true);
+    tap("m_BtnAddFriend");
+    expect("m_LblAddFriend", "Invited");
+    EXPECT_THAT(invited, testing::ElementsAre(1));
+
+    MsgBoxCombatResult::getInstance()->showMazeRival({.playerId = 2});
+    expect("m_LblAddFriend", "Your friend");
+    EXPECT_FALSE(isShown("m_PanelResultMaze/m_BtnCard"));
+}
+
+} // namespace
+} // namespace qf
