@@ -56,7 +56,8 @@ TEST(FailureTips, ComeFromTheLastRowThatIsNotBeyondTheKey) {
     };
     MemoryFiles files{
         {"configs/FailureCommonDisplayConfig.xml", "<r><FailureCommon><Id>3</Id><Tip>7</Tip></FailureCommon></r>"},
-        {"configs/MapFailureDisplayConfig.xml", "<r>" + mapRow("1", "1") + mapRow("1", "2") + mapRow("2", "3") + "</r>"},
+        {"configs/MapFailureDisplayConfig.xml",
+         "<r>" + mapRow("1", "1") + mapRow("1", "2") + mapRow("2", "3") + "</r>"},
         {"configs/TianGuanFailureDisplayConfig.xml", "<r/>"},
         {"configs/ZoneFailureDisplayConfig.xml", "<r/>"},
         {"configs/RobFailureDisplayConfig.xml", "<r>" + robRow("1") + robRow("20") + robRow("40") + "</r>"}};

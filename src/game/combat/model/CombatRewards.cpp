@@ -32,12 +32,8 @@ CombatReward::Look CombatReward::getLook() const {
     switch (kind) {
     case Gold:
     case Scroll:
-    case SkyGateScore:
-        showAdjustmentOf(E_ITEM_DROP_ADJUST_TYPE::Drops);
-        break;
-    case Honor:
-        showAdjustmentOf(E_ITEM_DROP_ADJUST_TYPE::Honor);
-        break;
+    case SkyGateScore: showAdjustmentOf(E_ITEM_DROP_ADJUST_TYPE::Drops); break;
+    case Honor: showAdjustmentOf(E_ITEM_DROP_ADJUST_TYPE::Honor); break;
     case Experience:
         if (additionPercent != 0)
             showAddition(int64_t{kWhole} + additionPercent);

@@ -1,4 +1,3 @@
-#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/combat/view/BattleATL.h"
 
 #include "base/Log.h"
@@ -7,6 +6,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/LoadingCombatResATL.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/combat/view/PanelCombatLoadingATL.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/ScreenMgr.h"

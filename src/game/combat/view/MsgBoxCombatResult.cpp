@@ -77,8 +77,8 @@ bool MsgBoxCombatResult::postAttachedFromXml() {
     m_BtnHelp = bindButton("m_BtnHelp", &MsgBoxCombatResult::onBtnHelpClicked);
     registerEvent(WindowEvent::WINDOW_CLICKED, this, &MsgBoxCombatResult::onWindowClicked);
 
-    m_revealed = {m_PanelWinEffect, m_PanelLoseEffect, m_PanelResultNormal, m_PanelResultLoseCommon, m_PanelChampion,
-                  m_LblClickToContinue};
+    m_revealed = {m_PanelWinEffect,        m_PanelLoseEffect, m_PanelResultNormal,
+                  m_PanelResultLoseCommon, m_PanelChampion,   m_LblClickToContinue};
     for (IWindow* window : m_revealed)
         window->setTouchable(false);
     m_revealed.insert(m_revealed.end(),
@@ -140,7 +140,8 @@ void MsgBoxCombatResult::onShow() {
 }
 
 void MsgBoxCombatResult::showVictory(CombatType type) {
-    if (isOneOf(type, {Campaign, MazeMonster, MazeRival, Ladder, Rob, Custom, SkyGate, kType10, kType16, PvpGods, Arena}))
+    if (isOneOf(type,
+                {Campaign, MazeMonster, MazeRival, Ladder, Rob, Custom, SkyGate, kType10, kType16, PvpGods, Arena}))
         showCampaignResult(m_PanelResultNormal);
     else if (isOneOf(type, {MagicBook, kType19, War}))
         reveal(m_PanelResultNormal).showNothing();

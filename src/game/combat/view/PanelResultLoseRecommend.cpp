@@ -35,16 +35,11 @@ const FailureItem* findTipsForLastFight() {
     const FailureTipConfig& tips = *FailureTipConfig::getInstance();
     const int32_t level = HandlerRole::getInstance()->getLevel();
     switch (combat.getCombatType()) {
-    case CombatType::Campaign:
-        return tips.findMapFailureItem(combat.getLogBattle().map, combat.getLogBattle().area);
-    case CombatType::Ladder:
-        return tips.findPvpClassicFailureItem(level);
-    case CombatType::Rob:
-        return tips.findPvpRobFailureItem(level);
-    case CombatType::SkyGate:
-        return tips.findSkygateFailureItem(level);
-    default:
-        return nullptr;
+    case CombatType::Campaign: return tips.findMapFailureItem(combat.getLogBattle().map, combat.getLogBattle().area);
+    case CombatType::Ladder: return tips.findPvpClassicFailureItem(level);
+    case CombatType::Rob: return tips.findPvpRobFailureItem(level);
+    case CombatType::SkyGate: return tips.findSkygateFailureItem(level);
+    default: return nullptr;
     }
 }
 
@@ -60,7 +55,7 @@ bool PanelResultLoseRecommend::postAttachedFromXml() {
                m_PanelContainer->bind<PanelCombatResultItem>("m_PanelCardStrength"),
                m_PanelContainer->bind<PanelCombatResultItem>("m_PanelEditCardGroud"),
                m_PanelContainer->bind<PanelCombatResultItem>("m_PanelSummonHero")};
-    for (int32_t kind = 0; PanelCombatResultItem* item : m_items) {
+    for (int32_t kind = 0; PanelCombatResultItem * item : m_items) {
         item->setKind(AdviceKind{kind++});
         item->registerEvent(PanelCombatResultItemEvent::NAVIGATE_TO, this,
                             &PanelResultLoseRecommend::onNavigateToClicked);

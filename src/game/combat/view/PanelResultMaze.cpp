@@ -24,6 +24,7 @@ void PanelResultMaze::setupUi(const ChallengeUserRankInfo& rival) {
     m_BtnCard->setVisible(hero != nullptr);
     if (hero) {
         m_BtnCard->setHeroData(hero->typeId, GameDefine::CARD_SIZE::Small, 0);
+        m_BtnCard->visibleData(false);
         m_BtnCard->setLevel(rival.level);
     }
     m_LblName->setText(

@@ -1,0 +1,120 @@
+#include "base/events/EventDispatcherMgr.h"
+#include "benchmarks/support/Limits.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/MsgBoxCombatResult.h"
+#include "gui/render/IRenderSystem.h"
+#include "hosts/desktop/DesktopApp.h"
+#include "hosts/desktop/driver/Driver.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "tests/support/TempFolder.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace qf {
+namespace {
+
+constexpr float kLongestWait = 300;
+const Edition kEdition{DEVICE_PLATFORM::Android, LANGUAGES::English, ENVIRONMENT::Production, CHANNELS::Default};
+
+/// The real application in the lobby of a sandbox, with its GL calls stubbed out.
+class RunningGame {
+public:
+    RunningGame() {
+        driver().setBeforeFrame([this] { m_sandbox.settle(); });
+        m_app.launch();
+        driver().await("PanelLobby", kLongestWait);
+        driver().wait(2);
+    }
+
+    Driver& driver() { return m_app.driver(); }
+    Sandbox& sandbox() { return m_sandbox; }
+
+    /// Plays it in full, from the loading box to the result and back. `onFrame` follows each frame on the field.
+    void fight(int32_t id, const std::function<void()>& onFrame = [] {}) {
+        HandlerCombat::getInstance()->requestCustomCombat(id);
+        driver().await("MsgBoxCombatLoading");
+        driver().awaitGone("MsgBoxCombatLoading");
+        const auto isOver = [&] {
+            onFrame();
+            return MsgBoxCombatResult::getInstance()->isShowing();
+        };
+        driver().awaitThat("the result", isOver, kLongestWait);
+        driver().wait(1);
+        driver().back();
+        driver().awaitGone("PanelCombat");
+        driver().wait(1);
+    }
+
+private:
+    TempFolder m_folder;
+    Sandbox m_sandbox{{.folder = m_folder.path(), .contentFolder = QF_CONTENT_DIR, .edition = kEdition}};
+    DesktopApp m_app{{.size = {1138, 640},
+                      .headless = true,
+                      .assetsFolder = QF_CONTENT_DIR,
+                      .dataFolder = m_folder.path("data"),
+                      .deploymentFile = m_sandbox.getDeploymentFile(),
+                      .stubGraphics = true}};
+};
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void frameOfAFullField(benchmark::State& state) {
+    constexpr double kTenthOfAFrame = 1000.0 / 60 / 10;
+    RunningGame game;
+    // The clock starts once the sandbox has had its turn.
+    double start = 0;
+    game.driver().setBeforeFrame([&] {
+        game.sandbox().settle();
+        start = threadMilliseconds();
+    });
+
+    std::vector<double> frames;
+    unsigned mostDrawCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        game.fight(kFullFieldFight, [&] {
+            frames.push_back(threadMilliseconds() - start);
+            mostDrawCalls = std::max(mostDrawCalls, IRenderSystem::getInstance()->getLastFrameDrawCalls());
+        });
+    }
+    std::ranges::sort(frames);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["worst_ms"] = frames.back();
+    state.counters["draw_calls"] = mostDrawCalls;
+    reportAtMost(state, "99th percentile of a battle's frames, ms", frames[frames.size() * 99 / 100], kTenthOfAFrame);
+}
+BENCHMARK(frameOfAFullField)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+std::map<std::string, double> countLiveObjects() {
+    const auto& dispatchers = EventDispatcherMgr::getInstance()->getDispatchers();
+    const auto isWindow = [](const auto& entry) { return dynamic_cast<IWindow*>(entry.second) != nullptr; };
+    return {{"windows", std::ranges::count_if(dispatchers, isWindow)},
+            {"dispatchers", dispatchers.size()},
+            {"textures", IRenderSystem::getInstance()->getTextureCount()}};
+}
+
+void growthOverAHundredBattles(benchmark::State& state) {
+    RunningGame game;
+    game.fight(kEveryOperationFight);
+    const auto afterFirst = countLiveObjects();
+    for ([[maybe_unused]] auto iteration : state)
+        game.fight(kEveryOperationFight);
+
+    double growth = 0;
+    for (const auto& [kind, count] : countLiveObjects()) {
+        state.counters[kind] = count;
+        state.counters[kind + "_more"] = count - afterFirst.at(kind);
+        growth += std::max(0.0, count - afterFirst.at(kind));
+    }
+    reportAtMost(state, "live objects more than after the first battle", growth, 0);
+}
+BENCHMARK(growthOverAHundredBattles)->Iterations(99)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qf
