@@ -5,23 +5,25 @@
 #include "gui/render/IRenderSystem.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "hosts/desktop/driver/Driver.h"
+#include "platform/edition/Config.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 namespace qf {
 namespace {
 
 constexpr float kLongestWait = 300;
-const Edition kEdition{DEVICE_PLATFORM::Android, LANGUAGES::English, ENVIRONMENT::Production, CHANNELS::Default};
 
 /// The real application in the lobby of a sandbox, with its GL calls stubbed out.
 class RunningGame {
 public:
     RunningGame() {
+        Config::getInstance()->clear(); // It would still name the last sandbox.
         driver().setBeforeFrame([this] { m_sandbox.settle(); });
         m_app.launch();
         driver().await("PanelLobby", kLongestWait);
@@ -33,6 +35,7 @@ public:
 
     /// Plays it in full, from the loading box to the result and back. `onFrame` follows each frame on the field.
     void fight(int32_t id, const std::function<void()>& onFrame = [] {}) {
+        std::srand(1); // The loading box introduces a random hero, whose portrait would count as a new texture.
         HandlerCombat::getInstance()->requestCustomCombat(id);
         driver().await("MsgBoxCombatLoading");
         driver().awaitGone("MsgBoxCombatLoading");
@@ -49,7 +52,7 @@ public:
 
 private:
     TempFolder m_folder;
-    Sandbox m_sandbox{{.folder = m_folder.path(), .contentFolder = QF_CONTENT_DIR, .edition = kEdition}};
+    Sandbox m_sandbox{{.folder = m_folder.path(), .contentFolder = QF_CONTENT_DIR}};
     DesktopApp m_app{{.size = {1138, 640},
                       .headless = true,
                       .assetsFolder = QF_CONTENT_DIR,

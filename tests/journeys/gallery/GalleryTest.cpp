@@ -1,5 +1,6 @@
 #include "tests/journeys/gallery/Gallery.h"
 
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
@@ -41,6 +42,7 @@ void addBoxes(Gallery& gallery) {
 class GalleryTest : public JourneyTest {
 protected:
     void closeEverything(ScreenId home) {
+        HandlerCombat::getInstance()->cancelCombat();
         MsgboxMgr::getInstance()->reset();
         UiSystem::getInstance()->closeAllModalWindows();
         ScreenMgr::getInstance()->reset(home);
