@@ -88,7 +88,6 @@ bool HandlerCardsInfo::reset() {
     m_cards = m_heroes = m_gems = {};
     m_heldArtifactTypes.clear();
     m_artifacts.clear();
-    m_isArtifactDecomposeShown = m_isArtifactExchangeShown = true;
     return true;
 }
 

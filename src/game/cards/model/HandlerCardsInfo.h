@@ -87,10 +87,6 @@ public:
     bool checkMaxArtifactNum(int count) const;
     bool checkMaxNum(ERewardItemType kind, int count) const;
 
-    /// The artifact tabs of the screen of pieces, which the server list may switch off.
-    bool m_isArtifactDecomposeShown = true;
-    bool m_isArtifactExchangeShown = true;
-
 private:
     using TypeIds = std::set<uint16_t>;
 

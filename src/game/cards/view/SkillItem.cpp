@@ -30,8 +30,9 @@ void SkillItemBase::setSKillId(int skillId) {
     if (!skill)
         return reset();
     m_skillId = skillId;
-    setName(skill->name, skill->desc);
-    setTip(skill->desc);
+    const std::string description = SkillConfig::getInstance()->getSkillDesc(skillId);
+    setName(skill->name, description);
+    setTip(description);
     setIcon(skill->strPieceId());
     setupSkillInfo(*skill);
 }
@@ -109,7 +110,7 @@ bool SkillItemWithProgress::postAttachedFromXml() {
 
 void SkillItemWithProgress::setupSkillInfo(const SkillConfig::SKILL_DEF_tag& skill) {
     setTip("");
-    m_PicIcon->setTip(skill.desc);
+    m_PicIcon->setTip(SkillConfig::getInstance()->getSkillDesc(skill.id));
 }
 
 void SkillItemWithProgress::setPogress(float fraction) {
