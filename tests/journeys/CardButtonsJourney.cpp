@@ -1,6 +1,9 @@
+#include "base/StringBuilder.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/common/model/GameResMgr.h"
 #include "gui/animation/Mesh.h"
 #include "gui/style/StyleMgr.h"
+#include "loader/FileLoaderMgr.h"
 #include "net/HandlerHeartbeat.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/CardButtons.h"
@@ -11,6 +14,10 @@ namespace qf {
 namespace {
 
 using GameDefine::CARD_SIZE;
+
+void renameFile(int typeId, std::string_view name) {
+    const_cast<CardConfig::CARD_TYPE_tag*>(CardConfig::getInstance()->getCardType(typeId))->m_sCardFile = name;
+}
 
 class CardButtonsJourney : public JourneyTest {
 protected:
@@ -107,9 +114,6 @@ TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
     EXPECT_TRUE(picture.setCardInfo(5, CARD_SIZE::Small));
     EXPECT_EQ(shownAfterAWhile(), "card_small_portrait_005");
 
-    const auto renameFile = [](int typeId, const char* name) {
-        const_cast<CardConfig::CARD_TYPE_tag*>(CardConfig::getInstance()->getCardType(typeId))->m_sCardFile = name;
-    };
     renameFile(6, "late.png");
     sandbox().web().on("/android/en/cards/late.png", [](const WebRequest&) { return WebResponse{"pixels"}; });
     picture.setCardInfo(6, CARD_SIZE::Full);
@@ -119,6 +123,35 @@ TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
     const ExpectedError refusal("check out card piece failed 7 1");
     picture.setCardInfo(7, CARD_SIZE::Full);
     EXPECT_EQ(shownAfterAWhile(), "");
+}
+
+TEST_F(CardButtonsJourney, PortraitsComeLatestWishFirstAndACancelledOneStaysMissing) {
+    constexpr auto kCard = CardResMgr::CARD_TYPE::Card;
+    CardResMgr& portraits = *CardResMgr::getInstance();
+    for (const int typeId : {11, 12, 13, 14}) {
+        renameFile(typeId, formatText("late#0.png", typeId));
+        sandbox().web().on(formatText("/android/en/cards/late#0.png", typeId),
+                           [](const WebRequest&) { return WebResponse{"pixels"}; });
+    }
+
+    std::string endings;
+    for (const int typeId : {11, 12, 13, 14, 12}) {
+        const auto onLoaded = [&endings, typeId](const CardResMgrEvent& event) {
+            endings += formatText("#0 #1;", typeId,
+                                  event.succeeded   ? "came"
+                                  : event.cancelled ? "cancelled"
+                                                    : "failed");
+        };
+        EXPECT_TRUE(portraits.loadCardPiece(typeId, kCard, {m_button, onLoaded}));
+    }
+    const ExpectedError cancellation("download card failed");
+    FileLoaderMgr::getInstance()->removeLoadingByRemoteFile(
+        GameResMgr::getInstance()->getRemoteUrlForLocalFile("cards/late11.png"));
+    wait(1);
+
+    EXPECT_EQ(endings, "11 cancelled;12 came;12 came;14 came;13 came;"); // 12 has two waiters.
+    EXPECT_EQ(portraits.checkOutCardPiece(11, kCard), nullptr);
+    EXPECT_NE(portraits.checkOutCardPiece(13, kCard), nullptr);
 }
 
 } // namespace
