@@ -15,6 +15,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLobby,
     answerCombat,
     answerMap,
+    answerMaze,
     furnishHeroes,
     answerGems,
     answerEquipment,

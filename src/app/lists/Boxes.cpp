@@ -36,6 +36,8 @@
 #include "game/map/view/MsgBoxMapRecommend.h"
 #include "game/map/view/MsgBoxMission.h"
 #include "game/map/view/MsgBoxStarAward.h"
+#include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/maze/view/MsgboxMazeOver.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/role/view/MsgBoxEnterName.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
@@ -55,7 +57,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(hero): MsgBoxHeroSkillView
     boxes.add<MsgBoxHeroView>();
     boxes.add<MsgBoxCardView>();
-    // TODO(maze): MsgBoxMazeEntry
+    boxes.add<MsgBoxMazeEntry>();
     // TODO(social): MsgBoxChat
     // TODO(social): MsgBoxChatMenu
     // TODO(social): MsgBoxChatEmoticon
@@ -108,7 +110,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxSkyGateReport
     // TODO(dungeon): MsgBoxDungeonChest
     // TODO(dungeon): MsgBoxDungeonMaterial
-    // TODO(maze): MsgboxMazeOver
+    boxes.add<MsgboxMazeOver>();
     // TODO(tower): MsgboxSkyGateClear
     // TODO(activity): MsgBoxEventPieceRank
     // TODO(upgrade): MsgBoxEvolveDisplay

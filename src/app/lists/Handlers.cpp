@@ -15,6 +15,7 @@
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
+#include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/tutorial/model/HandlerTutorial.h"
@@ -32,7 +33,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerRole::getInstance(),
         HandlerCombat::getInstance(),
         HandlerMap::getInstance(),
-        // TODO(maze): HandlerMaze
+        HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
         // TODO(shop): HandlerRecharge
         // TODO(social): HandlerChat

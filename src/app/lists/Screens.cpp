@@ -10,6 +10,7 @@
 #include "game/lobby/view/ScreenLobbyMenu.h"
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/maze/view/ScreenMaze.h"
 
 namespace qf {
 
@@ -23,7 +24,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(tower): ScreenSkyGate
         // TODO(dungeon): ScreenCrusade
         makeScreen<ScreenMap>,
-        // TODO(maze): ScreenMaze
+        makeScreen<ScreenMaze>,
         // TODO(hero): ScreenHeroBuyResult
         // TODO(shop): ScreenShopBuyResult
         // TODO(pvp): ScreenPvpLog

@@ -59,6 +59,11 @@
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/RoadPoint.h"
 #include "game/map/view/StarAwardButton.h"
+#include "game/maze/view/MazeBlock.h"
+#include "game/maze/view/MsgboxMazeOver.h"
+#include "game/maze/view/PanelMazeMap.h"
+#include "game/maze/view/PanelMazePvP.h"
+#include "game/maze/view/PanelMazeSelectBox.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
@@ -320,14 +325,14 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<PanelParserTemplate<MsgBoxCardReward>>();
     reader.addParser<ButtonParserTemplate<ButtonMissionCard>>();
-    // TODO(maze): PictureParserTemplate<MazeBlock>
+    reader.addParser<PictureParserTemplate<MazeBlock>>();
     reader.addParser<PanelParserTemplate<MsgBoxCombatLoading>>();
-    // TODO(maze): PanelParserTemplate<MsgboxMazeOver>
+    reader.addParser<PanelParserTemplate<MsgboxMazeOver>>();
     reader.addParser<PanelParserTemplate<PanelFightItem>>();
     reader.addParser<PanelParserTemplate<PanelFightItemEx>>();
-    // TODO(maze): ScrollContainerParserTemplate<PanelMazeMap>
-    // TODO(maze): PanelParserTemplate<PanelMazePvP>
-    // TODO(maze): PanelParserTemplate<PanelMazeSelectBox>
+    reader.addParser<ScrollContainerParserTemplate<PanelMazeMap>>();
+    reader.addParser<PanelParserTemplate<PanelMazePvP>>();
+    reader.addParser<PanelParserTemplate<PanelMazeSelectBox>>();
     reader.addParser<PanelParserTemplate<PanelRecommend>>();
     reader.addParser<PanelParserTemplate<PanelSidesPreview>>();
     reader.addParser<ButtonParserTemplate<RoadPoint>>();

@@ -16,6 +16,7 @@ void addLoadingSamples(Gallery& gallery);
 void addLobbySamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 void addMapSamples(Gallery& gallery);
+void addMazeSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -30,6 +31,7 @@ void addAllSamples(Gallery& gallery) {
     addLobbySamples(gallery);
     addLoginSamples(gallery);
     addMapSamples(gallery);
+    addMazeSamples(gallery);
 }
 
 } // namespace qf

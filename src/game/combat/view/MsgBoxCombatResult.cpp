@@ -15,6 +15,7 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/MsgBoxMapRecommend.h"
+#include "game/maze/model/HandlerMaze.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Button.h"
 
@@ -85,6 +86,8 @@ bool MsgBoxCombatResult::postAttachedFromXml() {
                       {m_PanelResultLoseRecommend, m_PanelResultMaze, m_BtnVideo, m_BtnReport, m_BtnHelp});
     resetPanel();
 
+    HandlerMaze::getInstance()->registerEvent(HandlerMazeEvent::MAZE_CHALLENGE_RESULT, this,
+                                              [this] { showMazeRival(HandlerMaze::getInstance()->getRivalInfo()); });
     setMode(Campaign, {.showVideos = showCampaignVideos});
     setMode(Custom, {.showVideos = showCampaignVideos});
     setMode(Rob, {.showVideos = showRobVideos});

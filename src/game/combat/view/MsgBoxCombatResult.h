@@ -52,7 +52,6 @@ public:
         return reveal(bind<T>(id));
     }
     /// Beside the result, whether the box is open yet or not.
-    // TODO(maze): call it on MAZE_CHALLENGE_RESULT
     void showMazeRival(const ChallengeUserRankInfo& rival);
     void onReportSucceed();
 

@@ -5,6 +5,7 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/map/model/MapResMgr.h"
 #include "game/map/view/RoadPoint.h"
+#include "game/maze/model/HandlerMaze.h"
 #include "gui/controls/Picture.h"
 #include "gui/layout/UiParser.h"
 #include "gui/render/IRenderSystem.h"
@@ -45,8 +46,16 @@ bool MapPage::update(bool animate) {
     }
     if (animate && !campaign.hasAreas(m_mapId + 1))
         lightNextGoal(map->areas);
-    // TODO(maze): for each of HandlerMaze's opened mazes, set up and show the point of {.id = maze, .type = Maze,
-    // .flags = status}
+    for (const auto [id, status] : HandlerMaze::getInstance()->getOpenedMazes()) {
+        MAP_AREA_tag maze;
+        maze.id = id;
+        maze.type = AreaType::Maze;
+        maze.flags = status;
+        if (RoadPoint* point = findRoadPoint(maze)) {
+            point->setVisible(true);
+            point->setupUi(m_mapId, maze, animate);
+        }
+    }
     return isGainingStar;
 }
 

@@ -15,6 +15,8 @@
 #include "game/map/view/MsgBoxMission.h"
 #include "game/map/view/RoadPoint.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/maze/model/HandlerMaze.h"
+#include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
 #include "gui/controls/Picture.h"
@@ -71,6 +73,10 @@ bool PanelWorld::initialize() {
          {HandlerMapEvent::MAP_AREA_UPDATE, HandlerMapEvent::ADD_NEW_MAP, HandlerMapEvent::MAP_UPDATE})
         campaign.registerEvent(name, this, &PanelWorld::onDataUpdate);
     campaign.registerEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE, &m_starProgress, &StarProgress::updateStarAward);
+    HandlerMaze::getInstance()->registerEvent(HandlerMazeEvent::MAZE_OPENED_LIST_UPDATE, this, [this] {
+        if (isOnScreen())
+            updateUi();
+    });
     campaign.registerEvent(HandlerMapEvent::MAP_CLEAR, this, &PanelWorld::clear);
     return true;
 }
@@ -281,7 +287,7 @@ void PanelWorld::onRoadPointClicked(const RoadPoint& point) {
     if (!page || !page->contains(&point))
         return;
     if (point.getKind() == AreaType::Maze) {
-        // TODO(maze): show MsgBoxMazeEntry for areaId
+        MsgBoxMazeEntry::open(areaId);
     } else if (point.getKind() == AreaType::Hidden &&
                !(HandlerMap::getInstance()->getMapArea(m_curMapId, areaId) && page->isEnableHideArea())) {
         MsgBoxAreaHide::getInstance()->setupUi(m_curMapId, areaId);
@@ -293,8 +299,9 @@ void PanelWorld::onRoadPointClicked(const RoadPoint& point) {
 
 void PanelWorld::openAreaMission(int32_t areaId, bool hasJumped) {
     const MAP_AREA_tag* area = HandlerMap::getInstance()->getMapArea(m_curMapId, areaId);
-    // TODO(maze): for an area of type Maze, show MsgBoxMazeEntry whatever its progress
-    if (!area || area->type == AreaType::Maze || !area->isOpen())
+    if (area && area->type == AreaType::Maze)
+        return MsgBoxMazeEntry::open(areaId);
+    if (!area || !area->isOpen())
         return;
     MsgBoxMission::getInstance()->setupUi(m_curMapId, *area, hasJumped);
     MsgBoxMission::getInstance()->showModal();

@@ -6,6 +6,7 @@
 #include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/Effects.h"
+#include "game/maze/model/HandlerMaze.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
@@ -83,8 +84,9 @@ void RoadPoint::setupUi(int32_t mapId, const MAP_AREA_tag& area, bool animate) {
         campaign.updateAreaStatus(mapId, m_areaId, flags & ~MAP_AREA_tag::NewStar);
 
     if (m_pathPlaying || (animate && (flags & MAP_AREA_tag::NewlyOpen))) {
-        // TODO(maze): for a maze, HandlerMaze::updateMazeStatus(m_areaId, known)
-        if (m_kind != AreaType::Maze)
+        if (m_kind == AreaType::Maze)
+            HandlerMaze::getInstance()->updateMazeStatus(m_areaId, HandlerMaze::kKnown);
+        else
             campaign.updateAreaStatus(mapId, m_areaId, MAP_AREA_tag::Open);
         playPath();
     } else {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/common/model/Guard.h"
+#include "game/maze/view/MazeDice.h"
+
+namespace qf {
+
+class PanelMaze;
+class PanelMazeMap;
+struct HandlerMazeEvent;
+
+/// Rolls the die, and shows the handler's steps one at a time.
+class MazePlayback final : public IEventDispatcher {
+public:
+    explicit MazePlayback(PanelMaze& panel) : m_panel(panel) {}
+
+    void attach(PanelMazeMap& board);
+    bool isBusy() const { return m_busy; }
+    /// The face counts only for a remote die.
+    void startRoll(E_DICE_TYPE type, int32_t face);
+    /// Goes on if the roll has come far enough, no step is showing and the player is looking.
+    void internalNextEvent();
+    /// Drops whatever is under way.
+    void release();
+
+private:
+    void showStep();
+    void finishStep();
+    void walkAfterNotice(int32_t cells);
+    void fight(MsgMazeFightReq::Target target);
+    template <class E>
+    void finishOn(IEventDispatcher& sender, const EventName<E>& name) {
+        m_awaited.listen(sender, name, &MazePlayback::finishStep);
+    }
+
+    void onRollResult(const HandlerMazeEvent& event);
+    void onImproveBoxResult(const HandlerMazeEvent& event);
+    void onMazeSpecialEffStop();
+    void onMazeWait();
+
+    PanelMaze& m_panel;
+    PanelMazeMap* m_board = nullptr;
+    MazeDice m_dice;
+    MOVMENT_INFO_tag m_moveInfo;
+    bool m_busy = false;
+    std::array<Guard, 2> m_pausedBoxes;
+    /// What ends the step that is showing; empty between steps.
+    Subscriptions m_awaited{*this};
+};
+
+} // namespace qf

@@ -1,0 +1,158 @@
+#include "game/maze/view/PanelMaze.h"
+
+#include "game/common/model/SoundMgr.h"
+#include "game/common/view/Dialogs.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/maze/model/HandlerMaze.h"
+#include "game/maze/view/PanelMazeDice.h"
+#include "game/maze/view/PanelMazeMap.h"
+#include "game/maze/view/ScreenMaze.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/ProgressBarH.h"
+#include "gui/controls/RichLabel.h"
+
+#include <algorithm>
+
+namespace qf {
+
+namespace {
+
+using EnterResult = MsgEnterMaze::Result;
+constexpr ResultText<EnterResult> kEnterRefusals[] = {
+    {EnterResult::NoCountLeft, "enter maze failed E_ENTER_MAZE_RES_FAIL_COUNT"},
+    {EnterResult::NotOpen, "enter maze failed E_ENTER_MAZE_RES_FAIL_NOT_OPEN"},
+    {EnterResult::Failed, "enter maze failed E_ENTER_MAZE_RES_FAIL_OTHER"},
+};
+
+} // namespace
+
+bool PanelMaze::postAttachedFromXml() {
+    m_PanelMazeMap = bind<PanelMazeMap>("m_PanelMazeMap");
+    m_PanelMazeMap->setPortal(m_PanelMazeMap->getPosition(), m_PanelMazeMap->getSize());
+    m_PbrProgress = bind<ProgressBarH>("m_PbrProgress");
+    m_LblProgress = bind<RichLabel>("m_LblProgress");
+    m_LblTicket = bind<RichLabel>("m_LblTicket");
+    m_LblGold = bind<RichLabel>("m_LblGold");
+    m_LblCash = bind<RichLabel>("m_LblCash");
+    m_LblRoll = bind<RichLabel>("m_LblRoll");
+    m_LblRemoteDice1 = bind<RichLabel>("m_LblRemoteDice1");
+    m_PictureDice = bind("m_PictureDice");
+    m_PanelSpread = bind("m_PanelSpread");
+    m_PanelShrink = bind("m_PanelShrink");
+
+    m_BtnRoll = bindButton("m_BtnRoll", [this] { startRoll(E_DICE_TYPE::Ordinary, 0); });
+    m_BtnRemoteDice = bindButton("m_BtnRemoteDice", [] { ScreenMaze::get().diceChoice().show(); });
+    bindButton("m_BtnReturn", &PanelMaze::close);
+    bindButton("m_BtnAddTicket", [] { HandlerMaze::getInstance()->requestNormalBuy(E_NORMAL_BUY_TYPE::Energy); });
+    bindButton("m_BtnUpgrade", [this] { goTo(ScreenId::UpgradeMenu); });
+    // TODO(shop): first HandlerMall::requestHeroAdvertiseInfo
+    bindButton("m_BtnHero", [this] { goTo(ScreenId::BuyCardNHero); });
+    bindButton("m_BtnCard", [this] {
+        if (goTo(ScreenId::Deck))
+            HandlerRole::getInstance()->onSlotUnlockEffStop();
+    });
+    bindButton("m_BtnSpread", &PanelMaze::setMazeCapsule);
+    bindButton("m_BtnShrink", &PanelMaze::setMazeCapsule);
+    // TODO(activity): then open its tab 5
+    bindButton("m_BtnGo", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Activity); });
+    // TODO(activity): show it while HandlerCapsule::isOpenMazeTreasure, and count m_RLTime down every second
+    bind("m_PanelCapsule")->setVisible(false);
+    setMazeCapsule();
+
+    m_menu.attach(*this);
+    m_playback.attach(*m_PanelMazeMap);
+    m_LblTicket->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelMaze::updateUi);
+    m_PanelMazeMap->registerEvent(PanelMazeMapEvent::MOVMENT_STEP, this, &PanelMaze::updateUi);
+    HandlerMaze::getInstance()->registerEvent(HandlerMazeEvent::MAZE_ENTER_RESULT, this, &PanelMaze::onMazeEnterResult);
+    return true;
+}
+
+void PanelMaze::onPreEnterScreen() {
+    SoundMgr::getInstance()->playBgm("sound/maze/maze.mp3");
+    // While steps play, they refresh the counters, each in its turn.
+    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, [this] {
+        if (!m_playback.isBusy())
+            updateUi();
+    });
+    updateUi();
+    m_playback.internalNextEvent();
+}
+
+void PanelMaze::onMazeEnterResult(const HandlerMazeEvent& event) {
+    m_playback.release();
+    if (event.enterRes != EnterResult::Ok) {
+        if (const std::string_view key = findResultKey(kEnterRefusals, event.enterRes, {}); !key.empty())
+            alert(tr(key));
+        return;
+    }
+    const MazeInfo& info = HandlerMaze::getInstance()->getMazeInfo();
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Maze);
+    ScreenMaze::get().showPanel(ScreenMaze::PanelId::Main);
+    m_PanelMazeMap->loadMap(info);
+    m_PanelMazeMap->transTo(info.position);
+    updateUi();
+    // TODO(tutorial): trigger "maze_enter_#0" with the maze's id
+}
+
+void PanelMaze::updateUi() {
+    const HandlerMaze& maze = *HandlerMaze::getInstance();
+    const HandlerRole& player = *HandlerRole::getInstance();
+    const auto shown = [&](int64_t value, E_MAZE_EVENT gain) { return value - maze.getTotalRewardByEvent(gain); };
+    m_menu.updateUi();
+
+    const int reached = m_PanelMazeMap->getCurIndex() + 1;
+    const int total = std::max<int>(maze.getStatus().cellTotal, 1);
+    m_LblProgress->setText(
+        tr("Maze progress: <font color=\"null\">#0</font><font color=\"cs_yellowTxt02\">/#1</font>", reached, total));
+    m_PbrProgress->setProgress(reached, 0, total);
+
+    m_LblGold->setText(std::to_string(shown(player.getGold(), E_MAZE_EVENT::Gold)));
+    m_LblGold->setTip(getCoinTip());
+    m_LblCash->setText(std::to_string(shown(player.getCash(), E_MAZE_EVENT::Cash)));
+    m_LblCash->setTip(getCashTip());
+    m_LblRemoteDice1->setText(formatText("x#0", shown(player.getProfile().mazeDice, E_MAZE_EVENT::RemoteDice)));
+    m_LblRoll->setText(formatText("X#0", shown(maze.getMazeInfo().actionCount, E_MAZE_EVENT::Actions)));
+    m_LblRoll->setVisible(false);
+    const auto energy = static_cast<int>(shown(player.getEnergy(), E_MAZE_EVENT::Energy));
+    m_LblTicket->setText(formatText("#0/#1", energy, HandlerRole::getMaxEnergy()));
+    m_LblTicket->setTip(getSysEnergyLeftTimeStr(energy));
+}
+
+void PanelMaze::playDiceLight(bool on) {
+    m_BtnRoll->setEnabled(on);
+    m_BtnRemoteDice->setEnabled(on);
+    ActionMgr& actions = *ActionMgr::getInstance();
+    if (on && actions.isActionRunning(m_lightActionId))
+        return;
+    actions.removeActionById(m_lightActionId);
+    m_PictureDice->setColorScale({1, 1, 1, 1});
+    if (on)
+        actions.runWindowAction(m_PictureDice, m_lightActionId);
+}
+
+void PanelMaze::setMazeCapsule() {
+    m_PanelShrink->setVisible(m_capsuleOpen);
+    m_PanelSpread->setVisible(!m_capsuleOpen);
+    m_capsuleOpen = !m_capsuleOpen;
+}
+
+bool PanelMaze::goTo(ScreenId screen) {
+    if (!m_playback.isBusy())
+        ScreenMgr::getInstance()->pushScreen(screen);
+    return !m_playback.isBusy();
+}
+
+void PanelMaze::close() {
+    if (!m_playback.isBusy())
+        ScreenMgr::getInstance()->popScreen();
+}
+
+bool PanelMaze::onKeyPressed(KEY_CODE key) {
+    if (key == KEY_CODE::Back)
+        close();
+    return key == KEY_CODE::Back;
+}
+
+} // namespace qf

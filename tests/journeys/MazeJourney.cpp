@@ -1,0 +1,131 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/map/view/ScreenMap.h"
+#include "game/maze/view/MazeDice.h"
+#include "protocol/messages/Maze.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+
+class MazeJourney : public JourneyTest {
+protected:
+    void enter() {
+        ASSERT_TRUE(launch());
+        ScreenMap::open(1);
+        awaitScreen(ScreenId::Map);
+        awaitGone("MsgBoxCombatLoading");
+        wait(2);
+        tap("MapPage[0]/maze_1");
+        wait(0.5f);
+        shot("entry");
+        tap("m_BtnEnter");
+        awaitScreen(ScreenId::Maze);
+    }
+
+    void playFight() {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        await("MsgBoxCombatLoading");
+        driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+        awaitGone("MsgBoxCombatLoading");
+        for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Maze; ++box) {
+            back();
+            wait(1);
+        }
+    }
+};
+
+TEST_F(MazeJourney, IsWalkedToItsEndAndReset) {
+    forceOutcome(sandbox(), true);
+    enter();
+    tap("m_BtnRoll");
+    wait(0.9f);
+    shot("die");
+    await("m_BtnCurr");
+    shot("chest");
+    tap("m_BtnCurr");
+    wait(1);
+    tap("MsgBoxReward");
+    wait(0.2f);
+    tap("m_BtnRoll");
+    playFight();
+    tap("m_BtnRemoteDice");
+    shot("faces");
+    tap("PanelMazeDice/m_Button5");
+    wait(6);
+    expect("m_LblProgress", "13/14");
+    tap("m_BtnRoll");
+    playFight();
+    wait(1);
+    shot("over");
+    tap("MsgboxMazeOver");
+    awaitScreen(ScreenId::Map);
+    tap("MapPage[0]/maze_1");
+    wait(0.5f);
+    tap("m_BtnReset");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    expect("MsgBoxMazeEntry/m_LblProgress", "0/14");
+}
+
+TEST_F(MazeJourney, ASilentlyRefusedRollReleasesTheScreen) {
+    enter();
+    sandbox().messages().replace([](Session& session, const MsgMazeRollDice&) {
+        MsgMazeRollDice answer;
+        answer.result = MsgMazeRollDice::Result::Silent;
+        session.send(answer);
+    });
+    tap("m_BtnRoll");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("PanelMaze/m_Sprite0"));
+    back();
+    awaitScreen(ScreenId::Map);
+}
+
+TEST_F(MazeJourney, OtherRefusalsAndALostFightLeaveItUsable) {
+    const auto refuse = [this]<class Message>(Message answer, uint8_t result) {
+        answer.result = typename Message::Result{result};
+        sandbox().messages().replace([answer](Session& session, const Message&) { session.send(answer); });
+    };
+    forceOutcome(sandbox(), false);
+    enter();
+    refuse(MsgMazeBoxImprove{}, 99);
+    refuse(MsgMazeReset{}, 4);
+    refuse(MsgEnterMaze{}, 2);
+    tap("m_BtnRoll");
+    await("m_BtnCurr");
+    tap("m_BtnCurr");
+    wait(0.5f);
+    tap("m_BtnRoll");
+    playFight();
+    wait(1);
+    tap("MsgBoxReward");
+    wait(1);
+    expect("m_LblProgress", "6/14");
+    back();
+    awaitScreen(ScreenId::Map);
+    tap("MapPage[0]/maze_1");
+    wait(0.5f);
+    tap("m_BtnReset");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    tap("m_BtnEnter");
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "not open");
+}
+
+TEST_F(MazeJourney, TheDieTurnsTheRolledFaceToTheViewer) {
+    ASSERT_TRUE(launch());
+    const Vector3 normals[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, -1}};
+    for (int face = 1; face <= 6; ++face) {
+        IWindow die;
+        die.setAnchorPoint(0, 0);
+        die.setRotation(MazeDice::rotationOf(face));
+        die.updateTransform();
+        EXPECT_GT((die.getLocalMatrix() * normals[face - 1]).z, 0.9f) << face;
+    }
+}
+
+} // namespace qf
