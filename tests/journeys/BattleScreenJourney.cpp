@@ -246,12 +246,15 @@ TEST_F(BattleScreenJourney, EndsAlikeAtEachSpeedAndWhenSkipped) {
         combat.requestCustomCombat(kEveryOperationFight);
         driver().awaitThat("a round", [this] { return combat.getCombatData() && battle().getRound() == 1; });
         wait(1);
-        if (!button.empty())
+        if (button == "m_BtnSpeedUp")
             tap(button);
         EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, timeScale);
+        if (button == "m_BtnSkip")
+            tap(button);
         const auto sides =
             button == "m_BtnSkip" ? std::array{own(), battle().getPlayer(CombatSide::Enemy)} : awaitEnd();
         leave();
+        EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, 1);
         return sides;
     };
     const auto calm = play("", 1.4f);

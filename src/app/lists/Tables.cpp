@@ -42,8 +42,8 @@ std::vector<IBaseConfig*> listTables() {
         SkillConfig::getInstance(),
         SettingConfig::getInstance(),
         StringConfig::getInstance(),
-        PortraitConfig::getInstance(),
         LoadingConfig::getInstance(),
+        PortraitConfig::getInstance(),
         // TODO(quests): AchieveConfig
         // TODO(tower): SkygateConfig
         FilterCharConfig::getInstance(),

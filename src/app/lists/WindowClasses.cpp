@@ -164,7 +164,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionSignUp>
     // TODO(champion): PanelParserTemplate<PanelChapionRegisterItem>
     reader.addParser<PanelParserTemplate<PanelCommonVideoItem>>();
-    // TODO(champion): PictureParserTemplate<PictureMarking>
     reader.addParser<PictureParserTemplate<PictureMarking>>();
 
     reader.addParser<PanelParserTemplate<CombatLoseTip>>();
@@ -229,10 +228,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<ButtonGem>>();
     reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
     reader.addParser<ButtonParserTemplate<ButtonGemHeadEx>>();
-    // TODO(gem): FastScrollParserTemplate<GemFastList>
-    // TODO(gem): ButtonParserTemplate<ButtonGem>
-    // TODO(gem): ButtonParserTemplate<ButtonGemDraw>
-    // TODO(gem): ButtonParserTemplate<ButtonGemHeadEx>
     reader.addParser<FastScrollParserTemplate<GemFastList>>();
     // TODO(gem): PanelParserTemplate<PanelGemEquipCard>
     // TODO(gem): PanelParserTemplate<PanelGemEquipHero>

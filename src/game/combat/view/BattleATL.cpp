@@ -5,6 +5,7 @@
 #include "game/combat/model/CombatSequenceATL.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/LoadingCombatResATL.h"
+#include "game/combat/view/CombatSpeed.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/combat/view/PanelCombatLoadingATL.h"
@@ -110,6 +111,7 @@ void BattleATL::watchServer(float dt) {
 }
 
 void BattleATL::onAbort() {
+    CombatSpeed::setTimeScale(1);
     SoundMgr::getInstance()->stopBgm(SoundMgr::kBattleLayer);
     if (MsgBoxCombatLoading* box = MsgBoxCombatLoading::findInstance())
         box->loadingEnd();
@@ -118,6 +120,7 @@ void BattleATL::onAbort() {
 }
 
 void BattleATL::onCombatEnd() {
+    CombatSpeed::setTimeScale(1);
     SoundMgr::getInstance()->stopBgm(SoundMgr::kBattleLayer);
     IRenderSystem::getInstance()->setTextureMemoryLimit(getTextureBudget());
     m_handler.m_playback.reset();
