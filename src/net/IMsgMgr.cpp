@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "net/local/LoaderMessages.h"
+#include "net/local/LocalMessages.h"
 
 #include <algorithm>
 #include <system_error>
@@ -11,6 +12,10 @@ namespace {
 
 auto heldBy(DispatcherId receiver) {
     return [receiver](const auto& subscription) { return subscription.callback.getReceiverId() == receiver; };
+}
+
+bool isLocal(MsgId id) {
+    return std::ranges::count(localMessages(), id, &MessageType::id) > 0;
 }
 
 } // namespace
@@ -135,7 +140,13 @@ bool IMsgMgr::sendMessage(const IMsg& message) {
 bool IMsgMgr::decodeMsg(ByteView bytes, MSG_SOURCE source) {
     m_decoder.append(bytes);
     while (auto decoded = m_decoder.decodeMsg()) {
-        if (auto whole = m_decoder.translateMsg(std::move(*decoded)))
+        auto whole = m_decoder.translateMsg(std::move(*decoded));
+        if (!whole)
+            continue;
+        // A server may not speak in the name of the host or of a loader.
+        if (const MsgId id = whole->message->getMsgId(); source == MSG_SOURCE_NETWORK && isLocal(id))
+            logError("the server has sent local message %d", id);
+        else
             addDispatchMessage(std::move(whole->message), std::move(whole->digest), source);
     }
     return !m_decoder.isBroken();

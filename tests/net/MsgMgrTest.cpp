@@ -1,4 +1,5 @@
 #include "base/Digest.h"
+#include "net/local/ServiceMessages.h"
 #include "tests/net/NetTest.h"
 
 namespace qf {
@@ -38,6 +39,15 @@ TEST_F(MsgMgr, ATypedSubscriberNeverGetsAnotherClass) {
     const ExpectedError mismatch("cannot take a MsgUnknown");
     client.addDispatchMessage(std::make_unique<MsgUnknown>(MsgPong::ID));
     EXPECT_EQ(heard(), Texts{});
+}
+
+TEST_F(MsgMgr, AServerCannotPassForTheHost) {
+    connect();
+    probe.subscribe([](const MsgLocPlatformShareResponse&) { ADD_FAILURE(); });
+    const ExpectedError forged("the server has sent local message 10101");
+    server.push(MsgLocPlatformShareResponse());
+    server.push(pongOf(1));
+    EXPECT_EQ(heard().size(), 1u);
 }
 
 TEST_F(MsgMgr, AResetFromAHandlerDiscardsTheQueueAndKeepsTheSubscriptions) {

@@ -142,11 +142,11 @@ void HandlerGem::requestGemParam(int gemId, bool lock) {
     const auto gem = m_gemBag.find(gemId);
     if (gem == m_gemBag.end())
         return;
-    m_locksBeforeRequest.try_emplace(gemId, std::exchange(gem->second.locked, lock));
     MsgLockGemReq request;
     request.gemId = gemId;
     request.locked = lock;
-    sendMessage(request);
+    if (sendMessage(request))
+        m_locksBeforeRequest.try_emplace(gemId, std::exchange(gem->second.locked, lock));
 }
 
 void HandlerGem::onMsgLockGemRes(const MsgLockGemRes& message) {

@@ -44,11 +44,13 @@ void MsgBoxGemFilter::setupUi(const Callback<const MsgBoxGemFilterEvent&>& onCho
 }
 
 void MsgBoxGemFilter::onBtnOk() {
-    m_onChosen(MsgBoxGemFilterEvent{
+    MsgBoxGemFilterEvent event{
         .starFilter = GameDefine::GEM_STARS{m_TabBarStars->getCurrentTab()},
         .gemOrder = GameDefine::GEM_ORDER{m_TabBarSort->getCurrentTab()},
         .gemKind = m_PanelContent->findChild(m_PanelType) ? kindOf(m_TabBarType->getCurrentTab()) : GemKind::All,
-    });
+    };
+    event.setOrigin(MsgBoxGemFilterEvent::GEM_FILTER, getDispatcherId());
+    m_onChosen(event);
     closeModal();
 }
 
