@@ -9,6 +9,7 @@
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/login/model/ServerListMgr.h"
+#include "game/tutorial/view/MaskMgr.h"
 #include "loader/FileLoaderMgr.h"
 #include "loader/HttpLoaderMgr.h"
 #include "loader/TextureProviderMgr.h"
@@ -25,7 +26,7 @@ void initializeServices() {
     LoadingMgr::getInstance()->initialize();
     ServerListMgr::getInstance()->initialize();
     AccountMgr::getInstance()->initialize();
-    // TODO(tutorial): MaskMgr
+    MaskMgr::getInstance()->initialize();
     SoundMgr::getInstance()->initialize();
     // TODO(tutorial): TutorialMgr
 }
@@ -41,14 +42,14 @@ void resetServices() {
     LoadingMgr::getInstance()->reset();
     ServerListMgr::getInstance()->reset();
     AccountMgr::getInstance()->reset();
-    // TODO(tutorial): MaskMgr
+    MaskMgr::getInstance()->reset();
     SoundMgr::getInstance()->reset();
     // TODO(tutorial): TutorialMgr
     MsgboxMgr::getInstance()->reset();
 }
 
 void terminateServices() {
-    // TODO(tutorial): MaskMgr
+    MaskMgr::getInstance()->terminate();
     // TODO(tutorial): TutorialMgr
     SoundMgr::getInstance()->terminate();
     AccountMgr::getInstance()->terminate();

@@ -23,7 +23,7 @@ struct TutorialConversationData {
         BubbleUp = 3,    ///< Bubbles of these two shapes are drawn but left as they are.
         BubbleRight = 4, ///<
         BubbleLeft = 5,  ///< A speech bubble whose tail points left.
-        OnTarget = 6,    ///< The text is laid on the target area.
+        CenterText = 6,  ///< The text is laid on the target area.
     };
     static constexpr int32_t kDefaultArrowRotation = 90;
 
@@ -34,14 +34,14 @@ struct TutorialConversationData {
     /// Window ids joined by ".", from the modal layer or the current screen.
     std::string controlPath;
     /// The target is the window under `position` rather than the one at the path.
-    bool absolutePosition = false;
+    bool useAbsPos = false;
     bool skipAnim = false; ///< Kept for the editor; playback does not read it.
     Vector3 position;
     /// A size of zero takes the target's own.
     Vector3 size;
     int32_t arrowRotation = kDefaultArrowRotation; ///< Degrees.
     /// In a target step, a tap anywhere ends the step too.
-    bool clickAnywhere = false;
+    bool clickAnywhereToContinue = false;
     DIALOG_TYPE dialogType = DIALOG_TYPE::Normal;
 
     bool operator==(const TutorialConversationData&) const = default;
@@ -55,7 +55,7 @@ struct TutorialMaskData {
     TutorialMaskType type = TutorialMaskType::Rect;
     std::string controlPath;
     ARROW_TYPE arrowType = ARROW_TYPE::None;
-    bool absolutePosition = false;
+    bool useAbsPos = false;
     Vector3 position;
     /// A size of zero takes the target's own.
     Vector3 size;
