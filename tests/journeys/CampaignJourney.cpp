@@ -3,6 +3,8 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
+#include "game/map/view/MsgBoxAreaHide.h"
+#include "game/map/view/MsgBoxStarAward.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
@@ -171,6 +173,7 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
     await("MsgBoxReward");
     expect("MsgBoxReward", "exploration failed");
     dismissNotices();
+    EXPECT_TRUE(driver().find("m_BtnSearch")->isEnabled());
 
     const int64_t gold = HandlerRole::getInstance()->getGold();
     tap("m_BtnSearch");
@@ -220,17 +223,60 @@ TEST_F(CampaignJourney, ClaimsAStarChest) {
     expect("MsgBoxStarAward/m_LblTip", "Claimed");
 }
 
+TEST_F(CampaignJourney, AChestOrAHiddenAreaWithoutItsRowShowsNoOtherReward) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1});
+    launchAt("1000");
+    tap("m_PicBonus1");
+    EXPECT_TRUE(isShown("MsgBoxStarAward/ButtonReward"));
+    back();
+    constexpr int32_t kMapWithoutChests = 9;
+    MsgBoxStarAward::getInstance()->setupUi(kMapWithoutChests, 0);
+    MsgBoxStarAward::getInstance()->showModal();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxStarAward/ButtonReward"));
+    EXPECT_EQ(driver().find("MsgBoxStarAward/m_LblTitle")->getShownText(), "");
+    EXPECT_FALSE(driver().find("MsgBoxStarAward/m_BtnOk")->isEnabled());
+    back();
+
+    tap("MapPage[0]/point_7");
+    expect("MsgBoxAreaHide", "Moon Hart");
+    back();
+    constexpr int32_t kAreaWithoutGift = 3;
+    MsgBoxAreaHide::getInstance()->setupUi(1, kAreaWithoutGift);
+    MsgBoxAreaHide::getInstance()->showModal();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxAreaHide/m_Panel1"));
+    EXPECT_EQ(driver().find("MsgBoxAreaHide/m_LblName")->getShownText(), "");
+}
+
 TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
-    launchAt("1030");
-    tap("m_BtnTab1");
-    tap("m_BtnGuide");
-    await("PanelFightItemEx");
+    const auto listReplays = [this] {
+        tap("MapPage[0]/point_3");
+        tap("m_BtnTab1");
+        tap("m_BtnGuide");
+        // The lines of the last time stay until the answer comes.
+        wait(0.5f);
+        await("PanelFightItemEx");
+    };
+    launchAt("1000");
+    sandbox().messages().once([](Session& session, const MsgReqFightLog&) { session.send(MsgCombatError{}); });
+    listReplays();
+    tap("PanelFightItemEx[2]/m_ViewBtn");
+    wait(1);
+    awaitGone("MsgBoxCombatLoading");
+    expect("MsgBoxCommon", "Combat Error");
+    back();
+    wait(0.5f);
+
+    listReplays();
     expect("PanelFightItemEx[2]", "Thorn & Co");
     EXPECT_FALSE(isShown("PanelFightItemEx[2]/m_Star3"));
     tap("PanelFightItemEx[2]/m_ViewBtn");
     finishBattle();
-    const MsgReqFightLog request = sandbox().messages().received<MsgReqFightLog>().at(0);
-    EXPECT_EQ(std::pair(request.key, request.index), std::pair(1032, 2));
+    const auto requests = sandbox().messages().received<MsgReqFightLog>();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(std::pair(requests[1].key, requests[1].index), std::pair(1032, 2));
     EXPECT_FALSE(combat.isOwnFight());
     EXPECT_FALSE(isShown("MsgBoxMission"));
 }
@@ -268,6 +314,7 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     back();
     wait(1);
     expect("m_LblMapName", "The Greenmarch");
+    EXPECT_FALSE(driver().find("m_ScrollContainer")->hasWindowState(WINDOW_STATE_NO_TOUCH));
     EXPECT_FALSE(driver().find("m_BtnNext")->isEnabled());
     tap("MapPage[0]/point_1");
     back();

@@ -1,3 +1,4 @@
+#include "game/map/model/MapResMgr.h"
 #include "game/map/model/MapTexts.h"
 #include "game/map/model/MissionRules.h"
 #include "tests/support/LogGuard.h"
@@ -76,6 +77,16 @@ TEST(MissionRules, ListsACurrencyOnce) {
                                .dropExplain = {DROP_EXPLAIN::Card, DROP_EXPLAIN::Money, DROP_EXPLAIN::Exp}};
     EXPECT_THAT(listLevelRewards(level),
                 ElementsAre(RewardItem{Gold}, RewardItem{Hero, 101}, RewardItem{Card, 4}, RewardItem{Experience}));
+}
+
+TEST(MapResMgr, LightsAStepForEachTenthDownloaded) {
+    constexpr int32_t kSteps = 10;
+    const std::tuple<int32_t, int32_t, int32_t> cases[] = {
+        {0, 0, 0}, {0, -1, 0}, {512, 1024, 5}, {1023, 1024, 9}, {1024, 1024, 10}, {2'000'000'000, 2'100'000'000, 9},
+    };
+    for (const auto& [received, total, lit] : cases)
+        EXPECT_EQ(MapResMgr::countLitSteps(received, total, kSteps), lit) << received << " of " << total;
+    EXPECT_EQ(MapResMgr::formatMapNumber(7), "007");
 }
 
 TEST(MapPassRecommendConfig, ReadsEachRowAfresh) {

@@ -333,10 +333,12 @@ void PanelWorld::onMapPackageDownloadResult(const FileLoaderEvent& event) {
     if (event.is(FileLoaderEvent::FILE_LOADER_START)) {
         LoadingMgr::getInstance()->setLoadingProgress(0);
     } else if (event.is(FileLoaderEvent::FILE_LOADER_PROGRESS)) {
-        if (const auto numLit = static_cast<int32_t>(event.getFraction() * MsgBoxCombatLoading::kNumSteps))
+        if (const int32_t numLit =
+                MapResMgr::countLitSteps(event.received, event.total, MsgBoxCombatLoading::kNumSteps))
             curtain.loadingProgress(numLit - 1);
     } else if (event.isSuccess()) {
         curtain.loadingEnd();
+        enableDrag(true);
         loadMap(std::exchange(m_pendingMapId, kNone), std::exchange(m_pendingAreaId, kNone));
     } else if (event.is(FileLoaderEvent::FILE_LOADER_FAILED)) {
         curtain.loadingEnd();

@@ -9,6 +9,8 @@
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ProgressBarH.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -63,7 +65,7 @@ void StarProgress::updateStarAward() {
         most = std::max(most, needed);
     }
     // The bar reaches from the first chest to the last.
-    m_ProgressStar->setProgress(row ? map->stars - fewest : 0, 0, most - fewest);
+    m_ProgressStar->setProgress(row ? std::min(most, map->stars) - fewest : 0, 0, most - fewest);
 }
 
 void StarProgress::reset() {
