@@ -24,12 +24,23 @@ protected:
         awaitScreen(ScreenId::Maze);
     }
 
-    void playFight() {
+    void rollRemote(int face) {
+        tap("m_BtnRemoteDice");
+        tap("PanelMazeDice/m_Button" + std::to_string(face - 1));
+    }
+
+    /// Watches the battle at full speed, and leaves its result; `resultShot` names a picture of that.
+    void playFight(std::string_view resultShot = {}) {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         await("MsgBoxCombatLoading");
         driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
         awaitGone("MsgBoxCombatLoading");
+        if (!resultShot.empty()) {
+            await("MsgBoxCombatResult");
+            wait(1);
+            shot(resultShot);
+        }
         for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Maze; ++box) {
             back();
             wait(1);
@@ -53,10 +64,11 @@ TEST_F(MazeJourney, IsWalkedToItsEndAndReset) {
     playFight();
     tap("m_BtnRemoteDice");
     shot("faces");
-    tap("PanelMazeDice/m_Button5");
-    wait(6);
-    expect("m_LblProgress", "13/14");
-    tap("m_BtnRoll");
+    tap("PanelMazeDice/m_Button1");
+    // The random cell holds a rival, whom the battle's result then names.
+    playFight("rival");
+    expect("m_LblProgress", "9/14");
+    rollRemote(5);
     playFight();
     wait(1);
     shot("over");
@@ -114,6 +126,81 @@ TEST_F(MazeJourney, OtherRefusalsAndALostFightLeaveItUsable) {
     tap("m_BtnEnter");
     await("MsgBoxCommon");
     expect("MsgBoxCommon", "not open");
+}
+
+TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
+    forceOutcome(sandbox(), true);
+    enter();
+    MessageServer& server = sandbox().messages();
+    const auto dismiss = [this] {
+        wait(0.5f);
+        if (isShown("MsgBoxCommon"))
+            tap(isShown("MsgBoxCommon/m_BtnNo") ? "MsgBoxCommon/m_BtnNo" : "MsgBoxCommon/m_BtnOk");
+        if (isShown("MsgBoxReward"))
+            tap("MsgBoxReward");
+        wait(0.5f);
+    };
+    using RollResult = MsgMazeRollDice::Result;
+    for (const RollResult result : {RollResult::NoCountLeft, RollResult::ControlError, RollResult::NotEnoughEnergy,
+                                    RollResult::Closed, RollResult::NeedsReset, RollResult::Silent}) {
+        server.once([result](Session& session, const MsgMazeRollDice&) {
+            MsgMazeRollDice answer;
+            answer.result = result;
+            session.send(answer);
+        });
+        tap("m_BtnRoll");
+        dismiss();
+        EXPECT_FALSE(isShown("PanelMaze/m_Sprite0")) << static_cast<int>(result);
+        expect("m_LblProgress", "1/14");
+    }
+
+    server.once([](Session& session, const MsgMazeBoxImprove& request) {
+        MsgMazeBoxImprove answer = request;
+        answer.result = MsgMazeBoxImprove::Result::NotEnoughCash;
+        session.send(answer);
+    });
+    tap("m_BtnRoll");
+    await("m_BtnCurr");
+    tap("m_BtnCurr");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You cannot afford that");
+    dismiss();
+    tap("m_BtnRoll");
+    playFight();
+
+    back();
+    awaitScreen(ScreenId::Map);
+    tap("MapPage[0]/maze_1");
+    wait(0.5f);
+    using ResetResult = MsgMazeReset::Result;
+    for (const ResetResult result : {ResetResult::NotNeeded, ResetResult::NotEnoughCash, ResetResult::NoCountLeft,
+                                     ResetResult::Failed, ResetResult::NotOpen}) {
+        server.once([result](Session& session, const MsgMazeReset& request) {
+            MsgMazeReset answer = request;
+            answer.result = result;
+            session.send(answer);
+        });
+        tap("m_BtnReset");
+        tap("MsgBoxCommon/m_BtnYes");
+        await("MsgBoxReward");
+        dismiss();
+    }
+    using EnterResult = MsgEnterMaze::Result;
+    for (const EnterResult result : {EnterResult::NoCountLeft, EnterResult::NotOpen, EnterResult::Failed}) {
+        server.once([result](Session& session, const MsgEnterMaze& request) {
+            MsgEnterMaze answer = request;
+            answer.result = result;
+            session.send(answer);
+        });
+        tap("m_BtnEnter");
+        await("MsgBoxCommon/m_BtnOk");
+        dismiss();
+        tap("MapPage[0]/maze_1");
+        wait(0.5f);
+    }
+    tap("m_BtnEnter");
+    awaitScreen(ScreenId::Maze);
+    expect("m_LblProgress", "7/14");
 }
 
 TEST_F(MazeJourney, TheDieTurnsTheRolledFaceToTheViewer) {

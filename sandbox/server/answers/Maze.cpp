@@ -15,6 +15,9 @@ using Cell = E_MAZE_CELL_TYPE;
 
 constexpr int16_t kCells = 14;
 constexpr int32_t kEnergyCost = 2;
+constexpr int64_t kRivalId = 990001;
+constexpr int32_t kRivalHero = 402;
+constexpr uint8_t kRivalLevel = 12;
 
 /// The one sample maze. Its ordinary die always shows three.
 struct MazeRun {
@@ -71,6 +74,15 @@ void roll(Session& session, SandboxPlayer& player, MsgMazeRollDice answer) {
     }
 }
 
+/// The rival of a random cell is a computer player, named by a key of the monster names.
+void tellRival(Session& session, bool isWon) {
+    MsgMazeChangeUserInfo message;
+    message.changeFlag = static_cast<int32_t>(isWon ? EMazeChangeFlag::Won : EMazeChangeFlag::Lost);
+    message.rival = {.playerId = kRivalId, .name = FixedText<32>("monster_1"), .level = kRivalLevel};
+    message.rivalHeroId = kRivalHero;
+    session.send(message);
+}
+
 void endFight(Session& session, MazeRun& run, bool isWon) {
     MsgAreaFightRs result;
     result.win = isWon;
@@ -118,11 +130,16 @@ void answerMaze(Sandbox& sandbox) {
         report(session, {entry(Gold, gold)});
         session.send(request);
     });
-    server.on([&sandbox, run](Session& session, const MsgMazeFightReq&) {
+    server.on([&sandbox, run](Session& session, const MsgMazeFightReq& request) {
+        const bool isRival = request.target == MsgMazeFightReq::Target::Rival;
         startFight(sandbox, session,
-                   {.type = static_cast<int32_t>(CombatType::MazeMonster),
+                   {.type = static_cast<int32_t>(isRival ? CombatType::MazeRival : CombatType::MazeMonster),
                     .enemy = {.cardDefIds = {301, 401}},
-                    .onEnd = [run](Session& session, bool isWon) { endFight(session, run(), isWon); }});
+                    .onEnd = [run, isRival](Session& session, bool isWon) {
+                        if (isRival)
+                            tellRival(session, isWon);
+                        endFight(session, run(), isWon);
+                    }});
     });
     server.on([run](Session& session, const MsgMazeReset& request) {
         run() = {.resets = static_cast<int16_t>(run().resets - 1)};

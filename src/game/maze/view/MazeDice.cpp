@@ -21,8 +21,9 @@ void MazeDice::attach(IWindow& panel, const Callback<>& onLanded) {
 }
 
 Vector3 MazeDice::rotationOf(int32_t face) {
-    // For a cube with 1 on +z, 2 on +x and 3 on +y. Each is a little askew, so that the die looks solid.
-    constexpr Vector3 kDegrees[] = {{0, 0, 0},    {14, 14, 0}, {0, -76, 10}, {76, 0, 10},
+    // For a cube with 1 on +z, 2 on +x and 3 on +y. Each is a little askew, so that the die looks solid; the die
+    // stands right of the middle, where the view shows more of its left side, so no other face leans in from there.
+    constexpr Vector3 kDegrees[] = {{0, 0, 0},    {14, 14, 0}, {0, -104, 10}, {76, 0, 10},
                                     {-76, 0, 10}, {0, 76, 10}, {14, 166, 0}};
     return kDegrees[face > 0 && face < std::ssize(kDegrees) ? face : 0] * (std::numbers::pi_v<float> / 180);
 }

@@ -56,11 +56,14 @@ void MazePlayback::attach(PanelMazeMap& board) {
     HandlerCombat::getInstance()->registerEvent(HandlerCombatEvent::COMBAT_END, this, &MazePlayback::internalNextEvent);
 }
 
-void MazePlayback::release() {
-    m_busy = false;
-    m_awaited.clear();
-    m_dice.resetDice();
-    m_pausedBoxes = {};
+void MazePlayback::holdBusy() {
+    if (!m_busy) {
+        m_busy = Guard([this] {
+            m_awaited.clear();
+            m_dice.resetDice();
+            m_pausedBoxes = {};
+        });
+    }
 }
 
 void MazePlayback::startRoll(E_DICE_TYPE type, int32_t face) {
@@ -70,7 +73,7 @@ void MazePlayback::startRoll(E_DICE_TYPE type, int32_t face) {
     if (HandlerRole::getInstance()->getEnergy() < defines.MazeMoveCostEnergy) {
         constexpr auto kEnergy = E_NORMAL_BUY_TYPE::Energy;
         if (HandlerCommon::getInstance()->findCountByType(kEnergy) < defines.getMaxCountByType(kEnergy))
-            maze().requestNormalBuy(kEnergy);
+            m_panel.buyEnergy();
         else
             noticeText(trMarkup("ti li bu zu #0 dian", defines.MazeMoveCostEnergy), {.slideIn = false});
         return;
@@ -78,7 +81,7 @@ void MazePlayback::startRoll(E_DICE_TYPE type, int32_t face) {
     if (HandlerCardsInfo::getInstance()->checkMaxCardNum(1))
         return;
 
-    m_busy = true;
+    holdBusy();
     m_panel.playDiceLight(false);
     MsgboxMgr& boxes = *MsgboxMgr::getInstance();
     m_pausedBoxes = {boxes.holdPaused(BoxType::LevelUp), boxes.holdPaused(BoxType::Achievement)};
@@ -87,6 +90,7 @@ void MazePlayback::startRoll(E_DICE_TYPE type, int32_t face) {
     maze().requestRoll(m_board->getCurIndex(), face, type);
 }
 
+/// Any refusal, a silent one too, frees the screen for the next roll.
 void MazePlayback::onRollResult(const HandlerMazeEvent& event) {
     if (event.rollRes == RollResult::Ok)
         return m_dice.land();
@@ -94,13 +98,13 @@ void MazePlayback::onRollResult(const HandlerMazeEvent& event) {
     release();
     m_panel.playDiceLight(true);
     if (event.rollRes == RollResult::NotEnoughEnergy)
-        maze().requestNormalBuy(E_NORMAL_BUY_TYPE::Energy);
+        m_panel.buyEnergy();
     else
         noticeResult(kRollRefusals, event.rollRes);
 }
 
 void MazePlayback::onMazeWait() {
-    m_busy = true;
+    holdBusy();
     internalNextEvent();
 }
 
@@ -113,13 +117,13 @@ void MazePlayback::internalNextEvent() {
         return;
 
     m_panel.updateUi();
-    m_busy = maze().popMovmentInfo(m_moveInfo);
-    maze().gotoMazeState(m_busy ? MAZE_STATE_SHOWING : MAZE_STATE_DRAINED);
-    m_panel.playDiceLight(!m_busy);
-    if (m_busy)
-        showStep();
-    else
-        release();
+    const bool hasStep = maze().popMovmentInfo(m_moveInfo);
+    maze().gotoMazeState(hasStep ? MAZE_STATE_SHOWING : MAZE_STATE_DRAINED);
+    m_panel.playDiceLight(!hasStep);
+    if (!hasStep)
+        return release();
+    holdBusy();
+    showStep();
 }
 
 void MazePlayback::finishStep() {

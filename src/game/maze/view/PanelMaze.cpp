@@ -26,6 +26,15 @@ constexpr ResultText<EnterResult> kEnterRefusals[] = {
     {EnterResult::Failed, "enter maze failed E_ENTER_MAZE_RES_FAIL_OTHER"},
 };
 
+/// A balance without the gains that the playback has yet to announce.
+int64_t shown(int64_t value, E_MAZE_EVENT gain) {
+    return value - HandlerMaze::getInstance()->getTotalRewardByEvent(gain);
+}
+
+int shownEnergy() {
+    return static_cast<int>(shown(HandlerRole::getInstance()->getEnergy(), E_MAZE_EVENT::Energy));
+}
+
 } // namespace
 
 bool PanelMaze::postAttachedFromXml() {
@@ -45,7 +54,7 @@ bool PanelMaze::postAttachedFromXml() {
     m_BtnRoll = bindButton("m_BtnRoll", [this] { startRoll(E_DICE_TYPE::Ordinary, 0); });
     m_BtnRemoteDice = bindButton("m_BtnRemoteDice", [] { ScreenMaze::get().diceChoice().show(); });
     bindButton("m_BtnReturn", &PanelMaze::close);
-    bindButton("m_BtnAddTicket", [] { HandlerMaze::getInstance()->requestNormalBuy(E_NORMAL_BUY_TYPE::Energy); });
+    bindButton("m_BtnAddTicket", &PanelMaze::buyEnergy);
     bindButton("m_BtnUpgrade", [this] { goTo(ScreenId::UpgradeMenu); });
     // TODO(shop): first HandlerMall::requestHeroAdvertiseInfo
     bindButton("m_BtnHero", [this] { goTo(ScreenId::BuyCardNHero); });
@@ -63,7 +72,8 @@ bool PanelMaze::postAttachedFromXml() {
 
     m_menu.attach(*this);
     m_playback.attach(*m_PanelMazeMap);
-    m_LblTicket->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelMaze::updateUi);
+    m_LblTicket->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this,
+                               [this] { m_LblTicket->setTip(getSysEnergyLeftTimeStr(shownEnergy())); });
     m_PanelMazeMap->registerEvent(PanelMazeMapEvent::MOVMENT_STEP, this, &PanelMaze::updateUi);
     HandlerMaze::getInstance()->registerEvent(HandlerMazeEvent::MAZE_ENTER_RESULT, this, &PanelMaze::onMazeEnterResult);
     return true;
@@ -71,11 +81,7 @@ bool PanelMaze::postAttachedFromXml() {
 
 void PanelMaze::onPreEnterScreen() {
     SoundMgr::getInstance()->playBgm("sound/maze/maze.mp3");
-    // While steps play, they refresh the counters, each in its turn.
-    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, [this] {
-        if (!m_playback.isBusy())
-            updateUi();
-    });
+    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelMaze::onRoleInfoUpdate);
     updateUi();
     m_playback.internalNextEvent();
 }
@@ -96,10 +102,30 @@ void PanelMaze::onMazeEnterResult(const HandlerMazeEvent& event) {
     // TODO(tutorial): trigger "maze_enter_#0" with the maze's id
 }
 
+std::string PanelMaze::energyText() const {
+    return formatText("#0/#1", shownEnergy(), HandlerRole::getMaxEnergy());
+}
+
+void PanelMaze::buyEnergy() {
+    m_energyDirty = true;
+    HandlerMaze::getInstance()->requestNormalBuy(E_NORMAL_BUY_TYPE::Energy);
+}
+
+/// Only what the playback cannot have announced yet changes here; the rest waits for its step.
+void PanelMaze::onRoleInfoUpdate() {
+    const HandlerRole& player = *HandlerRole::getInstance();
+    m_LblRemoteDice1->setText(formatText("x#0", shown(player.getProfile().mazeDice, E_MAZE_EVENT::RemoteDice)));
+    if (const std::string energy = energyText(); m_energyDirty && energy != m_LblTicket->getText()) {
+        m_energyDirty = false;
+        m_LblTicket->setText(energy);
+    }
+    m_LblCash->setText(std::to_string(shown(player.getCash(), E_MAZE_EVENT::Cash)));
+    m_LblCash->setTip(getCashTip());
+}
+
 void PanelMaze::updateUi() {
     const HandlerMaze& maze = *HandlerMaze::getInstance();
     const HandlerRole& player = *HandlerRole::getInstance();
-    const auto shown = [&](int64_t value, E_MAZE_EVENT gain) { return value - maze.getTotalRewardByEvent(gain); };
     m_menu.updateUi();
 
     const int reached = m_PanelMazeMap->getCurIndex() + 1;
@@ -115,9 +141,8 @@ void PanelMaze::updateUi() {
     m_LblRemoteDice1->setText(formatText("x#0", shown(player.getProfile().mazeDice, E_MAZE_EVENT::RemoteDice)));
     m_LblRoll->setText(formatText("X#0", shown(maze.getMazeInfo().actionCount, E_MAZE_EVENT::Actions)));
     m_LblRoll->setVisible(false);
-    const auto energy = static_cast<int>(shown(player.getEnergy(), E_MAZE_EVENT::Energy));
-    m_LblTicket->setText(formatText("#0/#1", energy, HandlerRole::getMaxEnergy()));
-    m_LblTicket->setTip(getSysEnergyLeftTimeStr(energy));
+    m_LblTicket->setText(energyText());
+    m_LblTicket->setTip(getSysEnergyLeftTimeStr(shownEnergy()));
 }
 
 void PanelMaze::playDiceLight(bool on) {

@@ -26,6 +26,8 @@ public:
     void updateUi();
     /// Whether the player may roll.
     void playDiceLight(bool on);
+    /// Buys a unit of energy; its label follows the purchase.
+    void buyEnergy();
 
 protected:
     bool onKeyPressed(KEY_CODE key) override;
@@ -34,11 +36,14 @@ private:
     void close();
     bool goTo(ScreenId screen);
     void setMazeCapsule();
+    void onRoleInfoUpdate();
+    std::string energyText() const;
     void onMazeEnterResult(const HandlerMazeEvent& event);
 
     MazePlayback m_playback{*this};
     MazeMenu m_menu;
     bool m_capsuleOpen = false;
+    bool m_energyDirty = false;
     const ActionId m_lightActionId = ActionMgr::genId();
 
     PanelMazeMap* m_PanelMazeMap = nullptr;

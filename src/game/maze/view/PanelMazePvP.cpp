@@ -25,7 +25,7 @@ bool PanelMazePvP::postAttachedFromXml() {
 
 void PanelMazePvP::Side::show(int32_t heroDefId, int32_t level, std::string_view playerName) const {
     if (HeroData data; data.initWithHeroDefId(heroDefId, level))
-        hero->setHeroData(data);
+        hero->setHeroData(data, GameDefine::CARD_SIZE::Full, HeroDisplay::Usual);
     name->setText(StringUtilEx::formatSystemFont(playerName));
 }
 
