@@ -22,5 +22,6 @@ void furnishHeroes(Sandbox& sandbox);
 void answerGems(Sandbox& sandbox);
 void answerEquipment(Sandbox& sandbox);
 void answerCombat(Sandbox& sandbox);
+void answerDecks(Sandbox& sandbox);
 
 } // namespace qf

@@ -74,24 +74,6 @@ void answerTutorials(MessageServer& server, SandboxPlayers& players) {
     });
 }
 
-void answerDecks(MessageServer& server, SandboxPlayers& players) {
-    server.on([&players](Session& session, const MsgCardGroupRequest&) { players.current().pushDecks(session); });
-    server.on([&players](Session& session, const MsgSelCardGroup& request) {
-        players.current().profile.currentDeckId = request.groupId;
-        session.send(request);
-    });
-    server.on([&players](Session& session, const MsgSerOptCardGroupRequest& request) {
-        auto& decks = players.current().decks;
-        MsgSerOptCardGroup answer;
-        answer.group = request.group;
-        if (decks.contains(request.group.groupId))
-            decks[request.group.groupId] = request.group;
-        else
-            answer.result = PlainResult::Failed;
-        session.send(answer);
-    });
-}
-
 void answerCards(MessageServer& server, SandboxPlayers& players) {
     server.on([&players](Session& session, const MsgCardParamUpdate& request) {
         MsgCardParamUpdateRes answer;
@@ -205,7 +187,7 @@ void answerRole(Sandbox& sandbox) {
         terms.termsVersion = players.current().acceptedTermsVersion;
         session.send(terms);
     });
-    for (const auto teach : {answerProfile, answerTutorials, answerDecks, answerCards, answerHeroes, answerTalents})
+    for (const auto teach : {answerProfile, answerTutorials, answerCards, answerHeroes, answerTalents})
         teach(sandbox.messages(), players);
 }
 

@@ -66,8 +66,9 @@ enum class GEM_ORDER : int32_t {
     LevelAscending,
 };
 
-enum class DECK_MODE_TYPE : int32_t; // TODO(deck): name the modes
-enum class EQUIP_ORDER : int32_t;    // TODO(equip): name the orders
+/// What the deck screen shows: its editor or its view, of the cards or of the artifacts.
+enum class DECK_MODE_TYPE : int32_t { EditCards, EditArtifacts, ViewCards, ViewArtifacts };
+enum class EQUIP_ORDER : int32_t; // TODO(equip): name the orders
 
 // An unknown race has no name, is white, and has the piece "null".
 
