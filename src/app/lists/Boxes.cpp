@@ -43,6 +43,7 @@
 #include "game/role/view/MsgBoxGenderSelection.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/role/view/MsgBoxRoleInfo.h"
+#include "game/tutorial/view/PanelTutorial.h"
 
 namespace qf {
 
@@ -62,7 +63,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(social): MsgBoxChatMenu
     // TODO(social): MsgBoxChatEmoticon
     // TODO(social): MsgBoxLanguageSetting
-    // TODO(tutorial): PanelTutorial
+    boxes.add<PanelTutorial>();
     boxes.add<MsgBoxEnterName>();
     boxes.add<MsgBoxGenderSelection>();
     boxes.add<MsgBoxLevelUp>();

@@ -67,6 +67,7 @@
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
+#include "game/tutorial/view/PanelBubble.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -452,7 +453,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(tower): PanelParserTemplate<TowerRankRewardItem>
     // TODO(tower): PanelParserTemplate<TowerScoreRewardItem>
 
-    // TODO(tutorial): PanelParserTemplate<PanelBubble>
+    reader.addParser<PanelParserTemplate<PanelBubble>>();
 
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();

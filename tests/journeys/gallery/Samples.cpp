@@ -17,6 +17,7 @@ void addLobbySamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
+void addTutorialSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -32,6 +33,7 @@ void addAllSamples(Gallery& gallery) {
     addLoginSamples(gallery);
     addMapSamples(gallery);
     addMazeSamples(gallery);
+    addTutorialSamples(gallery);
 }
 
 } // namespace qf

@@ -16,7 +16,7 @@ IMask::IMask(MASK_TYPE type) : m_type(type) {
 bool IMask::isOnMe(const Vector3& point) const {
     if (hasWindowState(WINDOW_STATE_NO_TOUCH) || !isVisible())
         return false;
-    return !isInHole(point - m_holeCenter);
+    return !holeContains(point);
 }
 
 void IMask::render(const RenderData& data) {

@@ -26,6 +26,9 @@ public:
     const Vector3& getHoleSize() const { return m_holeSize; }
     virtual void setMask(const Vector3& holeCenter, const Vector3& holeSize) = 0;
 
+    /// Whether a point of the mask's own frame lies in the hole.
+    bool holeContains(const Vector3& point) const { return isInHole(point - m_holeCenter); }
+
     /// A colour with no alpha lays no shade.
     void setShade(const Vector4& color) { m_shade = color; }
     const Vector4& getShade() const { return m_shade; }

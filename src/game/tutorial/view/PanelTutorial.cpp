@@ -1,0 +1,526 @@
+#include "game/tutorial/view/PanelTutorial.h"
+
+#include "base/Log.h"
+#include "base/StringUtil.h"
+#include "base/Translate.h"
+#include "game/cards/view/PictureCard.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/tutorial/view/MaskRect.h"
+#include "game/tutorial/view/PanelBubble.h"
+#include "game/tutorial/view/TargetClick.h"
+#include "gui/actions/ActionMgr.h"
+#include "gui/actions/ActionParser.h"
+#include "gui/actions/ActionTyping.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/Picture.h"
+#include "gui/core/CoordinateUtil.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
+
+#include <numbers>
+
+namespace qf {
+namespace {
+
+using Portrait = PortraitConfig::PORTRAIT_INFO_tag;
+
+/// Portraits that stand for the player: they show the player's name, and a guide of the player's gender.
+bool isPlayersPortrait(int id) {
+    constexpr int kPlayerPortraits[] = {1, 2};
+    return std::ranges::find(kPlayerPortraits, id) != std::end(kPlayerPortraits);
+}
+
+constexpr std::string_view kGuideFemale = "guide_avatar_01";
+constexpr std::string_view kGuideMale = "guide_avatar_02";
+constexpr std::string_view kSkipText = "skip_tutorial";
+constexpr std::string_view kSkipCountText = "skip_tutorial (#0)";
+
+/// Walks window ids joined by "." down from the root, child by child. An empty path is the root itself.
+IWindow* walkPath(IWindow* root, std::string_view path) {
+    if (path.empty())
+        return root;
+    for (const std::string& id : StringUtil::splitString(path, ".")) {
+        if (!root)
+            break;
+        root = root->findChildById(id);
+    }
+    return root;
+}
+
+IWindow* walkFrom(std::initializer_list<IWindow*> roots, std::string_view path) {
+    for (IWindow* root : roots) {
+        if (IWindow* found = root ? walkPath(root, path) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+bool isZero(const Vector3& size) {
+    return size == Vector3{};
+}
+
+float toRadians(int degrees) {
+    constexpr float kHalfTurn = 180;
+    return static_cast<float>(degrees) * std::numbers::pi_v<float> / kHalfTurn;
+}
+
+} // namespace
+
+PanelTutorial::PanelTutorial() : m_typingActionId(ActionMgr::genId()), m_handActionId(ActionMgr::genId()) {}
+
+PanelTutorial::~PanelTutorial() {
+    ActionMgr& actions = *ActionMgr::getInstance();
+    actions.removeActionById(m_typingActionId);
+    actions.removeActionById(m_handActionId);
+    for (const ActionPtr& action : {std::cref(m_btnLeftAction), std::cref(m_btnRightAction)})
+        actions.removeAction(action.get());
+}
+
+bool PanelTutorial::postAttachedFromXml() {
+    m_LblCenterText = bind<RichLabel>("m_LblCenterText");
+    m_PanelBubble = bind<PanelBubble>("m_PanelBubble");
+    m_PicMask = bind<Picture>("m_PicMask");
+    m_PanelNormalContent = bind<Panel>("m_PanelNormalContent");
+    m_LblNameLeft = m_PanelNormalContent->bind<RichLabel>("m_LblNameLeft");
+    m_LblNameRight = m_PanelNormalContent->bind<RichLabel>("m_LblNameRight");
+    m_LblContentLeft = m_PanelNormalContent->bind<RichLabel>("m_LblContentLeft");
+    m_LblContentCenter = m_PanelNormalContent->bind<RichLabel>("m_LblContentCenter");
+    m_LblContentRight = m_PanelNormalContent->bind<RichLabel>("m_LblContentRight");
+    m_BtnLeft = m_PanelNormalContent->bind<Button>("m_BtnLeft");
+    m_BtnRight = m_PanelNormalContent->bind<Button>("m_BtnRight");
+    m_PicLeft = m_PanelNormalContent->bind<PictureCard>("m_PicLeft");
+    m_PicRight = m_PanelNormalContent->bind<PictureCard>("m_PicRight");
+    m_PicBgLeft = m_PanelNormalContent->bind<Picture>("m_PicBgLeft");
+    m_PicBgRight = m_PanelNormalContent->bind<Picture>("m_PicBgRight");
+    m_PicMaskLeft = m_PanelNormalContent->bind<Picture>("m_PicMaskLeft");
+    m_PicMaskRight = m_PanelNormalContent->bind<Picture>("m_PicMaskRight");
+    m_PanelIndicate = bind<Panel>("m_PanelIndicate");
+    m_PicHand = m_PanelIndicate->bind<Picture>("m_PicHand");
+    m_SpriteRing = m_PanelIndicate->bind<Sprite>("m_SpriteRing");
+    for (auto [group, id] : {std::pair{&m_skipLeft, "m_PanelSkipLeft"}, std::pair{&m_skipRight, "m_PanelSkipRight"}}) {
+        group->panel = bind<Panel>(id);
+        group->count = group->panel->bind<RichLabel>("m_RLCountDown");
+        group->button = group->panel->bindButton("m_BtnSkip", &PanelTutorial::onBtnSkip);
+    }
+    m_RLTips = bind<RichLabel>("m_RLTips");
+
+    m_btnLeftPosition = m_BtnLeft->getPosition();
+    m_btnRightPosition = m_BtnRight->getPosition();
+    m_handPosition = m_PicHand->getPosition();
+    m_btnLeftAction = ActionParser::getInstance()->loadFromWindow(m_BtnLeft);
+    m_btnRightAction = ActionParser::getInstance()->loadFromWindow(m_BtnRight);
+
+    m_mask = addChild(std::make_unique<MaskRect>(), 0);
+    CoordinateUtil::centerWindow(m_mask);
+    CoordinateUtil::centerWindow(this);
+    setupUi(nullptr);
+    resetSkipBtn();
+    return true;
+}
+
+// Preparing a step
+
+void PanelTutorial::setupUi(const Conversation* conversation) {
+    m_conversation.reset();
+    m_autoContinue = 0;
+    UiSystem& ui = *UiSystem::getInstance();
+    ui.unscheduleUpdate(this, &PanelTutorial::onAutoContinueTick);
+    if (conversation) {
+        m_conversation = std::make_unique<Conversation>(*conversation);
+        m_autoContinue =
+            conversation->dialogType == DIALOG_TYPE::Normal ? kDialogAutoContinueTicks : kOtherAutoContinueTicks;
+        ui.scheduleUpdate(kTickSeconds, this, &PanelTutorial::onAutoContinueTick, m_autoContinue);
+    }
+    const Conversation* kept = m_conversation.get();
+    setupConversation(kept);
+    setupMask(kept);
+    setupBubble(kept);
+    setupCenterText(kept, m_holeCenter + m_mask->getPosition(), m_holeSize);
+    setupSkipBtn(kept);
+}
+
+void PanelTutorial::setupConversation(const Conversation* conversation) {
+    for (RichLabel* name : {m_LblNameLeft, m_LblNameRight}) {
+        name->setText({});
+        name->setVisible(false);
+    }
+    for (PictureCard* portrait : {m_PicLeft, m_PicRight}) {
+        portrait->reset();
+        portrait->setVisible(false);
+    }
+    for (RichLabel* content : {m_LblContentLeft, m_LblContentCenter, m_LblContentRight})
+        content->setText({});
+    for (IWindow* window : std::initializer_list<IWindow*>{m_PicBgLeft, m_PicBgRight, m_PicMaskLeft, m_PicMaskRight,
+                                                           m_BtnLeft, m_BtnRight, m_RLTips})
+        window->setVisible(false);
+    m_RLTips->setText({});
+    if (!conversation)
+        return;
+
+    const CONVERSATION_TYPE type = conversation->type;
+    const DIALOG_TYPE dialog = conversation->dialogType;
+    const PortraitConfig& portraits = *PortraitConfig::getInstance();
+    if (type == CONVERSATION_TYPE::Left || type == CONVERSATION_TYPE::Both || dialog == DIALOG_TYPE::BubbleDown) {
+        setPortrait(m_PicLeft, m_LblNameLeft, portraits.findPortraitInfo(conversation->left), true);
+        for (IWindow* window : std::initializer_list<IWindow*>{m_PicLeft, m_PicMaskLeft, m_LblNameLeft})
+            window->setVisible(true);
+    }
+    if (type == CONVERSATION_TYPE::Right || type == CONVERSATION_TYPE::Both || dialog == DIALOG_TYPE::BubbleLeft) {
+        setPortrait(m_PicRight, m_LblNameRight, portraits.findPortraitInfo(conversation->right), false);
+        for (IWindow* window : std::initializer_list<IWindow*>{m_PicRight, m_PicMaskRight, m_LblNameRight})
+            window->setVisible(true);
+    }
+    m_PanelNormalContent->setVisible(true);
+    updateConversation(type, conversation->text);
+
+    const bool isDialog = dialog == DIALOG_TYPE::Normal;
+    for (RichLabel* content : {m_LblContentLeft, m_LblContentCenter, m_LblContentRight})
+        content->setVisible(isDialog);
+    if (!isDialog)
+        return;
+    if (type == CONVERSATION_TYPE::Left) {
+        m_PicBgLeft->setVisible(true);
+        restartMark(m_BtnLeft, m_btnLeftPosition, m_btnLeftAction.get());
+    } else if (type == CONVERSATION_TYPE::Right) {
+        m_PicBgRight->setVisible(true);
+        restartMark(m_BtnRight, m_btnRightPosition, m_btnRightAction.get());
+    }
+}
+
+void PanelTutorial::updateConversation(CONVERSATION_TYPE type, std::string_view text) {
+    RichLabel* label = type == CONVERSATION_TYPE::Left    ? m_LblContentLeft
+                       : type == CONVERSATION_TYPE::Right ? m_LblContentRight
+                       : type == CONVERSATION_TYPE::Tip   ? m_RLTips
+                                                          : m_LblContentCenter;
+    if (label == m_RLTips)
+        m_RLTips->setVisible(true);
+    ActionMgr::getInstance()->removeActionById(m_typingActionId);
+    label->setText(text);
+    m_typingLabel = label;
+    if (label != m_RLTips)
+        typeOut(label);
+}
+
+void PanelTutorial::setPortrait(PictureCard* picture, RichLabel* name, const Portrait* portrait, bool left) {
+    if (!portrait)
+        return;
+    switch (portrait->type) {
+    case PortraitConfig::Type::Card:
+    case PortraitConfig::Type::Hero:
+        picture->setShaderMode(PictureAdvanced::SHADER_MODE::ClipRect);
+        picture->setScaleMode(Picture::SCALE_MODE::FitHeight);
+        if (portrait->type == PortraitConfig::Type::Card)
+            picture->setCardInfo(portrait->pieceId, GameDefine::CARD_SIZE::Half, false);
+        else
+            picture->setHeroInfo(portrait->pieceId, GameDefine::CARD_SIZE::Half, false);
+        break;
+    case PortraitConfig::Type::Piece:
+        picture->setShaderMode(PictureAdvanced::SHADER_MODE::Plain);
+        picture->setScaleMode(Picture::SCALE_MODE::Natural);
+        if (isPlayersPortrait(portrait->id))
+            picture->setPieceInfo(HandlerRole::getInstance()->getGender() == GENDER::Female ? kGuideFemale
+                                                                                            : kGuideMale);
+        else
+            picture->setPieceInfo(portrait->pieceName);
+        break;
+    default: break;
+    }
+    // A portrait that faces the other way is mirrored.
+    picture->setRotation(0, left == portrait->right ? 0 : std::numbers::pi_v<float>, 0);
+    name->setText(StringUtilEx::formatSystemFont(isPlayersPortrait(portrait->id) ? HandlerRole::getInstance()->getName()
+                                                                                 : portrait->name));
+}
+
+void PanelTutorial::setupMask(const Conversation* conversation) {
+    m_holeCenter = {};
+    m_holeSize = {};
+    if (conversation && conversation->dialogType == DIALOG_TYPE::None && conversation->type == CONVERSATION_TYPE::Tip &&
+        conversation->useAbsPos) {
+        const Vector3 size{conversation->size.x, conversation->size.y, 0};
+        m_RLTips->setSize(size);
+        m_RLTips->setPosition(conversation->position - size / 2);
+        showWithoutTarget();
+        m_PicMask->setVisible(false);
+        return;
+    }
+    IWindow* target = getTargetWindow(conversation);
+    if (!target) {
+        showWithoutTarget();
+        return;
+    }
+    m_mask->setVisible(true);
+    m_PanelIndicate->setVisible(true);
+    m_PicMask->setVisible(false);
+    m_hasTarget = true;
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelTutorial::onAutoContinueTick);
+
+    Vector3 size = conversation->size;
+    const Vector3 center =
+        conversation->useAbsPos ? conversation->position : CoordinateUtil::getScreenPositionCenter(target);
+    if (isZero(size))
+        size = target->getSize();
+    m_holeCenter = center - m_mask->getPosition();
+    m_holeSize = size;
+
+    m_SpriteRing->start(Sprite::kForever);
+    m_PanelIndicate->setRotation(toRadians(conversation->arrowRotation));
+    m_PicHand->setVisible(false);
+    ActionMgr::getInstance()->removeActionById(m_handActionId);
+    if (ActionPtr hand = ActionParser::getInstance()->loadFromWindow(m_PicHand, m_handActionId)) {
+        hand->registerEvent(ActionEvent::ACTION_UPDATE, this, &PanelTutorial::onHandActionUpdate);
+        ActionMgr::getInstance()->runAction(std::move(hand));
+    } else {
+        m_PicHand->setVisible(true);
+    }
+    m_mask->setMask(m_holeCenter, m_holeSize);
+}
+
+void PanelTutorial::showWithoutTarget() {
+    m_mask->setVisible(false);
+    m_PanelIndicate->setVisible(false);
+    m_PicMask->setVisible(true);
+    m_PicMaskLeft->setVisible(false);
+    m_PicMaskRight->setVisible(false);
+    m_hasTarget = false;
+}
+
+void PanelTutorial::onHandActionUpdate(ActionEvent& event) {
+    if (auto* action = event.getSender<IAction>())
+        action->unregisterEvent(ActionEvent::ACTION_UPDATE, this, &PanelTutorial::onHandActionUpdate);
+    m_PicHand->setVisible(true);
+}
+
+void PanelTutorial::setupBubble(const Conversation* conversation) {
+    m_PanelBubble->setVisible(false);
+    if (!conversation || conversation->dialogType < DIALOG_TYPE::BubbleDown ||
+        conversation->dialogType > DIALOG_TYPE::BubbleLeft)
+        return;
+    m_PanelBubble->setVisible(true);
+    if (RichLabel* label = m_PanelBubble->setText(conversation->text, conversation->dialogType)) {
+        ActionMgr::getInstance()->removeActionById(m_typingActionId);
+        m_typingLabel = label;
+        typeOut(label);
+    }
+}
+
+void PanelTutorial::setupCenterText(const Conversation* conversation, const Vector3& center, const Vector3& size) {
+    m_LblCenterText->setVisible(false);
+    if (!conversation || conversation->dialogType != DIALOG_TYPE::CenterText)
+        return;
+    m_LblCenterText->setVisible(true);
+    m_LblCenterText->setPosition(center - size / 2);
+    m_LblCenterText->setSize(size);
+    ActionMgr::getInstance()->removeActionById(m_typingActionId);
+    m_LblCenterText->setText(conversation->text);
+    m_typingLabel = m_LblCenterText;
+    typeOut(m_LblCenterText);
+}
+
+void PanelTutorial::typeOut(RichLabel* label) {
+    ActionMgr::getInstance()->runAction(
+        std::make_unique<ActionTyping>(label, kTypingSecondsPerCharacter, m_typingActionId));
+}
+
+void PanelTutorial::restartMark(Button* mark, const Vector3& position, IAction* action) {
+    mark->setVisible(true);
+    stopMark(mark, position, action);
+    if (action)
+        ActionMgr::getInstance()->runAction(*action);
+}
+
+void PanelTutorial::stopMark(Button* mark, const Vector3& position, IAction* action) {
+    if (action) {
+        ActionMgr::getInstance()->removeAction(action);
+        action->systemReset();
+    }
+    mark->setPosition(position);
+}
+
+// The skip button
+
+void PanelTutorial::resetSkipBtn() {
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelTutorial::onSkipTick);
+    m_skipCount = 0;
+    for (SkipGroup* group : {&m_skipLeft, &m_skipRight}) {
+        group->panel->setVisible(false);
+        group->count->setEnabled(false);
+        group->button->setEnabled(false);
+    }
+}
+
+void PanelTutorial::setupSkipBtn(const Conversation* conversation) {
+    resetSkipBtn();
+    if (!conversation || !m_hasTarget)
+        return;
+    m_skipCount = kSkipCountdownTicks;
+    UiSystem::getInstance()->scheduleUpdate(kTickSeconds, this, &PanelTutorial::onSkipTick, kSkipCountdownTicks);
+    SkipGroup& group = shownSkipGroup();
+    group.panel->setVisible(true);
+    group.count->setText(tr(kSkipCountText, m_skipCount));
+}
+
+PanelTutorial::SkipGroup& PanelTutorial::shownSkipGroup() {
+    const bool left = m_conversation && m_conversation->type == CONVERSATION_TYPE::Left;
+    return left ? m_skipLeft : m_skipRight;
+}
+
+void PanelTutorial::onSkipTick(SystemEvent& /*event*/) {
+    SkipGroup& group = shownSkipGroup();
+    if (--m_skipCount > 0) {
+        group.count->setText(tr(kSkipCountText, m_skipCount));
+        return;
+    }
+    m_skipCount = 0;
+    group.count->setText(tr(kSkipText));
+    group.count->setEnabled(true);
+    group.button->setEnabled(true);
+}
+
+void PanelTutorial::onBtnSkip() {
+    m_endOnRelease = false;
+    resetSkipBtn();
+    // TODO(tutorial): TutorialMgr::getInstance()->end()
+}
+
+// Showing and ending
+
+void PanelTutorial::show(Callback<PanelTutorialEvent&> onEnd) {
+    UiSystem& ui = *UiSystem::getInstance();
+    IWindow* target = m_hasTarget ? getTargetWindow(m_conversation.get()) : nullptr;
+    if (target && CoordinateUtil::getTopWindow(target) != ui.getModalScreen() && ui.getCurrentScreen()) {
+        ui.getCurrentScreen()->addChild(this);
+        CoordinateUtil::centerWindow(this);
+    } else {
+        ui.showModalWindow(this, MODAL_PLAIN);
+    }
+    if (target) {
+        const Vector3 holeOnScreen = CoordinateUtil::getScreenPosition(m_mask) + m_holeCenter;
+        CoordinateUtil::setScreenPosition(m_PanelIndicate, holeOnScreen - m_PanelIndicate->getSize() / 2);
+        watchTarget(target, true);
+    }
+    m_onEnd = std::move(onEnd);
+}
+
+void PanelTutorial::close() {
+    ActionMgr::getInstance()->removeActionById(m_handActionId);
+    stopMark(m_BtnLeft, m_btnLeftPosition, m_btnLeftAction.get());
+    stopMark(m_BtnRight, m_btnRightPosition, m_btnRightAction.get());
+    m_PicHand->setPosition(m_handPosition);
+    m_SpriteRing->stop();
+    UiSystem& ui = *UiSystem::getInstance();
+    if (ui.isModalWindowShowing(this))
+        ui.closeModalWindow(this);
+    else if (IWindow* parent = getParent())
+        parent->removeChild(this);
+}
+
+void PanelTutorial::notifyEnd() {
+    close();
+    setupUi(nullptr);
+    // Taken first, so that a second end of the same step tells nobody.
+    if (const Callback<PanelTutorialEvent&> onEnd = std::exchange(m_onEnd, {})) {
+        PanelTutorialEvent event;
+        event.setOrigin(PanelTutorialEvent::TUTORIAL_END, getDispatcherId());
+        onEnd(event);
+    }
+}
+
+void PanelTutorial::reset() {
+    close();
+    setupUi(nullptr);
+    watchTarget(m_target.get(), false);
+    m_onEnd = {};
+    resetSkipBtn();
+    m_endOnRelease = false;
+}
+
+IWindow* PanelTutorial::getTargetWindow(const Conversation* conversation) {
+    if (!conversation)
+        return nullptr;
+    UiSystem& ui = *UiSystem::getInstance();
+    IWindow* screen = ui.getCurrentScreen();
+    IWindow* modal = ui.getModalScreen();
+    const std::string& path = conversation->controlPath;
+    if (conversation->useAbsPos) {
+        IWindow* root = walkFrom({screen, modal}, path);
+        if (!root) {
+            logError("Can not locate the window path=%s, x=%d, y=%d", path.c_str(),
+                     static_cast<int>(conversation->position.x), static_cast<int>(conversation->position.y));
+            return nullptr;
+        }
+        // The position is one of the design area.
+        return root->findVisibleWindowUnderPoint(conversation->position - CoordinateUtil::getScreenPosition(root));
+    }
+    if (path.empty())
+        return nullptr;
+    IWindow* found = walkFrom({modal, screen}, path);
+    if (!found)
+        logError("Can not locate the window path=%s", path.c_str());
+    return found;
+}
+
+// Taps
+
+void PanelTutorial::watchTarget(IWindow* target, bool watch) {
+    watchTargetClick(target, this, watch);
+    if (watch)
+        m_target = target;
+    else
+        m_target.reset();
+}
+
+void PanelTutorial::onButtonClicked(ButtonEvent& event) {
+    onTargetClicked(event);
+}
+
+void PanelTutorial::onButtonChecked(ButtonEvent& event) {
+    onTargetClicked(event);
+}
+
+void PanelTutorial::onWindowClicked(WindowEvent& event) {
+    onTargetClicked(event);
+}
+
+void PanelTutorial::onTargetClicked(const IEvent& event) {
+    if (event.getSenderId() == getDispatcherId())
+        return;
+    watchTarget(m_target.get(), false);
+    notifyEnd();
+}
+
+bool PanelTutorial::isOnMe(const Vector3& point) const {
+    if (!m_mask || !m_mask->isVisible() || !m_mask->holeContains(point - m_mask->getPosition()))
+        return true;
+    return m_conversation && m_conversation->clickAnywhereToContinue;
+}
+
+bool PanelTutorial::onPreTouchEnd(const Vector3& /*point*/) {
+    m_endOnRelease = false;
+    if (ActionMgr::getInstance()->isActionRunning(m_typingActionId)) {
+        ActionMgr::getInstance()->removeActionById(m_typingActionId);
+        if (RichLabel* label = m_typingLabel.get())
+            label->setNumCharToRender(RichLabel::kAllCharacters);
+        return false;
+    }
+    if (m_hasTarget) {
+        m_endOnRelease = m_conversation && m_conversation->clickAnywhereToContinue;
+        return true;
+    }
+    notifyEnd();
+    return false;
+}
+
+void PanelTutorial::onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) {
+    if (std::exchange(m_endOnRelease, false))
+        notifyEnd();
+}
+
+void PanelTutorial::onAutoContinueTick(SystemEvent& /*event*/) {
+    if (--m_autoContinue <= 0) {
+        m_autoContinue = 0;
+        notifyEnd();
+    }
+}
+
+} // namespace qf
