@@ -24,9 +24,12 @@ void addMapSamples(Gallery& gallery) {
     gallery.add("ScreenMap", onMap(1));
     gallery.add("ScreenMap.second", onMap(2, {"m_BtnToggleMenu"}));
     gallery.add("MsgBoxMission", onMap(1, {"MapPage[0]/point_3"}));
+    gallery.add("MsgBoxMission.passed", onMap(1, {"MapPage[0]/point_1"}));
+    gallery.add("MsgBoxMission.later", onMap(1, {"MapPage[0]/point_5", "m_BtnTab2"}));
     gallery.add("MsgBoxMission.preview", onMap(1, {"MapPage[0]/point_6", "m_BtnHero1"}));
     gallery.add("MsgBoxFightLogWnd", onMap(1, {"MapPage[0]/point_3", "m_BtnGuide"}));
     gallery.add("MsgBoxStarAward", onMap(1, {"m_PicBonus1"}));
+    gallery.add("MsgBoxStarAward.claimed", onMap(1, {"m_PicBonus0"}));
     gallery.add("MsgBoxMapRecommend", onMap(1, {"m_BtnHelp"}));
     gallery.add("MsgBoxAreaHide", onMap(2, {"MapPage[1]/point_7"}));
 }

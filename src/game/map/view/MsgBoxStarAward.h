@@ -33,6 +33,7 @@ private:
     RichLabel* m_LblTip = nullptr;
     Button* m_BtnOk = nullptr;
     IWindow* m_Panel = nullptr;
+    float m_rewardsCentre = 0;
     std::array<ButtonReward*, kNumRewards> m_rewardButtons{};
 };
 
