@@ -2,8 +2,10 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/MazeDice.h"
+#include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -22,6 +24,23 @@ protected:
         shot("entry");
         tap("m_BtnEnter");
         awaitScreen(ScreenId::Maze);
+    }
+
+    /// Says no to a question, or OK to a message, and taps a notice away.
+    void dismissNotices() {
+        wait(0.5f);
+        if (isShown("MsgBoxCommon"))
+            tap(isShown("MsgBoxCommon/m_BtnNo") ? "MsgBoxCommon/m_BtnNo" : "MsgBoxCommon/m_BtnOk");
+        if (isShown("MsgBoxReward"))
+            tap("MsgBoxReward");
+        wait(0.5f);
+    }
+
+    /// Agrees to the price, and to spending diamonds.
+    void confirmPurchase() {
+        tap("MsgBoxCommon/m_BtnYes");
+        wait(0.5f);
+        tap("MsgBoxCommon/m_BtnYes");
     }
 
     void rollRemote(int face) {
@@ -132,14 +151,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     forceOutcome(sandbox(), true);
     enter();
     MessageServer& server = sandbox().messages();
-    const auto dismiss = [this] {
-        wait(0.5f);
-        if (isShown("MsgBoxCommon"))
-            tap(isShown("MsgBoxCommon/m_BtnNo") ? "MsgBoxCommon/m_BtnNo" : "MsgBoxCommon/m_BtnOk");
-        if (isShown("MsgBoxReward"))
-            tap("MsgBoxReward");
-        wait(0.5f);
-    };
+    const auto dismiss = [this] { dismissNotices(); };
     using RollResult = MsgMazeRollDice::Result;
     for (const RollResult result : {RollResult::NoCountLeft, RollResult::ControlError, RollResult::NotEnoughEnergy,
                                     RollResult::Closed, RollResult::NeedsReset, RollResult::Silent}) {
@@ -201,6 +213,29 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     tap("m_BtnEnter");
     awaitScreen(ScreenId::Maze);
     expect("m_LblProgress", "7/14");
+}
+
+TEST_F(MazeJourney, WithoutARemoteDieTheChosenFaceWaitsForItsPurchase) {
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.profile.mazeDice = 0; });
+    enter();
+    sandbox().messages().once([](Session& session, const MsgNormalBuyReq& request) {
+        MsgNormalBuyRes answer;
+        answer.type = request.type;
+        answer.count = request.count;
+        answer.result = MsgNormalBuyRes::Result::LimitReached;
+        session.send(answer);
+    });
+    rollRemote(2);
+    confirmPurchase();
+    dismissNotices();
+    EXPECT_TRUE(isShown("PanelMazeDice"));
+    EXPECT_TRUE(sandbox().messages().received<MsgMazeRollDice>().empty());
+
+    tap("PanelMazeDice/m_Button1");
+    confirmPurchase();
+    wait(3);
+    EXPECT_FALSE(isShown("PanelMazeDice"));
+    expect("m_LblProgress", "3/14");
 }
 
 TEST_F(MazeJourney, TheDieTurnsTheRolledFaceToTheViewer) {

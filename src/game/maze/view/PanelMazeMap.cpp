@@ -117,6 +117,7 @@ void PanelMazeMap::moveTo(int32_t index) {
 }
 
 void PanelMazeMap::onActStepStarted() {
+    m_charPanel->setPosition(getBlockPos(m_curIndex));
     m_curIndex += m_direction;
     updateCharPiece();
     dispatchEvent(PanelMazeMapEvent::MOVMENT_STEP);
