@@ -1,12 +1,16 @@
 #include "game/tutorial/view/PanelTutorial.h"
 
 #include "game/cards/view/PictureCard.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/tutorial/model/PortraitConfig.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/layout/PanelParser.h"
+#include "gui/style/PieceInfo.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace qf {
 namespace {
@@ -111,6 +115,78 @@ TEST_F(PanelTutorialTest, ClickAnywhereEndsATargetStepOnAnyTap) {
     EXPECT_TRUE(panel().bind<IWindow>("m_PanelSkipLeft")->isVisible());
     driver.tapAt({600, 400, 0});
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PanelTutorialTest, PortraitsOfThePlayerShowTheirNameAndTheGuideOfTheirGender) {
+    MemoryFiles files{{"configs/Portrait.xml", R"(<PortraitList>
+        <Portrait id="1" type="1" piece_id="icon_star"/>
+        <Portrait id="7" type="1" piece_id="icon_coin" name="PORTRAIT_CAPTAIN" right="1"/>
+        </PortraitList>)"}};
+    PortraitConfig& portraits = *PortraitConfig::getInstance();
+    portraits.terminate();
+    ASSERT_TRUE(portraits.initialize());
+    RoleProfile::Profile& profile = HandlerRole::getInstance()->editProfile();
+    profile.name = "Ann <b>";
+    auto* left = panel().bind<PictureCard>("m_PanelNormalContent/m_PicLeft");
+    auto* right = panel().bind<PictureCard>("m_PanelNormalContent/m_PicRight");
+
+    struct Case {
+        GENDER gender;
+        const char* guide;
+    };
+    for (const Case& test : {Case{GENDER::Female, "guide_avatar_01"}, Case{GENDER::Male, "guide_avatar_02"}}) {
+        profile.gender = test.gender;
+        play({.type = Type::Both, .left = 1, .right = 7, .text = "Hi"});
+        EXPECT_EQ(left->getPieceInfo()->getId(), test.guide);
+        EXPECT_EQ(text("m_PanelNormalContent/m_LblNameLeft"), "Ann <b>");
+        EXPECT_EQ(text("m_PanelNormalContent/m_LblNameRight"), "Captain Brand");
+        panel().reset();
+    }
+    // A portrait with the right flag is shown as it is on the left only; one without it on the right only.
+    EXPECT_EQ(left->getRotation().y, std::numbers::pi_v<float>);
+    EXPECT_EQ(right->getRotation().y, std::numbers::pi_v<float>);
+    play({.type = Type::Both, .left = 7, .right = 1});
+    EXPECT_EQ(left->getRotation().y, 0);
+    EXPECT_EQ(right->getRotation().y, 0);
+
+    profile = {};
+    portraits.terminate();
+    portraits.initialize();
+}
+
+TEST_F(PanelTutorialTest, ABubbleGrowsUpwardsForALongTextAndOnlyTwoShapesTakeText) {
+    auto& bubble = *panel().bind<PanelBubble>("m_PanelBubble");
+    auto* down = bubble.bind<Picture>("m_PicDown");
+    const Vector3 position = down->getPosition();
+    const Vector3 size = down->getSize();
+
+    RichLabel* label = bubble.setText("Short.", PanelBubble::DIALOG_TYPE::BubbleDown);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(down->getPosition(), position);
+    EXPECT_EQ(down->getSize(), size);
+    const float lineHeight = label->getTextSize().y;
+    const Vector3 labelSize = label->getSize();
+
+    label = bubble.setText("A long text. A long text. A long text. A long text. A long text. A long text. A long "
+                           "text. A long text. A long text. A long text.",
+                           PanelBubble::DIALOG_TYPE::BubbleDown);
+    ASSERT_GT(label->getTextSize().y, labelSize.y + lineHeight);
+    const float growth = label->getTextSize().y - labelSize.y;
+    EXPECT_EQ(down->getSize().y, size.y + growth);
+    EXPECT_EQ(down->getPosition().y, position.y - growth);
+    EXPECT_EQ(label->getSize().y, labelSize.y + growth);
+
+    // The other two shapes leave everything as it was.
+    for (const auto type : {PanelBubble::DIALOG_TYPE::BubbleUp, PanelBubble::DIALOG_TYPE::BubbleRight}) {
+        EXPECT_EQ(bubble.setText("Other", type), nullptr);
+        EXPECT_TRUE(down->isVisible());
+        EXPECT_FALSE(bubble.bind<Picture>("m_PicUp")->isVisible());
+        EXPECT_THAT(label->getShownText(), testing::StartsWith("A long text."));
+    }
+    bubble.setText("Short.", PanelBubble::DIALOG_TYPE::BubbleLeft);
+    EXPECT_FALSE(down->isVisible());
+    EXPECT_EQ(bubble.setText("Short.", PanelBubble::DIALOG_TYPE::BubbleDown), label);
+    EXPECT_EQ(down->getSize(), size);
 }
 
 } // namespace

@@ -14,6 +14,7 @@ constexpr int kGuide = 3;
 constexpr int kCaptain = 4;
 constexpr const char* kMailButton = "root.m_PanelSide.m_BtnMail";
 constexpr const char* kMapButton = "root.m_Scene.m_BtnMap";
+constexpr const char* kPortalsButton = "root.m_Scene.m_BtnPortals";
 
 /// Long enough for a sentence to be typed out.
 constexpr float kTypingSeconds = 3;
@@ -73,12 +74,15 @@ void addTutorialSamples(Gallery& gallery) {
         play(game, {.type = Type::Right,
                     .text = "The campaign starts here",
                     .controlPath = kMapButton,
-                    .size = {240, 120, 0},
-                    .arrowRotation = 0,
+                    .size = {260, 170, 0},
                     .dialogType = Dialog::CenterText});
     });
     gallery.add("PanelTutorial.skip", [](JourneyTest& game) {
-        play(game, {.type = Type::Right, .right = kPlayer, .text = "Let me try the map.", .controlPath = kMapButton},
+        play(game,
+             {.type = Type::Right,
+              .right = kPlayer,
+              .text = "What lies beyond the portals?",
+              .controlPath = kPortalsButton},
              PanelTutorial::kSkipCountdownTicks);
     });
 }

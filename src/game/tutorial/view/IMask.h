@@ -16,7 +16,7 @@ public:
     using MASK_TYPE = TutorialMaskType;
 
     /// How dark the world around the hole is.
-    static constexpr Vector4 kDefaultShade{0, 0, 0, 0.55f};
+    static constexpr Vector4 kDefaultShade{0.01f, 0.02f, 0.05f, 0.65f};
     /// The shade fades in over this many units outside the hole's edge.
     static constexpr float kShadeFeather = 12;
 
