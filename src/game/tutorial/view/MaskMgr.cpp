@@ -54,6 +54,8 @@ void MaskMgr::showMask(IWindow* target, const Vector3& holeSize, const Vector3& 
         return;
     registerClickedEvent(target);
     m_targetId = target->getDispatcherId();
+    // The device may have turned since the mask was made.
+    m_currentMask->setSize(CoordinateUtil::getDeviceSizeInDesignSpace());
 
     UiSystem& ui = *UiSystem::getInstance();
     IWindow* layer = nullptr;

@@ -249,6 +249,8 @@ void PanelTutorial::setupMask(const Conversation* conversation) {
         showWithoutTarget();
         return;
     }
+    m_mask->setSize(CoordinateUtil::getDeviceSizeInDesignSpace());
+    CoordinateUtil::centerWindow(m_mask);
     m_mask->setVisible(true);
     m_PanelIndicate->setVisible(true);
     m_PicMask->setVisible(false);
