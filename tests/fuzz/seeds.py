@@ -1,0 +1,87 @@
+"""Starting inputs for the fuzz entries, made from the sample content, so that a search begins deep in each format.
+
+    seeds.py CONTENT_DIR CORPUS_DIR NAME...
+
+Writes CORPUS_DIR/NAME/seed-* for each entry that it knows, unless that folder holds inputs already."""
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+# Parts the files of one input; the same bytes as kFileBreak in InputFiles.h.
+FILE_BREAK = b"\0\xff\0\xff"
+MOST = 40  # of each kind: enough variety, and a quick first pass
+
+
+def files(content, pattern):
+    return sorted(content.glob(pattern))[:MOST]
+
+
+def joined(*paths):
+    return FILE_BREAK.join(path.read_bytes() if path and path.is_file() else b"" for path in paths)
+
+
+def actions(content):
+    for act in files(content, "actions/*.act"):
+        named = re.search(rb'anim_data="([^"]+)"', act.read_bytes())
+        yield joined(act, act.parent / named.group(1).decode() if named else None)
+
+
+def animations(content):
+    for sprite in files(content, "sprites/*.xml"):
+        yield b"\0" + sprite.read_bytes()
+    for skeleton in files(content, "skeletons/*.xml"):
+        yield b"\1" + joined(skeleton, skeleton.with_suffix(".plist"))
+    for mesh in files(content, "meshes/*.xml"):
+        named = re.search(rb'mesh="([^"]+)"', mesh.read_bytes())
+        yield b"\2" + joined(mesh, mesh.parent / named.group(1).decode() if named else None)
+
+
+def styles(content):
+    for folder in sorted({path.parent for path in content.glob("**/*.style")}):
+        yield joined(*(folder / f"{kind}List.style" for kind in ("ImagePiece", "BitmapStyle", "NineGridStyle",
+                                                                  "ColorStyle")))
+
+
+def tables(content):
+    """A table's files in the order that its source names them, which is the order in which it opens them."""
+    listed = (ROOT / "src/app/lists/Tables.cpp").read_text()
+    for index, name in enumerate(re.findall(r"^\s+(\w+)::getInstance\(\),", listed, re.M)):
+        sources = list((ROOT / "src/game").glob(f"*/model/{name}.cpp"))
+        paths = re.findall(r'"(configs/[^"]+)"', sources[0].read_text()) if sources else []
+        if paths:
+            yield bytes([index]) + joined(*(content / path for path in dict.fromkeys(paths)))
+
+
+def rich_text(content):
+    """The translated texts that hold markup."""
+    for catalog in sorted((ROOT / "sandbox/content").glob("*/*.po")):
+        for text in re.findall(r'^msgstr "(.*<.*)"$', catalog.read_text(), re.M)[:MOST]:
+            yield text.encode()
+
+
+KINDS = {
+    "Actions": actions,
+    "Animations": animations,
+    "Catalog": lambda content: (path.read_bytes() for path in files(content, "configs/*.mo")),
+    "Layout": lambda content: (path.read_bytes() for path in files(content, "ui/**/*.ui")),
+    "Mesh": lambda content: (path.read_bytes() for path in files(content, "meshes/*.mesh")),
+    "PackageList": lambda content: (path.read_bytes() for path in files(content, "*_package.xml")),
+    "RichText": rich_text,
+    "Styles": styles,
+    "Tables": tables,
+}
+
+
+def main(content, corpus, names):
+    for name in names:
+        folder = corpus / name
+        if name not in KINDS or (folder.is_dir() and any(folder.iterdir())):
+            continue
+        folder.mkdir(parents=True, exist_ok=True)
+        for number, seed in enumerate(KINDS[name](content)):
+            (folder / f"seed-{number}").write_bytes(seed)
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3:])
