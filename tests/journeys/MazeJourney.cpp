@@ -1,6 +1,8 @@
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
@@ -75,10 +77,25 @@ TEST_F(MazeJourney, IsWalkedToItsEndAndReset) {
     shot("die");
     await("m_BtnCurr");
     shot("chest");
+    // Two gold steps and one of experience make one notice, and the gold counts only once it is told.
+    sandbox().messages().once([this](Session& session, const MsgMazeBoxImprove& request) {
+        playerOf(sandbox()).earn(session, money_type::Gold, 150);
+        MsgMazeEvent spoils;
+        for (const auto [type, param] :
+             {std::pair{E_MAZE_EVENT::Gold, 100}, {E_MAZE_EVENT::Experience, 30}, {E_MAZE_EVENT::Gold, 50}})
+            spoils.events.push_back({.type = static_cast<int16_t>(type), .param = param});
+        session.send(spoils);
+        session.send(request);
+    });
     tap("m_BtnCurr");
-    wait(1);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "150");
+    expect("MsgBoxReward", "30");
+    expect("m_LblGold", "482600");
     tap("MsgBoxReward");
-    wait(0.2f);
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    expect("m_LblGold", "482750");
     tap("m_BtnRoll");
     playFight();
     tap("m_BtnRemoteDice");
@@ -163,6 +180,8 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
         tap("m_BtnRoll");
         dismiss();
         EXPECT_FALSE(isShown("PanelMaze/m_Sprite0")) << static_cast<int>(result);
+        EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::LevelUp));
+        EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::Achievement));
         expect("m_LblProgress", "1/14");
     }
 
