@@ -18,6 +18,8 @@ constexpr const char* kPortalsButton = "root.m_Scene.m_BtnPortals";
 
 /// Long enough for a sentence to be typed out.
 constexpr float kTypingSeconds = 3;
+/// For a long one, yet before a bubble goes on by itself.
+constexpr float kBubbleSeconds = 4.3f;
 
 void play(JourneyTest& game, const Conversation& step, float seconds = kTypingSeconds) {
     PanelTutorial& panel = *PanelTutorial::getInstance();
@@ -44,11 +46,12 @@ void addTutorialSamples(Gallery& gallery) {
                     .text = "The captain leads the vanguard; you will guard the pass."});
     });
     gallery.add("PanelTutorial.bubble", [](JourneyTest& game) {
-        play(game, {.type = Type::Left,
-                    .left = kGuide,
-                    .text = "A longer word of advice grows the bubble upwards, so that its tail still points at "
-                            "the one who speaks.",
-                    .dialogType = Dialog::BubbleDown});
+        play(game,
+             {.type = Type::Left,
+              .left = kGuide,
+              .text = "A longer word of advice grows the bubble upwards, so that its tail still points down.",
+              .dialogType = Dialog::BubbleDown},
+             kBubbleSeconds);
     });
     gallery.add("PanelTutorial.bubbleLeft", [](JourneyTest& game) {
         play(game, {.type = Type::Right,
