@@ -145,6 +145,7 @@ TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNoth
     launchAt("1050");
     tap("m_BtnFight");
     expect("MsgBoxCommon", "better cards");
+    shot("question");
     back();
     EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);
 
@@ -260,6 +261,19 @@ TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
         await("PanelFightItemEx");
     };
     launchAt("1000");
+    // None yet: the box is empty, and closes as usual.
+    sandbox().messages().once([](Session& session, const MsgReqFightLogInfo& request) {
+        MsgFightlogInfos none;
+        none.key = request.levelKey;
+        session.send(none);
+    });
+    tap("MapPage[0]/point_3");
+    tap("m_BtnGuide");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("PanelFightItemEx"));
+    back();
+    back();
+
     sandbox().messages().once([](Session& session, const MsgReqFightLog&) { session.send(MsgCombatError{}); });
     listReplays();
     tap("PanelFightItemEx[2]/m_ViewBtn");

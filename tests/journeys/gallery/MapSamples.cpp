@@ -1,4 +1,6 @@
 #include "game/map/view/ScreenMap.h"
+#include "protocol/messages/Campaign.h"
+#include "sandbox/server/Sandbox.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -28,6 +30,14 @@ void addMapSamples(Gallery& gallery) {
     gallery.add("MsgBoxMission.later", onMap(1, {"MapPage[0]/point_5", "m_BtnTab2"}));
     gallery.add("MsgBoxMission.preview", onMap(1, {"MapPage[0]/point_6", "m_BtnHero1"}));
     gallery.add("MsgBoxFightLogWnd", onMap(1, {"MapPage[0]/point_3", "m_BtnGuide"}));
+    gallery.add("MsgBoxFightLogWnd.empty", [](JourneyTest& game) {
+        game.sandbox().messages().once([](Session& session, const MsgReqFightLogInfo& request) {
+            MsgFightlogInfos none;
+            none.key = request.levelKey;
+            session.send(none);
+        });
+        onMap(1, {"MapPage[0]/point_3", "m_BtnGuide"})(game);
+    });
     gallery.add("MsgBoxStarAward", onMap(1, {"m_PicBonus1"}));
     gallery.add("MsgBoxStarAward.claimed", onMap(1, {"m_PicBonus0"}));
     gallery.add("MsgBoxMapRecommend", onMap(1, {"m_BtnHelp"}));
