@@ -5,6 +5,7 @@
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
+#include "game/deck/view/ScreenDeck.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -19,7 +20,7 @@ std::vector<ScreenFactory> listScreens() {
     return {
         makeScreen<ScreenCombat>,
         makeScreen<ScreenLobby>,
-        // TODO(deck): ScreenDeck
+        makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
         // TODO(tower): ScreenSkyGate
         // TODO(dungeon): ScreenCrusade

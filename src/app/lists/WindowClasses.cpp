@@ -34,6 +34,8 @@
 #include "game/common/view/PictureMove.h"
 #include "game/common/view/PopupMenu.h"
 #include "game/common/view/VisibleForverLabel.h"
+#include "game/deck/view/PanelDeckEditor.h"
+#include "game/deck/view/PanelDeckView.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
@@ -202,8 +204,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PictureParserTemplate<PictureMove>>();
     reader.addParser<RichLabelParserTemplate<VisibleForverLabel>>();
 
-    // TODO(deck): PanelParserTemplate<PanelDeckEditor>
-    // TODO(deck): PanelParserTemplate<PanelDeckView>
+    reader.addParser<PanelParserTemplate<PanelDeckEditor>>();
+    reader.addParser<PanelParserTemplate<PanelDeckView>>();
 
     // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeChallenge>
     // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeTreasure>

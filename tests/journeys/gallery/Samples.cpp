@@ -18,6 +18,7 @@ void addLoginSamples(Gallery& gallery);
 void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
+void addDeckSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -34,6 +35,7 @@ void addAllSamples(Gallery& gallery) {
     addMapSamples(gallery);
     addMazeSamples(gallery);
     addTutorialSamples(gallery);
+    addDeckSamples(gallery);
 }
 
 } // namespace qf
