@@ -8,6 +8,7 @@
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/style/StyleMgr.h"
 #include "protocol/messages/Combat.h"
@@ -311,6 +312,28 @@ TEST_F(CampaignJourney, SellsTheGuidesPackOnce) {
     dismissNotices();
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 120);
     EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());
+}
+
+TEST_F(CampaignJourney, TheGuidesLinkTakesThePlayerToTheArea) {
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    tap("m_BtnHelp");
+    wait(0.5f);
+    auto* source = dynamic_cast<RichLabel*>(driver().find("PanelRecommend[0]/m_LblCardSource"));
+    ASSERT_TRUE(source);
+    std::optional<Vector3> link;
+    for (float x = 0; !link && x < source->getSize().x; x += 4) {
+        for (float y = 0; !link && y < source->getSize().y; y += 4) {
+            if (source->findElementUnderPoint({x, y, 0}))
+                link = Vector3{x, y, 0};
+        }
+    }
+    ASSERT_TRUE(link);
+    driver().tapAt(source->toScreen(*link));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxMapRecommend"));
+    expect("MsgBoxMission", "Raiders' Camp");
+    expect("m_LblMapName", "The Greenmarch");
 }
 
 TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {

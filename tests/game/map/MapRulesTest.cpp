@@ -71,6 +71,14 @@ TEST(MissionRules, OffersOnlyTheNextLevel) {
         EXPECT_EQ(FightOffer::of(stars, level), offer) << stars << " stars, level " << level;
 }
 
+TEST(MissionRules, KeysALevelsReplaysWithTheDigitsThatFit) {
+    const std::tuple<int32_t, int32_t, int32_t, int32_t> cases[] = {
+        {1, 1, 1, 1011}, {3, 7, 5, 3073}, {1003, 7, 2, 3072}, {3, 107, 2, 3072}, {16, 12, 3, 16123},
+    };
+    for (const auto& [mapId, areaId, level, key] : cases)
+        EXPECT_EQ(makeFightLogKey(mapId, areaId, level), key) << mapId << "-" << areaId << " level " << level;
+}
+
 TEST(MissionRules, ListsACurrencyOnce) {
     using enum ERewardItemType;
     const AREA_LEVEL_tag level{.extraReward = {.coins = 9, .hero = 101},

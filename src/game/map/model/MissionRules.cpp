@@ -1,10 +1,19 @@
 #include "game/map/model/MissionRules.h"
 
+#include "game/common/model/FunctionLockConfig.h"
+
+#include <algorithm>
+
 namespace qf {
 namespace {
 
 /// The definition that stands for "some card".
 constexpr int32_t kAnyCard = 4;
+
+// What fits into a level key.
+constexpr int32_t kMapRange = 1000;
+constexpr int32_t kAreaRange = 100;
+constexpr int32_t kLevelRange = 10;
 
 } // namespace
 
@@ -35,6 +44,11 @@ std::vector<RewardItem> listLevelRewards(const AREA_LEVEL_tag& level) {
         addIf(drop == DROP_EXPLAIN::Card, Card, kAnyCard);
     }
     return rewards;
+}
+
+int32_t makeFightLogKey(int32_t mapId, int32_t areaId, int32_t level) {
+    const int32_t hardest = std::min<int32_t>(level, kLevelsPerArea) % kLevelRange;
+    return CampaignStage{mapId % kMapRange, areaId % kAreaRange, hardest}.toCode();
 }
 
 AWARD_STATUS getAwardStatus(const MAP_tag& map, size_t index, int32_t neededStars) {

@@ -19,6 +19,10 @@ struct FightOffer {
 /// What a level can give, without amounts, each kind of currency once.
 std::vector<RewardItem> listLevelRewards(const AREA_LEVEL_tag& level);
 
+/// The key under which the server keeps the replays of a level. Only as many digits of each id count as the key has
+/// room for.
+int32_t makeFightLogKey(int32_t mapId, int32_t areaId, int32_t level);
+
 enum class AWARD_STATUS { TooFewStars, Ready, Claimed };
 
 AWARD_STATUS getAwardStatus(const MAP_tag& map, size_t index, int32_t neededStars);

@@ -1,16 +1,10 @@
 #include "game/map/view/MsgBoxFightLogWnd.h"
 
 #include "game/map/model/HandlerMap.h"
+#include "game/map/model/MissionRules.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
-namespace {
-
-// What fits into a level key.
-constexpr int32_t kMapRange = 1000;
-constexpr int32_t kAreaRange = 100;
-
-} // namespace
 
 bool MsgBoxFightLogWnd::postAttachedFromXml() {
     m_lines.bind(*this, "m_List/m_GateReport");
@@ -21,7 +15,7 @@ bool MsgBoxFightLogWnd::postAttachedFromXml() {
 }
 
 void MsgBoxFightLogWnd::setAssistType(int32_t mapId, int32_t areaId, int32_t level) {
-    m_logKey = CampaignStage{mapId % kMapRange, areaId % kAreaRange, std::min<int32_t>(level, kLevelsPerArea)}.toCode();
+    m_logKey = makeFightLogKey(mapId, areaId, level);
 }
 
 void MsgBoxFightLogWnd::onShow() {
