@@ -144,10 +144,21 @@ TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNoth
     playerOf(sandbox()).setLevel(12);
     playerOf(sandbox()).decks[1].cardIds = {20};
     launchAt("1050");
+    const int64_t energy = HandlerRole::getInstance()->getEnergy();
     tap("m_BtnFight");
     expect("MsgBoxCommon", "better cards");
     shot("question");
     back();
+    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);
+    EXPECT_EQ(HandlerRole::getInstance()->getEnergy(), energy);
+
+    tap("m_BtnFight");
+    tap("MsgBoxCommon/m_BtnNo");
+    awaitScreen(ScreenId::Deck);
+    EXPECT_FALSE(isShown("MsgBoxMission"));
+    back();
+    awaitScreen(ScreenId::Map);
+    tap("MapPage[0]/point_5");
     EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);
 
     sandbox().messages().once([](Session& session, const MsgMapAreaStartFight&) { session.send(MsgCombatError{}); });
