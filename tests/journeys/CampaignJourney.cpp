@@ -128,7 +128,13 @@ TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
     tap("MapPage[0]/point_6");
     startFight();
     finishBattle();
-    wait(6);
+    // The sixth star readies the first chest: it shakes and sparkles once, then glows.
+    EXPECT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    EXPECT_TRUE(driver().awaitThat("the chest's sparkle", [&] { return isShown("m_PicBonus0/m_Particle_01"); }));
+    EXPECT_TRUE(driver().awaitThat("the chest's glow", [&] {
+        return isShown("m_PicBonus0/m_Particle") && !isShown("m_PicBonus0/m_Particle_01");
+    }));
+    wait(2);
     tap("MapPage[0]/point_7");
     expect("MsgBoxMission", "The Moonlit Isle");
     back();
