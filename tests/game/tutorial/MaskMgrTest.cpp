@@ -103,13 +103,16 @@ TEST_F(MaskMgrTest, PutsTheMaskOnTheModalLayerForATargetInABox) {
     inBox->setPosition({20, 30, 0});
     ui().showModalWindow(box.get(), MODAL_PLAIN);
 
-    masks.showMask(inBox, {}, {}, IMask::MASK_TYPE::Circle);
+    masks.showMask(inBox, inBox->getSize(), {}, IMask::MASK_TYPE::Circle);
     IMask* circle = masks.findMask(IMask::MASK_TYPE::Circle);
     EXPECT_TRUE(ui().isModalWindowShowing(circle));
     EXPECT_EQ(ui().getModalScreen()->getTopModalWindow(), circle);
     EXPECT_EQ(masks.getHoleCenter(), CoordinateUtil::getScreenPositionCenter(inBox));
 
-    masks.clearMask();
+    // The box beneath the mask takes the tap in the hole.
+    driver.tapAt(CoordinateUtil::getScreenPositionCenter(inBox));
+    driver.wait(0.1f);
+    EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ui().isModalWindowShowing(circle));
     EXPECT_TRUE(ui().isModalWindowShowing(box.get()));
 }

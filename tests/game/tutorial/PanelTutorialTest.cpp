@@ -7,6 +7,7 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/ModalScreen.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/style/PieceInfo.h"
 #include "tests/gui/GuiTest.h"
@@ -115,6 +116,26 @@ TEST_F(PanelTutorialTest, ClickAnywhereEndsATargetStepOnAnyTap) {
     EXPECT_TRUE(panel().bind<IWindow>("m_PanelSkipLeft")->isVisible());
     driver.tapAt({600, 400, 0});
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PanelTutorialTest, ATargetInABoxGetsThePanelOnTheModalLayer) {
+    Panel box;
+    box.setId("box");
+    box.setSize({400, 300, 0});
+    Button* inBox = box.createChild<Button>();
+    inBox->setId("ok");
+    inBox->setSize({100, 50, 0});
+    ui().showModalWindow(&box, MODAL_PLAIN);
+
+    play({.type = Type::Left, .controlPath = "box.ok"});
+    ASSERT_TRUE(panel().hasTarget());
+    EXPECT_EQ(ui().getModalScreen()->getTopModalWindow(), &panel());
+    driver.tapAt(CoordinateUtil::getScreenPositionCenter(inBox));
+    driver.wait(0.1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(ui().isModalWindowShowing(&panel()));
+    EXPECT_TRUE(ui().isModalWindowShowing(&box));
+    ui().closeModalWindow(&box);
 }
 
 TEST_F(PanelTutorialTest, PortraitsOfThePlayerShowTheirNameAndTheGuideOfTheirGender) {
