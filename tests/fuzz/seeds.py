@@ -46,11 +46,15 @@ def styles(content):
 def tables(content):
     """A table's files in the order that its source names them, which is the order in which it opens them."""
     listed = (ROOT / "src/app/lists/Tables.cpp").read_text()
-    for index, name in enumerate(re.findall(r"^\s+(\w+)::getInstance\(\),", listed, re.M)):
+    names = re.findall(r"^\s+(\w+)::getInstance\(\),", listed, re.M)
+    for index, name in enumerate(names):
         sources = list((ROOT / "src/game").glob(f"*/model/{name}.cpp"))
         paths = re.findall(r'"(configs/[^"]+)"', sources[0].read_text()) if sources else []
         if paths:
             yield bytes([index]) + joined(*(content / path for path in dict.fromkeys(paths)))
+    # Past the last table: what there is to download.
+    yield bytes([len(names)]) + joined(*(content / path for path in (
+        "configs/MapLoadingIndex.proto", "local_package.xml", "configs/GameResDownload.xml")))
 
 
 def rich_text(content):
@@ -64,6 +68,7 @@ KINDS = {
     "Actions": actions,
     "Animations": animations,
     "Catalog": lambda content: (path.read_bytes() for path in files(content, "configs/*.mo")),
+    "Fonts": lambda content: (path.read_bytes() for path in files(content, "fonts/*/*.fnt")),
     "Layout": lambda content: (path.read_bytes() for path in files(content, "ui/**/*.ui")),
     "Mesh": lambda content: (path.read_bytes() for path in files(content, "meshes/*.mesh")),
     "PackageList": lambda content: (path.read_bytes() for path in files(content, "*_package.xml")),
