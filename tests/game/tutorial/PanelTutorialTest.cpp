@@ -110,6 +110,16 @@ TEST_F(PanelTutorialTest, ATargetStepWaitsForTheTargetAndWakesTheSkipButtonAfter
     EXPECT_FALSE(isShown());
 }
 
+TEST_F(PanelTutorialTest, TheSkipButtonTakesItselfAwayWhenPressed) {
+    play({.type = Type::Left, .controlPath = "target"});
+    auto* group = panel().bind<IWindow>("m_PanelSkipLeft");
+    driver.wait(PanelTutorial::kSkipCountdownTicks + 0.5f);
+    ASSERT_TRUE(driver.tap("m_PanelSkipLeft/m_BtnSkip"));
+    driver.wait(0.1f);
+    EXPECT_FALSE(group->isVisible());
+    EXPECT_EQ(panel().getSkipCount(), 0);
+}
+
 TEST_F(PanelTutorialTest, ClickAnywhereEndsATargetStepOnAnyTap) {
     play({.type = Type::Left, .controlPath = "target", .size = {300, 100, 0}, .clickAnywhereToContinue = true});
     EXPECT_EQ(panel().getHoleSize(), (Vector3{300, 100, 0}));

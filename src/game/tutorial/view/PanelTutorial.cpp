@@ -73,8 +73,8 @@ PanelTutorial::~PanelTutorial() {
     ActionMgr& actions = *ActionMgr::getInstance();
     actions.removeActionById(m_typingActionId);
     actions.removeActionById(m_handActionId);
-    for (const ActionPtr& action : {std::cref(m_btnLeftAction), std::cref(m_btnRightAction)})
-        actions.removeAction(action.get());
+    actions.removeAction(m_btnLeftAction.get());
+    actions.removeAction(m_btnRightAction.get());
 }
 
 bool PanelTutorial::postAttachedFromXml() {
@@ -99,9 +99,10 @@ bool PanelTutorial::postAttachedFromXml() {
     m_PicHand = m_PanelIndicate->bind<Picture>("m_PicHand");
     m_SpriteRing = m_PanelIndicate->bind<Sprite>("m_SpriteRing");
     for (auto [group, id] : {std::pair{&m_skipLeft, "m_PanelSkipLeft"}, std::pair{&m_skipRight, "m_PanelSkipRight"}}) {
-        group->panel = bind<Panel>(id);
-        group->count = group->panel->bind<RichLabel>("m_RLCountDown");
-        group->button = group->panel->bindButton("m_BtnSkip", &PanelTutorial::onBtnSkip);
+        const std::string path(id);
+        group->panel = bind<Panel>(path);
+        group->count = bind<RichLabel>(path + "/m_RLCountDown");
+        group->button = bindButton(path + "/m_BtnSkip", &PanelTutorial::onBtnSkip);
     }
     m_RLTips = bind<RichLabel>("m_RLTips");
 
