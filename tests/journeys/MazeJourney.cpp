@@ -4,6 +4,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
 #include "sandbox/server/Sandbox.h"
@@ -165,7 +166,6 @@ TEST_F(MazeJourney, OtherRefusalsAndALostFightLeaveItUsable) {
 }
 
 TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
-    forceOutcome(sandbox(), true);
     enter();
     MessageServer& server = sandbox().messages();
     const auto dismiss = [this] { dismissNotices(); };
@@ -196,8 +196,19 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     await("MsgBoxReward");
     expect("MsgBoxReward", "You cannot afford that");
     dismiss();
+    // A fight that the server refuses is passed over.
+    server.once([](Session& session, const MsgMazeFightReq&) {
+        MsgCombatError refusal;
+        refusal.text = "busy";
+        session.send(refusal);
+    });
     tap("m_BtnRoll");
-    playFight();
+    await("MsgBoxCommon/m_BtnOk");
+    dismiss();
+    expect("m_LblProgress", "7/14");
+    tap("m_BtnRoll");
+    wait(4);
+    expect("m_LblProgress", "10/14");
 
     back();
     awaitScreen(ScreenId::Map);
@@ -231,7 +242,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     }
     tap("m_BtnEnter");
     awaitScreen(ScreenId::Maze);
-    expect("m_LblProgress", "7/14");
+    expect("m_LblProgress", "10/14");
 }
 
 TEST_F(MazeJourney, WithoutARemoteDieTheChosenFaceWaitsForItsPurchase) {
