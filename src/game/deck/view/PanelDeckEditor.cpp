@@ -373,7 +373,7 @@ void PanelDeckEditor::openCardView(const CardData& card) {
 
 void PanelDeckEditor::openHeroView(const HeroData& hero) {
     MsgBoxHeroView::open(
-        hero, {.mode = MsgBoxHeroView::MODE_OWN_HERO, .onEvent = {this, [this] { onHeroUninstallClicked(); }}});
+        hero, {.mode = MsgBoxHeroView::MODE_OWN_HERO, .onEvent = {this, &PanelDeckEditor::onHeroUninstallClicked}});
 }
 
 void PanelDeckEditor::onCardUninstallClicked(const PanelCardViewEvent& event) {
@@ -384,8 +384,9 @@ void PanelDeckEditor::onCardUninstallClicked(const PanelCardViewEvent& event) {
     updateRoleInfo();
 }
 
-void PanelDeckEditor::onHeroUninstallClicked() {
-    // The hero stays: only choosing another one changes it.
+void PanelDeckEditor::onHeroUninstallClicked(const PanelHeroViewEvent& event) {
+    // The hero stays, and its report changes nothing of the deck.
+    removeHero(event.hero.m_nInstId);
     updateCurrentHero();
     updateHeroCheckState();
     updateRoleInfo();

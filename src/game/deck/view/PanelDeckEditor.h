@@ -24,6 +24,7 @@ struct HandlerRoleEvent;
 struct MsgBoxArtifactFilterMenuEvent;
 struct MsgBoxFilterMenuEvent;
 struct PanelCardViewEvent;
+struct PanelHeroViewEvent;
 
 /// Edits one of the player's saved decks: which cards, which artifacts and which hero stand in it. Nothing reaches
 /// the server until the deck is saved, and a deck that breaks a rule is not sent.
@@ -61,6 +62,8 @@ public:
     bool addCard(int64_t id);
     bool removeCard(int64_t id);
     bool removeCardAll();
+    /// Whether that is the deck's hero. The deck keeps it: only choosing another hero changes it.
+    bool removeHero(int id) const { return m_deck.hasHero() && id == m_deck.getHero(); }
     /// Tells the player when the artifact's type has its most in the deck.
     bool checkArtifactMax(int64_t id, const std::vector<int64_t>& artifacts) const;
 
@@ -109,7 +112,7 @@ private:
     void openCardView(const CardData& card);
     void openHeroView(const HeroData& hero);
     void onCardUninstallClicked(const PanelCardViewEvent& event);
-    void onHeroUninstallClicked();
+    void onHeroUninstallClicked(const PanelHeroViewEvent& event);
     void onBtnFilterClicked();
     void onCardMenuSelected(const MsgBoxFilterMenuEvent& event);
     void onHeroMenuSelected(const MsgBoxFilterMenuEvent& event);

@@ -172,13 +172,13 @@ void PanelDeckView::onBtnCardClicked(const ButtonCard& button) {
     platformLog(LogId::DeckCardViewChosen);
     MsgBoxCardView::open(
         button.getCardData(),
-        {.mode = CardViewMode::OwnCard, .onEvent = {this, [this] { refresh(); }}, .flags = kCardFlags});
+        {.mode = CardViewMode::OwnCard, .onEvent = {this, &PanelDeckView::onCardCallBackClicked}, .flags = kCardFlags});
     platformLog(LogId::DeckCardViewOpened);
 }
 
 void PanelDeckView::onBtnHeroClicked() {
-    MsgBoxHeroView::open(m_BtnHero->getHeroData(),
-                         {.mode = MsgBoxHeroView::MODE_OWN_HERO, .onEvent = {this, [this] { refresh(); }}});
+    MsgBoxHeroView::open(m_BtnHero->getHeroData(), {.mode = MsgBoxHeroView::MODE_OWN_HERO,
+                                                    .onEvent = {this, &PanelDeckView::onHeroCallBackclicked}});
 }
 
 void PanelDeckView::onBtnEditClicked() {

@@ -62,6 +62,8 @@ private:
     void onRoleUpdate(const HandlerRoleEvent& event);
     void onBtnCardClicked(const ButtonCard& button);
     void onBtnHeroClicked();
+    void onCardCallBackClicked() { refresh(); }
+    void onHeroCallBackclicked() { refresh(); }
     void onBtnEditClicked();
     void onBtnViewClicked();
     void onBtnEquipViewClicked();

@@ -1,0 +1,274 @@
+#include "game/cards/view/ButtonCards.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/ModuleMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/PanelDeckEditor.h"
+#include "game/deck/view/PanelDeckView.h"
+#include "game/deck/view/ScreenDeck.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/controls/TabBar.h"
+#include "protocol/messages/Cards.h"
+#include "protocol/messages/Combat.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Map.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// The sample cards that the veteran's first cards are made of, and what they cost.
+constexpr int kDragon = 1;  // 712: 18, evolved
+constexpr int kPhoenix = 2; // 2210: 15
+constexpr int kLich = 3;    // 410: 12
+constexpr int kGriffin = 4; // 511: 15, evolved
+/// At level 8 a deck holds five cards and costs at most 55.
+constexpr int kLevel = 8;
+
+class DeckJourney : public JourneyTest {
+protected:
+    /// One deck of three cards, which cost 45.
+    void prepare() {
+        SandboxPlayer& player = playerOf(sandbox());
+        player.setLevel(kLevel);
+        std::erase_if(player.decks, [](const auto& deck) { return deck.first != 1; });
+        player.decks[1].cardIds = {kDragon, kPhoenix, kLich};
+        player.decks[1].artifactIds.clear();
+        player.profile.currentDeckId = 1;
+    }
+
+    PanelDeck& deck() const { return ScreenMgr::getInstance()->getScreen<ScreenDeck>()->panel(); }
+    PanelDeckEditor& editor() const { return deck().getEditor(); }
+
+    void openEditor() {
+        ASSERT_TRUE(open(ScreenId::Deck));
+        edit();
+    }
+
+    void edit() {
+        tap("m_PanelDeckView/m_BtnEdit");
+        await("m_PanelDeckEditor");
+    }
+
+    void choose(std::string_view tab) {
+        tap(tab);
+        wait(0.1f);
+    }
+
+    /// Takes the card into the deck, or out of it, with the toggle that the editor's list shows for it.
+    void check(int64_t cardId) {
+        tap(choiceOf(cardId));
+        wait(0.1f);
+    }
+
+    std::string choiceOf(int64_t cardId) {
+        for (int index = 0; index < 14; ++index) {
+            const std::string path = "m_ScrollCards/ButtonCardHead[" + std::to_string(index) + "]";
+            const auto* button = dynamic_cast<IButtonCard*>(driver().find(path));
+            if (button && button->getCardData().m_llInsId == cardId)
+                return path + "/m_SelectAll";
+        }
+        ADD_FAILURE() << "no card " << cardId << " in the list";
+        return {};
+    }
+
+    std::string textOf(std::string_view path) {
+        const auto* label = dynamic_cast<RichLabel*>(driver().find(path));
+        return label ? label->getText() : std::string();
+    }
+
+    template <class Request>
+    size_t numSent() {
+        wait(0.1f);
+        return sandbox().messages().received<Request>().size();
+    }
+
+    void expectBox(std::string_view text) {
+        await("MsgBoxCommon");
+        expect("MsgBoxCommon", text);
+    }
+
+    void dismiss() {
+        tap("MsgBoxCommon/m_BtnOk");
+        awaitGone("MsgBoxCommon");
+    }
+};
+
+TEST_F(DeckJourney, ADeckOverItsCostIsRefusedAndOnceMendedItIsSavedAndFights) {
+    prepare();
+    playerOf(sandbox()).state<CampaignState>() = {};
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    openEditor();
+    EXPECT_EQ(textOf("m_PanelDeckEditor/m_PanelCost/m_LblCost"), "45/55");
+    check(kGriffin);
+    EXPECT_THAT(textOf("m_PanelDeckEditor/m_PanelCost/m_LblCost"), testing::HasSubstr("cs_Redtxt\">60</font>"));
+    shot("over");
+
+    tap("m_BtnSave");
+    expectBox("more command than your 55");
+    dismiss();
+    // Leaving and saving meets the same refusal, and keeps the editor with its changes.
+    tap("m_TitleBar/m_BtnReturn");
+    expectBox("Save the changes");
+    tap("MsgBoxCommon/m_BtnYes");
+    expectBox("more command than your 55");
+    dismiss();
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_THAT(editor().getDeck().getCards(), ElementsAre(kDragon, kPhoenix, kLich, kGriffin));
+    EXPECT_EQ(numSent<MsgSerOptCardGroupRequest>(), 0U);
+
+    check(kPhoenix);
+    EXPECT_EQ(textOf("m_PanelDeckEditor/m_PanelCost/m_LblCost"), "45/55");
+    tap("m_BtnSave");
+    await("m_PanelDeckView");
+    const auto& saved = sandbox().messages().received<MsgSerOptCardGroupRequest>();
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].group.groupId, 1);
+    EXPECT_EQ(saved[0].group.cardSlots, 5);
+    EXPECT_THAT(saved[0].group.cardIds, ElementsAre(kDragon, kLich, kGriffin));
+    EXPECT_THAT(saved[0].group.heroIds, ElementsAre(1));
+    EXPECT_EQ(textOf("m_PanelDeckView/m_PanelCost/m_LblCost"), "45/55");
+    shot("saved");
+
+    // The server fights with the current deck, which the campaign's request does not name.
+    ASSERT_TRUE(goToLobby());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Campaign, "1000"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    wait(2);
+    tap("MapPage[0]/point_1");
+    tap("m_BtnFight");
+    if (isShown("MsgBoxCommon"))
+        tap("MsgBoxCommon/m_BtnYes");
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    driver().awaitThat("a battle", [&] { return combat.getCombatData() != nullptr; });
+    std::vector<int> fighters;
+    const CombatPlayer& own = combat.getCombatData()->getPlayer(CombatSide::Own);
+    for (const int32_t cardId : own.getCardIds(CardContainer::All))
+        fighters.push_back(own.getCardById(cardId)->defId);
+    EXPECT_THAT(fighters, UnorderedElementsAre(712, 410, 511));
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+}
+
+TEST_F(DeckJourney, EachRefusedRequestLeavesTheScreenUsable) {
+    prepare();
+    playerOf(sandbox()).decks[2] = {.groupId = 2, .cardIds = {kGriffin}, .heroIds = {1}};
+    ASSERT_TRUE(launch());
+    openEditor();
+    check(kPhoenix);
+    sandbox().messages().once([](Session& session, const MsgSerOptCardGroupRequest& request) {
+        MsgSerOptCardGroup refusal;
+        refusal.result = PlainResult::Failed;
+        refusal.group = request.group;
+        session.send(refusal);
+    });
+    tap("m_BtnSave");
+    expectBox("could not be saved (error 1)");
+    dismiss();
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_TRUE(editor().getDeck().hasState(DeckDraft::Unsaved));
+    tap("m_BtnSave");
+    await("m_PanelDeckView");
+    EXPECT_THAT(playerOf(sandbox()).decks[1].cardIds, ElementsAre(kDragon, kLich));
+
+    // The server keeps the first deck current: the screen follows it the next time.
+    choose("m_Tab2");
+    sandbox().messages().once([](Session& session, const MsgSelCardGroup&) {
+        MsgSelCardGroup kept;
+        kept.groupId = 1;
+        session.send(kept);
+    });
+    tap("m_TitleBar/m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    EXPECT_EQ(numSent<MsgSelCardGroup>(), 1U);
+    EXPECT_EQ(HandlerRole::getInstance()->getCurrGroupId(), 1);
+    ASSERT_TRUE(open(ScreenId::Deck));
+    EXPECT_EQ(deck().getSelectedGroup(), 1);
+    choose("m_Tab2");
+    expect("m_PanelDeckView/m_PanelCost/m_LblCost", "15/55");
+    tap("m_TitleBar/m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    EXPECT_EQ(numSent<MsgSelCardGroup>(), 2U);
+    EXPECT_EQ(HandlerRole::getInstance()->getCurrGroupId(), 2);
+
+    // Leaving on the current deck asks for nothing.
+    ASSERT_TRUE(open(ScreenId::Deck));
+    tap("m_TitleBar/m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    EXPECT_EQ(numSent<MsgSelCardGroup>(), 2U);
+}
+
+TEST_F(DeckJourney, TabsAndPlacesShowWhatLevelsOpenThem) {
+    prepare();
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Deck));
+    expect("m_Tab1", "Deck 1");
+    expect("m_Tab2", "Deck 2 (Lv 10)");
+    EXPECT_FALSE(driver().find("m_Tab2")->isEnabled());
+    EXPECT_FALSE(isShown("m_PanelSlot4/m_PicLock"));
+    EXPECT_TRUE(isShown("m_PanelSlot5/m_PicLock"));
+    expect("m_PanelSlot5/m_LblLevel", "Lv. 9");
+    EXPECT_FALSE(isShown("m_PanelSlot3/m_BtnCard"));
+    shot("view");
+
+    // A place that opens while the player is elsewhere shines the next time a deck is shown, and only then.
+    SandboxPlayer& player = playerOf(sandbox());
+    player.setLevel(kLevel + 1);
+    ASSERT_TRUE(goToLobby());
+    MsgPlayerInfo info = player.profile;
+    sandbox().messages().push(info);
+    wait(0.1f);
+    ASSERT_TRUE(open(ScreenId::Deck));
+    const auto isShining = [&] {
+        const auto* effect = dynamic_cast<Sprite*>(driver().find("m_PanelSlot5/m_Sprite"));
+        return effect && effect->isPlaying();
+    };
+    EXPECT_TRUE(isShining());
+    EXPECT_FALSE(isShown("m_PanelSlot5/m_PicLock"));
+    wait(2);
+    EXPECT_FALSE(isShining());
+    ASSERT_TRUE(goToLobby());
+    ASSERT_TRUE(open(ScreenId::Deck));
+    EXPECT_FALSE(isShining());
+
+    // Artifacts open at a later level.
+    const IWindow* toArtifacts = driver().find("m_BtnView");
+    EXPECT_FALSE(toArtifacts->isEnabled());
+    EXPECT_THAT(toArtifacts->getTip(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(DeckJourney, LeavingTheEditorAsksOnlyAfterAChange) {
+    prepare();
+    ASSERT_TRUE(launch());
+    openEditor();
+    tap("m_TitleBar/m_BtnReturn");
+    await("m_PanelDeckView");
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+
+    edit();
+    tap("m_BtnUnLoadAll");
+    // Unloading shows the totals of the empty deck at once.
+    EXPECT_EQ(textOf("m_PanelDeckEditor/m_PanelCost/m_LblCost"), "0/55");
+    EXPECT_EQ(textOf("m_PanelDeckEditor/m_PanelAtk/m_LblAtk"), "0");
+    tap("m_TitleBar/m_BtnReturn");
+    tap("MsgBoxCommon/m_BtnClose");
+    awaitGone("MsgBoxCommon");
+    EXPECT_TRUE(editor().isVisible());
+
+    tap("m_TitleBar/m_BtnReturn");
+    tap("MsgBoxCommon/m_BtnNo");
+    await("m_PanelDeckView");
+    EXPECT_EQ(textOf("m_PanelDeckView/m_PanelCost/m_LblCost"), "45/55");
+    edit();
+    EXPECT_THAT(editor().getDeck().getCards(), ElementsAre(kDragon, kPhoenix, kLich));
+    EXPECT_EQ(numSent<MsgSerOptCardGroupRequest>(), 0U);
+}
+
+} // namespace
+} // namespace qf
