@@ -245,7 +245,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     expect("m_LblProgress", "10/14");
 }
 
-TEST_F(MazeJourney, WithoutARemoteDieTheChosenFaceWaitsForItsPurchase) {
+TEST_F(MazeJourney, ABoughtDieRollsTheChosenFaceAndBoughtEnergyShowsAtOnce) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.profile.mazeDice = 0; });
     enter();
     sandbox().messages().once([](Session& session, const MsgNormalBuyReq& request) {
@@ -266,6 +266,12 @@ TEST_F(MazeJourney, WithoutARemoteDieTheChosenFaceWaitsForItsPurchase) {
     wait(3);
     EXPECT_FALSE(isShown("PanelMazeDice"));
     expect("m_LblProgress", "3/14");
+
+    // Bought energy shows at once, where the playback's gains wait for their notices.
+    tap("m_BtnAddTicket");
+    confirmPurchase();
+    wait(0.5f);
+    expect("m_LblTicket", "144/120");
 }
 
 TEST_F(MazeJourney, TheDieTurnsTheRolledFaceToTheViewer) {
