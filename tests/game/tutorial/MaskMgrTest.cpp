@@ -98,9 +98,10 @@ TEST_F(MaskMgrTest, LetsOnlyTheTargetBeTappedAndTellsOfItsTapOnceTheMaskIsGone) 
 TEST_F(MaskMgrTest, PutsTheMaskOnTheModalLayerForATargetInABox) {
     auto box = std::make_unique<Panel>();
     box->setSize({400, 300, 0});
+    box->setBgStyle("frame_dialog");
     Button* inBox = box->createChild<Button>();
     inBox->setSize({100, 50, 0});
-    inBox->setPosition({20, 30, 0});
+    inBox->setPosition({150, 200, 0});
     ui().showModalWindow(box.get(), MODAL_PLAIN);
 
     masks.showMask(inBox, inBox->getSize(), {}, IMask::MASK_TYPE::Circle);
@@ -108,6 +109,7 @@ TEST_F(MaskMgrTest, PutsTheMaskOnTheModalLayerForATargetInABox) {
     EXPECT_TRUE(ui().isModalWindowShowing(circle));
     EXPECT_EQ(ui().getModalScreen()->getTopModalWindow(), circle);
     EXPECT_EQ(masks.getHoleCenter(), CoordinateUtil::getScreenPositionCenter(inBox));
+    shot("circle");
 
     // The box beneath the mask takes the tap in the hole.
     driver.tapAt(CoordinateUtil::getScreenPositionCenter(inBox));
