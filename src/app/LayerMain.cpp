@@ -3,6 +3,7 @@
 #include "base/StringUtil.h"
 #include "base/math/UiMath.h"
 #include "game/common/view/UiAdaptUtil.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/animation/MeshDataMgr.h"
 #include "gui/controls/EditBox.h"
 #include "gui/core/CoordinateUtil.h"
@@ -87,7 +88,8 @@ void LayerMain::onTouchCancelled(const Touch& touch) {
 }
 
 void LayerMain::keyBackClicked() {
-    // TODO(tutorial): ignore the key while TutorialMgr::isTutorialRunning
+    if (TutorialMgr::getInstance()->isTutorialRunning())
+        return;
     ui().systemKeyPressed(KEY_CODE::Back);
 }
 

@@ -5,6 +5,7 @@
 #include "app/lists/Lists.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/tutorial/view/TutorialMgr.h"
 
 namespace qf {
 namespace {
@@ -14,6 +15,13 @@ auto pushes(ScreenId id, DynamicAttribute arguments = {}) {
         ScreenMgr* screens = ScreenMgr::getInstance();
         screens->pushScreen(id, true, arguments);
         return screens->getScreenById(id) != nullptr;
+    };
+}
+
+/// Then offers the tutorial of that name.
+auto pushesThenTeaches(ScreenId id, const char* tutorial) {
+    return [=](const ModuleMgr::Request& request) {
+        return pushes(id)(request) && TutorialMgr::getInstance()->triggerTutorial(tutorial);
     };
 }
 
@@ -45,8 +53,8 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
         // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
         // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
-        {Ladder, pushes(ScreenId::PvpRank)}, // TODO(tutorial): then trigger "pvp_zone_enter"
-        {Rob, pushes(ScreenId::PvpRob)},     // TODO(tutorial): then trigger "pvp_rob_enter"
+        {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
+        {Rob, pushesThenTeaches(ScreenId::PvpRob, "pvp_rob_enter")},
         {SkyGate, pushes(ScreenId::SkyGate, DynamicAttribute().setString("tab", "main"))},
         // TODO(shop): TimeLimitMall, its box and the request for its goods
         {Crusade, pushes(ScreenId::Crusade)},

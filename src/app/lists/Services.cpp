@@ -10,6 +10,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/login/model/ServerListMgr.h"
 #include "game/tutorial/view/MaskMgr.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "loader/FileLoaderMgr.h"
 #include "loader/HttpLoaderMgr.h"
 #include "loader/TextureProviderMgr.h"
@@ -28,7 +29,7 @@ void initializeServices() {
     AccountMgr::getInstance()->initialize();
     MaskMgr::getInstance()->initialize();
     SoundMgr::getInstance()->initialize();
-    // TODO(tutorial): TutorialMgr
+    TutorialMgr::getInstance()->initialize();
 }
 
 void resetServices() {
@@ -44,13 +45,15 @@ void resetServices() {
     AccountMgr::getInstance()->reset();
     MaskMgr::getInstance()->reset();
     SoundMgr::getInstance()->reset();
-    // TODO(tutorial): TutorialMgr
+    TutorialMgr::getInstance()->reset();
     MsgboxMgr::getInstance()->reset();
 }
 
 void terminateServices() {
     MaskMgr::getInstance()->terminate();
     // TODO(tutorial): TutorialMgr
+    // TODO(tutorial): MaskMgr
+    TutorialMgr::getInstance()->terminate();
     SoundMgr::getInstance()->terminate();
     AccountMgr::getInstance()->terminate();
     ServerListMgr::getInstance()->terminate();
@@ -64,7 +67,7 @@ void terminateServices() {
     MsgOneSendMgr::getInstance()->terminate();
     IMsgMgr::getInstance()->terminate();
 
-    // TODO(tutorial): TutorialMgr's clearAllEvents
+    TutorialMgr::getInstance()->clearAllEvents();
     CardResMgr::getInstance()->clearAllEvents();
     SoundMgr::getInstance()->clearAllEvents();
     GameResMgr::getInstance()->clearAllEvents();

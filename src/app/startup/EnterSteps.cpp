@@ -10,6 +10,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Invitation.h"
@@ -45,7 +46,7 @@ void FirstLoginTutorialATL::onStart() {
         MsgBoxGenderSelection::getInstance()->showModal();
         return;
     }
-    // TODO(tutorial): TutorialMgr::triggerTutorial("first_login")
+    TutorialMgr::getInstance()->triggerTutorial("first_login");
 }
 
 bool FirstLoginTutorialATL::onInternalUpdate(float /*dt*/) {

@@ -7,6 +7,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/role/model/LevelGains.h"
 #include "game/role/model/RoleConfig.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"
@@ -102,7 +103,7 @@ void MsgBoxLevelUp::onClose() {
     ActionMgr::getInstance()->removeActionById(m_entranceId);
     for (const int level : std::exchange(m_pendingLevels, {}))
         MsgBoxFunctionUnlock::getInstance()->setupUi(level);
-    // TODO(tutorial): TutorialMgr::triggerTutorial("level_up_#0", with the player's level)
+    TutorialMgr::getInstance()->triggerTutorial("level_up_#0", HandlerRole::getInstance()->getLevel());
 }
 
 } // namespace qf

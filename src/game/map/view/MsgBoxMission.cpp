@@ -14,6 +14,7 @@
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
@@ -205,7 +206,7 @@ void MsgBoxMission::onBtnFightClicked() {
          .yesText = QuestionBox::STR_CONFIRM,
          .noText = tr("Edit card")},
         {this, &MsgBoxMission::onConfirmContinueFight});
-    // TODO(tutorial): trigger "card_edit_#0_#1" with the map and the area
+    TutorialMgr::getInstance()->triggerTutorial("card_edit_#0_#1", m_stage.map, m_stage.area);
 }
 
 void MsgBoxMission::onConfirmContinueFight(const MsgBoxEvent& answer) {

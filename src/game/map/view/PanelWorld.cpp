@@ -19,6 +19,7 @@
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ScrollContainer.h"
 
@@ -184,8 +185,9 @@ void PanelWorld::insertMap(int32_t mapId) {
 void PanelWorld::updateMap(int32_t mapId) {
     if (MapPage* page = findPage(mapId))
         m_starProgress.show(mapId, page->update(isOnScreen()));
-    // TODO(tutorial): if isOnScreen(), trigger "map_enter_#0_#1" with mapId and
-    // HandlerMap::getMaxUnlockAreaIdForTutorial
+    if (isOnScreen())
+        TutorialMgr::getInstance()->triggerTutorial(
+            "map_enter_#0_#1", mapId, HandlerMap::getInstance()->getMaxUnlockAreaIdForTutorial(mapId));
 }
 
 void PanelWorld::turnTo(int32_t mapId) {
@@ -306,7 +308,8 @@ void PanelWorld::openAreaMission(int32_t areaId, bool hasJumped) {
     MsgBoxMission::getInstance()->setupUi(m_curMapId, *area, hasJumped);
     MsgBoxMission::getInstance()->showModal();
     HandlerMap::getInstance()->requestEnterMapArea(m_curMapId, areaId);
-    // TODO(tutorial): if the area has no star, trigger "level_clicked_#0_#1" with the map and the area
+    if (area->getStars() <= 0)
+        TutorialMgr::getInstance()->triggerTutorial("level_clicked_#0_#1", m_curMapId, areaId);
     platformLog(LoginLogId::MissionShown);
 }
 

@@ -16,6 +16,7 @@
 #include "game/maze/view/PanelMazeSelectBox.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/tutorial/view/TutorialMgr.h"
 
 #include <algorithm>
 
@@ -143,7 +144,7 @@ void MazePlayback::showStep() {
         [[fallthrough]];
     case Backward: return walkAfterNotice(-param);
     case MonsterFight:
-        // TODO(tutorial): trigger "maze_monster_#0" with the maze's id
+        TutorialMgr::getInstance()->triggerTutorial("maze_monster_#0", maze().getMazeInfo().mazeId);
         return fight(MsgMazeFightReq::Target::Monster);
     case RivalFight: return fight(MsgMazeFightReq::Target::Rival);
     case RandomEffect:
@@ -154,7 +155,7 @@ void MazePlayback::showStep() {
         return m_board->playMazeEventEffect(E_MAZE_EVENT{param});
     case Chest:
         m_awaited.listen(maze(), HandlerMazeEvent::MAZE_BOX_IMPROVED_RESULT, &MazePlayback::onImproveBoxResult);
-        // TODO(tutorial): trigger "maze_chest_#0" with the maze's id
+        TutorialMgr::getInstance()->triggerTutorial("maze_chest_#0", maze().getMazeInfo().mazeId);
         return ScreenMaze::get().chestChoice().show(m_board->getCurIndex(), param);
     case Completed: MsgboxMazeOver::getInstance()->setupUi(); return internalNextEvent();
     default: break;

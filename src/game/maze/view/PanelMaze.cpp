@@ -9,6 +9,7 @@
 #include "game/maze/view/ScreenMaze.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
@@ -99,7 +100,7 @@ void PanelMaze::onMazeEnterResult(const HandlerMazeEvent& event) {
     m_PanelMazeMap->loadMap(info);
     m_PanelMazeMap->transTo(info.position);
     updateUi();
-    // TODO(tutorial): trigger "maze_enter_#0" with the maze's id
+    TutorialMgr::getInstance()->triggerTutorial("maze_enter_#0", info.mazeId);
 }
 
 std::string PanelMaze::energyText() const {

@@ -4,6 +4,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
 #include "gui/controls/Button.h"
@@ -144,7 +145,7 @@ void MsgBoxGenderSelection::enterLobby() {
     closeModal();
     if (auto* lobby = ScreenMgr::getInstance()->getScreen<ScreenLobby>())
         lobby->panel().doEnterAction();
-    // TODO(tutorial): TutorialMgr::triggerTutorial("first_login")
+    TutorialMgr::getInstance()->triggerTutorial("first_login");
 }
 
 } // namespace qf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/events/Handle.h"
+#include "game/tutorial/model/ITutorialElement.h"
+#include "game/tutorial/model/TutorialElements.h"
+#include "gui/actions/ActionEvent.h"
+
+namespace qf {
+
+class IWindow;
+class Picture;
+struct MaskMgrEvent;
+
+/// Lays the mask over the screen with a hole over one window, points a hand at it, and ends when it is tapped.
+class TutorialElementMask final : public ITutorialElement, public TutorialMaskData {
+public:
+    QF_RTTI(TutorialElementMask, ITutorialElement);
+
+    static constexpr std::string_view kHandPiece = "guide_hand";
+
+    TutorialElementMask();
+    /// The copy has the same action id, and no hand.
+    TutorialElementMask(const TutorialElementMask& other);
+    ~TutorialElementMask() override;
+
+    std::unique_ptr<ITutorialElement> clone() const override;
+
+    void onMaskClicked(MaskMgrEvent& event);
+    /// Ends the step at once, as a tap on the target would.
+    void end();
+    /// Where the hand of an arrow type stands by the hole's centre, before the layer's position and the offset.
+    static Vector3 getHandPosition(ARROW_TYPE arrow, const Vector3& centre, const Vector3& holeSize,
+                                   const Vector3& handSize);
+    void playArrow(const Vector3& centre, const Vector3& holeSize, const Vector3& handOffset);
+    IWindow* getTargetWindow() const;
+    Picture* getHand() const;
+    ActionId getActionId() const { return m_actionId; }
+
+private:
+    bool internalPlay() override;
+    void finish();
+    void removeHand();
+    void stopListening();
+
+    Handle<Picture> m_hand;
+    ActionId m_actionId;
+};
+
+} // namespace qf
