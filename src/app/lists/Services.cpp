@@ -51,8 +51,6 @@ void resetServices() {
 
 void terminateServices() {
     MaskMgr::getInstance()->terminate();
-    // TODO(tutorial): TutorialMgr
-    // TODO(tutorial): MaskMgr
     TutorialMgr::getInstance()->terminate();
     SoundMgr::getInstance()->terminate();
     AccountMgr::getInstance()->terminate();

@@ -186,8 +186,8 @@ void PanelWorld::updateMap(int32_t mapId) {
     if (MapPage* page = findPage(mapId))
         m_starProgress.show(mapId, page->update(isOnScreen()));
     if (isOnScreen())
-        TutorialMgr::getInstance()->triggerTutorial(
-            "map_enter_#0_#1", mapId, HandlerMap::getInstance()->getMaxUnlockAreaIdForTutorial(mapId));
+        TutorialMgr::getInstance()->triggerTutorial("map_enter_#0_#1", mapId,
+                                                    HandlerMap::getInstance()->getMaxUnlockAreaIdForTutorial(mapId));
 }
 
 void PanelWorld::turnTo(int32_t mapId) {

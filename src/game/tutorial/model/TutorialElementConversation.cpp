@@ -1,6 +1,5 @@
 #include "game/tutorial/model/TutorialElementConversation.h"
 
-
 namespace qf {
 
 std::unique_ptr<ITutorialElement> TutorialElementConversation::clone() const {
@@ -8,7 +7,8 @@ std::unique_ptr<ITutorialElement> TutorialElementConversation::clone() const {
 }
 
 bool TutorialElementConversation::internalPlay() {
-    // TODO(tutorial): PanelTutorial::setupUi(this), then show(this, &TutorialElementConversation::onPanelTutorialClicked)
+    // TODO(tutorial): PanelTutorial::setupUi(this), then show(this,
+    // &TutorialElementConversation::onPanelTutorialClicked)
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/tutorial/model/TutorialWindowPath.h"
+#include "game/tutorial/view/MaskMgr.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
@@ -71,13 +72,15 @@ bool TutorialElementMask::internalPlay() {
         return false;
     }
 
-    // TODO(tutorial): MaskMgr::reset, and listen to its MASK_CLICK with onMaskClicked
+    MaskMgr& masks = *MaskMgr::getInstance();
+    masks.reset();
+    masks.registerEvent(MaskMgrEvent::MASK_CLICK, this, &TutorialElementMask::onMaskClicked);
 
     const Vector3 centre = CoordinateUtil::getScreenPositionCenter(target);
     const bool hasSize = size.x != 0 || size.y != 0 || size.z != 0;
     const Vector3 holeSize = hasSize ? size : target->getSize();
     logDebug("target from outside id=%s, class=%s", target->getId().c_str(), target->getRtti()->getClsName());
-    // TODO(tutorial): MaskMgr::showMask(target, holeSize, offset, type)
+    masks.showMask(target, holeSize, offset, type);
     playArrow(centre, holeSize, offset);
     return true;
 }
@@ -119,7 +122,7 @@ void TutorialElementMask::end() {
 
 void TutorialElementMask::finish() {
     removeHand();
-    // TODO(tutorial): MaskMgr::clearMask
+    MaskMgr::getInstance()->clearMask();
     stopListening();
     notifyEnd();
 }
@@ -132,7 +135,7 @@ void TutorialElementMask::removeHand() {
 }
 
 void TutorialElementMask::stopListening() {
-    // TODO(tutorial): stop listening to MaskMgr's MASK_CLICK
+    MaskMgr::getInstance()->unregisterEvent(MaskMgrEvent::MASK_CLICK, this, &TutorialElementMask::onMaskClicked);
 }
 
 } // namespace qf

@@ -4,8 +4,8 @@
 #include "base/Log.h"
 #include "base/XmlUtil.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/tutorial/model/TutorialElementParserMgr.h"
 #include "game/tutorial/model/TutorialElementGameState.h"
+#include "game/tutorial/model/TutorialElementParserMgr.h"
 #include "gui/core/UiSystem.h"
 
 #include <tinyxml.h>

@@ -33,7 +33,6 @@ public:
     void releaseLocks();
 
 private:
-
     std::string m_name;
     int32_t m_id = 0;
     bool m_trigger = false;

@@ -11,6 +11,7 @@
 #include "game/tutorial/model/TutorialElementConversation.h"
 #include "game/tutorial/model/TutorialElementMask.h"
 #include "game/tutorial/model/TutorialInfo.h"
+#include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/TutorialCombatTriggers.h"
 #include "gui/core/SystemEvent.h"
 #include "gui/core/UiSystem.h"
@@ -73,8 +74,9 @@ bool TutorialMgr::readList() {
     m_names.clear();
     std::string text;
     TiXmlDocument document;
-    const TiXmlElement* root =
-        IFileUtil::getInstance()->readFileIntoString(text, kListPath) ? XmlUtil::parse(document, text, kListPath) : nullptr;
+    const TiXmlElement* root = IFileUtil::getInstance()->readFileIntoString(text, kListPath)
+                                   ? XmlUtil::parse(document, text, kListPath)
+                                   : nullptr;
     if (!root) {
         logError("cannot read the tutorials from %s", kListPath);
         return false;
@@ -107,6 +109,7 @@ bool TutorialMgr::readList() {
 void TutorialMgr::terminate() {
     m_combatTriggers->stop();
     HandlerTutorial::getInstance()->unregisterEvent(this);
+    unregisterEvent(this);
     UiSystem::getInstance()->unscheduleUpdate(this);
     m_current.reset();
     m_endedScripts.clear();
@@ -280,7 +283,8 @@ void TutorialMgr::releaseQueue() {
 }
 
 void TutorialMgr::resetOverlays() const {
-    // TODO(tutorial): PanelTutorial::reset and MaskMgr::reset
+    // TODO(tutorial): PanelTutorial::reset
+    MaskMgr::getInstance()->reset();
 }
 
 void TutorialMgr::dropScript() {
