@@ -50,7 +50,8 @@ protected:
 };
 
 TEST_F(ProfileJourney, ANewcomerAcceptsTheTermsAndPicksGenderAndName) {
-    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer);
+    // Without the first tutorial, which has a journey of its own.
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(1);
     ASSERT_TRUE(start());
     ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
     back();

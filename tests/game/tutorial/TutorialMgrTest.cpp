@@ -1,14 +1,18 @@
 #include "game/tutorial/view/TutorialMgr.h"
 
+#include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/tutorial/model/TutorialElementMask.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/MaskMgr.h"
+#include "game/tutorial/view/PanelBubble.h"
+#include "game/tutorial/view/PanelTutorial.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/layout/PanelParser.h"
 #include "net/IMsgMgr.h"
 #include "net/local/ApplicationMessages.h"
 #include "net/local/LocalMessageBridge.h"
@@ -41,6 +45,7 @@ constexpr char kList[] = R"(<TutorialList>
     <Tutorial name="wait" id="13"/>
     <Tutorial name="stuck" id="14"/>
     <Tutorial name="astray" id="15"/>
+    <Tutorial name="talk" id="17"/>
     <Other name="ignored" id="16"/>
 </TutorialList>)";
 
@@ -73,6 +78,9 @@ protected:
                                                              <TutorialElementMask control_path="a"/>)"));
         files.add("tutorial/astray.tur", script("astray", 15, R"(<TutorialElementMask control_path="a.nothing"/>
                                                                <TutorialElementCtrl control_path="b" visible="0"/>)"));
+
+        files.add("tutorial/talk.tur", script("talk", 17, R"(<TutorialElementConversation conv="TUTORIAL_WELCOME"/>
+                                                           <TutorialElementCtrl control_path="b" visible="0"/>)"));
 
         a = load<Button>(R"(<Button id="a" x="100" y="100" width="160" height="52" text="A"/>)");
         b = load<Button>(R"(<Button id="b" x="500" y="100" width="160" height="52" text="B"/>)");
@@ -264,6 +272,42 @@ TEST_F(TutorialMgrTest, SkippingRecordsTheTutorialAndUndoesWhatItHeld) {
 
     tutorials.end();
     EXPECT_THAT(reported, ElementsAre(12));
+}
+
+TEST_F(TutorialMgrTest, SkippingADialogStepEndsTheTutorialThere) {
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelBubble>>();
+    UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
+    ASSERT_TRUE(PanelTutorial::initialize());
+    tutorials.triggerTutorial("talk");
+    driver.wait(0.1f);
+    PanelTutorial* panel = PanelTutorial::findInstance();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(ui().isModalWindowShowing(panel));
+    tutorials.end();
+    EXPECT_FALSE(ui().isModalWindowShowing(panel));
+    EXPECT_TRUE(isComplete(17));
+    EXPECT_TRUE(b->isVisible()) << "the steps after it are not played";
+    PanelTutorial::terminate();
+}
+
+TEST_F(TutorialMgrTest, ATutorialStartedAtOnceMovesOnlyItsOwnQueueEntry) {
+    queueBox(BoxType::LevelUp);
+    tutorials.triggerTutorial("tap_b");
+    tutorials.doTriggerTutorial("quick"); // As in a fight of the player's own.
+    driver.wait(0.1f);
+    EXPECT_TRUE(isComplete(3));
+    EXPECT_TRUE(boxes.hasMsgBoxByType(BoxType::LevelUp)) << "another's box is still showing";
+    EXPECT_EQ(playing(), "");
+
+    boxes.next(boxOwner);
+    driver.wait(0.1f);
+    ASSERT_EQ(playing(), "tap_b");
+    isBoxShown = false;
+    queueBox();
+    tutorials.doTriggerTutorial("after_a"); // It breaks in on the step that waits for a tap.
+    driver.wait(0.1f);
+    EXPECT_EQ(playing(), "");
+    EXPECT_TRUE(isBoxShown) << "the entry of the tutorial that was broken off is released by the one that broke it";
 }
 
 TEST_F(TutorialMgrTest, TouchesWaitForTheDelayOrForTheScriptsEnd) {

@@ -1,5 +1,7 @@
 #include "game/tutorial/model/TutorialElementConversation.h"
 
+#include "game/tutorial/view/PanelTutorial.h"
+
 namespace qf {
 
 std::unique_ptr<ITutorialElement> TutorialElementConversation::clone() const {
@@ -7,9 +9,10 @@ std::unique_ptr<ITutorialElement> TutorialElementConversation::clone() const {
 }
 
 bool TutorialElementConversation::internalPlay() {
-    // TODO(tutorial): PanelTutorial::setupUi(this), then show(this,
-    // &TutorialElementConversation::onPanelTutorialClicked)
-    return false;
+    PanelTutorial& panel = *PanelTutorial::getInstance();
+    panel.setupUi(this);
+    panel.show({this, &TutorialElementConversation::onPanelTutorialClicked});
+    return true;
 }
 
 void TutorialElementConversation::onPanelTutorialClicked(PanelTutorialEvent& /*event*/) {

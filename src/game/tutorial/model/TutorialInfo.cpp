@@ -20,13 +20,13 @@ TutorialInfo::~TutorialInfo() {
 bool TutorialInfo::loadFromFile(std::string_view path) {
     std::string text;
     if (!IFileUtil::getInstance()->readFileIntoString(text, path)) {
-        logError("read file failed %.*s", QF_SV(path));
+        logError("read file failed %s", std::string(path).c_str());
         return false;
     }
     TiXmlDocument document;
     const TiXmlElement* root = XmlUtil::parseQuietly(document, text);
     if (!root) {
-        logError("parse file failed %.*s", QF_SV(path));
+        logError("parse file failed %s", std::string(path).c_str());
         return false;
     }
     const char* name = root->Attribute("name");

@@ -9,6 +9,7 @@
 #include "game/tutorial/view/MaskRect.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/tutorial/view/TargetClick.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/actions/ActionTyping.h"
@@ -383,7 +384,7 @@ void PanelTutorial::onSkipTick(SystemEvent& /*event*/) {
 void PanelTutorial::onBtnSkip() {
     m_endOnRelease = false;
     resetSkipBtn();
-    // TODO(tutorial): TutorialMgr::getInstance()->end()
+    TutorialMgr::getInstance()->end();
 }
 
 // Showing and ending

@@ -13,20 +13,35 @@ constexpr int32_t kMapParam = 1;
 constexpr int32_t kAreaParam = 2;
 constexpr int32_t kFirstRound = 1;
 
+/// The tutorials of a moment: in a campaign fight, with its map and area; in a custom fight, with its id. The round
+/// comes last.
+struct MomentNames {
+    CombatMoment moment;
+    const char* campaign;
+    const char* custom;
+};
+
+constexpr MomentNames kMoments[] = {
+    {CombatMoment::RoundBegan, "combat_round_#0_#1_#2", "custom_combat_round_#0_#1"},
+    {CombatMoment::SequencePlayed, "combat_manual_#0_#1", "custom_combat_manual_#0"},
+    {CombatMoment::CardReady, "combat_cooldown_#0_#1", "custom_combat_cooldown_#0"},
+    {CombatMoment::CardDied, "combat_tomb_#0_#1", "custom_combat_tomb_#0"},
+    {CombatMoment::HeroSkill, "combat_hero_skill_#0_#1", "custom_combat_hero_skill_#0"},
+    {CombatMoment::HeroInnate, "combat_hero_innate_#0_#1", "custom_combat_hero_innate_#0"},
+};
+constexpr MomentNames kStart{CombatMoment::RoundBegan, "combat_start_#0_#1", "custom_combat_start_#0"};
+
 TutorialMgr& tutorials() {
     return *TutorialMgr::getInstance();
 }
 
-/// A moment of a campaign fight, "combat_<what>_<map>_<area>", or of a custom one, "custom_combat_<what>_<id>".
 /// Other battles have no such tutorials.
-void triggerMoment(const HandlerCombat& combat, std::string_view what, std::string_view more = {}) {
-    std::string suffix = more.empty() ? std::string() : formatText("_#0", more);
+void trigger(const HandlerCombat& combat, const MomentNames& names, int32_t round) {
     if (combat.getCombatType() == CombatType::Campaign)
-        tutorials().triggerTutorial("combat_#0_#1_#2#3", what, combat.getLastCombatParamInt(kMapParam),
-                                    combat.getLastCombatParamInt(kAreaParam), suffix);
+        tutorials().triggerTutorial(names.campaign, combat.getLastCombatParamInt(kMapParam),
+                                    combat.getLastCombatParamInt(kAreaParam), round);
     else if (combat.getCombatType() == CombatType::Custom)
-        tutorials().triggerTutorial("custom_combat_#0_#1#2", what, combat.getLastCombatParamInt(kCustomFightParam),
-                                    suffix);
+        tutorials().triggerTutorial(names.custom, combat.getLastCombatParamInt(kCustomFightParam), round);
 }
 
 } // namespace
@@ -46,19 +61,12 @@ void TutorialCombatTriggers::onCombatMoment(HandlerCombatEvent& event) {
     const CombatData* battle = combat.getCombatData();
     if (!battle || !combat.isOwnFight())
         return;
-    switch (event.moment) {
-    case CombatMoment::RoundBegan:
-        if (battle->getRound() == kFirstRound)
-            triggerMoment(combat, "start");
-        triggerMoment(combat, "round", std::to_string(battle->getRound()));
-        break;
-    case CombatMoment::SequencePlayed: triggerMoment(combat, "manual"); break;
-    case CombatMoment::CardReady: triggerMoment(combat, "cooldown"); break;
-    case CombatMoment::CardDied: triggerMoment(combat, "tomb"); break;
-    case CombatMoment::HeroSkill: triggerMoment(combat, "hero_skill"); break;
-    case CombatMoment::HeroInnate: triggerMoment(combat, "hero_innate"); break;
-    case CombatMoment::StepPlayed:
-    case CombatMoment::Left: break;
+    const int32_t round = battle->getRound();
+    if (event.moment == CombatMoment::RoundBegan && round == kFirstRound)
+        trigger(combat, kStart, round);
+    for (const MomentNames& names : kMoments) {
+        if (names.moment == event.moment)
+            trigger(combat, names, round);
     }
 }
 
@@ -67,20 +75,19 @@ void TutorialCombatTriggers::onCombatEnd(HandlerCombatEvent& event) {
     if (event.wasCancelled || !combat.isOwnFight())
         return;
     const bool isWon = combat.isWon();
-    const char* outcome = isWon ? "win" : "failed";
-    tutorials().triggerTutorial("combat_end_general_#0", outcome);
+    tutorials().triggerTutorial(isWon ? "combat_end_general_win" : "combat_end_general_failed");
     switch (combat.getCombatType()) {
     case CombatType::Campaign: {
         const int32_t map = combat.getLastCombatParamInt(kMapParam);
         const int32_t area = combat.getLastCombatParamInt(kAreaParam);
         tutorials().triggerTutorial("combat_end_#0_#1", map, area);
-        tutorials().triggerTutorial("combat_end_#0_#1_#2", map, area, outcome);
+        tutorials().triggerTutorial(isWon ? "combat_end_#0_#1_win" : "combat_end_#0_#1_failed", map, area);
         break;
     }
     case CombatType::Custom: {
         const int32_t id = combat.getLastCombatParamInt(kCustomFightParam);
         tutorials().triggerTutorial("custom_combat_end_#0", id);
-        tutorials().triggerTutorial("custom_combat_end_#0_#1", id, outcome);
+        tutorials().triggerTutorial(isWon ? "custom_combat_end_#0_win" : "custom_combat_end_#0_failed", id);
         break;
     }
     case CombatType::MazeMonster:

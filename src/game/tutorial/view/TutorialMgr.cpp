@@ -12,6 +12,7 @@
 #include "game/tutorial/model/TutorialElementMask.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/MaskMgr.h"
+#include "game/tutorial/view/PanelTutorial.h"
 #include "game/tutorial/view/TutorialCombatTriggers.h"
 #include "gui/core/SystemEvent.h"
 #include "gui/core/UiSystem.h"
@@ -126,7 +127,7 @@ void TutorialMgr::reset() {
     m_pendingName.clear();
     dropScript();
     m_elementIndex = 0;
-    m_holdsQueueEntry = false;
+    m_holdsQueueEntry = m_isEnding = false;
     for (auto& [name, item] : m_tutorials)
         item.complete = false;
 }
@@ -251,7 +252,8 @@ void TutorialMgr::onTutorialEnd() {
     }
     dropScript();
     m_isEnding = false;
-    // TODO(tutorial): PanelTutorial::reset
+    if (PanelTutorial* panel = PanelTutorial::findInstance())
+        panel->reset();
     releaseQueue();
 }
 
@@ -270,7 +272,9 @@ void TutorialMgr::end() {
     m_isEnding = true;
     if (auto* mask = dynamic_cast<TutorialElementMask*>(element))
         mask->end();
-    // TODO(tutorial): for a TutorialElementConversation, PanelTutorial::notifyEnd
+    else if (dynamic_cast<TutorialElementConversation*>(element))
+        if (PanelTutorial* panel = PanelTutorial::findInstance())
+            panel->notifyEnd();
 }
 
 bool TutorialMgr::isTutorialRunning() const {
@@ -283,7 +287,8 @@ void TutorialMgr::releaseQueue() {
 }
 
 void TutorialMgr::resetOverlays() const {
-    // TODO(tutorial): PanelTutorial::reset
+    if (PanelTutorial* panel = PanelTutorial::findInstance())
+        panel->reset();
     MaskMgr::getInstance()->reset();
 }
 

@@ -1,0 +1,165 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/CombatChoices.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/map/view/ScreenMap.h"
+#include "game/tutorial/view/MaskMgr.h"
+#include "game/tutorial/view/PanelTutorial.h"
+#include "game/tutorial/view/TutorialMgr.h"
+#include "gui/core/CoordinateUtil.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Map.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class TutorialJourney : public JourneyTest {
+protected:
+    static constexpr float kPatience = 60;
+    static constexpr int kMostTurns = 30;
+
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.3f);
+    }
+
+    /// As a new player does: the terms, then a gender.
+    void arriveAsNewcomer() {
+        playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer);
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
+        press("m_BtnAgree");
+        ASSERT_TRUE(await("m_BtnFemale"));
+        wait(1.5f);
+        press("m_BtnFemale");
+        press("MsgBoxGenderSelection/m_BtnOk");
+        ASSERT_TRUE(awaitGame());
+    }
+
+    /// Reads a dialog step and goes on: the first tap shows the whole text while it is being typed, the next ends
+    /// the step. A tip is not typed.
+    void readOn(std::string_view text) {
+        ASSERT_TRUE(await("PanelTutorial"));
+        EXPECT_TRUE(expect("PanelTutorial", text));
+        const int step = tutorials.getElementIndex();
+        press("PanelTutorial");
+        if (tutorials.getElementIndex() == step && tutorials.isTutorialRunning())
+            press("PanelTutorial");
+        EXPECT_NE(tutorials.getElementIndex(), step);
+    }
+
+    /// Ends each of the player's turns until the battle is over.
+    void playToTheEnd() {
+        const auto mayEndTurn = [&] { return CombatChoices::mayChoose() || !combat.isCombatRunning(); };
+        for (int turn = 0; turn < kMostTurns && combat.isCombatRunning(); ++turn) {
+            if (driver().awaitThat("the player's turn", mayEndTurn) && combat.isCombatRunning())
+                press("m_BtnSkip");
+        }
+        ASSERT_FALSE(combat.isCombatRunning());
+    }
+
+    bool isMasking() const { return MaskMgr::getInstance()->getCurrentMask() != nullptr; }
+    void tapBeside(std::string_view path, const Vector3& by) {
+        driver().tapAt(CoordinateUtil::getScreenPositionCenter(driver().find(path)) + by);
+        wait(0.5f);
+    }
+
+    TutorialMgr& tutorials = *TutorialMgr::getInstance();
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+};
+
+TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
+    forceOutcome(sandbox(), true);
+    arriveAsNewcomer();
+    wait(1.2f);
+    shot("welcome");
+    readOn("Welcome to Quillfen");
+    readOn("Where do I begin?");
+
+    ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
+    shot("map_button");
+    tapBeside("m_BtnMap", {-300, 0, 0});
+    tapBeside("m_BtnMap", {0, -150, 0});
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby) << "a tap beside the hole does nothing";
+    EXPECT_TRUE(isMasking());
+    press("m_BtnMap");
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+
+    wait(1.5f);
+    shot("map_tip");
+    readOn("Each place on the map is a fight");
+    ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
+    shot("first_place");
+    press("MapPage[0]/point_1");
+    ASSERT_TRUE(await("MsgBoxMission"));
+
+    wait(1);
+    shot("fight_bubble");
+    readOn("Bandits hold the ford");
+    ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
+    shot("fight_button");
+    press("m_BtnFight");
+
+    ASSERT_TRUE(driver().awaitThat("the first round", [&] { return tutorials.isTutorialRunning(); }, kPatience));
+    ASSERT_TRUE(await("PanelTutorial"));
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused)) << "the battle waits while the guide speaks";
+    shot("battle");
+    readOn("end it, and watch them");
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial));
+    playToTheEnd();
+    EXPECT_TRUE(combat.isWon());
+    wait(1);
+    shot("won");
+    EXPECT_THAT(playerOf(sandbox()).completedTutorials, ElementsAre(1, 2));
+
+    ASSERT_TRUE(relaunch());
+    wait(3);
+    EXPECT_FALSE(tutorials.isTutorialRunning()) << "a tutorial once completed does not come back";
+    EXPECT_FALSE(isShown("PanelTutorial"));
+    EXPECT_FALSE(isMasking());
+}
+
+TEST_F(TutorialJourney, InABattleOnlyThePlayersOwnFightStartsATutorialAndSkippingLetsTheBattleGo) {
+    playerOf(sandbox()).state<CampaignState>() = {};
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    tutorials.reset(); // As if nothing were complete.
+
+    combat.requestVideoFightLog(1, 0);
+    ASSERT_TRUE(driver().awaitThat("a replay", [&] { return combat.getCombatData() != nullptr; }, kPatience));
+    EXPECT_TRUE(tutorials.triggerTutorial("combat_start_1_1"));
+    wait(0.5f);
+    EXPECT_FALSE(tutorials.isTutorialRunning()) << "a replay starts none";
+    EXPECT_FALSE(MsgboxMgr::getInstance()->hasMsgBoxByType(BoxType::Tutorial)) << "nor queues one";
+    combat.cancelCombat();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    ASSERT_TRUE(ScreenMap::open(1, 1));
+    ASSERT_TRUE(await("MsgBoxMission"));
+    wait(0.5f);
+    press("m_BtnFight");
+    if (isShown("MsgBoxCommon"))
+        press("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the first round", [&] { return tutorials.isTutorialRunning(); }, kPatience));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->hasMsgBoxByType(BoxType::Tutorial)) << "it started at once";
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial));
+
+    tutorials.end(); // As the skip button does.
+    EXPECT_FALSE(tutorials.isTutorialRunning());
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused)) << "the step that resumes it was skipped";
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::HeldByTutorial));
+    EXPECT_THAT(playerOf(sandbox()).completedTutorials, Contains(2));
+    playToTheEnd();
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+    wait(1);
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::Map)) << "the battle's own boxes took their turns";
+}
+
+} // namespace
+} // namespace qf
