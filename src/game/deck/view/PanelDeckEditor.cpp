@@ -15,6 +15,7 @@
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
@@ -293,7 +294,7 @@ void PanelDeckEditor::onDeckEditorResult(const HandlerRoleEvent& event) {
     }
     m_deck.setState(DeckDraft::Changed, false);
     showView();
-    // TODO(tutorial): TutorialMgr::triggerTutorial with "card_saved_#0" filled with the cost limit
+    TutorialMgr::getInstance()->triggerTutorial("card_saved_#0", HandlerRole::getInstance()->getCost());
     platformLog(LogId::DeckSaveAccepted);
     platformLog(LogId::DeckSaved);
 }
