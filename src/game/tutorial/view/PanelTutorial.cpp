@@ -1,11 +1,11 @@
 #include "game/tutorial/view/PanelTutorial.h"
 
 #include "base/Log.h"
-#include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/tutorial/model/TutorialWindowPath.h"
 #include "game/tutorial/view/MaskRect.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/tutorial/view/TargetClick.h"
@@ -36,26 +36,6 @@ constexpr std::string_view kGuideFemale = "guide_avatar_01";
 constexpr std::string_view kGuideMale = "guide_avatar_02";
 constexpr std::string_view kSkipText = "skip_tutorial";
 constexpr std::string_view kSkipCountText = "skip_tutorial (#0)";
-
-/// Walks window ids joined by "." down from the root, child by child. An empty path is the root itself.
-IWindow* walkPath(IWindow* root, std::string_view path) {
-    if (path.empty())
-        return root;
-    for (const std::string& id : StringUtil::splitString(path, ".")) {
-        if (!root)
-            break;
-        root = root->findChildById(id);
-    }
-    return root;
-}
-
-IWindow* walkFrom(std::initializer_list<IWindow*> roots, std::string_view path) {
-    for (IWindow* root : roots) {
-        if (IWindow* found = root ? walkPath(root, path) : nullptr)
-            return found;
-    }
-    return nullptr;
-}
 
 bool isZero(const Vector3& size) {
     return size == Vector3{};
@@ -442,12 +422,9 @@ void PanelTutorial::reset() {
 IWindow* PanelTutorial::getTargetWindow(const Conversation* conversation) {
     if (!conversation)
         return nullptr;
-    UiSystem& ui = *UiSystem::getInstance();
-    IWindow* screen = ui.getCurrentScreen();
-    IWindow* modal = ui.getModalScreen();
     const std::string& path = conversation->controlPath;
     if (conversation->useAbsPos) {
-        IWindow* root = walkFrom({screen, modal}, path);
+        IWindow* root = findTutorialWindowScreenFirst(path);
         if (!root) {
             logError("Can not locate the window path=%s, x=%d, y=%d", path.c_str(),
                      static_cast<int>(conversation->position.x), static_cast<int>(conversation->position.y));
@@ -458,7 +435,7 @@ IWindow* PanelTutorial::getTargetWindow(const Conversation* conversation) {
     }
     if (path.empty())
         return nullptr;
-    IWindow* found = walkFrom({modal, screen}, path);
+    IWindow* found = findTutorialWindowModalFirst(path);
     if (!found)
         logError("Can not locate the window path=%s", path.c_str());
     return found;
