@@ -29,6 +29,8 @@ constexpr int kLich = 3;    // 410: 12
 constexpr int kGriffin = 4; // 511: 15, evolved
 /// At level 8 a deck holds five cards and costs at most 55.
 constexpr int kLevel = 8;
+/// The items of the editor's list that show at first.
+constexpr int kShownChoices = 14;
 
 class DeckJourney : public JourneyTest {
 protected:
@@ -67,7 +69,7 @@ protected:
     }
 
     std::string choiceOf(int64_t cardId) {
-        for (int index = 0; index < 14; ++index) {
+        for (int index = 0; index < kShownChoices; ++index) {
             const std::string path = "m_ScrollCards/ButtonCardHead[" + std::to_string(index) + "]";
             const auto* button = dynamic_cast<IButtonCard*>(driver().find(path));
             if (button && button->getCardData().m_llInsId == cardId)

@@ -95,12 +95,12 @@ DeckTotals PanelDeckView::getTotals() const {
     const auto hero = DeckRules::loadHero(role.getHeroInstIdByIndex(0, m_groupId, m_source), role.getLevel(),
                                           GameDefine::INSTANCE_SRC_ROLE);
     DeckTotals totals = DeckRules::sum(cards, artifacts, hero ? &*hero : nullptr);
-    // The artifacts' cost is read from the player's own deck.
-    totals.artifactCost =
-        DeckRules::sum(
-            {}, DeckRules::loadCards(getIds(true, GameDefine::INSTANCE_SRC_ROLE), m_source, DECK_USAGE::Artifact),
-            nullptr)
-            .artifactCost;
+    // Which artifacts count for the cost is read from the player's own deck.
+    if (m_source != GameDefine::INSTANCE_SRC_ROLE) {
+        const auto own =
+            DeckRules::loadCards(getIds(true, GameDefine::INSTANCE_SRC_ROLE), m_source, DECK_USAGE::Artifact);
+        totals.artifactCost = DeckRules::sum({}, own, nullptr).artifactCost;
+    }
     return totals;
 }
 
