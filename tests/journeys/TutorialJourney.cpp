@@ -3,10 +3,12 @@
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/core/CoordinateUtil.h"
+#include "platform/settings/Cache.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Map.h"
@@ -43,13 +45,16 @@ protected:
 
     /// Reads a dialog step and goes on: the first tap shows the whole text while it is being typed, the next ends
     /// the step. A tip is not typed.
-    void readOn(std::string_view text) {
+    void readOn(std::string_view text, std::string_view shotName = {}) {
         ASSERT_TRUE(await("PanelTutorial"));
         EXPECT_TRUE(expect("PanelTutorial", text));
         const int step = tutorials.getElementIndex();
         press("PanelTutorial");
-        if (tutorials.getElementIndex() == step && tutorials.isTutorialRunning())
+        if (tutorials.getElementIndex() == step && tutorials.isTutorialRunning()) {
+            if (!shotName.empty())
+                shot(shotName);
             press("PanelTutorial");
+        }
         EXPECT_NE(tutorials.getElementIndex(), step);
     }
 
@@ -77,9 +82,8 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     forceOutcome(sandbox(), true);
     arriveAsNewcomer();
     wait(1.2f);
-    shot("welcome");
-    readOn("Welcome to Quillfen");
-    readOn("Where do I begin?");
+    readOn("Welcome to Quillfen", "welcome");
+    readOn("Where do I begin?", "answer");
 
     ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
     shot("map_button");
@@ -99,8 +103,7 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     ASSERT_TRUE(await("MsgBoxMission"));
 
     wait(1);
-    shot("fight_bubble");
-    readOn("Bandits hold the ford");
+    readOn("Bandits hold the ford", "fight_bubble");
     ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
     shot("fight_button");
     press("m_BtnFight");
@@ -108,8 +111,7 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     ASSERT_TRUE(driver().awaitThat("the first round", [&] { return tutorials.isTutorialRunning(); }, kPatience));
     ASSERT_TRUE(await("PanelTutorial"));
     EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused)) << "the battle waits while the guide speaks";
-    shot("battle");
-    readOn("end it, and watch them");
+    readOn("end it, and watch them", "battle");
     EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial));
     playToTheEnd();
     EXPECT_TRUE(combat.isWon());
@@ -159,6 +161,33 @@ TEST_F(TutorialJourney, InABattleOnlyThePlayersOwnFightStartsATutorialAndSkippin
     wait(1);
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::Map)) << "the battle's own boxes took their turns";
+}
+
+TEST_F(TutorialJourney, KeepsThePlayersOwnCopyOfWhatIsComplete) {
+    ASSERT_TRUE(launch());
+    const auto isComplete = [&](int id) {
+        TutorialMgr::TUTORIAL_ITEM_tag item;
+        return tutorials.getTutorial(id, item) && item.complete;
+    };
+    const std::string key = formatText(TutorialMgr::kCompleteListKey, HandlerRole::getInstance()->getPlayerId());
+    ASSERT_TRUE(tutorials.saveCompleteListToCache());
+    const std::optional<Bytes> stored = Cache::getData(key);
+    EXPECT_EQ(stored, (Bytes{2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0}))
+        << "the count, then the ids in the order of the names";
+
+    tutorials.reset();
+    EXPECT_TRUE(tutorials.loadCompleteListFromCache());
+    EXPECT_TRUE(isComplete(1) && isComplete(2));
+
+    tutorials.reset();
+    Cache::setData(key, Bytes{1, 0, 0, 0});
+    EXPECT_FALSE(tutorials.loadCompleteListFromCache()) << "too short";
+    Cache::setData(key, Bytes{0, 0, 0, 0, 1, 0, 0, 0});
+    EXPECT_TRUE(tutorials.loadCompleteListFromCache());
+    Cache::setData(key, Bytes{9, 0, 0, 0, 2, 0, 0, 0});
+    EXPECT_TRUE(tutorials.loadCompleteListFromCache()) << "a count beyond the ids reads what is there";
+    EXPECT_FALSE(isComplete(1));
+    EXPECT_TRUE(isComplete(2));
 }
 
 } // namespace

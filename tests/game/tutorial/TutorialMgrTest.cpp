@@ -46,6 +46,7 @@ constexpr char kList[] = R"(<TutorialList>
     <Tutorial name="stuck" id="14"/>
     <Tutorial name="astray" id="15"/>
     <Tutorial name="talk" id="17"/>
+    <Tutorial name="hands" id="18"/>
     <Other name="ignored" id="16"/>
 </TutorialList>)";
 
@@ -81,6 +82,11 @@ protected:
 
         files.add("tutorial/talk.tur", script("talk", 17, R"(<TutorialElementConversation conv="TUTORIAL_WELCOME"/>
                                                            <TutorialElementCtrl control_path="b" visible="0"/>)"));
+
+        files.add("tutorial/hands.tur", script("hands", 18, R"(<TutorialElementMask control_path="a" arrow_type="1"/>
+                                                             <TutorialElementMask control_path="a" arrow_type="2"/>
+                                                             <TutorialElementMask control_path="a" arrow_type="3"/>
+                                                             <TutorialElementMask control_path="a" arrow_type="4"/>)"));
 
         a = load<Button>(R"(<Button id="a" x="100" y="100" width="160" height="52" text="A"/>)");
         b = load<Button>(R"(<Button id="b" x="500" y="100" width="160" height="52" text="B"/>)");
@@ -365,6 +371,23 @@ TEST_F(TutorialMgrTest, ARestartForgetsWhatWasCompleteAndWhatPlays) {
     EXPECT_FALSE(isComplete(3));
     EXPECT_FALSE(tutorials.saveCompleteListToCache()) << "there is no player to keep it for";
     EXPECT_FALSE(tutorials.loadCompleteListFromCache());
+}
+
+TEST_F(TutorialMgrTest, EachArrowTurnsTheHandTowardsTheHole) {
+    a->setPosition({400, 280, 0});
+    tutorials.triggerTutorial("hands");
+    const char* arrows[] = {"up", "down", "left", "right"};
+    for (const char* arrow : arrows) {
+        SCOPED_TRACE(arrow);
+        driver.wait(0.5f);
+        const auto* step = dynamic_cast<const TutorialElementMask*>(
+            tutorials.getCurrentTutorial()->getElementFromIndex(tutorials.getElementIndex() - 1));
+        ASSERT_TRUE(step && step->getHand());
+        EXPECT_TRUE(step->getHand()->isVisible());
+        shot(arrow);
+        EXPECT_TRUE(driver.tap("a"));
+    }
+    EXPECT_TRUE(isComplete(18));
 }
 
 TEST(TutorialElementMask, PutsTheHandBesideTheHole) {
