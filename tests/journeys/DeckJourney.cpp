@@ -263,12 +263,30 @@ TEST_F(DeckJourney, LeavingTheEditorAsksOnlyAfterAChange) {
     awaitGone("MsgBoxCommon");
     EXPECT_TRUE(editor().isVisible());
 
+    // Discarding forgets the changes.
     tap("m_TitleBar/m_BtnReturn");
     tap("MsgBoxCommon/m_BtnNo");
     await("m_PanelDeckView");
     EXPECT_EQ(textOf("m_PanelDeckView/m_PanelCost/m_LblCost"), "45/55");
     edit();
     EXPECT_THAT(editor().getDeck().getCards(), ElementsAre(kDragon, kPhoenix, kLich));
+
+    // A card's own box takes it out of the deck; that of a card outside it offers no such thing.
+    tap("m_PanelHead0/m_BtnHead");
+    await("MsgBoxCardView");
+    wait(0.5f);
+    tap("MsgBoxCardView/m_BtnUnload");
+    awaitGone("MsgBoxCardView");
+    wait(0.1f);
+    EXPECT_THAT(editor().getDeck().getCards(), ElementsAre(kPhoenix, kLich));
+    EXPECT_EQ(textOf("m_PanelDeckEditor/m_PanelCost/m_LblCost"), "27/55");
+    const std::string griffin = choiceOf(kGriffin);
+    tap(griffin.substr(0, griffin.rfind('/')));
+    await("MsgBoxCardView");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCardView/m_BtnUnload"));
+    back();
+    awaitGone("MsgBoxCardView");
     EXPECT_EQ(numSent<MsgSerOptCardGroupRequest>(), 0U);
 }
 
