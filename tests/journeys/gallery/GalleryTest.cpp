@@ -14,6 +14,8 @@ namespace {
 
 /// Long enough for a window's entrance to be over.
 constexpr float kSettleSeconds = 1;
+/// The entries are dealt out to this many tests, which CTest runs side by side.
+constexpr int kShards = 4;
 
 void addScreens(Gallery& gallery) {
     const ScreenMgr& screens = *ScreenMgr::getInstance();
@@ -39,7 +41,7 @@ void addBoxes(Gallery& gallery) {
     }
 }
 
-class GalleryTest : public JourneyTest {
+class GalleryTest : public JourneyTest, public testing::WithParamInterface<int> {
 protected:
     void closeEverything(ScreenId home) {
         HandlerCombat::getInstance()->cancelCombat();
@@ -50,8 +52,8 @@ protected:
     }
 };
 
-/// QUILLFEN_GALLERY='ScreenDeck*' picks entries by name.
-TEST_F(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
+/// QUILLFEN_GALLERY='ScreenDeck*' picks entries by name; each shard shows every kShards-th of them.
+TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
     needsPixels = true;
     ASSERT_TRUE(launch());
     const ScreenId home = ScreenMgr::getInstance()->getCurScreenId();
@@ -63,8 +65,9 @@ TEST_F(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
 
     const char* pattern = std::getenv("QUILLFEN_GALLERY");
     int shown = 0;
+    int index = 0;
     for (const auto& [name, open] : gallery.getEntries()) {
-        if (pattern && fnmatch(pattern, name.c_str(), 0) != 0)
+        if (index++ % kShards != GetParam() || (pattern && fnmatch(pattern, name.c_str(), 0) != 0))
             continue;
         SCOPED_TRACE(name);
         open(*this);
@@ -73,8 +76,11 @@ TEST_F(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         closeEverything(home);
         ++shown;
     }
-    EXPECT_GT(shown, 0);
+    if (!pattern)
+        EXPECT_GT(shown, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, GalleryTest, testing::Range(0, kShards));
 
 } // namespace
 
