@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,16 @@ inline std::vector<std::string_view> splitInput(const uint8_t* data, size_t size
     }
     result.push_back(rest);
     return result;
+}
+
+/// The value of the first attribute of that name in an XML text, found without parsing it.
+inline std::string firstAttribute(std::string_view text, std::string_view name) {
+    const std::string mark = std::string(name) + "=\"";
+    const size_t start = text.find(mark);
+    if (start == std::string_view::npos)
+        return "";
+    const std::string_view rest = text.substr(start + mark.size());
+    return std::string(rest.substr(0, rest.find('"')));
 }
 
 } // namespace qf

@@ -5,20 +5,6 @@
 
 using namespace qf;
 
-namespace {
-
-/// The first id in a list, which a window then wears.
-std::string firstId(std::string_view list) {
-    constexpr std::string_view kMark = "id=\"";
-    const size_t start = list.find(kMark);
-    if (start == std::string_view::npos)
-        return "";
-    const std::string_view rest = list.substr(start + kMark.size());
-    return std::string(rest.substr(0, rest.find('"')));
-}
-
-} // namespace
-
 /// The four style lists (see splitInput): images and pieces, bitmap, nine-grid and colour styles.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto* const stubbed = new StubbedUi;
@@ -32,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string_view list : {lists[1], lists[2]}) {
         auto* panel = stubbed->screen->createChild<Panel>();
         panel->setSize(50, 7, 0);
-        panel->setBgStyle(firstId(list));
+        panel->setBgStyle(firstAttribute(list, "id"));
     }
     stubbed->runFrame();
 

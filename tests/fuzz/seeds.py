@@ -64,6 +64,12 @@ def rich_text(content):
             yield text.encode()
 
 
+def tutorials(content):
+    for script in files(content, "tutorial/*.tur"):
+        listed = b'<TutorialList><Tutorial name="%s" id="1"/></TutorialList>' % script.stem.encode()
+        yield listed + FILE_BREAK + script.read_bytes()
+
+
 KINDS = {
     "Actions": actions,
     "Animations": animations,
@@ -75,6 +81,7 @@ KINDS = {
     "RichText": rich_text,
     "Styles": styles,
     "Tables": tables,
+    "Tutorials": tutorials,
 }
 
 
