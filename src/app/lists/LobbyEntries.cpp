@@ -138,7 +138,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::OreEnter, .function = Mine, .isOffered = whileOn(Feature::Ore)},
         {.place = Portals, .id = "m_BtnMagicBook", .labelKey = "LOBBY_MAGIC_BOOK", .icon = "icon_book",
          .screen = ScreenId::MagicBook, .function = MagicBook, .isOffered = whileOn(Feature::MagicBook)},
-        // TODO(pvp_gods): `open` sends the three requests; the answer leads to the screen
+        // TODO(gods): `open` sends the three requests; the answer leads to the screen
         {.place = Portals, .id = "m_BtnPvpGods", .labelKey = "LOBBY_GOD_RUINS", .icon = "icon_orb",
          .screen = ScreenId::PvpGodsMain, .function = GodRuins, .isOffered = whileOn(Feature::PvpGods)},
 

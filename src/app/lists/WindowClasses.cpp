@@ -181,13 +181,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
     // TODO(dungeon): PanelParserTemplate<PanelResultDungeon>
-    // TODO(legion_copy): PanelParserTemplate<PanelResultLegionCopy>
+    // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
     // TODO(legion): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
     reader.addParser<PanelParserTemplate<PanelResultNormal>>();
-    // TODO(super_pvp): PanelParserTemplate<PanelResultSuperPvp>
+    // TODO(pvp): PanelParserTemplate<PanelResultSuperPvp>
     reader.addParser<PictureParserTemplate<PictureCardSlot>>();
     reader.addParser<RichLabelParserTemplate<RichLabelFloating>>();
 

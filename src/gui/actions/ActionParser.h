@@ -15,8 +15,11 @@ public:
 
     /// Registers the built-in elements.
     bool initialize(std::string_view folder);
-    /// The files that have been read stay.
-    void terminate() { freeParsers(); }
+    /// Forgets the files read too: a later start may find them changed, by a download or another content folder.
+    void terminate() {
+        freeParsers();
+        freeXmlDocCache();
+    }
     void freeParsers() { m_parsers.clear(); }
     void freeXmlDocCache();
 

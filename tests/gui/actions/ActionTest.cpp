@@ -222,6 +222,15 @@ TEST_F(Actions, ABadFileIsTriedAgain) {
     EXPECT_TRUE(act::load(window, "bad"));
 }
 
+TEST_F(Actions, ANewStartReadsTheFilesAgain) {
+    disk.add("actions/fx/once.act", "<ActionDelay/>");
+    EXPECT_TRUE(act::load(window, "fx/once"));
+    files.terminate();
+    ASSERT_TRUE(files.initialize("actions"));
+    EXPECT_TRUE(act::load(window, "fx/once"));
+    EXPECT_EQ(disk.readCount("actions/fx/once.act"), 2);
+}
+
 TEST_F(Actions, AChangeOfScreensLastsAsLongAsItsAction) {
     disk.add("actions/fade.act", R"(<ActionAlphaTo to="1" duration="1"/>)");
     Screen next;

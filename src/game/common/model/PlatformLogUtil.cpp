@@ -9,6 +9,8 @@ namespace {
 
 /// The scripted battles are the first stage of the first map's first two areas, fought as one of these types.
 constexpr int32_t kScriptedTypes[] = {0, 7};
+constexpr int32_t kScriptedMap = 1, kScriptedStage = 1;
+constexpr int32_t kFirstBattleArea = 1, kSecondBattleArea = 2;
 constexpr int32_t kSecondBattleEarlyRound = 4;
 constexpr int32_t kSecondBattleLateRound = 6;
 
@@ -71,9 +73,9 @@ PlatformLogUtil::Step PlatformLogUtil::logCombatResultClose(const Battle& battle
 
 PlatformLogUtil::Step PlatformLogUtil::logScripted(const Battle& battle, Step inFirst, Step inSecond) {
     const bool isScriptedType = battle.type == kScriptedTypes[0] || battle.type == kScriptedTypes[1];
-    if (!isScriptedType || battle.map != 1 || battle.stage != 1)
+    if (!isScriptedType || battle.map != kScriptedMap || battle.stage != kScriptedStage)
         return {};
-    const Step step = battle.area == 1 ? inFirst : battle.area == 2 ? inSecond : Step();
+    const Step step = battle.area == kFirstBattleArea ? inFirst : battle.area == kSecondBattleArea ? inSecond : Step();
     if (step)
         platformLog(*step, true);
     return step;

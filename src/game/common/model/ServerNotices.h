@@ -15,7 +15,7 @@ struct ServerNotices {
     // TODO(achievement): fill with HandlerAchievement::requestAchieveList
     std::function<void()> onAchievementAlreadyClaimed = [] {};
     /// Whether the player has entered that guild dungeon, and is on its screen or in one of its fights.
-    // TODO(legion_copy): fill
+    // TODO(legioncopy): fill
     std::function<bool(int dungeon)> isInGuildDungeon = [](int) { return false; };
 
     void show(const MsgUINotify& message) const;

@@ -31,7 +31,7 @@ void MsgBoxSelectPvpGodsCard::resetUi(const TS_PVP_GODS_CARD_Tag& card) {
 }
 
 void MsgBoxSelectPvpGodsCard::onBtnBuy() {
-    // TODO(pvp_gods): HandlerPvpGods::requestSetResourceCardInfo(m_slot, m_card.defId)
+    // TODO(gods): HandlerPvpGods::requestSetResourceCardInfo(m_slot, m_card.defId)
     closeModal();
 }
 
