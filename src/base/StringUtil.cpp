@@ -238,7 +238,8 @@ std::optional<Bytes> uncompressData(ByteView block) {
 
     Bytes bytes(length);
     uLongf inflatedSize = length;
-    if (uncompress(bytes.data(), &inflatedSize, stream.data(), stream.size()) != Z_OK)
+    // A stream that ends early would leave zeros where the text should be.
+    if (uncompress(bytes.data(), &inflatedSize, stream.data(), stream.size()) != Z_OK || inflatedSize != length)
         return std::nullopt;
     return bytes;
 }

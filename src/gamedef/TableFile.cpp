@@ -21,14 +21,26 @@ bool parse(google::protobuf::Message& table, const std::string& bytes) {
 
 } // namespace
 
-bool readTableFile(google::protobuf::Message& table, std::string_view path) {
+bool readTableFile(google::protobuf::Message& table, std::string_view path, const TableFileLog& log) {
     std::string bytes;
     const bool isRead = IFileUtil::getInstance()->readFileIntoString(bytes, path);
     if (isRead && parse(table, bytes))
         return true;
-    logError(isRead ? "parse file %s failed" : "read file %s failed", StringUtil::getFileNameWithExt(path).c_str());
+    if (const char* line = isRead ? log.parseFailed : log.readFailed) {
+        if (!isRead && log.readFailedIsDebug)
+            logDebug("%s", line);
+        else
+            logError("%s", line);
+    }
     table.Clear();
     return false;
+}
+
+bool readTableFile(google::protobuf::Message& table, std::string_view path) {
+    const std::string name = StringUtil::getFileNameWithExt(path);
+    const std::string readFailed = "read file " + name + " failed";
+    const std::string parseFailed = "parse file " + name + " failed";
+    return readTableFile(table, path, {.readFailed = readFailed.c_str(), .parseFailed = parseFailed.c_str()});
 }
 
 } // namespace qf

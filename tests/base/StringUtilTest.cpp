@@ -87,7 +87,7 @@ TEST(StringUtil, ACompressedBlockIsALengthAndAZlibStream) {
 
 TEST(StringUtil, ABlockThatLiesAboutItsLengthIsRefused) {
     const Bytes sound = compressData(asBytes("abc")).value();
-    for (const uint32_t length : {0u, 2u, 1'000'000u, UINT32_MAX}) {
+    for (const uint32_t length : {0u, 2u, 4u, 1'000'000u, UINT32_MAX}) {
         Bytes block = sound;
         std::memcpy(block.data(), &length, sizeof length);
         EXPECT_FALSE(uncompressData(block)) << length;

@@ -51,5 +51,17 @@ TEST(TableFile, AFailureLeavesNoRows) {
     }
 }
 
+TEST(TableFile, ATableMayNameItsFailuresItself) {
+    MemoryFiles files;
+    GameDef::AffectionMsgTable table;
+    const TableFileLog quiet{.readFailed = "no cards", .readFailedIsDebug = true};
+    EXPECT_FALSE(readTableFile(table, kPath, quiet));
+
+    files.add(kPath, "\x0a\x09\x08"s);
+    EXPECT_FALSE(readTableFile(table, kPath, quiet));
+    const ExpectedError damaged("parse file Own.xml failed");
+    EXPECT_FALSE(readTableFile(table, kPath, {.parseFailed = "parse file Own.xml failed"}));
+}
+
 } // namespace
 } // namespace qf

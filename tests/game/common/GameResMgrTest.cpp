@@ -84,6 +84,15 @@ TEST_F(GameResMgrTest, ReadsTheOpponentsAndStopsAtTheFirstBadFile) {
     FileSet common;
     resources.collectCombatCommonRes(common);
     EXPECT_THAT(common, ElementsAre("a"));
+
+    // A damaged index stops the manager before its lists, and leaves it without levels.
+    resources.terminate();
+    content.add("configs/MapLoadingIndex.proto", "\x0a\x09\x08");
+    const ExpectedError index("parse file configs/MapLoadingIndex.proto failed");
+    const int packageReads = content.readCount("local_package.xml");
+    EXPECT_FALSE(resources.initialize());
+    EXPECT_EQ(content.readCount("local_package.xml"), packageReads);
+    EXPECT_EQ(resources.getMapPoint(1, 1, 1), nullptr);
 }
 
 TEST_F(GameResMgrTest, FetchesWhatIsNearestFirstAndSparesAMeteredConnection) {

@@ -2,6 +2,7 @@
 #include "game/common/model/ConfigHelp.h"
 #include "game/common/model/DropSourceConfig.h"
 #include "game/common/model/FilterCharConfig.h"
+#include "game/common/model/RandomTips.h"
 #include "game/common/model/StringConfig.h"
 #include "platform/edition/Config.h"
 #include "tests/support/LogGuard.h"
@@ -9,6 +10,8 @@
 #include "tests/support/TestCatalog.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace qf {
 namespace {
@@ -35,6 +38,33 @@ TEST(TextTables, TranslateOnlyWhatTheyList) {
     const ExpectedError summary("parse Strings.xml failed");
     const ToleratedError details("Strings.xml");
     EXPECT_FALSE(StringConfig().initialize());
+}
+
+TEST(TextTables, TipsAreTranslatedOnceAndDrawnFromTheFirstTwentySeven) {
+    const TestCatalog catalog{{"RANDOM_TIPS_3", "Fire beats ice"}, {"RANDOM_TIPS_9", "Rest your heroes"}};
+    std::string tips = "<r>";
+    for (int i = 0; i <= 27; ++i)
+        tips += "<string key=\"RANDOM_TIPS_" + std::to_string(i) + "\">ignored</string>";
+    tips += R"(<other key="RANDOM_TIPS_30"/><string key="RANDOM_TIPS_3"/></r>)";
+    MemoryFiles files{{"configs/RandomTips.xml", tips}};
+    RandomTips& random = *RandomTips::getInstance();
+    ASSERT_TRUE(random.initialize());
+    EXPECT_EQ(random.getStringByKey("RANDOM_TIPS_3"), "Fire beats ice");
+    EXPECT_EQ(random.getStringByKey("RANDOM_TIPS_30"), "RANDOM_TIPS_30");
+
+    std::set<std::string> drawn;
+    for (int i = 0; i < 2000; ++i)
+        drawn.insert(random.getRadomTip());
+    EXPECT_EQ(drawn.size(), 27U);
+    EXPECT_FALSE(drawn.contains("RANDOM_TIPS_27"));
+    EXPECT_TRUE(drawn.contains("RANDOM_TIPS_0") && drawn.contains("Rest your heroes"));
+
+    // A broken file costs the loading screen its hints, and nothing more.
+    for (const char* broken : {"", "<r><string key=\"RANDOM_TIPS_1\"></r>"}) {
+        files.add("configs/RandomTips.xml", broken);
+        EXPECT_FALSE(random.initialize());
+        EXPECT_EQ(random.getStringByKey("RANDOM_TIPS_3"), "RANDOM_TIPS_3");
+    }
 }
 
 TEST(TextTables, ParsesListsOfDropSources) {

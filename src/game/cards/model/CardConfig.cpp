@@ -84,7 +84,7 @@ bool CardConfig::initialize() {
     supplyNames(DECK_USAGE::Artifact, {Artifact, ArtifactPiece}, ServerTextNames::Kind::Artifact);
 
     const bool isLoaded =
-        readCardTypes() && readCardDefs() && readCardSources() && readArtifactTypes() && readArtifactDefs();
+        readCardTypes() && readCardDefConfig() && readCardSources() && readArtifactTypes() && readArtifactDefs();
     m_cards.indexDefs();
     m_artifacts.indexDefs();
     return isLoaded;
@@ -110,9 +110,11 @@ bool CardConfig::readCardTypes() {
     return bool(table);
 }
 
-bool CardConfig::readCardDefs() {
+bool CardConfig::readCardDefConfig() {
     GameDef::CardDefMsgTable table;
-    if (!readTableFile(table, "configs/CardDef.xml.proto"))
+    if (!readTableFile(
+            table, "configs/CardDef.xml.proto",
+            {.readFailed = "the card definitions CardDef.xml.proto did not load", .readFailedIsDebug = true}))
         return false;
     for (const GameDef::CardDefMsg& row : table.item()) {
         m_cards.defs.try_emplace(row.id(), CARD_DEF_tag{.id = row.id(),

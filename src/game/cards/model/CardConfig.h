@@ -109,7 +109,7 @@ private:
     const Catalog& catalogOf(DECK_USAGE usage) const { return usage == DECK_USAGE::Card ? m_cards : m_artifacts; }
 
     bool readCardTypes();
-    bool readCardDefs();
+    bool readCardDefConfig();
     bool readCardSources();
     bool readArtifactTypes();
     bool readArtifactDefs();

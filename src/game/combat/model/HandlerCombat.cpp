@@ -14,6 +14,9 @@
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Friends.h"
+#include "protocol/messages/Maze.h"
+#include "protocol/messages/SkyGate.h"
 #include "protocol/messages/System.h"
 #include "protocol/messages/Tournament.h"
 #include "timeline/RootTimeLine.h"
@@ -174,6 +177,25 @@ bool HandlerCombat::requestVideoFightLog(int64_t logId, int64_t time) {
     MsgSeeVidieo request;
     request.logId = logId;
     request.time = time;
+    return requestFight(request);
+}
+
+bool HandlerCombat::requestMazeFight(bool withRival) {
+    MsgMazeFightReq request;
+    request.target = withRival ? MsgMazeFightReq::Target::Rival : MsgMazeFightReq::Target::Monster;
+    return requestFight(request);
+}
+
+bool HandlerCombat::requestFriendFight(int64_t friendId) {
+    MsgFightWithFriendReq request;
+    request.playerId = friendId;
+    return requestFight(request);
+}
+
+bool HandlerCombat::requestSkygateFightLog(int32_t key, int32_t index) {
+    MsgReqZetaTauriFightLog request;
+    request.key = key;
+    request.index = index;
     return requestFight(request);
 }
 

@@ -84,6 +84,11 @@ public:
     bool requestCustomCombat(int32_t combatId);
     bool requestFightLog(int32_t key, int32_t index);
     bool requestVideoFightLog(int64_t logId, int64_t time);
+    /// The maze's monster, or the rival that it has matched.
+    bool requestMazeFight(bool withRival);
+    bool requestFriendFight(int64_t friendId);
+    /// A fight of the sky gate's log, by its key and its place in the list.
+    bool requestSkygateFightLog(int32_t key, int32_t index);
     bool startTestComat(const std::string& fileName);
 
     /// A fight of several battles. Plays the first script; `continueSuperFight` plays each of the others.

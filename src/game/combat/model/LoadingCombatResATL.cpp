@@ -22,7 +22,7 @@ LoadingCombatResATL::LoadingCombatResATL(const CombatData& data) : IProgressATL(
 void LoadingCombatResATL::onStart() {
     m_download = addSubTimeLine(ProgressBatchDownload::createATL(
         {.files = m_files, .priority = LOADER_PRIORITY::High, .numSlots = kNumDownloadSlots}, "CombatATL:Download"));
-    m_leastTime = addSubTimeLine(SimpleProgressATL::createATL({kLeastSeconds}, "CombatATL:SimpleProgress"));
+    m_leastTime = addSubTimeLine(SimpleProgressATL::createATL({kLeastSeconds}, "LoadingCombatResATL:SimpleProgress"));
 }
 
 float LoadingCombatResATL::getProgress() const {

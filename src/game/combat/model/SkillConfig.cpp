@@ -40,7 +40,9 @@ bool SkillConfig::initAffectionConfig(std::map<int, int>& actionIds) {
 bool SkillConfig::initReactorDefConfig() {
     std::map<int, int> actionIds;
     GameDef::ReactorDefMsgTable table;
-    if (!initAffectionConfig(actionIds) || !readTableFile(table, "configs/ReactorDef.xml.proto"))
+    if (!initAffectionConfig(actionIds) || !readTableFile(table, "configs/ReactorDef.xml.proto",
+                                                          {.readFailed = "read file ReactorDef.xml failed",
+                                                           .parseFailed = "parse file ReactorDef.xml failed"}))
         return false;
     for (const GameDef::ReactorDefMsg& row : table.item()) {
         SKILL_DEF_tag def{

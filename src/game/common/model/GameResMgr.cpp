@@ -4,7 +4,7 @@
 #include "base/Log.h"
 #include "base/XmlUtil.h"
 #include "game/common/model/BackGroundDownloadATL.h"
-#include "gamedef/GameDefs.pb.h"
+#include "gamedef/TableFile.h"
 #include "timeline/RootTimeLine.h"
 
 #include <tinyxml.h>
@@ -80,14 +80,11 @@ void GameResMgr::terminate() {
 // Files
 
 bool GameResMgr::readMapResConfig() {
-    std::string bytes;
-    if (!readFile(bytes, kMapIndexFile))
-        return false;
     GameDef::MapLoadIndexTable table;
-    if (!table.ParsePartialFromString(bytes) || !table.IsInitialized()) {
-        logError("parse file %s failed", kMapIndexFile);
+    if (!readTableFile(table, kMapIndexFile,
+                       {.readFailed = "read file configs/MapLoadingIndex.proto failed",
+                        .parseFailed = "parse file configs/MapLoadingIndex.proto failed"}))
         return false;
-    }
     for (const GameDef::MapLoadIndex& row : table.item())
         m_queue.addMapPoint(toMapPoint(row));
     return true;

@@ -5,12 +5,16 @@
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "base/XmlTable.h"
+#include "base/XmlUtil.h"
 #include "base/math/UiMath.h"
+
+#include <tinyxml.h>
 
 namespace qf {
 namespace {
 
 constexpr int kTipCount = 27;
+constexpr const char* kTipsFile = "configs/RandomTips.xml";
 
 } // namespace
 
@@ -21,12 +25,23 @@ RandomTips* RandomTips::getInstance() {
 
 bool RandomTips::initialize() {
     m_tips.clear();
-    const XmlTable table("configs/RandomTips.xml", XmlTable::Presence::Optional);
-    if (!table) {
+    return parseRandomTips();
+}
+
+bool RandomTips::parseRandomTips() {
+    // The tips are a nicety: a missing or broken file costs the loading screen its hints, nothing more.
+    std::string contents;
+    if (!IFileUtil::getInstance()->readFileIntoString(contents, kTipsFile)) {
         logDebug("read RandomTips.xml failed");
         return false;
     }
-    for (const XmlRow& row : table.rows("string")) {
+    TiXmlDocument document;
+    const XmlRow root(XmlUtil::parseQuietly(document, contents));
+    if (!root) {
+        logDebug("parse RandomTips.xml failed");
+        return false;
+    }
+    for (const XmlRow& row : root.rows("string")) {
         const std::string key = row.attribute("key").toString();
         m_tips.try_emplace(key, tr(key));
     }

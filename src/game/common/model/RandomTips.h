@@ -18,6 +18,8 @@ public:
     std::string getRadomTip() const;
 
 private:
+    bool parseRandomTips();
+
     std::map<std::string, std::string, std::less<>> m_tips;
 };
 

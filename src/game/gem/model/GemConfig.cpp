@@ -41,7 +41,7 @@ bool GemConfig::initialize() {
                                        {.name = [](int defId) { return nameOf(defId).value_or(""); }});
     RewardFaces::getInstance()->supply({ERewardItemType::Gem, ERewardItemType::GemPiece}, faceOf);
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Gem, nameOf);
-    return readTypes() && readDefs();
+    return readTypes() && readGemDefConfig();
 }
 
 bool GemConfig::readTypes() {
@@ -67,9 +67,10 @@ bool GemConfig::readTypes() {
     return bool(table);
 }
 
-bool GemConfig::readDefs() {
+bool GemConfig::readGemDefConfig() {
     GameDef::GemDefMsgTable table;
-    if (!readTableFile(table, "configs/GemDef.xml.proto"))
+    if (!readTableFile(table, "configs/GemDef.xml.proto",
+                       {.readFailed = "the gem definitions GemDef.xml.proto did not load", .readFailedIsDebug = true}))
         return false;
     for (const GameDef::GemDefMsg& row : table.item()) {
         const GemType* type = getGemType(row.type());
@@ -88,10 +89,10 @@ bool GemConfig::readDefs() {
             .clientparam0 = row.clientparam0(),
             .clientparam1 = row.clientparam1(),
         };
+        // Both indexes keep the first row of a key in the file.
+        m_defIdsByTypeAndLevel.try_emplace({def.type, def.Lvl}, def.id);
         m_defs.try_emplace(row.id(), std::move(def));
     }
-    for (const auto& [id, def] : m_defs)
-        m_defIdsByTypeAndLevel.try_emplace({def.type, def.Lvl}, id);
     return true;
 }
 

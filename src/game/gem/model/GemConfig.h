@@ -70,7 +70,7 @@ public:
 
 private:
     bool readTypes();
-    bool readDefs();
+    bool readGemDefConfig();
 
     std::map<int, GemType> m_types;
     std::map<int, GemDef> m_defs;

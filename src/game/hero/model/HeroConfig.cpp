@@ -47,8 +47,8 @@ void supplyNames() {
 bool HeroConfig::initialize() {
     supplyNames();
     readAwakenings();
-    return readTypes() && readDefs() && readTalentTypes() && readTalentPools() && readEvolutionCosts() &&
-           readBaptizeLevels();
+    return readHeroTypeConfig() && readHeroDefConfig() && readTalentTypes() && readTalentPools() &&
+           readEvolutionCosts() && readBaptizeLevels();
 }
 
 void HeroConfig::readAwakenings() {
@@ -62,9 +62,11 @@ void HeroConfig::readAwakenings() {
     }
 }
 
-bool HeroConfig::readTypes() {
+bool HeroConfig::readHeroTypeConfig() {
     GameDef::HeroCardTypeMsgTable table;
-    if (!readTableFile(table, "configs/HeroCardType.xml.proto"))
+    if (!readTableFile(
+            table, "configs/HeroCardType.xml.proto",
+            {.readFailed = "read HeroCardType.xml.proto failed", .parseFailed = "parse HeroCardType.xml.proto failed"}))
         return false;
     for (const GameDef::HeroCardTypeMsg& row : table.item()) {
         HERO_TYPE_tag type{
@@ -86,7 +88,7 @@ bool HeroConfig::readTypes() {
     return true;
 }
 
-bool HeroConfig::readDefs() {
+bool HeroConfig::readHeroDefConfig() {
     GameDef::HeroCardDefMsgTable table;
     if (!readTableFile(table, "configs/HeroCardDef.xml.proto"))
         return false;
@@ -107,10 +109,9 @@ bool HeroConfig::readDefs() {
             .sp2 = row.sp2(),
             .towerAddition = row.toweraddition(),
         };
+        m_defIdsByTypeAndLevel.try_emplace({def.typeId, def.iLvl}, def.id);
         m_defs.try_emplace(row.id(), std::move(def));
     }
-    for (const auto& [id, def] : m_defs)
-        m_defIdsByTypeAndLevel.try_emplace({def.typeId, def.iLvl}, id);
     return true;
 }
 

@@ -119,8 +119,8 @@ public:
 
 private:
     void readAwakenings();
-    bool readTypes();
-    bool readDefs();
+    bool readHeroTypeConfig();
+    bool readHeroDefConfig();
     bool readTalentTypes();
     bool readTalentPools();
     bool readEvolutionCosts();
