@@ -76,7 +76,18 @@
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 
+#include <concepts>
+
 namespace qf {
+namespace {
+
+// Card and hero buttons read their attributes as any button does; their families insist only on the base.
+template <std::derived_from<IButtonCard> Card>
+using IButtonCardParserTemplate = ButtonParserTemplate<Card>;
+template <std::derived_from<IButtonHero> Hero>
+using IButtonHeroParserTemplate = ButtonParserTemplate<Hero>;
+
+} // namespace
 
 void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<MoneyButton>>();
@@ -129,16 +140,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<RichLabelParserTemplate<LabelHelpTitle>>();
     reader.addParser<PanelParserTemplate<MsgBoxBuyPiece>>();
 
-    reader.addParser<ButtonParserTemplate<ButtonCard>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardHeadEx>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardHeadGemEquipedInfo>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardHeadInfo>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardHeadMaterial>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardHeadPiece>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardHeadPieceEx>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardHeadRobInfo>>();
-    reader.addParser<ButtonParserTemplate<ButtonCardLS>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCard>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardHead>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardHeadEx>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardHeadGemEquipedInfo>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardHeadInfo>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardHeadMaterial>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardHeadPiece>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardHeadPieceEx>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardHeadRobInfo>>();
+    reader.addParser<IButtonCardParserTemplate<ButtonCardLS>>();
     reader.addParser<ButtonParserTemplate<IButtonCard>>();
     reader.addParser<PictureMaskParserTemplate<PictureCard>>();
     reader.addParser<PanelParserTemplate<PanelCardFrom>>();
@@ -242,13 +253,13 @@ void addWindowClasses(UiParser& reader) {
     // TODO(gods): PanelParserTemplate<PanelSelectCardItem>
     // TODO(gods): PanelParserTemplate<PanelSelectHeroItem>
 
-    reader.addParser<ButtonParserTemplate<ButtonHero>>();
-    reader.addParser<ButtonParserTemplate<ButtonHeroHead>>();
-    reader.addParser<ButtonParserTemplate<ButtonHeroHeadEx>>();
-    reader.addParser<ButtonParserTemplate<ButtonHeroHeadGemEquipedInfo>>();
-    reader.addParser<ButtonParserTemplate<ButtonHeroHeadPiece>>();
-    reader.addParser<ButtonParserTemplate<ButtonHeroHeadPieceEx>>();
-    reader.addParser<ButtonParserTemplate<ButtonHeroLoadingHead>>();
+    reader.addParser<IButtonHeroParserTemplate<ButtonHero>>();
+    reader.addParser<IButtonHeroParserTemplate<ButtonHeroHead>>();
+    reader.addParser<IButtonHeroParserTemplate<ButtonHeroHeadEx>>();
+    reader.addParser<IButtonHeroParserTemplate<ButtonHeroHeadGemEquipedInfo>>();
+    reader.addParser<IButtonHeroParserTemplate<ButtonHeroHeadPiece>>();
+    reader.addParser<IButtonHeroParserTemplate<ButtonHeroHeadPieceEx>>();
+    reader.addParser<IButtonHeroParserTemplate<ButtonHeroLoadingHead>>();
     reader.addParser<PanelParserTemplate<HeroAwakePreViewItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroAwakeSkill>>();
     reader.addParser<PictureParserTemplate<PanelHeroAwakeSkillItem>>();
