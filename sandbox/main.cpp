@@ -64,9 +64,10 @@ int waitFor(pid_t client, const sigset_t& signals) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
 }
 
-int serve(const qf::Sandbox::Options& options, std::vector<std::string> client) {
+int serve(const qf::Sandbox::Options& options, std::optional<uint32_t> chaos, std::vector<std::string> client) {
     const sigset_t signals = blockEndingSignals();
     qf::Sandbox sandbox(options);
+    sandbox.messages().setChaos(chaos);
     sandbox.messages().serveInBackground();
 
     if (client.empty()) {
@@ -86,11 +87,14 @@ int serve(const qf::Sandbox::Options& options, std::vector<std::string> client) 
 int main(int argc, char** argv) {
     qf::Sandbox::Options options{.contentFolder = defaultContentFolder()};
     std::vector<std::string> client;
+    std::optional<uint32_t> chaos;
 
     CLI::App program("Stand-ins for Quillfen's game, account and content servers, on loopback.");
     program.add_option("--content", options.contentFolder, "The built content, whose downloads are served")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
+    program.add_option("--chaos", chaos, "Refuse, delay and drop answers and cut the connection now and then")
+        ->option_text("SEED");
     program.add_option("client", client, "After --: a command to run with --deployment FILE; the servers end with it");
     CLI11_PARSE(program, argc, argv);
 
@@ -100,7 +104,7 @@ int main(int argc, char** argv) {
         std::perror("Cannot make a temporary folder");
         return EXIT_FAILURE;
     }
-    const int exitCode = serve(options, std::move(client));
+    const int exitCode = serve(options, chaos, std::move(client));
     std::filesystem::remove_all(options.folder, ignored);
     return exitCode;
 }

@@ -2,6 +2,8 @@
 
 #include "app/AppLifecycle.h"
 #include "base/Clock.h"
+#include "game/common/view/ScreenMgr.h"
+#include "gui/core/UiSystem.h"
 #include "hosts/desktop/WindowEvents.h"
 #include "hosts/desktop/driver/Script.h"
 #include "platform/audio/Mixer.h"
@@ -30,6 +32,13 @@ void waitForNextFrame(SteadyClock::time_point& frameStart) {
     frameStart = SteadyClock::now();
 }
 
+/// Where the driver's monkey must always be able to come back to.
+bool isInLobby() {
+    const UiSystem& ui = *UiSystem::getInstance();
+    return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Lobby && !ui.isScreenChanging() &&
+           !ui.isModalWindowShowing();
+}
+
 void showErrorBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
@@ -43,6 +52,7 @@ DesktopApp::DesktopApp(Options options)
     if (m_options.headless || !m_options.scriptFile.empty()) {
         m_clock = std::make_unique<ManualClock>();
         m_driver = std::make_unique<Driver>(*m_clock);
+        m_driver->setHome(isInLobby);
     }
 }
 

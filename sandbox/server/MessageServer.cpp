@@ -95,10 +95,66 @@ void MessageServer::answer(Session& session, const Frame& frame) {
     if (m_requests.size() > kKeptRequests)
         m_requests.pop_front();
 
-    if (const Answer respond = takeAnswer(frame.id))
-        respond(session, *request);
-    else
-        logError("sandbox: no answer to %s (%d)", className, frame.id);
+    respond(session, request);
+}
+
+void MessageServer::respond(Session& session, const std::shared_ptr<const IMsg>& request) {
+    const Chaos::Decision decision = m_chaos ? m_chaos->decide() : Chaos::Decision{};
+    if (decision.fate != Chaos::Fate::Answer)
+        logInfo("sandbox: chaos: %s %s", Chaos::describe(decision.fate), request->getRtti()->getClsName());
+    switch (decision.fate) {
+    case Chaos::Fate::Answer: return respondNow(session, *request, false);
+    case Chaos::Fate::Refuse: return respondNow(session, *request, true);
+    case Chaos::Fate::Delay:
+        m_held.push_back({session.m_number, request, m_round + static_cast<uint64_t>(decision.delay)});
+        return;
+    case Chaos::Fate::Drop: return;
+    case Chaos::Fate::HangUp: return session.close();
+    case Chaos::Fate::Reset: return session.reset();
+    }
+}
+
+void MessageServer::respondNow(Session& session, const IMsg& request, bool refusing) {
+    const Answer answer = takeAnswer(request.getMsgId());
+    if (!answer)
+        return logError("sandbox: no answer to %s (%d)", request.getRtti()->getClsName(), request.getMsgId());
+    session.m_isRefusing = refusing;
+    answer(session, request);
+    session.m_isRefusing = false;
+}
+
+void MessageServer::releaseHeld(bool all) {
+    std::vector<Held> due;
+    std::erase_if(m_held, [&](const Held& held) {
+        const bool isDue = all || held.dueRound <= m_round;
+        if (isDue)
+            due.push_back(held);
+        return isDue;
+    });
+    for (const Held& held : due) {
+        const auto session =
+            std::ranges::find_if(m_sessions, [&](const auto& open) { return open->m_number == held.session; });
+        if (session != m_sessions.end() && (*session)->isOpen())
+            respondNow(**session, *held.request, false);
+    }
+}
+
+void MessageServer::nextRound() {
+    const auto locked = lock();
+    ++m_round;
+    releaseHeld(false);
+}
+
+void MessageServer::setChaos(std::optional<uint32_t> seed) {
+    const auto locked = lock();
+    if (seed) {
+        m_chaos.emplace(*seed);
+        return;
+    }
+    m_chaos.reset();
+    releaseHeld(true);
+    for (const auto& session : m_sessions)
+        session->flush();
 }
 
 // What a test does and sees
@@ -145,8 +201,10 @@ void MessageServer::acceptClients() {
         sockaddr_in client{};
         socklen_t length = sizeof client;
         while (Descriptor socket{accept4(listener->socket.get(), reinterpret_cast<sockaddr*>(&client), &length,
-                                         SOCK_NONBLOCK | SOCK_CLOEXEC)})
+                                         SOCK_NONBLOCK | SOCK_CLOEXEC)}) {
             m_sessions.push_back(std::make_unique<Session>(std::move(socket), listener->kind, ntohs(client.sin_port)));
+            m_sessions.back()->m_number = ++m_sessionCount;
+        }
     }
 }
 
@@ -187,6 +245,7 @@ void MessageServer::serveInBackground() {
     m_thread = std::thread([this] {
         while (!m_stopping) {
             waitForClients(kBackgroundPollMs);
+            nextRound();
             serve();
         }
     });
@@ -214,6 +273,7 @@ bool MessageServer::isSettled() const {
 }
 
 void MessageServer::settle() {
+    nextRound();
     const auto deadline = std::chrono::steady_clock::now() + kSettlePatience;
     while (serve() || !isSettled()) {
         if (std::chrono::steady_clock::now() > deadline)

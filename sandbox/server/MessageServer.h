@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/server/Chaos.h"
 #include "sandbox/server/Session.h"
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -103,6 +105,10 @@ public:
 
     void serveInBackground();
 
+    /// From now on refuses, delays and drops answers and cuts the connection now and then (Chaos.h); or, given
+    /// nothing, answers as it should again, at once those that it was holding back.
+    void setChaos(std::optional<uint32_t> seed);
+
     /// Answers run under this lock. Take it to touch their state from another thread.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(m_mutex); }
     std::recursive_mutex& getMutex() const { return m_mutex; }
@@ -114,6 +120,13 @@ private:
     struct Answers {
         Answer usual;
         std::deque<Answer> once;
+    };
+
+    /// An answer that chaos holds back until a later round of serving.
+    struct Held {
+        uint64_t session;
+        std::shared_ptr<const IMsg> request;
+        uint64_t dueRound;
     };
 
     struct Listener {
@@ -140,6 +153,12 @@ private:
     /// Does all that can be done without waiting. Returns whether a client had sent anything.
     bool serve();
     void answer(Session& session, const Frame& frame);
+    /// Sends the answer to a request, or does with it what chaos decides.
+    void respond(Session& session, const std::shared_ptr<const IMsg>& request);
+    void respondNow(Session& session, const IMsg& request, bool refusing);
+    void releaseHeld(bool all);
+    /// Chaos counts its delays in these.
+    void nextRound();
     void waitForClients(int milliseconds) const;
     bool isSettled() const;
 
@@ -151,6 +170,10 @@ private:
     std::unordered_map<MsgId, Answers> m_answers;
     std::vector<std::function<void(const Request&)>> m_observers;
     std::deque<Request> m_requests;
+    std::optional<Chaos> m_chaos;
+    std::vector<Held> m_held;
+    uint64_t m_round = 0;
+    uint64_t m_sessionCount = 0;
 
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;

@@ -2,6 +2,7 @@
 
 #include "net/Descriptor.h"
 #include "net/Frame.h"
+#include "sandbox/server/Chaos.h"
 
 namespace qf {
 
@@ -18,6 +19,19 @@ public:
 
     /// A large message goes in parts, as a real server sends it.
     void send(const IMsg& message);
+    /// While the server refuses (Chaos.h), an answer with a result goes out with a failing one.
+    template <class Msg>
+        requires(!std::is_same_v<Msg, IMsg>)
+    void send(const Msg& message) {
+        if (!m_isRefusing)
+            return send(static_cast<const IMsg&>(message));
+        Msg refused = message;
+        if constexpr (requires(ResultRefuser refuser) { refused.fields(refuser); }) {
+            ResultRefuser refuser;
+            refused.fields(refuser);
+        }
+        send(static_cast<const IMsg&>(refused));
+    }
     /// For whatever no message can say: half a frame, garbage.
     void sendBytes(ByteView bytes);
 
@@ -42,6 +56,8 @@ private:
     uint64_t m_bytesReceived = 0;
     bool m_clientHungUp = false;
     bool m_closing = false;
+    bool m_isRefusing = false;
+    uint64_t m_number = 0;
 };
 
 } // namespace qf

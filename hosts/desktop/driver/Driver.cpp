@@ -6,6 +6,7 @@
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
 #include "gui/style/StyleMgr.h"
+#include "hosts/desktop/driver/Monkey.h"
 #include "hosts/desktop/driver/WindowPath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
@@ -154,6 +155,16 @@ bool Driver::expect(std::string_view path, std::string_view text) {
     return false;
 }
 
+bool Driver::monkey(uint32_t seed, int steps) {
+    Monkey monkey(*this, seed);
+    const int played = monkey.play(steps);
+    logInfo("monkey %u: played %d steps of %d", seed, played, steps);
+    if (monkey.goHome([this] { return isHome(); }))
+        return true;
+    logError("monkey %u: cannot get home again; the screen shows\n%s", seed, tree().c_str());
+    return false;
+}
+
 IWindow* Driver::find(std::string_view path) const {
     return findWindowByPath(path);
 }
@@ -237,6 +248,14 @@ void Driver::cancel() {
 void Driver::tapAt(const Vector3& point) {
     pressAt(point);
     release();
+}
+
+IWindow* Driver::targetAt(const Vector3& point) {
+    return touchTarget(point);
+}
+
+Vector3 Driver::centreOf(IWindow& window) {
+    return pointOf(window, 0.5f, 0.5f);
 }
 
 void Driver::runFrame() {

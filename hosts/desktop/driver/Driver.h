@@ -46,6 +46,9 @@ public:
     bool awaitThat(std::string_view description, const std::function<bool()>& holds, float seconds = kAwaitSeconds);
     /// Fails unless the window's text contains `text`.
     bool expect(std::string_view path, std::string_view text);
+    /// Random play for so many steps (Monkey.h), then the way home if `setHome` gave one. Fails if home cannot be
+    /// reached again; once the game has asked its host for a restart, it stops and succeeds.
+    bool monkey(uint32_t seed, int steps);
 
     /// Null, without an error, when no such window is visible.
     IWindow* find(std::string_view path) const;
@@ -67,6 +70,10 @@ public:
     void cancel();
     void tapAt(const Vector3& point);
     const Vector3& finger() const { return m_finger; }
+    /// The window that a touch at the point would reach, or null.
+    static IWindow* targetAt(const Vector3& point);
+    /// The middle of the window, as a point for the finger.
+    static Vector3 centreOf(IWindow& window);
 
     void runFrame();
     /// Logs what is missing now rather than at the next frame.
@@ -75,6 +82,10 @@ public:
     void setBeforeFrame(std::function<void()> hook) { m_beforeFrame = std::move(hook); }
     /// Has every frame drawn in full and then handed to `present`, for somebody who is watching.
     void setPresenter(std::function<void()> present) { m_present = std::move(present); }
+    /// Where a player can always come back to, such as the lobby.
+    void setHome(std::function<bool()> isHome) { m_isHome = std::move(isHome); }
+    /// Whether the player is there; always true without a home.
+    bool isHome() const { return !m_isHome || m_isHome(); }
 
 private:
     IWindow* require(std::string_view path) const;
@@ -84,6 +95,7 @@ private:
     Vector3 m_finger;
     std::function<void()> m_beforeFrame;
     std::function<void()> m_present;
+    std::function<bool()> m_isHome;
     std::set<std::string> m_missingKeys;
     std::set<std::string> m_reported;
 };

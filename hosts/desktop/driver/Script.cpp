@@ -2,7 +2,9 @@
 
 #include "base/ILogUtil.h"
 #include "base/Log.h"
+#include "hosts/desktop/driver/Monkey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -19,10 +21,12 @@ public:
     ~ErrorWatch() override { ILogUtil::getInstance()->setSink(m_next); }
 
     bool sawError() const { return m_sawError; }
+    /// While the monkey plays, the errors that it tolerates.
+    void tolerateMonkeyErrors(bool tolerate) { m_isMonkeyPlaying = tolerate; }
 
 private:
     void write(LogLevel level, const char* line) override {
-        if (level == LogLevel::Error)
+        if (level == LogLevel::Error && !isTolerated(line))
             m_sawError = true;
         if (ILogSink* next = m_next)
             next->write(level, line);
@@ -30,7 +34,14 @@ private:
             std::fprintf(stderr, "%s\n", line);
     }
 
+    bool isTolerated(std::string_view line) const {
+        return m_isMonkeyPlaying && std::ranges::any_of(Monkey::toleratedErrors(), [&](std::string_view text) {
+                   return std::string_view(line).find(text) != std::string_view::npos;
+               });
+    }
+
     std::atomic<ILogSink*> m_next = nullptr;
+    std::atomic<bool> m_isMonkeyPlaying = false;
     std::atomic<bool> m_sawError = false;
 };
 
@@ -52,10 +63,12 @@ bool readAll(std::istream& words, auto&... arguments) {
 }
 
 /// False for a line that is not understood. A verb that fails logs that itself.
-bool perform(Driver& driver, const std::string& verb, std::istream& words) {
+bool perform(Driver& driver, ErrorWatch& watch, const std::string& verb, std::istream& words) {
     std::string path;
     float x = 0;
     float y = 0;
+    uint32_t seed = 0;
+    int steps = 0;
     if (verb == "tap" && readAll(words, path))
         driver.tap(path);
     else if (verb == "drag" && readAll(words, path, x, y))
@@ -74,7 +87,11 @@ bool perform(Driver& driver, const std::string& verb, std::istream& words) {
         std::fputs(driver.tree().c_str(), stdout);
     else if (verb == "shot" && readAll(words, path))
         driver.shot(path);
-    else
+    else if (verb == "monkey" && readAll(words, seed, steps) && steps >= 0) {
+        watch.tolerateMonkeyErrors(true);
+        driver.monkey(seed, steps);
+        watch.tolerateMonkeyErrors(false);
+    } else
         return false;
     return true;
 }
@@ -82,7 +99,7 @@ bool perform(Driver& driver, const std::string& verb, std::istream& words) {
 } // namespace
 
 bool playScript(Driver& driver, const std::string& script, const std::string& name) {
-    const ErrorWatch watch;
+    ErrorWatch watch;
     std::istringstream lines(script);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -91,7 +108,7 @@ bool playScript(Driver& driver, const std::string& script, const std::string& na
         std::string verb;
         if (!(words >> verb) || verb.starts_with('#'))
             continue;
-        const bool understood = perform(driver, verb, words);
+        const bool understood = perform(driver, watch, verb, words);
         driver.reportMissing();
         if (!understood || watch.sawError()) {
             logError("%s:%d: %s: %s", name.c_str(), number, understood ? "failed" : "not understood", line.c_str());

@@ -80,6 +80,8 @@ TEST_F(DriverTest, AScriptStopsAtTheLineThatFails) {
         {"drag row 1", "not understood"},
         {"wait -1", "not understood"},
         {"jump", "not understood"},
+        {"monkey 1", "not understood"},
+        {"monkey 1 -5", "not understood"},
     };
     for (const auto& [line, complaint] : cases) {
         const ExpectedError reason(complaint);
@@ -87,6 +89,35 @@ TEST_F(DriverTest, AScriptStopsAtTheLineThatFails) {
         EXPECT_FALSE(playScript(driver, std::string("wait 0\n") + line + "\ntap Recorder")) << line;
     }
     EXPECT_EQ(driver.text("Recorder"), "");
+}
+
+/// The windows that the finger touched since the test began, in order.
+std::vector<std::string> touched() {
+    std::vector<std::string> windows;
+    for (const std::string& line : LogGuard::lines()) {
+        if (const size_t start = line.find("window touched "); start != line.npos)
+            windows.push_back(line.substr(start));
+    }
+    return windows;
+}
+
+TEST_F(DriverTest, TheMonkeyTouchesOnlyWhatAFingerReachesAndRepeatsItsGame) {
+    const ToleratedError back("no way back");
+    EXPECT_TRUE(driver.monkey(5, 200));
+    const std::vector<std::string> first = touched();
+    // From where it began: the recorder took the input when it was first touched.
+    ui().setFocusedWindow(nullptr);
+    EXPECT_TRUE(driver.monkey(5, 200));
+    const std::vector<std::string> both = touched();
+
+    ASSERT_EQ(both.size(), 2 * first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), both.begin() + static_cast<ptrdiff_t>(first.size())));
+    EXPECT_THAT(first, testing::Contains(testing::HasSubstr("Recorder")));
+    EXPECT_THAT(first, testing::Contains(testing::HasSubstr("page.lid")));
+    for (const char* unreachable : {"covered", "hidden", "outside"})
+        EXPECT_THAT(first, testing::Not(testing::Contains(testing::HasSubstr(unreachable)))) << unreachable;
+    // Once the recorder has the input, the monkey types into it.
+    EXPECT_THAT(driver.text("Recorder"), testing::HasSubstr("><"));
 }
 
 TEST_F(DriverTest, AModalWindowKeepsTheFingerFromTheScreen) {

@@ -1,0 +1,127 @@
+#include "hosts/desktop/driver/Monkey.h"
+
+#include "base/Log.h"
+#include "gui/controls/EditBox.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/Screen.h"
+#include "gui/core/UiSystem.h"
+#include "gui/core/WindowState.h"
+#include "platform/engine/Engine.h"
+
+#include <array>
+
+namespace qf {
+namespace {
+
+/// What the monkey types, a piece at a time: letters, digits, markup, wide letters, backspace and return.
+constexpr std::array kTypedPieces{
+    "a",  "Z",  "7", "0", " ", "<", ">", "&", "#", "%", "\"", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80",
+    "\b", "\b", "\n"};
+
+bool isEnding() {
+    return Engine::getInstance()->isEnding();
+}
+
+/// Where touches go now: the boxes while one shows, else the screen.
+IWindow* inputLayer() {
+    const UiSystem& ui = *UiSystem::getInstance();
+    return ui.isModalWindowShowing() ? static_cast<IWindow*>(ui.getModalScreen()) : ui.getCurrentScreen();
+}
+
+bool takesTouches() {
+    const UiSystem& ui = *UiSystem::getInstance();
+    return !ui.isScreenChanging() && !ui.hasSystemState(SYSTEM_STATE_TOUCH_DISABLED);
+}
+
+void collectReachable(IWindow& window, std::vector<IWindow*>& found) {
+    if (!window.isVisible())
+        return;
+    if (Driver::targetAt(Driver::centreOf(window)) == &window)
+        found.push_back(&window);
+    for (IWindow* child : window.getChildren())
+        collectReachable(*child, found);
+}
+
+} // namespace
+
+const std::vector<std::string_view>& Monkey::toleratedErrors() {
+    static const std::vector<std::string_view> errors{};
+    return errors;
+}
+
+int Monkey::play(int steps) {
+    int played = 0;
+    for (; played < steps && !isEnding(); ++played) {
+        step();
+        for (int frames = upTo(kMostRestFrames); frames > 0 && !isEnding(); --frames)
+            m_driver.runFrame();
+    }
+    return played;
+}
+
+bool Monkey::goHome(const std::function<bool()>& isHome) {
+    for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
+        if (isEnding()) {
+            logInfo("monkey: the game has asked its host for a restart");
+            return true;
+        }
+        if (isHome())
+            return true;
+        IWindow* button = attempt % kTapBoxEvery == kTapBoxEvery - 1 && takesTouches() ? pickWindow(true) : nullptr;
+        if (button)
+            tap(*button);
+        else
+            m_driver.back();
+        m_driver.wait(1);
+    }
+    return isEnding() || isHome();
+}
+
+void Monkey::step() {
+    if (chance(kBackChance))
+        return m_driver.back();
+    if (chance(kWaitChance))
+        return m_driver.wait(between(0, kLongestWaitSeconds));
+    if (UiSystem::getInstance()->getFocusedWindow() && chance(kTypeChance))
+        return typeSomething();
+    IWindow* window = takesTouches() ? pickWindow(false) : nullptr;
+    if (!window)
+        return m_driver.runFrame();
+    if (chance(kDragChance))
+        drag(*window);
+    else
+        tap(*window);
+}
+
+void Monkey::tap(IWindow& window) {
+    m_driver.tapAt(Driver::centreOf(window));
+}
+
+void Monkey::drag(IWindow& window) {
+    m_driver.pressAt(Driver::centreOf(window));
+    m_driver.moveBy(between(-kLongestDrag, kLongestDrag), between(-kLongestDrag, kLongestDrag), Driver::kDragSeconds);
+    m_driver.release();
+}
+
+void Monkey::typeSomething() {
+    std::string text;
+    for (int count = 1 + upTo(kLongestTyping - 1); count > 0; --count)
+        text += kTypedPieces[static_cast<size_t>(upTo(static_cast<int>(kTypedPieces.size()) - 1))];
+    m_driver.type(text);
+}
+
+IWindow* Monkey::pickWindow(bool onlyBoxes) {
+    IWindow* layer = inputLayer();
+    if (!layer || (onlyBoxes && layer != UiSystem::getInstance()->getModalScreen()))
+        return nullptr;
+    std::vector<IWindow*> reachable;
+    collectReachable(*layer, reachable);
+    if (reachable.empty())
+        return nullptr;
+    std::vector<double> weights;
+    for (IWindow* window : reachable)
+        weights.push_back(dynamic_cast<const EditBox*>(window) ? kEditBoxWeight : 1);
+    return reachable[std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random)];
+}
+
+} // namespace qf
