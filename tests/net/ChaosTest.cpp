@@ -1,6 +1,7 @@
+#include "sandbox/server/Chaos.h"
+
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Buffs.h"
-#include "sandbox/server/Chaos.h"
 #include "tests/net/NetTest.h"
 
 #include <map>

@@ -45,7 +45,10 @@ void collectReachable(IWindow& window, std::vector<IWindow*>& found) {
 } // namespace
 
 const std::vector<std::string_view>& Monkey::toleratedErrors() {
-    static const std::vector<std::string_view> errors{};
+    static const std::vector<std::string_view> errors{
+        // The socket's own words for a connection that the server broke off.
+        "Connection reset by peer",
+    };
     return errors;
 }
 

@@ -10,6 +10,13 @@ namespace qf {
 Screen::Screen() : m_deviceSize(CoordinateUtil::getDeviceSizeInDesignSpace()), m_transitionId(ActionMgr::genId()) {
     setSize(m_deviceSize);
     CoordinateUtil::centerWindow(this);
+    // Entry and exit are heard at the next update: a screen that is left in the frame it was entered hears of its
+    // entry after it has been left, and what it subscribes to then must end too.
+    registerEvent(WindowEvent::PRE_EXIT_SCREEN, this, &Screen::onExitHeard);
+}
+
+void Screen::onExitHeard() {
+    endWhileShown();
 }
 
 void Screen::startEnter(std::string_view action, const DynamicAttribute& arguments) {

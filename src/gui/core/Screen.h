@@ -34,6 +34,7 @@ private:
     void playTransition(std::string_view name, void (Screen::*onEnd)());
     void onEnterAnimEnd();
     void onExitAnimEnd();
+    void onExitHeard();
 
     DynamicAttribute m_arguments;
     Vector3 m_deviceSize;

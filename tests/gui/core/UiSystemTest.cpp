@@ -136,6 +136,30 @@ TEST_F(UiSystemTest, ScopedSubscriptionsEndWhenTheWindowLeavesTheStage) {
     EXPECT_EQ(hears(), 0);
 }
 
+TEST_F(UiSystemTest, AScreenLeftInTheFrameOfItsEntryEndsWhatItsEntrySubscribed) {
+    Screen next;
+    int calls = 0;
+    next.registerEvent(WindowEvent::PRE_ENTER_SCREEN, &a,
+                       [&] { next.whileShown().listen(b, WindowEvent::SCROLL_CHANGE, [&] { ++calls; }); });
+    for (int visit = 0; visit < 2; ++visit) {
+        ui.setCurrentScreen(&next);
+        ui.setCurrentScreen(screen.get());
+        ui.systemUpdate(0);
+    }
+    b.invokeEvent(WindowEvent::SCROLL_CHANGE);
+    EXPECT_EQ(calls, 0);
+
+    // Left and entered again in one frame, it keeps them.
+    ui.setCurrentScreen(&next);
+    ui.systemUpdate(0);
+    ui.setCurrentScreen(screen.get());
+    ui.setCurrentScreen(&next);
+    ui.systemUpdate(0);
+    b.invokeEvent(WindowEvent::SCROLL_CHANGE);
+    EXPECT_EQ(calls, 1);
+    ui.setCurrentScreen(nullptr);
+}
+
 TEST_F(UiSystemTest, LayersFollowTheDeviceAndTheirWindowsStayInPlace) {
     ui.showModalWindow(&a);
     ui.resize({1136, 640, 0}, kDesignSize);
