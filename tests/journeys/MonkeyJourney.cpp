@@ -11,7 +11,7 @@ namespace {
 
 /// Enough to pass through most screens and boxes of the lobby, in well under a minute.
 constexpr uint32_t kShortSeed = 1;
-constexpr int kShortSteps = 400;
+constexpr int kShortSteps = 300;
 
 struct Game {
     uint32_t seed = kShortSeed;

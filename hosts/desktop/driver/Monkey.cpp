@@ -65,7 +65,7 @@ int Monkey::play(int steps) {
 bool Monkey::goHome(const std::function<bool()>& isHome) {
     for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
         if (isEnding()) {
-            logInfo("monkey: the game has asked its host for a restart");
+            logInfo("monkey: the game has asked its host to end or restart it");
             return true;
         }
         if (isHome())
