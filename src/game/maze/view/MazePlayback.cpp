@@ -179,9 +179,7 @@ void MazePlayback::walkAfterNotice(int32_t cells) {
 }
 
 void MazePlayback::fight(MsgMazeFightReq::Target target) {
-    MsgMazeFightReq request;
-    request.target = target;
-    if (!HandlerCombat::getInstance()->requestFight(request))
+    if (!HandlerCombat::getInstance()->requestMazeFight(target == MsgMazeFightReq::Target::Rival))
         internalNextEvent();
 }
 

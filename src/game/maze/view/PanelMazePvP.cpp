@@ -43,9 +43,7 @@ void PanelMazePvP::onTimeUp() {
     close();
     if (std::exchange(m_changeFlag, EMazeChangeFlag::None) != EMazeChangeFlag::Challenge)
         return;
-    MsgMazeFightReq request;
-    request.target = MsgMazeFightReq::Target::Rival;
-    HandlerCombat::getInstance()->requestFight(request);
+    HandlerCombat::getInstance()->requestMazeFight(/*withRival=*/true);
 }
 
 } // namespace qf
