@@ -89,7 +89,10 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     shot("map_button");
     tapBeside("m_BtnMap", {-300, 0, 0});
     tapBeside("m_BtnMap", {0, -150, 0});
+    back();
+    wait(0.5f);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby) << "a tap beside the hole does nothing";
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "nor does the back key";
     EXPECT_TRUE(isMasking());
     press("m_BtnMap");
     ASSERT_TRUE(awaitScreen(ScreenId::Map));
