@@ -336,6 +336,24 @@ TEST_F(TutorialMgrTest, TouchesWaitForTheDelayOrForTheScriptsEnd) {
     EXPECT_FALSE(ui().hasSystemState(SYSTEM_STATE_TOUCH_DISABLED));
 }
 
+TEST_F(TutorialMgrTest, ATutorialThatBreaksInStopsTheStepsOfTheOneBefore) {
+    tutorials.triggerTutorial("wait");
+    driver.wait(0.1f);
+    {
+        const ExpectedError broken("break tutorial: wait break by tap_a");
+        tutorials.doTriggerTutorial("tap_a");
+        driver.wait(0.1f);
+    }
+    EXPECT_EQ(playing(), "tap_a");
+    EXPECT_FALSE(ui().hasSystemState(SYSTEM_STATE_TOUCH_DISABLED));
+    driver.wait(1.6f);
+    EXPECT_TRUE(b->isVisible()) << "the rest of the first is never played";
+    EXPECT_EQ(playing(), "tap_a");
+    EXPECT_FALSE(isComplete(13));
+    EXPECT_TRUE(driver.tap("a"));
+    EXPECT_TRUE(isComplete(1));
+}
+
 TEST_F(TutorialMgrTest, AScriptThatIsMissingReleasesTheQueue) {
     {
         const ExpectedError error("load tutorial file failed tutorial/lost.tur");

@@ -22,6 +22,8 @@ public:
     bool play(EndHandler onEnd);
     /// Whether `play` has been called on this copy.
     bool hasPlayed() const { return m_hasPlayed; }
+    /// The script is over: whatever the step still waits for, it reports to nobody.
+    virtual void stop() { m_onEnd = {}; }
 
     virtual std::unique_ptr<ITutorialElement> clone() const = 0;
 

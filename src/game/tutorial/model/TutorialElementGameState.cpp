@@ -55,6 +55,11 @@ bool TutorialElementGameState::internalPlay() {
     return true;
 }
 
+void TutorialElementGameState::stop() {
+    ITutorialElement::stop();
+    UiSystem::getInstance()->unscheduleUpdate(this);
+}
+
 void TutorialElementGameState::onDelay(SystemEvent& /*event*/) {
     UiSystem::getInstance()->setSystemState(SYSTEM_STATE_TOUCH_DISABLED, false);
     notifyEnd();

@@ -34,6 +34,7 @@ public:
     ~TutorialElementGameState() override;
 
     std::unique_ptr<ITutorialElement> clone() const override;
+    void stop() override;
     void onDelay(SystemEvent& event);
     /// `param` as a decimal number; 0 when it is none.
     int32_t getParamValue() const;

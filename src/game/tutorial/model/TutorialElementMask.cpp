@@ -112,6 +112,12 @@ void TutorialElementMask::playArrow(const Vector3& centre, const Vector3& holeSi
     act::run(act::sequence(act::show(hand), act::load(hand, placement->action)), m_actionId);
 }
 
+void TutorialElementMask::stop() {
+    ITutorialElement::stop();
+    removeHand();
+    stopListening();
+}
+
 void TutorialElementMask::onMaskClicked(MaskMgrEvent& /*event*/) {
     finish();
 }

@@ -25,6 +25,7 @@ public:
 
     std::unique_ptr<ITutorialElement> clone() const override;
 
+    void stop() override;
     void onMaskClicked(MaskMgrEvent& event);
     /// Ends the step at once, as a tap on the target would.
     void end();

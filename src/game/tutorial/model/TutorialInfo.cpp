@@ -60,6 +60,8 @@ ITutorialElement* TutorialInfo::getElementFromIndex(int index) const {
 void TutorialInfo::releaseLocks() {
     if (std::exchange(m_hasReleased, true))
         return;
+    for (const auto& element : m_elements)
+        element->stop();
     UiSystem::getInstance()->setSystemState(SYSTEM_STATE_TOUCH_DISABLED | SYSTEM_STATE_NO_DRAG, false);
 
     using Op = TutorialElementGameState::GAME_STATE_OP;

@@ -29,7 +29,7 @@ public:
     bool isTrigger() const { return m_trigger; }
     int32_t getIdDependency() const { return m_idDependency; }
 
-    /// Lets go of touches, scrolling and the battle, as destroying the script does; once.
+    /// Stops the steps, and lets go of touches, scrolling and the battle, as destroying the script does; once.
     void releaseLocks();
 
 private:
