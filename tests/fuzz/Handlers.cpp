@@ -3,6 +3,7 @@
 #include "game/common/model/IBaseConfig.h"
 #include "gui/layout/UiParser.h"
 #include "net/IMsgMgr.h"
+#include "net/local/LocalMessages.h"
 #include "protocol/Registry.h"
 #include "tests/support/StubbedUi.h"
 
@@ -23,19 +24,24 @@ bool startGame() {
 
 } // namespace
 
-/// Messages from the server as the handlers take them: two bytes pick a message, then its body, and again.
+/// Messages from the server and the host as the handlers take them: two bytes pick a message, then its body, and
+/// again. The server's come first, then the host's.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto* const stubbed = new StubbedUi;
     [[maybe_unused]] static const bool started = startGame();
-    static const MessageTypes types = protocolMessages();
+    static const MessageTypes fromServer = protocolMessages(), fromHost = localMessages();
+    const size_t count = fromServer.size() + fromHost.size();
 
     StreamReader reader(data, size);
     uint16_t pick = 0;
     while (reader.read(pick)) {
-        auto message = types[pick % types.size()].create();
+        const bool isLocal = pick % count >= fromServer.size();
+        auto message =
+            isLocal ? fromHost[pick % count - fromServer.size()].create() : fromServer[pick % count].create();
         if (!message->fromStream(reader))
             break;
-        IMsgMgr::getInstance()->addDispatchMessage(std::move(message), {}, IMsgMgr::MSG_SOURCE_NETWORK);
+        IMsgMgr::getInstance()->addDispatchMessage(std::move(message), {},
+                                                   isLocal ? IMsgMgr::MSG_SOURCE_LOCAL : IMsgMgr::MSG_SOURCE_NETWORK);
     }
     IMsgMgr::getInstance()->dispatchMessageQueue();
     stubbed->runFrame();
