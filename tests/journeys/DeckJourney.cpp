@@ -1,3 +1,4 @@
+#include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/ModuleMgr.h"
@@ -9,6 +10,7 @@
 #include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
+#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -77,6 +79,35 @@ protected:
         }
         ADD_FAILURE() << "no card " << cardId << " in the list";
         return {};
+    }
+
+    /// The ids of the first items of the editor's list, and which of them it marks as in the deck.
+    std::map<int64_t, bool> choices() {
+        std::map<int64_t, bool> shown;
+        for (int index = 0; index < kShownChoices; ++index) {
+            const std::string path = "m_ScrollCards/ButtonCardHead[" + std::to_string(index) + "]";
+            if (const auto* button = dynamic_cast<IButtonCard*>(driver().find(path)))
+                shown[button->getCardData().m_llInsId] = button->isToggleChecked();
+        }
+        return shown;
+    }
+
+    /// Whether the list marks exactly what the deck holds.
+    void expectMarksOf(const std::vector<int64_t>& deck) {
+        for (const auto& [id, isMarked] : choices())
+            EXPECT_EQ(isMarked, std::ranges::find(deck, id) != deck.end()) << "choice " << id;
+    }
+
+    /// Chooses a filter menu's options, by their tab bar and index, and takes them.
+    void filter(std::string_view menu, std::initializer_list<std::pair<std::string_view, int>> options) {
+        tap("m_PanelDeckEditor/m_BtnFilter");
+        await(menu);
+        wait(0.5f);
+        for (const auto& [bar, index] : options)
+            tap(std::string(menu) + "/" + std::string(bar) + "/TabButton[" + std::to_string(index) + "]");
+        tap(std::string(menu) + "/m_BtnOK");
+        awaitGone(menu);
+        wait(0.1f);
     }
 
     std::string textOf(std::string_view path) {
@@ -287,6 +318,57 @@ TEST_F(DeckJourney, LeavingTheEditorAsksOnlyAfterAChange) {
     EXPECT_FALSE(isShown("MsgBoxCardView/m_BtnUnload"));
     back();
     awaitGone("MsgBoxCardView");
+    EXPECT_EQ(numSent<MsgSerOptCardGroupRequest>(), 0U);
+}
+
+TEST_F(DeckJourney, ArtifactsOfOneKindStopAtTheirMaximumAndFiltersKeepTheMarks) {
+    // The veteran's first deck holds a siege hammer, and one more comes in.
+    constexpr int64_t kHammer = 1;
+    constexpr int64_t kOrb = 2;
+    constexpr int64_t kCrystal = 3;
+    constexpr int64_t kSecondHammer = 50;
+    constexpr int32_t kHammerOfLevel3 = 20103;
+    ASSERT_TRUE(launch());
+    MsgRefreshArtifact arrived;
+    arrived.artifact = {.artifactId = kSecondHammer, .artifactDefId = kHammerOfLevel3};
+    sandbox().messages().push(arrived);
+    wait(0.1f);
+    ASSERT_TRUE(open(ScreenId::Deck));
+    tap("m_PanelDeckView/m_BtnView");
+    edit();
+    ASSERT_EQ(editor().getMode(), GameDefine::DECK_MODE_TYPE::EditArtifacts);
+
+    check(kSecondHammer);
+    expectBox("no more than 1 of Siege Hammer");
+    dismiss();
+    EXPECT_THAT(editor().getDeck().getArtifacts(), ElementsAre(kHammer));
+    EXPECT_EQ(editor().getEditorState(), 0U);
+    expectMarksOf({kHammer});
+    check(kOrb);
+    EXPECT_THAT(editor().getDeck().getArtifacts(), ElementsAre(kHammer, kOrb));
+
+    // Only energy artifacts, and the one in the deck still marked.
+    filter("MsgBoxArtifactFilterMenu", {{"m_TabBarType", 1}});
+    EXPECT_THAT(choices(), UnorderedElementsAre(std::pair{kOrb, true}, std::pair{kCrystal, false}));
+
+    // The cards are narrowed apart: only five stars, the deck's marked among them.
+    tap("m_PanelDeckEditor/m_BtnEdit");
+    wait(0.1f);
+    filter("MsgBoxFilterMenu", {{"m_TabBarStars", 4}});
+    const auto cards = choices();
+    ASSERT_FALSE(cards.empty());
+    for (const auto& [id, isMarked] : cards) {
+        CardData card;
+        ASSERT_TRUE(card.initWithCardInsId(id));
+        EXPECT_EQ(card.m_iStar, 5) << "card " << id;
+    }
+    expectMarksOf(editor().getDeck().getCards());
+    EXPECT_TRUE(std::ranges::any_of(cards, [](const auto& choice) { return choice.second; }));
+
+    // The artifact filter lasts while the editor lives.
+    tap("m_PanelDeckEditor/m_BtnEdit");
+    wait(0.1f);
+    EXPECT_THAT(choices(), UnorderedElementsAre(std::pair{kOrb, true}, std::pair{kCrystal, false}));
     EXPECT_EQ(numSent<MsgSerOptCardGroupRequest>(), 0U);
 }
 
