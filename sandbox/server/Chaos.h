@@ -16,7 +16,7 @@ public:
     static constexpr double kDropChance = 0.02;
     /// Half of the cuts hang up in good order, the other half reset the connection.
     static constexpr double kCutChance = 0.005;
-    /// In rounds of serving: before each frame in a test, or about every 20 ms for a person at play.
+    /// In rounds of serving: one before each frame in a test, and one at most 20 ms apart for a person at play.
     static constexpr int kLongestDelay = 240;
 
     enum class Fate { Answer, Refuse, Delay, Drop, HangUp, Reset };
