@@ -15,6 +15,7 @@ public:
     PanelSecretPortals() : PanelEntryPage({LobbyPlace::Portals}) {}
 
     bool postAttachedFromXml() override;
+    void onPostEnterScreen() override;
     void updateFunctionLock() override;
 
 private:
