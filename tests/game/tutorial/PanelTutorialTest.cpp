@@ -6,6 +6,7 @@
 #include "game/tutorial/view/PanelBubble.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/ToggleButton.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/layout/PanelParser.h"
@@ -146,6 +147,44 @@ TEST_F(PanelTutorialTest, ATargetInABoxGetsThePanelOnTheModalLayer) {
     EXPECT_FALSE(ui().isModalWindowShowing(&panel()));
     EXPECT_TRUE(ui().isModalWindowShowing(&box));
     ui().closeModalWindow(&box);
+}
+
+TEST_F(PanelTutorialTest, ATipAtItsPlaceAndATextOnTheTargetStandWhereTheStepSays) {
+    play({.type = Type::Tip,
+          .text = "Look here.",
+          .useAbsPos = true,
+          .position = {480, 120, 0},
+          .size = {560, 60, 0},
+          .dialogType = Dialog::None});
+    auto* tips = panel().bind<RichLabel>("m_RLTips");
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->getPosition(), (Vector3{200, 90, 0}));
+    EXPECT_EQ(tips->getSize(), (Vector3{560, 60, 0}));
+    EXPECT_FALSE(panel().hasTarget());
+    EXPECT_FALSE(panel().bind<IWindow>("m_PicMask")->isVisible()) << "the tip leaves the world undimmed";
+    driver.tapAt({700, 500, 0});
+    EXPECT_EQ(ends, 1) << "a tip is not typed, so the first tap ends it";
+
+    play({.type = Type::Left, .text = "On it", .controlPath = "target", .dialogType = Dialog::CenterText});
+    auto* onTarget = panel().bind<RichLabel>("m_LblCenterText");
+    EXPECT_TRUE(onTarget->isVisible());
+    EXPECT_EQ(CoordinateUtil::getScreenPositionCenter(onTarget), CoordinateUtil::getScreenPositionCenter(target));
+    EXPECT_EQ(onTarget->getSize(), target->getSize());
+}
+
+TEST_F(PanelTutorialTest, ATargetFoundByItsPlaceOrByItsCheckEndsTheStep) {
+    const Vector3 centre = CoordinateUtil::getScreenPositionCenter(target);
+    play({.type = Type::Left, .useAbsPos = true, .position = centre});
+    ASSERT_TRUE(panel().hasTarget());
+    EXPECT_EQ(CoordinateUtil::getScreenPositionCenter(panel().bind<IWindow>("m_PanelIndicate")), centre);
+    EXPECT_TRUE(driver.tap("target"));
+    EXPECT_EQ(ends, 1);
+
+    load<ToggleButton>(R"(<ToggleButton id="toggle" x="400" y="300" width="120" height="40"/>)");
+    play({.type = Type::Left, .controlPath = "toggle"});
+    ASSERT_TRUE(panel().hasTarget());
+    EXPECT_TRUE(driver.tap("toggle"));
+    EXPECT_EQ(ends, 2) << "a toggle tells of its tap by its change";
 }
 
 TEST_F(PanelTutorialTest, PortraitsOfThePlayerShowTheirNameAndTheGuideOfTheirGender) {
