@@ -1,5 +1,6 @@
 #include "base/events/EventDispatcherMgr.h"
 #include "benchmarks/support/Limits.h"
+#include "benchmarks/support/ThreadTime.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatResult.h"
 #include "gui/render/IRenderSystem.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 namespace qf {
 namespace {
@@ -60,12 +60,6 @@ private:
                       .deploymentFile = m_sandbox.getDeploymentFile(),
                       .stubGraphics = true}};
 };
-
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 void frameOfAFullField(benchmark::State& state) {
     constexpr double kTenthOfAFrame = 1000.0 / 60 / 10;

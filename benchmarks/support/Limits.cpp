@@ -24,8 +24,17 @@ double secondsOf(const std::function<void()>& work) {
 } // namespace
 
 void reportAtMost(benchmark::State& state, const char* what, double figure, double limit) {
-    const bool met = verdicts()[what] = figure <= limit;
-    state.SetLabel(StringBuilder::strformat("%s: %.3g (limit %g) %s", what, figure, limit, met ? "ok" : "MISSED"));
+    reportAtMost(state, {{what, figure, limit}});
+}
+
+void reportAtMost(benchmark::State& state, std::initializer_list<Limit> limits) {
+    std::string label;
+    for (const auto& [what, figure, limit] : limits) {
+        const bool met = verdicts()[what] = figure <= limit;
+        label += StringBuilder::strformat("%s%s: %.3g (limit %g) %s", label.empty() ? "" : "; ", what, figure, limit,
+                                          met ? "ok" : "MISSED");
+    }
+    state.SetLabel(label);
 }
 
 bool allLimitsMet() {

@@ -3,11 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace qf {
 
 /// Prints a figure beside its limit. A figure above its limit makes the program end with a failure.
 void reportAtMost(benchmark::State& state, const char* what, double figure, double limit);
+
+struct Limit {
+    const char* what;
+    double figure;
+    double limit;
+};
+/// For a benchmark of several figures, which share its label.
+void reportAtMost(benchmark::State& state, std::initializer_list<Limit> limits);
 bool allLimitsMet();
 
 /// Runs the benchmark's loop, in which the two take turns, and tells how many times the cost of `baseline` the cost

@@ -1,4 +1,5 @@
 #include "base/ILogUtil.h"
+#include "benchmarks/launch/LaunchProbe.h"
 #include "benchmarks/support/Limits.h"
 
 #include <cstdio>
@@ -21,11 +22,16 @@ struct ErrorSink : qf::ILogSink {
 } // namespace
 
 int main(int argc, char** argv) {
+    ErrorSink errors;
+    qf::ILogUtil::getInstance()->setSink(&errors);
+    // A launch that a benchmark measures in a process of its own.
+    if (const auto launched = qf::runLaunchProbe(argc, argv)) {
+        qf::ILogUtil::getInstance()->setSink(nullptr);
+        return errors.sawError ? EXIT_FAILURE : *launched;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
-    ErrorSink errors;
-    qf::ILogUtil::getInstance()->setSink(&errors);
     benchmark::RunSpecifiedBenchmarks();
     qf::ILogUtil::getInstance()->setSink(nullptr);
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 #include "base/events/Handle.h"
 #include "base/events/IEventDispatcher.h"
 #include "base/math/Vector3.h"
+#include "gui/render/ITexture.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,7 +54,8 @@ private:
     /// Held by id: the providers may be gone before the styles are.
     Handle<ITextureProvider> m_provider;
     Vector3 m_size;
-    uint32_t m_textureFlags = 0;
+    /// Decoded behind the frames: a sheet can take longer to decode than a frame lasts, and draws once it has come.
+    uint32_t m_textureFlags = TextureState::Async;
     std::string m_id;
     std::string m_group;
     std::string m_directory;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qf {
+
+/// What one launch is made of. Each runs in a process of its own, so that its memory and its CPU time are its own.
+enum class LaunchKind {
+    /// An off-screen window that shows nothing: what any game pays before it draws.
+    EmptyWindow,
+    /// The game with its GL calls stubbed out.
+    StubGraphics,
+    /// The game, drawing off screen.
+    RealGraphics,
+};
+
+struct LaunchFigures {
+    /// User and system time of all of its threads, from the start of the process to the lobby.
+    double cpuSeconds = 0;
+    double peakMegabytes = 0;
+    /// The main thread's CPU time in its longest frame.
+    double longestFrameMilliseconds = 0;
+    double longestFrameWallMilliseconds = 0;
+};
+
+/// Starts this program again, to launch the game against the servers of the deployment file, keeping its data in
+/// `dataFolder`, until the lobby shows. Null, with the reason logged, if it never does.
+std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
+                                           const std::string& dataFolder);
+
+/// In the process that `measureLaunch` starts: the code to exit with. Null when the arguments ask for no launch.
+std::optional<int> runLaunchProbe(int argc, char** argv);
+
+} // namespace qf
