@@ -195,6 +195,12 @@ TEST_F(DeckJourney, EachRefusedRequestLeavesTheScreenUsable) {
     ASSERT_TRUE(launch());
     openEditor();
     check(kPhoenix);
+    // The answer to a save that another editor sent is not this editor's.
+    MsgSerOptCardGroup elsewhere;
+    elsewhere.result = PlainResult::Failed;
+    sandbox().messages().push(elsewhere);
+    wait(0.2f);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
     sandbox().messages().once([](Session& session, const MsgSerOptCardGroupRequest& request) {
         MsgSerOptCardGroup refusal;
         refusal.result = PlainResult::Failed;

@@ -275,8 +275,10 @@ PanelDeckEditor::SaveOutcome PanelDeckEditor::saveModified() {
         return SaveOutcome::Unchanged;
     }
     const CARDGROUP_INFO record = DeckRules::toRecord(m_deck, getOpenSlots(), role.getProfile().deckHeroSlots);
-    if (m_source == GameDefine::INSTANCE_SRC_ROLE)
+    if (m_source == GameDefine::INSTANCE_SRC_ROLE) {
         HandlerRole::requestEditCardGroup(record);
+        m_awaitsAnswer = true;
+    }
     // TODO(shop): for INSTANCE_SRC_LOOT_PIECE, HandlerLootPiece::setMyDefendGroup with the hero and the card ids
     platformLog(LogId::DeckSaveSent);
     return SaveOutcome::Sent;
@@ -288,6 +290,8 @@ void PanelDeckEditor::showView() {
 
 void PanelDeckEditor::onDeckEditorResult(const HandlerRoleEvent& event) {
     platformLog(LogId::DeckSaveAnswered);
+    if (!std::exchange(m_awaitsAnswer, false))
+        return;
     if (event.value != 0) {
         alert(tr("save card group failed, failed Id=#0", event.value));
         return;

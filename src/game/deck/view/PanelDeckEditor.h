@@ -135,6 +135,9 @@ private:
     HeroFastList* m_ScrollHeros = nullptr;
     Button* m_BtnEdit = nullptr;
     Subscriptions m_modelListeners{*this};
+    /// Whether a save of this editor waits for the server. The player model reports every deck saved, whichever
+    /// editor sent it, and only the sender answers.
+    bool m_awaitsAnswer = false;
 };
 
 } // namespace qf
