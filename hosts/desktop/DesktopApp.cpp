@@ -61,8 +61,11 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::launch() {
-    if (m_options.headless)
+    if (m_options.headless) {
         Mixer::useSilentDevice();
+        // Sound starts SDL's events too, whose quit event for SIGTERM nobody would read: the signal must end us.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
     FileUtil_Engine::getInstance()->mount(m_options.assetsFolder, m_options.dataFolder);
     Cache::open(m_options.dataFolder);
     if (m_options.stubGraphics)

@@ -12,6 +12,8 @@
 #include <SDL_events.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace qf {
 namespace {
 
@@ -73,6 +75,13 @@ TEST_F(DesktopAppTest, AScriptPlaysUpToItsFirstFailure) {
     EXPECT_FALSE(m_app->run());
     EXPECT_NE(m_folder.read("first.png"), "");
     EXPECT_EQ(m_folder.read("second.png"), "");
+}
+
+TEST_F(DesktopAppTest, AHeadlessGameWithoutPicturesStillEndsOnSigterm) {
+    ASSERT_TRUE(launch({.size = {96, 64}, .layoutFile = "ui/Sample.ui", .stubGraphics = true}));
+    struct sigaction action{};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
 }
 
 TEST_F(DesktopAppTest, AMissingLayoutFailsTheLaunch) {
