@@ -65,6 +65,20 @@ public:
         addAnswer(RequestOf<Function>::type::ID, untyped(std::move(answer)), Standing::Once);
     }
 
+    /// Answers the next such request with `result` alone. A request that is its own answer is sent back so.
+    ///
+    ///     server.refuseOnce<MsgSearchMapArea, MsgSearchMapAreaRes>(MsgSearchMapAreaRes::Result::Failed);
+    template <class Msg, class Answer = Msg>
+    void refuseOnce(typename Answer::Result result) {
+        once([result](Session& session, const Msg& request) {
+            Answer answer;
+            if constexpr (std::is_same_v<Answer, Msg>)
+                answer = request;
+            answer.result = result;
+            session.send(answer);
+        });
+    }
+
     /// Leaves a request unanswered from now on, and without complaint.
     template <class Msg>
     void ignore() {

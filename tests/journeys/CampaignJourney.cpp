@@ -183,11 +183,7 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
     progress().area(1, 2).exploreUsed = 2;
     launchAt("1020");
     expect("m_LblExplore", "1/3");
-    sandbox().messages().once([](Session& session, const MsgSearchMapArea&) {
-        MsgSearchMapAreaRes refusal;
-        refusal.result = MsgSearchMapAreaRes::Result::Failed;
-        session.send(refusal);
-    });
+    sandbox().messages().refuseOnce<MsgSearchMapArea, MsgSearchMapAreaRes>(MsgSearchMapAreaRes::Result::Failed);
     tap("m_BtnSearch");
     await("MsgBoxReward");
     expect("MsgBoxReward", "exploration failed");
@@ -227,11 +223,8 @@ TEST_F(CampaignJourney, ClaimsAStarChest) {
     EXPECT_FALSE(driver().find("MsgBoxStarAward/m_BtnOk")->isEnabled());
     back();
 
-    sandbox().messages().once([](Session& session, const MsgMapStarAwardReq&) {
-        MsgMapStarAwardRes refusal;
-        refusal.result = MsgMapStarAwardRes::Result::ConditionNotMet;
-        session.send(refusal);
-    });
+    sandbox().messages().refuseOnce<MsgMapStarAwardReq, MsgMapStarAwardRes>(
+        MsgMapStarAwardRes::Result::ConditionNotMet);
     for (const bool isGranted : {false, true}) {
         tap("m_PicBonus1");
         tap("MsgBoxStarAward/m_BtnOk");
@@ -316,11 +309,7 @@ TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
 TEST_F(CampaignJourney, SellsTheGuidesPackOnce) {
     launchAt("1000");
     tap("m_BtnHelp");
-    sandbox().messages().once([](Session& session, const MsgMapShopBuyReq&) {
-        MsgMapShopBuyResult refusal;
-        refusal.result = MsgMapShopBuyResult::Result::SystemError;
-        session.send(refusal);
-    });
+    sandbox().messages().refuseOnce<MsgMapShopBuyReq, MsgMapShopBuyResult>(MsgMapShopBuyResult::Result::SystemError);
     tap("m_BtnBuy");
     await("MsgBoxCommon");
     back();

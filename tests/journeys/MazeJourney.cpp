@@ -172,11 +172,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     using RollResult = MsgMazeRollDice::Result;
     for (const RollResult result : {RollResult::NoCountLeft, RollResult::ControlError, RollResult::NotEnoughEnergy,
                                     RollResult::Closed, RollResult::NeedsReset, RollResult::Silent}) {
-        server.once([result](Session& session, const MsgMazeRollDice&) {
-            MsgMazeRollDice answer;
-            answer.result = result;
-            session.send(answer);
-        });
+        server.refuseOnce<MsgMazeRollDice>(result);
         tap("m_BtnRoll");
         dismiss();
         EXPECT_FALSE(isShown("PanelMaze/m_Sprite0")) << static_cast<int>(result);
@@ -185,11 +181,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
         expect("m_LblProgress", "1/14");
     }
 
-    server.once([](Session& session, const MsgMazeBoxImprove& request) {
-        MsgMazeBoxImprove answer = request;
-        answer.result = MsgMazeBoxImprove::Result::NotEnoughCash;
-        session.send(answer);
-    });
+    server.refuseOnce<MsgMazeBoxImprove>(MsgMazeBoxImprove::Result::NotEnoughCash);
     tap("m_BtnRoll");
     await("m_BtnCurr");
     tap("m_BtnCurr");
@@ -217,11 +209,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     using ResetResult = MsgMazeReset::Result;
     for (const ResetResult result : {ResetResult::NotNeeded, ResetResult::NotEnoughCash, ResetResult::NoCountLeft,
                                      ResetResult::Failed, ResetResult::NotOpen}) {
-        server.once([result](Session& session, const MsgMazeReset& request) {
-            MsgMazeReset answer = request;
-            answer.result = result;
-            session.send(answer);
-        });
+        server.refuseOnce<MsgMazeReset>(result);
         tap("m_BtnReset");
         tap("MsgBoxCommon/m_BtnYes");
         await("MsgBoxReward");
@@ -229,11 +217,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     }
     using EnterResult = MsgEnterMaze::Result;
     for (const EnterResult result : {EnterResult::NoCountLeft, EnterResult::NotOpen, EnterResult::Failed}) {
-        server.once([result](Session& session, const MsgEnterMaze& request) {
-            MsgEnterMaze answer = request;
-            answer.result = result;
-            session.send(answer);
-        });
+        server.refuseOnce<MsgEnterMaze>(result);
         tap("m_BtnEnter");
         await("MsgBoxCommon/m_BtnOk");
         dismiss();

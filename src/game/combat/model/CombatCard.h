@@ -10,11 +10,13 @@ class CardData;
 
 /// A card or an artifact within one battle.
 struct CombatCard {
+    static constexpr int32_t kNoSkill = -1;
+
     int32_t id = kNoCard;
     int32_t defId = 0;
     bool isArtifact = false;
-    int32_t evolveSkill = -1;
-    int32_t extraSkill = -1;
+    int32_t evolveSkill = kNoSkill;
+    int32_t extraSkill = kNoSkill;
     std::vector<int32_t> gems;
 
     // What it enters the battle with

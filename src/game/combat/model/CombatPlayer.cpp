@@ -72,7 +72,7 @@ int32_t CombatPlayer::getCardIdByIndex(CardContainer container, int32_t index) c
 int32_t CombatPlayer::getCardIndex(CardContainer container, int32_t cardId) const {
     const std::vector<int32_t>& ids = getCardIds(container);
     const auto found = std::ranges::find(ids, cardId);
-    return found == ids.end() ? -1 : static_cast<int32_t>(found - ids.begin());
+    return found == ids.end() ? kNoPlace : static_cast<int32_t>(found - ids.begin());
 }
 
 CardContainer CombatPlayer::getCardContainer(int32_t cardId) const {

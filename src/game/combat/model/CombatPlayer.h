@@ -41,7 +41,7 @@ public:
     CombatCard* getCardById(int32_t cardId, CardContainer container = CardContainer::All);
     const CombatCard* getCardByIndex(CardContainer container, int32_t index) const;
     int32_t getCardIdByIndex(CardContainer container, int32_t index) const;
-    /// -1 if it is not there.
+    /// kNoPlace if it is not there.
     int32_t getCardIndex(CardContainer container, int32_t cardId) const;
     /// CardContainer::All for a card that is in none of the four places.
     CardContainer getCardContainer(int32_t cardId) const;

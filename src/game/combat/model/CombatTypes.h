@@ -9,6 +9,8 @@ enum class CombatSide : int32_t { Own = 0, Enemy = 1, None = 2 };
 
 inline constexpr CombatSide kCombatSides[] = {CombatSide::Own, CombatSide::Enemy};
 inline constexpr int32_t kNoCard = -1;
+/// The place of a card that is not in the row, the hand or the field asked about.
+inline constexpr int32_t kNoPlace = -1;
 
 constexpr CombatSide opposite(CombatSide side) {
     return side == CombatSide::Own ? CombatSide::Enemy : CombatSide::Own;

@@ -49,8 +49,8 @@ class ICombatRowView {
 public:
     virtual ~ICombatRowView() = default;
 
-    /// The place at which the card's head stands, or -1. It lags behind the model until the next left padding.
-    virtual int32_t getCardHeadIndex(int32_t /*cardId*/) const { return -1; }
+    /// The place at which the card's head stands, or kNoPlace. It lags behind the model until the next left padding.
+    virtual int32_t getCardHeadIndex(int32_t /*cardId*/) const { return kNoPlace; }
     virtual bool addCardCandidate(const CardData&, int32_t /*position*/) { return false; }
     virtual bool removeCardCandidate(int32_t /*cardId*/) { return false; }
     virtual bool pinToCandidate(int32_t /*cardId*/) { return false; }
@@ -117,8 +117,8 @@ public:
 
     // The cards on the field
 
-    /// -1 for a card that is not there.
-    virtual int32_t getBattleCardIndex(int32_t /*cardId*/) const { return -1; }
+    /// kNoPlace for a card that is not there.
+    virtual int32_t getBattleCardIndex(int32_t /*cardId*/) const { return kNoPlace; }
     virtual int32_t getNextCardIndex(CombatSide) const { return 0; }
     virtual bool pinToBattle(int32_t /*cardId*/) { return false; }
     virtual bool pinToTop(int32_t /*cardId*/) { return false; }

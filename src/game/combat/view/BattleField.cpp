@@ -131,7 +131,7 @@ ButtonCard* BattleField::findButton(int32_t cardId) const {
 
 int32_t BattleField::getBattleCardIndex(int32_t cardId) const {
     const auto card = m_BattleCards.find(cardId);
-    return card == m_BattleCards.end() ? -1 : card->second.index;
+    return card == m_BattleCards.end() ? kNoPlace : card->second.index;
 }
 
 int32_t BattleField::getNextCardIndex(CombatSide side) const {

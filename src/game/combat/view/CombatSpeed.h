@@ -12,6 +12,7 @@ class RichLabel;
 class CombatSpeed : public IEventDispatcher {
 public:
     static constexpr std::string_view SPEED_UP_KEY = "SPEED_UP_KEY_#0";
+    static constexpr int32_t kKeySteps = 2;
 
     void bind(IWindow& panel);
 
@@ -30,7 +31,8 @@ private:
     Button* m_BtnSpeedUp = nullptr;
     RichLabel* m_LabelSpeedup = nullptr;
     int32_t m_SpeedIndex = 0;
-    int32_t m_MaxNumSpeed = 2;
+    /// The two key steps, until the game offers more.
+    int32_t m_MaxNumSpeed = kKeySteps;
 };
 
 } // namespace qf

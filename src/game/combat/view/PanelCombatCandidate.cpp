@@ -24,7 +24,7 @@ constexpr float kHintSeconds = 3;
 } // namespace
 
 bool PanelCombatCandidate::postAttachedFromXml() {
-    m_cardBacks = bindEach<Picture, 3>("m_PicCardBg#0", 0);
+    m_cardBacks = bindEach<Picture, kCardBacks>("m_PicCardBg#0", 0);
     m_BtnCardDead = bindButton<ButtonCardHead>("m_BtnCardDead", &PanelCombatCandidate::onBtnCardHeadClicked);
     m_DeadCardHead = cloneOrSpare(*m_BtnCardDead);
 
@@ -78,7 +78,7 @@ PanelCardCandidateItem* PanelCombatCandidate::findCardHead(int32_t cardId) const
 
 int32_t PanelCombatCandidate::getCardHeadIndex(int32_t cardId) const {
     const auto head = m_CardHeads.find(cardId);
-    return head == m_CardHeads.end() ? -1 : head->second.index;
+    return head == m_CardHeads.end() ? kNoPlace : head->second.index;
 }
 
 PanelCardCandidateItem* PanelCombatCandidate::findCardHeadByIndex(int32_t position) const {

@@ -95,8 +95,10 @@ private:
 
     void onBtnCardHeadClicked(const ButtonEvent& event);
 
-    std::array<Picture*, 3> m_cardBacks{};
-    size_t m_BagTopIndex = 2;
+    /// The backs that stack up into the bag, the lowest first.
+    static constexpr size_t kCardBacks = 3;
+    std::array<Picture*, kCardBacks> m_cardBacks{};
+    size_t m_BagTopIndex = kCardBacks - 1;
     ButtonCardHead* m_BtnCardDead = nullptr;
     Sprite* m_SpriteLock = nullptr;
     List* m_ListCardCandidate = nullptr;
