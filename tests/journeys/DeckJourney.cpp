@@ -6,6 +6,7 @@
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/hero/view/IButtonHero.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"
@@ -346,6 +347,7 @@ TEST_F(DeckJourney, ArtifactsOfOneKindStopAtTheirMaximumAndFiltersKeepTheMarks) 
 
     check(kSecondHammer);
     expectBox("no more than 1 of Siege Hammer");
+    shot("refused");
     dismiss();
     EXPECT_THAT(editor().getDeck().getArtifacts(), ElementsAre(kHammer));
     EXPECT_EQ(editor().getEditorState(), 0U);
@@ -355,6 +357,7 @@ TEST_F(DeckJourney, ArtifactsOfOneKindStopAtTheirMaximumAndFiltersKeepTheMarks) 
 
     // Only energy artifacts, and the one in the deck still marked.
     filter("MsgBoxArtifactFilterMenu", {{"m_TabBarType", 1}});
+    shot("energy");
     EXPECT_THAT(choices(), UnorderedElementsAre(std::pair{kOrb, true}, std::pair{kCrystal, false}));
 
     // The cards are narrowed apart: only five stars, the deck's marked among them.
@@ -370,6 +373,23 @@ TEST_F(DeckJourney, ArtifactsOfOneKindStopAtTheirMaximumAndFiltersKeepTheMarks) 
     }
     expectMarksOf(editor().getDeck().getCards());
     EXPECT_TRUE(std::ranges::any_of(cards, [](const auto& choice) { return choice.second; }));
+
+    // The heroes have a filter of their own, and the deck's hero keeps its mark.
+    choose("m_TabHeroes");
+    filter("MsgBoxFilterMenu", {{"m_TabBarStars", 4}});
+    int heroes = 0;
+    for (int index = 0; index < kShownChoices; ++index) {
+        const auto* button =
+            dynamic_cast<IButtonHero*>(driver().find("m_ScrollHeros/ButtonHeroHead[" + std::to_string(index) + "]"));
+        if (!button)
+            continue;
+        ++heroes;
+        EXPECT_EQ(button->getHeroData().m_nStar, 5);
+        EXPECT_EQ(button->isToggleChecked(), button->getHeroData().m_nInstId == editor().getDeck().getHero());
+    }
+    EXPECT_GT(heroes, 0);
+    choose("m_TabCards");
+    EXPECT_EQ(choices(), cards);
 
     // The artifact filter lasts while the editor lives.
     tap("m_PanelDeckEditor/m_BtnEdit");
