@@ -344,6 +344,15 @@ TEST_F(DeckJourney, ArtifactsOfOneKindStopAtTheirMaximumAndFiltersKeepTheMarks) 
     tap("m_PanelDeckView/m_BtnView");
     edit();
     ASSERT_EQ(editor().getMode(), GameDefine::DECK_MODE_TYPE::EditArtifacts);
+    // Switching to the cards and back changes nothing of the deck; leaving it unchanged shows the artifacts again.
+    tap("m_PanelDeckEditor/m_BtnEdit");
+    tap("m_PanelDeckEditor/m_BtnEdit");
+    EXPECT_EQ(editor().getEditorState(), 0U);
+    tap("m_TitleBar/m_BtnReturn");
+    await("m_PanelDeckView");
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(deck().getView().getMode(), GameDefine::DECK_MODE_TYPE::ViewArtifacts);
+    edit();
 
     check(kSecondHammer);
     expectBox("no more than 1 of Siege Hammer");

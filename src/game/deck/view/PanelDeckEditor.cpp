@@ -277,7 +277,7 @@ PanelDeckEditor::SaveOutcome PanelDeckEditor::saveModified() {
     const CARDGROUP_INFO record = DeckRules::toRecord(m_deck, getOpenSlots(), role.getProfile().deckHeroSlots);
     if (m_source == GameDefine::INSTANCE_SRC_ROLE) {
         HandlerRole::requestEditCardGroup(record);
-        m_awaitsAnswer = true;
+        ++m_savesAwaited;
     }
     // TODO(shop): for INSTANCE_SRC_LOOT_PIECE, HandlerLootPiece::setMyDefendGroup with the hero and the card ids
     platformLog(LogId::DeckSaveSent);
@@ -290,8 +290,9 @@ void PanelDeckEditor::showView() {
 
 void PanelDeckEditor::onDeckEditorResult(const HandlerRoleEvent& event) {
     platformLog(LogId::DeckSaveAnswered);
-    if (!std::exchange(m_awaitsAnswer, false))
+    if (m_savesAwaited == 0)
         return;
+    --m_savesAwaited;
     if (event.value != 0) {
         alert(tr("save card group failed, failed Id=#0", event.value));
         return;

@@ -135,9 +135,9 @@ private:
     HeroFastList* m_ScrollHeros = nullptr;
     Button* m_BtnEdit = nullptr;
     Subscriptions m_modelListeners{*this};
-    /// Whether a save of this editor waits for the server. The player model reports every deck saved, whichever
+    /// The saves of this editor that wait for the server. The player model reports every deck saved, whichever
     /// editor sent it, and only the sender answers.
-    bool m_awaitsAnswer = false;
+    int m_savesAwaited = 0;
 };
 
 } // namespace qf
