@@ -162,6 +162,10 @@ TEST_F(TutorialJourney, InABattleOnlyThePlayersOwnFightStartsATutorialAndSkippin
     playToTheEnd();
     ASSERT_TRUE(await("MsgBoxCombatResult"));
     wait(1);
+    ASSERT_TRUE(combat.getCombatData() && combat.getCombatData()->checkCombatState(CombatData::Over));
+    EXPECT_TRUE(tutorials.triggerTutorial("combat_start_1_1"));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->hasMsgBoxByType(BoxType::Tutorial)) << "once the battle is over it waits";
+    EXPECT_FALSE(tutorials.isTutorialRunning());
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::Map)) << "the battle's own boxes took their turns";
 }
