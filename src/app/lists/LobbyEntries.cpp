@@ -74,11 +74,11 @@ std::vector<LobbyEntry> listLobbyEntries() {
         // TODO(shop): the badge, the exchangeable count plus 1 while a special piece is exchangeable
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
          .screen = ScreenId::CardPiece},
-        // TODO(assistant): the badge, the finished tasks
+        // TODO(quests): the badge, the finished tasks
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
          .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }},
-        // TODO(recharge): the badge, while the first-recharge or the cumulative hint is set
+        // TODO(shop): the badge, while the first-recharge or the cumulative hint is set
         {.place = Bar, .id = "m_BtnMall", .labelKey = "LOBBY_STORE", .icon = "icon_shop",
          .screen = ScreenId::Mall},
         {.place = Bar, .id = "m_BtnMenu", .labelKey = "LOBBY_MENU", .icon = "icon_bag",
@@ -89,7 +89,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         // TODO(social): the badge, while hasNewApply
         {.place = Side, .id = "m_BtnFriend", .labelKey = "LOBBY_FRIENDS", .icon = "icon_friends",
          .screen = ScreenId::Social},
-        // TODO(chat): Side, m_BtnChat, with the unread whispers as its badge
+        // TODO(social): Side, m_BtnChat, with the unread whispers as its badge
         {.place = Side, .id = "m_BtnSetting", .labelKey = "LOBBY_SETTINGS", .icon = "icon_gear",
          .screen = ScreenId::GameMenu},
 
@@ -100,12 +100,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::Activity, .function = ActivityHub},
         // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the monthly
         // sign-in, the money box, the seven days and the two rankings
-        // TODO(recharge): Events, the first recharge (MsgBoxFirstReserve)
-        // TODO(pve_buff): Events, the daily buffs
+        // TODO(quests): Events, the first recharge (MsgBoxFirstReserve)
+        // TODO(tower): Events, the daily buffs
         // TODO(tower): Events, the tower
         // TODO(war): Events, FactionWar
         // TODO(champion): Events, Tournament
-        // TODO(dig_bomb): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering
+        // TODO(mining): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering
         // TODO(monopoly): Events, Monopoly, with its countdown and badge; requestMonoPolySummary on entering
 
         {.place = Menu, .id = "m_BtnTravel", .labelKey = "LOBBY_TRAVEL", .icon = "icon_map",
@@ -114,7 +114,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::Sell},
         {.place = Menu, .id = "m_BtnShopOverview", .labelKey = "LOBBY_SHOPS", .icon = "icon_shop",
          .screen = ScreenId::ShopOverView, .function = ShopOverview},
-        // TODO(achievement): Menu, MsgBoxAchievement, with its claimable count plus HandlerEarnCoin's as the badge
+        // TODO(quests): Menu, MsgBoxAchievement, with its claimable count plus HandlerEarnCoin's as the badge
         {.place = Menu, .id = "m_BtnInvite", .labelKey = "LOBBY_INVITE", .icon = "icon_friends",
          .open = shows<MsgBoxInvite>, .isOffered = whileOn(Feature::Invite)},
         {.place = Menu, .id = "m_BtnInviteCode", .labelKey = "LOBBY_INVITE_CODE", .icon = "icon_ticket",

@@ -193,7 +193,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
     // TODO(dungeon): PanelParserTemplate<PanelResultDungeon>
     // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
-    // TODO(legion): PanelParserTemplate<PanelResultLegionWar>
+    // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();

@@ -199,7 +199,7 @@ void MsgBoxCardView::onBtnStrengthClicked() {
 }
 
 void MsgBoxCardView::onBtnShareClicked() {
-    // TODO(chat): showByAction from here, then addCardLink for m_card, in "cs_BlueTxt" if evolved, else "cs_GreenTxt"
+    // TODO(social): showByAction from here, then addCardLink for m_card, in "cs_BlueTxt" if evolved, else "cs_GreenTxt"
     close();
 }
 

@@ -26,7 +26,7 @@ public:
         std::function<bool()> isRunning; ///< And its bonuses have arrived.
         std::function<bool()> isAnnounced;
     };
-    static inline TowerHooks towerHooks; // TODO(tower): fill in
+    static inline TowerHooks towerHooks; // TODO(tower): HandlerTower fills it in
 
     /// The colour style that tells how hurt a card or hero is.
     static std::string_view getHpColor(int64_t hp, int64_t maxHp);

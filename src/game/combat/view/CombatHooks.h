@@ -12,7 +12,7 @@ struct CombatHooks {
     std::function<int()> getArenaShowTime = [] { return 0; };
     std::function<void()> openArenaSettings = [] {};
     std::function<void()> closeArenaSettings = [] {};
-    std::function<bool()> showsPveBuffs = [] { return false; }; // TODO(pve_buff): fill in
+    std::function<bool()> showsPveBuffs = [] { return false; }; // TODO(tower): HandlerPveBuff fills it in
     // TODO(social): fill in these two, for a rival met in the maze. The request's second flag is false.
     std::function<bool(int64_t playerId)> isFriend = [](int64_t) { return false; };
     std::function<void(int64_t playerId)> requestFriend = [](int64_t) {};

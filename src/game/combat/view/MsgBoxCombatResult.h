@@ -39,11 +39,11 @@ public:
     void onGameReset() override;
 
     // TODO(dungeon): set its mode, with PanelResultDungeon for a victory
-    // TODO(legion): set the war's mode, with PanelResultLegionWar
+    // TODO(legionwar): set its mode, with PanelResultLegionWar
     // TODO(legioncopy): set its mode, with PanelResultLegionCopy
     // TODO(pvp): set its mode, with PanelResultSuperPvp
     // TODO(tower): set its mode: showRewards on m_PanelResultNormal or m_PanelResultLoseCommon, again on a late result
-    // TODO(skygate): set its mode, whose videos are MsgBoxSkyGateReport for the fight's parameter 0
+    // TODO(tower): set its mode, whose videos are MsgBoxSkyGateReport for the fight's parameter 0
     void setMode(CombatType type, CombatResultMode mode) { m_modes[type] = std::move(mode); }
 
     /// Shows a panel that the layout holds hidden, until the box closes.

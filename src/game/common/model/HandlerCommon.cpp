@@ -115,7 +115,7 @@ void HandlerCommon::onMsgGlobalCfgReturn(const ServerConfig& config) {
     gems.upgradeCostExponent = config.gemUpgradePriceExponent;
     gems.setGemSlotLevel(config.cardGemSlotLevels, config.heroGemSlotLevels);
     gems.setUnequipStarCost(config.gemUnequipGold, config.gemUnequipCash);
-    // TODO(loot_piece): hand piecePlunderChancesPerBuy and cardPieceOpenLevel to HandlerLootPiece
+    // TODO(shop): hand piecePlunderChancesPerBuy and cardPieceOpenLevel to HandlerLootPiece
     DefineConfig::getInstance()->FiveStarFactor = config.towerBonusPerStarFive;
     DefineConfig::getInstance()->OtherStarFactor = config.towerBonusPerStar;
     dispatchEvent(HandlerCommonEvent::EVENT_GLOBAL_CFG_INIT);

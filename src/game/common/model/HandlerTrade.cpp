@@ -92,7 +92,7 @@ void HandlerTrade::verifyCashTrade(const Callback<>& onPaid, const PayOptions& o
 void HandlerTrade::offerMoreCash(const Callback<>& onRefused) {
     const auto onAnswer = [this, onRefused]([[maybe_unused]] const MsgBoxEvent& answer) {
         deliver(onRefused);
-        // TODO(achievement): on Yes, show the achievement box
+        // TODO(quests): on Yes, show the achievement box
         // TODO(shop): on No, HandlerMall::openMallUI
     };
     MsgBoxCommon::getInstance()->ask({.message = tr("tong guo yi xia tu jing huo de jing zuan"),

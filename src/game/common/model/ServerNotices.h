@@ -10,12 +10,12 @@ struct MsgUINotify;
 struct ServerNotices {
     // Three of them depend on other modules, whose handlers fill these in when they initialise.
 
-    // TODO(social): fill
+    // TODO(social): HandlerSocial fills it in
     std::function<bool()> wantsFriendRequestFeedback = [] { return false; };
-    // TODO(achievement): fill with HandlerAchievement::requestAchieveList
+    // TODO(quests): fill with HandlerAchievement::requestAchieveList
     std::function<void()> onAchievementAlreadyClaimed = [] {};
     /// Whether the player has entered that guild dungeon, and is on its screen or in one of its fights.
-    // TODO(legioncopy): fill
+    // TODO(legioncopy): HandlerLegionCopy fills it in
     std::function<bool(int dungeon)> isInGuildDungeon = [](int) { return false; };
 
     void show(const MsgUINotify& message) const;

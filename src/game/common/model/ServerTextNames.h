@@ -16,13 +16,13 @@ public:
         Artifact,
         Hero,
         Gem,
-        FundProduct, // TODO(activity): supply
-        BattleZone,  // TODO(war): supply
-        MoneyBox,    // TODO(activity): supply
+        FundProduct, // TODO(activity): supply the fund products' names
+        BattleZone,  // TODO(war): supply HandlerWar::getBattleZoneName
+        MoneyBox,    // TODO(activity): supply the name of HandlerActivity::findMoneyBoxByType
         Materia,
         Equipment,
-        TournamentBuff, // TODO(champion): supply
-        Stronghold,     // TODO(legionwar): supply
+        TournamentBuff, // TODO(champion): supply ChampionConfig::getBuffNameByType
+        Stronghold,     // TODO(legionwar): supply the name of HandlerLegion::getNewWarHoldPoint
     };
 
     /// Answers a translated name in plain text, or nothing for a number that it does not know.

@@ -28,7 +28,7 @@ public:
     /// What the player has. The modules that keep the balances fill these; until then the player has nothing.
     struct Balances {
         std::function<int64_t(EShopMoney)> getMoney;
-        std::function<int64_t()> getSkyGateScore; // TODO(skygate): fill with the current score
+        std::function<int64_t()> getSkyGateScore; // TODO(tower): fill with the current score
     };
     static Balances& balances();
 

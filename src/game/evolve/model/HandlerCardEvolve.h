@@ -86,7 +86,7 @@ public:
 
     /// A mode that keeps cards busy outside the decks calls this in its `initialize`: they cannot be instructors.
     // TODO(champion): supply the player's line-ups while the tournament runs
-    // TODO(loot_piece): supply the defenders
+    // TODO(shop): supply the defenders
     void supplyBusyCards(const Callback<std::set<int>&>& addCards) { m_busyCardSuppliers.push_back(addCards); }
 
     // From the server's global configuration. Both stars are one less than those that may evolve.

@@ -117,7 +117,7 @@ void MsgBoxGemInfo::onBtnUnloadClicked() {
 }
 
 void MsgBoxGemInfo::onBtnShareClicked() {
-    // TODO(chat): showByAction from here, then addGemLink with m_gem's definition, its name and getLinkColor(star)
+    // TODO(social): showByAction from here, then addGemLink with m_gem's definition, its name and getLinkColor(star)
     closeModal();
 }
 

@@ -193,7 +193,7 @@ void MsgBoxHeroView::onBtnStrengthClicked() {
 }
 
 void MsgBoxHeroView::onBtnShareClicked() {
-    // TODO(chat): showByAction from here, then addHeroLink with m_hero's m_nDefId and m_sName
+    // TODO(social): showByAction from here, then addHeroLink with m_hero's m_nDefId and m_sName
     closeModal();
 }
 

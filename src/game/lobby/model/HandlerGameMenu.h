@@ -43,7 +43,9 @@ public:
 
     /// The modules that know fill these in when they initialise.
     struct Hooks {
-        std::function<GuildStanding()> getGuildStanding = [] { return GuildStanding::NoGuild; }; // TODO(legion): fill
+        std::function<GuildStanding()> getGuildStanding = [] {
+            return GuildStanding::NoGuild;
+        }; // TODO(legion): HandlerLegion fills it in
         /// False refuses the claim, having told the player why.
         // TODO(monopoly): refuse while the board game is closed, or its tickets or bags are full
         std::function<bool(const RewardItem&)> mayClaim = [](const RewardItem&) { return true; };

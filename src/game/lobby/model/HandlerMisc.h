@@ -42,7 +42,8 @@ public:
 
     struct Hooks {
         /// Fills in the prepaid-card payment of a product; false for one that the store does not list.
-        std::function<bool(std::string_view productId, MsgLocPayMyCard&)> findMyCardOrder; // TODO(recharge): fill
+        std::function<bool(std::string_view productId, MsgLocPayMyCard&)>
+            findMyCardOrder; // TODO(shop): fill from HandlerRecharge::getRechargeInfo
     } hooks;
 
     static HandlerMisc* getInstance();

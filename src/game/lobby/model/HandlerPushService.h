@@ -30,7 +30,7 @@ public:
     };
 
     struct Hooks {
-        std::function<Tower()> getTower = [] { return Tower(); }; // TODO(tower): fill
+        std::function<Tower()> getTower = [] { return Tower(); }; // TODO(tower): HandlerTower fills it in
     } hooks;
 
     static HandlerPushService* getInstance();

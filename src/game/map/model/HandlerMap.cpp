@@ -298,7 +298,7 @@ void HandlerMap::onMsgMapInfo(const MsgMapInfo& message) {
     const bool wasClosed = map->state == 0;
     map->analyzeMapInfo(message, true);
     if (wasClosed && map->state != 0) {
-        // TODO(assistant): when it is kFirstMap, HandlerAssistant::updateDailyTask
+        // TODO(quests): when it is kFirstMap, HandlerAssistant::updateDailyTask
         map->state |= MAP_tag::NewlyOpen;
     }
     dispatchEvent(HandlerMapEvent::MAP_UPDATE, {.mapId = message.mapId});

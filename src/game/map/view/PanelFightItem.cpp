@@ -39,7 +39,7 @@ void PanelFightItem::closeCampaignBoxes() const {
 }
 
 void PanelFightItem::onBtnViewClicked() {
-    // TODO(skygate): for Kind::SkyGate, close MsgBoxSkyGateReport and request the sky gate's fight log
+    // TODO(tower): for Kind::SkyGate, close MsgBoxSkyGateReport and request the sky gate's fight log
     if (m_kind != Kind::Campaign)
         return;
     closeCampaignBoxes();

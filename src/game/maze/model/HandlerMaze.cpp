@@ -288,7 +288,7 @@ void HandlerMaze::onMsgReset(const MsgMazeReset& answer) {
 void HandlerMaze::onMsgOpenMap(const MsgMazeOpenMap& message) {
     for (const int16_t id : message.mazeIds) {
         if (m_openedMazes.try_emplace(id, m_openListReceived ? kNewlyOpened : kKnown).second && m_openListReceived) {
-            // TODO(assistant): HandlerAssistant::updateDailyTask
+            // TODO(quests): HandlerAssistant::updateDailyTask
             HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::MazeOpened);
         }
     }

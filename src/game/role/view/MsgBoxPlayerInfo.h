@@ -37,7 +37,7 @@ public:
     MsgBoxPlayerInfo* setupId(int64_t playerId, VIEW_MODE mode);
     /// A rank or honour below 0 is left out.
     void showPlayer(int rank, int honor, const PlayerCombatDataEx4& side);
-    void showTroop(const MirroCardGroup& troop); // TODO(legion): call on LEGION_NEWWAR_CARDGROUP_VIEW
+    void showTroop(const MirroCardGroup& troop); // TODO(legionwar): call on LEGION_NEWWAR_CARDGROUP_VIEW
 
 protected:
     void onShow() override;
