@@ -18,10 +18,13 @@ auto pushes(ScreenId id, DynamicAttribute arguments = {}) {
     };
 }
 
-/// Then offers the tutorial of that name.
+/// Then offers the tutorial of that name. The screen is open whether or not the tutorial plays.
 auto pushesThenTeaches(ScreenId id, const char* tutorial) {
     return [=](const ModuleMgr::Request& request) {
-        return pushes(id)(request) && TutorialMgr::getInstance()->triggerTutorial(tutorial);
+        if (!pushes(id)(request))
+            return false;
+        TutorialMgr::getInstance()->triggerTutorial(tutorial);
+        return true;
     };
 }
 
