@@ -20,7 +20,7 @@ constexpr char kDefs[] = R"(
     item { id: 2 displayName: "G" Lvl: 2 type: 77 EatExp: 0 ExpToNextLvl: 0 desc: "D" hpAdd: 30 atkAdd: 0
            rageAdd: 0 clientparam0: 0 clientparam1: 0 })";
 
-TEST(GemConfig, TheFirstRowOfAKeyIsTheOneFoundByEitherIndex) {
+TEST(GemConfig, ALevelOfTwoDefinitionsIsTheLowerIdsAndARepeatedIdIsDropped) {
     GameDef::GemDefMsgTable table;
     ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(kDefs, &table));
     MemoryFiles files{{"configs/GemType.xml", "<r/>"}, {"configs/GemDef.xml.proto", table.SerializeAsString()}};
@@ -32,7 +32,8 @@ TEST(GemConfig, TheFirstRowOfAKeyIsTheOneFoundByEitherIndex) {
     EXPECT_EQ(gems.getGemDef(2)->hpAdd, 20);
     EXPECT_EQ(gems.getGemDef(2)->displayName, "G");
     ASSERT_NE(gems.getGemDef(kUnlistedType, 1), nullptr);
-    EXPECT_EQ(gems.getGemDef(kUnlistedType, 1)->id, 2);
+    EXPECT_EQ(gems.getGemDef(kUnlistedType, 1)->id, 1);
+    EXPECT_EQ(gems.getGemDef(kUnlistedType, 2), nullptr) << "the dropped row's level has no definition";
     gems.terminate();
 }
 

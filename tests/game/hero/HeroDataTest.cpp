@@ -4,10 +4,13 @@
 #include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/role/model/RoleRecords.h"
+#include "gamedef/GameDefs.pb.h"
 #include "protocol/records/Formation.h"
 #include "protocol/records/GuildWar.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
+
+#include <google/protobuf/text_format.h>
 
 namespace qf {
 namespace {
@@ -108,6 +111,29 @@ TEST_F(Heroes, BandsAndTowerBonuses) {
 TEST_F(Heroes, AnIncompleteCostFailsTheLoad) {
     const MemoryFiles files{{"configs/HeroEvolutCfg.xml", "<r><HeroEvolut><HeroDefId>1</HeroDefId></HeroEvolut></r>"}};
     EXPECT_FALSE(HeroConfig().initialize());
+}
+
+TEST_F(Heroes, ALevelOfTwoDefinitionsIsTheLowerIdsAndARepeatedIdIsDropped) {
+    constexpr int kType = 77;
+    std::string rows;
+    for (const auto& [id, level, exp] : {std::tuple{12, 1, 20}, {11, 1, 10}, {12, 2, 30}}) {
+        rows += "item { id: " + std::to_string(id) +
+                " typeid: 77 displayName: 'HERO_5' iLvl: " + std::to_string(level) +
+                " expToNextLvl: " + std::to_string(exp) +
+                " innateSkill1: 0 innateSkill2: 0 innateSkill3: 0 innateSkill4: 0 skillID1: 0 skillID2: 0"
+                " sp1: 0 sp2: 0 expUsed: 0 combatPower: 0 }";
+    }
+    GameDef::HeroCardDefMsgTable table;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(rows, &table));
+    const MemoryFiles files{{"configs/HeroCardDef.xml.proto", table.SerializeAsString()}};
+    HeroConfig heroes;
+    ASSERT_TRUE(heroes.initialize());
+
+    ASSERT_NE(heroes.getHeroDef(12), nullptr);
+    EXPECT_EQ(heroes.getHeroDef(12)->expToNextLvl, 20);
+    ASSERT_NE(heroes.getHeroDef(kType, 1), nullptr);
+    EXPECT_EQ(heroes.getHeroDef(kType, 1)->id, 11);
+    EXPECT_EQ(heroes.getHeroDef(kType, 2), nullptr) << "the dropped row's level has no definition";
 }
 
 TEST_F(Heroes, AModeHasTheLastWordOnItsCopy) {

@@ -89,10 +89,11 @@ bool GemConfig::readGemDefConfig() {
             .clientparam0 = row.clientparam0(),
             .clientparam1 = row.clientparam1(),
         };
-        // Both indexes keep the first row of a key in the file.
-        m_defIdsByTypeAndLevel.try_emplace({def.type, def.Lvl}, def.id);
         m_defs.try_emplace(row.id(), std::move(def));
     }
+    // A level that more than one definition claims is the lowest id's, and a row dropped as a repeated id claims none.
+    for (const auto& [id, def] : m_defs)
+        m_defIdsByTypeAndLevel.try_emplace({def.type, def.Lvl}, id);
     return true;
 }
 

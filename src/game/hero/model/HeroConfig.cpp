@@ -109,9 +109,11 @@ bool HeroConfig::readHeroDefConfig() {
             .sp2 = row.sp2(),
             .towerAddition = row.toweraddition(),
         };
-        m_defIdsByTypeAndLevel.try_emplace({def.typeId, def.iLvl}, def.id);
         m_defs.try_emplace(row.id(), std::move(def));
     }
+    // A level that more than one definition claims is the lowest id's, and a row dropped as a repeated id claims none.
+    for (const auto& [id, def] : m_defs)
+        m_defIdsByTypeAndLevel.try_emplace({def.typeId, def.iLvl}, id);
     return true;
 }
 
