@@ -74,15 +74,26 @@ std::vector<XmlRow> XmlRow::rows(const char* name) const {
 
 XmlTable::XmlTable(std::string_view path, Presence presence) : m_document(std::make_unique<TiXmlDocument>()) {
     const std::string fileName = StringUtil::getFileNameWithExt(path);
+    const std::string readFailed = "load " + fileName + " failed";
+    const std::string parseFailed = "parse " + fileName + " failed";
+    load(path, {.readFailed = presence == Presence::Required ? readFailed.c_str() : nullptr,
+                .parseFailed = parseFailed.c_str()});
+}
+
+XmlTable::XmlTable(std::string_view path, const Log& log) : m_document(std::make_unique<TiXmlDocument>()) {
+    load(path, log);
+}
+
+void XmlTable::load(std::string_view path, const Log& log) {
     std::string contents;
     if (!IFileUtil::getInstance()->readFileIntoString(contents, path)) {
-        if (presence == Presence::Required)
-            logError("load %s failed", fileName.c_str());
+        if (log.readFailed)
+            logError("%s", log.readFailed);
         return;
     }
     m_element = XmlUtil::parse(*m_document, contents, path);
-    if (!m_element)
-        logError("parse %s failed", fileName.c_str());
+    if (!m_element && log.parseFailed)
+        logError("%s", log.parseFailed);
 }
 
 XmlTable::~XmlTable() = default;
