@@ -72,12 +72,12 @@ bool dumpCallback(const char* dumpPath, bool succeeded) {
     return succeeded;
 }
 
-std::string crashMarkKey(int64_t id) {
-    return formatText("CrashDump_#0", id);
+std::string crashMarkKey() {
+    return formatText("CrashDump_#0", accountId());
 }
 
-void storeCrashMark(int64_t id) {
-    Cache::setString(crashMarkKey(id), "1");
+void storeCrashMark() {
+    Cache::setString(crashMarkKey(), "1");
     Cache::flush();
 }
 
@@ -106,7 +106,7 @@ bool DumpUploader::processDumpFileUpload(const std::string& dumpPath, const Para
         logDebug("dump file path is not exist!");
         return false;
     }
-    storeCrashMark(accountId());
+    storeCrashMark();
 
     if (sendRequest({.url = Config::getInstance()->endpoints().get(Endpoints::DUMPFILE_URL),
                      .parameters = parameters,

@@ -12,9 +12,10 @@ void installCrashHandler();
 /// Turns a minidump into a report, on the thread that crashed. Returns `succeeded`.
 bool dumpCallback(const char* dumpPath, bool succeeded);
 
-/// The setting that says that an account or a player has had a crash.
-std::string crashMarkKey(int64_t id);
-void storeCrashMark(int64_t id);
+/// The setting that says that the current account has had a crash. A crash sets it, and the host reads and
+/// sets it through getHostData, so both name it by the same id.
+std::string crashMarkKey();
+void storeCrashMark();
 
 /// Completes a crash report. The library has no transport of its own for one, so each ends as an
 /// info file beside its dump, for the host to upload.

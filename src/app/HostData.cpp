@@ -2,7 +2,6 @@
 
 #include "app/DumpUploader.h"
 #include "base/Log.h"
-#include "game/role/model/HandlerRole.h"
 #include "platform/edition/Config.h"
 #include "platform/settings/Cache.h"
 #include "platform/system/DeviceFacts.h"
@@ -17,16 +16,12 @@ const Config& config() {
     return *Config::getInstance();
 }
 
-int64_t playerId() {
-    return HandlerRole::getInstance()->getPlayerId();
-}
-
 std::string decimal(auto selector) {
     return std::to_string(static_cast<int32_t>(selector));
 }
 
 std::string readCrashMark() {
-    const std::string key = crashMarkKey(playerId());
+    const std::string key = crashMarkKey();
     std::string mark = Cache::getString(key, "0");
     logDebug("%s %s", key.c_str(), mark.c_str());
     return mark;
@@ -48,7 +43,7 @@ std::string getHostData(HostData which) {
     case HostData::Channel: return decimal(config().getChannel());
     case HostData::Environment: return decimal(config().getEnvironment());
     case HostData::CrashMark: return readCrashMark();
-    case HostData::SetCrashMark: storeCrashMark(playerId()); return readCrashMark();
+    case HostData::SetCrashMark: storeCrashMark(); return readCrashMark();
     }
     return {};
 }

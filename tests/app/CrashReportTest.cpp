@@ -1,7 +1,9 @@
 #include "app/DumpUploader.h"
+#include "app/HostData.h"
 #include "base/ILogUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
+#include "game/login/model/AccountMgr.h"
 #include "net/local/LocalMessageBridge.h"
 #include "platform/edition/Config.h"
 #include "platform/settings/Cache.h"
@@ -103,6 +105,28 @@ TEST_F(CrashReportDeathTest, OfAFailedDumpIsMadeOnlyWhileReportsAreEnabled) {
     EXPECT_EXIT(reportFailedDump("off.dmp", false), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(reportFailedDump("on.dmp", true), testing::ExitedWithCode(0), "action 119");
     EXPECT_THAT(m_dumps.files(), ElementsAre("on.info"));
+}
+
+// The host learns of a crash only through the mark, so it must read the setting that the crash has set.
+TEST(CrashMark, IsSeenByTheHostForTheAccountThatCrashed) {
+    const TempFolder data;
+    const TempFolder dumps;
+    const RecordingHost host;
+    LocalMessageBridge::install();
+    Cache::open(data.path());
+    Config::getInstance()->initialize(Deployment{.defaultHost = "collector.test"});
+    constexpr int64_t kAccount = 42;
+    AccountMgr::getInstance()->setCurrentAccount({.ulvoId = kAccount});
+
+    EXPECT_EQ(getHostData(HostData::CrashMark), "0");
+    EXPECT_FALSE(DumpUploader::processDumpFileUpload(dumps.path("lost.dmp"), {}, true));
+    EXPECT_EQ(host.frames.size(), 1);
+    EXPECT_EQ(getHostData(HostData::CrashMark), "1");
+    EXPECT_EQ(Cache::getString("CrashDump_42"), "1");
+
+    AccountMgr::getInstance()->clearCurrentAccount();
+    Cache::open({});
+    Config::getInstance()->clear();
 }
 
 } // namespace
