@@ -73,7 +73,8 @@ bool dumpCallback(const char* dumpPath, bool succeeded) {
 }
 
 std::string crashMarkKey() {
-    return formatText("CrashDump_#0", accountId());
+    // The account as the settings hold it: the host asks after the next launch, before anyone has signed in.
+    return formatText("CrashDump_#0", Cache::getInt64(AccountMgr::LAST_LOGIN_ULVO_ID));
 }
 
 void storeCrashMark() {

@@ -12,8 +12,8 @@ void installCrashHandler();
 /// Turns a minidump into a report, on the thread that crashed. Returns `succeeded`.
 bool dumpCallback(const char* dumpPath, bool succeeded);
 
-/// The setting that says that the current account has had a crash. A crash sets it, and the host reads and
-/// sets it through getHostData, so both name it by the same id.
+/// The setting that says that the account last signed in has had a crash. A crash sets it, and the host reads
+/// and sets it through getHostData, also after a restart.
 std::string crashMarkKey();
 void storeCrashMark();
 

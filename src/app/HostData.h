@@ -17,7 +17,7 @@ enum class HostData : int32_t {
     LanguageTag,
     Channel,
     Environment,
-    CrashMark,    ///< "1" when the current account has had a crash, else "0".
+    CrashMark,    ///< "1" when the account last signed in has had a crash, else "0".
     SetCrashMark, ///< Stores "1", and answers it.
 };
 

@@ -121,10 +121,15 @@ TEST(CrashMark, IsSeenByTheHostForTheAccountThatCrashed) {
     EXPECT_EQ(getHostData(HostData::CrashMark), "0");
     EXPECT_FALSE(DumpUploader::processDumpFileUpload(dumps.path("lost.dmp"), {}, true));
     EXPECT_EQ(host.frames.size(), 1);
-    EXPECT_EQ(getHostData(HostData::CrashMark), "1");
     EXPECT_EQ(Cache::getString("CrashDump_42"), "1");
+    EXPECT_EQ(getHostData(HostData::CrashMark), "1");
 
+    // The next launch: the settings are read again, and nobody has signed in yet.
+    Cache::open({});
     AccountMgr::getInstance()->clearCurrentAccount();
+    Cache::open(data.path());
+    EXPECT_EQ(getHostData(HostData::CrashMark), "1");
+
     Cache::open({});
     Config::getInstance()->clear();
 }
