@@ -16,7 +16,8 @@ std::string firstErrorOf(std::string_view report) {
     return error.substr(0, error.find('\n'));
 }
 
-std::optional<Json::Value> parse(std::string_view text, Json::ValueType type, std::string* error) {
+/// Of that type, or of any without one.
+std::optional<Json::Value> parse(std::string_view text, std::optional<Json::ValueType> type, std::string* error) {
     constexpr int kMaxDepth = 100;
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
@@ -27,7 +28,7 @@ std::optional<Json::Value> parse(std::string_view text, Json::ValueType type, st
     Json::Value root;
     std::string report;
     try {
-        if (reader->parse(text.data(), text.data() + text.size(), &root, &report) && root.type() == type)
+        if (reader->parse(text.data(), text.data() + text.size(), &root, &report) && (!type || root.type() == *type))
             return root;
     } catch (const Json::Exception& exception) { // Its only way of saying that the nesting is too deep.
         report = exception.what();
@@ -41,6 +42,10 @@ std::optional<Json::Value> parse(std::string_view text, Json::ValueType type, st
 
 std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* error) {
     return parse(text, Json::objectValue, error);
+}
+
+std::optional<Json::Value> parseJson(std::string_view text) {
+    return parse(text, std::nullopt, nullptr);
 }
 
 std::optional<Json::Value> parseJsonArray(std::string_view text) {

@@ -13,6 +13,8 @@ namespace qf {
 /// Test a member's type before converting it: jsoncpp throws on a wrong one.
 std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* error = nullptr);
 std::optional<Json::Value> parseJsonArray(std::string_view text);
+/// Any one JSON value, null included.
+std::optional<Json::Value> parseJson(std::string_view text);
 /// The integers among an array's members; none for any other text.
 std::vector<int> parseJsonInts(std::string_view text);
 

@@ -13,10 +13,13 @@ void TeamOfServicesATL::onLoadComplete(const HttpLoaderEvent& event) {
     setLatestVersion(kUnobtainable);
     if (!event.isSuccess())
         return logError("get notice show failed");
-    const std::optional<Json::Value> document = parseJsonObject(event.body);
-    if (!document || !(*document)["latestversion"].isInt())
+    const std::optional<Json::Value> document = parseJson(event.body);
+    if (document && document->isNull())
+        return logError("parse notice show failed, not a array");
+    const Json::Value& version = document ? jsonMember(*document, "latestversion") : Json::Value::nullSingleton();
+    if (!version.isInt())
         return logError("parse notice show failed");
-    setLatestVersion((*document)["latestversion"].asInt());
+    setLatestVersion(version.asInt());
 }
 
 int32_t TeamOfServicesATL::getLatestVersion() const {
