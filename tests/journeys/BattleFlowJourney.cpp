@@ -1,6 +1,7 @@
 // The battle from its request to its end, with the screen left out.
 
 #include "base/AtomicFile.h"
+#include "base/StringBuilder.h"
 #include "base/StringUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
@@ -206,6 +207,36 @@ TEST_F(BattleFlowJourney, StartsAgainOnASecondOpeningAndSettlesWithoutAScript) {
     ASSERT_TRUE(awaitEnd());
     EXPECT_TRUE(combat.isWon());
     EXPECT_EQ(combat.getCombatData(), nullptr);
+}
+
+TEST_F(BattleFlowJourney, TheLoadingBoxLightsItsStepsAfreshEachTimeAndKeepsTheBackKey) {
+    MsgBoxCombatLoading& box = *MsgBoxCombatLoading::getInstance();
+    const auto lit = [&] {
+        int count = 0;
+        for (int step = 1; step <= MsgBoxCombatLoading::kNumSteps; ++step) {
+            const char* gate = step <= MsgBoxCombatLoading::kNumSteps / 2 ? "m_Panel1" : "m_Panel2";
+            count += isShown(formatText("MsgBoxCombatLoading/#0/m_Picture#1", gate, step));
+        }
+        return count;
+    };
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        box.loadingBegin();
+        ASSERT_TRUE(await("MsgBoxCombatLoading"));
+        // The last use ended on the first step, and this one lights it again.
+        box.loadingProgress(0);
+        EXPECT_EQ(lit(), 1);
+        box.loadingProgress(3);
+        EXPECT_EQ(lit(), 4);
+        box.loadingProgress(12);
+        EXPECT_EQ(lit(), MsgBoxCombatLoading::kNumSteps);
+        box.loadingProgress(-1);
+        EXPECT_EQ(lit(), 1);
+        back();
+        EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
+        box.loadingEnd();
+        EXPECT_TRUE(awaitGone("MsgBoxCombatLoading"));
+    }
 }
 
 } // namespace
