@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "platform/engine/GlTexture.h"
+#include "platform/gl/Gl.h"
 
 #include <SDL.h>
 
@@ -71,6 +72,9 @@ PixelSize GlWindow::size() const {
 }
 
 void GlWindow::present() {
+    // Off screen the surface is a pixel buffer, whose swap does nothing: unflushed, the driver would keep the
+    // commands of every frame drawn since the last texture upload, and memory with them.
+    gl.Flush();
     SDL_GL_SwapWindow(m_window);
 }
 

@@ -9,13 +9,14 @@
     X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) \
     X(CullFace) X(DeleteBuffers) X(DeleteProgram) X(DeleteShader) \
     X(DeleteTextures) X(DepthFunc) X(Disable) X(DisableVertexAttribArray) \
-    X(DrawElements) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) \
-    X(GenTextures) X(GetIntegerv) X(GetProgramInfoLog) X(GetProgramiv) \
-    X(GetShaderInfoLog) X(GetShaderiv) X(GetUniformLocation) X(LinkProgram) \
-    X(PixelStorei) X(ReadPixels) X(Scissor) X(ShaderSource) \
-    X(TexImage2D) X(TexParameteri) X(Uniform1f) X(Uniform1i) \
-    X(Uniform2f) X(Uniform3f) X(Uniform4f) X(UniformMatrix3fv) \
-    X(UniformMatrix4fv) X(UseProgram) X(VertexAttribPointer) X(Viewport)
+    X(DrawElements) X(Enable) X(EnableVertexAttribArray) X(Flush) \
+    X(GenBuffers) X(GenTextures) X(GetIntegerv) X(GetProgramInfoLog) \
+    X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv) X(GetUniformLocation) \
+    X(LinkProgram) X(PixelStorei) X(ReadPixels) X(Scissor) \
+    X(ShaderSource) X(TexImage2D) X(TexParameteri) X(Uniform1f) \
+    X(Uniform1i) X(Uniform2f) X(Uniform3f) X(Uniform4f) \
+    X(UniformMatrix3fv) X(UniformMatrix4fv) X(UseProgram) X(VertexAttribPointer) \
+    X(Viewport)
 // clang-format on
 
 namespace qf {
