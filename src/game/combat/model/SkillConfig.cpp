@@ -59,8 +59,10 @@ bool SkillConfig::initReactorDefConfig() {
         findSkillNameAndDescById(def.name, def.desc, def.id);
         def.name = escapeMarkup(def.name);
         def.desc = escapeMarkup(def.desc);
-        m_defIdsByTypeAndLevel[{def.typeId, def.level}] = def.id;
-        m_defs.try_emplace(def.id, std::move(def));
+        // A later row of a type and level stands, unless its id repeats a row before it and so was dropped.
+        const std::pair typeAndLevel{def.typeId, def.level};
+        if (m_defs.try_emplace(def.id, def).second)
+            m_defIdsByTypeAndLevel[typeAndLevel] = def.id;
     }
     return true;
 }
