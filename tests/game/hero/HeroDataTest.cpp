@@ -75,8 +75,12 @@ TEST_F(Heroes, AwakeningNeedsTheSkillAndAStep) {
         bool canAwake, canGoOn;
         int pieces;
     } cases[] = {
-        {kPaladin, 504, 0, false, false, 20}, {kPaladin, 505, 0, true, true, 20}, {kPaladin, 501, 2, true, true, 60},
-        {kPaladin, 505, 5, true, false, 0},   {kThane, 309, 0, false, false, 0},
+        {kPaladin, 504, 0, false, false, 20},
+        {kPaladin, 505, 0, true, true, 20},
+        {kPaladin, 501, 2, true, true, 60},
+        {kPaladin, 505, 5, true, false, 0},
+        {kThane, 309, 0, false, false, 0},
+        {kPaladin + 2, 501, 2, true, true, 60}, // a higher level of the type goes on from the type's steps
     };
     for (const auto& expected : cases) {
         HeroData hero;

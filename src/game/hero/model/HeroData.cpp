@@ -223,7 +223,8 @@ bool HeroData::canAwake() const {
 }
 
 bool HeroData::enableAwakeUpgrade() const {
-    return canAwake() && HeroConfig::getInstance()->getHeroAwaken(m_nDefId, getAwakeLevel() + 1);
+    // The steps belong to the type, whose first level lists them, as for their cost.
+    return canAwake() && HeroConfig::getInstance()->getTypeAwaken(m_nTypeId, getAwakeLevel() + 1);
 }
 
 int HeroData::getAwakenExpMax() const {
