@@ -28,10 +28,6 @@ constexpr Unit kSecond{1, "TIME_SECOND_#0", "TIME_SECONDS_#0"};
 
 std::optional<int> gameTimeZone;
 
-std::string twoDigits(int64_t number) {
-    return StringBuilder::strformat("%02" PRId64, number);
-}
-
 std::tm toTm(const ZoneTime& time) {
     return {.tm_sec = time.second,
             .tm_min = time.minute,
@@ -138,6 +134,10 @@ TimeInfo getTimeInfo(int64_t duration) {
     return {.hours = duration / kSecondsPerHour,
             .minutes = static_cast<int>(duration % kSecondsPerHour / kSecondsPerMinute),
             .seconds = static_cast<int>(duration % kSecondsPerMinute)};
+}
+
+std::string twoDigits(int64_t number) {
+    return StringBuilder::strformat("%02" PRId64, number);
 }
 
 std::string getTimeOfZoneStringYMD(int64_t time, int offset) {

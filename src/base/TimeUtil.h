@@ -67,6 +67,9 @@ TimeInfo getTimeInfo(int64_t duration);
 
 // Texts, in the player's language
 
+/// A field of a clock or a date: "07", and "123" for a number of more digits.
+std::string twoDigits(int64_t number);
+
 std::string getTimeOfZoneStringYMD(int64_t time, int offset);
 std::string getTimeOfZoneStringMDHM(int64_t time, int offset);
 std::string getTimeOfZoneStringHMS(int64_t time, int offset);

@@ -56,7 +56,9 @@ private:
     template <class Predicate>
     bool abortIf(Predicate matches);
 
-    static inline ActionId m_nNextActId = 10001;
+    /// The first id that genId hands out; none is 0.
+    static constexpr ActionId kFirstGeneratedId = 10001;
+    static inline ActionId m_nNextActId = kFirstGeneratedId;
 
     std::vector<Entry> m_entries;
 };

@@ -146,6 +146,12 @@ public:
             control = bind<T>(numberedPath(pattern, firstNumber++), caller);
         return controls;
     }
+    /// The same, as many as the array holds.
+    template <class T, size_t Count>
+    void bindEach(std::array<T*, Count>& controls, std::string_view pattern, int firstNumber = 1,
+                  std::source_location caller = std::source_location::current()) {
+        controls = bindEach<T, Count>(pattern, firstNumber, caller);
+    }
     /// Binds a button whose clicks go to a member function of this window, or to a lambda.
     template <class T = Button, class Function, class Click = ButtonEvent>
     T* bindButton(std::string_view path, Function onClicked,

@@ -69,7 +69,8 @@ private:
 
     std::map<std::string, std::unique_ptr<ITexture>, std::less<>> m_textures;
     uint64_t m_memoryLimit = kDefaultTextureMemoryLimit;
-    int m_nextTextTextureNumber = 1000;
+    static constexpr int kFirstTextTextureNumber = 1000;
+    int m_nextTextTextureNumber = kFirstTextTextureNumber;
     bool m_recycleNeeded = false;
     bool m_recyclePending = false;
 };

@@ -268,7 +268,7 @@ void IButtonCard::showFigures(bool visible) {
 }
 
 PortraitButton::Subject IButtonCard::getSubject() const {
-    return {
+    Subject subject{
         .kind = InstanceKind::Card,
         .source = m_card.m_eSrc,
         .insId = m_card.m_llInsId,
@@ -279,16 +279,9 @@ PortraitButton::Subject IButtonCard::getSubject() const {
         .deathTime = m_card.m_llDeadTime,
         .reliveTime = m_card.m_iReliveTime,
         .towerAddition = m_card.m_iTowerAddition,
-        .showsMaxHp = hasFlag(CardDisplay::MaxHp),
-        .graysWhenDead = hasFlag(CardDisplay::GrayWhenDead),
-        .colorsHp = hasFlag(CardDisplay::ColoredHp),
-        .showsHpOverMax = hasFlag(CardDisplay::HpOverMax),
-        .offersReborn = hasFlag(CardDisplay::RebornButton),
-        .countsDownToReborn = hasFlag(CardDisplay::RebornCountdown),
-        .offersRecover = hasFlag(CardDisplay::RecoverButton),
-        .showsRunningTower = hasFlag(CardDisplay::RunningTower),
-        .showsAnnouncedTower = hasFlag(CardDisplay::AnnouncedTower),
     };
+    readDisplayFlags<CardDisplay::Bit>(subject, m_flags);
+    return subject;
 }
 
 void IButtonCard::restoreHp(int hp) {

@@ -9,7 +9,7 @@ class Mesh;
 
 /// How a card button shows its card.
 namespace CardDisplay {
-enum : uint32_t {
+enum Bit : uint32_t {
     MaxHp = 0x1,
     GrayWhenDead = 0x2,
     ColoredHp = 0x4,

@@ -19,8 +19,8 @@ bool MsgBoxFilterMenu::postAttachedFromXml() {
     m_TabBarRace = m_PanelRace->bind<TabBar>("m_TabBarRace");
     m_TabBarlock = m_PanelLock->bind<TabBar>("m_TabBarlock");
     m_TabBarSort = m_PanelSort->bind<TabBar>("m_TabBarSort");
-    m_sortTabs = m_TabBarSort->bindEach<IWindow, 2 * kSortKeys>("m_TbtnSort#0", 0);
-    m_sortLabels = m_PanelSort->bindEach<IWindow, kSortKeys>("m_RichLabel#0");
+    m_TabBarSort->bindEach(m_sortTabs, "m_TbtnSort#0", 0);
+    m_PanelSort->bindEach(m_sortLabels, "m_RichLabel#0");
     bindButton("m_BtnOK", &MsgBoxFilterMenu::onBtnOk);
     bindButton("m_BtnCancel", &MsgBoxFilterMenu::onBtnCancel);
     return true;

@@ -78,6 +78,21 @@ protected:
         int getShownHp() const { return showsMaxHp ? maxHp : hp; }
     };
 
+    /// What the display flags ask of the shared face. The families number their bits apart, with these names.
+    template <class Bit>
+    static void readDisplayFlags(Subject& subject, uint32_t flags) {
+        const auto has = [flags](Bit bit) { return (flags & bit) != 0; };
+        subject.showsMaxHp = has(Bit::MaxHp);
+        subject.graysWhenDead = has(Bit::GrayWhenDead);
+        subject.colorsHp = has(Bit::ColoredHp);
+        subject.showsHpOverMax = has(Bit::HpOverMax);
+        subject.offersReborn = has(Bit::RebornButton);
+        subject.countsDownToReborn = has(Bit::RebornCountdown);
+        subject.offersRecover = has(Bit::RecoverButton);
+        subject.showsRunningTower = has(Bit::RunningTower);
+        subject.showsAnnouncedTower = has(Bit::AnnouncedTower);
+    }
+
     virtual Subject getSubject() const = 0;
     /// Gives the copy those hit points, and no time of death.
     virtual void restoreHp(int hp) = 0;

@@ -27,6 +27,11 @@ uint64_t getTextureBudget() {
     return static_cast<uint64_t>(ISystemUtil::getInstance()->getMaxTextureMemoryUsage());
 }
 
+/// A battle starts with room for its own pictures: above two thirds of the budget, the unused are let go first.
+bool wantsRecycling(uint64_t textureMemory) {
+    return textureMemory > getTextureBudget() * 2 / 3;
+}
+
 /// What is downloaded meanwhile reaches the cache's index in one write, afterwards.
 Guard deferCacheIndex() {
     FileLoaderMgr::getInstance()->setWriteCacheWhenCacheChanged(false);
@@ -64,7 +69,7 @@ void BattleATL::prepareScreen() {
     SoundMgr::getInstance()->playBgm("sound/ingame/ingame.mp3", true, SoundMgr::kBattleLayer);
 
     IRenderSystem& textures = *IRenderSystem::getInstance();
-    if (textures.getTotalTextureMemory() > getTextureBudget() * 2 / 3)
+    if (wantsRecycling(textures.getTotalTextureMemory()))
         textures.requestRecycling();
 }
 

@@ -36,7 +36,7 @@ ActionPtr PictureCardSlot::createCardCrackerAct() {
 void BattleField::bind(IWindow& panel, const Callback<ButtonEvent&>& onCardClicked) {
     m_topLayer = &panel;
     m_ScrollBattle = panel.bind<ScrollContainer>("m_ScrollBattle");
-    m_slots = m_ScrollBattle->bindEach<PictureCardSlot, 2 * kPlacesPerSide>("m_PicCardSlot#0", 0);
+    m_ScrollBattle->bindEach(m_slots, "m_PicCardSlot#0", 0);
     m_ScrollBattle->setVisible(true);
     m_buttons.bind(panel.bind<ButtonCard>("m_BattleCardTemplate"), [&panel, onCardClicked](ButtonCard& button) {
         button.registerEvent(ButtonEvent::BUTTON_CLICKED, &panel, onCardClicked);

@@ -15,6 +15,7 @@ namespace {
 using enum CardContainer;
 
 /// Choosing in the player's stead takes each possible target unless a roll of 0 to 99 is above this.
+constexpr int kRolls = 100;
 constexpr int kHighestTakingRoll = 90;
 
 CombatData* getBattle() {
@@ -199,7 +200,7 @@ bool CombatChoices::chooseAny() {
 
 bool CombatChoices::aimAtRandom() {
     const auto tryTarget = [this](int32_t id) {
-        return UiMath::random(0, 100) <= kHighestTakingRoll && !isInTarget(id) && insertTarget(id);
+        return UiMath::random(0, kRolls) <= kHighestTakingRoll && !isInTarget(id) && insertTarget(id);
     };
     return std::ranges::any_of(m_stage.getField().getCards(),
                                [&](const auto& card) { return tryTarget(card.first); }) ||

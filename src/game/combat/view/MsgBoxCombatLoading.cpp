@@ -41,7 +41,7 @@ bool MsgBoxCombatLoading::postAttachedFromXml() {
     m_LblCardName = bind<RichLabel>("m_Panel2/m_Panel/m_LblCardName");
     m_PicCard = bind<PictureCard>("m_PicCard");
     m_PanelStar = bind<Panel>("m_Panel2/m_Panel/m_PanelStar");
-    m_stars = m_PanelStar->bindEach<Picture, kNumStars>("m_PicStar#0", 0);
+    m_PanelStar->bindEach(m_stars, "m_PicStar#0", 0);
 
     constexpr int32_t kStepsPerGate = kNumSteps / 2;
     std::ranges::copy(bindEach<Picture, kStepsPerGate>("m_Panel1/m_Picture#0"), m_lights.begin());

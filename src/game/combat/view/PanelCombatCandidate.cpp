@@ -24,7 +24,7 @@ constexpr float kHintSeconds = 3;
 } // namespace
 
 bool PanelCombatCandidate::postAttachedFromXml() {
-    m_cardBacks = bindEach<Picture, kCardBacks>("m_PicCardBg#0", 0);
+    bindEach(m_cardBacks, "m_PicCardBg#0", 0);
     m_BtnCardDead = bindButton<ButtonCardHead>("m_BtnCardDead", &PanelCombatCandidate::onBtnCardHeadClicked);
     m_DeadCardHead = cloneOrSpare(*m_BtnCardDead);
 

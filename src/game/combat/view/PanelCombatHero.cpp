@@ -50,7 +50,7 @@ bool PanelCombatHero::postAttachedFromXml() {
     m_SpriteRage = bind<Sprite>("m_SpriteRage");
     m_SpriteFire = bind<Sprite>("m_SpriteFire");
     m_SpriteFire->setWindowState(WINDOW_STATE_DRAW_LAST, true);
-    m_flames = m_SpriteFire->bindEach<Picture, 4>("m_PicEffect#0", 0);
+    m_SpriteFire->bindEach(m_flames, "m_PicEffect#0", 0);
     for (Picture* flame : m_flames) {
         flame->setWindowState(WINDOW_STATE_DRAW_LAST, true);
         m_flameProps.addWindow(flame);
@@ -64,7 +64,7 @@ bool PanelCombatHero::postAttachedFromXml() {
     for (Picture* picture : m_equipPictures)
         m_equipProps.addWindow(picture);
 
-    m_explosions = bindEach<Sprite, 2>("m_SpriteHeroDead#0", 0);
+    bindEach(m_explosions, "m_SpriteHeroDead#0", 0);
     m_PicCracker = bind<Picture>("m_PicCracker");
     m_PicPopup = bind<Picture>("m_PicPopup");
     m_LblContent = m_PicPopup->bind<RichLabel>("m_LblContent");

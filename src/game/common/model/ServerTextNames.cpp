@@ -27,10 +27,6 @@ Text choose(int64_t number, int first, std::initializer_list<const char*> keys) 
     return number >= first && number < first + std::ssize(keys) ? tr(keys.begin()[number - first]) : "";
 }
 
-std::string twoDigits(long long number) {
-    return StringBuilder::strformat("%02lld", number);
-}
-
 Text mapName(int64_t number) {
     constexpr int64_t kMapsBefore = 6;
     return tr(formatText("z_map_#0", static_cast<int>(number) + kMapsBefore));
@@ -38,12 +34,12 @@ Text mapName(int64_t number) {
 
 Text fullHour(int64_t time) {
     const int zone = HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs();
-    return formatText("#0:#1", twoDigits(TimeUtil::getTimeOfZone(time, zone).hour), "00");
+    return formatText("#0:#1", TimeUtil::twoDigits(TimeUtil::getTimeOfZone(time, zone).hour), "00");
 }
 
 Text duration(int64_t seconds) {
     const TimeUtil::TimeInfo time = TimeUtil::getTimeInfo(seconds);
-    return tr("STRING_UTIL_EX_HOUR_MIN_#0_#1", twoDigits(time.hours), twoDigits(time.minutes));
+    return tr("STRING_UTIL_EX_HOUR_MIN_#0_#1", TimeUtil::twoDigits(time.hours), TimeUtil::twoDigits(time.minutes));
 }
 
 Text guildDuty(int64_t duty) {

@@ -21,7 +21,7 @@ bool MsgBoxLevelUp::postAttachedFromXml() {
     m_levelup = bind("m_levelup");
     m_titlebg = bind("m_titlebg");
     m_xingxing = bind<Sprite>("m_xingxing");
-    m_frameGlows = bindEach<Sprite, 2>("m_waikuang/m_waifaguang#0", 0);
+    bindEach(m_frameGlows, "m_waikuang/m_waifaguang#0", 0);
     for (Sprite* glow : m_frameGlows)
         glow->stop();
     for (const char* id : {"m_levelup_faguang0", "m_levelup_faguang1", "m_huabian", "m_waifaguang", "m_PictureMask"})

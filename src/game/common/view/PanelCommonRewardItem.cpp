@@ -51,7 +51,7 @@ bool PanelCommonRewardItem::postAttachedFromXml() {
     m_LblTitle = bind<RichLabel>("m_LblTitle");
     m_LblTime = bind<RichLabel>("m_LblTime");
     m_BtnClaim = bindButton("m_BtnClaim", &PanelCommonRewardItem::onBtnClaimClicked);
-    m_buttons = bindEach<ButtonReward, kButtonCount>("m_Panel#0", 0);
+    bindEach(m_buttons, "m_Panel#0", 0);
     showItems();
     return true;
 }

@@ -34,7 +34,7 @@ bool PanelDeck::postAttachedFromXml() {
     m_PanelDeckView = bind<PanelDeckView>("m_PanelDeckView");
     m_PanelDeckEditor = bind<PanelDeckEditor>("m_PanelDeckEditor");
     m_TbrDeck = bind<TabBar>("m_PanelDeckView/m_ScrollContainer/m_TbrDeck");
-    m_tabs = m_TbrDeck->bindEach<TabButton, kTabs>("m_Tab#0");
+    m_TbrDeck->bindEach(m_tabs, "m_Tab#0");
     m_PicTitleProtectPiece = bind<PictureMirror>("m_PicTitleProtectPiece");
 
     for (const auto& name : {PanelDeckEvent::SHOW_EDITOR_CARD, PanelDeckEvent::SHOW_EDITOR_ARTIFACT,

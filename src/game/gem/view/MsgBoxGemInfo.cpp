@@ -32,7 +32,7 @@ bool MsgBoxGemInfo::postAttachedFromXml() {
     m_LbLv = info->bind<RichLabel>("m_PanelGemAtt/m_LbLv");
     m_LbPercent = info->bind<RichLabel>("m_PanelGemAtt/m_LbPercent");
     m_ProgressBarHExp = info->bind<ProgressBarH>("m_PanelGemAtt/m_ProgressBarHExp");
-    m_stars = info->bindEach<IWindow, kMaxStars>("m_PanelStar/m_PicStar#0", 0);
+    info->bindEach(m_stars, "m_PanelStar/m_PicStar#0", 0);
     m_RLStar = info->bind("m_PanelStar/m_RLStar");
     m_BtnStrengthen = bindButton("m_BtnStrengthen", &MsgBoxGemInfo::onBtnStrengthenClicked);
     m_BtnUnload = bindButton("m_BtnUnload", &MsgBoxGemInfo::onBtnUnloadClicked);

@@ -95,7 +95,7 @@ std::string IButtonHero::formatHp(int shownHp) const {
 }
 
 PortraitButton::Subject IButtonHero::getSubject() const {
-    return {
+    Subject subject{
         .kind = InstanceKind::Hero,
         .source = m_hero.m_nSrc,
         .insId = m_hero.m_nInstId,
@@ -106,16 +106,9 @@ PortraitButton::Subject IButtonHero::getSubject() const {
         .deathTime = m_hero.m_lDeathTime,
         .reliveTime = m_hero.m_nReliveTime,
         .towerAddition = m_hero.m_nTowerAddition,
-        .showsMaxHp = hasFlag(HeroDisplay::MaxHp),
-        .graysWhenDead = hasFlag(HeroDisplay::GrayWhenDead),
-        .colorsHp = hasFlag(HeroDisplay::ColoredHp),
-        .showsHpOverMax = hasFlag(HeroDisplay::HpOverMax),
-        .offersReborn = hasFlag(HeroDisplay::RebornButton),
-        .countsDownToReborn = hasFlag(HeroDisplay::RebornCountdown),
-        .offersRecover = hasFlag(HeroDisplay::RecoverButton),
-        .showsRunningTower = hasFlag(HeroDisplay::RunningTower),
-        .showsAnnouncedTower = hasFlag(HeroDisplay::AnnouncedTower),
     };
+    readDisplayFlags<HeroDisplay::Bit>(subject, m_flags);
+    return subject;
 }
 
 void IButtonHero::restoreHp(int hp) {

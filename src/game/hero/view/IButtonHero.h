@@ -9,7 +9,7 @@ class Mesh;
 
 /// How a hero button shows its hero.
 namespace HeroDisplay {
-enum : uint32_t {
+enum Bit : uint32_t {
     MaxHp = 0x1,
     GrayWhenDead = 0x2,
     ColoredHp = 0x4,

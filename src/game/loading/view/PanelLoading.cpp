@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::array kBackgrounds{"loading_bg", "bg17", "bg18", "bg19", "bg20", "bg21"};
 
+/// The bar counts in percent.
+constexpr int32_t kAllLoaded = 100;
 /// From here on there is a game to restart.
 constexpr auto kAssetsLoaded = static_cast<int32_t>(LoadingStatus::EndAssets);
 
@@ -50,7 +52,7 @@ bool PanelLoading::postAttachedFromXml() {
 void PanelLoading::setupUi(int32_t percentage) {
     m_ProgressBarH->setFullBarTime(percentage <= kAssetsLoaded ? kAssetsBarSeconds : kSignInBarSeconds);
     m_LblLoading->setText(tr("Loading... #0%", percentage));
-    m_ProgressBarH->setProgress(percentage, 0, 100);
+    m_ProgressBarH->setProgress(percentage, 0, kAllLoaded);
     m_BtnReset->setEnabled(percentage >= kAssetsLoaded);
     HostSession::sendAccessToken(currentAccount().ulvoAccessToken);
 }

@@ -9,6 +9,18 @@
 #include "platform/system/ISystemUtil.h"
 
 namespace qf {
+namespace {
+
+using Rule = std::array<int32_t, 3>;
+
+/// The host takes the three words of a rule in another order than the server sends them: the first, the third, then
+/// the second. What they mean is the host's business.
+Rule forHost(const Rule& words, bool keepsThird = true) {
+    enum Word { First, Second, Third };
+    return {words[First], keepsThird ? words[Third] : 0, words[Second]};
+}
+
+} // namespace
 
 HandlerPushService* HandlerPushService::getInstance() {
     static auto* const instance = new HandlerPushService;
@@ -64,10 +76,10 @@ void HandlerPushService::sendSchedule() const {
 
     MsgLocPushService schedule;
     schedule.energy = HandlerRole::getInstance()->getEnergy();
-    schedule.energyRules = {rules.energyValues[0], rules.energyValues[2], rules.energyValues[1]};
+    schedule.energyRules = forHost(rules.energyValues);
     schedule.energyText = tr("PUSH_MSG_C_ENERGY_FULL");
     schedule.towerValue = tower.scrolls;
-    schedule.towerRules = {rules.towerValues[0], tower.isEnabled ? rules.towerValues[2] : 0, rules.towerValues[1]};
+    schedule.towerRules = forHost(rules.towerValues, tower.isEnabled);
     schedule.towerText = tr("PUSH_MSG_C_TWOER_VOLUMN");
     schedule.shopText = tr("PUSH_MSG_C_SECRET_SHOP");
     schedule.shopRuleMinutes = rules.secretShopSeconds / kSecondsPerMinute;

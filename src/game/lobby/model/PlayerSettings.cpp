@@ -36,11 +36,12 @@ struct GemFilter {
 
 /// By kind, from "kind_star_order|kind_star_order".
 std::map<int, GemFilter> readGemFilters() {
+    enum Field { Kind, Star, Order, FieldCount };
     std::map<int, GemFilter> filters;
     for (const auto& entry : StringUtil::splitString(Cache::getString(keyOf(PlayerSettings::GEM_FILTER_STATE)), "|")) {
-        if (const auto fields = StringUtil::splitString(entry, "_"); fields.size() == 3)
-            filters.try_emplace(StringUtil::str2int(fields[0]), StringUtil::str2int(fields[1]),
-                                StringUtil::str2int(fields[2]));
+        if (const auto fields = StringUtil::splitString(entry, "_"); fields.size() == FieldCount)
+            filters.try_emplace(StringUtil::str2int(fields[Kind]), StringUtil::str2int(fields[Star]),
+                                StringUtil::str2int(fields[Order]));
     }
     return filters;
 }

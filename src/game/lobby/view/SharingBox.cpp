@@ -11,7 +11,7 @@
 namespace qf {
 
 bool SharingBox::postAttachedFromXml() {
-    m_lines = bindEach<RichLabel, 3>("m_LblLine#0");
+    bindEach(m_lines, "m_LblLine#0");
     bindButton("m_BtnClose", &SharingBox::closeModal);
     bindButton("m_BtnFacebook", [this] { sendShareMsg(Target::Facebook); });
     bindButton("m_BtnLine", [this] { sendShareMsg(Target::Line); });

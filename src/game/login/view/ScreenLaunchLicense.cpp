@@ -53,9 +53,9 @@ bool PanelLaunchLicense::postAttachedFromXml() {
     m_LicenseRule0 = bind<RichLabel>("m_LicenseRule0");
     m_termsList = bind<ScrollContainer>("m_Panel1/m_List");
     m_LicenseTitle1 = bind<RichLabel>("m_LicenseTitle1");
-    m_termsParts = bindEach<RichLabel, kTermsParts>("m_LicenseRule#0");
+    bindEach(m_termsParts, "m_LicenseRule#0");
     m_BtnOk = bindButton("m_BtnOk", &PanelLaunchLicense::onBtnOkClicked);
-    m_checkBoxes = bindEach<ToggleButton, 2>("m_BtnCheckBox#0", 0);
+    bindEach(m_checkBoxes, "m_BtnCheckBox#0", 0);
     for (ToggleButton* checkBox : m_checkBoxes) {
         checkBox->setChecked(false);
         checkBox->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelLaunchLicense::updateUi);

@@ -56,7 +56,7 @@ bool MsgBoxMission::postAttachedFromXml() {
         for (size_t icon = 0; icon <= tab; ++icon)
             m_starIcons[tab].push_back(m_TabBar->bind<Picture>(formatText("m_BtnTab#0/m_Picture#1", tab, icon)));
     }
-    m_rewards = bindEach<ButtonReward, kNumRewards>("m_Panel1/m_Panel#0", 0);
+    bindEach(m_rewards, "m_Panel1/m_Panel#0", 0);
     m_Panel4 = bind<ButtonReward>("m_Panel4");
     m_PanelSidesPreview = bind<PanelSidesPreview>("m_PanelSidesPreview");
     m_BtnHero0 = bindButton<ButtonHeroHead>("m_BtnHero0", &MsgBoxMission::onHeroClicked);

@@ -23,7 +23,7 @@ bool MsgBoxStarAward::postAttachedFromXml() {
     m_LblTip = bind<RichLabel>("m_LblTip");
     m_Panel = bind("m_Panel");
     m_rewardsCentre = m_Panel->getPosition().x + m_Panel->getSize().x / 2;
-    m_rewardButtons = bindEach<ButtonReward, kNumRewards>("m_Panel#0", 0);
+    bindEach(m_rewardButtons, "m_Panel#0", 0);
     m_BtnOk = bindButton("m_BtnOk", &MsgBoxStarAward::onBtnOkClicked);
     bindButton("m_BtnClose", &MsgBoxStarAward::closeModal);
     return true;

@@ -15,7 +15,7 @@ bool PanelFightItem::postAttachedFromXml() {
     m_PicHead = bind<PictureCard>("m_Panel2/m_PicHead");
     m_PlayerName = bind<RichLabel>("m_PlayerName");
     m_PlayerLevel = bind<RichLabel>("m_PlayerLevel");
-    m_stars = bindEach<Picture, kNumStars>("m_Star#0");
+    bindEach(m_stars, "m_Star#0");
     bindButton("m_ViewBtn", &PanelFightItem::onBtnViewClicked);
     return true;
 }

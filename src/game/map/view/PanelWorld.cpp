@@ -47,7 +47,7 @@ bool PanelWorld::postAttachedFromXml() {
     m_BtnNext = bindButton("m_BtnNext", [this] { turnTo(m_curMapId + 1); });
     m_BtnPrev->setVisible(false);
     m_nextBtnPos = m_BtnNext->getPosition();
-    m_mapPoints = bindEach<Picture, kNumDots>("m_PicMapsPoint/m_Picture#0");
+    bindEach(m_mapPoints, "m_PicMapsPoint/m_Picture#0");
 
     bindButton("m_BtnReturn", &PanelWorld::onBtnReturnClicked);
     m_BtnHelp = bindButton("m_BtnHelp", &PanelWorld::onBtnHelpClicked);

@@ -37,7 +37,7 @@ std::string_view signOf(AreaType kind, bool isOpen) {
 bool RoadPoint::postAttachedFromXml() {
     m_Button = bind<Button>("m_Button");
     m_PicSign = bind<Picture>("m_PicSign");
-    m_stars = bindEach<Picture, kLevelsPerArea>("m_PicStar#0", 0);
+    bindEach(m_stars, "m_PicStar#0", 0);
     m_PicStar3 = find<Picture>("m_PicStar3");
     m_Sprite = find<Sprite>("m_Sprite");
     m_Picture = bind<Picture>("m_Picture");

@@ -25,7 +25,7 @@ void StarProgress::bind(IWindow& block) {
     m_SpriteStarZoom = block.bind<Sprite>("m_SpriteStarZoom");
     m_SpriteStarZoom->setSpriteState(Sprite::HiddenWhenStopped, true);
     m_SpriteStarZoom->registerEvent(SpriteEvent::STOP, this, &StarProgress::updateStarAward);
-    m_starAwardButtons = block.bindEach<StarAwardButton, kNumChests>("m_PicBonus#0", 0);
+    block.bindEach(m_starAwardButtons, "m_PicBonus#0", 0);
     for (StarAwardButton* chest : m_starAwardButtons)
         chest->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, chest] { onPictureBonusClicked(*chest); });
 }

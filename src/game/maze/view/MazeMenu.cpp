@@ -29,8 +29,8 @@ void MazeMenu::attach(IWindow& panel) {
     m_RemainSpriteSp0 = panel.bind<Sprite>("m_BtnCard/m_RemainSpriteSp0");
     m_RemainSpriteSp1 = panel.bind<Sprite>("m_PicMenu/m_RemainSpriteSp1");
     m_menuItems = {panel.bind("m_BtnUpgrade"), panel.bind("m_BtnHero"), panel.bind("m_BtnCard")};
-    m_menuSpacing = m_menuItems[0]->getPosition().x - m_menuItems[1]->getPosition().x;
-    m_menuBaseX = m_menuItems[2]->getPosition().x;
+    m_menuSpacing = m_menuItems[Upgrade]->getPosition().x - m_menuItems[Hero]->getPosition().x;
+    m_menuBaseX = m_menuItems[Card]->getPosition().x;
     m_BtnToggleMenu->setChecked(true);
     m_Panel1->setVisible(false);
     showReminders(false);
@@ -45,8 +45,8 @@ void MazeMenu::attach(IWindow& panel) {
 }
 
 void MazeMenu::updateUi() {
-    m_menuItems[0]->setVisible(FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::GrowthHub));
-    m_menuItems[1]->setVisible(FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::DrawShop));
+    m_menuItems[Upgrade]->setVisible(FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::GrowthHub));
+    m_menuItems[Hero]->setVisible(FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::DrawShop));
 }
 
 void MazeMenu::showReminders(bool show) {

@@ -22,7 +22,9 @@ private:
     IWindow* m_Panel1 = nullptr;
     Sprite* m_RemainSpriteSp0 = nullptr;
     Sprite* m_RemainSpriteSp1 = nullptr;
-    std::array<IWindow*, 3> m_menuItems{};
+    /// Outermost first; the menu folds into the last.
+    enum MenuItem { Upgrade, Hero, Card, MenuItemCount };
+    std::array<IWindow*, MenuItemCount> m_menuItems{};
     float m_menuSpacing = 0;
     float m_menuBaseX = 0;
 };

@@ -45,7 +45,7 @@ void MsgBoxMazeEntry::open(int32_t mazeId) {
 }
 
 bool MsgBoxMazeEntry::postAttachedFromXml() {
-    m_rewardButtons = bindEach<ButtonReward, 5>("m_Panel1/m_Panel#0", 0);
+    bindEach(m_rewardButtons, "m_Panel1/m_Panel#0", 0);
     m_LblMazeName = bind<RichLabel>("m_LblMazeName");
     m_RichLabel = bind<RichLabel>("m_BtnReset/m_RichLabel");
     m_LblCost = bind<RichLabel>("m_LblCost");

@@ -11,7 +11,7 @@
 namespace qf {
 
 bool PanelMazeDice::postAttachedFromXml() {
-    m_diceButtons = bindEach<Button, 6>("m_Button#0", 0);
+    bindEach(m_diceButtons, "m_Button#0", 0);
     for (int32_t face = 0; Button * button : m_diceButtons)
         button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, chosen = ++face] { onBtnDiceClicked(chosen); });
     HandlerCommon::getInstance()->registerEvent(

@@ -43,7 +43,7 @@ bool PanelMazeMap::loadMap(const MazeInfo& info) {
     if (!isLoaded) {
         removeAllChildren();
         const std::string id = getId();
-        const std::string file = formatText("maze_map/maze_map_#0#1.ui", info.mazeId < 10 ? "0" : "", int{info.mazeId});
+        const std::string file = StringBuilder::strformat("maze_map/maze_map_%02d.ui", int{info.mazeId});
         if (!UiParser::getInstance()->attachFromFile(file, this))
             return false;
         setId(id);

@@ -29,7 +29,7 @@ bool MsgBoxGenderSelection::postAttachedFromXml() {
     m_BtnOk = bindButton("m_BtnOk", &MsgBoxGenderSelection::onBtnOkClicked);
     m_male = bindPortrait(GENDER::Male, "Male");
     m_female = bindPortrait(GENDER::Female, "Female");
-    m_particles = bindEach<Particle, 4>("m_Particle#0");
+    bindEach(m_particles, "m_Particle#0");
     for (IWindow* animated : {m_PicBG, m_PicTitle, m_PicTitleEffect, m_BtnOk})
         m_layoutProps.addWindow(animated);
     return true;

@@ -12,15 +12,8 @@
 namespace qf {
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-
-std::string twoDigits(int64_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 std::string clockLine(std::string_view key, int64_t hours, int64_t minutes, int64_t seconds) {
-    return tr(key, twoDigits(hours), twoDigits(minutes), twoDigits(seconds));
+    return tr(key, TimeUtil::twoDigits(hours), TimeUtil::twoDigits(minutes), TimeUtil::twoDigits(seconds));
 }
 
 std::string listedText(std::string_view key) {
@@ -46,9 +39,10 @@ std::string getSysEnergyLeftTimeStr(int energy) {
     addLine(
         tr("yi mai xing dong li ci shu:#0", HandlerCommon::getInstance()->findCountByType(E_NORMAL_BUY_TYPE::Energy)));
     if (left > 0 && energy < cap)
-        addLine(clockLine("xia ci xing dong li huifu:#0:#1:#2", left / kHour, left % kHour / kMinute, left % kMinute));
+        addLine(clockLine("xia ci xing dong li huifu:#0:#1:#2", left / kSecondsPerHour,
+                          left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute));
     addLine(tr("mei ci xing dong li hui fu:#0dian", defines.AutoRecoveEnergy));
-    addLine(tr("hui fu shi jian jian ge:#0fenzhong", defines.AutoRecoveTime / kMinute));
+    addLine(tr("hui fu shi jian jian ge:#0fenzhong", defines.AutoRecoveTime / kSecondsPerMinute));
     return tip;
 }
 
