@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace qf {
 namespace {
@@ -101,6 +102,31 @@ TEST_F(Settings, AKillDuringAFlushLosesNothingStoredBefore) {
     Cache::setInt("next", 1);
     Cache::flush();
     EXPECT_THAT(m_folder.files(), testing::ElementsAre("settings.json"));
+}
+
+// The host reads and sets a few settings from threads of its own, while the game goes on with the others.
+TEST_F(Settings, AnotherThreadMayReadAndWriteMeanwhile) {
+    constexpr int kRounds = 100'000;
+    std::thread host([] {
+        for (int round = 0; round < kRounds; ++round) {
+            Cache::setString(std::to_string(round) + "host", "seen");
+            Cache::getString(std::to_string(round / 2) + "game");
+        }
+    });
+    for (int round = 0; round < kRounds; ++round) {
+        Cache::setInt64(std::to_string(round) + "game", round);
+        Cache::getString(std::to_string(round / 2) + "host");
+    }
+    host.join();
+    ASSERT_TRUE(Cache::flush());
+
+    restart();
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        lost += Cache::getString(std::to_string(round) + "host") != "seen";
+        lost += Cache::getInt64(std::to_string(round) + "game", -1) != round;
+    }
+    EXPECT_EQ(lost, 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace qf {
@@ -69,32 +70,47 @@ SettingsFile& settings() {
     return *file;
 }
 
+/// The host reads and sets settings from threads of its own. Recursive, so that a crash in the middle of a
+/// change can still leave its mark from the same thread.
+std::recursive_mutex& settingsMutex() {
+    static auto* mutex = new std::recursive_mutex;
+    return *mutex;
+}
+
+using SettingsLock = std::scoped_lock<std::recursive_mutex>;
+
 } // namespace
 
 void Cache::open(std::string_view folder) {
+    const SettingsLock lock(settingsMutex());
     settings() =
         SettingsFile(folder.empty() ? "" : StringUtil::getFileFullPath(StringUtil::formatDir(folder), kFileName));
 }
 
 bool Cache::flush() {
+    const SettingsLock lock(settingsMutex());
     return settings().save();
 }
 
 bool Cache::getBool(std::string_view key, bool fallback) {
+    const SettingsLock lock(settingsMutex());
     const Json::Value& value = settings().get(kBoolSlots, key);
     return value.isBool() ? value.asBool() : fallback;
 }
 
 void Cache::setBool(std::string_view key, bool value) {
+    const SettingsLock lock(settingsMutex());
     settings().set(kBoolSlots, key, value);
 }
 
 int Cache::getInt(std::string_view key, int fallback) {
+    const SettingsLock lock(settingsMutex());
     const Json::Value& value = settings().get(kIntSlots, key);
     return value.isInt() ? value.asInt() : fallback;
 }
 
 void Cache::setInt(std::string_view key, int value) {
+    const SettingsLock lock(settingsMutex());
     settings().set(kIntSlots, key, value);
 }
 
@@ -107,11 +123,13 @@ void Cache::setInt64(std::string_view key, int64_t value) {
 }
 
 std::string Cache::getString(std::string_view key, std::string_view fallback) {
+    const SettingsLock lock(settingsMutex());
     const Json::Value& value = settings().get(kStringSlots, key);
     return value.isString() ? value.asString() : std::string(fallback);
 }
 
 void Cache::setString(std::string_view key, std::string_view value) {
+    const SettingsLock lock(settingsMutex());
     settings().set(kStringSlots, key, std::string(value));
 }
 

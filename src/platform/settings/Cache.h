@@ -4,7 +4,8 @@
 
 namespace qf {
 
-/// The settings that the device remembers between runs. Main thread only.
+/// The settings that the device remembers between runs. The game uses them on the main thread; the host may read
+/// and set some from its own threads.
 ///
 /// A key has three slots that do not disturb each other: one for a bool, one for an int, and one that strings,
 /// 64-bit numbers and data share. No setter writes to the device: call flush after changes that must survive a kill.
