@@ -2,9 +2,6 @@
 
 #include "base/Log.h"
 #include "base/Translate.h"
-#include "game/cards/view/PictureCard.h"
-#include "game/common/model/StringUtilEx.h"
-#include "game/role/model/HandlerRole.h"
 #include "game/tutorial/model/TutorialWindowPath.h"
 #include "game/tutorial/view/MaskRect.h"
 #include "game/tutorial/view/PanelBubble.h"
@@ -12,7 +9,6 @@
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/actions/ActionParser.h"
-#include "gui/actions/ActionTyping.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
@@ -24,16 +20,6 @@
 namespace qf {
 namespace {
 
-using Portrait = PortraitConfig::PORTRAIT_INFO_tag;
-
-/// Portraits that stand for the player: they show the player's name, and a guide of the player's gender.
-bool isPlayersPortrait(int id) {
-    constexpr int kPlayerPortraits[] = {1, 2};
-    return std::ranges::find(kPlayerPortraits, id) != std::end(kPlayerPortraits);
-}
-
-constexpr std::string_view kGuideFemale = "guide_avatar_01";
-constexpr std::string_view kGuideMale = "guide_avatar_02";
 constexpr std::string_view kSkipText = "skip_tutorial";
 constexpr std::string_view kSkipCountText = "skip_tutorial (#0)";
 
@@ -48,34 +34,16 @@ float toRadians(int degrees) {
 
 } // namespace
 
-PanelTutorial::PanelTutorial() : m_typingActionId(ActionMgr::genId()), m_handActionId(ActionMgr::genId()) {}
+PanelTutorial::PanelTutorial() : m_handActionId(ActionMgr::genId()) {}
 
 PanelTutorial::~PanelTutorial() {
-    ActionMgr& actions = *ActionMgr::getInstance();
-    actions.removeActionById(m_typingActionId);
-    actions.removeActionById(m_handActionId);
-    actions.removeAction(m_btnLeftAction.get());
-    actions.removeAction(m_btnRightAction.get());
+    ActionMgr::getInstance()->removeActionById(m_handActionId);
 }
 
 bool PanelTutorial::postAttachedFromXml() {
     m_LblCenterText = bind<RichLabel>("m_LblCenterText");
     m_PanelBubble = bind<PanelBubble>("m_PanelBubble");
     m_PicMask = bind<Picture>("m_PicMask");
-    m_PanelNormalContent = bind<Panel>("m_PanelNormalContent");
-    m_LblNameLeft = m_PanelNormalContent->bind<RichLabel>("m_LblNameLeft");
-    m_LblNameRight = m_PanelNormalContent->bind<RichLabel>("m_LblNameRight");
-    m_LblContentLeft = m_PanelNormalContent->bind<RichLabel>("m_LblContentLeft");
-    m_LblContentCenter = m_PanelNormalContent->bind<RichLabel>("m_LblContentCenter");
-    m_LblContentRight = m_PanelNormalContent->bind<RichLabel>("m_LblContentRight");
-    m_BtnLeft = m_PanelNormalContent->bind<Button>("m_BtnLeft");
-    m_BtnRight = m_PanelNormalContent->bind<Button>("m_BtnRight");
-    m_PicLeft = m_PanelNormalContent->bind<PictureCard>("m_PicLeft");
-    m_PicRight = m_PanelNormalContent->bind<PictureCard>("m_PicRight");
-    m_PicBgLeft = m_PanelNormalContent->bind<Picture>("m_PicBgLeft");
-    m_PicBgRight = m_PanelNormalContent->bind<Picture>("m_PicBgRight");
-    m_PicMaskLeft = m_PanelNormalContent->bind<Picture>("m_PicMaskLeft");
-    m_PicMaskRight = m_PanelNormalContent->bind<Picture>("m_PicMaskRight");
     m_PanelIndicate = bind<Panel>("m_PanelIndicate");
     m_PicHand = m_PanelIndicate->bind<Picture>("m_PicHand");
     m_SpriteRing = m_PanelIndicate->bind<Sprite>("m_SpriteRing");
@@ -86,12 +54,8 @@ bool PanelTutorial::postAttachedFromXml() {
         group->button = bindButton(path + "/m_BtnSkip", &PanelTutorial::onBtnSkip);
     }
     m_RLTips = bind<RichLabel>("m_RLTips");
-
-    m_btnLeftPosition = m_BtnLeft->getPosition();
-    m_btnRightPosition = m_BtnRight->getPosition();
+    m_speakers.bind(*bind<Panel>("m_PanelNormalContent"), *m_RLTips);
     m_handPosition = m_PicHand->getPosition();
-    m_btnLeftAction = ActionParser::getInstance()->loadFromWindow(m_BtnLeft);
-    m_btnRightAction = ActionParser::getInstance()->loadFromWindow(m_BtnRight);
 
     m_mask = addChild(std::make_unique<MaskRect>(), 0);
     CoordinateUtil::centerWindow(m_mask);
@@ -115,103 +79,11 @@ void PanelTutorial::setupUi(const Conversation* conversation) {
         ui.scheduleUpdate(kTickSeconds, this, &PanelTutorial::onAutoContinueTick, m_autoContinue);
     }
     const Conversation* kept = m_conversation.get();
-    setupConversation(kept);
+    m_speakers.show(kept, m_typing);
     setupMask(kept);
     setupBubble(kept);
     setupCenterText(kept, m_holeCenter + m_mask->getPosition(), m_holeSize);
     setupSkipBtn(kept);
-}
-
-void PanelTutorial::setupConversation(const Conversation* conversation) {
-    for (RichLabel* name : {m_LblNameLeft, m_LblNameRight}) {
-        name->setText({});
-        name->setVisible(false);
-    }
-    for (PictureCard* portrait : {m_PicLeft, m_PicRight}) {
-        portrait->reset();
-        portrait->setVisible(false);
-    }
-    for (RichLabel* content : {m_LblContentLeft, m_LblContentCenter, m_LblContentRight})
-        content->setText({});
-    for (IWindow* window : std::initializer_list<IWindow*>{m_PicBgLeft, m_PicBgRight, m_PicMaskLeft, m_PicMaskRight,
-                                                           m_BtnLeft, m_BtnRight, m_RLTips})
-        window->setVisible(false);
-    m_RLTips->setText({});
-    if (!conversation)
-        return;
-
-    const CONVERSATION_TYPE type = conversation->type;
-    const DIALOG_TYPE dialog = conversation->dialogType;
-    const PortraitConfig& portraits = *PortraitConfig::getInstance();
-    if (type == CONVERSATION_TYPE::Left || type == CONVERSATION_TYPE::Both || dialog == DIALOG_TYPE::BubbleDown) {
-        setPortrait(m_PicLeft, m_LblNameLeft, portraits.findPortraitInfo(conversation->left), true);
-        for (IWindow* window : std::initializer_list<IWindow*>{m_PicLeft, m_PicMaskLeft, m_LblNameLeft})
-            window->setVisible(true);
-    }
-    if (type == CONVERSATION_TYPE::Right || type == CONVERSATION_TYPE::Both || dialog == DIALOG_TYPE::BubbleLeft) {
-        setPortrait(m_PicRight, m_LblNameRight, portraits.findPortraitInfo(conversation->right), false);
-        for (IWindow* window : std::initializer_list<IWindow*>{m_PicRight, m_PicMaskRight, m_LblNameRight})
-            window->setVisible(true);
-    }
-    m_PanelNormalContent->setVisible(true);
-    updateConversation(type, conversation->text);
-
-    const bool isDialog = dialog == DIALOG_TYPE::Normal;
-    for (RichLabel* content : {m_LblContentLeft, m_LblContentCenter, m_LblContentRight})
-        content->setVisible(isDialog);
-    if (!isDialog)
-        return;
-    if (type == CONVERSATION_TYPE::Left) {
-        m_PicBgLeft->setVisible(true);
-        restartMark(m_BtnLeft, m_btnLeftPosition, m_btnLeftAction.get());
-    } else if (type == CONVERSATION_TYPE::Right) {
-        m_PicBgRight->setVisible(true);
-        restartMark(m_BtnRight, m_btnRightPosition, m_btnRightAction.get());
-    }
-}
-
-void PanelTutorial::updateConversation(CONVERSATION_TYPE type, std::string_view text) {
-    RichLabel* label = type == CONVERSATION_TYPE::Left    ? m_LblContentLeft
-                       : type == CONVERSATION_TYPE::Right ? m_LblContentRight
-                       : type == CONVERSATION_TYPE::Tip   ? m_RLTips
-                                                          : m_LblContentCenter;
-    if (label == m_RLTips)
-        m_RLTips->setVisible(true);
-    ActionMgr::getInstance()->removeActionById(m_typingActionId);
-    label->setText(text);
-    m_typingLabel = label;
-    if (label != m_RLTips)
-        typeOut(label);
-}
-
-void PanelTutorial::setPortrait(PictureCard* picture, RichLabel* name, const Portrait* portrait, bool left) {
-    if (!portrait)
-        return;
-    switch (portrait->type) {
-    case PortraitConfig::Type::Card:
-    case PortraitConfig::Type::Hero:
-        picture->setShaderMode(PictureAdvanced::SHADER_MODE::ClipRect);
-        picture->setScaleMode(Picture::SCALE_MODE::FitHeight);
-        if (portrait->type == PortraitConfig::Type::Card)
-            picture->setCardInfo(portrait->pieceId, GameDefine::CARD_SIZE::Half, false);
-        else
-            picture->setHeroInfo(portrait->pieceId, GameDefine::CARD_SIZE::Half, false);
-        break;
-    case PortraitConfig::Type::Piece:
-        picture->setShaderMode(PictureAdvanced::SHADER_MODE::Plain);
-        picture->setScaleMode(Picture::SCALE_MODE::Natural);
-        if (isPlayersPortrait(portrait->id))
-            picture->setPieceInfo(HandlerRole::getInstance()->getGender() == GENDER::Female ? kGuideFemale
-                                                                                            : kGuideMale);
-        else
-            picture->setPieceInfo(portrait->pieceName);
-        break;
-    default: break;
-    }
-    // A portrait that faces the other way is mirrored.
-    picture->setRotation(0, left == portrait->right ? 0 : std::numbers::pi_v<float>, 0);
-    name->setText(StringUtilEx::formatSystemFont(isPlayersPortrait(portrait->id) ? HandlerRole::getInstance()->getName()
-                                                                                 : portrait->name));
 }
 
 void PanelTutorial::setupMask(const Conversation* conversation) {
@@ -264,8 +136,7 @@ void PanelTutorial::showWithoutTarget() {
     m_mask->setVisible(false);
     m_PanelIndicate->setVisible(false);
     m_PicMask->setVisible(true);
-    m_PicMaskLeft->setVisible(false);
-    m_PicMaskRight->setVisible(false);
+    m_speakers.hideShades();
     m_hasTarget = false;
 }
 
@@ -281,11 +152,8 @@ void PanelTutorial::setupBubble(const Conversation* conversation) {
         conversation->dialogType > DIALOG_TYPE::BubbleLeft)
         return;
     m_PanelBubble->setVisible(true);
-    if (RichLabel* label = m_PanelBubble->setText(conversation->text, conversation->dialogType)) {
-        ActionMgr::getInstance()->removeActionById(m_typingActionId);
-        m_typingLabel = label;
-        typeOut(label);
-    }
+    if (RichLabel* label = m_PanelBubble->setText(conversation->text, conversation->dialogType))
+        m_typing.typeOut(*label);
 }
 
 void PanelTutorial::setupCenterText(const Conversation* conversation, const Vector3& center, const Vector3& size) {
@@ -295,30 +163,9 @@ void PanelTutorial::setupCenterText(const Conversation* conversation, const Vect
     m_LblCenterText->setVisible(true);
     m_LblCenterText->setPosition(center - size / 2);
     m_LblCenterText->setSize(size);
-    ActionMgr::getInstance()->removeActionById(m_typingActionId);
+    m_typing.stop();
     m_LblCenterText->setText(conversation->text);
-    m_typingLabel = m_LblCenterText;
-    typeOut(m_LblCenterText);
-}
-
-void PanelTutorial::typeOut(RichLabel* label) {
-    ActionMgr::getInstance()->runAction(
-        std::make_unique<ActionTyping>(label, kTypingSecondsPerCharacter, m_typingActionId));
-}
-
-void PanelTutorial::restartMark(Button* mark, const Vector3& position, IAction* action) {
-    mark->setVisible(true);
-    stopMark(mark, position, action);
-    if (action)
-        ActionMgr::getInstance()->runAction(*action);
-}
-
-void PanelTutorial::stopMark(Button* mark, const Vector3& position, IAction* action) {
-    if (action) {
-        ActionMgr::getInstance()->removeAction(action);
-        action->systemReset();
-    }
-    mark->setPosition(position);
+    m_typing.typeOut(*m_LblCenterText);
 }
 
 // The skip button
@@ -388,8 +235,7 @@ void PanelTutorial::show(Callback<PanelTutorialEvent&> onEnd) {
 
 void PanelTutorial::close() {
     ActionMgr::getInstance()->removeActionById(m_handActionId);
-    stopMark(m_BtnLeft, m_btnLeftPosition, m_btnLeftAction.get());
-    stopMark(m_BtnRight, m_btnRightPosition, m_btnRightAction.get());
+    m_speakers.stopMarks();
     m_PicHand->setPosition(m_handPosition);
     m_SpriteRing->stop();
     UiSystem& ui = *UiSystem::getInstance();
@@ -478,12 +324,8 @@ bool PanelTutorial::isOnMe(const Vector3& point) const {
 
 bool PanelTutorial::onPreTouchEnd(const Vector3& /*point*/) {
     m_endOnRelease = false;
-    if (ActionMgr::getInstance()->isActionRunning(m_typingActionId)) {
-        ActionMgr::getInstance()->removeActionById(m_typingActionId);
-        if (RichLabel* label = m_typingLabel.get())
-            label->setNumCharToRender(RichLabel::kAllCharacters);
+    if (m_typing.finish())
         return false;
-    }
     if (m_hasTarget) {
         m_endOnRelease = m_conversation && m_conversation->clickAnywhereToContinue;
         return true;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/common/view/MsgBox.h"
-#include "game/tutorial/model/PortraitConfig.h"
 #include "game/tutorial/model/TutorialElements.h"
+#include "game/tutorial/view/TutorialSpeakers.h"
+#include "game/tutorial/view/TutorialTyping.h"
 #include "gui/actions/IAction.h"
 #include "gui/core/Panel.h"
 
@@ -12,7 +13,6 @@ class Button;
 class MaskRect;
 class PanelBubble;
 class Picture;
-class PictureCard;
 class RichLabel;
 class Sprite;
 struct SystemEvent;
@@ -41,7 +41,6 @@ public:
     /// Seconds before the skip button can be pressed.
     static constexpr int kSkipCountdownTicks = 5;
     static constexpr float kTickSeconds = 1;
-    static constexpr float kTypingSecondsPerCharacter = 0.05f;
 
     PanelTutorial();
     ~PanelTutorial() override;
@@ -86,10 +85,6 @@ private:
         Button* button = nullptr;
     };
 
-    void setupConversation(const Conversation* conversation);
-    void updateConversation(CONVERSATION_TYPE type, std::string_view text);
-    void setPortrait(PictureCard* picture, RichLabel* name, const PortraitConfig::PORTRAIT_INFO_tag* portrait,
-                     bool left);
     void setupMask(const Conversation* conversation);
     void showWithoutTarget();
     void setupBubble(const Conversation* conversation);
@@ -98,9 +93,6 @@ private:
     void resetSkipBtn();
     SkipGroup& shownSkipGroup();
 
-    void typeOut(RichLabel* label);
-    void restartMark(Button* mark, const Vector3& position, IAction* action);
-    void stopMark(Button* mark, const Vector3& position, IAction* action);
     void watchTarget(IWindow* target, bool watch);
     void onTargetClicked(const IEvent& event);
 
@@ -111,20 +103,6 @@ private:
     RichLabel* m_LblCenterText = nullptr;
     PanelBubble* m_PanelBubble = nullptr;
     Picture* m_PicMask = nullptr;
-    Panel* m_PanelNormalContent = nullptr;
-    RichLabel* m_LblNameLeft = nullptr;
-    RichLabel* m_LblNameRight = nullptr;
-    RichLabel* m_LblContentLeft = nullptr;
-    RichLabel* m_LblContentCenter = nullptr;
-    RichLabel* m_LblContentRight = nullptr;
-    Button* m_BtnLeft = nullptr;
-    Button* m_BtnRight = nullptr;
-    PictureCard* m_PicLeft = nullptr;
-    PictureCard* m_PicRight = nullptr;
-    Picture* m_PicBgLeft = nullptr;
-    Picture* m_PicBgRight = nullptr;
-    Picture* m_PicMaskLeft = nullptr;
-    Picture* m_PicMaskRight = nullptr;
     Panel* m_PanelIndicate = nullptr;
     Picture* m_PicHand = nullptr;
     Sprite* m_SpriteRing = nullptr;
@@ -132,14 +110,9 @@ private:
     SkipGroup m_skipRight;
     RichLabel* m_RLTips = nullptr;
 
-    Vector3 m_btnLeftPosition;
-    Vector3 m_btnRightPosition;
+    TutorialSpeakers m_speakers;
+    TutorialTyping m_typing;
     Vector3 m_handPosition;
-    /// The bobbing of the marks that ask for a tap; the panel runs them again at each step.
-    ActionPtr m_btnLeftAction;
-    ActionPtr m_btnRightAction;
-    Handle<RichLabel> m_typingLabel;
-    const ActionId m_typingActionId;
     const ActionId m_handActionId;
     Handle<IWindow> m_target;
     Callback<PanelTutorialEvent&> m_onEnd;
