@@ -35,7 +35,7 @@ bool startVideo(bool headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     if (!headless && SDL_strcmp(SDL_GetCurrentVideoDriver(), kOffscreenDriver) == 0)
-        logInfo("there is no display: drawing off screen");
+        logInfo("there is no display: drawing off screen, where nothing is seen; set DISPLAY to show a window");
     chooseSurfaceFormat();
     return SDL_GL_LoadLibrary(nullptr) == 0;
 }
