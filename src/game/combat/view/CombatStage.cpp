@@ -28,16 +28,16 @@ ActionPtr fade(IWindow* window, float alpha) {
 } // namespace
 
 void CombatStage::bindStage(const Callback<ButtonEvent&>& onCardClicked) {
-    m_sides[0] = {.hero = bind<PanelCombatHero>("m_PanelSelfHero"),
-                  .row = bind<PanelCombatCandidate>("m_PanelSelfCandidate"),
-                  .cutIn = bind<PanelFinalSkill>("m_PanelFinalSkillSelf"),
-                  .turnMarker = bind("m_PicBg/m_PanelAdoreSelf"),
-                  .roundBg = bind("m_PanelOp/m_PicRoundBg1")};
-    m_sides[1] = {.hero = bind<PanelCombatHero>("m_PanelTargetHero"),
-                  .row = bind<PanelCombatCandidate>("m_PanelTargetCandidate"),
-                  .cutIn = bind<PanelFinalSkill>("m_PanelFinalSkillTarget"),
-                  .turnMarker = bind("m_PicBg/m_PanelAdoreTarget"),
-                  .roundBg = bind("m_PanelOp/m_PicRoundBg0")};
+    m_sides[OwnSide] = {.hero = bind<PanelCombatHero>("m_PanelSelfHero"),
+                        .row = bind<PanelCombatCandidate>("m_PanelSelfCandidate"),
+                        .cutIn = bind<PanelFinalSkill>("m_PanelFinalSkillSelf"),
+                        .turnMarker = bind("m_PicBg/m_PanelAdoreSelf"),
+                        .roundBg = bind("m_PanelOp/m_PicRoundBg1")};
+    m_sides[EnemySide] = {.hero = bind<PanelCombatHero>("m_PanelTargetHero"),
+                          .row = bind<PanelCombatCandidate>("m_PanelTargetCandidate"),
+                          .cutIn = bind<PanelFinalSkill>("m_PanelFinalSkillTarget"),
+                          .turnMarker = bind("m_PicBg/m_PanelAdoreTarget"),
+                          .roundBg = bind("m_PanelOp/m_PicRoundBg0")};
     m_field.bind(*this, onCardClicked);
     auto* floating = bind<RichLabelFloating>("m_LblFloatingTemplate");
     m_hpLabels.bind(floating);

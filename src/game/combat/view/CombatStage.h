@@ -102,14 +102,15 @@ private:
         IWindow* roundBg = nullptr;
     };
 
-    const SideWindows& of(CombatSide side) const { return m_sides[side == CombatSide::Own ? 0 : 1]; }
+    enum SideIndex : size_t { OwnSide, EnemySide, SideCount };
+    const SideWindows& of(CombatSide side) const { return m_sides[side == CombatSide::Own ? OwnSide : EnemySide]; }
     /// The button of a hero or of a card on the field; null for any other.
     IWindow* findFighter(int32_t cardId) const;
     ButtonCard* checkOutRisenCard(const CombatCard& card, CombatSide side, int32_t position);
     ActionPtr createShakeAct(std::string_view name);
     ActionPtr createTargetAct(const Skill& skill, const CombatData& data, SkillTarget target);
 
-    std::array<SideWindows, 2> m_sides;
+    std::array<SideWindows, SideCount> m_sides;
     BattleField m_field;
     FloatingLabels m_hpLabels{FloatingLabels::kHp};
     FloatingLabels m_atkLabels{FloatingLabels::kAtk};

@@ -90,7 +90,7 @@ void PanelCombatHero::reset(const CombatPlayer& player, CombatSide side) {
     setRage(player.rage, false);
     playSpriteFire(false);
     play(m_SpriteFrame, Sprite::kLoopsOfFile);
-    for (Sprite* sprite : {m_SpriteFrame1, m_SpriteEquip, m_explosions[0], m_explosions[1]})
+    for (Sprite* sprite : {m_SpriteFrame1, m_SpriteEquip, m_explosions[Blast], m_explosions[Shatter]})
         hide(sprite);
     m_PicCracker->setVisible(false);
     m_PicPopup->setVisible(false);
@@ -214,10 +214,10 @@ ActionPtr PanelCombatHero::createHeroDeadAct(const std::string& words, ActionId 
     m_PicPopup->setVisible(true);
     m_LblContent->setText(words);
 
-    auto shatter = act::combine(fx::playOnce(m_explosions[1]), act::show(m_PicCracker),
+    auto shatter = act::combine(fx::playOnce(m_explosions[Shatter]), act::show(m_PicCracker),
                                 act::load(m_BtnHero, "animation_herolose01"));
     auto blast = act::combine(act::load(getParent(), "animation_combat_wiggle"),
-                              act::sequence(fx::playOnce(m_explosions[0]), std::move(shatter)),
+                              act::sequence(fx::playOnce(m_explosions[Blast]), std::move(shatter)),
                               act::sound("sound/effect/hero_explode.mp3"));
     return fx::withId(id, act::sequence(act::load(m_PicPopup), act::show(m_PicPopup, false), std::move(blast)));
 }

@@ -62,7 +62,9 @@ private:
     Sprite* m_SpriteEquip = nullptr;
     std::array<Picture*, 2> m_equipPictures{};
 
-    std::array<Sprite*, 2> m_explosions{};
+    /// A hero's fall blasts, then shatters.
+    enum Explosion { Blast, Shatter, ExplosionCount };
+    std::array<Sprite*, ExplosionCount> m_explosions{};
     Picture* m_PicCracker = nullptr;
     Picture* m_PicPopup = nullptr;
     RichLabel* m_LblContent = nullptr;

@@ -64,12 +64,16 @@ std::string formatPercentStr(float value) {
 }
 
 std::string formatExp(int64_t hundredths) {
+    constexpr long long kHundredths = 100;
     constexpr long long kShortenedFrom = 1'000'000'000;
     constexpr long long kUnit = 100'000'000;
-    const long long experience = hundredths / 100;
+    /// Shortened, the number keeps two decimals.
+    constexpr long long kDecimalsPerUnit = 100;
+    const long long experience = hundredths / kHundredths;
     if (experience < kShortenedFrom)
         return std::to_string(experience);
-    return StringBuilder::strformat("%lld.%02lldB", experience / kUnit, experience % kUnit / (kUnit / 100));
+    return StringBuilder::strformat("%lld.%02lldB", experience / kUnit,
+                                    experience % kUnit / (kUnit / kDecimalsPerUnit));
 }
 
 std::string_view getRomeNumber(int number) {

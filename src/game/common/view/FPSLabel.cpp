@@ -25,8 +25,9 @@ constexpr std::string_view kFrameLine =
 
 /// Cut to one decimal.
 double toMegabytes(size_t bytes) {
-    const size_t tenths = bytes / (kMegabyte / 10);
-    return static_cast<double>(tenths) / 10;
+    constexpr size_t kTenths = 10;
+    const size_t tenths = bytes / (kMegabyte / kTenths);
+    return static_cast<double>(tenths) / kTenths;
 }
 
 } // namespace

@@ -29,7 +29,7 @@ void SharingBox::setMessage(std::string message) {
     bind<RichLabel>("m_LblMessage")->setText(StringUtilEx::formatHtmlText(m_message));
 }
 
-std::array<std::string, 3> SharingBox::describeInvitation() {
+std::array<std::string, SharingBox::kInvitationLines> SharingBox::describeInvitation() {
     const auto& profile = HandlerRole::getInstance()->getProfile();
     return {tr("SOCIAL_INVITE_CODE_#0", profile.inviteCode), "Android: " + profile.inviteAndroidText,
             "Ios: " + profile.inviteIosText};

@@ -22,14 +22,16 @@ protected:
     void setMessage(std::string message);
 
 private:
-    /// The code and the two stores, in plain text.
-    static std::array<std::string, 3> describeInvitation();
+    /// The code and the two stores.
+    static constexpr size_t kInvitationLines = 3;
+    /// In plain text.
+    static std::array<std::string, kInvitationLines> describeInvitation();
     void updateUI();
     void sendShareMsg(Target platform);
     void onBtnCopyClicked();
 
     std::string m_message;
-    std::array<RichLabel*, 3> m_lines{};
+    std::array<RichLabel*, kInvitationLines> m_lines{};
 };
 
 /// Puts the text on the device's clipboard, and says so.

@@ -61,7 +61,9 @@ private:
     RichLabel* m_PicPower = nullptr;
     RichLabel* m_BtnView = nullptr;
     PictureLoading* m_PicLoading = nullptr;
-    std::array<IButtonCard*, 10> m_heads{};
+    /// As many as a deck shows at the most.
+    static constexpr size_t kCardHeads = 10;
+    std::array<IButtonCard*, kCardHeads> m_heads{};
 
     int64_t m_playerId = 0;
     VIEW_MODE m_mode = VIEW_NONE;
