@@ -2,6 +2,7 @@
 #include "game/activity/model/CardPackConfig.h"
 #include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/GiftCouponConfig.h"
+#include "game/common/model/RewardKinds.h"
 #include "game/dungeon/model/DungeonConfig.h"
 #include "tests/support/MemoryFiles.h"
 
@@ -26,6 +27,26 @@ TEST(EventTables, UniversalPiecesNeedAnIdAndTheEarlierOneWins) {
     EXPECT_EQ(table.getUniversalPieceByID(1)->name, "5");
     EXPECT_EQ(table.getUniversalPieceByTypeAndStar(1, -1)->id, 2);
     EXPECT_EQ(table.getCrossPromotionLevel(), 9);
+}
+
+TEST(EventTables, RewardsNameTheUniversalPieceOfTheirKindAndStar) {
+    const MemoryFiles files{{"configs/CapsuleDes.xml", "<r/>"},
+                            {"configs/ZTRewardCfg.xml", "<r/>"},
+                            {"configs/UniversalPiece.xml", R"(<r><any>
+        <UniversalPiece><ID>1</ID><Type>0</Type><Start>4</Start></UniversalPiece>
+        <UniversalPiece><ID>2</ID><Type>0</Type><Start>5</Start></UniversalPiece>
+        <UniversalPiece><ID>3</ID><Type>1</Type><Start>4</Start></UniversalPiece>
+        <UniversalPiece><ID>4</ID><Type>1</Type><Start>5</Start></UniversalPiece></any></r>)"}};
+    ActivityConfig& table = *ActivityConfig::getInstance();
+    ASSERT_TRUE(table.initialize());
+    const std::pair<int, std::string_view> cases[] = {{4, "UNIVE_PRIECE_CARD_NAME_4"},
+                                                      {5, "UNIVE_PRIECE_CARD_NAME_5"},
+                                                      {14, "UNIVE_PRIECE_HERO_NAME_4"},
+                                                      {15, "UNIVE_PRIECE_HERO_NAME_5"},
+                                                      {6, ""}};
+    for (const auto& [rewardId, name] : cases)
+        EXPECT_EQ(RewardKinds::getInstance()->getName(ERewardItemType::UniversalPiece, rewardId), name) << rewardId;
+    table.terminate();
 }
 
 TEST(EventTables, PacksAndPreviewsFillTheirTexts) {

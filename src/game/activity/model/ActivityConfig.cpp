@@ -4,24 +4,13 @@
 #include "base/XmlTable.h"
 #include "game/common/model/RewardFaces.h"
 #include "game/common/model/RewardKinds.h"
+#include "game/common/model/UniversalPieceRewards.h"
 #include "game/role/model/HandlerRole.h"
 
 namespace qf {
 namespace {
 
 using Piece = ActivityConfig::UniversalPieceInfo;
-
-/// How rewards number the universal pieces.
-struct PieceReward {
-    int id;
-    int type;
-    int star;
-};
-
-constexpr PieceReward kPieceRewards[] = {{4, ActivityConfig::kCardPiece, 4},
-                                         {5, ActivityConfig::kCardPiece, 5},
-                                         {14, ActivityConfig::kHeroPiece, 4},
-                                         {15, ActivityConfig::kHeroPiece, 5}};
 
 std::string nameOf(const Piece& piece) {
     switch (piece.type) {
@@ -32,9 +21,10 @@ std::string nameOf(const Piece& piece) {
 }
 
 std::optional<RewardFace> findFace(int rewardId) {
-    const PieceReward* reward = findRow(kPieceRewards, &PieceReward::id, rewardId);
+    const auto* reward = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, rewardId);
+    const int type = reward && reward->isHero ? ActivityConfig::kHeroPiece : ActivityConfig::kCardPiece;
     const Piece* piece =
-        reward ? ActivityConfig::getInstance()->getUniversalPieceByTypeAndStar(reward->type, reward->star) : nullptr;
+        reward ? ActivityConfig::getInstance()->getUniversalPieceByTypeAndStar(type, reward->star) : nullptr;
     return piece ? std::optional(RewardFace{.name = piece->name, .iconStyle = piece->icon}) : std::nullopt;
 }
 

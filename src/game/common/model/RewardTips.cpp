@@ -5,6 +5,7 @@
 #include "game/common/model/RewardFaces.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/model/UniversalPieceRewards.h"
 
 namespace qf::RewardTips {
 namespace {
@@ -32,13 +33,6 @@ struct PictureRow {
 struct CurrencyRow {
     TipType type;
     Kind kind;
-};
-
-struct UniversalPieceRow {
-    TipType type;
-    int id;
-    int star;
-    bool isHero;
 };
 
 struct IconRow {
@@ -80,13 +74,6 @@ constexpr CurrencyRow kCurrencies[] = {
     {ArtifactScore, Kind::ArtifactScore},
 };
 
-constexpr UniversalPieceRow kUniversalPieces[] = {
-    {UniversalCardPiece4, 4, 4, false},
-    {UniversalCardPiece5, 5, 5, false},
-    {UniversalHeroPiece4, 14, 4, true},
-    {UniversalHeroPiece5, 15, 5, true},
-};
-
 constexpr IconRow kAmountIcons[] = {
     {Scroll, "lobby_icon_a167"},      {Cash, "lobby_icon_a84"},          {ScrollFragment, "lobby_icon_a115"},
     {Energy, "lobby_icon_a26"},       {GuildScore, "formal_icon_a216"},  {PeakArenaCoin, "formal_icon_a261"},
@@ -95,7 +82,7 @@ constexpr IconRow kAmountIcons[] = {
     {PeachHouseCoin, "dianshu_icon"}, {SkyGateScore, "lobby_icon_a122"},
 };
 
-Icon iconOf(const UniversalPieceRow& piece) {
+Icon iconOf(const UniversalPieceReward& piece) {
     const auto face = RewardFaces::getInstance()->findSupplied(Kind::UniversalPiece, piece.id);
     return {.style = face ? face->iconStyle : ""};
 }
@@ -116,7 +103,7 @@ Look describeThing(const ThingRow& row, const RewardTip& reward) {
     return look;
 }
 
-Look describeUniversalPiece(const UniversalPieceRow& piece, int count) {
+Look describeUniversalPiece(const UniversalPieceReward& piece, int count) {
     return {
         .icon = iconOf(piece),
         .line = tr(piece.isHero ? "MSGBOX_REWARD_UNIVE_PIECE_HERO_#0_#1" : "MSGBOX_REWARD_UNIVE_PIECE_CARD_#0_#1",
@@ -152,7 +139,7 @@ Look describe(const RewardTip& reward, bool isOreDoubled) {
         return describeThing(*row, reward);
     if (const auto* row = findRow(kCurrencies, &CurrencyRow::type, reward.type))
         return describeKind(row->kind, 0, reward.count);
-    if (const auto* row = findRow(kUniversalPieces, &UniversalPieceRow::type, reward.type))
+    if (const auto* row = findRow(kUniversalPieceRewards, &UniversalPieceReward::tip, reward.type))
         return describeUniversalPiece(*row, reward.count);
     if (const auto* row = findRow(kPictures, &PictureRow::type, reward.type)) {
         return {.icon = {std::string(row->icon)},
@@ -169,7 +156,7 @@ Look describe(const RewardTip& reward, bool isOreDoubled) {
 }
 
 Icon getAmountIcon(TipType type) {
-    if (const auto* piece = findRow(kUniversalPieces, &UniversalPieceRow::type, type))
+    if (const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::tip, type))
         return iconOf(*piece);
     const auto* row = findRow(kAmountIcons, &IconRow::type, type);
     return {std::string(row ? row->icon : "")};

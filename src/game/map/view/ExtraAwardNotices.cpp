@@ -2,7 +2,9 @@
 
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/view/MsgBoxCardReward.h"
+#include "game/common/model/ConfigTable.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/UniversalPieceRewards.h"
 #include "game/common/view/Dialogs.h"
 #include "game/common/view/MsgBoxReward.h"
 #include "game/hero/model/HeroConfig.h"
@@ -11,21 +13,9 @@
 namespace qf {
 namespace {
 
-constexpr struct {
-    int32_t id;
-    TipType type;
-} kUniversalPieces[] = {
-    {5, TipType::UniversalCardPiece5},
-    {14, TipType::UniversalHeroPiece4},
-    {15, TipType::UniversalHeroPiece5},
-};
-
 TipType tipOfUniversalPiece(int32_t id) {
-    for (const auto& piece : kUniversalPieces) {
-        if (piece.id == id)
-            return piece.type;
-    }
-    return TipType::UniversalCardPiece4;
+    const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, id);
+    return piece ? piece->tip : TipType::UniversalCardPiece4;
 }
 
 void announceItem(TipType type, int32_t id, int32_t count, bool keepDoubles = false) {
