@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace qf {
 namespace {
 
@@ -132,6 +134,18 @@ TEST_F(Editions, GameIdsAndKeysFallBack) {
 
     ASSERT_TRUE(start(R"({"edition": {"language": "kr", "channel": 3}})"));
     EXPECT_EQ(m_config.getLoginPublicKey(), "naver-key");
+}
+
+// The host may ask for host data, and so start the edition, from a thread of its own while the game starts.
+TEST_F(Editions, StartOnceWhenTheHostAndTheGameStartThemTogether) {
+    ASSERT_TRUE(start());
+    for (int round = 0; round < 100; ++round) {
+        m_config.clear();
+        std::thread host([this] { m_config.initialize(); });
+        m_config.initialize();
+        host.join();
+        ASSERT_EQ(m_config.getGameId(), "14");
+    }
 }
 
 TEST_F(Editions, TheMultiLanguageEditionRunsAsTheChosenLanguage) {

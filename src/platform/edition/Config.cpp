@@ -8,6 +8,7 @@
 #include "platform/system/ISystemUtil.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace qf {
 namespace {
@@ -26,6 +27,12 @@ void storeNow(const char* key, bool value) {
     Cache::flush();
 }
 
+/// The host may start the edition from a thread of its own, for the data that it reads back.
+std::recursive_mutex& initializing() {
+    static auto* mutex = new std::recursive_mutex;
+    return *mutex;
+}
+
 } // namespace
 
 Config* Config::getInstance() {
@@ -34,6 +41,7 @@ Config* Config::getInstance() {
 }
 
 bool Config::initialize() {
+    const std::scoped_lock lock(initializing());
     if (m_bInitialized)
         return true;
 
@@ -49,6 +57,7 @@ bool Config::initialize() {
 }
 
 void Config::initialize(Deployment deployment) {
+    const std::scoped_lock lock(initializing());
     if (m_bInitialized)
         return;
 
