@@ -105,6 +105,8 @@ void PanelCardSkillItem::showUpgradeState(const CardData& card, int slot) {
 }
 
 void PanelCardSkillItem::arrange(bool isArtifact) {
+    constexpr Vector3 kNameBesideIcon{104, 12, 0};
+    constexpr Vector3 kNameAlone{24, 12, 0};
     constexpr Vector3 kTextBesideIcon{104, 59, 0};
     constexpr Vector3 kTextAlone{24, 59, 0};
     constexpr float kHeightWithGem = 280;
@@ -112,6 +114,7 @@ void PanelCardSkillItem::arrange(bool isArtifact) {
     m_LbSkillUpgradeEnable->setVisible(!isArtifact);
     m_BtnGem->setVisible(!isArtifact);
     m_PicIcon->setVisible(!isArtifact);
+    m_LblName->setPosition(isArtifact ? kNameAlone : kNameBesideIcon);
     m_LblDesc->setPosition(isArtifact ? kTextAlone : kTextBesideIcon);
     setSize(getWidth(), isArtifact ? kHeightAlone : kHeightWithGem, 0);
 }
