@@ -1,6 +1,7 @@
 #include "gui/actions/Actions.h"
 
 #include "base/math/UiMath.h"
+#include "gui/animation/PlayActions.h"
 
 namespace qf::act {
 
@@ -46,6 +47,14 @@ ActionPtr alphaTo(IWindow* window, float from, float to, float duration) {
 
 ActionPtr show(IWindow* window, bool visible) {
     return std::make_unique<ActionVisibleWindow>(window, visible);
+}
+
+ActionPtr play(Sprite* sprite, int loops) {
+    return std::make_unique<ActionPlaySpriteFromInstance>(sprite, loops);
+}
+
+ActionPtr play(Particle* particle) {
+    return std::make_unique<ActionPlayParticleFromInstance>(particle);
 }
 
 ActionPtr delay(float seconds) {

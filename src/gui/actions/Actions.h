@@ -11,6 +11,11 @@
 #include "gui/actions/ControlActions.h"
 #include "gui/actions/Tweens.h"
 
+namespace qf {
+class Particle;
+class Sprite;
+} // namespace qf
+
 namespace qf::act {
 
 /// Runs the action under the id, or else under its own or a fresh one, and returns that. Null gives kNoAction.
@@ -27,6 +32,10 @@ ActionPtr moveBy(IWindow* window, const Vector3& offset, float duration);
 ActionPtr scaleTo(IWindow* window, float begin, float end, float duration);
 ActionPtr alphaTo(IWindow* window, float from, float to, float duration);
 ActionPtr show(IWindow* window, bool visible = true);
+/// Shows the sprite and plays it that many times, until it stops.
+ActionPtr play(Sprite* sprite, int loops);
+/// Starts the particle effect, and takes no time.
+ActionPtr play(Particle* particle);
 ActionPtr delay(float seconds);
 ActionPtr loop(ActionPtr child, int repeat = ActionLoop::kForever);
 

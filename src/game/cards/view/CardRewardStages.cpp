@@ -6,7 +6,6 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
-#include "gui/animation/PlayActions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/PictureMask.h"
 #include "gui/core/Screen.h"
@@ -25,14 +24,6 @@ HeroData heroOf(int defId) {
     HeroData hero;
     hero.initWithHeroDefId(defId, HandlerRole::getInstance()->getLevel());
     return hero;
-}
-
-ActionPtr play(Particle* particle) {
-    return std::make_unique<ActionPlayParticleFromInstance>(particle);
-}
-
-ActionPtr play(Sprite* sprite, int loops) {
-    return std::make_unique<ActionPlaySpriteFromInstance>(sprite, loops);
 }
 
 } // namespace
@@ -143,18 +134,19 @@ ActionPtr CardRewardStages::playCardAnim() {
     ActionPtr drop = act::load(m_card.button);
     ActionPtr shake = asLast(shakeScreenWith(drop.get()));
     return act::combine(lightUp(m_card), std::move(drop),
-                        act::sequence(act::combine(act::load(m_card.backdrop), play(m_ParticleCard), std::move(shake),
-                                                   act::load(m_PicCardBg), act::load(m_PicCardMask)),
+                        act::sequence(act::combine(act::load(m_card.backdrop), act::play(m_ParticleCard),
+                                                   std::move(shake), act::load(m_PicCardBg), act::load(m_PicCardMask)),
                                       act::load(m_cardLight.picture)));
 }
 
 ActionPtr CardRewardStages::playHeroAnim() {
     ActionPtr drop = act::load(m_hero.button);
     ActionPtr shake = shakeScreenWith(drop.get());
-    ActionPtr arrival = act::combine(lightUp(m_hero), play(m_ParticleHero), std::move(drop), std::move(shake),
-                                     act::load(m_PicHeroMask), asLast(act::load(m_heroLight.picture)),
-                                     play(m_SpriteLight, Sprite::kForever), play(m_SpriteGlow, Sprite::kForever));
-    ActionPtr flash = play(m_SpriteLightEffect, 1);
+    ActionPtr arrival =
+        act::combine(lightUp(m_hero), act::play(m_ParticleHero), std::move(drop), std::move(shake),
+                     act::load(m_PicHeroMask), asLast(act::load(m_heroLight.picture)),
+                     act::play(m_SpriteLight, Sprite::kForever), act::play(m_SpriteGlow, Sprite::kForever));
+    ActionPtr flash = act::play(m_SpriteLightEffect, 1);
     auto onKey = std::make_unique<ActionByKey>(flash.get(), "show_card", std::move(arrival));
     return act::combine(std::move(flash), std::move(onKey));
 }

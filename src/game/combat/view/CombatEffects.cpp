@@ -2,7 +2,6 @@
 
 #include "base/math/UiMath.h"
 #include "game/combat/model/SkillConfig.h"
-#include "gui/animation/PlayActions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteMgr.h"
 #include "gui/core/CoordinateUtil.h"
@@ -35,7 +34,7 @@ ActionPtr spriteOver(IWindow* window, const std::string& file) {
 }
 
 ActionPtr playOnce(Sprite* sprite) {
-    return std::make_unique<ActionPlaySpriteFromInstance>(sprite, 1);
+    return act::play(sprite, 1);
 }
 
 ActionPtr skillSound(std::string_view name) {

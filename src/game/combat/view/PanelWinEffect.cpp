@@ -3,7 +3,6 @@
 #include "base/Translate.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
-#include "gui/animation/PlayActions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/PictureMask.h"
 #include "gui/controls/RichLabel.h"
@@ -12,14 +11,6 @@ namespace qf {
 namespace {
 
 constexpr float kSecondsUntilWingsSpread = 0.32f;
-
-ActionPtr play(Sprite* sprite, int loops) {
-    return std::make_unique<ActionPlaySpriteFromInstance>(sprite, loops);
-}
-
-ActionPtr play(Particle* particle) {
-    return std::make_unique<ActionPlayParticleFromInstance>(particle);
-}
 
 } // namespace
 
@@ -62,9 +53,10 @@ void PanelWinEffect::playWinAnim(bool isNeutral) {
 }
 
 ActionPtr PanelWinEffect::createEntranceAct() {
-    auto entrance = act::combine(play(m_SpriteWinBgGlow, Sprite::kForever), play(m_ParticleBg),
-                                 act::sequence(act::delay(kSecondsUntilWingsSpread),
-                                               act::combine(play(m_ParticleWindLeft), play(m_ParticleWindRight))));
+    auto entrance =
+        act::combine(act::play(m_SpriteWinBgGlow, Sprite::kForever), act::play(m_ParticleBg),
+                     act::sequence(act::delay(kSecondsUntilWingsSpread),
+                                   act::combine(act::play(m_ParticleWindLeft), act::play(m_ParticleWindRight))));
     for (IWindow* window : m_revealed)
         entrance->addAction(act::show(window));
     for (IWindow* window : m_animated)
@@ -75,7 +67,8 @@ ActionPtr PanelWinEffect::createEntranceAct() {
     entrance->addAction(std::move(landing));
     entrance->addAction(std::make_unique<ActionByKey>(
         watched, "hit",
-        act::sequence(act::combine(play(m_SpriteWinText, 1), act::load(m_PicWinTextHd)), act::load(m_PictureMask))));
+        act::sequence(act::combine(act::play(m_SpriteWinText, 1), act::load(m_PicWinTextHd)),
+                      act::load(m_PictureMask))));
     return entrance;
 }
 
