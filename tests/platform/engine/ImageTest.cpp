@@ -2,9 +2,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GlWindow.h"
 #include "platform/engine/ImageCache.h"
+#include "platform/engine/SdlSurface.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 namespace qf {
@@ -20,6 +22,48 @@ TEST(Image, KeepsStraightAlphaThroughAPngAndRefusesDamagedFiles) {
 
     for (const std::string& damaged : {std::string(), std::string("no image"), png.substr(0, png.size() / 2)})
         EXPECT_FALSE(Image::decode(asBytes(damaged)));
+}
+
+/// The bytes of a file without alpha, of one colour: a JPEG or a PNG of three channels.
+std::string opaqueFileOf(PixelSize size, Rgba color, bool jpeg) {
+    constexpr int kRgbBits = 24;
+    constexpr int kJpegQuality = 95;
+    const SdlSurface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, kRgbBits, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, color.r, color.g, color.b));
+    const TempFolder folder;
+    const std::string path = folder.path("image");
+    EXPECT_EQ(jpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str()),
+              0);
+    return folder.read("image");
+}
+
+TEST(Image, GivesFilesWithoutAlphaOpaquePixels) {
+    constexpr Rgba kOrange{200, 100, 50, 255};
+    constexpr int kJpegError = 4;
+    for (const bool jpeg : {false, true}) {
+        const auto image = Image::decode(asBytes(opaqueFileOf({5, 3}, kOrange, jpeg)));
+        ASSERT_TRUE(image) << jpeg;
+        EXPECT_EQ(image->size(), (PixelSize{5, 3}));
+        for (const Rgba pixel : image->pixels()) {
+            EXPECT_EQ(pixel.a, 255);
+            EXPECT_NEAR(pixel.r, kOrange.r, jpeg ? kJpegError : 0);
+            EXPECT_NEAR(pixel.b, kOrange.b, jpeg ? kJpegError : 0);
+        }
+    }
+}
+
+TEST(Image, ACopyOfADecodedImageHasPixelsOfItsOwn) {
+    const auto decoded = Image::decode(asBytes(pngOf({2, 2}, kBlack)));
+    ASSERT_TRUE(decoded);
+    Image copy = *decoded;
+    copy.pixel(1, 1) = kRed;
+    EXPECT_EQ(decoded->pixel(1, 1), kBlack);
+
+    Image moved = std::move(copy);
+    EXPECT_EQ(moved.pixel(1, 1), kRed);
+    copy = moved;
+    EXPECT_EQ(copy, moved);
 }
 
 TEST(Image, ReadsTheFrameTopRowFirst) {
