@@ -30,8 +30,9 @@ bool Picture::updatePieceInfo(PieceInfo* piece) {
     return true;
 }
 
-void Picture::setPicture(std::string_view path) {
-    m_texture = IRenderSystem::getInstance()->createTexture2D(path, path);
+void Picture::setPicture(std::string_view path, Loading loading) {
+    const uint32_t flags = loading == Loading::InBackground ? TextureState::Async : 0;
+    m_texture = IRenderSystem::getInstance()->createTexture2D(path, path, ITexture::DEFAULT_TEXTURE_SIZE, flags);
 }
 
 bool Picture::setScaleMode(SCALE_MODE mode) {

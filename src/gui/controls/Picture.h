@@ -20,6 +20,8 @@ public:
     /// Layouts carry these numbers. Any other counts as Natural.
     enum class SCALE_MODE { Natural, FitWidth, FitHeight, FitInside, Stretch, Tile };
     enum class DrawResult { Drawn, NoPiece, NoTexture, TextureLoading, NoShader };
+    /// When an image file is decoded: at once, or behind the frames, showing once it has come in.
+    enum class Loading { AtOnce, InBackground };
 
     Picture();
 
@@ -29,7 +31,7 @@ public:
     bool setPieceInfo(std::string_view pieceId);
     bool setPieceInfo(PieceInfo* piece) { return updatePieceInfo(piece); }
     /// Shows an image file in place of the piece, unless the file cannot be loaded.
-    void setPicture(std::string_view path);
+    void setPicture(std::string_view path, Loading loading = Loading::AtOnce);
     ITexture* getTexture() const { return m_texture; }
 
     SCALE_MODE getScaleMode() const { return m_scaleMode; }

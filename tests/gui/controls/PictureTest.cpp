@@ -3,6 +3,7 @@
 #include "gui/controls/PictureMask.h"
 #include "gui/controls/PictureMirror.h"
 #include "gui/controls/ProgressBarH.h"
+#include "gui/render/ITexture.h"
 #include "tests/gui/controls/ControlsTest.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
@@ -33,6 +34,15 @@ TEST_F(PictureTest, AFileTakesThePlaceOfThePieceAndGraysWhenDisabled) {
     picture->setEnabled(false);
     const Rgba gray = pixelAt(50, 50);
     EXPECT_NEAR(gray.r, gray.g, 2);
+}
+
+TEST_F(PictureTest, AFileLoadedInTheBackgroundShowsOnceItHasComeIn) {
+    auto* picture = load<Picture>(R"(<Picture width="100" height="100"><piece_info value="white"/></Picture>)");
+    const MemoryFiles files{{"blue.png", pngOf({20, 20}, {0, 0, 255, 255})}};
+    picture->setPicture("blue.png", Picture::Loading::InBackground);
+    ASSERT_TRUE(picture->getTexture());
+    EXPECT_FALSE(picture->getTexture()->hasTexState(TextureState::Created));
+    EXPECT_EQ(countPixels(driver.frame(), *picture, 0x0000FF), 20 * 20);
 }
 
 TEST_F(PictureTest, AMirrorRepeatsItsPieceBackwards) {

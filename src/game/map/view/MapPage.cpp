@@ -17,8 +17,9 @@ namespace qf {
 MapPage::MapPage(int32_t mapId, const Callback<const RoadPoint&>& onPointClicked) : m_mapId(mapId) {
     UiParser::getInstance()->attachFromFile(formatText("maps/map_#0.ui", MapResMgr::formatMapNumber(mapId)), this);
     setId("m_PanelContent");
+    // Pages are built ahead of being shown, and the picture is large: it must not hold up a frame.
     if (auto* picture = find<Picture>("m_PicMap"))
-        picture->setPicture(MapResMgr::getPicturePath(mapId));
+        picture->setPicture(MapResMgr::getPicturePath(mapId), Picture::Loading::InBackground);
     for (IWindow* child : getChildren()) {
         auto* point = dynamic_cast<RoadPoint*>(child);
         if (point && m_roadPoints.try_emplace(point->getPointKey(), point).second)
