@@ -1,7 +1,6 @@
 #include "base/XmlTable.h"
 
 #include "base/IFileUtil.h"
-#include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/XmlUtil.h"
 
@@ -80,20 +79,19 @@ XmlTable::XmlTable(std::string_view path, Presence presence) : m_document(std::m
                 .parseFailed = parseFailed.c_str()});
 }
 
-XmlTable::XmlTable(std::string_view path, const Log& log) : m_document(std::make_unique<TiXmlDocument>()) {
+XmlTable::XmlTable(std::string_view path, const TableLog& log) : m_document(std::make_unique<TiXmlDocument>()) {
     load(path, log);
 }
 
-void XmlTable::load(std::string_view path, const Log& log) {
+void XmlTable::load(std::string_view path, const TableLog& log) {
     std::string contents;
     if (!IFileUtil::getInstance()->readFileIntoString(contents, path)) {
-        if (log.readFailed)
-            logError("%s", log.readFailed);
+        log.logReadFailed();
         return;
     }
     m_element = XmlUtil::parse(*m_document, contents, path);
-    if (!m_element && log.parseFailed)
-        logError("%s", log.parseFailed);
+    if (!m_element)
+        log.logParseFailed();
 }
 
 XmlTable::~XmlTable() = default;

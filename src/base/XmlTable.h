@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/TableLog.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -103,20 +105,14 @@ class XmlTable : public XmlRow {
 public:
     enum class Presence { Required, Optional };
 
-    /// The lines that a failure logs, for the tables whose lines are their own.
-    struct Log {
-        const char* readFailed = nullptr;
-        const char* parseFailed = nullptr;
-    };
-
     /// On failure the table is absent, and "load <file> failed" or "parse <file> failed" is logged.
     /// That an optional file is missing is not logged.
     explicit XmlTable(std::string_view path, Presence presence = Presence::Required);
-    XmlTable(std::string_view path, const Log& log);
+    XmlTable(std::string_view path, const TableLog& log);
     ~XmlTable();
 
 private:
-    void load(std::string_view path, const Log& log);
+    void load(std::string_view path, const TableLog& log);
 
     std::unique_ptr<TiXmlDocument> m_document;
 };

@@ -21,17 +21,15 @@ bool parse(google::protobuf::Message& table, const std::string& bytes) {
 
 } // namespace
 
-bool readTableFile(google::protobuf::Message& table, std::string_view path, const TableFileLog& log) {
+bool readTableFile(google::protobuf::Message& table, std::string_view path, const TableLog& log) {
     std::string bytes;
     const bool isRead = IFileUtil::getInstance()->readFileIntoString(bytes, path);
     if (isRead && parse(table, bytes))
         return true;
-    if (const char* line = isRead ? log.parseFailed : log.readFailed) {
-        if (!isRead && log.readFailedIsDebug)
-            logDebug("%s", line);
-        else
-            logError("%s", line);
-    }
+    if (isRead)
+        log.logParseFailed();
+    else
+        log.logReadFailed();
     table.Clear();
     return false;
 }

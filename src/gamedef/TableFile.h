@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TableLog.h"
 #include "gamedef/GameDefs.pb.h"
 
 #include <string_view>
@@ -16,14 +17,6 @@ namespace qf {
 ///         m_defs.try_emplace(row.id(), row.typeid_(), row.lvl());
 bool readTableFile(google::protobuf::Message& table, std::string_view path);
 
-/// The lines that a failure logs, for the tables whose lines are their own. Null logs nothing.
-struct TableFileLog {
-    const char* readFailed = nullptr;
-    const char* parseFailed = nullptr;
-    /// A table that start-up reports by itself if it is missing.
-    bool readFailedIsDebug = false;
-};
-
-bool readTableFile(google::protobuf::Message& table, std::string_view path, const TableFileLog& log);
+bool readTableFile(google::protobuf::Message& table, std::string_view path, const TableLog& log);
 
 } // namespace qf

@@ -54,7 +54,7 @@ TEST(TableFile, AFailureLeavesNoRows) {
 TEST(TableFile, ATableMayNameItsFailuresItself) {
     MemoryFiles files;
     GameDef::AffectionMsgTable table;
-    const TableFileLog quiet{.readFailed = "no cards", .readFailedIsDebug = true};
+    const TableLog quiet{.readFailed = "no cards", .atDebugLevel = true};
     EXPECT_FALSE(readTableFile(table, kPath, quiet));
 
     files.add(kPath, "\x0a\x09\x08"s);

@@ -1,5 +1,6 @@
 #include "game/gem/model/GemConfig.h"
 
+#include "base/StringBuilder.h"
 #include "gamedef/GameDefs.pb.h"
 #include "tests/support/MemoryFiles.h"
 
@@ -35,6 +36,28 @@ TEST(GemConfig, ALevelOfTwoDefinitionsIsTheLowerIdsAndARepeatedIdIsDropped) {
     EXPECT_EQ(gems.getGemDef(kUnlistedType, 1)->id, 1);
     EXPECT_EQ(gems.getGemDef(kUnlistedType, 2), nullptr) << "the dropped row's level has no definition";
     gems.terminate();
+}
+
+std::string typeRow(int id, std::string_view skillTypes) {
+    return formatText("<Data><m_iID>#0</m_iID><m_sDisplayName>T</m_sDisplayName><m_iStar>1</m_iStar>"
+                      "<m_sClientRes>S</m_sClientRes><m_bHeroGem>0</m_bHeroGem><m_bGemChip>0</m_bGemChip>"
+                      "<m_vRelateSkillType>#1</m_vRelateSkillType><m_sDesc>D</m_sDesc>"
+                      "<m_iLibraryIndex>0</m_iLibraryIndex><m_iGemCategory>0</m_iGemCategory>"
+                      "<m_iCombatPowerParam>1</m_iCombatPowerParam></Data>",
+                      id, skillTypes);
+}
+
+TEST(GemConfig, ASkillTypeIsTheLaterTypesThatListsItAndARepeatedTypeListsNone) {
+    const MemoryFiles files{
+        {"configs/GemType.xml", "<r>" + typeRow(3, "[50]") + typeRow(1, "[50, 51]") + typeRow(3, "[60]") + "</r>"},
+        {"configs/GemDef.xml.proto", ""}};
+    GemConfig gems;
+    ASSERT_TRUE(gems.initialize());
+
+    ASSERT_NE(gems.getGemTypeBySkillId(50), nullptr);
+    EXPECT_EQ(gems.getGemTypeBySkillId(50)->m_iID, 1);
+    EXPECT_EQ(gems.getGemTypeBySkillId(51)->m_iID, 1);
+    EXPECT_EQ(gems.getGemTypeBySkillId(60), nullptr) << "the dropped type's skill type";
 }
 
 } // namespace

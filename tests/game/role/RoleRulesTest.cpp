@@ -2,6 +2,7 @@
 #include "game/role/model/RoleCollection.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/role/model/UniversalPieces.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +10,10 @@
 namespace qf {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(EnergyRecovery, CountsWholeStepsFromTheNextOne) {
     constexpr EnergyRecovery kOne{.limit = 100, .amount = 1, .interval = 300};
@@ -45,6 +49,22 @@ TEST(RoleConfig, FindsUnlocksAcrossGapsAndRefusesAShortRow) {
 
     files.add("configs/PlayerParam.xml", "<r><LvParam><lv>1</lv></LvParam></r>");
     EXPECT_FALSE(RoleConfig().initialize());
+}
+
+TEST(RoleConfig, AMissingOrDamagedTableSaysSoInItsOwnWords) {
+    MemoryFiles files{{"configs/FriendLvlCountDef.xml", "<r/>"}};
+    EXPECT_FALSE(RoleConfig().initialize()) << "a missing file is no error of its own: start-up names the table";
+    files.add("configs/PlayerParam.xml", "<r>");
+    {
+        const ExpectedError malformed("PlayerParam.xml:0: malformed XML");
+        EXPECT_FALSE(RoleConfig().initialize());
+    }
+    files.add("configs/PlayerParam.xml", "<r/>");
+    files.remove("configs/FriendLvlCountDef.xml");
+    EXPECT_FALSE(RoleConfig().initialize());
+    EXPECT_THAT(LogGuard::lines(), AllOf(Contains(HasSubstr("read file PlayerParam.xml failed")),
+                                         Contains(HasSubstr("parse PlayerParam.xml failed.")),
+                                         Contains(HasSubstr("read file FriendLvlCountDef.xml failed"))));
 }
 
 TEST(OwnedList, CollectsPartsAndReplacesTheListOnTheNextOne) {

@@ -91,8 +91,8 @@ bool CardConfig::initialize() {
 }
 
 void CardConfig::Catalog::indexDefs() {
-    for (const auto& [id, def] : defs)
-        defIdsByTypeAndLevel.try_emplace({def.typeId, def.level}, id);
+    defIdsByTypeAndLevel.build(
+        defs, [](const CARD_DEF_tag& def) { return std::pair(def.typeId, def.level); }, LowestIdWins{});
 }
 
 bool CardConfig::readCardTypes() {
@@ -112,9 +112,8 @@ bool CardConfig::readCardTypes() {
 
 bool CardConfig::readCardDefConfig() {
     GameDef::CardDefMsgTable table;
-    if (!readTableFile(
-            table, "configs/CardDef.xml.proto",
-            {.readFailed = "the card definitions CardDef.xml.proto did not load", .readFailedIsDebug = true}))
+    if (!readTableFile(table, "configs/CardDef.xml.proto",
+                       {.readFailed = "the card definitions CardDef.xml.proto did not load", .atDebugLevel = true}))
         return false;
     for (const GameDef::CardDefMsg& row : table.item()) {
         m_cards.defs.try_emplace(row.id(), CARD_DEF_tag{.id = row.id(),
@@ -179,8 +178,8 @@ const CardConfig::CARD_DEF_tag* CardConfig::getCardDef(int defId, DECK_USAGE usa
 }
 
 const CardConfig::CARD_DEF_tag* CardConfig::getCardDefFromTypeId(int typeId, int level, DECK_USAGE usage) const {
-    const int* defId = findRow(catalogOf(usage).defIdsByTypeAndLevel, std::pair(typeId, level));
-    return defId ? getCardDef(*defId, usage) : nullptr;
+    const Catalog& catalog = catalogOf(usage);
+    return catalog.defIdsByTypeAndLevel.findIn(catalog.defs, std::pair(typeId, level));
 }
 
 const CardConfig::CARD_TYPE_tag* CardConfig::getCardTypeOfDef(int defId, DECK_USAGE usage) const {

@@ -101,7 +101,7 @@ private:
     struct Catalog {
         std::map<int, CARD_TYPE_tag> types;
         std::map<int, CARD_DEF_tag> defs;
-        std::map<std::pair<int, int>, int> defIdsByTypeAndLevel;
+        RowIndex<std::pair<int, int>> defIdsByTypeAndLevel;
 
         void indexDefs();
     };

@@ -44,6 +44,7 @@ bool SkillConfig::initReactorDefConfig() {
                                                           {.readFailed = "read file ReactorDef.xml failed",
                                                            .parseFailed = "parse file ReactorDef.xml failed"}))
         return false;
+    std::vector<int> readIds;
     for (const GameDef::ReactorDefMsg& row : table.item()) {
         SKILL_DEF_tag def{
             .id = row.id(),
@@ -59,11 +60,11 @@ bool SkillConfig::initReactorDefConfig() {
         findSkillNameAndDescById(def.name, def.desc, def.id);
         def.name = escapeMarkup(def.name);
         def.desc = escapeMarkup(def.desc);
-        // A later row of a type and level stands, unless its id repeats a row before it and so was dropped.
-        const std::pair typeAndLevel{def.typeId, def.level};
-        if (m_defs.try_emplace(def.id, def).second)
-            m_defIdsByTypeAndLevel[typeAndLevel] = def.id;
+        readIds.push_back(def.id);
+        m_defs.try_emplace(def.id, std::move(def));
     }
+    m_defIdsByTypeAndLevel.build(
+        m_defs, [](const SKILL_DEF_tag& def) { return std::pair(def.typeId, def.level); }, LastReadWins{readIds});
     return true;
 }
 
@@ -125,8 +126,7 @@ bool SkillConfig::readBuffs() {
 }
 
 const SkillConfig::SKILL_DEF_tag* SkillConfig::getSkillDef(int typeId, int level) const {
-    const int* id = findRow(m_defIdsByTypeAndLevel, std::pair(typeId, level));
-    return id ? getSkillDef(*id) : nullptr;
+    return m_defIdsByTypeAndLevel.findIn(m_defs, std::pair(typeId, level));
 }
 
 const SkillConfig::SKILL_DEF_tag* SkillConfig::getNextLvlSkillDef(int id) const {

@@ -87,7 +87,7 @@ private:
 
     std::map<int, SKILL_INFO_tag> m_texts;
     std::map<int, SKILL_DEF_tag> m_defs;
-    std::map<std::pair<int, int>, int> m_defIdsByTypeAndLevel;
+    RowIndex<std::pair<int, int>> m_defIdsByTypeAndLevel;
     std::map<int, SKILL_TYPE_tag> m_types;
     std::map<int, INNATE_DEF_tag> m_innates;
     std::map<int, Skill> m_actions;

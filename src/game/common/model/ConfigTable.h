@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/model/IBaseConfig.h"
+#include "game/common/model/RowIndex.h"
 
 namespace qf {
 

@@ -46,31 +46,36 @@ bool GemConfig::initialize() {
 
 bool GemConfig::readTypes() {
     const XmlTable table("configs/GemType.xml");
+    std::vector<int> readIds;
+    bool isComplete = true;
     for (const XmlRow& row : table.rows("Data")) {
         GemType type;
         std::string nameKey;
         std::string descKey;
         std::string skillTypes;
-        if (!row.readFields("m_iID", type.m_iID, "m_sDisplayName", nameKey, "m_iStar", type.m_iStar, "m_sClientRes",
-                            type.m_sClientRes, "m_bHeroGem", type.m_bHeroGem, "m_bGemChip", type.m_bGemChip,
-                            "m_vRelateSkillType", skillTypes, "m_sDesc", descKey, "m_iLibraryIndex",
-                            type.m_iLibraryIndex, "m_iGemCategory", type.m_iGemCategory, "m_iCombatPowerParam",
-                            type.m_iCombatPowerParam))
-            return false;
+        isComplete = row.readFields("m_iID", type.m_iID, "m_sDisplayName", nameKey, "m_iStar", type.m_iStar,
+                                    "m_sClientRes", type.m_sClientRes, "m_bHeroGem", type.m_bHeroGem, "m_bGemChip",
+                                    type.m_bGemChip, "m_vRelateSkillType", skillTypes, "m_sDesc", descKey,
+                                    "m_iLibraryIndex", type.m_iLibraryIndex, "m_iGemCategory", type.m_iGemCategory,
+                                    "m_iCombatPowerParam", type.m_iCombatPowerParam);
+        if (!isComplete)
+            break;
         type.m_sDisplayName = tr(nameKey, starText(type.m_iStar));
         type.m_sDesc = tr(descKey);
         type.m_vRelateSkillType = parseJsonInts(skillTypes);
-        for (const int skillType : type.m_vRelateSkillType)
-            m_typeIdsBySkillType[skillType] = type.m_iID;
-        m_types.try_emplace(type.m_iID, type);
+        readIds.push_back(type.m_iID);
+        m_types.try_emplace(type.m_iID, std::move(type));
     }
-    return bool(table);
+    // The types read before an incomplete row stay, and so do their skill types.
+    m_typeIdsBySkillType.build(
+        m_types, [](const GemType& type) -> const auto& { return type.m_vRelateSkillType; }, LastReadWins{readIds});
+    return isComplete && bool(table);
 }
 
 bool GemConfig::readGemDefConfig() {
     GameDef::GemDefMsgTable table;
     if (!readTableFile(table, "configs/GemDef.xml.proto",
-                       {.readFailed = "the gem definitions GemDef.xml.proto did not load", .readFailedIsDebug = true}))
+                       {.readFailed = "the gem definitions GemDef.xml.proto did not load", .atDebugLevel = true}))
         return false;
     for (const GameDef::GemDefMsg& row : table.item()) {
         const GemType* type = getGemType(row.type());
@@ -91,15 +96,13 @@ bool GemConfig::readGemDefConfig() {
         };
         m_defs.try_emplace(row.id(), std::move(def));
     }
-    // A level that more than one definition claims is the lowest id's, and a row dropped as a repeated id claims none.
-    for (const auto& [id, def] : m_defs)
-        m_defIdsByTypeAndLevel.try_emplace({def.type, def.Lvl}, id);
+    m_defIdsByTypeAndLevel.build(
+        m_defs, [](const GemDef& def) { return std::pair(def.type, def.Lvl); }, LowestIdWins{});
     return true;
 }
 
 const GemConfig::GemDef* GemConfig::getGemDef(int typeId, int level) const {
-    const int* id = findRow(m_defIdsByTypeAndLevel, std::pair(typeId, level));
-    return id ? getGemDef(*id) : nullptr;
+    return m_defIdsByTypeAndLevel.findIn(m_defs, std::pair(typeId, level));
 }
 
 bool GemConfig::isValid(int defId) const {
@@ -108,8 +111,7 @@ bool GemConfig::isValid(int defId) const {
 }
 
 const GemConfig::GemType* GemConfig::getGemTypeBySkillId(int skillTypeId) const {
-    const int* typeId = findRow(m_typeIdsBySkillType, skillTypeId);
-    return typeId ? getGemType(*typeId) : nullptr;
+    return m_typeIdsBySkillType.findIn(m_types, skillTypeId);
 }
 
 void GemConfig::setGemSlotLevel(std::vector<int> cardLevels, std::vector<int> heroLevels) {

@@ -74,8 +74,8 @@ private:
 
     std::map<int, GemType> m_types;
     std::map<int, GemDef> m_defs;
-    std::map<std::pair<int, int>, int> m_defIdsByTypeAndLevel;
-    std::map<int, int> m_typeIdsBySkillType;
+    RowIndex<std::pair<int, int>> m_defIdsByTypeAndLevel;
+    RowIndex<int> m_typeIdsBySkillType;
 };
 
 } // namespace qf

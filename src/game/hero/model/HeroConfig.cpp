@@ -111,9 +111,8 @@ bool HeroConfig::readHeroDefConfig() {
         };
         m_defs.try_emplace(row.id(), std::move(def));
     }
-    // A level that more than one definition claims is the lowest id's, and a row dropped as a repeated id claims none.
-    for (const auto& [id, def] : m_defs)
-        m_defIdsByTypeAndLevel.try_emplace({def.typeId, def.iLvl}, id);
+    m_defIdsByTypeAndLevel.build(
+        m_defs, [](const HERO_DEF_tag& def) { return std::pair(def.typeId, def.iLvl); }, LowestIdWins{});
     return true;
 }
 
@@ -168,8 +167,7 @@ bool HeroConfig::readBaptizeLevels() {
 }
 
 const HeroConfig::HERO_DEF_tag* HeroConfig::getHeroDef(int typeId, int level) const {
-    const int* id = findRow(m_defIdsByTypeAndLevel, std::pair(typeId, level));
-    return id ? getHeroDef(*id) : nullptr;
+    return m_defIdsByTypeAndLevel.findIn(m_defs, std::pair(typeId, level));
 }
 
 const HeroConfig::HERO_AWAKEN_tag* HeroConfig::getHeroAwaken(int heroDefId, int awakenLv) const {

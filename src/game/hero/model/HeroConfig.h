@@ -128,7 +128,7 @@ private:
 
     std::map<int, HERO_TYPE_tag> m_types;
     std::map<int, HERO_DEF_tag> m_defs;
-    std::map<std::pair<int, int>, int> m_defIdsByTypeAndLevel;
+    RowIndex<std::pair<int, int>> m_defIdsByTypeAndLevel;
     std::vector<HERO_AWAKEN_tag> m_awakenings;
     std::map<int, std::map<int, HERO_UPGRADE_CONFIG_tag>> m_evolutionCosts;
     std::map<int, RANDTALENTTYPE_tag> m_talentTypes;

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace qf {
+
+/// The lines that a data table logs when its file cannot be read or does not parse, for the tables whose lines are
+/// their own; XmlTable and readTableFile name the file otherwise. A null line logs nothing.
+struct TableLog {
+    const char* readFailed = nullptr;
+    const char* parseFailed = nullptr;
+    /// For a table whose failure start-up reports by itself, or that only a developer needs to hear of.
+    bool atDebugLevel = false;
+
+    void logReadFailed() const { write(readFailed); }
+    void logParseFailed() const { write(parseFailed); }
+
+private:
+    void write(const char* line) const;
+};
+
+} // namespace qf
