@@ -12,6 +12,9 @@
 namespace qf {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char kIntros[] = R"(<intros>
@@ -58,14 +61,12 @@ TEST(LoadingConfig, DrawsTheIntroductionsThatSuitTheLevelAndTheAreaJustReached) 
 
 TEST(LoadingConfig, NamesAMissingOrBrokenFileInItsOwnWords) {
     const NoFiles nothingElse;
-    {
-        const ExpectedError error("read LoadingIntro.xml failed");
-        EXPECT_FALSE(LoadingConfig().initialize());
-    }
+    EXPECT_FALSE(LoadingConfig().initialize()) << "a missing file is no error of its own: start-up names the table";
     const MemoryFiles files{{"configs/LoadingIntro.xml", "<intros><intro></intros>"}};
-    const ToleratedError details("LoadingIntro.xml");
-    const ExpectedError error("parse LoadingIntro.xml failed");
+    const ExpectedError malformed("LoadingIntro.xml:1: malformed XML");
     EXPECT_FALSE(LoadingConfig().initialize());
+    EXPECT_THAT(LogGuard::lines(), AllOf(Contains(HasSubstr("read LoadingIntro.xml failed")),
+                                         Contains(HasSubstr("parse LoadingIntro.xml failed"))));
 }
 
 } // namespace

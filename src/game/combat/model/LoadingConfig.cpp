@@ -8,7 +8,8 @@ namespace qf {
 
 bool LoadingConfig::initialize() {
     const XmlTable table("configs/LoadingIntro.xml", {.readFailed = "read LoadingIntro.xml failed",
-                                                      .parseFailed = "parse LoadingIntro.xml failed"});
+                                                      .parseFailed = "parse LoadingIntro.xml failed",
+                                                      .atDebugLevel = true});
     for (const XmlRow& row : table.rows("intro")) {
         LOADING_INTRO_tag& intro = m_intros.emplace_back();
         row.readAttributes("typeId", intro.typeId, "minLevel", intro.minLevel, "maxLevel", intro.maxLevel, "minMap",
