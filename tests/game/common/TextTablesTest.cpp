@@ -16,8 +16,11 @@
 namespace qf {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(TextTables, TranslateOnlyWhatTheyList) {
@@ -35,9 +38,12 @@ TEST(TextTables, TranslateOnlyWhatTheyList) {
     EXPECT_EQ(sources.getDropSource(2)->name, "b");
 
     files.add("configs/Strings.xml", "<!-- no root -->");
-    const ExpectedError summary("parse Strings.xml failed");
-    const ToleratedError details("Strings.xml");
+    const ExpectedError details("Strings.xml");
     EXPECT_FALSE(StringConfig().initialize());
+    files.remove("configs/Strings.xml");
+    EXPECT_FALSE(StringConfig().initialize());
+    EXPECT_THAT(LogGuard::lines(),
+                AllOf(Contains(HasSubstr("parse Strings.xml failed")), Contains(HasSubstr("read Strings.xml failed"))));
 }
 
 TEST(TextTables, TipsAreTranslatedOnceAndDrawnFromTheFirstTwentySeven) {
