@@ -12,11 +12,7 @@
 #include "game/common/view/Dialogs.h"
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
-#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
-#include "protocol/messages/Friends.h"
-#include "protocol/messages/Maze.h"
-#include "protocol/messages/SkyGate.h"
 #include "protocol/messages/System.h"
 #include "protocol/messages/Tournament.h"
 #include "timeline/RootTimeLine.h"
@@ -151,52 +147,6 @@ void HandlerCombat::settleFight(CombatType type, bool isWon) {
         return;
     m_battle = std::make_unique<Battle>(Battle{.data = CombatData(type)});
     initializeCombatData(true, formatText(R"([{"o":#0,"d":#1}])", static_cast<int>(BattleOp::End), int{isWon}));
-}
-
-bool HandlerCombat::requestAreaFight(int32_t mapId, int32_t areaId, std::string splashText) {
-    MsgMapAreaStartFight request;
-    request.mapId = mapId;
-    request.areaId = areaId;
-    return requestFight(request, std::move(splashText));
-}
-
-bool HandlerCombat::requestCustomCombat(int32_t combatId) {
-    MsgRequestCustomCombat request;
-    request.combatId = combatId;
-    return requestFight(request);
-}
-
-bool HandlerCombat::requestFightLog(int32_t key, int32_t index) {
-    MsgReqFightLog request;
-    request.key = key;
-    request.index = index;
-    return requestFight(request);
-}
-
-bool HandlerCombat::requestVideoFightLog(int64_t logId, int64_t time) {
-    MsgSeeVidieo request;
-    request.logId = logId;
-    request.time = time;
-    return requestFight(request);
-}
-
-bool HandlerCombat::requestMazeFight(bool withRival) {
-    MsgMazeFightReq request;
-    request.target = withRival ? MsgMazeFightReq::Target::Rival : MsgMazeFightReq::Target::Monster;
-    return requestFight(request);
-}
-
-bool HandlerCombat::requestFriendFight(int64_t friendId) {
-    MsgFightWithFriendReq request;
-    request.playerId = friendId;
-    return requestFight(request);
-}
-
-bool HandlerCombat::requestSkygateFightLog(int32_t key, int32_t index) {
-    MsgReqZetaTauriFightLog request;
-    request.key = key;
-    request.index = index;
-    return requestFight(request);
 }
 
 bool HandlerCombat::startTestComat(const std::string& fileName) {
@@ -407,8 +357,8 @@ int32_t HandlerCombat::getLastCombatParamInt(int32_t index) const {
 }
 
 PlatformLogUtil::Battle HandlerCombat::getLogBattle() const {
-    return {static_cast<int32_t>(m_last.type), getLastCombatParamInt(1), getLastCombatParamInt(2),
-            getLastCombatParamInt(3)};
+    return {static_cast<int32_t>(m_last.type), getLastCombatParamInt(kMapParam), getLastCombatParamInt(kAreaParam),
+            getLastCombatParamInt(kLevelParam)};
 }
 
 void HandlerCombat::reportBattleError(std::string description) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/model/CombatData.h"
+#include "game/combat/model/CombatRequests.h"
 #include "game/combat/model/ScriptArchive.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "net/IMsgHandler.h"
@@ -42,7 +43,7 @@ struct CombatMode {
 
 /// Starts battles and replays, takes in their scripts, and sends the player's choices. A mode starts its own with
 /// `requestFight`, `beginFight` or `playScript`, all of which answer false while a battle runs.
-class HandlerCombat final : public IMsgHandler {
+class HandlerCombat final : public IMsgHandler, public CombatRequests {
 public:
     QF_RTTI(HandlerCombat, IMsgHandler);
 
@@ -72,7 +73,7 @@ public:
     // Starting
 
     /// Sends the request for a fight or a replay, and plays the script that answers it. The rich text opens the battle.
-    bool requestFight(const IMsg& request, std::string splashText = {});
+    bool requestFight(const IMsg& request, std::string splashText = {}) override;
     /// Plays the script that the server is about to send, or has just sent.
     bool beginFight();
     /// Plays a whole battle from its text, plain or compressed, as a fight of the player's own.
@@ -80,15 +81,6 @@ public:
     /// Stands in for the script that a started battle waits for: it ends at once, with that result.
     void settleFight(CombatType type, bool isWon);
 
-    bool requestAreaFight(int32_t mapId, int32_t areaId, std::string splashText);
-    bool requestCustomCombat(int32_t combatId);
-    bool requestFightLog(int32_t key, int32_t index);
-    bool requestVideoFightLog(int64_t logId, int64_t time);
-    /// The maze's monster, or the rival that it has matched.
-    bool requestMazeFight(bool withRival);
-    bool requestFriendFight(int64_t friendId);
-    /// A fight of the sky gate's log, by its key and its place in the list.
-    bool requestSkygateFightLog(int32_t key, int32_t index);
     bool startTestComat(const std::string& fileName);
 
     /// A fight of several battles. Plays the first script; `continueSuperFight` plays each of the others.
@@ -125,7 +117,13 @@ public:
     /// The result flag: a fight of the player's own, with something to gain, rather than a replay.
     bool isOwnFight() const { return m_last.isOwnFight; }
     bool isWon() const { return m_last.isWon; }
-    /// 0 if there is none. For a campaign fight 1 is the map, 2 the area and 3 the level.
+    // Where the parameters of a fight hold its numbers: the id of a custom fight or of a sky gate's; a campaign
+    // fight's map, area and level.
+    static constexpr int32_t kIdParam = 0;
+    static constexpr int32_t kMapParam = 1;
+    static constexpr int32_t kAreaParam = 2;
+    static constexpr int32_t kLevelParam = 3;
+    /// 0 if there is none.
     int32_t getLastCombatParamInt(int32_t index) const;
     PlatformLogUtil::Battle getLogBattle() const;
     /// Sends the player's account of what went wrong in it.

@@ -20,8 +20,6 @@ namespace qf {
 namespace {
 
 constexpr int32_t kExploreFailed = -1;
-constexpr int32_t kMapParam = 1;
-constexpr int32_t kAreaParam = 2;
 
 using ExploreResult = MsgSearchMapAreaRes::Result;
 constexpr ResultText<ExploreResult> kExploreRefusals[] = {
@@ -117,7 +115,7 @@ void HandlerMap::terminate() {
 }
 
 bool HandlerMap::reset() {
-    m_maps.clear();
+    forgetMaps();
     m_requestState = RequestState::Idle;
     m_dataReady = m_guideHint = m_shopInfoRequested = false;
     dispatchEvent(HandlerMapEvent::MAP_CLEAR);
@@ -195,72 +193,7 @@ void HandlerMap::requestMapAreaMonsterInfo(int32_t mapId, int32_t areaId, int32_
     sendMessage(request);
 }
 
-// The model
-
-const MAP_AREA_tag* HandlerMap::getMapArea(const MAP_tag* map, int32_t areaId) {
-    return map ? findRow(map->areas, &MAP_AREA_tag::id, areaId) : nullptr;
-}
-
-int32_t HandlerMap::getNumUnlockedMaps() const {
-    return static_cast<int32_t>(std::ranges::count_if(m_maps, [](const MAP_tag& map) { return map.state != 0; }));
-}
-
-int32_t HandlerMap::getUnLockMaxMapId() const {
-    int32_t highest = kFirstMap;
-    for (const MAP_tag& map : m_maps) {
-        if (map.state != 0)
-            highest = std::max(highest, map.id);
-    }
-    return highest;
-}
-
-int32_t HandlerMap::getLastUnLockArea() const {
-    const MAP_tag* map = getMapById(getUnLockMaxMapId());
-    if (!map)
-        return 0;
-    CampaignStage last{.map = map->id};
-    for (const MAP_AREA_tag& area : map->areas) {
-        if (area.flags != 0)
-            last = {map->id, area.id, area.progress};
-    }
-    return last.toCode();
-}
-
-int32_t HandlerMap::getMaxUnlockAreaIdForTutorial(int32_t mapId) const {
-    const MAP_tag* map = getMapById(mapId);
-    if (!map)
-        return 0;
-    int32_t furthest = 0;
-    for (const MAP_AREA_tag& area : map->areas) {
-        if (area.progress > 0)
-            furthest = area.getStars() > 0 ? area.id + 1 : area.id;
-    }
-    return furthest;
-}
-
-bool HandlerMap::isPassMapArea(int32_t mapId, int32_t areaId, int32_t level) const {
-    const MAP_tag* map = getMapById(mapId);
-    const MAP_AREA_tag* area = getMapArea(map, areaId);
-    return area && map->state != 0 && area->progress > (area->type == AreaType::Maze ? 0 : level);
-}
-
-bool HandlerMap::isLevelUnlocked(int32_t mapId, int32_t areaId, int32_t level) const {
-    const MAP_AREA_tag* area = getMapArea(mapId, areaId);
-    return area && area->progress >= level;
-}
-
-std::optional<AreaEnemy> HandlerMap::getMapAreaMonsterCardGroup(int32_t mapId, int32_t areaId, int32_t level) const {
-    const MAP_AREA_tag* area = getMapArea(mapId, areaId);
-    if (const AreaEnemy* enemy = area ? findRow(area->enemies, level) : nullptr)
-        return *enemy;
-    const MAP_POINT_tag* point = GameResMgr::getInstance()->getMapPoint(mapId, areaId, level);
-    if (!point)
-        return std::nullopt;
-    return AreaEnemy{.monsterHero = point->HeroID,
-                     .monsterCards = {point->cards.begin(), point->cards.end()},
-                     .monsterEquipAttrs = point->equipAttributes,
-                     .monsterEquipSkills = point->equipSkills};
-}
+// The last fight
 
 void HandlerMap::clearAreaFightResult() {
     m_fightResult = {.passResults = m_fightResult.passResults,
@@ -268,30 +201,12 @@ void HandlerMap::clearAreaFightResult() {
                      .pvpPoints = m_fightResult.pvpPoints};
 }
 
-void HandlerMap::updateMapStatus(int32_t mapId, int32_t state) {
-    if (MAP_tag* map = findMap(mapId))
-        map->state = state;
-}
-
-void HandlerMap::updateAreaStatus(int32_t mapId, int32_t areaId, int32_t flags) {
-    if (MAP_AREA_tag* area = findArea(mapId, areaId))
-        area->flags = flags;
-}
-
-bool HandlerMap::setBoughtCount(int32_t mapId, int32_t count) {
-    const MAP_tag* map = getMapById(mapId);
-    if (!map || !map->recommend)
-        return false;
-    map->recommend->boughtCount = count;
-    return true;
-}
-
 // Messages
 
 void HandlerMap::onMsgMapInfo(const MsgMapInfo& message) {
     MAP_tag* map = findMap(message.mapId);
     if (!map) {
-        m_maps.emplace_back().analyzeMapInfo(message, false);
+        addMap().analyzeMapInfo(message, false);
         dispatchEvent(HandlerMapEvent::ADD_NEW_MAP, {.mapId = message.mapId});
         return;
     }
@@ -335,8 +250,8 @@ void HandlerMap::onMsgAreaFightResult(const MsgAreaFightRs& message) {
     int32_t mapId = HandlerMapEvent::kNotCampaign, areaId = HandlerMapEvent::kNotCampaign;
     const HandlerCombat& combat = *HandlerCombat::getInstance();
     if (combat.getCombatType() == CombatType::Campaign || combat.getCombatType() == CombatType::Custom) {
-        mapId = combat.getLastCombatParamInt(kMapParam);
-        areaId = combat.getLastCombatParamInt(kAreaParam);
+        mapId = combat.getLastCombatParamInt(HandlerCombat::kMapParam);
+        areaId = combat.getLastCombatParamInt(HandlerCombat::kAreaParam);
         if (m_fightResult.win && m_fightResult.clearFlag == MAP_AREA_FIGHT_RESULT_tag::kCleared)
             HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::AreaFightEnded, mapId, {}, areaId);
     }

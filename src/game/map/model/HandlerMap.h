@@ -1,11 +1,8 @@
 #pragma once
 
 #include "base/events/Subscriptions.h"
-#include "game/map/model/MapRecords.h"
+#include "game/map/model/CampaignMaps.h"
 #include "net/IMsgHandler.h"
-
-#include <deque>
-#include <optional>
 
 namespace qf {
 
@@ -35,13 +32,10 @@ struct HandlerMapEvent : Event<HandlerMapEvent> {
     FightLogListBody fightLogs;
 };
 
-/// The player's campaign as the server has reported it, and its requests. A pointer to an area holds until the next
-/// message about its map. The texts are in MapTexts.h.
-class HandlerMap final : public IMsgHandler {
+/// The player's campaign as the server has reported it, and its requests. The texts are in MapTexts.h.
+class HandlerMap final : public IMsgHandler, public CampaignMaps {
 public:
     QF_RTTI(HandlerMap, IMsgHandler);
-
-    static constexpr int32_t kFirstMap = 1;
 
     static HandlerMap* getInstance();
 
@@ -64,34 +58,10 @@ public:
     void requestMapShopInfo();
     void requestMapAreaMonsterInfo(int32_t mapId, int32_t areaId, int32_t level) const;
 
-    const MAP_tag* getMapById(int32_t mapId) const { return findRow(m_maps, &MAP_tag::id, mapId); }
-    static const MAP_AREA_tag* getMapArea(const MAP_tag* map, int32_t areaId);
-    const MAP_AREA_tag* getMapArea(int32_t mapId, int32_t areaId) const {
-        return getMapArea(getMapById(mapId), areaId);
-    }
-    /// The server lists a map's areas once the player has reached it.
-    bool hasAreas(int32_t mapId) const { return getMapArea(mapId, 1); }
-
-    int32_t getNumUnlockedMaps() const;
-    int32_t getUnLockMaxMapId() const;
-    /// The code of the furthest open area, with its progress as the stage.
-    int32_t getLastUnLockArea() const;
-    int32_t getMaxUnlockAreaIdForTutorial(int32_t mapId) const;
-    /// Whether the area has at least that many stars.
-    bool isPassMapArea(int32_t mapId, int32_t areaId, int32_t level) const;
-    bool isLevelUnlocked(int32_t mapId, int32_t areaId, int32_t level) const;
-
-    /// As the server has told it or, until then, as far as the index of levels knows it.
-    std::optional<AreaEnemy> getMapAreaMonsterCardGroup(int32_t mapId, int32_t areaId, int32_t level) const;
-
     /// Of the last fight; it outlasts a reset.
     const MAP_AREA_FIGHT_RESULT_tag& getFightResult() const { return m_fightResult; }
     /// The pass results and the arena's points stay.
     void clearAreaFightResult();
-
-    // For the world map, once it has shown what was new.
-    void updateMapStatus(int32_t mapId, int32_t state);
-    void updateAreaStatus(int32_t mapId, int32_t areaId, int32_t flags);
 
     /// Whether all the maps have arrived.
     bool isDataReady() const { return m_dataReady; }
@@ -104,13 +74,8 @@ private:
 
     HandlerMap() = default;
 
-    MAP_tag* findMap(int32_t mapId) { return const_cast<MAP_tag*>(getMapById(mapId)); }
-    MAP_AREA_tag* findArea(int32_t mapId, int32_t areaId) {
-        return const_cast<MAP_AREA_tag*>(getMapArea(mapId, areaId));
-    }
     void fillHooks();
     bool checkIdle() const;
-    bool setBoughtCount(int32_t mapId, int32_t count);
 
     void onMsgMapInfo(const MsgMapInfo& message);
     void onMsgMapAreaInfo(const MsgMapAreaInfo& message);
@@ -125,7 +90,6 @@ private:
     void onBuySearchUpdate(const HandlerCommonEvent& purchase);
     void onCombatEnd();
 
-    std::deque<MAP_tag> m_maps;
     MAP_AREA_FIGHT_RESULT_tag m_fightResult;
     RequestState m_requestState = RequestState::Idle;
     bool m_dataReady = false;

@@ -6,11 +6,6 @@
 namespace qf {
 namespace {
 
-// Where a battle's numbers stand among its parameters.
-constexpr int32_t kCustomFightParam = 0;
-constexpr int32_t kSkyGateParam = 0;
-constexpr int32_t kMapParam = 1;
-constexpr int32_t kAreaParam = 2;
 constexpr int32_t kFirstRound = 1;
 
 /// The tutorials of a moment: in a campaign fight, with its map and area; in a custom fight, with its id. The round
@@ -38,10 +33,10 @@ TutorialMgr& tutorials() {
 /// Other battles have no such tutorials.
 void trigger(const HandlerCombat& combat, const MomentNames& names, int32_t round) {
     if (combat.getCombatType() == CombatType::Campaign)
-        tutorials().triggerTutorial(names.campaign, combat.getLastCombatParamInt(kMapParam),
-                                    combat.getLastCombatParamInt(kAreaParam), round);
+        tutorials().triggerTutorial(names.campaign, combat.getLastCombatParamInt(HandlerCombat::kMapParam),
+                                    combat.getLastCombatParamInt(HandlerCombat::kAreaParam), round);
     else if (combat.getCombatType() == CombatType::Custom)
-        tutorials().triggerTutorial(names.custom, combat.getLastCombatParamInt(kCustomFightParam), round);
+        tutorials().triggerTutorial(names.custom, combat.getLastCombatParamInt(HandlerCombat::kIdParam), round);
 }
 
 } // namespace
@@ -78,14 +73,14 @@ void TutorialCombatTriggers::onCombatEnd(HandlerCombatEvent& event) {
     tutorials().triggerTutorial(isWon ? "combat_end_general_win" : "combat_end_general_failed");
     switch (combat.getCombatType()) {
     case CombatType::Campaign: {
-        const int32_t map = combat.getLastCombatParamInt(kMapParam);
-        const int32_t area = combat.getLastCombatParamInt(kAreaParam);
+        const int32_t map = combat.getLastCombatParamInt(HandlerCombat::kMapParam);
+        const int32_t area = combat.getLastCombatParamInt(HandlerCombat::kAreaParam);
         tutorials().triggerTutorial("combat_end_#0_#1", map, area);
         tutorials().triggerTutorial(isWon ? "combat_end_#0_#1_win" : "combat_end_#0_#1_failed", map, area);
         break;
     }
     case CombatType::Custom: {
-        const int32_t id = combat.getLastCombatParamInt(kCustomFightParam);
+        const int32_t id = combat.getLastCombatParamInt(HandlerCombat::kIdParam);
         tutorials().triggerTutorial("custom_combat_end_#0", id);
         tutorials().triggerTutorial(isWon ? "custom_combat_end_#0_win" : "custom_combat_end_#0_failed", id);
         break;
@@ -98,7 +93,8 @@ void TutorialCombatTriggers::onCombatEnd(HandlerCombatEvent& event) {
         break;
     case CombatType::SkyGate:
         if (isWon)
-            tutorials().triggerTutorial("skygate_combat_end_#0_win", combat.getLastCombatParamInt(kSkyGateParam));
+            tutorials().triggerTutorial("skygate_combat_end_#0_win",
+                                        combat.getLastCombatParamInt(HandlerCombat::kIdParam));
         break;
     default: break;
     }

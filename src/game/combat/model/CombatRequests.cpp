@@ -1,0 +1,60 @@
+#include "game/combat/model/CombatRequests.h"
+
+#include "protocol/messages/Campaign.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/Friends.h"
+#include "protocol/messages/Maze.h"
+#include "protocol/messages/SkyGate.h"
+#include "protocol/messages/Tournament.h"
+
+#include <utility>
+
+namespace qf {
+
+bool CombatRequests::requestAreaFight(int32_t mapId, int32_t areaId, std::string splashText) {
+    MsgMapAreaStartFight request;
+    request.mapId = mapId;
+    request.areaId = areaId;
+    return requestFight(request, std::move(splashText));
+}
+
+bool CombatRequests::requestCustomCombat(int32_t combatId) {
+    MsgRequestCustomCombat request;
+    request.combatId = combatId;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestFightLog(int32_t key, int32_t index) {
+    MsgReqFightLog request;
+    request.key = key;
+    request.index = index;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestVideoFightLog(int64_t logId, int64_t time) {
+    MsgSeeVidieo request;
+    request.logId = logId;
+    request.time = time;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestMazeFight(bool withRival) {
+    MsgMazeFightReq request;
+    request.target = withRival ? MsgMazeFightReq::Target::Rival : MsgMazeFightReq::Target::Monster;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestFriendFight(int64_t friendId) {
+    MsgFightWithFriendReq request;
+    request.playerId = friendId;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestSkygateFightLog(int32_t key, int32_t index) {
+    MsgReqZetaTauriFightLog request;
+    request.key = key;
+    request.index = index;
+    return requestFight(request, {});
+}
+
+} // namespace qf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qf {
+
+class IMsg;
+
+/// The requests for the fights and replays that other modes start: a part of HandlerCombat. Each answers
+/// false while a battle runs.
+class CombatRequests {
+public:
+    bool requestAreaFight(int32_t mapId, int32_t areaId, std::string splashText);
+    bool requestCustomCombat(int32_t combatId);
+    bool requestFightLog(int32_t key, int32_t index);
+    bool requestVideoFightLog(int64_t logId, int64_t time);
+    /// The maze's monster, or the rival that it has matched.
+    bool requestMazeFight(bool withRival);
+    bool requestFriendFight(int64_t friendId);
+    /// A fight of the sky gate's log, by its key and its place in the list.
+    bool requestSkygateFightLog(int32_t key, int32_t index);
+
+protected:
+    ~CombatRequests() = default;
+
+private:
+    /// Sends the request, and plays the script that answers it.
+    virtual bool requestFight(const IMsg& request, std::string splashText) = 0;
+};
+
+} // namespace qf
