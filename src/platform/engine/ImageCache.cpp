@@ -4,14 +4,33 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qf {
+namespace {
+
+/// Decoded pictures are large and live only until their upload, most of them made on the decoding thread, whose
+/// heap would keep their pages after they are freed: they are given back once a round of loads is done.
+void returnFreedPixels() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 ImageCache::ImageCache() = default;
 ImageCache::~ImageCache() = default;
 
 std::shared_ptr<GlTexture> ImageCache::load(const std::string& path) {
-    const auto cached = find(path);
-    return cached ? cached : add(path, ImageDecoder::decodeFile(path));
+    if (auto cached = find(path))
+        return cached;
+    auto texture = add(path, ImageDecoder::decodeFile(path));
+    if (isIdle())
+        returnFreedPixels();
+    return texture;
 }
 
 ImageCache::Request ImageCache::loadInBackground(const std::string& path, Completion completion) {
@@ -42,6 +61,8 @@ void ImageCache::deliver() {
             (*completion)(texture);
         }
     }
+    if (isIdle())
+        returnFreedPixels();
 }
 
 void ImageCache::waitUntilIdle() {
