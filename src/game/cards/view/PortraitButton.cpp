@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kPercent = 100;
 constexpr std::string_view kPlainColor = "cs_White";
+/// Hit points read in thirds: above two a fighter is well, above one hurt, else near its end.
+constexpr int64_t kHpThirds = 3;
 
 bool isShown(const IWindow* control) {
     return control && control->isVisible();
@@ -36,9 +38,9 @@ T* findHidden(const IWindow& parent, std::string_view id) {
 std::string_view PortraitButton::getHpColor(int64_t hp, int64_t maxHp) {
     if (hp > maxHp)
         return "cs_BlueTxt02";
-    if (hp > 2 * maxHp / 3)
+    if (hp > 2 * maxHp / kHpThirds)
         return kPlainColor;
-    return hp > maxHp / 3 ? "cs_yellowTxt03" : "cs_redTxt01";
+    return hp > maxHp / kHpThirds ? "cs_yellowTxt03" : "cs_redTxt01";
 }
 
 void PortraitButton::bindPortraitControls(IWindow& face) {
