@@ -33,4 +33,19 @@ private:
     IFileUtil* m_previous;
 };
 
+/// While it exists, IFileUtil finds no file at all, so that a MemoryFiles made after it holds every file there is:
+///
+///     const NoFiles nothingElse;
+///     MemoryFiles files{{"configs/Strings.xml", "<r/>"}};
+class NoFiles {
+public:
+    NoFiles() : m_previous(IFileUtil::setInstance(nullptr)) {}
+    ~NoFiles() { IFileUtil::setInstance(m_previous); }
+    NoFiles(const NoFiles&) = delete;
+    NoFiles& operator=(const NoFiles&) = delete;
+
+private:
+    IFileUtil* m_previous;
+};
+
 } // namespace qf

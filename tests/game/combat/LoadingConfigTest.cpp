@@ -26,11 +26,6 @@ constexpr char kIntros[] = R"(<intros>
 </intros>)";
 
 /// While it exists, no file can be read but those that a MemoryFiles made after it holds.
-struct NoFiles {
-    IFileUtil* previous = IFileUtil::setInstance(nullptr);
-    ~NoFiles() { IFileUtil::setInstance(previous); }
-};
-
 /// Every introduction that the table ever draws for that player, by tip.
 std::set<std::string> drawn(const LoadingConfig& table, int32_t level, int32_t progress, bool onlyDefaults) {
     std::set<std::string> tips;

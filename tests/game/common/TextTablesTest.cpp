@@ -25,6 +25,7 @@ using testing::IsEmpty;
 
 TEST(TextTables, TranslateOnlyWhatTheyList) {
     const TestCatalog catalog{{"A", "a"}, {"B", "b"}};
+    const NoFiles nothingElse;
     MemoryFiles files{{"configs/Strings.xml", R"(<r><string/><string key="A"/></r>)"},
                       {"configs/DropSource.xml",
                        "<r><Data><m_iID>1</m_iID></Data>"

@@ -52,6 +52,7 @@ TEST(RoleConfig, FindsUnlocksAcrossGapsAndRefusesAShortRow) {
 }
 
 TEST(RoleConfig, AMissingOrDamagedTableSaysSoInItsOwnWords) {
+    const NoFiles nothingElse;
     MemoryFiles files{{"configs/FriendLvlCountDef.xml", "<r/>"}};
     EXPECT_FALSE(RoleConfig().initialize()) << "a missing file is no error of its own: start-up names the table";
     files.add("configs/PlayerParam.xml", "<r>");
