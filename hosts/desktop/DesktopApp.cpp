@@ -2,6 +2,8 @@
 
 #include "app/AppLifecycle.h"
 #include "base/Clock.h"
+#include "game/combat/model/CombatData.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/WindowEvents.h"
@@ -39,6 +41,12 @@ bool isInLobby() {
            !ui.isModalWindowShowing();
 }
 
+/// A battle does not take the back key: only its end leads out of it.
+bool isInBattle() {
+    const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
+    return battle && !battle->checkCombatState(CombatData::Over);
+}
+
 void showErrorBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
@@ -53,6 +61,7 @@ DesktopApp::DesktopApp(Options options)
         m_clock = std::make_unique<ManualClock>();
         m_driver = std::make_unique<Driver>(*m_clock);
         m_driver->setHome(isInLobby);
+        m_driver->setPlayingOn(isInBattle);
     }
 }
 

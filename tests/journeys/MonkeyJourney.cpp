@@ -1,7 +1,19 @@
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/MsgDelayMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/tutorial/model/TutorialInfo.h"
+#include "game/tutorial/view/TutorialMgr.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
+#include "gui/core/WindowState.h"
 #include "hosts/desktop/driver/Monkey.h"
+#include "protocol/messages/Combat.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/JourneyTest.h"
+
+#include <json/json.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -28,6 +40,38 @@ Game chosenGame() {
     return run;
 }
 
+/// What holds the game where it is, beside the windows that show.
+std::string whatHolds() {
+    std::ostringstream text;
+    const TutorialMgr& tutorials = *TutorialMgr::getInstance();
+    if (const TutorialInfo* tutorial = tutorials.getCurrentTutorial())
+        text << "tutorial " << tutorial->getName() << " at step " << tutorials.getElementIndex() << " of "
+             << tutorial->getElementCount() << (tutorials.isTutorialRunning() ? ", running" : "") << "\n";
+    if (!tutorials.getPendingName().empty())
+        text << "tutorial " << tutorials.getPendingName() << " waits to start\n";
+    const UiSystem& ui = *UiSystem::getInstance();
+    if (ui.isScreenChanging())
+        text << "the screen is changing\n";
+    if (ui.hasSystemState(SYSTEM_STATE_TOUCH_DISABLED))
+        text << "touches are disabled\n";
+    if (const ModalScreen* modal = ui.getModalScreen()) {
+        text << modal->getNumModalWindow() << " modal windows:";
+        for (const IWindow* box : modal->getChildren())
+            text << " " << box->getRtti()->getClsName() << (box->isVisible() ? "" : " (hidden)");
+        text << "\n";
+    }
+    text << "screens:";
+    for (const ScreenId id : ScreenMgr::getInstance()->getStack())
+        text << " " << static_cast<int>(id);
+    text << "\n";
+    // The way home, as the log tells it.
+    constexpr size_t kLastLines = 120;
+    const std::vector<std::string> lines = LogGuard::lines();
+    for (size_t index = lines.size() > kLastLines ? lines.size() - kLastLines : 0; index < lines.size(); ++index)
+        text << lines[index] << "\n";
+    return text.str();
+}
+
 class MonkeyJourney : public JourneyTest {};
 
 TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
@@ -51,7 +95,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
             // The spinner of a request whose answer was lost waits for it for ever: only a restart ends it.
             ASSERT_FALSE(MsgDelayMgr::getInstance()->getWaitingMsgIds().empty())
                 << "stuck after " << played << " steps:\n"
-                << driver().tree();
+                << whatHolds() << driver().tree();
             ++lostAnswers;
         }
         if (!isHome || hasAskedToEnd())
@@ -60,6 +104,38 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     }
     std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches, " << lostAnswers
               << " of them after a lost answer\n";
+}
+
+/// A whole battle that plays on for so many rounds before its end, with no choice to make.
+std::string longBattle(const Figures& figures, int rounds) {
+    Json::Value steps;
+    Json::Reader().parse(everyOperationScript(figures), steps);
+    Json::Value end = steps[steps.size() - 1];
+    steps.resize(steps.size() - 1);
+    for (int round = 1; round <= rounds; ++round) {
+        Json::Value step;
+        step["o"] = 1;
+        step["d"]["side"] = round % 2;
+        step["d"]["round"] = round;
+        steps.append(step);
+    }
+    steps.append(end);
+    return Json::FastWriter().write(steps);
+}
+
+TEST_F(MonkeyJourney, WaitsOutABattleThatTheBackKeyCannotLeave) {
+    constexpr int kRounds = 60;
+    constexpr int32_t kAnyFight = 1;
+    ASSERT_TRUE(launch());
+    sandbox().messages().once([this](Session& session, const MsgRequestCustomCombat&) {
+        sendScript(session, longBattle(figuresOf(sandbox()), kRounds));
+    });
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    ASSERT_TRUE(combat.requestCustomCombat(kAnyFight));
+    ASSERT_TRUE(await("PanelCombat"));
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+    EXPECT_EQ(combat.getCombatData(), nullptr);
 }
 
 } // namespace

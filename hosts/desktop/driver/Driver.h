@@ -86,6 +86,9 @@ public:
     void setHome(std::function<bool()> isHome) { m_isHome = std::move(isHome); }
     /// Whether the player is there; always true without a home.
     bool isHome() const { return !m_isHome || m_isHome(); }
+    /// What plays on out of reach of the back key until it ends by itself, such as a battle.
+    void setPlayingOn(std::function<bool()> isPlayingOn) { m_isPlayingOn = std::move(isPlayingOn); }
+    bool isPlayingOn() const { return m_isPlayingOn && m_isPlayingOn(); }
 
 private:
     IWindow* require(std::string_view path) const;
@@ -96,6 +99,7 @@ private:
     std::function<void()> m_beforeFrame;
     std::function<void()> m_present;
     std::function<bool()> m_isHome;
+    std::function<bool()> m_isPlayingOn;
     std::set<std::string> m_missingKeys;
     std::set<std::string> m_reported;
 };

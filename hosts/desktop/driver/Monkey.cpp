@@ -65,19 +65,27 @@ int Monkey::play(int steps) {
 }
 
 bool Monkey::goHome(const std::function<bool()>& isHome) {
-    for (int attempt = 0; attempt < kHomeAttempts; ++attempt) {
+    float battleSeconds = 0;
+    for (int attempt = 0; attempt < kHomeAttempts;) {
         if (isEnding()) {
             logInfo("monkey: the game has asked its host to end or restart it");
             return true;
         }
         if (isHome())
             return true;
+        if (m_driver.isPlayingOn() && !UiSystem::getInstance()->isModalWindowShowing() &&
+            battleSeconds < kLongestBattleSeconds) {
+            m_driver.wait(1);
+            ++battleSeconds;
+            continue;
+        }
         IWindow* button = attempt % kTapBoxEvery == kTapBoxEvery - 1 && takesTouches() ? pickWindow(true) : nullptr;
         if (button)
             tap(*button);
         else
             m_driver.back();
         m_driver.wait(1);
+        ++attempt;
     }
     return isEnding() || isHome();
 }

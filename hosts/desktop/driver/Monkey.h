@@ -31,6 +31,9 @@ public:
     static constexpr int kHomeAttempts = 40;
     /// One attempt in so many taps a button of the top-most box, which may offer no other way out.
     static constexpr int kTapBoxEvery = 3;
+    /// The back key does not leave what the driver calls playing on, such as a battle: the way home waits for its end,
+    /// up to so long, while no box shows over it.
+    static constexpr float kLongestBattleSeconds = 300;
 
     /// Errors that the game logs as its honest reaction to a network that refuses, drops or cuts: they do not end
     /// a script that plays the monkey.
@@ -40,8 +43,9 @@ public:
 
     /// Plays so many steps. It stops early when the game asks its host to end it. Returns the steps played.
     int play(int steps);
-    /// Presses back and closes boxes until `isHome`; false, without an error, if that never comes. It is true, and does
-    /// nothing, once the game has asked its host to end it, since only a restart brings it back.
+    /// Presses back and closes boxes until `isHome`; false, without an error, if that never comes. A battle that plays
+    /// with no box over it is waited out first. It is true, and does nothing, once the game has asked its host to end
+    /// it, since only a restart brings it back.
     bool goHome(const std::function<bool()>& isHome);
 
 private:
