@@ -31,6 +31,10 @@ AndroidHost* AndroidHost::getInstance() {
     return instance;
 }
 
+void AndroidHost::showMessageBox(const std::string& title, const std::string& text) {
+    jni::StaticCall(kActivityClass, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V").run(title, text);
+}
+
 void AndroidHost::setExternalFileDir(std::string_view folder) {
     m_externalFileDir = folder;
     if (!folder.empty() && !folder.ends_with('/'))

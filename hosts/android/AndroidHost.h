@@ -10,6 +10,8 @@ public:
     static AndroidHost* getInstance();
 
     void setExternalFileDir(std::string_view folder);
+    /// Shows a fault in a dialog of the Java side; the engine's message box handler.
+    static void showMessageBox(const std::string& title, const std::string& text);
     /// The player has confirmed the dialog of showInputBox.
     void onInputBoxEntered(std::string_view text);
 

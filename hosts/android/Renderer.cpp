@@ -38,6 +38,7 @@ QF_RENDERER(void, nativeSetFolders)(JNIEnv* env, jclass, jstring package, jstrin
 /// Called for every new GL context: the first launches the game, and a later one restores it.
 QF_RENDERER(void, nativeInit)(JNIEnv*, jclass, jint width, jint height) {
     installCrashHandler();
+    engine().setMessageBoxHandler(AndroidHost::showMessageBox);
     if (engine().isStarted())
         engine().contextRecreated();
     else if (!engine().start(std::make_unique<AppLifecycle>(), {width, height}))

@@ -1,6 +1,9 @@
 #include "base/Log.h"
 
 #include "base/ILogUtil.h"
+#include "base/StringBuilder.h"
+
+#include <atomic>
 
 namespace qf {
 
@@ -25,8 +28,21 @@ void logError(const char* format, ...) {
     va_end(arguments);
 }
 
-bool logFailedAssertion(const char* condition, const char* file, int line) {
-    logError("%s:%d: assertion failed: %s", file, line, condition);
+namespace {
+
+std::atomic<AssertionBox> assertionBox = nullptr;
+
+} // namespace
+
+void setAssertionBox(AssertionBox box) {
+    assertionBox = box;
+}
+
+bool failAssertion(const char* file, const char* function, int line) {
+    const std::string text = StringBuilder::strformat("%s function:%s line:%d", file, function, line);
+    logError("%s", text.c_str());
+    if (const AssertionBox box = assertionBox)
+        box(text);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 
+#include "base/StringBuilder.h"
 #include "tests/support/LogGuard.h"
 
 #include <gmock/gmock.h>
@@ -38,12 +39,17 @@ TEST(Log, TakesLinesFromManyThreads) {
     EXPECT_EQ(std::ranges::count(LogGuard::lines(), "busy"), 2000);
 }
 
-TEST(Log, AFailedAssertionIsLoggedAndYieldsFalse) {
-    const ExpectedError error("assertion failed: cards > 3");
+TEST(Log, AFailedAssertionIsLoggedWithItsFileFunctionAndLineAndYieldsFalse) {
     const int cards = 2;
     EXPECT_TRUE(QF_ASSERT(cards > 1));
+    const int line = __LINE__ + 2;
+    const ExpectedError error(StringBuilder::strformat("LogTest.cpp function:TestBody line:%d", line));
     EXPECT_FALSE(QF_ASSERT(cards > 3));
     EXPECT_EQ(error.count(), 1);
+
+    const ExpectedError named("LogTest.cpp function:countCards line:");
+    EXPECT_FALSE([&] { return QF_ASSERT_IN(cards > 3, "countCards"); }());
+    EXPECT_THAT(LogGuard::lines(), testing::Contains(testing::MatchesRegex(".*function:countCards line:[0-9]+")));
 }
 
 TEST(LogGuard, FailsATestOnAnUnexpectedErrorAndOnAMissingOne) {

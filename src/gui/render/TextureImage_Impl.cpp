@@ -1,7 +1,6 @@
 #include "gui/render/TextureImage_Impl.h"
 
 #include "base/Log.h"
-#include "base/StringBuilder.h"
 #include "gui/render/TextureRegistry.h"
 #include "platform/engine/Engine.h"
 
@@ -63,11 +62,8 @@ bool TextureImage_Impl::createTextureAsync() {
 
 void TextureImage_Impl::onTextureLoaded(std::shared_ptr<GlTexture> texture) {
     setTexState(TextureState::Loading, false);
-    if (adopt(std::move(texture)))
-        return;
-    logError("loading texture failed %s", getName().c_str());
-    Engine::getInstance()->showMessageBox(
-        "Assert error", StringBuilder::strformat("%s function:%s line:%d", __FILE_NAME__, __func__, __LINE__));
+    if (!QF_ASSERT(adopt(std::move(texture))))
+        logError("loading texture failed %s", getName().c_str());
 }
 
 bool TextureImage_Impl::adopt(std::shared_ptr<GlTexture> texture) {

@@ -10,7 +10,20 @@
 
 namespace qf {
 
-Engine::Engine() : m_images(std::make_unique<ImageCache>()), m_text(std::make_unique<TextRasterizer>()) {}
+namespace {
+
+void raiseAssertionBox(const std::string& text) {
+    Engine::getInstance()->raiseMessageBox(kAssertBoxTitle, text);
+}
+
+} // namespace
+
+Engine::Engine()
+    : m_images(std::make_unique<ImageCache>()),
+      m_text(std::make_unique<TextRasterizer>()),
+      m_glThread(std::this_thread::get_id()) {
+    setAssertionBox(raiseAssertionBox);
+}
 Engine::~Engine() = default;
 
 Engine* Engine::getInstance() {
@@ -23,6 +36,7 @@ bool Engine::start(std::unique_ptr<AppDelegate> delegate, PixelSize frameSize) {
     if (!QF_ASSERT(!isStarted()))
         return false;
     m_frameSize = frameSize;
+    m_glThread = std::this_thread::get_id();
     m_delegate = std::move(delegate);
     return m_delegate->onLaunched();
 }
@@ -57,6 +71,7 @@ void Engine::runFrame(float seconds) {
 void Engine::update(float seconds) {
     if (m_paused)
         return;
+    showWaitingMessageBoxes();
     m_images->deliver();
     if (m_layer)
         m_layer->update(seconds);
@@ -149,10 +164,33 @@ void Engine::deleteBackward() {
         m_layer->deleteBackward();
 }
 
-void Engine::showMessageBox(const std::string& title, const std::string& text) const {
+void Engine::showMessageBox(const std::string& title, const std::string& text) {
     logError("%s: %s", title.c_str(), text.c_str());
-    if (m_messageBoxHandler)
-        m_messageBoxHandler(title, text);
+    raiseMessageBox(title, text);
+}
+
+void Engine::raiseMessageBox(const std::string& title, const std::string& text) {
+    const MessageBoxHandler handler = m_messageBoxHandler;
+    if (!handler)
+        return;
+    if (std::this_thread::get_id() == m_glThread) {
+        handler(title, text);
+        return;
+    }
+    const std::lock_guard lock(m_waitingBoxesMutex);
+    m_waitingBoxes.emplace_back(title, text);
+}
+
+void Engine::showWaitingMessageBoxes() {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    {
+        const std::lock_guard lock(m_waitingBoxesMutex);
+        boxes.swap(m_waitingBoxes);
+    }
+    if (const MessageBoxHandler handler = m_messageBoxHandler) {
+        for (const auto& [title, text] : boxes)
+            handler(title, text);
+    }
 }
 
 } // namespace qf

@@ -3,9 +3,15 @@
 #include "platform/engine/AppDelegate.h"
 #include "platform/engine/EngineLayer.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace qf {
 
@@ -56,7 +62,8 @@ public:
     /// Typed UTF-8 text; "\n" is the return key.
     void insertText(std::string_view text);
     void deleteBackward();
-    /// Lets the host show the player what showMessageBox otherwise only logs.
+    /// Lets the host show the player what showMessageBox otherwise only logs. It is called on the GL thread; a box
+    /// raised on another thread waits for the next update.
     void setMessageBoxHandler(MessageBoxHandler handler) { m_messageBoxHandler = handler; }
     /// Null until the application has launched.
     EngineLayer* layer() const { return m_layer.get(); }
@@ -73,8 +80,10 @@ public:
     bool isPaused() const { return m_paused; }
     /// Asks the host to end the application.
     void end() { m_ending = true; }
-    /// Reports a fault without the help of the game's own UI.
-    void showMessageBox(const std::string& title, const std::string& text) const;
+    /// Reports a fault without the help of the game's own UI: logs it, and lets the host show it. From any thread.
+    void showMessageBox(const std::string& title, const std::string& text);
+    /// Lets the host show a fault that has been logged already, as a failed assertion is. From any thread.
+    void raiseMessageBox(const std::string& title, const std::string& text);
 
     ImageCache& images() { return *m_images; }
     TextRasterizer& text() { return *m_text; }
@@ -84,6 +93,7 @@ private:
     ~Engine();
 
     Touch toTouch(int id, float x, float y) const;
+    void showWaitingMessageBoxes();
     bool takesText() const;
 
     std::unique_ptr<ImageCache> m_images;
@@ -94,7 +104,11 @@ private:
     double m_frameInterval = 1.0 / 60;
     std::optional<double> m_lastFrameTime;
     std::set<int> m_claimedTouches;
-    MessageBoxHandler m_messageBoxHandler = nullptr;
+    std::atomic<MessageBoxHandler> m_messageBoxHandler = nullptr;
+    std::atomic<std::thread::id> m_glThread;
+    std::mutex m_waitingBoxesMutex;
+    /// Title and text of the boxes raised on other threads.
+    std::vector<std::pair<std::string, std::string>> m_waitingBoxes;
     bool m_inBackground = false;
     bool m_paused = false;
     bool m_ending = false;

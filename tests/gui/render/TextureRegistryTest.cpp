@@ -82,7 +82,8 @@ TEST_F(TextureRegistryTest, FailuresAreLoggedByName) {
     EXPECT_FALSE(create("now.png"));
     EXPECT_FALSE(m_textures.findTexture("now.png"));
 
-    const ExpectedError later("loading texture failed later.png"), box("Assert error");
+    const ExpectedError later("loading texture failed later.png"),
+        box("TextureImage_Impl.cpp function:onTextureLoaded line:");
     ITexture* texture = create("later.png", TextureState::Async);
     m_images.waitUntilIdle();
     EXPECT_TRUE(texture->makeAvaiable());

@@ -1,8 +1,12 @@
 #include "platform/engine/Engine.h"
 
+#include "base/Log.h"
 #include "base/StringBuilder.h"
+#include "tests/support/LogGuard.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace qf {
 namespace {
@@ -32,6 +36,12 @@ private:
 
     std::vector<std::string>& m_calls;
 };
+
+std::vector<std::string> shownBoxes;
+
+void recordBox(const std::string& title, const std::string& text) {
+    shownBoxes.push_back(title + ": " + text);
+}
 
 class EngineTest : public testing::Test {
 protected:
@@ -65,6 +75,25 @@ TEST_F(EngineTest, StandsStillWhilePaused) {
     m_engine.setPaused(false);
     m_engine.update(0.5f);
     EXPECT_THAT(m_calls, ElementsAre("update 0.25", "update 0.50"));
+}
+
+TEST_F(EngineTest, AFailedAssertionRaisesTheBoxAndGoesOn) {
+    shownBoxes.clear();
+    m_engine.setMessageBoxHandler(recordBox);
+    const ToleratedError errors("EngineTest.cpp function:");
+    const int line = __LINE__ + 1;
+    EXPECT_FALSE(QF_ASSERT(m_calls.size() > 1));
+    EXPECT_THAT(shownBoxes,
+                ElementsAre(StringBuilder::strformat("Assert error: EngineTest.cpp function:TestBody line:%d", line)));
+
+    // Raised on a worker, it waits for the GL thread's next update, which goes on as usual.
+    std::thread([] { QF_ASSERT_IN(false, "onWorker"); }).join();
+    EXPECT_EQ(shownBoxes.size(), 1u);
+    m_engine.update(0.5f);
+    EXPECT_THAT(shownBoxes.back(), testing::MatchesRegex("Assert error: EngineTest.cpp function:onWorker line:[0-9]+"));
+    EXPECT_THAT(m_calls, ElementsAre("update 0.50"));
+    EXPECT_EQ(errors.count(), 2);
+    m_engine.setMessageBoxHandler(nullptr);
 }
 
 } // namespace

@@ -78,10 +78,8 @@ bool RoleCollection::isHeroNeedPrompt(const std::vector<int>& insIds) const {
         if (hero->exp > 0)
             return true;
         const auto* type = HeroConfig::getInstance()->getHeroTypeOfDef(hero->heroDefId);
-        if (!type) {
-            logError("isHeroNeedPrompt: no type for hero definition %d", hero->heroDefId);
+        if (!QF_ASSERT_IN(type, "isHeroNeedPrompt"))
             return false;
-        }
         return type->Star > kMostStarsSoldSilently || hasImprovedSkill(*hero);
     });
 }

@@ -146,6 +146,18 @@ public final class JvmTest {
         renderUntil("screen 1;loaded;");
     }
 
+    /** An empty frame from a Java thread fails the library's assertion, whose box is shown on the GL thread. */
+    static void assertionBox() throws Exception {
+        load("quillfen");
+        startSurface();
+        Thread sender = new Thread(() -> DataLayer.sendDataToCpp(new byte[0]));
+        sender.start();
+        sender.join();
+        expect(null, Quillfen.messageBox);
+        Renderer.nativeRender();
+        expect(true, Quillfen.messageBox.matches("Assert error: DataLayer\\.cpp function:queueFrames line:\\d+"));
+    }
+
     /** Passes only by way of the crash action, which the library sends while it reports the crash. */
     static void crash() throws Exception {
         load("quillfen");

@@ -6,6 +6,7 @@ public final class Quillfen {
     public static String deployment;
     public static boolean isKeyboardShown;
     public static String inputBox;
+    public static String messageBox;
 
     public static String getClipboardString() {
         return clipboard;
@@ -21,6 +22,10 @@ public final class Quillfen {
 
     public static void showInputBox(String title, String text, int mode, int flag, int returnKey, int maxLength) {
         inputBox = String.format("%s %s %d %d %d %d", title, text, mode, flag, returnKey, maxLength);
+    }
+
+    public static void showMessageBox(String title, String text) {
+        messageBox = title + ": " + text;
     }
 
     public static String protect(String secret) {
