@@ -12,7 +12,7 @@
 #include "game/common/model/IBaseConfig.h"
 #include "game/common/model/InitRandomTipsATL.h"
 #include "game/common/model/PlatformLogUtil.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/LinkElement.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/loading/view/ShowLoadingScreenATL.h"
@@ -73,6 +73,7 @@ Quillfen::~Quillfen() {
 bool Quillfen::initialize(const Vector3& windowSize) {
     logMemory();
     IApplication::setInstance(this);
+    connectViews();
     Config& config = *Config::getInstance();
     if (!config.initialize())
         return false;

@@ -11,8 +11,10 @@ using namespace qf;
 
 namespace {
 
-/// The game's window classes and tables from the sample content, and every handler, as the game starts them.
+/// The game's window classes and tables from the sample content, and every handler with its views, as the game
+/// starts them.
 bool startGame() {
+    connectViews();
     addWindowClasses(*UiParser::getInstance());
     addActionElements();
     for (IBaseConfig* table : listTables())

@@ -1,15 +1,16 @@
 #include "game/cards/model/CardData.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/MsgOneSendMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/ButtonReward.h"
-#include "game/common/view/Dialogs.h"
 #include "game/common/view/MsgBoxCommonReward.h"
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxRewardATL.h"
 #include "game/common/view/MsgCommonATL.h"
 #include "game/login/model/HandlerLogin.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -146,9 +147,9 @@ TEST_F(BoxesJourney, AClaimThatTheBagRefusesCanBeTriedAgain) {
 }
 
 TEST_F(BoxesJourney, APriceIsCheckedAgainstTheBalanceAtThePress) {
-    const Guard restore([old = MoneyButton::balances()] { MoneyButton::balances() = old; });
-    int64_t balance = 99;
-    MoneyButton::balances().getMoney = [&balance](EShopMoney) { return balance; };
+    HandlerRole& role = *HandlerRole::getInstance();
+    const Guard restore([&role, old = role.getBalance(money_type::Cash)] { role.setBalance(money_type::Cash, old); });
+    role.setBalance(money_type::Cash, 99);
     const auto button = createFromLayout<MoneyButton>("ui/common/money_button.ui");
 
     button->setNum(100, EShopMoney::Energy);
@@ -156,7 +157,7 @@ TEST_F(BoxesJourney, APriceIsCheckedAgainstTheBalanceAtThePress) {
     button->setNum(100, EShopMoney::Cash);
     EXPECT_FALSE(button->checkMoneyIsEnough());
     expect("m_LblNormal", tr("MONEY_NOT_ENOUGH_CASH"));
-    balance = 100;
+    role.setBalance(money_type::Cash, 100);
     EXPECT_TRUE(button->checkMoneyIsEnough());
 }
 

@@ -1,7 +1,7 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxBuyPiece.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxHelp.h"

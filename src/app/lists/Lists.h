@@ -30,6 +30,9 @@ std::vector<LobbyEntry> listLobbyEntries();
 void addWindowClasses(UiParser& reader);
 void addActionElements();
 
+/// Gives the models the boxes, screens and flows of the views that they tell of (ViewHooks.cpp).
+void connectViews();
+
 // The managers that exist from the first frame on (Services.cpp).
 void initializeServices();
 void resetServices();

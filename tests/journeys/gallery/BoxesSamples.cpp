@@ -1,4 +1,4 @@
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxCommonReward.h"
 #include "game/common/view/MsgBoxReward.h"

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/StringUtil.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
 #include "platform/settings/Cache.h"

@@ -3,7 +3,7 @@
 #include "game/cards/model/CardData.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/evolve/model/HandlerCardEvolve.h"
 #include "game/gem/model/HandlerGem.h"

@@ -4,12 +4,12 @@
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "game/combat/model/BattleFiles.h"
+#include "game/combat/model/BattlePlayback.h"
 #include "game/combat/model/ICombatView.h"
 #include "game/combat/model/MonsterNameConfig.h"
-#include "game/combat/view/BattleATL.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/GameResMgr.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
@@ -127,7 +127,8 @@ void HandlerCombat::startCombat(std::string splashText) {
     ++m_numBattlesStarted;
     m_isStarted = true;
     m_splashText = std::move(splashText);
-    m_playback = RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<BattleATL>(*this));
+    if (hooks.makePlayback)
+        m_playback = RootTimeLine::getInstance()->addSubTimeLine(hooks.makePlayback(*this));
 }
 
 bool HandlerCombat::playScript(std::string_view script) {
@@ -313,7 +314,7 @@ void HandlerCombat::cancelCombat() {
     const bool wasShown = wasRunning || m_battle;
     stopPlayback();
     if (wasShown)
-        BattleATL::leaveScreen();
+        hooks.leaveScreen();
     dropBattle();
     m_numRoundsPlayed = m_roundScripts.size();
     if (wasRunning)
@@ -327,7 +328,7 @@ void HandlerCombat::failCombat(std::string text) {
 
 void HandlerCombat::stopPlayback() {
     // Ended here and now, because the caller may be one of its own steps, and the model is about to go.
-    if (const Handle<BattleATL> playback = std::exchange(m_playback, {})) {
+    if (const Handle<BattlePlayback> playback = std::exchange(m_playback, {})) {
         playback->end();
         RootTimeLine::getInstance()->removeSubTimeLine(playback.get());
     }
@@ -341,7 +342,7 @@ void HandlerCombat::dropBattle() {
 }
 
 void HandlerCombat::exitBattle() {
-    BattleATL::leaveScreen();
+    hooks.leaveScreen();
     announce(CombatMoment::Left);
     if (!isCombatRunning())
         dropBattle();

@@ -12,6 +12,7 @@
 namespace qf {
 
 class BattleATL;
+class BattlePlayback;
 class ICombatView;
 struct MsgCombatError;
 struct MsgCombatSequenceAll;
@@ -58,6 +59,13 @@ public:
     };
 
     static constexpr std::string_view AUTO_COMBAT_STATE = "AUTO_COMBAT_STATE";
+
+    /// What the battle screen's side supplies. Without it, no battle plays.
+    struct Hooks {
+        std::function<std::unique_ptr<BattlePlayback>(HandlerCombat&)> makePlayback;
+        /// Closes the battle screen.
+        std::function<void()> leaveScreen = [] {};
+    } hooks;
 
     static HandlerCombat* getInstance();
 
@@ -170,7 +178,7 @@ private:
     std::map<CombatType, CombatMode> m_modes;
     uint32_t m_state = 0;
 
-    Handle<BattleATL> m_playback;
+    Handle<BattlePlayback> m_playback;
     std::unique_ptr<Battle> m_battle;
     /// A script may come a moment before its battle is started, or long after it was cancelled.
     bool m_isStarted = false;

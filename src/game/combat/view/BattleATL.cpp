@@ -41,7 +41,7 @@ Guard deferCacheIndex() {
 } // namespace
 
 BattleATL::BattleATL(HandlerCombat& handler)
-    : TimeLine("BattleATL"), m_handler(handler), m_closedQueue(MsgboxMgr::getInstance()->holdClosed()) {}
+    : BattlePlayback("BattleATL"), m_handler(handler), m_closedQueue(MsgboxMgr::getInstance()->holdClosed()) {}
 
 void BattleATL::onStart() {
     m_deferredCacheIndex = deferCacheIndex();

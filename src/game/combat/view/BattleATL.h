@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/combat/model/BattlePlayback.h"
 #include "game/common/model/Guard.h"
-#include "timeline/TimeLine.h"
 
 namespace qf {
 
@@ -11,12 +11,12 @@ class IProgressATL;
 
 /// A battle from its request to its result: the loading box, the wait for the script, the files, the battle screen
 /// and the playback. No queued box opens meanwhile.
-class BattleATL final : public TimeLine {
+class BattleATL final : public BattlePlayback {
 public:
     explicit BattleATL(HandlerCombat& handler);
 
-    void setPlaybackPaused(bool paused);
-    void skip();
+    void setPlaybackPaused(bool paused) override;
+    void skip() override;
 
     static void leaveScreen();
 

@@ -4,7 +4,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/FunctionLockConfig.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/animation/SpriteMgr.h"

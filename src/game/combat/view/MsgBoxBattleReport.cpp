@@ -1,7 +1,7 @@
 #include "game/combat/view/MsgBoxBattleReport.h"
 
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
 

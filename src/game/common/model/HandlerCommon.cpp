@@ -2,9 +2,8 @@
 
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringConfig.h"
-#include "game/common/view/Dialogs.h"
-#include "game/common/view/MsgBoxCommon.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
@@ -185,9 +184,9 @@ void HandlerCommon::requestNormalBuy(int count, E_NORMAL_BUY_TYPE type, int para
         else
             dispatchEvent(HandlerCommonEvent::BUY_CANCEL_EVENT, purchase);
     };
-    MsgBoxCommon::getInstance()->ask({.message = describePurchase(*today, count),
-                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-                                     {this, onAnswer});
+    ask({.message = describePurchase(*today, count),
+         .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+        {this, onAnswer});
 }
 
 void HandlerCommon::onCommitBuyCount(const HandlerCommonEvent& purchase) {

@@ -1,8 +1,7 @@
 #include "game/common/model/HandlerTrade.h"
 
 #include "game/common/model/Currency.h"
-#include "game/common/view/Dialogs.h"
-#include "game/common/view/MsgBoxCommon.h"
+#include "game/common/model/Prompts.h"
 #include "game/lobby/model/PlayerSettings.h"
 
 namespace qf {
@@ -81,8 +80,7 @@ void HandlerTrade::verifyCashTrade(const Callback<>& onPaid, const PayOptions& o
         else
             deliver(answer.button == MsgBoxEvent::Yes ? onPaid : onRefused);
     };
-    MsgBoxCommon::getInstance()->ask(
-        {.message = options.question.empty() ? tr("Do you want to do the exchange?") : options.question,
+    ask({.message = options.question.empty() ? tr("Do you want to do the exchange?") : options.question,
          .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Toggle,
          .noText = tr("NO"),
          .toggleText = tr("bu zai tan chu ci lei ti shi, ke zai xi tong she zhi zhong kai qi")},
@@ -95,11 +93,11 @@ void HandlerTrade::offerMoreCash(const Callback<>& onRefused) {
         // TODO(quests): on Yes, show the achievement box
         // TODO(shop): on No, HandlerMall::openMallUI
     };
-    MsgBoxCommon::getInstance()->ask({.message = tr("tong guo yi xia tu jing huo de jing zuan"),
-                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close,
-                                      .yesText = tr("earn gems"),
-                                      .noText = tr("buy more")},
-                                     {this, onAnswer});
+    ask({.message = tr("tong guo yi xia tu jing huo de jing zuan"),
+         .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close,
+         .yesText = tr("earn gems"),
+         .noText = tr("buy more")},
+        {this, onAnswer});
 }
 
 void HandlerTrade::noticeWithCash(int64_t amount, std::string message, const Callback<>& onPaid,

@@ -2,7 +2,7 @@
 
 #include "base/StringBuilder.h"
 #include "game/common/model/AwaitedRequests.h"
-#include "game/loading/view/LoadingMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/login/model/HandlerLogin.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -48,7 +48,7 @@ void MsgDelayMgr::terminate() {
 void MsgDelayMgr::reset() {
     // With nothing awaited, a dialog that shows is somebody else's.
     if (!std::exchange(m_deadlines, {}).empty())
-        LoadingMgr::getInstance()->hideProgressDialog();
+        Prompts::get().hideWaiting();
 }
 
 std::string MsgDelayMgr::getWaitingMsgIds() const {
@@ -64,7 +64,7 @@ void MsgDelayMgr::onSendMessage(MsgId request) {
         return;
     const bool isLimited = awaited->timeLimitSeconds != AwaitedRequest::kNoTimeLimit;
     m_deadlines.emplace(awaited->answer, isLimited ? serverTime() + awaited->timeLimitSeconds : kNever);
-    LoadingMgr::getInstance()->showProgressDialog({.message = getWaitingMsgIds()});
+    Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
 void MsgDelayMgr::onDispatchMessage(MsgId id) {
@@ -72,9 +72,9 @@ void MsgDelayMgr::onDispatchMessage(MsgId id) {
         return;
     std::erase_if(m_deadlines,
                   [id, now = serverTime()](const auto& wait) { return wait.first == id || now >= wait.second; });
-    LoadingMgr::getInstance()->setProgressDialogMsg(getWaitingMsgIds());
+    Prompts::get().setWaitingMessage(getWaitingMsgIds());
     if (m_deadlines.empty())
-        LoadingMgr::getInstance()->hideProgressDialog();
+        Prompts::get().hideWaiting();
 }
 
 } // namespace qf

@@ -1,9 +1,7 @@
 #include "game/common/model/ServerNotices.h"
 
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/Dialogs.h"
-#include "game/common/view/MsgBoxCommon.h"
-#include "game/common/view/MsgBoxReward.h"
 #include "protocol/messages/Chat.h"
 
 namespace qf {
@@ -94,7 +92,7 @@ std::string describe(int code) {
 } // namespace
 
 void ServerNotices::show(const MsgUINotify& message) const {
-    MsgBoxReward::getInstance()->clearDoubles();
+    Prompts::get().clearDoubles();
     const DisplayMode mode{message.displayMode};
     const int code = message.noticeType;
     if (mode == DisplayMode::Hidden || (code == kFriendRequestSent && !wantsFriendRequestFeedback()))
@@ -109,11 +107,11 @@ void ServerNotices::show(const MsgUINotify& message) const {
     } else if (mode == DisplayMode::Alert || (mode == DisplayMode::AlertUnlessEmpty && !text.empty())) {
         alert(text);
     } else if (mode == DisplayMode::Question) {
-        MsgBoxCommon::getInstance()->ask({.message = text,
-                                          .title = {},
-                                          .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
-                                          .yesText = MsgBoxCommon::STR_CONFIRM,
-                                          .noText = MsgBoxCommon::STR_CANCEL});
+        ask({.message = text,
+             .title = {},
+             .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
+             .yesText = Question::STR_CONFIRM,
+             .noText = Question::STR_CANCEL});
     }
 }
 

@@ -1,8 +1,8 @@
 #include "game/common/view/MoneyButton.h"
 
 #include "game/common/model/Currency.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/Dialogs.h"
 #include "gui/controls/Picture.h"
 #include "gui/style/ColorStyle.h"
 
@@ -60,7 +60,8 @@ bool MoneyButton::checkMoneyIsEnough() const {
 }
 
 bool MoneyButton::isShort() const {
-    return (balances().getMoney ? balances().getMoney(m_money) : 0) < m_price;
+    // Not the role's getMoney, which leaves out the gamble score: no price in it could ever be paid.
+    return Currency::of(m_money).getBalance() < m_price;
 }
 
 void MoneyButton::showPrice(std::string_view icon, bool isShort, const PriceOptions& options) {

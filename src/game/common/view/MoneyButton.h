@@ -25,9 +25,9 @@ class MoneyButton : public Button {
 public:
     QF_RTTI(MoneyButton, Button);
 
-    /// What the player has. The modules that keep the balances fill these; until then the player has nothing.
+    /// The balances that no currency of the player's holds. The modules that keep them fill these; until then the
+    /// player has nothing.
     struct Balances {
-        std::function<int64_t(EShopMoney)> getMoney;
         std::function<int64_t()> getSkyGateScore; // TODO(tower): fill with the current score
     };
     static Balances& balances();

@@ -14,7 +14,7 @@ struct MsgBoxRewardEvent : Event<MsgBoxRewardEvent> {
 };
 
 /// The notice of something gained or announced. It takes its turn in the queue, and a tap dismisses it.
-/// Features call `announce` or `notice` (Dialogs.h).
+/// Features call `announce` or `notice` (game/common/model/Prompts.h).
 class MsgBoxReward : public MsgBox<MsgBoxReward, Panel> {
 public:
     QF_RTTI(MsgBoxReward, Panel);

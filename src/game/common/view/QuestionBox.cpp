@@ -10,10 +10,6 @@
 
 namespace qf {
 
-CatalogText::operator std::string() const {
-    return tr(key);
-}
-
 bool QuestionBox::postAttachedFromXml() {
     m_LblTitle = bind<RichLabel>("m_LblTitle");
     m_LblMessage = bind<RichLabel>("m_LblMessage");

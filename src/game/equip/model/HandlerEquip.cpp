@@ -1,6 +1,6 @@
 #include "game/equip/model/HandlerEquip.h"
 
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerMisc.h"

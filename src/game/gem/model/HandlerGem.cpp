@@ -3,7 +3,7 @@
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/MsgOneSendMgr.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/hero/model/HeroData.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"

@@ -2,8 +2,8 @@
 
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/SkillConfig.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ButtonReward.h"
-#include "game/common/view/Dialogs.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
 #include "game/hero/view/MsgBoxHeroView.h"

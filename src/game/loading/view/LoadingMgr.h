@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/common/model/Prompts.h"
+#include "game/loading/model/LoadingStatus.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,51 +12,10 @@ namespace qf {
 class PanelLoading;
 class PanelProgress;
 
-/// How the "please wait" dialog shows.
-struct ProgressDialog {
-    bool dimBackground = false;
-    /// Seconds until the indicator shows. Touches are blocked at once.
-    float delay = 0;
-    /// Shown outside production only. Never a URL with a query, nor a credential.
-    std::string message;
-};
-
 /// Drives the loading screen, and the "please wait" dialog of the whole game.
 class LoadingMgr {
 public:
-    /// The milestones of start-up. Each is also the percentage that is shown.
-    enum class LOADING_STATUS : int32_t {
-        Launched = 0,
-        StartAssets = 1,
-        LoadTables = 5,
-        StartHandlers = 9,
-        ListBoxes = 10,
-        BuildBoxes = 29,
-        MakeScreens = 30,
-        BuildScreens = 48,
-        EndAssets = 49,
-        StartServerList = 50,
-        EndServerList = 59,
-        StartPlatformLogin = 60,
-        EndPlatformLogin = 69,
-        StartLoginServer = 70,
-        LoginServerStateError = 75,
-        LoginServerThreadError = 76,
-        LoginServerLoggingIn = 77,
-        LoginServerConnectionFailed = 78,
-        EndLoginServer = 79,
-        StartGameServer = 80,
-        GameServerStateError = 85,
-        GameServerThreadError = 86,
-        GameServerLoggingIn = 87,
-        GameServerConnectionFailed = 88,
-        EndGameServer = 89,
-        StartRoleInfo = 90,
-        EndRoleInfo = 95,
-        StartTutorial = 96,
-        EndTutorial = 99,
-        Complete = 100,
-    };
+    using LOADING_STATUS = LoadingStatus;
 
     /// Never destroyed.
     static LoadingMgr* getInstance();
@@ -87,8 +49,6 @@ private:
     PanelLoading* m_loadingPanel = nullptr;
     std::unique_ptr<PanelProgress> m_progressPanel;
 };
-
-using LoadingStatus = LoadingMgr::LOADING_STATUS;
 
 /// Shows the "please wait" dialog for as long as it lives. Keep one in a `std::optional` across a request.
 class ProgressGuard {

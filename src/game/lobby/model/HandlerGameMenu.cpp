@@ -2,7 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "game/common/model/FunctionLockConfig.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/GuildInvitations.h"
 #include "protocol/messages/Player.h"

@@ -2,10 +2,7 @@
 
 #include "base/Log.h"
 #include "base/UrlBuilder.h"
-#include "game/common/view/Dialogs.h"
-#include "game/common/view/MsgBoxCommon.h"
-#include "game/common/view/ScreenMgr.h"
-#include "game/loading/view/LoadingMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/HostSession.h"
 #include "gui/actions/Actions.h"
@@ -20,6 +17,8 @@
 #include "protocol/messages/Player.h"
 
 #include <json/value.h>
+
+#include <utility>
 
 namespace qf {
 namespace {
@@ -81,7 +80,7 @@ void HandlerMisc::UpdateWytSession() {
 }
 
 void HandlerMisc::showFPS(bool show) {
-    ScreenMgr::getInstance()->showFrameRate(show);
+    getInstance()->hooks.showFrameRate(show);
 }
 
 void HandlerMisc::payMyCard(std::string_view productId) const {
@@ -103,13 +102,12 @@ void HandlerMisc::onMsgLoginDay(const MsgLoginDay& day) {
 }
 
 void HandlerMisc::onMsgNotEmailTool() {
-    MsgBoxCommon::getInstance()->ask({.message = tr("Email is not installed on your device!"), .title = tr("Notice")},
-                                     {});
+    ask({.message = tr("Email is not installed on your device!"), .title = tr("Notice")});
 }
 
 void HandlerMisc::onMsgShareResponse(const MsgLocPlatformShareResponse& response) {
     using enum MsgLocPlatformShareResponse::Result;
-    LoadingMgr::getInstance()->hideProgressDialog();
+    Prompts::get().hideWaiting();
     ActionMgr::getInstance()->removeActionById(m_shareWaitId);
     switch (response.result) {
     case Shared: dispatchEvent(HandlerMiscEvent::SHARE_PUBLISHED); break;

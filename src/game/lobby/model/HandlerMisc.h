@@ -44,6 +44,8 @@ public:
         /// Fills in the prepaid-card payment of a product; false for one that the store does not list.
         std::function<bool(std::string_view productId, MsgLocPayMyCard&)>
             findMyCardOrder; // TODO(shop): fill from HandlerRecharge::getRechargeInfo
+        /// Shows or hides the frame rate in a corner of the screen.
+        std::function<void(bool show)> showFrameRate = [](bool) {};
     } hooks;
 
     static HandlerMisc* getInstance();

@@ -1,7 +1,7 @@
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 
 #include "game/common/model/IApplication.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "gui/controls/Picture.h"
 #include "platform/edition/Config.h"
 #include "platform/settings/Cache.h"

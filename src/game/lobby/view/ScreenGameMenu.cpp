@@ -2,8 +2,8 @@
 
 #include "base/Translate.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
-#include "game/common/view/Dialogs.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgboxPushSetting.h"

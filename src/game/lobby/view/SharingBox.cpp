@@ -1,7 +1,7 @@
 #include "game/lobby/view/SharingBox.h"
 
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/Dialogs.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"

@@ -4,7 +4,8 @@
 #include "base/TimeUtil.h"
 #include "base/UrlBuilder.h"
 #include "game/login/model/AccountMgr.h"
-#include "game/login/view/MsgBoxServerListChooser.h"
+#include "game/login/model/HandlerPlatformLogin.h"
+#include "game/login/model/TestIdentities.h"
 #include "platform/edition/Config.h"
 #include "platform/system/ISystemUtil.h"
 
@@ -36,8 +37,8 @@ std::string firstKnown(const std::string& preferred, const std::string& other) {
 
 /// The "m_guest" of a login: the identifiers that are known, unless a tester plays as another device.
 std::string deviceList(std::vector<std::string> ids) {
-    if (MsgBoxServerListChooser::isInitialized())
-        return MsgBoxServerListChooser::getInstance()->getChosenDeviceId();
+    if (const TestIdentities* tester = HandlerPlatformLogin::getInstance()->hooks.findTestIdentities())
+        return tester->getChosen().deviceId;
     std::erase(ids, "");
     return StringUtil::joinString(ids, ",");
 }

@@ -4,10 +4,7 @@
 #include "base/TimeUtil.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/PlatformLogUtil.h"
-#include "game/common/view/Dialogs.h"
-#include "game/common/view/MsgBoxCommon.h"
-#include "game/common/view/MsgBoxRewardATL.h"
-#include "game/loading/view/LoadingMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/ClientVersion.h"
 #include "game/login/model/HostSession.h"
@@ -44,7 +41,7 @@ constexpr Refusal kRefusals[] = {
 };
 
 void showStatus(LoadingStatus status) {
-    LoadingMgr::getInstance()->setupLoadingStatus(status);
+    Prompts::get().showLoadingStatus(status);
 }
 
 /// The outcome arrives as a MsgConnectionState, also when this answers false.
@@ -163,8 +160,7 @@ void HandlerLogin::onConnectionBreak() {
         logDebug("restart game because connection break and login state is reconnect");
         return IApplication::getInstance()->restartGame({});
     }
-    MsgBoxCommon::getInstance()->ask(
-        {.message = tr("network connection break, retry ?"),
+    ask({.message = tr("network connection break, retry ?"),
          .title = tr("network problem"),
          .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
         {this, [this](const MsgBoxEvent& answer) { onBreakAnswered(answer.button == MsgBoxEvent::Yes); }});
@@ -251,8 +247,7 @@ void HandlerLogin::onLoginAccepted(const MsgGameServerLoginResp& answer) {
     HostSession::sendRoleInfo();
     dispatchEvent(HandlerLoginEvent::LOGIN_RESULT);
     if (m_loginState == LOGIN_STATE_RECONNECTED) {
-        RootTimeLine::getInstance()->addSubTimeLine(
-            MsgBoxRewardATL::createToastATL(tr("lian jie fu wu qi cheng gong.")));
+        RootTimeLine::getInstance()->addSubTimeLine(Prompts::get().toast(tr("lian jie fu wu qi cheng gong.")));
         dispatchEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, {.text = tr("reconnected to server")});
     }
     m_loginState = LOGIN_STATE_ONLINE;

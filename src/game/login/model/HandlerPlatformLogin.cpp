@@ -2,8 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Translate.h"
-#include "game/common/view/MsgBoxCommon.h"
-#include "game/loading/view/LoadingMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/login/model/PlatformLoginHandlers.h"
 #include "gui/core/UiSystem.h"
 
@@ -88,22 +87,21 @@ bool HandlerPlatformLogin::startSwitchAccount(LOGIN_PLATFORM platform, const std
     m_switchPlatform = platform;
     m_switchAccountName = accountName;
     UiSystem::getInstance()->scheduleUpdate(kSwitchSeconds, this, &HandlerPlatformLogin::onSwitchAccountTimeout, 1);
-    return LoadingMgr::getInstance()->showProgressDialog({.dimBackground = true});
+    return Prompts::get().showWaiting({.dimBackground = true});
 }
 
 void HandlerPlatformLogin::endSwitchAccount() {
     if (!std::exchange(m_isSwitching, false))
         return;
     UiSystem::getInstance()->unscheduleUpdate(this, &HandlerPlatformLogin::onSwitchAccountTimeout);
-    LoadingMgr::getInstance()->hideProgressDialog();
+    Prompts::get().hideWaiting();
 }
 
 void HandlerPlatformLogin::onSwitchAccountTimeout() {
     endSwitchAccount();
     for (const auto& handler : m_handlers)
         handler->unloadHttp();
-    MsgBoxCommon::getInstance()->ask(
-        {.message = tr("SWITCH_ACCOUNT_RETRY"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+    ask({.message = tr("SWITCH_ACCOUNT_RETRY"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
         {this, [this](const MsgBoxEvent& answer) { retrySwitchAccount(answer.button == MsgBoxEvent::Yes); }});
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "game/login/model/AccountChoice.h"
 #include "game/login/model/IPlatformLoginHandler.h"
 
+#include <functional>
 #include <memory>
 
 namespace qf {
 
 class GooglePlatformLoginHandler;
+class TestIdentities;
 
 /// Turns the player on this device into a signed-in account of the account service.
 ///
@@ -16,6 +19,14 @@ public:
     QF_RTTI(HandlerPlatformLogin, IMsgHandler);
 
     using Receiver = Callback<const HandlerPlatformLoginEvent&>;
+
+    /// What the login's boxes supply.
+    struct Hooks {
+        /// Shows the account chooser.
+        std::function<void(AccountChoiceRequest)> chooseAccount = [](const AccountChoiceRequest&) {};
+        /// The identities that the tester's server chooser offers, in a test environment; null elsewhere.
+        std::function<TestIdentities*()> findTestIdentities = []() -> TestIdentities* { return nullptr; };
+    } hooks;
 
     static HandlerPlatformLogin* getInstance();
 

@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "base/TimeUtil.h"
 #include "base/UrlBuilder.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/AccountRequests.h"
 #include "game/login/model/HostSession.h"
 #include "loader/HttpLoaderMgr.h"
@@ -77,7 +77,7 @@ void IPlatformLoginHandler::send(const std::string& url, const HttpHandler& onAn
     if (!HttpLoaderMgr::getInstance()->loadHttp(url, onAnswer))
         return fail(AccountResult::TransferFailed);
     m_pendingRequest = {url, onAnswer};
-    LoadingMgr::getInstance()->showProgressDialog({.dimBackground = true, .message = redactUrl(url)});
+    Prompts::get().showWaiting({.dimBackground = true, .message = redactUrl(url)});
 }
 
 void IPlatformLoginHandler::fail(AccountResult result, int32_t errCode, std::string errStr) {
@@ -92,7 +92,7 @@ std::optional<AccountAnswer> IPlatformLoginHandler::parseJson(const HttpLoaderEv
     // The answer may have been queued already when its request was given up.
     if (!std::exchange(m_pendingRequest, std::nullopt))
         return std::nullopt;
-    LoadingMgr::getInstance()->hideProgressDialog();
+    Prompts::get().hideWaiting();
 
     const AccountAnswer answer = AccountAnswer::of(transfer);
     if (answer.isSuccess())

@@ -1,9 +1,9 @@
 #include "game/login/model/PlatformBindHandlers.h"
 
 #include "base/Log.h"
-#include "game/loading/view/LoadingMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/login/model/AccountRequests.h"
-#include "game/login/view/MsgBoxAccountChooseing.h"
+#include "game/login/model/HandlerPlatformLogin.h"
 #include "loader/HttpLoaderMgr.h"
 #include "platform/system/ISystemUtil.h"
 
@@ -20,7 +20,7 @@ bool GooglePlatformBindHandler::startBind() {
 }
 
 void GooglePlatformBindHandler::onAuthRes() {
-    MsgBoxAccountChooseing::ask({
+    HandlerPlatformLogin::getInstance()->hooks.chooseAccount({
         .bindingMode = true,
         .onPicked = {this, &GooglePlatformBindHandler::onAccountBtnClicked},
         .onDismissed = {this, [this] { report(AccountResult::Cancelled); }},
@@ -36,13 +36,13 @@ void GooglePlatformBindHandler::onPlatformLoginResult(const GoogleSignIn::Outcom
         report(outcome.result, 0, outcome.message);
     else if (HttpLoaderMgr::getInstance()->loadHttp(AccountRequests::googleBind(outcome.token),
                                                     {this, &GooglePlatformBindHandler::onGoogleBindResult}))
-        LoadingMgr::getInstance()->showProgressDialog();
+        Prompts::get().showWaiting({});
     else
         report(AccountResult::TransferFailed);
 }
 
 void GooglePlatformBindHandler::onGoogleBindResult(const HttpLoaderEvent& transfer) {
-    LoadingMgr::getInstance()->hideProgressDialog();
+    Prompts::get().hideWaiting();
     const AccountAnswer answer = AccountAnswer::of(transfer);
     if (answer.result != AccountResult::Failed)
         return report(answer.result);

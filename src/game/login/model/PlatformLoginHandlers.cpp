@@ -4,8 +4,7 @@
 #include "base/StringBuilder.h"
 #include "game/login/model/AccountRequests.h"
 #include "game/login/model/HandlerPlatformLogin.h"
-#include "game/login/view/MsgBoxAccountChooseing.h"
-#include "game/login/view/MsgBoxServerListChooser.h"
+#include "game/login/model/TestIdentities.h"
 #include "platform/edition/Config.h"
 #include "platform/settings/Cache.h"
 #include "platform/system/ISystemUtil.h"
@@ -33,10 +32,8 @@ void GuestPlatformLoginHandler::onLoginAccepted(const AccountAnswer& answer, Acc
     account.binded = answer.hasBind == "1";
     Cache::setBool(guestSessionKey(), true);
     Cache::flush();
-    if (MsgBoxServerListChooser::isInitialized()) {
-        MsgBoxServerListChooser& chooser = *MsgBoxServerListChooser::getInstance();
-        chooser.updateUlvoId(chooser.getChosenDeviceId(), account.ulvoId);
-    }
+    if (TestIdentities* tester = HandlerPlatformLogin::getInstance()->hooks.findTestIdentities())
+        tester->updateUlvoId(tester->getChosen().deviceId, account.ulvoId);
 }
 
 bool GooglePlatformLoginHandler::reset() {
@@ -51,7 +48,7 @@ bool GooglePlatformLoginHandler::startLogin(uint32_t flags) {
 }
 
 void GooglePlatformLoginHandler::onAuthRes() {
-    MsgBoxAccountChooseing::ask({
+    HandlerPlatformLogin::getInstance()->hooks.chooseAccount({
         .showGuest = currentAccount().eLoginPlatform != LOGIN_PLATFORM_GUEST,
         .currentAccountName = currentAccount().accountName,
         .onPicked = {this, &GooglePlatformLoginHandler::onAccountBtnClicked},

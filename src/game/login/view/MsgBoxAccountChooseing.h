@@ -1,20 +1,13 @@
 #pragma once
 
 #include "game/common/view/MsgBox.h"
-#include "game/login/model/AccountMgr.h"
+#include "game/login/model/AccountChoice.h"
 #include "gui/layout/RowList.h"
 #include "timeline/TimeLine.h"
 
 namespace qf {
 
 class RichLabel;
-
-struct PanelAccountItemEvent : Event<PanelAccountItemEvent> {
-    QF_EVENT(ITEM_CLICKED);
-
-    LOGIN_PLATFORM platform = LOGIN_PLATFORM_LAST_USED;
-    std::string account;
-};
 
 /// One line of the account chooser.
 class PanelAccountItem final : public Panel {
@@ -35,15 +28,7 @@ public:
     QF_RTTI(MsgBoxAccountChooseing, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/msgbox_account_choosing.ui";
 
-    /// Exactly one of the two callbacks is called.
-    struct Request {
-        bool bindingMode = false;
-        bool showGuest = false;
-        /// It is not listed.
-        std::string currentAccountName;
-        Callback<const PanelAccountItemEvent&> onPicked;
-        Callback<> onDismissed;
-    };
+    using Request = AccountChoiceRequest;
 
     /// `setupUi`, then `showModal`.
     static void ask(Request request);

@@ -47,6 +47,7 @@ public:
     bool postAttachedFromXml() override;
     const std::string& getChosenDeviceId() const { return m_identities.getChosen().deviceId; }
     bool updateUlvoId(std::string_view deviceId, int64_t ulvoId) { return m_identities.updateUlvoId(deviceId, ulvoId); }
+    TestIdentities& getIdentities() { return m_identities; }
 
 private:
     /// Only the choice of a server closes the box.

@@ -5,10 +5,9 @@
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/GameResMgr.h"
 #include "game/common/model/HandlerCommon.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/lobby/model/HandlerMisc.h"
-#include "game/map/view/ExtraAwardNotices.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
@@ -81,7 +80,7 @@ bool HandlerMap::initialize() {
     subscribe(&HandlerMap::onMsgMapInfo);
     subscribe(&HandlerMap::onMsgMapAreaInfo);
     subscribe(&HandlerMap::onMsgAreaFightResult);
-    subscribe([](const MsgMapExtraAwards& awards) { announceExtraAwards(awards); });
+    subscribe([this](const MsgMapExtraAwards& awards) { hooks.announceExtraAwards(awards); });
     subscribe(&HandlerMap::onMsgFightlogInfos);
     subscribe<MsgMapBonusUpdate>(&HandlerMap::onMsgMapBonusUpdate);
     subscribe(&HandlerMap::onMsgSearchMapAreaRes);

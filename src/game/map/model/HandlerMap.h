@@ -4,8 +4,11 @@
 #include "game/map/model/CampaignMaps.h"
 #include "net/IMsgHandler.h"
 
+#include <functional>
+
 namespace qf {
 
+struct ExtraAwards;
 struct HandlerCommonEvent;
 struct MsgMapShopBuyResult;
 struct MsgMapShopInfo;
@@ -36,6 +39,11 @@ struct HandlerMapEvent : Event<HandlerMapEvent> {
 class HandlerMap final : public IMsgHandler, public CampaignMaps {
 public:
     QF_RTTI(HandlerMap, IMsgHandler);
+
+    struct Hooks {
+        /// Tells the player of what a fight or an explore won besides its result.
+        std::function<void(const ExtraAwards&)> announceExtraAwards = [](const ExtraAwards&) {};
+    } hooks;
 
     static HandlerMap* getInstance();
 

@@ -2,9 +2,9 @@
 
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/view/ButtonReward.h"
-#include "game/common/view/Dialogs.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/PanelRecommend.h"
 #include "game/map/view/PanelWorld.h"

@@ -203,7 +203,7 @@ void MsgBoxMission::onBtnFightClicked() {
     MsgBoxCommon::getInstance()->ask(
         {.message = tr("ni you geng hao de ka pai wei pei zhi dao ka zu zhong,shi fei ji xu zhan dou?"),
          .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
-         .yesText = QuestionBox::STR_CONFIRM,
+         .yesText = Question::STR_CONFIRM,
          .noText = tr("Edit card")},
         {this, &MsgBoxMission::onConfirmContinueFight});
     TutorialMgr::getInstance()->triggerTutorial("card_edit_#0_#1", m_stage.map, m_stage.area);

@@ -1,8 +1,8 @@
 #include "game/map/view/ScreenMap.h"
 
 #include "game/common/model/PlatformLogUtil.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
-#include "game/common/view/Dialogs.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/MsgBoxAreaHide.h"

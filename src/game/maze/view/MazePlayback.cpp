@@ -5,7 +5,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerCommon.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/maze/model/HandlerMaze.h"

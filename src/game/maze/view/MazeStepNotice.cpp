@@ -1,7 +1,7 @@
 #include "game/maze/view/MazeStepNotice.h"
 
 #include "game/cards/view/MsgBoxCardReward.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxReward.h"
 #include "game/maze/model/HandlerMaze.h"
 

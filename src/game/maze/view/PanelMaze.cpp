@@ -1,7 +1,7 @@
 #include "game/maze/view/PanelMaze.h"
 
+#include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
-#include "game/common/view/Dialogs.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/PanelMazeDice.h"

@@ -2,9 +2,7 @@
 
 #include "game/role/model/HandlerRole.h"
 
-#include "game/common/model/Currency.h"
 #include "game/common/model/FunctionLockConfig.h"
-#include "game/common/view/MoneyButton.h"
 
 #include <utility>
 
@@ -34,8 +32,6 @@ bool HandlerRole::initialize() {
     FunctionLockConfig::getInstance()->hooks.getPlayer = [this] {
         return isInitialized() ? std::optional(FunctionLockConfig::Player{getLevel(), isVip()}) : std::nullopt;
     };
-    // Not getMoney, which leaves out the gamble score: no price in it could ever be paid.
-    MoneyButton::balances().getMoney = [](EShopMoney money) { return Currency::of(money).getBalance(); };
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "game/cards/model/HandlerCardsInfo.h"
-#include "game/common/view/Dialogs.h"
+#include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Gems.h"

@@ -1,8 +1,7 @@
 // The messages about the player's profile.
 
 #include "base/Log.h"
-#include "game/common/view/Dialogs.h"
-#include "game/common/view/MsgBoxReward.h"
+#include "game/common/model/Prompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -147,7 +146,7 @@ void HandlerRole::onMsgTermsOfServiceRes(const MsgServiceNotifyVersionInfo& mess
 }
 
 void HandlerRole::onMsgNormalBuyReturn(const MsgNormalBuyRes& answer) {
-    MsgBoxReward::getInstance()->clearDoubles();
+    Prompts::get().clearDoubles();
     if (answer.result != BuyResult::Ok)
         noticeResult(kBuyRefusals, answer.result);
     else if (E_NORMAL_BUY_TYPE{answer.type} == E_NORMAL_BUY_TYPE::Energy)

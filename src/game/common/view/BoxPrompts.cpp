@@ -1,0 +1,70 @@
+#include "game/common/view/BoxPrompts.h"
+
+#include "game/common/view/MsgBoxCommon.h"
+#include "game/common/view/MsgBoxReward.h"
+#include "game/common/view/MsgBoxRewardATL.h"
+#include "game/loading/view/LoadingMgr.h"
+
+namespace qf {
+
+BoxPrompts* BoxPrompts::getInstance() {
+    static auto* const instance = new BoxPrompts;
+    return instance;
+}
+
+void BoxPrompts::announce(RewardNotice reward, const RewardShowOptions& options) {
+    MsgBoxReward* box = MsgBoxReward::getInstance();
+    box->setupUi(std::move(reward));
+    box->show(options);
+}
+
+void BoxPrompts::clearDoubles() {
+    MsgBoxReward::getInstance()->clearDoubles();
+}
+
+void BoxPrompts::ask(const Question& question, const Callback<const MsgBoxEvent&>& onAnswer) {
+    MsgBoxCommon::getInstance()->ask(question, onAnswer);
+}
+
+void BoxPrompts::confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) {
+    const auto orUsual = [](const std::string& given, CatalogText usual) {
+        return given.empty() ? std::string(usual) : given;
+    };
+    const auto onAnswer = [onYes, onNo = options.onNo](const MsgBoxEvent& answer) {
+        (answer.button == MsgBoxEvent::Yes ? onYes : onNo)();
+    };
+    MsgBoxCommon* box = MsgBoxCommon::getInstance();
+    box->ask({.message = std::move(text),
+              .title = orUsual(options.title, Question::STR_TITLE),
+              .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
+              .yesText = orUsual(options.yesText, Question::STR_YES),
+              .noText = orUsual(options.noText, Question::STR_NO)},
+             {box, onAnswer});
+}
+
+void BoxPrompts::alert(std::string text, const Callback<>& onClosed) {
+    MsgBoxCommon* box = MsgBoxCommon::getInstance();
+    box->ask({.message = std::move(text)}, {box, [onClosed] { onClosed(); }});
+}
+
+std::unique_ptr<TimeLine> BoxPrompts::toast(std::string text) {
+    return MsgBoxRewardATL::createToastATL(std::move(text));
+}
+
+bool BoxPrompts::showWaiting(const ProgressDialog& options) {
+    return LoadingMgr::getInstance()->showProgressDialog(options);
+}
+
+bool BoxPrompts::hideWaiting() {
+    return LoadingMgr::getInstance()->hideProgressDialog();
+}
+
+void BoxPrompts::setWaitingMessage(std::string_view message) {
+    LoadingMgr::getInstance()->setProgressDialogMsg(message);
+}
+
+void BoxPrompts::showLoadingStatus(LoadingStatus status) {
+    LoadingMgr::getInstance()->setupLoadingStatus(status);
+}
+
+} // namespace qf
