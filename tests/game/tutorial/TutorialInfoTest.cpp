@@ -1,12 +1,13 @@
 #include "game/tutorial/model/TutorialInfo.h"
 
 #include "game/tutorial/model/TutorialElementAction.h"
-#include "game/tutorial/model/TutorialElementConversation.h"
 #include "game/tutorial/model/TutorialElementCtrl.h"
 #include "game/tutorial/model/TutorialElementGameState.h"
-#include "game/tutorial/model/TutorialElementMask.h"
 #include "game/tutorial/model/TutorialElementParserMgr.h"
 #include "game/tutorial/model/TutorialElementSprite.h"
+#include "game/tutorial/view/TutorialElementConversation.h"
+#include "game/tutorial/view/TutorialElementMask.h"
+#include "game/tutorial/view/TutorialMgr.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
@@ -27,17 +28,22 @@ std::vector<std::string> attributesOf(const TiXmlElement& xml) {
     return attributes;
 }
 
+/// With the steps of the views, as the tutorial manager adds them.
+TutorialElementParserMgr& parsers() {
+    TutorialMgr::addStepParsers();
+    return *TutorialElementParserMgr::getInstance();
+}
+
 std::unique_ptr<ITutorialElement> parse(const char* xml) {
     TiXmlDocument document;
     document.Parse(xml);
     const TiXmlElement* element = document.RootElement();
-    const ITutorialElementParser* parser = TutorialElementParserMgr::getInstance()->findParser(element->Value());
+    const ITutorialElementParser* parser = parsers().findParser(element->Value());
     return parser ? parser->fromXml(*element) : nullptr;
 }
 
 std::vector<std::string> writeBack(const ITutorialElement& element) {
-    const ITutorialElementParser* parser =
-        TutorialElementParserMgr::getInstance()->findParser(element.getRtti()->getClsName());
+    const ITutorialElementParser* parser = parsers().findParser(element.getRtti()->getClsName());
     return attributesOf(*parser->toXml(element));
 }
 
@@ -52,6 +58,7 @@ TEST(TutorialInfo, LoadsTheStepsItKnowsInOrder) {
         <TutorialElementGameState game_state="5" param="1500"/>
         <TutorialElementCtrl control_path="m_Btn"/>
     </Script>)"}};
+    parsers();
     TutorialInfo script;
     ASSERT_TRUE(script.loadFromFile("tutorial/a.tur"));
     EXPECT_EQ(script.getName(), "a");
@@ -148,12 +155,12 @@ public:
 };
 
 TEST(TutorialElementParserMgr, KeepsTheFirstParserOfAName) {
-    TutorialElementParserMgr& parsers = *TutorialElementParserMgr::getInstance();
-    const ITutorialElementParser* mask = parsers.findParser("TutorialElementMask");
+    TutorialElementParserMgr& known = parsers();
+    const ITutorialElementParser* mask = known.findParser("TutorialElementMask");
     ASSERT_TRUE(mask);
-    EXPECT_FALSE(parsers.addParser(std::make_unique<NamedParser>("TutorialElementMask")));
-    EXPECT_EQ(parsers.findParser("TutorialElementMask"), mask);
-    EXPECT_EQ(parsers.findParser("Tutorial"), nullptr);
+    EXPECT_FALSE(known.addParser(std::make_unique<NamedParser>("TutorialElementMask")));
+    EXPECT_EQ(known.findParser("TutorialElementMask"), mask);
+    EXPECT_EQ(known.findParser("Tutorial"), nullptr);
 }
 
 } // namespace

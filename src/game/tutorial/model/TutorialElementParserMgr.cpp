@@ -10,8 +10,6 @@ TutorialElementParserMgr* TutorialElementParserMgr::getInstance() {
 }
 
 TutorialElementParserMgr::TutorialElementParserMgr() {
-    addParser(std::make_unique<TutorialElementConversationParser>());
-    addParser(std::make_unique<TutorialElementMaskParser>());
     addParser(std::make_unique<TutorialElementSpriteParser>());
     addParser(std::make_unique<TutorialElementActionParser>());
     addParser(std::make_unique<TutorialElementGameStateParser>());

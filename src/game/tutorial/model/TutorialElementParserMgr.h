@@ -10,7 +10,7 @@ namespace qf {
 /// The parsers of the script elements, by tag.
 class TutorialElementParserMgr final {
 public:
-    /// Built on first use, with a parser for each of the six kinds.
+    /// Built on first use, with a parser for each kind that shows no window. The tutorial manager adds the others.
     static TutorialElementParserMgr* getInstance();
 
     /// A name that is taken keeps its first parser.

@@ -2,11 +2,10 @@
 
 #include "base/Translate.h"
 #include "game/tutorial/model/TutorialElementAction.h"
-#include "game/tutorial/model/TutorialElementConversation.h"
 #include "game/tutorial/model/TutorialElementCtrl.h"
 #include "game/tutorial/model/TutorialElementGameState.h"
-#include "game/tutorial/model/TutorialElementMask.h"
 #include "game/tutorial/model/TutorialElementSprite.h"
+#include "game/tutorial/model/TutorialElements.h"
 
 #include <tinyxml.h>
 
@@ -71,6 +70,12 @@ const Element& as(const ITutorialElement& element) {
     return static_cast<const Element&>(element);
 }
 
+/// The data of a step that the views make, whose class is not known here.
+template <class Data>
+const Data& dataOf(const ITutorialElement& element) {
+    return dynamic_cast<const Data&>(element);
+}
+
 std::unique_ptr<TiXmlElement> makeXml(const ITutorialElementParser& parser) {
     return std::make_unique<TiXmlElement>(parser.getName().c_str());
 }
@@ -79,30 +84,30 @@ std::unique_ptr<TiXmlElement> makeXml(const ITutorialElementParser& parser) {
 
 // Conversation
 
-TutorialElementConversationParser::TutorialElementConversationParser()
-    : ITutorialElementParser(TutorialElementConversation::RTTI.getClsName()) {}
+TutorialElementConversationParser::TutorialElementConversationParser(Maker make)
+    : ITutorialElementParser(std::string(kName)), m_make(std::move(make)) {}
 
 std::unique_ptr<ITutorialElement> TutorialElementConversationParser::fromXml(const TiXmlElement& xml) const {
-    auto element = std::make_unique<TutorialElementConversation>();
-    readInt(xml, "type", element->type);
-    readInt(xml, "left", element->left);
-    readInt(xml, "right", element->right);
+    TutorialConversationData data;
+    readInt(xml, "type", data.type);
+    readInt(xml, "left", data.left);
+    readInt(xml, "right", data.right);
     if (const char* key = xml.Attribute("conv"))
-        element->text = tr(key);
-    readText(xml, "control_path", element->controlPath);
-    readBool(xml, "use_abs_pos", element->useAbsPos);
-    readBool(xml, "skip_anim", element->skipAnim);
-    readVector(xml, "x", "y", "z", element->position);
-    readVector(xml, "w", "h", nullptr, element->size);
-    readInt(xml, "arrow_rotation", element->arrowRotation);
-    readBool(xml, "click_anywhere_to_continue", element->clickAnywhereToContinue);
-    readInt(xml, "dialog_type", element->dialogType);
-    return element;
+        data.text = tr(key);
+    readText(xml, "control_path", data.controlPath);
+    readBool(xml, "use_abs_pos", data.useAbsPos);
+    readBool(xml, "skip_anim", data.skipAnim);
+    readVector(xml, "x", "y", "z", data.position);
+    readVector(xml, "w", "h", nullptr, data.size);
+    readInt(xml, "arrow_rotation", data.arrowRotation);
+    readBool(xml, "click_anywhere_to_continue", data.clickAnywhereToContinue);
+    readInt(xml, "dialog_type", data.dialogType);
+    return m_make(data);
 }
 
 std::unique_ptr<TiXmlElement> TutorialElementConversationParser::toXml(const ITutorialElement& element) const {
     using Type = TutorialConversationData::CONVERSATION_TYPE;
-    const auto& conversation = as<TutorialElementConversation>(element);
+    const auto& conversation = dataOf<TutorialConversationData>(element);
     auto xml = makeXml(*this);
     writeInt(*xml, "type", asInt(conversation.type));
     if (conversation.type == Type::Left || conversation.type == Type::Both)
@@ -129,23 +134,23 @@ std::unique_ptr<TiXmlElement> TutorialElementConversationParser::toXml(const ITu
 
 // Mask
 
-TutorialElementMaskParser::TutorialElementMaskParser()
-    : ITutorialElementParser(TutorialElementMask::RTTI.getClsName()) {}
+TutorialElementMaskParser::TutorialElementMaskParser(Maker make)
+    : ITutorialElementParser(std::string(kName)), m_make(std::move(make)) {}
 
 std::unique_ptr<ITutorialElement> TutorialElementMaskParser::fromXml(const TiXmlElement& xml) const {
-    auto element = std::make_unique<TutorialElementMask>();
-    readInt(xml, "type", element->type);
-    readText(xml, "control_path", element->controlPath);
-    readInt(xml, "arrow_type", element->arrowType);
-    readBool(xml, "use_abs_pos", element->useAbsPos);
-    readVector(xml, "x", "y", "z", element->position);
-    readVector(xml, "w", "h", nullptr, element->size);
-    readVector(xml, "offset_x", "offset_y", nullptr, element->offset);
-    return element;
+    TutorialMaskData data;
+    readInt(xml, "type", data.type);
+    readText(xml, "control_path", data.controlPath);
+    readInt(xml, "arrow_type", data.arrowType);
+    readBool(xml, "use_abs_pos", data.useAbsPos);
+    readVector(xml, "x", "y", "z", data.position);
+    readVector(xml, "w", "h", nullptr, data.size);
+    readVector(xml, "offset_x", "offset_y", nullptr, data.offset);
+    return m_make(data);
 }
 
 std::unique_ptr<TiXmlElement> TutorialElementMaskParser::toXml(const ITutorialElement& element) const {
-    const auto& mask = as<TutorialElementMask>(element);
+    const auto& mask = dataOf<TutorialMaskData>(element);
     auto xml = makeXml(*this);
     writeInt(*xml, "type", asInt(mask.type));
     if (!mask.controlPath.empty())

@@ -8,12 +8,14 @@
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tutorial/model/HandlerTutorial.h"
-#include "game/tutorial/model/TutorialElementConversation.h"
-#include "game/tutorial/model/TutorialElementMask.h"
+#include "game/tutorial/model/TutorialElementParserMgr.h"
+#include "game/tutorial/model/TutorialElementParsers.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/tutorial/view/TutorialCombatTriggers.h"
+#include "game/tutorial/view/TutorialElementConversation.h"
+#include "game/tutorial/view/TutorialElementMask.h"
 #include "gui/core/SystemEvent.h"
 #include "gui/core/UiSystem.h"
 #include "platform/settings/Cache.h"
@@ -59,7 +61,16 @@ TutorialMgr::~TutorialMgr() = default;
 
 // The list
 
+void TutorialMgr::addStepParsers() {
+    TutorialElementParserMgr& parsers = *TutorialElementParserMgr::getInstance();
+    parsers.addParser(std::make_unique<TutorialElementConversationParser>(
+        [](const TutorialConversationData& data) { return std::make_unique<TutorialElementConversation>(data); }));
+    parsers.addParser(std::make_unique<TutorialElementMaskParser>(
+        [](const TutorialMaskData& data) { return std::make_unique<TutorialElementMask>(data); }));
+}
+
 bool TutorialMgr::initialize() {
+    addStepParsers();
     if (!readList())
         return false;
     HandlerTutorial& progress = *HandlerTutorial::getInstance();

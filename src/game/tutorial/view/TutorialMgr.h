@@ -47,7 +47,10 @@ public:
     /// Never destroyed.
     static TutorialMgr* getInstance();
 
-    /// Reads the list. False, with no tutorials, when it cannot be read.
+    /// Teaches the script reader the steps that show windows: the dialog and the mask. Adding them again does nothing.
+    static void addStepParsers();
+
+    /// Reads the list, after adding the step parsers. False, with no tutorials, when it cannot be read.
     bool initialize();
     void terminate();
     /// For a restart: nothing plays, and nothing is complete until the server says so again.

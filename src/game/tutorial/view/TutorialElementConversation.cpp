@@ -1,4 +1,4 @@
-#include "game/tutorial/model/TutorialElementConversation.h"
+#include "game/tutorial/view/TutorialElementConversation.h"
 
 #include "game/tutorial/view/PanelTutorial.h"
 

@@ -13,6 +13,7 @@ public:
     QF_RTTI(TutorialElementConversation, ITutorialElement);
 
     TutorialElementConversation() = default;
+    explicit TutorialElementConversation(const TutorialConversationData& data) : TutorialConversationData(data) {}
     TutorialElementConversation(const TutorialElementConversation&) = default;
 
     std::unique_ptr<ITutorialElement> clone() const override;

@@ -1,4 +1,4 @@
-#include "game/tutorial/model/TutorialElementMask.h"
+#include "game/tutorial/view/TutorialElementMask.h"
 
 #include "base/Log.h"
 #include "game/tutorial/model/TutorialWindowPath.h"
@@ -38,6 +38,9 @@ const HandPlacement* findHand(TutorialMaskData::ARROW_TYPE arrow) {
 } // namespace
 
 TutorialElementMask::TutorialElementMask() : m_actionId(ActionMgr::genId()) {}
+
+TutorialElementMask::TutorialElementMask(const TutorialMaskData& data)
+    : TutorialMaskData(data), m_actionId(ActionMgr::genId()) {}
 
 TutorialElementMask::TutorialElementMask(const TutorialElementMask& other)
     : ITutorialElement(other), TutorialMaskData(other), m_actionId(other.m_actionId) {}

@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view kHandPiece = "guide_hand";
 
     TutorialElementMask();
+    explicit TutorialElementMask(const TutorialMaskData& data);
     /// The copy has the same action id, and no hand.
     TutorialElementMask(const TutorialElementMask& other);
     ~TutorialElementMask() override;
