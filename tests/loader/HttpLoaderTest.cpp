@@ -157,7 +157,7 @@ TEST_F(HttpLoaderTest, EveryAnswerOfTheHostArrives) {
         answer->body = "body";
         IMsgMgr::getInstance()->addDispatchMessage(std::move(answer));
     }
-    runFrames();
+    runFramesUntil([&] { return heard.size() == 3; });
     EXPECT_EQ(frames.size(), 3);
     ASSERT_EQ(heard.size(), 3);
     EXPECT_EQ(std::tie(heard[0].body, heard[0].received, heard[0].total), std::tuple("body", 1, 1));

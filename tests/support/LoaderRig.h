@@ -9,11 +9,18 @@
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TempFolder.h"
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace qf {
 
 /// The loaders, running against a sandbox and writing to a folder of their own.
 class LoaderRig : public RecordingHost {
 public:
+    static constexpr std::chrono::milliseconds kFramePatience{10'000};
+    static constexpr std::chrono::milliseconds kFramePause{1};
+
     LoaderRig() {
         std::string error;
         Config::getInstance()->clear();
@@ -44,6 +51,16 @@ public:
     void runFrames(int count = 12) {
         while (count-- > 0)
             runFrame();
+    }
+
+    /// Frames until `done` holds, for work that a loader's own thread finishes out of the sandbox's sight (the host's
+    /// answers); the test's own checks then tell what did not arrive in time.
+    void runFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kFramePatience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            runFrame();
+            std::this_thread::sleep_for(kFramePause);
+        }
     }
 
     /// The paths that were asked for, in order.
