@@ -21,6 +21,17 @@ class SameDraws final : public testing::EmptyTestEventListener {
 
 } // namespace
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+/// The web library that the sandbox serves with is a shared library built without ThreadSanitizer: the sanitizer sees
+/// the memory its workers hand each other but not the atomics they hand it over with, and reports a race that is none.
+/// Only the sandbox's web server runs on the library's threads, so no race in the game itself can be hidden by this.
+extern "C" const char* __tsan_default_suppressions() { // NOLINT(readability-identifier-naming): the sanitizer's name
+    return "race:libcpp-httplib.so\n";
+}
+#endif
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SameDraws);
