@@ -1,5 +1,6 @@
 #include "tests/journeys/gallery/Gallery.h"
 
+#include "base/StringBuilder.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
@@ -14,8 +15,16 @@ namespace {
 
 /// Long enough for a window's entrance to be over.
 constexpr float kSettleSeconds = 1;
-/// The entries are dealt out to this many tests, which CTest runs side by side.
+/// The entries are dealt out to this many tests a shape, which CTest runs side by side.
 constexpr int kShards = 4;
+
+/// Phones and tablets come in both shapes, and every layout must fit each. A shape's pictures go to its own folder.
+struct Shape {
+    const char* name;
+    PixelSize size;
+};
+constexpr Shape kWide{"16x9", {1138, 640}};
+constexpr Shape kTablet{"4x3", {1024, 768}};
 
 void addScreens(Gallery& gallery) {
     const ScreenMgr& screens = *ScreenMgr::getInstance();
@@ -41,7 +50,7 @@ void addBoxes(Gallery& gallery) {
     }
 }
 
-class GalleryTest : public JourneyTest, public testing::WithParamInterface<int> {
+class GalleryTest : public JourneyTest, public testing::WithParamInterface<std::tuple<Shape, int>> {
 protected:
     void closeEverything(ScreenId home) {
         HandlerCombat::getInstance()->cancelCombat();
@@ -54,7 +63,9 @@ protected:
 
 /// QUILLFEN_GALLERY='ScreenDeck*' picks entries by name; each shard shows every kShards-th of them.
 TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
+    const auto [shape, shard] = GetParam();
     needsPixels = true;
+    deviceSize = shape.size;
     ASSERT_TRUE(launch());
     const ScreenId home = ScreenMgr::getInstance()->getCurScreenId();
 
@@ -67,12 +78,12 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
     int shown = 0;
     int index = 0;
     for (const auto& [name, open] : gallery.getEntries()) {
-        if (index++ % kShards != GetParam() || (pattern && fnmatch(pattern, name.c_str(), 0) != 0))
+        if (index++ % kShards != shard || (pattern && fnmatch(pattern, name.c_str(), 0) != 0))
             continue;
         SCOPED_TRACE(name);
         open(*this);
         wait(kSettleSeconds);
-        driver().shot(QF_GALLERY_DIR "/" + name + ".png");
+        driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));
         closeEverything(home);
         ++shown;
     }
@@ -80,7 +91,12 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         EXPECT_GT(shown, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, GalleryTest, testing::Range(0, kShards));
+std::string nameOf(const testing::TestParamInfo<GalleryTest::ParamType>& info) {
+    return formatText("At#0_#1", std::get<Shape>(info.param).name, std::get<int>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, GalleryTest,
+                         testing::Combine(testing::Values(kWide, kTablet), testing::Range(0, kShards)), nameOf);
 
 } // namespace
 
