@@ -56,6 +56,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options) {
         logError("cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
+    window->m_offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), kOffscreenDriver) == 0;
     return window->createContext() ? std::move(window) : nullptr;
 }
 
@@ -72,9 +73,12 @@ PixelSize GlWindow::size() const {
 }
 
 void GlWindow::present() {
-    // Off screen the surface is a pixel buffer, whose swap does nothing: unflushed, the driver would keep the
-    // commands of every frame drawn since the last texture upload, and memory with them.
-    gl.Flush();
+    // A swap to a display waits for it, so the driver never runs more than a frame or two ahead of its drawing. Off
+    // screen the surface is a pixel buffer whose swap does nothing: the driver would queue frame after frame for its
+    // drawing threads, each holding its commands and their memory, the more the busier the machine. So off screen
+    // each frame is drawn before the next begins.
+    if (m_offscreen)
+        gl.Finish();
     SDL_GL_SwapWindow(m_window);
 }
 

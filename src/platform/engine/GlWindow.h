@@ -42,6 +42,8 @@ private:
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    /// Drawn into a pixel buffer that no display shows.
+    bool m_offscreen = false;
 };
 
 } // namespace qf

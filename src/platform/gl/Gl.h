@@ -9,7 +9,7 @@
     X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) \
     X(CullFace) X(DeleteBuffers) X(DeleteProgram) X(DeleteShader) \
     X(DeleteTextures) X(DepthFunc) X(Disable) X(DisableVertexAttribArray) \
-    X(DrawElements) X(Enable) X(EnableVertexAttribArray) X(Flush) \
+    X(DrawElements) X(Enable) X(EnableVertexAttribArray) X(Finish) \
     X(GenBuffers) X(GenTextures) X(GetIntegerv) X(GetProgramInfoLog) \
     X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv) X(GetUniformLocation) \
     X(LinkProgram) X(PixelStorei) X(ReadPixels) X(Scissor) \
