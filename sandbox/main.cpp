@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 
 #include <CLI/CLI.hpp>
 #include <spawn.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -64,9 +66,11 @@ int waitFor(pid_t client, const sigset_t& signals) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
 }
 
-int serve(const qf::Sandbox::Options& options, std::optional<uint32_t> chaos, std::vector<std::string> client) {
+int serve(const qf::Sandbox::Options& options, std::optional<uint32_t> chaos, qf::SandboxPlayer::Kind firstPlayer,
+          std::vector<std::string> client) {
     const sigset_t signals = blockEndingSignals();
     qf::Sandbox sandbox(options);
+    qf::playersOf(sandbox).startAs(firstPlayer);
     sandbox.messages().setChaos(chaos);
     sandbox.messages().serveInBackground();
 
@@ -88,6 +92,10 @@ int main(int argc, char** argv) {
     qf::Sandbox::Options options{.contentFolder = defaultContentFolder()};
     std::vector<std::string> client;
     std::optional<uint32_t> chaos;
+    qf::SandboxPlayer::Kind firstPlayer = qf::SandboxPlayer::Kind::Veteran;
+    const std::map<std::string, qf::SandboxPlayer::Kind> kinds = {{"veteran", qf::SandboxPlayer::Kind::Veteran},
+                                                                  {"regular", qf::SandboxPlayer::Kind::Regular},
+                                                                  {"newcomer", qf::SandboxPlayer::Kind::Newcomer}};
 
     CLI::App program("Stand-ins for Quillfen's game, account and content servers, on loopback.");
     program.add_option("--content", options.contentFolder, "The built content, whose downloads are served")
@@ -95,6 +103,10 @@ int main(int argc, char** argv) {
         ->option_text("DIR");
     program.add_option("--chaos", chaos, "Refuse, delay and drop answers and cut the connection now and then")
         ->option_text("SEED");
+    program
+        .add_option("--first-player", firstPlayer, "Whom the first account plays: a veteran, a regular or a newcomer")
+        ->transform(CLI::CheckedTransformer(kinds))
+        ->option_text("KIND");
     program.add_option("client", client, "After --: a command to run with --deployment FILE; the servers end with it");
     CLI11_PARSE(program, argc, argv);
 
@@ -104,7 +116,7 @@ int main(int argc, char** argv) {
         std::perror("Cannot make a temporary folder");
         return EXIT_FAILURE;
     }
-    const int exitCode = serve(options, chaos, std::move(client));
+    const int exitCode = serve(options, chaos, firstPlayer, std::move(client));
     std::filesystem::remove_all(options.folder, ignored);
     return exitCode;
 }
