@@ -51,6 +51,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     }
 
     options.size = {size[0], size[1]};
+    // Downloads are found again by the folder joined to their names, which a relative folder would lead astray.
+    if (std::error_code ignored; !options.dataFolder.empty())
+        options.dataFolder = std::filesystem::absolute(options.dataFolder, ignored);
     if (std::error_code ignored; std::filesystem::is_regular_file(options.layoutFile, ignored))
         options.layoutFile = std::filesystem::absolute(options.layoutFile, ignored);
     return options;

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace qf {
 namespace {
@@ -54,6 +55,14 @@ TEST(Options, ReadsASizeAndRefusesNonsense) {
     EXPECT_EQ(std::get<Options>(parse("1280x720")).size, (PixelSize{1280, 720}));
     for (const char* size : {"1280", "0x0", "-5x10", "axb", "99999x10"})
         EXPECT_THAT(parse(size), testing::VariantWith<int>(testing::Ne(0))) << size;
+}
+
+TEST(Options, KeepsTheDataFolderAbsolute) {
+    const auto dataFolder = [](const char* folder) {
+        return std::get<Options>(parseOptions(3, std::array{"quillfen", "--data", folder}.data())).dataFolder;
+    };
+    EXPECT_EQ(dataFolder("saves"), (std::filesystem::current_path() / "saves").string());
+    EXPECT_EQ(dataFolder("/tmp/saves"), "/tmp/saves");
 }
 
 TEST_F(DesktopAppTest, TheSampleLooksTheSameAfterALostContext) {
