@@ -58,15 +58,20 @@ protected:
         EXPECT_NE(tutorials.getElementIndex(), step);
     }
 
-    /// Ends each of the player's turns until the battle is over.
-    void playToTheEnd() {
+    /// Ends each of the player's turns until the battle is over; as the guide tells, each turn first sends in every
+    /// card of the hand.
+    void playToTheEnd(bool sendsCards = false) {
         const auto mayEndTurn = [&] { return CombatChoices::mayChoose() || !combat.isCombatRunning(); };
         for (int turn = 0; turn < kMostTurns && combat.isCombatRunning(); ++turn) {
-            if (driver().awaitThat("the player's turn", mayEndTurn) && combat.isCombatRunning())
-                press("m_BtnSkip");
+            if (!driver().awaitThat("the player's turn", mayEndTurn, kPatience) || !combat.isCombatRunning())
+                continue;
+            for (int card = 0; sendsCards && isShown(handCard(card)); ++card)
+                press(handCard(card));
+            press("m_BtnSkip");
         }
         ASSERT_FALSE(combat.isCombatRunning());
     }
+    static std::string handCard(int index) { return formatText("m_PanelSelfCandidate/m_BtnCard[#0]", index); }
 
     bool isMasking() const { return MaskMgr::getInstance()->getCurrentMask() != nullptr; }
     void tapBeside(std::string_view path, const Vector3& by) {
@@ -79,7 +84,6 @@ protected:
 };
 
 TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
-    forceOutcome(sandbox(), true);
     arriveAsNewcomer();
     wait(1.2f);
     readOn("Welcome to Quillfen", "welcome");
@@ -114,10 +118,10 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     ASSERT_TRUE(driver().awaitThat("the first round", [&] { return tutorials.isTutorialRunning(); }, kPatience));
     ASSERT_TRUE(await("PanelTutorial"));
     EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused)) << "the battle waits while the guide speaks";
-    readOn("end it, and watch them", "battle");
+    readOn("tap the cards in your hand to send them in, then press Fight", "battle");
     EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial));
-    playToTheEnd();
-    EXPECT_TRUE(combat.isWon());
+    playToTheEnd(true);
+    EXPECT_TRUE(combat.isWon()) << "the guide's advice wins the first fight";
     wait(1);
     shot("won");
     EXPECT_THAT(playerOf(sandbox()).completedTutorials, ElementsAre(1, 2));
