@@ -23,11 +23,14 @@ class SameDraws final : public testing::EmptyTestEventListener {
 
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
-/// The web library that the sandbox serves with is a shared library built without ThreadSanitizer: the sanitizer sees
-/// the memory its workers hand each other but not the atomics they hand it over with, and reports a race that is none.
-/// Only the sandbox's web server runs on the library's threads, so no race in the game itself can be hidden by this.
+/// Two shared libraries hand memory between their threads under locks of their own, made of atomics that
+/// ThreadSanitizer cannot see in code built without it: the window library's cache of pixel formats, which the image
+/// decoder's thread and the main thread share, and the web library that the sandbox serves with. The sanitizer pairs
+/// the writes of their allocating and copying with later reads and reports a race that is none. A report passes only
+/// when one of its two sides runs inside such a library; races between our own threads are still reported.
 extern "C" const char* __tsan_default_suppressions() { // NOLINT(readability-identifier-naming): the sanitizer's name
-    return "race:libcpp-httplib.so\n";
+    return "race:libSDL2-2.0.so\n"
+           "race:libcpp-httplib.so\n";
 }
 #endif
 #endif
