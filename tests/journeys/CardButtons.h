@@ -21,7 +21,8 @@ Button& addCardButton(IWindow& parent, const std::string& layout, float x = 0, f
     return button;
 }
 
-/// An empty panel over the whole of the present screen, until that is left.
+/// An empty panel over the whole of the present screen, until that is left, on which to lay samples out for a phone of
+/// 16:9.
 IWindow& coverScreen();
 
 } // namespace qf
