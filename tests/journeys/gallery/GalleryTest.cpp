@@ -6,6 +6,10 @@
 #include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/VykScreen.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/ScrollContainer.h"
+#include "gui/core/CoordinateUtil.h"
+#include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 
 #include <fnmatch.h>
@@ -50,6 +54,28 @@ void addBoxes(Gallery& gallery) {
     }
 }
 
+/// A button's rim may overhang its frame by this much, in design units, and so the screen's edge.
+constexpr float kEdgeSlack = 4;
+
+/// A button that shows must show whole: one that runs over the screen's edge is a layout that does not fit the shape.
+/// What a scrolling container holds may lie outside it, and shows only inside.
+void collectCutButtons(IWindow& window, std::vector<std::string>& cut) {
+    if (!window.isVisible() || dynamic_cast<ScrollContainer*>(&window))
+        return;
+    if (dynamic_cast<Button*>(&window)) {
+        const UiSystem& ui = *UiSystem::getInstance();
+        const Vector3 screenFirst = CoordinateUtil::toDesignPos({}) - ui.getOffsetPos();
+        const Vector3 screenLast = CoordinateUtil::toDesignPos(ui.getScreenSize()) - ui.getOffsetPos();
+        const Vector3 first = window.toScreen({});
+        const Vector3 last = window.toScreen({window.getWidth(), window.getHeight(), 0});
+        if (first.x < screenFirst.x - kEdgeSlack || first.y < screenFirst.y - kEdgeSlack ||
+            last.x > screenLast.x + kEdgeSlack || last.y > screenLast.y + kEdgeSlack)
+            cut.push_back(CoordinateUtil::getWindowPath(&window));
+    }
+    for (IWindow* child : window.getChildren())
+        collectCutButtons(*child, cut);
+}
+
 class GalleryTest : public JourneyTest, public testing::WithParamInterface<std::tuple<Shape, int>> {
 protected:
     void closeEverything(ScreenId home) {
@@ -83,6 +109,11 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         SCOPED_TRACE(name);
         open(*this);
         wait(kSettleSeconds);
+        std::vector<std::string> cut;
+        for (IWindow* layer : {static_cast<IWindow*>(UiSystem::getInstance()->getModalScreen()),
+                               static_cast<IWindow*>(UiSystem::getInstance()->getCurrentScreen())})
+            collectCutButtons(*layer, cut);
+        EXPECT_THAT(cut, testing::IsEmpty()) << "buttons over the edge of the screen";
         driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));
         closeEverything(home);
         ++shown;
