@@ -122,9 +122,24 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial));
     playToTheEnd(true);
     EXPECT_TRUE(combat.isWon()) << "the guide's advice wins the first fight";
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
     wait(1);
     shot("won");
+    EXPECT_TRUE(expect("PanelCombatRewardItem[0]/m_LblReward", "X 700"));
     EXPECT_THAT(playerOf(sandbox()).completedTutorials, ElementsAre(1, 2));
+
+    // Back by the map, where the next place has opened, to the lobby, which holds the rewards and no more guidance.
+    press("MsgBoxCombatResult");
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    ASSERT_TRUE(await("MapPage[0]/point_2/m_Button"));
+    press("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    shot("lobby_after");
+    EXPECT_TRUE(expect("m_LblCoin", "2,700"));
+    EXPECT_FALSE(tutorials.isTutorialRunning() || isShown("PanelTutorial") || isMasking());
+    press("m_BtnDeck");
+    EXPECT_TRUE(awaitScreen(ScreenId::Deck)) << "the lobby answers the player again";
 
     ASSERT_TRUE(relaunch());
     wait(3);
