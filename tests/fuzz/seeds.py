@@ -57,6 +57,13 @@ def tables(content):
         "configs/MapLoadingIndex.proto", "local_package.xml", "configs/GameResDownload.xml")))
 
 
+def pictures(content):
+    """The smallest of each kind, which a search mutates quickest."""
+    for pattern in ("**/*.png", "**/*.jpg"):
+        for path in sorted(content.glob(pattern), key=lambda path: path.stat().st_size)[:MOST // 2]:
+            yield path.read_bytes()
+
+
 def rich_text(content):
     """The translated texts that hold markup."""
     for catalog in sorted((ROOT / "sandbox/content").glob("*/*.po")):
@@ -75,6 +82,7 @@ KINDS = {
     "Animations": animations,
     "Catalog": lambda content: (path.read_bytes() for path in files(content, "configs/*.mo")),
     "Fonts": lambda content: (path.read_bytes() for path in files(content, "fonts/*/*.fnt")),
+    "Images": pictures,
     "Layout": lambda content: (path.read_bytes() for path in files(content, "ui/**/*.ui")),
     "Mesh": lambda content: (path.read_bytes() for path in files(content, "meshes/*.mesh")),
     "PackageList": lambda content: (path.read_bytes() for path in files(content, "*_package.xml")),

@@ -8,10 +8,73 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace qf {
 namespace {
+
+uint16_t bigEndian16(std::span<const uint8_t> bytes, size_t at) {
+    return static_cast<uint16_t>(bytes[at] << CHAR_BIT | bytes[at + 1]);
+}
+
+uint32_t bigEndian32(std::span<const uint8_t> bytes, size_t at) {
+    return uint32_t{bigEndian16(bytes, at)} << (2 * CHAR_BIT) | bigEndian16(bytes, at + 2);
+}
+
+/// The sides in a PNG file's header, which must come first: signature, chunk length, "IHDR", width, height.
+std::optional<PixelSize> declaredPngSize(std::span<const uint8_t> bytes) {
+    constexpr size_t kTypeAt = 12, kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
+    constexpr std::string_view kHeaderType = "IHDR";
+    if (bytes.size() < kHeaderEnd || !std::ranges::equal(bytes.subspan(kTypeAt, kHeaderType.size()), kHeaderType))
+        return std::nullopt;
+    const uint32_t width = bigEndian32(bytes, kWidthAt), height = bigEndian32(bytes, kHeightAt);
+    if (width > INT_MAX || height > INT_MAX)
+        return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// The sides in a JPEG file's frame header, found by walking its segments as the decoder does, up to the scan.
+std::optional<PixelSize> declaredJpegSize(std::span<const uint8_t> bytes) {
+    constexpr uint8_t kMarker = 0xFF;
+    constexpr uint8_t kTemporary = 0x01, kFirstRestart = 0xD0, kLastRestart = 0xD7, kStartOfScan = 0xDA,
+                      kEndOfImage = 0xD9, kFirstFrame = 0xC0, kLastFrame = 0xCF;
+    // Among the frame markers' range, these start tables and an extension instead.
+    constexpr uint8_t kHuffmanTables = 0xC4, kExtension = 0xC8, kArithmeticTables = 0xCC;
+    constexpr size_t kStartOfImageSize = 2, kLengthAt = 2, kHeightAt = 5, kWidthAt = 7, kFrameHeaderEnd = 9;
+
+    size_t at = kStartOfImageSize;
+    while (at + 1 < bytes.size()) {
+        if (bytes[at] != kMarker || bytes[at + 1] == kMarker) { // stray bytes, or a marker's fill
+            ++at;
+            continue;
+        }
+        const uint8_t marker = bytes[at + 1];
+        if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
+            at += 2;
+            continue;
+        }
+        if (marker == kStartOfScan || marker == kEndOfImage || at + kLengthAt + 2 > bytes.size())
+            return std::nullopt;
+        const bool isFrame = marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables &&
+                             marker != kExtension && marker != kArithmeticTables;
+        if (isFrame) {
+            if (at + kFrameHeaderEnd > bytes.size())
+                return std::nullopt;
+            return PixelSize{bigEndian16(bytes, at + kWidthAt), bigEndian16(bytes, at + kHeightAt)};
+        }
+        at += kLengthAt + bigEndian16(bytes, at + kLengthAt);
+    }
+    return std::nullopt;
+}
+
+/// A decoder allocates all the pixels that a header declares before it reads any, so a few bytes that claim a
+/// vast picture would cost gigabytes: the sides are checked first.
+bool fitsATexture(std::optional<PixelSize> size) {
+    return size && size->width > 0 && size->height > 0 && size->width <= Image::kMaxSide &&
+           size->height <= Image::kMaxSide;
+}
 
 SdlSurface decodeSurface(std::span<const uint8_t> bytes) {
     // Left to itself, SDL_image would set its decoders up unguarded on whichever thread came first.
@@ -22,9 +85,9 @@ SdlSurface decodeSurface(std::span<const uint8_t> bytes) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (IMG_isPNG(file.get()))
-        return SdlSurface(IMG_LoadPNG_RW(file.get()));
+        return fitsATexture(declaredPngSize(bytes)) ? SdlSurface(IMG_LoadPNG_RW(file.get())) : nullptr;
     if (IMG_isJPG(file.get()))
-        return SdlSurface(IMG_LoadJPG_RW(file.get()));
+        return fitsATexture(declaredJpegSize(bytes)) ? SdlSurface(IMG_LoadJPG_RW(file.get())) : nullptr;
     return nullptr;
 }
 
