@@ -31,10 +31,12 @@ protected:
         EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(kIndex, &table));
         content.add("configs/MapLoadingIndex.proto", table.SerializeAsString());
         web.replace("/android/*", WebResponse{"picture"});
-        resources.getCampaignHooks() = {
-            [this](int mapId, int areaId, int star) { return hasBegun && mapId == 1 && areaId == 1 && star == 1; },
-            [](FileSet& needed, int id) { needed.insert(formatText("card#0", id)); },
-            [](FileSet& needed, int id) { needed.insert(formatText("hero#0", id)); }};
+        CampaignHooks& hooks = resources.getCampaignHooks();
+        hooks.isLevelUnlocked = [this](int mapId, int areaId, int star) {
+            return hasBegun && mapId == 1 && areaId == 1 && star == 1;
+        };
+        hooks.collectFilesByCardDefId = [](FileSet& needed, int id) { needed.insert(formatText("card#0", id)); };
+        hooks.collectFilesByHeroDefId = [](FileSet& needed, int id) { needed.insert(formatText("hero#0", id)); };
         resources.initRemotePackage(XmlRow());
         root.begin();
     }

@@ -39,8 +39,7 @@ void MsgBoxFilterMenu::setupUi(const Handler& onChosen, const TS_SORTPARAM_tag& 
     m_TabBarSort->selectTab(static_cast<int>(choice.order));
     m_TabBarlock->selectTab(static_cast<int>(choice.lock));
 
-    const auto& isTowerAnnounced = PortraitButton::towerHooks.isAnnounced;
-    m_TabBarRace->showTab(kTowerBonus, options.towerTab && !isMaterial && isTowerAnnounced && isTowerAnnounced(),
+    m_TabBarRace->showTab(kTowerBonus, options.towerTab && !isMaterial && PortraitButton::towerHooks.isAnnounced(),
                           false);
     m_TabBarSort->setEnabled(options.type != FILTER_TYPE::CardPieces);
     m_TabBarlock->setEnabled(options.type != FILTER_TYPE::CardPieces);

@@ -21,10 +21,6 @@ bool isShown(const IWindow* control) {
     return control && control->isVisible();
 }
 
-bool ask(const std::function<bool()>& hook) {
-    return hook && hook();
-}
-
 template <class T>
 T* findHidden(const IWindow& parent, std::string_view id) {
     T* control = parent.find<T>(id);
@@ -146,8 +142,8 @@ void PortraitButton::updateLock() {
 
 void PortraitButton::updateAddition() {
     const Subject subject = getSubject();
-    const bool applies = (subject.showsAnnouncedTower && ask(towerHooks.isAnnounced)) ||
-                         (subject.showsRunningTower && ask(towerHooks.isRunning));
+    const bool applies = (subject.showsAnnouncedTower && towerHooks.isAnnounced()) ||
+                         (subject.showsRunningTower && towerHooks.isRunning());
     const int percent = subject.towerAddition / kPercent;
     show(m_PicAddition, applies && percent > 0);
     if (applies)

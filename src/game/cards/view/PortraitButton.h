@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/cards/model/InstanceSources.h"
 #include "gui/controls/Button.h"
 
@@ -23,10 +24,10 @@ public:
 
     /// Asked before a tower bonus is shown.
     struct TowerHooks {
-        std::function<bool()> isRunning; ///< And its bonuses have arrived.
-        std::function<bool()> isAnnounced;
+        Hook<bool()> isRunning{"PortraitButton.towerHooks.isRunning"}; ///< And its bonuses have arrived.
+        Hook<bool()> isAnnounced{"PortraitButton.towerHooks.isAnnounced"};
     };
-    static inline TowerHooks towerHooks; // TODO(tower): HandlerTower fills it in
+    static TowerHooks towerHooks; // TODO(tower): HandlerTower fills it in
 
     /// The colour style that tells how hurt a card or hero is.
     static std::string_view getHpColor(int64_t hp, int64_t maxHp);
@@ -160,5 +161,7 @@ private:
     Picture* m_PicAddition = nullptr;
     RichLabel* m_LblAddition = nullptr;
 };
+
+inline PortraitButton::TowerHooks PortraitButton::towerHooks;
 
 } // namespace qf

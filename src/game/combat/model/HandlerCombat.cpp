@@ -127,8 +127,8 @@ void HandlerCombat::startCombat(std::string splashText) {
     ++m_numBattlesStarted;
     m_isStarted = true;
     m_splashText = std::move(splashText);
-    if (hooks.makePlayback)
-        m_playback = RootTimeLine::getInstance()->addSubTimeLine(hooks.makePlayback(*this));
+    if (std::unique_ptr<BattlePlayback> playback = hooks.makePlayback(*this))
+        m_playback = RootTimeLine::getInstance()->addSubTimeLine(std::move(playback));
 }
 
 bool HandlerCombat::playScript(std::string_view script) {

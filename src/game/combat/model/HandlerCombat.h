@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/CombatRequests.h"
 #include "game/combat/model/ScriptArchive.h"
@@ -62,9 +63,9 @@ public:
 
     /// What the battle screen's side supplies. Without it, no battle plays.
     struct Hooks {
-        std::function<std::unique_ptr<BattlePlayback>(HandlerCombat&)> makePlayback;
+        Hook<std::unique_ptr<BattlePlayback>(HandlerCombat&)> makePlayback{"HandlerCombat.makePlayback"};
         /// Closes the battle screen.
-        std::function<void()> leaveScreen = [] {};
+        Hook<void()> leaveScreen{"HandlerCombat.leaveScreen"};
     } hooks;
 
     static HandlerCombat* getInstance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/FunctionId.h"
 
@@ -55,9 +56,9 @@ public:
     /// What the locks ask of the player's state. The handlers that know fill these in when they initialise.
     struct Hooks {
         /// Nothing until the player's state has arrived.
-        std::function<std::optional<Player>()> getPlayer = [] { return std::nullopt; };
-        std::function<bool()> hasCampaignProgress = [] { return true; };
-        std::function<bool(const CampaignStage&)> isStagePassed = [](const CampaignStage&) { return false; };
+        Hook<std::optional<Player>()> getPlayer{"FunctionLockConfig.getPlayer"};
+        Hook<bool()> hasCampaignProgress{"FunctionLockConfig.hasCampaignProgress", [] { return true; }};
+        Hook<bool(const CampaignStage&)> isStagePassed{"FunctionLockConfig.isStagePassed"};
     } hooks;
 
     bool initialize() override;

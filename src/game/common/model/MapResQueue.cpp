@@ -75,8 +75,7 @@ bool MapResQueue::hasMoreToDownloadAndUpdateMapResInfo() {
 bool MapResQueue::updateMapResInfo() {
     bool hasChanged = false;
     for (MAP_POINT_tag& point : m_points) {
-        if (point.state != UnlockState::Unlocked && m_hooks.isLevelUnlocked &&
-            m_hooks.isLevelUnlocked(point.MapId, point.AreaId, point.Star)) {
+        if (point.state != UnlockState::Unlocked && m_hooks.isLevelUnlocked(point.MapId, point.AreaId, point.Star)) {
             point.state = UnlockState::Unlocked;
             hasChanged = true;
         }
@@ -113,11 +112,9 @@ void MapResQueue::searchNextPreLoadRes() {
 void MapResQueue::collect(MAP_RES_INFO_tag& entry) const {
     const MAP_POINT_tag& point = *entry.point;
     if (entry.kind == MAP_RES_INFO_tag::Kind::Battle) {
-        if (m_hooks.collectFilesByCardDefId) {
-            for (const int32_t cardDefId : point.cards)
-                m_hooks.collectFilesByCardDefId(entry.files, cardDefId);
-        }
-        if (m_hooks.collectFilesByHeroDefId && point.HeroID != 0)
+        for (const int32_t cardDefId : point.cards)
+            m_hooks.collectFilesByCardDefId(entry.files, cardDefId);
+        if (point.HeroID != 0)
             m_hooks.collectFilesByHeroDefId(entry.files, point.HeroID);
     } else if (const auto area = m_areaFiles.find({point.MapId, point.AreaId}); area != m_areaFiles.end()) {
         entry.files = area->second;

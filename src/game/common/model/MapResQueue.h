@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "loader/ResourcePackages.h"
 
 #include <deque>
@@ -32,9 +33,9 @@ struct MAP_POINT_tag {
 
 /// What the queue must know of other modules. Without a hook, no level is unlocked and a definition needs no file.
 struct CampaignHooks {
-    std::function<bool(int32_t mapId, int32_t areaId, int32_t star)> isLevelUnlocked;
-    std::function<void(FileSet& files, int32_t cardDefId)> collectFilesByCardDefId;
-    std::function<void(FileSet& files, int32_t heroDefId)> collectFilesByHeroDefId;
+    Hook<bool(int32_t mapId, int32_t areaId, int32_t star)> isLevelUnlocked{"CampaignHooks.isLevelUnlocked"};
+    Hook<void(FileSet& files, int32_t cardDefId)> collectFilesByCardDefId{"CampaignHooks.collectFilesByCardDefId"};
+    Hook<void(FileSet& files, int32_t heroDefId)> collectFilesByHeroDefId{"CampaignHooks.collectFilesByHeroDefId"};
 };
 
 /// The files of the campaign's levels that have yet to be downloaded, those that the player can reach soonest first.

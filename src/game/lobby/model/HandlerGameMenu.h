@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/lobby/model/Mail.h"
 #include "net/IMsgHandler.h"
 
@@ -43,12 +44,10 @@ public:
 
     /// The modules that know fill these in when they initialise.
     struct Hooks {
-        std::function<GuildStanding()> getGuildStanding = [] {
-            return GuildStanding::NoGuild;
-        }; // TODO(legion): HandlerLegion fills it in
+        Hook<GuildStanding()> getGuildStanding{"HandlerGameMenu.getGuildStanding"}; // TODO(legion): HandlerLegion
         /// False refuses the claim, having told the player why.
         // TODO(monopoly): refuse while the board game is closed, or its tickets or bags are full
-        std::function<bool(const RewardItem&)> mayClaim = [](const RewardItem&) { return true; };
+        Hook<bool(const RewardItem&)> mayClaim{"HandlerGameMenu.mayClaim", [](const RewardItem&) { return true; }};
     } hooks;
 
     static HandlerGameMenu* getInstance();

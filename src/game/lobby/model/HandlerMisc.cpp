@@ -84,7 +84,7 @@ void HandlerMisc::showFPS(bool show) {
 }
 
 void HandlerMisc::payMyCard(std::string_view productId) const {
-    if (MsgLocPayMyCard payment; hooks.findMyCardOrder && hooks.findMyCardOrder(productId, payment))
+    if (MsgLocPayMyCard payment; hooks.findMyCardOrder(productId, payment))
         tellHost(payment);
 }
 

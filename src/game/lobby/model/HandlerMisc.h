@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/lobby/model/OutsidePages.h"
 #include "net/IMsgHandler.h"
 #include "net/local/ApplicationMessages.h"
@@ -42,10 +43,10 @@ public:
 
     struct Hooks {
         /// Fills in the prepaid-card payment of a product; false for one that the store does not list.
-        std::function<bool(std::string_view productId, MsgLocPayMyCard&)>
-            findMyCardOrder; // TODO(shop): fill from HandlerRecharge::getRechargeInfo
+        Hook<bool(std::string_view productId, MsgLocPayMyCard&)> findMyCardOrder{
+            "HandlerMisc.findMyCardOrder"}; // TODO(shop): fill from HandlerRecharge::getRechargeInfo
         /// Shows or hides the frame rate in a corner of the screen.
-        std::function<void(bool show)> showFrameRate = [](bool) {};
+        Hook<void(bool show)> showFrameRate{"HandlerMisc.showFrameRate"};
     } hooks;
 
     static HandlerMisc* getInstance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Player.h"
 
@@ -30,7 +31,7 @@ public:
     };
 
     struct Hooks {
-        std::function<Tower()> getTower = [] { return Tower(); }; // TODO(tower): HandlerTower fills it in
+        Hook<Tower()> getTower{"HandlerPushService.getTower"}; // TODO(tower): HandlerTower fills it in
     } hooks;
 
     static HandlerPushService* getInstance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/login/model/AccountChoice.h"
 #include "game/login/model/IPlatformLoginHandler.h"
 
@@ -23,9 +24,9 @@ public:
     /// What the login's boxes supply.
     struct Hooks {
         /// Shows the account chooser.
-        std::function<void(AccountChoiceRequest)> chooseAccount = [](const AccountChoiceRequest&) {};
+        Hook<void(AccountChoiceRequest)> chooseAccount{"HandlerPlatformLogin.chooseAccount"};
         /// The identities that the tester's server chooser offers, in a test environment; null elsewhere.
-        std::function<TestIdentities*()> findTestIdentities = []() -> TestIdentities* { return nullptr; };
+        Hook<TestIdentities*()> findTestIdentities{"HandlerPlatformLogin.findTestIdentities"};
     } hooks;
 
     static HandlerPlatformLogin* getInstance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "base/events/Subscriptions.h"
 #include "game/map/model/CampaignMaps.h"
 #include "net/IMsgHandler.h"
@@ -42,7 +43,7 @@ public:
 
     struct Hooks {
         /// Tells the player of what a fight or an explore won besides its result.
-        std::function<void(const ExtraAwards&)> announceExtraAwards = [](const ExtraAwards&) {};
+        Hook<void(const ExtraAwards&)> announceExtraAwards{"HandlerMap.announceExtraAwards"};
     } hooks;
 
     static HandlerMap* getInstance();
