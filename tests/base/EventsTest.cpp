@@ -135,5 +135,16 @@ TEST_F(Events, ASubscriptionSetEndsOnlyItsOwnRegistrations) {
     EXPECT_EQ(calls, "aa1!a");
 }
 
+TEST_F(Events, OneSubscriptionCanHearSeveralEventsOfASender) {
+    {
+        Subscriptions shown(a);
+        shown.listen(sender, {DoorEvent::OPENED, DoorEvent::CLOSED}, [&] { calls += '!'; });
+        sender.invokeEvent(DoorEvent::OPENED, {});
+        sender.invokeEvent(DoorEvent::CLOSED, {});
+    }
+    sender.invokeEvent(DoorEvent::CLOSED, {});
+    EXPECT_EQ(calls, "!!");
+}
+
 } // namespace
 } // namespace qf

@@ -2,6 +2,7 @@
 
 #include "base/events/IEventDispatcher.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace qf {
@@ -23,6 +24,14 @@ public:
         } else {
             add(sender, name, IEventDispatcher::makeHandler(name, &m_receiver, std::move(function)));
         }
+    }
+
+    /// The same function for each of several events of one sender:
+    ///     listen(role, {HandlerRoleEvent::ROLE_INFO_UPDATE, HandlerRoleEvent::ROLE_LEVEL_UP}, &PanelX::refresh);
+    template <class E, class Function>
+    void listen(IEventDispatcher& sender, std::initializer_list<EventName<E>> names, const Function& function) {
+        for (const EventName<E>& name : names)
+            listen(sender, name, function);
     }
 
     void clear();

@@ -105,11 +105,11 @@ bool PanelDeckEditor::setVisible(bool visible) {
     m_modelListeners.clear();
     if (!visible)
         return changed;
-    HandlerRole& role = *HandlerRole::getInstance();
-    for (const auto& name :
-         {HandlerRoleEvent::CARDS_INFO_UPDATE, HandlerRoleEvent::CARD_GROUP_UPDATE, HandlerRoleEvent::CARD_SLOT_UNLOCK,
-          HandlerRoleEvent::ROLE_INFO_UPDATE, HandlerRoleEvent::CARD_PARAM_UPDATED})
-        m_modelListeners.listen(role, name, &PanelDeckEditor::onRoleUpdate);
+    m_modelListeners.listen(*HandlerRole::getInstance(),
+                            {HandlerRoleEvent::CARDS_INFO_UPDATE, HandlerRoleEvent::CARD_GROUP_UPDATE,
+                             HandlerRoleEvent::CARD_SLOT_UNLOCK, HandlerRoleEvent::ROLE_INFO_UPDATE,
+                             HandlerRoleEvent::CARD_PARAM_UPDATED},
+                            &PanelDeckEditor::onRoleUpdate);
     m_modelListeners.listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN,
                             &PanelDeckEditor::onHeroUpdate);
     return changed;

@@ -57,11 +57,11 @@ bool PanelDeckView::setVisible(bool visible) {
     m_modelListeners.clear();
     if (!visible)
         return changed;
-    HandlerRole& role = *HandlerRole::getInstance();
-    for (const auto& name :
-         {HandlerRoleEvent::CARD_PARAM_UPDATED, HandlerRoleEvent::CARDS_INFO_UPDATE,
-          HandlerRoleEvent::CARD_GROUP_UPDATE, HandlerRoleEvent::CARD_SLOT_UNLOCK, HandlerRoleEvent::ROLE_INFO_UPDATE})
-        m_modelListeners.listen(role, name, &PanelDeckView::onRoleUpdate);
+    m_modelListeners.listen(*HandlerRole::getInstance(),
+                            {HandlerRoleEvent::CARD_PARAM_UPDATED, HandlerRoleEvent::CARDS_INFO_UPDATE,
+                             HandlerRoleEvent::CARD_GROUP_UPDATE, HandlerRoleEvent::CARD_SLOT_UNLOCK,
+                             HandlerRoleEvent::ROLE_INFO_UPDATE},
+                            &PanelDeckView::onRoleUpdate);
     m_modelListeners.listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN,
                             &PanelDeckView::refresh);
     refresh();

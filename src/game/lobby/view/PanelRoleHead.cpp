@@ -24,9 +24,10 @@ bool PanelRoleHead::postAttachedFromXml() {
 void PanelRoleHead::onShow() {
     HandlerRole& player = *HandlerRole::getInstance();
     whileShown().clear();
-    for (const auto& change : {HandlerRoleEvent::ROLE_INFO_UPDATE, HandlerRoleEvent::ROLE_LEVEL_UP,
-                               HandlerRoleEvent::ROLE_CREATE_NAME, HandlerRoleEvent::ROLE_GENDER_CHANGED})
-        whileShown().listen(player, change, &PanelRoleHead::updateRoleInfo);
+    whileShown().listen(player,
+                        {HandlerRoleEvent::ROLE_INFO_UPDATE, HandlerRoleEvent::ROLE_LEVEL_UP,
+                         HandlerRoleEvent::ROLE_CREATE_NAME, HandlerRoleEvent::ROLE_GENDER_CHANGED},
+                        &PanelRoleHead::updateRoleInfo);
     whileShown().listen(*HandlerGameMenu::getInstance(), HandlerGameMenuEvent::HEAD_FACE_CHANGE,
                         &PanelRoleHead::updateRoleInfo);
     updateRoleInfo();

@@ -101,9 +101,9 @@ void HandlerMap::fillHooks() {
     locks.isStagePassed = [this](const CampaignStage& at) { return isPassMapArea(at.map, at.area, at.stage); };
 
     GameResMgr::getInstance()->getCampaignHooks().isLevelUnlocked = std::bind_front(&HandlerMap::isLevelUnlocked, this);
-    for (const auto& name :
-         {HandlerMapEvent::ADD_NEW_MAP, HandlerMapEvent::MAP_AREA_UPDATE, HandlerMapEvent::MAP_UPDATE})
-        m_subscriptions.listen(*this, name, [] { GameResMgr::getInstance()->onMapUpdate(); });
+    m_subscriptions.listen(
+        *this, {HandlerMapEvent::ADD_NEW_MAP, HandlerMapEvent::MAP_AREA_UPDATE, HandlerMapEvent::MAP_UPDATE},
+        [] { GameResMgr::getInstance()->onMapUpdate(); });
 }
 
 void HandlerMap::terminate() {
