@@ -1,5 +1,5 @@
 #include "game/cards/model/HandlerCardsInfo.h"
-#include "game/evolve/model/HandlerCardEvolve.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "sandbox/server/Sandbox.h"

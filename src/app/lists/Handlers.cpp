@@ -5,7 +5,6 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
-#include "game/evolve/model/HandlerCardEvolve.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -19,6 +18,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/tutorial/model/HandlerTutorial.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {

@@ -19,13 +19,13 @@
 #include "game/dungeon/model/DungeonConfig.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/EquipMateriaConfig.h"
-#include "game/evolve/model/InheritConfig.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
+#include "game/upgrade/model/InheritConfig.h"
 
 namespace qf {
 

@@ -3,7 +3,7 @@
 #include "game/combat/model/MonsterNameConfig.h"
 #include "game/combat/model/SkillConfig.h"
 #include "game/common/model/RewardKinds.h"
-#include "game/evolve/model/InheritConfig.h"
+#include "game/upgrade/model/InheritConfig.h"
 #include "protocol/records/Collection.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"

@@ -3,7 +3,7 @@
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
-#include "game/evolve/model/HandlerCardEvolve.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 #include "net/IMsgMgr.h"
 #include "tests/journeys/gallery/Gallery.h"
 

@@ -5,8 +5,8 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/evolve/model/HandlerCardEvolve.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 
 namespace qf::CardGrowth {
 namespace {

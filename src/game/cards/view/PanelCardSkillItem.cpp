@@ -3,7 +3,7 @@
 #include "base/Translate.h"
 #include "game/combat/model/SkillConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
-#include "game/evolve/model/InheritConfig.h"
+#include "game/upgrade/model/InheritConfig.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 

@@ -1,7 +1,7 @@
 #include "game/cards/view/PanelInheritSkill.h"
 
 #include "game/cards/model/CardData.h"
-#include "game/evolve/model/HandlerCardEvolve.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 #include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"
 

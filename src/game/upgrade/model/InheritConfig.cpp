@@ -1,4 +1,4 @@
-#include "game/evolve/model/InheritConfig.h"
+#include "game/upgrade/model/InheritConfig.h"
 
 #include "base/Translate.h"
 #include "base/XmlTable.h"

@@ -1,4 +1,4 @@
-#include "game/evolve/model/HandlerCardEvolve.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 
 #include "base/Log.h"
 #include "game/cards/model/CardData.h"
