@@ -26,7 +26,8 @@ int64_t accountId() {
 }
 
 uint64_t kibibytes(int64_t bytes) {
-    return static_cast<uint64_t>(bytes) / 1024;
+    constexpr uint64_t kBytesPerKibibyte = 1024;
+    return static_cast<uint64_t>(bytes) / kBytesPerKibibyte;
 }
 
 std::string memoryLine(const ISystemUtil& system) {

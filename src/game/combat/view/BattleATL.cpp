@@ -29,7 +29,9 @@ uint64_t getTextureBudget() {
 
 /// A battle starts with room for its own pictures: above two thirds of the budget, the unused are let go first.
 bool wantsRecycling(uint64_t textureMemory) {
-    return textureMemory > getTextureBudget() * 2 / 3;
+    constexpr uint64_t kKeptThirds = 2;
+    constexpr uint64_t kThirds = 3;
+    return textureMemory > getTextureBudget() * kKeptThirds / kThirds;
 }
 
 /// What is downloaded meanwhile reaches the cache's index in one write, afterwards.
