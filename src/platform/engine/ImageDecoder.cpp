@@ -2,16 +2,35 @@
 
 #include "base/IFileUtil.h"
 
+#include <SDL_pixels.h>
+
 #include <utility>
 
 namespace qf {
+namespace {
+
+/// SDL keeps one description of each RGB pixel format for every surface in that format: the first surface makes it,
+/// the others take it under a lock of SDL's own, and the last one frees it. ThreadSanitizer cannot see that lock, and
+/// takes the two threads' surfaces for a race. Held from before the thread starts, the formats that decoded pictures
+/// come in belong plainly to the thread that made the decoder, and are no longer made and freed around each picture.
+constexpr Uint32 kDecodedFormats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24};
+
+} // namespace
+
+void ImageDecoder::FormatRelease::operator()(SDL_PixelFormat* format) const {
+    SDL_FreeFormat(format);
+}
 
 std::optional<Image> ImageDecoder::decodeFile(const std::string& path) {
     const auto file = IFileUtil::getInstance()->readFileIntoStream(path);
     return file ? Image::decode({file->getBuffer(), file->getSize()}) : std::nullopt;
 }
 
-ImageDecoder::ImageDecoder() : m_thread(&ImageDecoder::work, this) {}
+ImageDecoder::ImageDecoder() {
+    for (const Uint32 format : kDecodedFormats)
+        m_sharedFormats.emplace_back(SDL_AllocFormat(format));
+    m_thread = std::thread(&ImageDecoder::work, this);
+}
 
 ImageDecoder::~ImageDecoder() {
     {

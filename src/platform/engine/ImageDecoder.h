@@ -4,9 +4,12 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+struct SDL_PixelFormat;
 
 namespace qf {
 
@@ -31,6 +34,12 @@ public:
 private:
     void work();
 
+    struct FormatRelease {
+        void operator()(SDL_PixelFormat* format) const;
+    };
+
+    /// Made before the thread starts, and kept until it has ended.
+    std::vector<std::unique_ptr<SDL_PixelFormat, FormatRelease>> m_sharedFormats;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     /// A path stays at the front until it is decoded.

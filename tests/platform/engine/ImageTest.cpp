@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "base/StringUtil.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GlWindow.h"
@@ -115,6 +116,29 @@ TEST_F(ImageCacheTest, CompletesBackgroundLoadsOnDeliveryUnlessTheyWereDropped) 
 
     EXPECT_FALSE(m_cache.load("absent.png"));
     EXPECT_THAT(m_cache.takeMissing(), testing::ElementsAre("absent.png", "broken.png"));
+}
+
+// The main thread decodes what it needs at once while the decoder works through the pictures wanted later; both
+// come from files with and without alpha, which SDL decodes in pixel formats that its surfaces share.
+TEST_F(ImageCacheTest, DecodesOnTheMainThreadWhileTheDecoderWorks) {
+    constexpr int kPictures = 24;
+    const std::string files[] = {pngOf({3, 3}, kRed), opaqueFileOf({3, 3}, kRed, false),
+                                 opaqueFileOf({3, 3}, kRed, true)};
+    std::vector<std::shared_ptr<GlTexture>> loaded;
+    std::vector<ImageCache::Request> requests;
+    for (int picture = 0; picture < kPictures; ++picture) {
+        const std::string path = formatText("later/#0", picture);
+        m_files.add(path, files[picture % std::size(files)]);
+        requests.push_back(m_cache.loadInBackground(path, [&](auto texture) { loaded.push_back(texture); }));
+    }
+    for (int picture = 0; picture < kPictures; ++picture) {
+        const auto image = Image::decode(asBytes(files[picture % std::size(files)]));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size(), (PixelSize{3, 3}));
+    }
+    m_cache.waitUntilIdle();
+    EXPECT_EQ(loaded.size(), kPictures);
+    EXPECT_THAT(loaded, testing::Each(testing::NotNull()));
 }
 
 TEST_F(ImageCacheTest, TexturesComeBackInANewContext) {
