@@ -111,7 +111,7 @@ TEST_F(CrashReportDeathTest, OfAFailedDumpIsMadeOnlyWhileReportsAreEnabled) {
 TEST(CrashMark, IsSeenByTheHostForTheAccountThatCrashed) {
     const TempFolder data;
     const TempFolder dumps;
-    const RecordingHost host;
+    RecordingHost host;
     LocalMessageBridge::install();
     Cache::open(data.path());
     Config::getInstance()->initialize(Deployment{.defaultHost = "collector.test"});

@@ -234,7 +234,7 @@ TEST_F(TutorialMgrTest, AnUnmetDependencyPlaysButIsNotRecordedAndItsNameWaits) {
 
 TEST_F(TutorialMgrTest, TheOneTutorialThatTheHostHearsOf) {
     LocalMessageBridge::install();
-    const RecordingHost host;
+    RecordingHost host;
     std::vector<int> told;
     ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &screen(),
                                               [&](const ISystemUtilEvent& sent) { told.push_back(sent.msgId); });
