@@ -18,6 +18,8 @@ using enum ERewardItemType;
 
 constexpr int32_t kEnergyCost = 5;
 constexpr int32_t kMaxStars = kLevelsPerArea;
+/// What an explore finds of the card that the area names.
+constexpr int32_t kPiecesPerExplore = 5;
 
 enum AreaKind : uint8_t { kOrdinary = 1, kHidden = 2, kBoss = 3 };
 enum Condition : int32_t { kKeepHeroLife = 3, kWithinRounds = 5, kFewLosses = 6 };
@@ -56,6 +58,7 @@ int32_t prizeCardOf(const Level& level) {
     return level.area == CampaignState::kHiddenArea && level.star == kMaxStars ? kPrizes[level.map - 1] : 0;
 }
 
+// The card sources of the sample content name the same areas.
 int32_t pieceCardOf(int32_t areaId) {
     constexpr int32_t kCards[CampaignState::kHiddenArea] = {100, 1400, 1100, 400, 500, 2400, 3000};
     return kCards[areaId - 1];
@@ -151,7 +154,10 @@ void explore(Sandbox& sandbox, Session& session, const MapAreaBody& request) {
     answer.exploreUsed = answer.result == Result::Ok ? ++area.exploreUsed : -1;
     session.send(answer);
     if (const Level level{request.mapId, request.areaId, area.stars}; answer.result == Result::Ok)
-        giveExtraAwards(sandbox, session, {{Gold, 0, level.getGold()}, {Experience, 0, level.getExp()}});
+        giveExtraAwards(sandbox, session,
+                        {{Gold, 0, level.getGold()},
+                         {Experience, 0, level.getExp()},
+                         {CardPiece, pieceCardOf(request.areaId), kPiecesPerExplore}});
 }
 
 void openChest(Sandbox& sandbox, Session& session, const MsgMapStarAwardReq& request) {

@@ -6,6 +6,10 @@ from contentbuild.tables import proto_table, xml_table
 TERRAN, ELF, ORC, UNDEAD = range(4)
 PLAIN, MATERIAL, UNIVERSAL_INHERIT, SKILL = 0, 2, 3, 4
 MAX_LEVEL, MAX_ARTIFACT_LEVEL, FIRST_ARTIFACT = 15, 10, 201
+# Where a common card is found names only the maps that the campaign has, and first the areas whose explores give its
+# pieces, as the sandbox's explores do on every map.
+CAMPAIGN_MAPS = 2
+EXPLORED_IN_AREA = {1: 1, 14: 2, 11: 3, 4: 4, 5: 5, 24: 6, 30: 7}
 
 # `might` shifts a card's worth from health to attack. `skills` are types of combat/configs/skills.py.
 Card = namedtuple("Card", "name race star might skills text usage", defaults=[PLAIN])
@@ -108,9 +112,15 @@ def artifact_levels(id, artifact):
 
 
 def sources():
-    stage = '<card typeid="{}"><from map="{}" area="{}"/></card>\n'
-    common = ((id, card) for id, card in CARDS.items() if card.star <= 3 and card.usage == PLAIN)
-    return "<root>\n" + "".join(stage.format(id, card.star, 1 + id % 5) for id, card in common) + "</root>\n"
+    def places(id):
+        explored = [(map, EXPLORED_IN_AREA[id]) for map in range(1, CAMPAIGN_MAPS + 1) if id in EXPLORED_IN_AREA]
+        return explored + [(min(CARDS[id].star, CAMPAIGN_MAPS), 1 + id % 5)]
+
+    stage = '<from map="{}" area="{}"/>'
+    rows = ((id, places(id)) for id, card in CARDS.items() if card.star <= 3 and card.usage == PLAIN)
+    return "<root>\n" + "".join(
+        f'<card typeid="{id}">{"".join(stage.format(*place) for place in found)}</card>\n' for id, found in rows if found
+    ) + "</root>\n"
 
 
 def files():
