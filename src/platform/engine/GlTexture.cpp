@@ -2,10 +2,15 @@
 
 #include "platform/gl/Gl.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace qf {
 namespace {
+
+/// What GL assumes of the rows of pixels that it is handed, unless told otherwise.
+constexpr GLint kDefaultUnpackAlignment = 4;
 
 /// Never destroyed, since singletons hold textures until the process ends.
 std::set<GlTexture*>& liveTextures() {
@@ -27,6 +32,22 @@ public:
 private:
     GLint m_previous = 0;
 };
+
+/// A texel of a grey picture: its shade and its alpha.
+struct GreyAlpha {
+    uint8_t grey = 0;
+    uint8_t alpha = 0;
+};
+
+bool isGrey(std::span<const Rgba> pixels) {
+    return std::ranges::all_of(pixels, [](Rgba pixel) { return pixel.r == pixel.g && pixel.g == pixel.b; });
+}
+
+std::vector<GreyAlpha> toGreyAlpha(std::span<const Rgba> pixels) {
+    std::vector<GreyAlpha> texels(pixels.size());
+    std::ranges::transform(pixels, texels.begin(), [](Rgba pixel) { return GreyAlpha{pixel.r, pixel.a}; });
+    return texels;
+}
 
 } // namespace
 
@@ -66,8 +87,18 @@ void GlTexture::upload(const Image& image) {
     m_size = image.size();
     gl.GenTextures(1, &m_name);
     const ScopedBinding binding(m_name);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                  image.pixels().data());
+    if (isGrey(image.pixels())) {
+        m_bytesPerPixel = sizeof(GreyAlpha);
+        // Rows of two bytes a texel need not start on the four bytes that GL assumes.
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, m_size.width, m_size.height, 0, GL_LUMINANCE_ALPHA,
+                      GL_UNSIGNED_BYTE, toGreyAlpha(image.pixels()).data());
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, kDefaultUnpackAlignment);
+    } else {
+        m_bytesPerPixel = sizeof(Rgba);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.pixels().data());
+    }
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     applyWrap();

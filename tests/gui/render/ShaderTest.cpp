@@ -122,5 +122,31 @@ TEST_F(ShaderTest, ADistanceFieldGivesAGlyphAnOutlineAndNothingBeyond) {
     EXPECT_EQ(image.pixel(2, 0), kBlack);
 }
 
+TEST_F(ShaderTest, AGreyPictureTakesHalfTheMemoryAndDrawsTheSame) {
+    // Three texels a row, so that the rows of the grey texture do not fall on four bytes.
+    Image grey({3, 2}, kWhite);
+    grey.pixel(1, 0) = {128, 128, 128, 255};
+    grey.pixel(2, 0).a = 0;
+    grey.pixel(0, 1) = {64, 64, 64, 255};
+    addImage("grey.png", grey);
+    Image tinted = grey;
+    tinted.pixel(2, 1).b = 0;
+    addImage("tinted.png", tinted);
+
+    ITexture* greyTexture = m_system.createTexture2D("grey.png", "test");
+    ITexture* tintedTexture = m_system.createTexture2D("tinted.png", "test");
+    EXPECT_EQ(2 * greyTexture->getTexMemoryDataSize(), tintedTexture->getTexMemoryDataSize());
+
+    const Image image = frame([&] {
+        IShader* shader = m_system.createShader(IShader::SHADER_UI_POS_UV_COLOR);
+        VertexCacheMgr::getInstance()->addRect({shader, greyTexture}, m_transform, {.size = {3, 2, 0}});
+    });
+    EXPECT_EQ(image.pixel(0, 0), kWhite);
+    EXPECT_THAT(image.pixel(1, 0), IsRgb(128, 128, 128));
+    EXPECT_EQ(image.pixel(2, 0), kBlack);
+    EXPECT_THAT(image.pixel(0, 1), IsRgb(64, 64, 64));
+    EXPECT_EQ(image.pixel(2, 1), kWhite);
+}
+
 } // namespace
 } // namespace qf
