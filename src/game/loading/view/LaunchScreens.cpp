@@ -4,9 +4,14 @@
 #include "game/lobby/model/HandlerMisc.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Button.h"
+#include "gui/render/IRenderSystem.h"
 #include "platform/edition/Config.h"
 
 namespace qf {
+
+void PanelLaunch::onPostExitScreen() {
+    IRenderSystem::getInstance()->requestRecycling();
+}
 
 bool PanelLaunchNotice::postAttachedFromXml() {
     m_Panel = bind<Panel>("m_Panel");

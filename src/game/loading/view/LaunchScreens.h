@@ -10,6 +10,8 @@ public:
     QF_RTTI(PanelLaunch, ScreenPanel);
 
     bool isDone() const { return m_isDone; }
+    /// A launch screen never shows again: once it has gone, the pictures that nothing else draws are given back.
+    void onPostExitScreen() override;
 
 protected:
     void finish() { m_isDone = true; }
