@@ -17,9 +17,7 @@ namespace qf {
 MapPage::MapPage(int32_t mapId, const Callback<const RoadPoint&>& onPointClicked) : m_mapId(mapId) {
     UiParser::getInstance()->attachFromFile(formatText("maps/map_#0.ui", MapResMgr::formatMapNumber(mapId)), this);
     setId("m_PanelContent");
-    // Pages are built ahead of being shown, and the picture is large: it must not hold up a frame.
-    if (auto* picture = find<Picture>("m_PicMap"))
-        picture->setPicture(MapResMgr::getPicturePath(mapId), Picture::Loading::InBackground);
+    m_PicMap = find<Picture>("m_PicMap");
     for (IWindow* child : getChildren()) {
         auto* point = dynamic_cast<RoadPoint*>(child);
         if (point && m_roadPoints.try_emplace(point->getPointKey(), point).second)
@@ -81,6 +79,12 @@ bool MapPage::isEnableHideArea() const {
 RoadPoint* MapPage::findRoadPoint(const MAP_AREA_tag& area) const {
     RoadPoint* const* point = findRow(m_roadPoints, RoadPoint::keyOf(area));
     return point ? *point : nullptr;
+}
+
+void MapPage::loadPicture(bool inBackground) {
+    if (m_PicMap && !m_PicMap->getTexture())
+        m_PicMap->setPicture(MapResMgr::getPicturePath(m_mapId),
+                             inBackground ? Picture::Loading::InBackground : Picture::Loading::AtOnce);
 }
 
 void MapPage::releasePicture() const {

@@ -82,6 +82,10 @@ bool PanelWorld::initialize() {
     return true;
 }
 
+void PanelWorld::onPreEnterScreen() {
+    loadPicturesAround(m_ScrollContainer->getPageIndexX() + 1);
+}
+
 void PanelWorld::onPostEnterScreen() {
     if (m_curMapId == kNone && m_pendingMapId == kNone)
         switchToMap(kNone);
@@ -160,7 +164,17 @@ bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
         if (std::abs(id - mapId) > 1)
             page->releasePicture();
     }
+    if (isOnScreen())
+        loadPicturesAround(mapId);
     return true;
+}
+
+void PanelWorld::loadPicturesAround(int32_t mapId) const {
+    // The page in view is drawn in this frame; its neighbours can wait for their pictures.
+    for (const auto& [id, page] : m_mapPanels) {
+        if (std::abs(id - mapId) <= 1)
+            page->loadPicture(id != mapId);
+    }
 }
 
 void PanelWorld::insertMap(int32_t mapId) {
@@ -179,6 +193,8 @@ void PanelWorld::insertMap(int32_t mapId) {
     page->setPosition({left, 0, 0});
     page->setSize(size);
     page->update(false);
+    if (isOnScreen() && std::abs(mapId - m_curMapId) <= 1)
+        page->loadPicture(true);
     m_mapPanels[mapId] = page;
 }
 

@@ -30,6 +30,7 @@ public:
     bool postAttachedFromXml() override;
     bool initialize() override;
     void terminate() override { clear(); }
+    void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override { m_menu.fold(); }
 
@@ -48,6 +49,8 @@ private:
     MapPage* findPage(int32_t mapId) const;
     bool loadMap(int32_t mapId, int32_t areaId);
     void insertMap(int32_t mapId);
+    /// Gives the pages of a map and of its neighbours their pictures.
+    void loadPicturesAround(int32_t mapId) const;
     void updateMap(int32_t mapId);
     void turnTo(int32_t mapId);
     void enableDrag(bool isEnabled);
