@@ -3,12 +3,14 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
+#include "game/map/model/MapResMgr.h"
 #include "game/map/view/MsgBoxAreaHide.h"
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/render/IRenderSystem.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/style/StyleMgr.h"
 #include "protocol/messages/Combat.h"
@@ -111,6 +113,21 @@ TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
     EXPECT_EQ(campaign.getLastUnLockArea(), 1021);
     tap("MapPage[0]/point_2");
     expect("MsgBoxMission", "Wolfpine Wood");
+}
+
+TEST_F(CampaignJourney, AMapPageBuiltAheadReadsItsPictureOnlyWhenTheMapShows) {
+    const std::string firstMap = MapResMgr::getPicturePath(HandlerMap::kFirstMap);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(PanelWorld::getInstance()->find("m_PanelContent"));
+    EXPECT_FALSE(IRenderSystem::getInstance()->findTexture(firstMap));
+
+    tap("m_BtnMap");
+    wait(0.02f);
+    const ITexture* picture = IRenderSystem::getInstance()->findTexture(firstMap);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->hasTexState(TextureState::Created));
+    awaitScreen(ScreenId::Map);
+    shot("first");
 }
 
 TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
