@@ -2,6 +2,8 @@
 
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
+#include "game/common/model/StringConfig.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/PanelMazeDice.h"
@@ -120,8 +122,10 @@ void PanelMaze::onRoleInfoUpdate() {
         m_energyDirty = false;
         m_LblTicket->setText(energy);
     }
-    m_LblCash->setText(std::to_string(shown(player.getCash(), E_MAZE_EVENT::Cash)));
-    m_LblCash->setTip(getCashTip());
+    // The tip follows the counter here, queued cash left out, where a full refresh shows the whole balance.
+    const auto cash = static_cast<int>(shown(player.getCash(), E_MAZE_EVENT::Cash));
+    m_LblCash->setText(StringUtilEx::formatInt(cash));
+    m_LblCash->setTip(formatText(StringConfig::getInstance()->getStringByKey("TIP_CASH"), cash));
 }
 
 void PanelMaze::updateUi() {
@@ -135,9 +139,9 @@ void PanelMaze::updateUi() {
         tr("Maze progress: <font color=\"null\">#0</font><font color=\"cs_yellowTxt02\">/#1</font>", reached, total));
     m_PbrProgress->setProgress(reached, 0, total);
 
-    m_LblGold->setText(std::to_string(shown(player.getGold(), E_MAZE_EVENT::Gold)));
+    m_LblGold->setText(StringUtilEx::formatInt64(shown(player.getGold(), E_MAZE_EVENT::Gold)));
     m_LblGold->setTip(getCoinTip());
-    m_LblCash->setText(std::to_string(shown(player.getCash(), E_MAZE_EVENT::Cash)));
+    m_LblCash->setText(StringUtilEx::formatInt(static_cast<int>(shown(player.getCash(), E_MAZE_EVENT::Cash))));
     m_LblCash->setTip(getCashTip());
     m_LblRemoteDice1->setText(formatText("x#0", shown(player.getProfile().mazeDice, E_MAZE_EVENT::RemoteDice)));
     m_LblRoll->setText(formatText("X#0", shown(maze.getMazeInfo().actionCount, E_MAZE_EVENT::Actions)));
