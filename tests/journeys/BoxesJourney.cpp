@@ -190,6 +190,13 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerOrABrokenConnection) {
     HandlerLogin::getInstance()->invokeEvent(HandlerLoginEvent::CONNECTION_BREAK);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+
+    // A request that the reconnection sends again is awaited again; one that the server had already taken may never
+    // be answered, and must not hold up the spinner of a later request.
+    messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgShopBuyReq::ID});
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 3083\n");
+    messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgShopBuyResult::ID});
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {
