@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LogLevel.h"
 #include "base/Rtti.h"
 
 #include <atomic>
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace qf {
-
-enum class LogLevel { Debug, Info, Error };
 
 /// Where log lines end up. Calls never overlap, and a sink must not log.
 class ILogSink {

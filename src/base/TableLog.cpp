@@ -7,10 +7,11 @@ namespace qf {
 void TableLog::write(const char* line) const {
     if (!line)
         return;
-    if (atDebugLevel)
-        logDebug("%s", line);
-    else
-        logError("%s", line);
+    switch (level) {
+    case LogLevel::Debug: logDebug("%s", line); break;
+    case LogLevel::Info: logInfo("%s", line); break;
+    case LogLevel::Error: logError("%s", line); break;
+    }
 }
 
 } // namespace qf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/LogLevel.h"
+
 namespace qf {
 
 /// The lines that a data table logs when its file cannot be read or does not parse, for the tables whose lines are
@@ -7,8 +9,8 @@ namespace qf {
 struct TableLog {
     const char* readFailed = nullptr;
     const char* parseFailed = nullptr;
-    /// For a table whose failure start-up reports by itself, or that only a developer needs to hear of.
-    bool atDebugLevel = false;
+    /// Most tables tell only a developer; start-up reports the table that failed by itself.
+    LogLevel level = LogLevel::Debug;
 
     void logReadFailed() const { write(readFailed); }
     void logParseFailed() const { write(parseFailed); }

@@ -1,6 +1,7 @@
 #include "base/XmlTable.h"
 
 #include "base/IFileUtil.h"
+#include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/XmlUtil.h"
 
@@ -71,12 +72,11 @@ std::vector<XmlRow> XmlRow::rows(const char* name) const {
     return found;
 }
 
-XmlTable::XmlTable(std::string_view path, Presence presence) : m_document(std::make_unique<TiXmlDocument>()) {
+XmlTable::XmlTable(std::string_view path, LogLevel level) : m_document(std::make_unique<TiXmlDocument>()) {
     const std::string fileName = StringUtil::getFileNameWithExt(path);
     const std::string readFailed = "load " + fileName + " failed";
     const std::string parseFailed = "parse " + fileName + " failed";
-    load(path, {.readFailed = presence == Presence::Required ? readFailed.c_str() : nullptr,
-                .parseFailed = parseFailed.c_str()});
+    load(path, {.readFailed = readFailed.c_str(), .parseFailed = parseFailed.c_str(), .level = level});
 }
 
 XmlTable::XmlTable(std::string_view path, const TableLog& log) : m_document(std::make_unique<TiXmlDocument>()) {
@@ -89,9 +89,12 @@ void XmlTable::load(std::string_view path, const TableLog& log) {
         log.logReadFailed();
         return;
     }
-    m_element = XmlUtil::parse(*m_document, contents, path);
-    if (!m_element)
-        log.logParseFailed();
+    m_element = XmlUtil::parseQuietly(*m_document, contents);
+    if (m_element)
+        return;
+    logDebug("%.*s:%d: malformed XML: %s", QF_SV(path), m_document->ErrorRow(),
+             m_document->Error() ? m_document->ErrorDesc() : "No root element.");
+    log.logParseFailed();
 }
 
 XmlTable::~XmlTable() = default;

@@ -103,11 +103,9 @@ private:
 ///     return bool(table);
 class XmlTable : public XmlRow {
 public:
-    enum class Presence { Required, Optional };
-
-    /// On failure the table is absent, and "load <file> failed" or "parse <file> failed" is logged.
-    /// That an optional file is missing is not logged.
-    explicit XmlTable(std::string_view path, Presence presence = Presence::Required);
+    /// On failure the table is absent, and "load <file> failed" or "parse <file> failed" is logged at that level;
+    /// where a parse failed is logged at debug level.
+    explicit XmlTable(std::string_view path, LogLevel level = LogLevel::Debug);
     XmlTable(std::string_view path, const TableLog& log);
     ~XmlTable();
 

@@ -38,7 +38,8 @@ bool readTableFile(google::protobuf::Message& table, std::string_view path) {
     const std::string name = StringUtil::getFileNameWithExt(path);
     const std::string readFailed = "read file " + name + " failed";
     const std::string parseFailed = "parse file " + name + " failed";
-    return readTableFile(table, path, {.readFailed = readFailed.c_str(), .parseFailed = parseFailed.c_str()});
+    return readTableFile(
+        table, path, {.readFailed = readFailed.c_str(), .parseFailed = parseFailed.c_str(), .level = LogLevel::Error});
 }
 
 } // namespace qf

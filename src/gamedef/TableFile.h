@@ -7,7 +7,8 @@
 
 namespace qf {
 
-/// Reads a file that holds one table message. A failure is logged and leaves the table without rows.
+/// Reads a file that holds one table message. A failure is logged as an error, "read file <file> failed" or
+/// "parse file <file> failed", and leaves the table without rows.
 /// The generated classes are slow to compile, so include this from a .cpp file only.
 ///
 ///     GameDef::CardDefMsgTable table;

@@ -10,7 +10,9 @@ namespace qf {
 namespace {
 
 using namespace XmlUtil;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(XmlUtil, ValuesSurviveBeingPrintedAndParsed) {
     TiXmlElement written("root");
@@ -83,16 +85,18 @@ TEST(XmlTable, ReadsRowsByAttributesAndByFields) {
 }
 
 TEST(XmlTable, AFileThatCannotBeReadIsNamedAndHasNoRows) {
-    EXPECT_FALSE(XmlTable("configs/Gone.xml", XmlTable::Presence::Optional));
+    // A table tells a developer, at debug level, unless it asks for more.
+    EXPECT_TRUE(XmlTable("configs/Gone.xml").rows().empty());
+    EXPECT_THAT(LogGuard::lines(), Contains("load Gone.xml failed"));
     {
         const ExpectedError error("load Gone.xml failed");
-        EXPECT_TRUE(XmlTable("configs/Gone.xml").rows().empty());
+        EXPECT_FALSE(XmlTable("configs/Gone.xml", LogLevel::Error));
     }
     for (const char* text : {"", "<!-- no root -->", "<a><b></a>", "<a>cut inside a character \xF0", "<a b=\"\xF0"}) {
         const MemoryFiles files{{"configs/Bad.xml", text}};
-        const ExpectedError detail("configs/Bad.xml");
         const ExpectedError summary("parse Bad.xml failed");
-        EXPECT_FALSE(XmlTable("configs/Bad.xml")) << text;
+        EXPECT_FALSE(XmlTable("configs/Bad.xml", LogLevel::Error)) << text;
+        EXPECT_THAT(LogGuard::lines(), Contains(HasSubstr("configs/Bad.xml:"))) << "where it broke";
     }
 }
 

@@ -54,13 +54,13 @@ TEST(TableFile, AFailureLeavesNoRows) {
 TEST(TableFile, ATableMayNameItsFailuresItself) {
     MemoryFiles files;
     GameDef::AffectionMsgTable table;
-    const TableLog quiet{.readFailed = "no cards", .atDebugLevel = true};
+    const TableLog quiet{.readFailed = "no cards"};
     EXPECT_FALSE(readTableFile(table, kPath, quiet));
 
     files.add(kPath, "\x0a\x09\x08"s);
     EXPECT_FALSE(readTableFile(table, kPath, quiet));
     const ExpectedError damaged("parse file Own.xml failed");
-    EXPECT_FALSE(readTableFile(table, kPath, {.parseFailed = "parse file Own.xml failed"}));
+    EXPECT_FALSE(readTableFile(table, kPath, {.parseFailed = "parse file Own.xml failed", .level = LogLevel::Error}));
 }
 
 } // namespace

@@ -92,7 +92,6 @@ TEST_F(StartupJourney, ARestartDuringLoadingWaitsForTheAssets) {
 
 TEST_F(StartupJourney, ABrokenTableStopsLoadingAndIsNamed) {
     folder().write("data/configs/FilterChar.xml", "<broken");
-    const ToleratedError detail("FilterChar.xml"), syntax("malformed XML");
     const ExpectedError error("initialize config failed FilterCharConfig");
     ASSERT_TRUE(start());
     wait(10);

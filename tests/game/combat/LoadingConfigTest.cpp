@@ -58,7 +58,6 @@ TEST(LoadingConfig, NamesAMissingOrBrokenFileInItsOwnWords) {
     const NoFiles nothingElse;
     EXPECT_FALSE(LoadingConfig().initialize()) << "a missing file is no error of its own: start-up names the table";
     const MemoryFiles files{{"configs/LoadingIntro.xml", "<intros><intro></intros>"}};
-    const ExpectedError malformed("LoadingIntro.xml:1: malformed XML");
     EXPECT_FALSE(LoadingConfig().initialize());
     EXPECT_THAT(LogGuard::lines(), AllOf(Contains(HasSubstr("read LoadingIntro.xml failed")),
                                          Contains(HasSubstr("parse LoadingIntro.xml failed"))));

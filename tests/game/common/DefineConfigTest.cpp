@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace qf {
 namespace {
 
@@ -102,6 +104,24 @@ TEST_F(DefineConfigTest, GathersMapAwardsAndPools) {
     EXPECT_EQ(config.getMapAwardById(7)->awards.at(1).reqstars, 20);
     EXPECT_THAT(config.getRewardPool("B"), IsEmpty());
     EXPECT_EQ(config.getRewardPool("unknown").at(0).count, 3);
+}
+
+TEST_F(DefineConfigTest, OnlyTheConstantsMazeRewardsAndPoolsFailAsErrors) {
+    const struct {
+        const char* name;
+        bool isError;
+    } cases[] = {{"define", true},    {"DropBoxDesc", false},   {"MazeReward", true},
+                 {"mapAward", false}, {"NormalBuyCost", false}, {"RewardPool", true}};
+    for (const auto& [name, isError] : cases) {
+        files.add(formatText("configs/#0.xml", name), "<root>");
+        const std::string line = formatText("parse #0.xml failed", name);
+        // A line at debug level that the test did not expect passes; an error fails it.
+        const std::optional<ExpectedError> error =
+            isError ? std::optional<ExpectedError>(std::in_place, line) : std::nullopt;
+        EXPECT_FALSE(DefineConfig().initialize()) << name;
+        EXPECT_THAT(LogGuard::lines(), testing::Contains(line));
+        write(name, "");
+    }
 }
 
 } // namespace

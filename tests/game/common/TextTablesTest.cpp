@@ -39,7 +39,6 @@ TEST(TextTables, TranslateOnlyWhatTheyList) {
     EXPECT_EQ(sources.getDropSource(2)->name, "b");
 
     files.add("configs/Strings.xml", "<!-- no root -->");
-    const ExpectedError details("Strings.xml");
     EXPECT_FALSE(StringConfig().initialize());
     files.remove("configs/Strings.xml");
     EXPECT_FALSE(StringConfig().initialize());

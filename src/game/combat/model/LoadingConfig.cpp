@@ -8,8 +8,7 @@ namespace qf {
 
 bool LoadingConfig::initialize() {
     const XmlTable table("configs/LoadingIntro.xml", {.readFailed = "read LoadingIntro.xml failed",
-                                                      .parseFailed = "parse LoadingIntro.xml failed",
-                                                      .atDebugLevel = true});
+                                                      .parseFailed = "parse LoadingIntro.xml failed"});
     for (const XmlRow& row : table.rows("intro")) {
         LOADING_INTRO_tag& intro = m_intros.emplace_back();
         row.readAttributes("typeId", intro.typeId, "minLevel", intro.minLevel, "maxLevel", intro.maxLevel, "minMap",

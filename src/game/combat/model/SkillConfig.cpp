@@ -42,7 +42,8 @@ bool SkillConfig::initReactorDefConfig() {
     GameDef::ReactorDefMsgTable table;
     if (!initAffectionConfig(actionIds) || !readTableFile(table, "configs/ReactorDef.xml.proto",
                                                           {.readFailed = "read file ReactorDef.xml failed",
-                                                           .parseFailed = "parse file ReactorDef.xml failed"}))
+                                                           .parseFailed = "parse file ReactorDef.xml failed",
+                                                           .level = LogLevel::Error}))
         return false;
     std::vector<int> readIds;
     for (const GameDef::ReactorDefMsg& row : table.item()) {

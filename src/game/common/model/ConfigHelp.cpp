@@ -67,9 +67,8 @@ ConfigHelp::_ST_HELP_RULES readPage(const XmlRow& section, std::string_view lang
 } // namespace
 
 bool ConfigHelp::initialize() {
-    const XmlTable table(
-        "configs/Help.xml",
-        {.readFailed = "read help.xml failed", .parseFailed = "parse help.xml failed", .atDebugLevel = true});
+    const XmlTable table("configs/Help.xml",
+                         {.readFailed = "read help.xml failed", .parseFailed = "parse help.xml failed"});
     const std::string language = Config::getLanguageTag(Config::getInstance()->getLanguage());
     for (const auto& [mode, name] : kSections)
         m_pages[mode] = readPage(table.section(name), language);

@@ -74,7 +74,7 @@ bool DefineConfig::initialize() {
 }
 
 bool DefineConfig::readDefines() {
-    const XmlTable table("configs/define.xml");
+    const XmlTable table("configs/define.xml", LogLevel::Error);
     if (!table)
         return false;
     readGlobal(table.section("Global"));
@@ -187,7 +187,7 @@ bool DefineConfig::readGifts() {
 }
 
 bool DefineConfig::readMazeRewards() {
-    const XmlTable table("configs/MazeReward.xml");
+    const XmlTable table("configs/MazeReward.xml", LogLevel::Error);
     for (const XmlRow& row : table.rows("Item")) {
         MAZE_REWARD_tag reward;
         if (!row.readFields("MazeId", reward.MazeId, "Power", reward.Power, "GiftId", reward.GiftId))
@@ -220,7 +220,7 @@ bool DefineConfig::readBuyCosts() {
 }
 
 bool DefineConfig::readRewardPools() {
-    const XmlTable table("configs/RewardPool.xml");
+    const XmlTable table("configs/RewardPool.xml", LogLevel::Error);
     for (const XmlRow& record : table.rows("Record")) {
         const std::string name = record.attribute("key").toString();
         if (name.empty())

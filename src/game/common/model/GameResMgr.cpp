@@ -83,7 +83,8 @@ bool GameResMgr::readMapResConfig() {
     GameDef::MapLoadIndexTable table;
     if (!readTableFile(table, kMapIndexFile,
                        {.readFailed = "read file configs/MapLoadingIndex.proto failed",
-                        .parseFailed = "parse file configs/MapLoadingIndex.proto failed"}))
+                        .parseFailed = "parse file configs/MapLoadingIndex.proto failed",
+                        .level = LogLevel::Error}))
         return false;
     for (const GameDef::MapLoadIndex& row : table.item())
         m_queue.addMapPoint(toMapPoint(row));

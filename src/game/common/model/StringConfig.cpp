@@ -7,9 +7,8 @@
 namespace qf {
 
 bool StringConfig::initialize() {
-    const XmlTable table(
-        "configs/Strings.xml",
-        {.readFailed = "read Strings.xml failed", .parseFailed = "parse Strings.xml failed", .atDebugLevel = true});
+    const XmlTable table("configs/Strings.xml",
+                         {.readFailed = "read Strings.xml failed", .parseFailed = "parse Strings.xml failed"});
     for (const XmlRow& row : table.rows("string")) {
         if (std::string key; row.readAttributes("key", key))
             m_texts.try_emplace(key, tr(key));

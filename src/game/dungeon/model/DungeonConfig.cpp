@@ -51,7 +51,7 @@ std::string DungeonConfig::getMaterialName(int id) const {
 }
 
 bool DungeonConfig::loadRaces() {
-    const XmlTable table("configs/RaceFight.xml");
+    const XmlTable table("configs/RaceFight.xml", LogLevel::Error);
     for (const XmlRow& row : table.rows("race")) {
         DUNGEON_RACE_tag race{.time = row.field("time").toInt()};
         if (!row.readFields("id", race.id))
@@ -64,7 +64,7 @@ bool DungeonConfig::loadRaces() {
 }
 
 bool DungeonConfig::loadMaterials() {
-    const XmlTable table("configs/RaceMaterial.xml");
+    const XmlTable table("configs/RaceMaterial.xml", LogLevel::Error);
     for (const XmlRow& row : table.rows("Data")) {
         DUNGEON_MATERIAL_tag material;
         if (!row.readFields("m_iID", material.id, "m_sDisplayName", material.name, "m_eRace", material.race,

@@ -75,7 +75,7 @@ bool GemConfig::readTypes() {
 bool GemConfig::readGemDefConfig() {
     GameDef::GemDefMsgTable table;
     if (!readTableFile(table, "configs/GemDef.xml.proto",
-                       {.readFailed = "the gem definitions GemDef.xml.proto did not load", .atDebugLevel = true}))
+                       {.readFailed = "the gem definitions GemDef.xml.proto did not load"}))
         return false;
     for (const GameDef::GemDefMsg& row : table.item()) {
         const GemType* type = getGemType(row.type());

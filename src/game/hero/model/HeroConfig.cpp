@@ -52,7 +52,7 @@ bool HeroConfig::initialize() {
 }
 
 void HeroConfig::readAwakenings() {
-    const XmlTable table("configs/HeroAwaken.xml", XmlTable::Presence::Optional);
+    const XmlTable table("configs/HeroAwaken.xml");
     HeroSkillLv = table.section("Global").field("HeroSkillLv").toInt(kDefaultHeroSkillLv);
     m_awakenings.clear();
     for (const XmlRow& row : table.rows("Awaken")) {
@@ -64,9 +64,10 @@ void HeroConfig::readAwakenings() {
 
 bool HeroConfig::readHeroTypeConfig() {
     GameDef::HeroCardTypeMsgTable table;
-    if (!readTableFile(
-            table, "configs/HeroCardType.xml.proto",
-            {.readFailed = "read HeroCardType.xml.proto failed", .parseFailed = "parse HeroCardType.xml.proto failed"}))
+    if (!readTableFile(table, "configs/HeroCardType.xml.proto",
+                       {.readFailed = "read HeroCardType.xml.proto failed",
+                        .parseFailed = "parse HeroCardType.xml.proto failed",
+                        .level = LogLevel::Error}))
         return false;
     for (const GameDef::HeroCardTypeMsg& row : table.item()) {
         HERO_TYPE_tag type{

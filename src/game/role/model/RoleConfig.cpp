@@ -7,8 +7,7 @@ namespace qf {
 
 bool RoleConfig::readFriendCounts() {
     const XmlTable table("configs/FriendLvlCountDef.xml", {.readFailed = "read file FriendLvlCountDef.xml failed",
-                                                           .parseFailed = "parse FriendLvlCountDef.xml failed",
-                                                           .atDebugLevel = true});
+                                                           .parseFailed = "parse FriendLvlCountDef.xml failed"});
     for (const XmlRow& row : table.rows("Data")) {
         ROLE_FRIEND_COUNT_CFG_tag friends;
         if (!row.readFields("m_iID", friends.m_iID, "m_iFriendCount", friends.m_iFriendCount))
@@ -20,8 +19,7 @@ bool RoleConfig::readFriendCounts() {
 
 bool RoleConfig::readLevels() {
     const XmlTable table("configs/PlayerParam.xml", {.readFailed = "read file PlayerParam.xml failed",
-                                                     .parseFailed = "parse PlayerParam.xml failed.",
-                                                     .atDebugLevel = true});
+                                                     .parseFailed = "parse PlayerParam.xml failed."});
     for (const XmlRow& row : table.rows("LvParam")) {
         Level level;
         if (!row.readFields("lv", level.lv, "exp", level.exp, "hp", level.hp, "cost", level.cost, "maxGroup",

@@ -15,18 +15,22 @@ using Piece = PieceStock::ST_CARD_PIECE_tag;
 
 struct PieceFile {
     std::string_view path;
+    /// Logged whether the file is missing or broken.
+    const char* failed;
     std::string_view rowName;
     const char* idField;
     GameDefine::DECK_USAGE usage = GameDefine::DECK_USAGE::Card;
     bool hasOdds = false;
 };
 
-constexpr PieceFile kCardFile{"configs/CardPieces.xml", "CardPiece", "CardId", GameDefine::DECK_USAGE::Card, true};
-constexpr PieceFile kHeroFile{"configs/HeroPieces.xml", "CardPiece", "CardId"};
-constexpr PieceFile kArtifactFile{"configs/ArtifactPieces.xml", "Piece", "PieceId", GameDefine::DECK_USAGE::Artifact};
+constexpr PieceFile kCardFile{
+    "configs/CardPieces.xml", "load CardPieces.xml failed", "CardPiece", "CardId", GameDefine::DECK_USAGE::Card, true};
+constexpr PieceFile kHeroFile{"configs/HeroPieces.xml", "load HeroPieces.xml failed", "CardPiece", "CardId"};
+constexpr PieceFile kArtifactFile{"configs/ArtifactPieces.xml", "load ArtifactPieces.xml failed", "Piece", "PieceId",
+                                  GameDefine::DECK_USAGE::Artifact};
 
 bool readPieces(const PieceFile& file, PieceStock::Pieces& pieces) {
-    const XmlTable table(file.path);
+    const XmlTable table(file.path, {.readFailed = file.failed, .parseFailed = file.failed});
     const std::vector<XmlRow> rows = table.rows();
     // From the first row on, every element counts as one.
     for (auto row = std::ranges::find(rows, file.rowName, &XmlRow::name); row != rows.end(); ++row) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qf {
+
+enum class LogLevel { Debug, Info, Error };
+
+} // namespace qf
