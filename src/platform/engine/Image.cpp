@@ -23,16 +23,35 @@ uint32_t bigEndian32(std::span<const uint8_t> bytes, size_t at) {
     return uint32_t{bigEndian16(bytes, at)} << (2 * CHAR_BIT) | bigEndian16(bytes, at + 2);
 }
 
-/// The sides in a PNG file's header, which must come first: signature, chunk length, "IHDR", width, height.
+/// The sides that a PNG file's header declares, if each of its chunks lies wholly within it, up to the one that
+/// ends it. The decoder reads on past the end of a cut file as if its last bytes came again, and loops for ever
+/// over a chunk that claims more bytes than are left.
 std::optional<PixelSize> declaredPngSize(std::span<const uint8_t> bytes) {
-    constexpr size_t kTypeAt = 12, kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
-    constexpr std::string_view kHeaderType = "IHDR";
-    if (bytes.size() < kHeaderEnd || !std::ranges::equal(bytes.subspan(kTypeAt, kHeaderType.size()), kHeaderType))
-        return std::nullopt;
-    const uint32_t width = bigEndian32(bytes, kWidthAt), height = bigEndian32(bytes, kHeightAt);
-    if (width > INT_MAX || height > INT_MAX)
-        return std::nullopt;
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    constexpr size_t kSignatureSize = 8, kLengthSize = 4, kTypeSize = 4, kChecksumSize = 4, kSideSize = 4;
+    constexpr size_t kWidthAt = kSignatureSize + kLengthSize + kTypeSize, kHeightAt = kWidthAt + kSideSize;
+    constexpr std::string_view kHeaderType = "IHDR", kEndType = "IEND";
+    const auto isOfType = [&](size_t chunk, std::string_view type) {
+        return std::ranges::equal(bytes.subspan(chunk + kLengthSize, kTypeSize), type);
+    };
+
+    std::optional<PixelSize> size;
+    for (size_t chunk = kSignatureSize; chunk + kLengthSize + kTypeSize <= bytes.size();) {
+        const size_t next = chunk + kLengthSize + kTypeSize + bigEndian32(bytes, chunk) + kChecksumSize;
+        if (next > bytes.size())
+            return std::nullopt;
+        if (chunk == kSignatureSize) {
+            if (!isOfType(chunk, kHeaderType) || next < kHeightAt + kSideSize)
+                return std::nullopt;
+            const uint32_t width = bigEndian32(bytes, kWidthAt), height = bigEndian32(bytes, kHeightAt);
+            if (width > INT_MAX || height > INT_MAX)
+                return std::nullopt;
+            size = PixelSize{static_cast<int>(width), static_cast<int>(height)};
+        }
+        if (isOfType(chunk, kEndType))
+            return size;
+        chunk = next;
+    }
+    return std::nullopt;
 }
 
 /// The sides in a JPEG file's frame header, found by walking its segments as the decoder does, up to the scan.
