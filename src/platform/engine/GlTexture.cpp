@@ -11,6 +11,8 @@ namespace {
 
 /// What GL assumes of the rows of pixels that it is handed, unless told otherwise.
 constexpr GLint kDefaultUnpackAlignment = 4;
+/// Rows that follow each other with no padding.
+constexpr GLint kTightUnpackAlignment = 1;
 
 /// Never destroyed, since singletons hold textures until the process ends.
 std::set<GlTexture*>& liveTextures() {
@@ -90,7 +92,7 @@ void GlTexture::upload(const Image& image) {
     if (isGrey(image.pixels())) {
         m_bytesPerPixel = sizeof(GreyAlpha);
         // Rows of two bytes a texel need not start on the four bytes that GL assumes.
-        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, kTightUnpackAlignment);
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, m_size.width, m_size.height, 0, GL_LUMINANCE_ALPHA,
                       GL_UNSIGNED_BYTE, toGreyAlpha(image.pixels()).data());
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, kDefaultUnpackAlignment);

@@ -28,6 +28,12 @@ namespace {
 
 constexpr float kOtherDotAlpha = 0.5f;
 constexpr Vector4 kUntinted{1, 1, 1, 1};
+/// How many pages on either side of the map shown hold their pictures, so that a scroll finds them drawn.
+constexpr int32_t kPicturedNeighbours = 1;
+
+bool holdsPicture(int32_t mapId, int32_t shownMapId) {
+    return std::abs(mapId - shownMapId) <= kPicturedNeighbours;
+}
 
 } // namespace
 
@@ -161,7 +167,7 @@ bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
         openAreaMission(areaId, true);
 
     for (const auto& [id, page] : m_mapPanels) {
-        if (std::abs(id - mapId) > 1)
+        if (!holdsPicture(id, mapId))
             page->releasePicture();
     }
     if (isOnScreen())
@@ -172,7 +178,7 @@ bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
 void PanelWorld::loadPicturesAround(int32_t mapId) const {
     // The page in view is drawn in this frame; its neighbours can wait for their pictures.
     for (const auto& [id, page] : m_mapPanels) {
-        if (std::abs(id - mapId) <= 1)
+        if (holdsPicture(id, mapId))
             page->loadPicture(id != mapId);
     }
 }
@@ -193,7 +199,7 @@ void PanelWorld::insertMap(int32_t mapId) {
     page->setPosition({left, 0, 0});
     page->setSize(size);
     page->update(false);
-    if (isOnScreen() && std::abs(mapId - m_curMapId) <= 1)
+    if (isOnScreen() && holdsPicture(mapId, m_curMapId))
         page->loadPicture(true);
     m_mapPanels[mapId] = page;
 }
