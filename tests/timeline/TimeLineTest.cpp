@@ -13,7 +13,11 @@ using Trace = std::vector<std::string>;
 constexpr float kFrame = 0.25f;
 
 struct TimeLines : testing::Test, IEventDispatcher {
-    TimeLines() { root.begin(); }
+    // As at the game's start: a test before may have left the root ended, by a step that ends its parent.
+    TimeLines() {
+        root.reset();
+        root.begin();
+    }
     ~TimeLines() override {
         root.removeAllSubTimeLines();
         EXPECT_EQ(TimeLine::getTotalTimeLines(), 1);
