@@ -92,11 +92,11 @@ TEST_F(MazeJourney, IsWalkedToItsEndAndReset) {
     await("MsgBoxReward");
     expect("MsgBoxReward", "150");
     expect("MsgBoxReward", "30");
-    expect("m_LblGold", "482,600");
+    expect("m_LblGold", "482600");
     tap("MsgBoxReward");
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxReward"));
-    expect("m_LblGold", "482,750");
+    expect("m_LblGold", "482750");
     tap("m_BtnRoll");
     playFight();
     tap("m_BtnRemoteDice");

@@ -3,7 +3,6 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/PanelMazeDice.h"
@@ -123,8 +122,8 @@ void PanelMaze::onRoleInfoUpdate() {
         m_LblTicket->setText(energy);
     }
     // The tip follows the counter here, queued cash left out, where a full refresh shows the whole balance.
-    const auto cash = static_cast<int>(shown(player.getCash(), E_MAZE_EVENT::Cash));
-    m_LblCash->setText(StringUtilEx::formatInt(cash));
+    const int64_t cash = shown(player.getCash(), E_MAZE_EVENT::Cash);
+    m_LblCash->setText(std::to_string(cash));
     m_LblCash->setTip(formatText(StringConfig::getInstance()->getStringByKey("TIP_CASH"), cash));
 }
 
@@ -139,9 +138,10 @@ void PanelMaze::updateUi() {
         tr("Maze progress: <font color=\"null\">#0</font><font color=\"cs_yellowTxt02\">/#1</font>", reached, total));
     m_PbrProgress->setProgress(reached, 0, total);
 
-    m_LblGold->setText(StringUtilEx::formatInt64(shown(player.getGold(), E_MAZE_EVENT::Gold)));
+    // The maze writes its counters as plain numbers.
+    m_LblGold->setText(std::to_string(shown(player.getGold(), E_MAZE_EVENT::Gold)));
     m_LblGold->setTip(getCoinTip());
-    m_LblCash->setText(StringUtilEx::formatInt(static_cast<int>(shown(player.getCash(), E_MAZE_EVENT::Cash))));
+    m_LblCash->setText(std::to_string(shown(player.getCash(), E_MAZE_EVENT::Cash)));
     m_LblCash->setTip(getCashTip());
     m_LblRemoteDice1->setText(formatText("x#0", shown(player.getProfile().mazeDice, E_MAZE_EVENT::RemoteDice)));
     m_LblRoll->setText(formatText("X#0", shown(maze.getMazeInfo().actionCount, E_MAZE_EVENT::Actions)));
