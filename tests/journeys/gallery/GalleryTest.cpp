@@ -21,7 +21,7 @@ namespace {
 /// Long enough for a window's entrance to be over.
 constexpr float kSettleSeconds = 1;
 /// The entries are dealt out to this many tests a shape, which CTest runs side by side.
-constexpr int kShards = 4;
+constexpr int kShards = 8;
 
 /// Phones and tablets come in both shapes, and every layout must fit each. A shape's pictures go to its own folder.
 struct Shape {
