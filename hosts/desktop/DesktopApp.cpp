@@ -25,8 +25,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-/// For a headless run without a script, which nobody could play or end.
-constexpr char kDefaultScript[] = "wait 1";
+/// For a headless run without a script, which nobody could play or end. The game's ends once the lobby shows, and
+/// fails when the lobby does not come, so that a bare headless run proves the way in; a single layout's ends at once.
+constexpr char kGameScript[] = "await ScreenLobby";
+constexpr char kLayoutScript[] = "wait 1";
 
 /// Sleeps out the rest of the frame that began at `frameStart`, and moves that on to the next frame.
 void waitForNextFrame(SteadyClock::time_point& frameStart) {
@@ -100,8 +102,9 @@ bool DesktopApp::runScript() {
             waitForNextFrame(pace);
         });
     }
-    return m_options.scriptFile.empty() ? playScript(*m_driver, kDefaultScript)
-                                        : playScriptFile(*m_driver, m_options.scriptFile);
+    if (!m_options.scriptFile.empty())
+        return playScriptFile(*m_driver, m_options.scriptFile);
+    return playScript(*m_driver, m_options.layoutFile.empty() ? kGameScript : kLayoutScript);
 }
 
 void DesktopApp::runInteractively() {

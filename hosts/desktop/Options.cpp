@@ -31,7 +31,8 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
         ->delimiter('x')
         ->check(CLI::Range(1, Image::kMaxSide))
         ->option_text("WxH");
-    program.add_flag("--headless", options.headless, "Draw off screen; without a script, end after the first second");
+    program.add_flag("--headless", options.headless,
+                     "Draw off screen; without a script, end once the lobby (or the layout) shows");
     program.add_option("--assets", options.assetsFolder, "The packaged files")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
