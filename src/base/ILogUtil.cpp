@@ -8,9 +8,8 @@
 #include <utility>
 
 namespace qf {
-namespace {
 
-void writeToSystemLog(LogLevel level, const char* line) {
+void ILogUtil::writeToSystemLog(LogLevel level, const char* line) {
 #ifdef __ANDROID__
     constexpr int kPriorities[] = {ANDROID_LOG_DEBUG, ANDROID_LOG_INFO, ANDROID_LOG_ERROR};
     __android_log_write(kPriorities[static_cast<int>(level)], "quillfen", line);
@@ -19,8 +18,6 @@ void writeToSystemLog(LogLevel level, const char* line) {
     std::fprintf(stderr, "quillfen %s: %s\n", kLabels[static_cast<int>(level)], line);
 #endif
 }
-
-} // namespace
 
 ILogUtil* ILogUtil::getInstance() {
     static auto* instance = new ILogUtil;

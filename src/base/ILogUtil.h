@@ -42,6 +42,8 @@ public:
 
     /// Returns the previous sink. Null stands for the system's own log: logcat on Android, else the standard error.
     ILogSink* setSink(ILogSink* sink);
+    /// The system's own log, with the line's level, for a sink that passes lines on to it.
+    static void writeToSystemLog(LogLevel level, const char* line);
 
 private:
     ILogUtil() = default;

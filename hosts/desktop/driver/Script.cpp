@@ -31,7 +31,7 @@ private:
         if (ILogSink* next = m_next)
             next->write(level, line);
         else
-            std::fprintf(stderr, "%s\n", line);
+            ILogUtil::writeToSystemLog(level, line);
     }
 
     bool isTolerated(std::string_view line) const {
