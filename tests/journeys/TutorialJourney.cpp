@@ -24,6 +24,7 @@ class TutorialJourney : public JourneyTest {
 protected:
     static constexpr float kPatience = 60;
     static constexpr int kMostTurns = 30;
+    static constexpr int kMostBoxes = 20;
 
     void press(std::string_view path) {
         tap(path);
@@ -31,8 +32,8 @@ protected:
     }
 
     /// As a new player does: the terms, then a gender.
-    void arriveAsNewcomer() {
-        playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer);
+    void arriveAsNewcomer(std::initializer_list<int16_t> completedTutorials = {}) {
+        playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(completedTutorials);
         ASSERT_TRUE(start());
         ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
         press("m_BtnAgree");
@@ -214,6 +215,55 @@ TEST_F(TutorialJourney, KeepsThePlayersOwnCopyOfWhatIsComplete) {
     EXPECT_TRUE(tutorials.loadCompleteListFromCache()) << "a count beyond the ids reads what is there";
     EXPECT_FALSE(isComplete(1));
     EXPECT_TRUE(isComplete(2));
+}
+
+TEST_F(TutorialJourney, ANewPlayerWinsTheWayThroughTheFirstMapWithTheStarterDeckAsTheGuideTells) {
+    const auto place = [](int area) { return formatText("MapPage[0]/point_#0", area); };
+    const auto fightAt = [&](int area, bool sendsCards) {
+        press(place(area));
+        ASSERT_TRUE(await("MsgBoxMission"));
+        wait(0.5f);
+        press("m_BtnFight");
+        EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing asks the player to change their deck first";
+        playToTheEnd(sendsCards);
+        ASSERT_TRUE(await("MsgBoxCombatResult"));
+        wait(0.5f);
+        press("MsgBoxCombatResult");
+        // A defeat first gives its advice until the player goes on, and a new level is announced with what it opens.
+        for (int box = 0, idle = 0; box < kMostBoxes && idle < 2; ++box) {
+            wait(0.5f);
+            ++idle;
+            for (const std::string_view name :
+                 {"MsgBoxCombatResult/m_BtnClose", "MsgBoxLevelUp", "MsgBoxFunctionUnlock"}) {
+                if (isShown(name)) {
+                    press(name);
+                    idle = 0;
+                }
+            }
+        }
+        ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    };
+    arriveAsNewcomer({1, 2});
+    press("m_BtnMap");
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    const auto campaign = [&]() -> CampaignState& { return playerOf(sandbox()).state<CampaignState>(); };
+
+    for (int area = 1; area <= CampaignState::kBossArea; ++area) {
+        SCOPED_TRACE(area);
+        wait(1.5f);
+        if (area == 3) {
+            fightAt(area, false);
+            EXPECT_FALSE(combat.isWon()) << "a player who only presses Fight loses the raiders' camp";
+            EXPECT_EQ(campaign().area(1, area).stars, 0);
+            wait(0.5f);
+        }
+        fightAt(area, true);
+        EXPECT_TRUE(combat.isWon()) << "the starter deck wins as the guide tells";
+        ASSERT_TRUE(await(formatText("#0/m_Button", place(area + 1)))) << "and the next place opens";
+    }
+    shot("first_map_won");
+    EXPECT_EQ(campaign().countStars(1), CampaignState::kBossArea);
+    EXPECT_TRUE(campaign().isOpen(1, CampaignState::kHiddenArea));
 }
 
 } // namespace

@@ -71,7 +71,8 @@ void furnish(SandboxPlayer& player) {
         fillDeck(player, 1, {1, 2, 3, 4, 5});
         break;
     case SandboxPlayer::Kind::Newcomer:
-        addCards(player, {1300, 200, 900, 300});
+        // A starter deck trained enough to win its way through the first map, and a fresh card for later.
+        addCards(player, {1307, 207, 907, 300});
         fillDeck(player, 1, {1, 2, 3});
         break;
     }

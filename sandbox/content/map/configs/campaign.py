@@ -3,6 +3,9 @@ from contentbuild.tables import proto_table, xml_table
 
 LEVELS = (1, 2, 3)
 BOSS_AREA, HIDDEN_AREA = 6, 7
+# A new player's first pass through the first map meets no more cards than a starter deck holds, none of them trained,
+# so that the starter deck can win its way from place to place. The harder levels are as elsewhere.
+FIRST_MAP, STARTER_DECK_SIZE = 1, 3
 
 # An area is its name, its hero's type and its cards' types. Each harder level takes one more of the cards.
 MAPS = {
@@ -53,11 +56,14 @@ def levels():
     for map, area, _, hero, cards in areas():
         for level in LEVELS:
             card_level = min(10, (map - 1) * 4 + (area - 1) // 3 + (level - 1) * 2)
+            count = len(cards) - len(LEVELS) + level
+            if map == FIRST_MAP and level == LEVELS[0]:
+                card_level, count = 0, min(count, STARTER_DECK_SIZE)
             yield dict(
                 MapId=map, AreaId=area, Star=level, HeroID=hero * 100 + min(5, map + level - 1),
                 UnlockMap=map + 1 if level == 1 and area == BOSS_AREA and map + 1 in MAPS else 0,
                 UnlockArea=area + 1 if level == 1 and area < HIDDEN_AREA else 0,
-                Cards=[card * 100 + card_level for card in cards[:len(cards) - len(LEVELS) + level]],
+                Cards=[card * 100 + card_level for card in cards[:count]],
             )
 
 
