@@ -63,6 +63,8 @@ private:
 
 void frameOfAFullField(benchmark::State& state) {
     constexpr double kTenthOfAFrame = 1000.0 / 60 / 10;
+    // What its busiest frame took when each window drew in calls of its own.
+    constexpr double kUnbatchedDrawCalls = 314;
     RunningGame game;
     // The clock starts once the sandbox has had its turn.
     double start = 0;
@@ -83,8 +85,11 @@ void frameOfAFullField(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
-    state.counters["draw_calls"] = mostDrawCalls;
-    reportAtMost(state, "99th percentile of a battle's frames, ms", frames[frames.size() * 99 / 100], kTenthOfAFrame);
+    reportAtMost(state, {{"99th percentile of a battle's frames, ms", frames[frames.size() * 99 / 100], kTenthOfAFrame},
+                         {.what = "draw calls of a battle's busiest frame",
+                          .figure = static_cast<double>(mostDrawCalls),
+                          .limit = kUnbatchedDrawCalls / 3,
+                          .least = 1}});
 }
 BENCHMARK(frameOfAFullField)->Iterations(3)->Unit(benchmark::kMillisecond);
 

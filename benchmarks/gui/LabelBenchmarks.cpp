@@ -1,10 +1,44 @@
 #include "benchmarks/gui/LabelledScreen.h"
+#include "benchmarks/gui/PlainQuadLoop.h"
 #include "benchmarks/support/AllocationCounter.h"
 #include "benchmarks/support/Limits.h"
 #include "gui/controls/EditBox.h"
+#include "gui/render/IRenderSystem.h"
 
 namespace qf {
 namespace {
+
+/// As many quads as the frame draws, spread over the boxes.
+PlainQuadLoop loopOfTheSameQuads(const LabelledScreen& boxes, size_t count) {
+    std::vector<Quad> quads;
+    for (size_t index = 0; index < count; ++index) {
+        const IWindow& box = *boxes.labels[index % boxes.labels.size()];
+        quads.push_back({box.getPosition(), {8, 12, 0}, {}, {0.1f, 0.1f, 0}});
+    }
+    return {std::move(quads), IRenderSystem::getInstance()->getProjection() * boxes.ui.getViewMatrix()};
+}
+
+void idleFrameOfCaptionedBoxes(benchmark::State& state) {
+    constexpr size_t kTrianglesAQuad = 2;
+    constexpr double kMostDrawCalls = 4;
+    LabelledScreen boxes;
+    IRenderSystem& system = *IRenderSystem::getInstance();
+    // Every box has a background and at least a glyph of its caption.
+    const size_t quads = system.getLastFrameTriangles() / kTrianglesAQuad;
+    PlainQuadLoop plainLoop = loopOfTheSameQuads(boxes, quads);
+
+    const double ratio = measureRatio(state, [&] { boxes.runFrame(); }, std::ref(plainLoop));
+    reportAtMost(state, {{.what = "idle frame of 500 captioned boxes / plain loop", .figure = ratio, .limit = 3},
+                         {.what = "draw calls of 500 captioned boxes",
+                          .figure = static_cast<double>(system.getLastFrameDrawCalls()),
+                          .limit = kMostDrawCalls,
+                          .least = 1},
+                         {.what = "quads of 500 captioned boxes",
+                          .figure = static_cast<double>(system.getLastFrameTriangles() / kTrianglesAQuad),
+                          .limit = static_cast<double>(quads),
+                          .least = static_cast<double>(std::max<size_t>(quads, LabelledScreen::kBoxes * 2))}});
+}
+QF_RATIO_BENCHMARK(idleFrameOfCaptionedBoxes);
 
 void changingTexts(benchmark::State& state) {
     constexpr int kChanged = 50;
@@ -15,7 +49,7 @@ void changingTexts(benchmark::State& state) {
             boxes.labels[index]->setText(LabelledScreen::captionOf(++amount));
         boxes.runFrame();
     };
-    reportAtMost(state, "50 new texts / idle frame", measureRatio(state, change, [&] { boxes.runFrame(); }), 3);
+    reportAtMost(state, "50 new texts / idle frame", measureRatio(state, change, [&] { boxes.runFrame(); }), 2);
 }
 QF_RATIO_BENCHMARK(changingTexts);
 

@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "benchmarks/gui/PlainQuadLoop.h"
 #include "benchmarks/support/AllocationCounter.h"
 #include "benchmarks/support/Limits.h"
 #include "gui/core/Panel.h"
@@ -6,6 +7,8 @@
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/Vertex.h"
 #include "gui/style/StyleMgr.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ImageCache.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/StubbedUi.h"
 #include "tests/support/TestImages.h"
@@ -37,8 +40,10 @@ public:
                                                         "bench");
         StyleMgr::getInstance()->parseBitmapStyleFromXml(
             R"(<Styles><BitmapStyle id="bs_tile"><normal piece_id="tile"/></BitmapStyle></Styles>)");
-        StyleMgr::getInstance()->findImageInfo("tiles")->getTexture()->makeAvaiableNow();
         UiParser::getInstance()->attachFromXml(tileLayout(), screen.get());
+        // The picture loads in the background: a frame that waited for it would draw nothing.
+        runFrame();
+        Engine::getInstance()->images().waitUntilIdle();
         runFrame();
     }
 
@@ -52,20 +57,9 @@ void frameOfWindows(benchmark::State& state) {
     std::vector<Quad> quads;
     for (const IWindow* window : tiles.screen->getChildren())
         quads.push_back({window->getPosition(), window->getSize(), {}, {0.5f, 0.375f, 0}});
-    const Matrix4x4 transform = IRenderSystem::getInstance()->getProjection() * tiles.ui.getViewMatrix();
-    std::vector<TexturedVertex> vertices(quads.size() * Quad::kCorners);
-    const auto plainLoop = [&] {
-        const Matrix4x4 matrix = transform;
-        TexturedVertex* out = vertices.data();
-        for (const Quad& quad : quads) {
-#pragma unroll // Left rolled, the loop branches on the corner and flatters the frame.
-            for (int corner = 0; corner < Quad::kCorners; ++corner)
-                *out++ = {matrix * quad.corner(corner), quad.uv(corner), {1, 1, 1, 1}};
-        }
-        benchmark::DoNotOptimize(out);
-    };
+    PlainQuadLoop plainLoop(std::move(quads), IRenderSystem::getInstance()->getProjection() * tiles.ui.getViewMatrix());
 
-    reportAtMost(state, "frame / plain loop", measureRatio(state, [&] { tiles.runFrame(); }, plainLoop), 4);
+    reportAtMost(state, "frame / plain loop", measureRatio(state, [&] { tiles.runFrame(); }, std::ref(plainLoop)), 4);
 }
 QF_RATIO_BENCHMARK(frameOfWindows);
 
@@ -94,7 +88,10 @@ void drawCallsOnOneTexture(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state)
         tiles.runFrame();
     const auto calls = static_cast<double>(tiles.glStub.calls("DrawElements"));
-    reportAtMost(state, "draw calls a frame", calls / static_cast<double>(state.iterations()), 1);
+    reportAtMost(state, {{.what = "draw calls a frame of 500 windows on one texture",
+                          .figure = calls / static_cast<double>(state.iterations()),
+                          .limit = 1,
+                          .least = 1}});
 }
 BENCHMARK(drawCallsOnOneTexture)->Unit(benchmark::kMicrosecond);
 

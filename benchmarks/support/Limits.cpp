@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 namespace qf {
@@ -29,10 +30,12 @@ void reportAtMost(benchmark::State& state, const char* what, double figure, doub
 
 void reportAtMost(benchmark::State& state, std::initializer_list<Limit> limits) {
     std::string label;
-    for (const auto& [what, figure, limit] : limits) {
-        const bool met = verdicts()[what] = figure <= limit;
-        label += StringBuilder::strformat("%s%s: %.3g (limit %g) %s", label.empty() ? "" : "; ", what, figure, limit,
-                                          met ? "ok" : "MISSED");
+    for (const auto& [what, figure, limit, least] : limits) {
+        const bool met = verdicts()[what] = figure <= limit && figure >= least;
+        const std::string range = std::isfinite(least) ? StringBuilder::strformat("%g to %g", least, limit)
+                                                       : StringBuilder::strformat("%g", limit);
+        label += StringBuilder::strformat("%s%s: %.3g (limit %s) %s", label.empty() ? "" : "; ", what, figure,
+                                          range.c_str(), met ? "ok" : "MISSED");
     }
     state.SetLabel(label);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 
 namespace qf {
 
@@ -14,6 +15,8 @@ struct Limit {
     const char* what;
     double figure;
     double limit;
+    /// For a count that is its own check: below this, what was to be measured did not happen.
+    double least = -std::numeric_limits<double>::infinity();
 };
 /// For a benchmark of several figures, which share its label.
 void reportAtMost(benchmark::State& state, std::initializer_list<Limit> limits);

@@ -1,5 +1,6 @@
 #include "gui/controls/Label.h"
 
+#include "gui/render/KeptDrawing.h"
 #include "gui/render/VertexCache.h"
 #include "gui/style/StyleMgr.h"
 
@@ -33,7 +34,16 @@ void Label::setFontSize(int size) {
 
 bool Label::setTextColorStyle(std::string_view styleId) {
     ColorStyle* style = StyleMgr::getInstance()->findColorStyle(styleId);
-    return std::exchange(m_textColor, style) != style;
+    if (std::exchange(m_textColor, style) == style)
+        return false;
+    invalidateDrawing();
+    return true;
+}
+
+bool Label::setLabelState(uint32_t bits, bool on) {
+    if (on && bits)
+        invalidateDrawing();
+    return setBits(m_labelState, bits, on);
 }
 
 bool Label::setTextStyle(uint32_t bits, bool on) {
@@ -105,17 +115,24 @@ void Label::updateText() {
 }
 
 void Label::render(const RenderData& data) {
-    if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
-        getVertexBuffer().setBufferState(VertexBuffer::Dirty, true);
     const auto [top, bottom, left, right] = m_textMargin;
-    getBgStyle()->render(getVertexBuffer(), IRenderSystem::getInstance()->getProjection() * data.world,
-                         {-left, -top, 0}, getSize() + Vector3{left + right, top + bottom, 0}, data);
+    renderBackground(data, {-left, -top, 0}, getSize() + Vector3{left + right, top + bottom, 0});
     renderText(data);
+}
+
+KeptDrawing& Label::keptText() {
+    if (!m_keptText)
+        m_keptText = std::make_unique<KeptDrawing>();
+    return *m_keptText;
 }
 
 void Label::renderText(const RenderData& data) {
     applyPendingChanges();
-    if (!m_textImage || !m_textImage->makeAvaiable())
+    keptText().draw(data.world, data, getDrawingVersion(), [&] { paintTextImage(data); });
+}
+
+void Label::paintTextImage(const RenderData& data) {
+    if (!m_textImage || !VertexCacheMgr::getInstance()->isReady(m_textImage))
         return;
 
     IRenderSystem* system = IRenderSystem::getInstance();

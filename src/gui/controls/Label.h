@@ -7,6 +7,7 @@ namespace qf {
 
 class ColorStyle;
 class ITexture;
+class KeptDrawing;
 
 /// Plain text in the device's font, drawn as one image. Setters only note what changed: the image is made when
 /// the label is next drawn or measured.
@@ -54,7 +55,7 @@ public:
     virtual void setTextMargin(const Vector4& margin) { setTextMargin(margin.x, margin.y, margin.z, margin.w); }
     const Vector4& getTextMargin() const { return m_textMargin; }
 
-    virtual bool setLabelState(uint32_t bits, bool on) { return setBits(m_labelState, bits, on); }
+    virtual bool setLabelState(uint32_t bits, bool on);
 
     virtual Vector3 getTextSize();
     Vector3 getBestSize() override;
@@ -70,8 +71,13 @@ protected:
 
     /// Takes a LabelState bit, and marks the geometry too.
     void invalidate(LabelState work);
+    /// What the text is drawn into, to be kept while the label does not change.
+    KeptDrawing& keptText();
 
 private:
+    void paintTextImage(const RenderData& data);
+
+    std::unique_ptr<KeptDrawing> m_keptText;
     std::string m_text;
     int m_fontSize = kDefaultFontSize;
     ITexture* m_textImage = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/controls/Picture.h"
 
 #include "gui/controls/PieceDrawing.h"
+#include "gui/render/KeptDrawing.h"
 #include "gui/style/StyleMgr.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ Vector3 divisible(const Vector3& size) {
 } // namespace
 
 Picture::Picture() : m_piece(StyleMgr::getInstance()->findPieceInfo({})) {}
+
+Picture::~Picture() = default;
 
 bool Picture::setPieceInfo(std::string_view pieceId) {
     return updatePieceInfo(StyleMgr::getInstance()->findPieceInfo(pieceId));
@@ -33,6 +36,7 @@ bool Picture::updatePieceInfo(PieceInfo* piece) {
 void Picture::setPicture(std::string_view path, Loading loading) {
     const uint32_t flags = loading == Loading::InBackground ? TextureState::Async : 0;
     m_texture = IRenderSystem::getInstance()->createTexture2D(path, path, ITexture::DEFAULT_TEXTURE_SIZE, flags);
+    invalidateDrawing();
 }
 
 bool Picture::setScaleMode(SCALE_MODE mode) {
@@ -98,12 +102,15 @@ Picture::DrawResult Picture::renderTexture(ITexture* texture, const RenderData& 
 }
 
 Picture::DrawResult Picture::preparePaint(Paint& paint, ITexture* texture, const RenderData& data) {
-    if (!texture)
+    if (!texture) {
+        VertexCacheMgr::getInstance()->noteSkipped();
         return DrawResult::NoTexture;
-    if (!texture->makeAvaiable())
+    }
+    if (!VertexCacheMgr::getInstance()->isReady(texture))
         return DrawResult::TextureLoading;
     const IStyle::STATE state = imageState(data);
-    paint = {chooseShader(state), texture, ColorStyle::getStateColor(state, data.colorScale), state, data.grayScale};
+    paint = {chooseShader(state), texture,        ColorStyle::getStateColor(state, data.colorScale), state,
+             data.grayScale,      m_pieceUniforms};
     return paint ? DrawResult::Drawn : DrawResult::NoShader;
 }
 
@@ -111,6 +118,13 @@ Picture::DrawResult Picture::renderImage(ITexture* texture, const Quad& image, c
     Paint paint;
     if (const DrawResult result = preparePaint(paint, texture, data); result != DrawResult::Drawn)
         return result;
+    if (!m_keptImage)
+        m_keptImage = std::make_unique<KeptDrawing>();
+    m_keptImage->draw(data.world, data, getDrawingVersion(), [&] { addImage(paint, image, data); });
+    return DrawResult::Drawn;
+}
+
+void Picture::addImage(const Paint& paint, const Quad& image, const RenderData& data) const {
     Quad quad = image;
     place(quad.position, quad.size, image.size);
     if (m_scaleMode == SCALE_MODE::Tile) {
@@ -118,7 +132,6 @@ Picture::DrawResult Picture::renderImage(ITexture* texture, const Quad& image, c
         quad.uvSize *= Vector3{quad.size.x / tile.x, quad.size.y / tile.y, 0};
     }
     VertexCacheMgr::getInstance()->addRect(paint, drawMatrix(data), quad);
-    return DrawResult::Drawn;
 }
 
 void PictureParser::read(const LayoutElement& element, Picture& picture) {

@@ -8,7 +8,9 @@ namespace qf {
 
 class IShader;
 class ITexture;
+class KeptDrawing;
 class PieceInfo;
+class ShaderUniforms;
 struct Paint;
 struct Quad;
 
@@ -24,6 +26,7 @@ public:
     enum class Loading { AtOnce, InBackground };
 
     Picture();
+    ~Picture() override;
 
     /// Never null.
     PieceInfo* getPieceInfo() const { return m_piece; }
@@ -52,15 +55,31 @@ protected:
     /// Fills in what the texture is drawn with, or tells why it cannot be drawn now.
     DrawResult preparePaint(Paint& paint, ITexture* texture, const RenderData& data);
 
+    /// Gives the pieces drawn during its life the uniforms that the chosen shader needs of them.
+    class ScopedPieceUniforms {
+    public:
+        ScopedPieceUniforms(Picture& picture, const ShaderUniforms* uniforms)
+            : m_picture(picture), m_saved(std::exchange(picture.m_pieceUniforms, uniforms)) {}
+        ScopedPieceUniforms(const ScopedPieceUniforms&) = delete;
+        ~ScopedPieceUniforms() { m_picture.m_pieceUniforms = m_saved; }
+
+    private:
+        Picture& m_picture;
+        const ShaderUniforms* m_saved;
+    };
+
 private:
     Vector3 getDrawnSize(const Vector3& natural) const;
     void place(Vector3& position, Vector3& size, const Vector3& natural) const;
     /// `image` comes with the natural size.
     DrawResult renderImage(ITexture* texture, const Quad& image, const RenderData& data);
+    void addImage(const Paint& paint, const Quad& image, const RenderData& data) const;
 
     PieceInfo* m_piece;
     SCALE_MODE m_scaleMode = SCALE_MODE::Natural;
     ITexture* m_texture = nullptr;
+    const ShaderUniforms* m_pieceUniforms = nullptr;
+    std::unique_ptr<KeptDrawing> m_keptImage;
 };
 
 struct PictureParser : ControlParser<PictureParser, Picture> {

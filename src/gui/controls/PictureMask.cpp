@@ -44,7 +44,8 @@ Picture::DrawResult PictureMask::renderPieceMask(PieceInfo* piece, const RenderD
     if (!mask || !texture)
         return Picture::renderPiece(piece, data);
     // Both are asked, so that they load side by side.
-    if (const bool hasMask = mask->makeAvaiable(); !texture->makeAvaiable() || !hasMask)
+    VertexCache& cache = *VertexCacheMgr::getInstance();
+    if (const bool hasMask = cache.isReady(mask); !cache.isReady(texture) || !hasMask)
         return DrawResult::TextureLoading;
     IShader* shader = IRenderSystem::getInstance()->createShader(shaderFile(mode));
     if (!shader || !shader->beginRender(true))

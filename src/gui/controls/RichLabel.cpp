@@ -6,6 +6,7 @@
 #include "base/math/UiMath.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/render/KeptDrawing.h"
 #include "gui/richtext/ElementParsers.h"
 #include "gui/richtext/RichLabelParserMgr.h"
 #include "gui/style/StyleMgr.h"
@@ -55,11 +56,20 @@ bool RichLabel::resetRichLabelState(uint32_t state) {
 
 bool RichLabel::setOutlineColorStyle(std::string_view styleId) {
     ColorStyle* style = StyleMgr::getInstance()->findColorStyle(styleId);
-    return std::exchange(m_outlineColor, style) != style;
+    if (std::exchange(m_outlineColor, style) == style)
+        return false;
+    invalidateDrawing();
+    return true;
+}
+
+void RichLabel::setGlyphEdge(const GlyphEdge& edge) {
+    m_edge = edge;
+    invalidateDrawing();
 }
 
 bool RichLabel::setNumCharToRender(int count) {
-    m_numCharToRender = count;
+    if (std::exchange(m_numCharToRender, count) != count)
+        invalidateDrawing();
     return count < std::ssize(m_textLayout.getCharacters());
 }
 
@@ -184,6 +194,10 @@ void RichLabel::renderText(const RenderData& data) {
 }
 
 void RichLabel::renderElements(const Matrix4x4& transform, const Matrix4x4& model, const RenderData& data) {
+    keptText().draw(model, data, getDrawingVersion(), [&] { paintElements(transform, model, data); });
+}
+
+void RichLabel::paintElements(const Matrix4x4& transform, const Matrix4x4& model, const RenderData& data) {
     const IFont* font = m_textLayout.getLines().empty() ? nullptr : getFont();
     if (!font)
         return;

@@ -48,7 +48,7 @@ public:
     bool resetRichLabelState(uint32_t state);
     uint32_t getRichLabelState() const { return m_richLabelState; }
     virtual bool setOutlineColorStyle(std::string_view styleId);
-    void setGlyphEdge(const GlyphEdge& edge) { m_edge = edge; }
+    void setGlyphEdge(const GlyphEdge& edge);
     /// Draws only the first characters. Tells whether the last layout holds more than that.
     bool setNumCharToRender(int count);
     int getNumCharToRender() const { return m_numCharToRender; }
@@ -80,6 +80,8 @@ protected:
     virtual void onLayoutElementsComplete() {}
 
 private:
+    /// The label's own glyphs and pictures, which it keeps while they stay the same.
+    void paintElements(const Matrix4x4& transform, const Matrix4x4& model, const RenderData& data);
     void layoutElements();
     void clearElements();
     void createElements(const TiXmlElement& root);

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "gui/core/UiSystem.h"
+#include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
 #include "gui/style/StyleMgr.h"
 

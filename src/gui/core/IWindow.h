@@ -21,6 +21,7 @@ namespace qf {
 
 class Button;
 class IGraphicsStyle;
+class KeptDrawing;
 struct ButtonEvent;
 struct RenderData;
 
@@ -253,8 +254,15 @@ public:
     uint32_t getWindowState() const { return m_state; }
     /// Whether any of the bits is set.
     bool hasWindowState(uint32_t bits) const { return (m_state & bits) != 0; }
-    virtual bool setWindowState(uint32_t bits, bool on) { return setBits(m_state, bits, on); }
-    virtual void resetWindowState(uint32_t state) { m_state = state; }
+    virtual bool setWindowState(uint32_t bits, bool on) {
+        if (on && (bits & WINDOW_STATE_VERTEX_DIRTY))
+            invalidateDrawing();
+        return setBits(m_state, bits, on);
+    }
+    virtual void resetWindowState(uint32_t state) {
+        m_state = state;
+        invalidateDrawing();
+    }
 
     bool isVisible() const { return hasWindowState(WINDOW_STATE_VISIBLE); }
     bool isEnabled() const { return hasWindowState(WINDOW_STATE_ENABLED); }
@@ -370,6 +378,14 @@ protected:
 
     /// The buffer that the background is drawn through.
     VertexBuffer& getVertexBuffer() { return m_vertexBuffer; }
+    /// Draws the background style over a rectangle of the window, keeping its geometry from frame to frame.
+    void renderBackground(const RenderData& data, const Vector3& position, const Vector3& size);
+
+    /// Has whatever the window keeps of its drawing made again at its next draw. Changes of size, anchor and style,
+    /// and whatever sets WINDOW_STATE_VERTEX_DIRTY, do so by themselves; content of a control's own calls it.
+    void invalidateDrawing() { ++m_drawingVersion; }
+    /// Counts those changes.
+    uint32_t getDrawingVersion() const { return m_drawingVersion; }
 
 private:
     friend class UiSystem;
@@ -412,6 +428,8 @@ private:
     IGraphicsStyle* m_bgStyle;
     std::vector<IWindow*> m_children;
     VertexBuffer m_vertexBuffer;
+    std::unique_ptr<KeptDrawing> m_keptBackground;
+    uint32_t m_drawingVersion = 0;
     std::unique_ptr<RenderData> m_deferredRenderData;
 
     IWindow* m_parent = nullptr;

@@ -64,12 +64,14 @@ void IWindow::setScrollPosition(float x, float y, float z) {
 void IWindow::setSize(float x, float y, float z) {
     m_size = {x, y, z};
     m_state |= WINDOW_STATE_TRANSFORM_DIRTY | WINDOW_STATE_VERTEX_DIRTY;
+    invalidateDrawing();
     internalUpdateLayout(true, true);
 }
 
 void IWindow::setAnchorPoint(float x, float y, float z) {
     m_anchorPoint = {x, y, z};
     m_state |= WINDOW_STATE_TRANSFORM_DIRTY | WINDOW_STATE_VERTEX_DIRTY;
+    invalidateDrawing();
 }
 
 void IWindow::setRotation(float x, float y, float z) {

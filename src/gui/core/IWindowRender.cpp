@@ -3,6 +3,7 @@
 #include "base/math/UiMath.h"
 #include "gui/core/IWindow.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
 #include "gui/style/StyleMgr.h"
 
@@ -58,6 +59,7 @@ bool IWindow::setBgStyle(std::string_view styleId) {
         return false;
     m_bgStyle = style;
     m_state |= WINDOW_STATE_VERTEX_DIRTY;
+    invalidateDrawing();
     updateAutoSize();
     return true;
 }
@@ -147,10 +149,20 @@ void IWindow::preRender(const RenderData& /*data*/) {
 }
 
 void IWindow::render(const RenderData& data) {
+    renderBackground(data, UiMath::VEC3_ZERO, m_size);
+}
+
+void IWindow::renderBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
     if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
         m_vertexBuffer.setBufferState(VertexBuffer::Dirty, true);
-    m_bgStyle->render(m_vertexBuffer, IRenderSystem::getInstance()->project(data.world), UiMath::VEC3_ZERO, m_size,
-                      data);
+    // Most windows have none, and need not keep anything.
+    if (m_bgStyle->getRtti() == &NoneStyle::RTTI)
+        return;
+    if (!m_keptBackground)
+        m_keptBackground = std::make_unique<KeptDrawing>();
+    m_keptBackground->draw(data.world, data, m_drawingVersion, [&] {
+        m_bgStyle->render(m_vertexBuffer, IRenderSystem::getInstance()->project(data.world), position, size, data);
+    });
 }
 
 void IWindow::postRender(const RenderData& /*data*/) {

@@ -59,6 +59,7 @@ IRenderSystem* IRenderSystem::createInstance() {
 
 void IRenderSystem::terminate() {
     VertexCacheMgr::getInstance()->reset();
+    invalidateKeptDrawings();
     deleteAllTextures();
     m_stateShaders = {};
     m_shaders.clear();
@@ -83,6 +84,7 @@ void IRenderSystem::reset() {
     enableVertexAttribArray(0);
 
     m_lastFrameDrawCalls = std::exchange(m_drawCalls, 0);
+    m_lastFrameTriangles = std::exchange(m_triangles, 0);
 }
 
 void IRenderSystem::enableClipRect(const Vector3& position, const Vector3& size) {

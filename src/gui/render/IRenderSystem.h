@@ -40,6 +40,8 @@ public:
 
     const Matrix4x4& getProjection() const { return m_projection; }
     void setProjection(const Matrix4x4& projection) {
+        if (!(m_projection == projection))
+            invalidateKeptDrawings();
         m_projection = projection;
         m_lastProjected = projection * m_lastWorld;
     }
@@ -94,9 +96,18 @@ public:
     /// After the GL context was re-created.
     void reloadShaders();
 
-    void countDrawCall() { ++m_drawCalls; }
+    void countDrawCall(size_t indices) {
+        ++m_drawCalls;
+        m_triangles += indices / 3;
+    }
     /// Between the last two calls of reset().
     unsigned getLastFrameDrawCalls() const { return m_lastFrameDrawCalls; }
+    size_t getLastFrameTriangles() const { return m_lastFrameTriangles; }
+
+    /// Changes whenever something that every window's kept geometry may depend on has changed: the projection, the
+    /// style lists, the fonts. Each kept drawing is then made again.
+    uint64_t getLookGeneration() const { return m_lookGeneration; }
+    void invalidateKeptDrawings() { ++m_lookGeneration; }
 
 private:
     IRenderSystem();
@@ -122,6 +133,9 @@ private:
     int m_enabledArrays = 0;
     unsigned m_drawCalls = 0;
     unsigned m_lastFrameDrawCalls = 0;
+    size_t m_triangles = 0;
+    size_t m_lastFrameTriangles = 0;
+    uint64_t m_lookGeneration = 1;
 };
 
 } // namespace qf

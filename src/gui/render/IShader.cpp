@@ -226,7 +226,7 @@ void IShader::draw(const void* vertices, const void* indices, size_t indexCount)
                                reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(vertices) + item.offset));
     }
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
-    system.countDrawCall();
+    system.countDrawCall(indexCount);
 }
 
 } // namespace qf

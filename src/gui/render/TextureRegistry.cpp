@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/StringBuilder.h"
+#include "gui/render/TextureBlank_Impl.h"
 #include "gui/render/TextureImage_Impl.h"
 #include "gui/render/TextureString_Impl.h"
 #include "gui/render/VertexCache.h"
@@ -69,6 +70,10 @@ ITexture* TextureRegistry::findTexture(std::string_view name) const {
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
+ITexture* TextureRegistry::getBlankTexture() {
+    return m_blank ? m_blank : m_blank = add(std::make_unique<TextureBlank_Impl>());
+}
+
 void TextureRegistry::releaseTexture(std::string_view name) {
     if (ITexture* texture = findTexture(name))
         texture->releaseTexture();
@@ -90,6 +95,7 @@ bool TextureRegistry::recycleTexture(ITexture* texture) {
 }
 
 void TextureRegistry::deleteAllTextures() {
+    m_blank = nullptr;
     m_textures.clear();
 }
 

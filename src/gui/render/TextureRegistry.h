@@ -34,6 +34,8 @@ public:
     static Vector3 getTextSize(std::string_view text, int fontSize, uint32_t style = 0);
 
     ITexture* findTexture(std::string_view name) const;
+    /// One white texel, through which flat colours are drawn.
+    ITexture* getBlankTexture();
     /// By name, for statistics.
     const auto& getTextures() const { return m_textures; }
 
@@ -71,6 +73,7 @@ private:
     uint64_t m_memoryLimit = kDefaultTextureMemoryLimit;
     static constexpr int kFirstTextTextureNumber = 1000;
     int m_nextTextTextureNumber = kFirstTextTextureNumber;
+    ITexture* m_blank = nullptr;
     bool m_recycleNeeded = false;
     bool m_recyclePending = false;
 };

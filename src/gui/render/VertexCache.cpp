@@ -4,62 +4,176 @@
 #include "gui/render/IShader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qf {
 
-void VertexCache::beginBatch(const Paint& paint) {
-    flush();
-    m_paint = paint;
-    m_renderState = IRenderSystem::getInstance()->getRenderState();
+GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
+    GeometryRun& run = geometry.runs.emplace_back(GeometryRun{
+        .shader = paint.shader,
+        .texture = paint.texture,
+        .isGray = paint.isGray(),
+        .gray = paint.gray,
+        .renderState = IRenderSystem::getInstance()->getRenderState(),
+        .firstVertex = static_cast<uint32_t>(geometry.vertexCount),
+        .firstIndex = static_cast<uint32_t>(geometry.indexCount),
+    });
+    if (paint.uniforms) {
+        if (geometry.uniformCount == geometry.uniforms.size())
+            geometry.uniforms.push_back(*paint.uniforms);
+        else
+            geometry.uniforms[geometry.uniformCount] = *paint.uniforms;
+        run.uniforms = static_cast<uint32_t>(geometry.uniformCount++);
+    }
+    if (&geometry == &m_frame)
+        m_queue.push_back({&geometry, static_cast<uint32_t>(geometry.runs.size() - 1)});
+    return run;
 }
 
-void VertexCache::grow(size_t vertexCount, size_t indexCount) {
-    m_vertices.resize(std::max(m_vertices.size(), vertexCount * 2));
-    m_indices.resize(std::max(m_indices.size(), indexCount * 2));
+void VertexCache::grow(Geometry& geometry, size_t vertexCount, size_t indexCount) {
+    geometry.vertices.resize(std::max(geometry.vertices.size(), vertexCount * 2));
+    geometry.indices.resize(std::max(geometry.indices.size(), indexCount * 2));
 }
 
 bool VertexCache::addVerts(const Paint& paint, const Matrix4x4& transform, std::span<const Vector4> positions,
                            std::span<const Vector2> uvs, std::span<const uint16_t> indices) {
-    if (!paint || positions.size() != uvs.size())
+    if (!paint) {
+        noteSkipped();
         return true;
-    if (!QF_ASSERT(positions.size() <= kMaxVertices))
+    }
+    if (positions.size() != uvs.size())
+        return true;
+    if (!QF_ASSERT(positions.size() <= BatchPlan::kMaxVertices))
         return false;
-    merge(paint, positions.size(), indices.size());
+    Geometry& geometry = target();
+    const auto vertexCount = static_cast<uint32_t>(positions.size());
+    GeometryRun& run = runFor(geometry, paint, vertexCount, static_cast<uint32_t>(indices.size()));
 
-    addIndices(indices);
+    addIndices(geometry, run, indices);
+    ClipBounds bounds;
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector4& at = positions[i];
-        m_vertices[m_vertexCount++] = {transform * Vector4{at.x, at.y, at.z, 1}, uvs[i], paint.color};
+        const Vector4 position = transform * Vector4{at.x, at.y, at.z, 1};
+        geometry.vertices[geometry.vertexCount++] = {position, uvs[i], paint.color};
+        if (position.w != 1 || !(position.x == position.x && position.y == position.y))
+            bounds = ClipBounds::everywhere();
+        bounds.add({position.x, position.y, position.x, position.y});
     }
+    run.bounds.add(bounds);
+    run.vertexCount += vertexCount;
     return true;
 }
 
+void VertexCache::beginRecording(Geometry& geometry) {
+    QF_ASSERT(!m_recording);
+    // Geometry that waits to be drawn must stay as it was queued.
+    if (geometry.queuedAt == m_flushes)
+        flush();
+    geometry.clear();
+    m_recording = &geometry;
+    m_recordingQueued = 0;
+}
+
+void VertexCache::queueRecorded() {
+    m_recording->queuedAt = m_flushes;
+    for (; m_recordingQueued < m_recording->runs.size(); ++m_recordingQueued)
+        m_queue.push_back({m_recording, static_cast<uint32_t>(m_recordingQueued)});
+}
+
+bool VertexCache::endRecording() {
+    if (!QF_ASSERT(m_recording))
+        return false;
+    queueRecorded();
+    const bool complete = m_recording->complete;
+    m_recording = nullptr;
+    return complete;
+}
+
+void VertexCache::handOn(Geometry& geometry) {
+    geometry.queuedAt = m_flushes;
+    for (uint32_t run = 0; run < geometry.runs.size(); ++run)
+        m_queue.push_back({&geometry, run});
+}
+
 void VertexCache::flush() {
-    if (m_vertexCount > 0 && m_indexCount > 0) {
-        IRenderSystem& system = *IRenderSystem::getInstance();
-        system.pushRenderState();
-        system.setRenderState(m_renderState);
+    if (m_recording)
+        queueRecorded();
+    if (m_queue.empty())
+        return clearQueue();
 
-        IShader& shader = *m_paint.shader;
-        shader.beginRender(false);
-        shader.setMatrix4x4(IShader::U_MAT_MODEL_VIEW_PROJ, UiMath::MAT4_IDENTITY);
-        shader.setTexture(IShader::U_TEXTURE, m_paint.texture, 0);
-        if (m_paint.isGray())
-            shader.setFloat(IShader::U_GRAY_SCALE, m_paint.gray);
-        shader.drawTriangleList(std::as_bytes(std::span(m_vertices).first(m_vertexCount)),
-                                std::span(m_indices).first(m_indexCount));
-        shader.endRender();
-
-        system.popRenderState();
+    m_batchOfQueued.resize(m_queue.size());
+    for (size_t index = 0; index < m_queue.size(); ++index) {
+        const Geometry& geometry = *m_queue[index].geometry;
+        const GeometryRun& run = geometry.runs[m_queue[index].run];
+        m_batchOfQueued[index] = m_plan.add(run, geometry.uniformsOf(run));
     }
-    reset();
+    const auto [vertexCount, indexCount] = m_plan.layOut();
+    if (m_vertices.size() < vertexCount)
+        m_vertices.resize(vertexCount);
+    if (m_indices.size() < indexCount)
+        m_indices.resize(indexCount);
+
+    const std::span<BatchPlan::Batch> batches = m_plan.batches();
+    for (size_t index = 0; index < m_queue.size(); ++index) {
+        const Geometry& geometry = *m_queue[index].geometry;
+        const GeometryRun& run = geometry.runs[m_queue[index].run];
+        BatchPlan::Batch& batch = batches[m_batchOfQueued[index]];
+        std::memcpy(&m_vertices[batch.firstVertex + batch.filledVertices], &geometry.vertices[run.firstVertex],
+                    run.vertexCount * sizeof(TexturedVertex));
+        const uint16_t* from = &geometry.indices[run.firstIndex];
+        uint16_t* to = &m_indices[batch.firstIndex + batch.filledIndices];
+        const auto base = static_cast<uint16_t>(batch.filledVertices);
+        for (uint32_t at = 0; at < run.indexCount; ++at)
+            to[at] = static_cast<uint16_t>(from[at] + base);
+        batch.filledVertices += run.vertexCount;
+        batch.filledIndices += run.indexCount;
+    }
+
+    for (const BatchPlan::Batch& batch : batches)
+        drawBatch(batch);
+    m_lastDrawnVertices = vertexCount;
+    clearQueue();
+}
+
+void VertexCache::drawBatch(const BatchPlan::Batch& batch) {
+    if (batch.vertexCount == 0 || batch.indexCount == 0)
+        return;
+    const GeometryRun& run = *batch.first;
+    IRenderSystem& system = *IRenderSystem::getInstance();
+    system.pushRenderState();
+    system.setRenderState(run.renderState);
+
+    IShader& shader = *run.shader;
+    shader.beginRender(false);
+    shader.setMatrix4x4(IShader::U_MAT_MODEL_VIEW_PROJ, UiMath::MAT4_IDENTITY);
+    shader.setTexture(IShader::U_TEXTURE, run.texture, 0);
+    if (run.isGray)
+        shader.setFloat(IShader::U_GRAY_SCALE, run.gray);
+    if (batch.uniforms)
+        batch.uniforms->apply(shader);
+    shader.drawTriangleList(std::as_bytes(std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount)),
+                            std::span(m_indices).subspan(batch.firstIndex, batch.indexCount));
+    shader.endRender();
+
+    system.popRenderState();
 }
 
 void VertexCache::reset() {
-    m_paint = {};
-    m_renderState.reset();
-    m_vertexCount = 0;
-    m_indexCount = 0;
+    clearQueue();
+}
+
+void VertexCache::clearQueue() {
+    if (m_recording) {
+        // What was recorded so far is drawn or dropped now, and whatever follows may be drawn past the cache: the
+        // recording cannot stand for the whole drawing.
+        m_recording->clear();
+        m_recording->complete = false;
+        m_recordingQueued = 0;
+    }
+    m_frame.clear();
+    m_queue.clear();
+    m_plan.clear();
+    ++m_flushes;
 }
 
 } // namespace qf

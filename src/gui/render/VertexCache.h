@@ -2,8 +2,9 @@
 
 #include "base/math/Lanes.h"
 #include "base/math/UiMath.h"
+#include "gui/render/BatchPlan.h"
+#include "gui/render/Geometry.h"
 #include "gui/render/IRenderSystem.h"
-#include "gui/render/Vertex.h"
 #include "gui/style/IStyle.h"
 
 #include <span>
@@ -19,18 +20,20 @@ struct Paint {
     IStyle::STATE state = IStyle::STATE::Normal;
     /// How far the disabled state is drained of colour, from 0 to 1.
     float gray = 1;
+    /// Null when the shader needs none of its own. Copied: it need only live during the call.
+    const ShaderUniforms* uniforms = nullptr;
 
     /// Without a shader or a texture, nothing is drawn.
     explicit operator bool() const { return shader && texture; }
     bool isGray() const { return state == IStyle::STATE::Disabled; }
-    bool canShareDrawCall(const Paint& other) const {
-        return shader == other.shader && texture == other.texture && isGray() == other.isGray() &&
-               std::fabs(gray - other.gray) <= UiMath::TOL;
-    }
 };
 
-/// Gathers geometry, transformed on the CPU, into one draw call for as long as the paint and the render
-/// state stay the same. `transform` is the whole way to clip space: projection times world.
+/// Gathers the geometry of a frame, transformed on the CPU, and draws it in as few calls as its order allows: runs
+/// of the same paint and render state share a call, also across other geometry that they do not meet on the screen.
+/// `transform` is the whole way to clip space: projection times world.
+///
+/// What it is given is drawn at the next flush, which the frame's end brings, as does any draw past the cache.
+/// Geometry may also be recorded into a window's own keeping, and handed on again in later frames (`KeptDrawing`).
 class VertexCache {
 public:
     [[gnu::always_inline]] bool addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad);
@@ -38,28 +41,67 @@ public:
     bool addVerts(const Paint& paint, const Matrix4x4& transform, std::span<const Vector4> positions,
                   std::span<const Vector2> uvs, std::span<const uint16_t> indices);
 
-    /// Draws the batch and empties it.
+    /// Draws everything that was given and empties the cache.
     void flush();
-    /// Empties the batch undrawn.
+    /// Empties it undrawn.
     void reset();
 
+    /// Whether a texture can be drawn now. Drawing code that skips a texture because of this tells a recording
+    /// that it is incomplete, so that it is made again until everything is there.
+    bool isReady(ITexture* texture) {
+        const bool ready = texture && texture->makeAvaiable();
+        if (!ready)
+            noteSkipped();
+        return ready;
+    }
+    /// Something that was to be drawn could not be, yet.
+    void noteSkipped() {
+        if (m_recording)
+            m_recording->complete = false;
+    }
+
+    /// Until endRecording, what is added goes into `geometry`, which is cleared first.
+    void beginRecording(Geometry& geometry);
+    /// Queues what was recorded. Tells whether all of it went through the cache and can be handed on again.
+    bool endRecording();
+    bool isRecording() const { return m_recording != nullptr; }
+    /// Queues geometry that was recorded earlier.
+    void handOn(Geometry& geometry);
+
+    /// Of the last flush that drew anything.
+    size_t getLastDrawnVertices() const { return m_lastDrawnVertices; }
+
 private:
-    /// What 16-bit indices can address.
-    static constexpr size_t kMaxVertices = 1 << 16;
+    struct Queued {
+        const Geometry* geometry;
+        uint32_t run;
+    };
 
-    /// Readies the batch for this much more geometry, drawing what it holds if the two cannot share a call.
-    [[gnu::always_inline]] void merge(const Paint& paint, size_t vertexCount, size_t indexCount);
-    [[gnu::cold]] void beginBatch(const Paint& paint);
-    [[gnu::cold]] void grow(size_t vertexCount, size_t indexCount);
-    void addIndices(std::span<const uint16_t> indices);
+    /// Where additions go.
+    Geometry& target() { return m_recording ? *m_recording : m_frame; }
+    /// The run that takes this much more geometry of the paint, begun if need be.
+    [[gnu::always_inline]] GeometryRun& runFor(Geometry& geometry, const Paint& paint, uint32_t vertexCount,
+                                               uint32_t indexCount);
+    [[gnu::cold]] GeometryRun& beginRun(Geometry& geometry, const Paint& paint);
+    [[gnu::cold]] static void grow(Geometry& geometry, size_t vertexCount, size_t indexCount);
+    bool canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint, uint32_t vertexCount) const;
+    void addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices);
+    void queueRecorded();
+    void clearQueue();
+    void drawBatch(const BatchPlan::Batch& batch);
 
-    Paint m_paint;
-    RenderState m_renderState;
-    // The vectors only grow; the counts say how much of them the batch fills.
+    Geometry m_frame;
+    Geometry* m_recording = nullptr;
+    /// How many of the recording's runs are queued already.
+    size_t m_recordingQueued = 0;
+    std::vector<Queued> m_queue;
+    std::vector<uint32_t> m_batchOfQueued;
+    BatchPlan m_plan;
     std::vector<TexturedVertex> m_vertices;
     std::vector<uint16_t> m_indices;
-    size_t m_vertexCount = 0;
-    size_t m_indexCount = 0;
+    /// Counts the flushes, so that geometry queued since the last one is known.
+    uint64_t m_flushes = 1;
+    size_t m_lastDrawnVertices = 0;
 };
 
 /// The cache that the whole UI draws through.
@@ -73,26 +115,47 @@ public:
 
 // Every picture of every frame comes through here, so the common case is inline and the rare ones are not.
 
-inline void VertexCache::merge(const Paint& paint, size_t vertexCount, size_t indexCount) {
-    if (!m_paint.canShareDrawCall(paint) || m_vertexCount + vertexCount > kMaxVertices ||
-        !m_renderState.isEqual(IRenderSystem::getInstance()->getRenderState())) [[unlikely]]
-        beginBatch(paint);
-    if (m_vertexCount + vertexCount > m_vertices.size() || m_indexCount + indexCount > m_indices.size()) [[unlikely]]
-        grow(m_vertexCount + vertexCount, m_indexCount + indexCount);
+inline bool VertexCache::canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint,
+                                   uint32_t vertexCount) const {
+    // A run of the frame's own geometry grows only while it is the last thing queued, which keeps the order.
+    const bool isLast = m_recording ? geometry.runs.size() > m_recordingQueued
+                                    : !m_queue.empty() && m_queue.back().geometry == &geometry &&
+                                          m_queue.back().run == geometry.runs.size() - 1;
+    if (!isLast || run.shader != paint.shader || run.texture != paint.texture || run.isGray != paint.isGray() ||
+        std::fabs(run.gray - paint.gray) > UiMath::TOL || run.vertexCount + vertexCount > BatchPlan::kMaxVertices ||
+        !run.renderState.isEqual(IRenderSystem::getInstance()->getRenderState()))
+        return false;
+    const ShaderUniforms* uniforms = geometry.uniformsOf(run);
+    return uniforms == paint.uniforms || (uniforms && paint.uniforms && *uniforms == *paint.uniforms);
+}
+
+inline GeometryRun& VertexCache::runFor(Geometry& geometry, const Paint& paint, uint32_t vertexCount,
+                                        uint32_t indexCount) {
+    GeometryRun* run = geometry.runs.empty() ? nullptr : &geometry.runs.back();
+    if (!run || !canExtend(geometry, *run, paint, vertexCount)) [[unlikely]]
+        run = &beginRun(geometry, paint);
+    if (geometry.vertexCount + vertexCount > geometry.vertices.size() ||
+        geometry.indexCount + indexCount > geometry.indices.size()) [[unlikely]]
+        grow(geometry, geometry.vertexCount + vertexCount, geometry.indexCount + indexCount);
+    return *run;
 }
 
 /// The indices count from the next vertex to be added.
-inline void VertexCache::addIndices(std::span<const uint16_t> indices) {
-    uint16_t* out = m_indices.data() + m_indexCount;
+inline void VertexCache::addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices) {
+    uint16_t* out = geometry.indices.data() + geometry.indexCount;
     for (const uint16_t index : indices)
-        *out++ = static_cast<uint16_t>(m_vertexCount + index);
-    m_indexCount += indices.size();
+        *out++ = static_cast<uint16_t>(run.vertexCount + index);
+    geometry.indexCount += indices.size();
+    run.indexCount += static_cast<uint32_t>(indices.size());
 }
 
 inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad) {
-    if (!paint)
+    if (!paint) {
+        noteSkipped();
         return true;
-    merge(paint, Quad::kCorners, std::size(Quad::kIndices));
+    }
+    Geometry& geometry = target();
+    GeometryRun& run = runFor(geometry, paint, Quad::kCorners, std::size(Quad::kIndices));
 
     // One corner and the two edges give the other three for an addition each.
     const Vector3& at = quad.position;
@@ -102,19 +165,27 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
     const Lanes down = transform.column(1) * quad.size.y;
     const Lanes color = loadLanes(&paint.color.x);
     const Vector2 uvs[] = {quad.uv(0), quad.uv(1), quad.uv(2), quad.uv(3)};
+    const Lanes corners[] = {origin, origin + down, origin + down + across, origin + across};
 
-    TexturedVertex* const out = m_vertices.data() + m_vertexCount;
-    const auto write = [&](int corner, Lanes position) {
-        storeLanes(out[corner].position, position);
+    TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
+    for (int corner = 0; corner < Quad::kCorners; ++corner) {
+        storeLanes(out[corner].position, corners[corner]);
         out[corner].uv = uvs[corner];
         storeLanes(out[corner].color, color);
-    };
-    write(0, origin);
-    write(1, origin + down);
-    write(2, origin + down + across);
-    write(3, origin + across);
-    addIndices(Quad::kIndices);
-    m_vertexCount += Quad::kCorners;
+    }
+    const Lanes low = __builtin_elementwise_min(__builtin_elementwise_min(corners[0], corners[1]),
+                                                __builtin_elementwise_min(corners[2], corners[3]));
+    const Lanes high = __builtin_elementwise_max(__builtin_elementwise_max(corners[0], corners[1]),
+                                                 __builtin_elementwise_max(corners[2], corners[3]));
+    // Beyond an orthographic projection, the rectangle of the positions says nothing of the screen.
+    if (low[3] == 1 && high[3] == 1 && low[0] <= high[0] && low[1] <= high[1]) [[likely]]
+        run.bounds.add({low[0], low[1], high[0], high[1]});
+    else
+        run.bounds = ClipBounds::everywhere();
+
+    addIndices(geometry, run, Quad::kIndices);
+    geometry.vertexCount += Quad::kCorners;
+    run.vertexCount += Quad::kCorners;
     return true;
 }
 

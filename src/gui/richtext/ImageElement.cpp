@@ -13,7 +13,7 @@ ImageElement::ImageElement(std::string_view pieceId, float scale, const Vector3&
 
 void ImageElement::render(const Matrix4x4& transform, const RenderData& data) const {
     ITexture* texture = m_piece.getTexture();
-    if (!texture || !texture->makeAvaiable())
+    if (!VertexCacheMgr::getInstance()->isReady(texture))
         return;
     const Paint paint{.shader = IRenderSystem::getInstance()->createShaderByState(data.state),
                       .texture = texture,

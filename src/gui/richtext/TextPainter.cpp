@@ -35,23 +35,22 @@ TextPainter::TextPainter(const TextLook& look, const Matrix4x4& transform, const
       m_transform(transform),
       m_data(data),
       m_isGray(data.state == IStyle::STATE::Disabled),
-      m_state(m_isGray ? IStyle::STATE::Disabled : IStyle::STATE::Normal) {}
+      m_state(m_isGray ? IStyle::STATE::Disabled : IStyle::STATE::Normal),
+      m_textColor(ColorStyle::getStateColor(m_state, data.colorScale)) {}
 
 void TextPainter::paint(const TextLayout& layout, int count) const {
     IShader* shader = getMainShader();
     if (!shader)
         return;
-    setColor(*shader);
-    if (hasDistanceField())
-        setEdge(*shader);
+    const ShaderUniforms uniforms = getMainUniforms();
 
     TextLayout::Characters characters = layout.getCharacters();
     if (count >= 0 && count < std::ssize(characters))
         characters = characters.first(count);
 
-    const bool hasSystemGlyphs = paintCharacters(*shader, characters);
+    const bool hasSystemGlyphs = paintCharacters(*shader, uniforms, characters);
     for (const TextLine& line : layout.getLines())
-        paintUnderline(*shader, line);
+        paintUnderline(*shader, uniforms, line);
     if (hasSystemGlyphs)
         paintSystemGlyphs(characters);
 }
@@ -75,27 +74,30 @@ IShader* TextPainter::getMainShader() const {
     return system->createShader(m_isGray ? IShader::SHADER_UI_FONT_POS_UV_GRAY : IShader::SHADER_UI_FONT_POS_UV);
 }
 
-/// Draws what is batched first, as that may be waiting for the old uniforms.
-void TextPainter::setColor(IShader& shader) const {
-    shader.beginRender(true);
-    shader.setVector4(IShader::U_COLOR, ColorStyle::getStateColor(m_state, m_data.colorScale));
-    shader.endRender();
+/// The colour of the whole text goes into each glyph's own, so that texts of any colour share draw calls.
+ShaderUniforms TextPainter::getPlainUniforms() {
+    ShaderUniforms uniforms;
+    uniforms.set(IShader::U_COLOR, Vector4{1, 1, 1, 1});
+    return uniforms;
 }
 
-void TextPainter::setEdge(IShader& shader) const {
+ShaderUniforms TextPainter::getMainUniforms() const {
+    ShaderUniforms uniforms = getPlainUniforms();
+    if (!hasDistanceField())
+        return uniforms;
     const float scale = m_look.drawnFontSize / static_cast<float>(std::max(m_look.font.getFontSize(), 1));
-    shader.beginRender(false);
-    shader.setFloat(IShader::U_SMOOTH, m_look.edge.smooth / (scale > 0 ? scale : kSmallestScale));
-    shader.setFloat(IShader::U_GLYPH_CENTER, m_look.edge.glyphCenter);
+    uniforms.set(IShader::U_SMOOTH, m_look.edge.smooth / (scale > 0 ? scale : kSmallestScale));
+    uniforms.set(IShader::U_GLYPH_CENTER, m_look.edge.glyphCenter);
     if (m_look.outline) {
-        const Vector4 color = m_look.outline->getColorWithScale(IStyle::STATE::Normal, {1, 1, 1, 1});
-        shader.setFloat(IShader::U_OUTLINE_CENTER, m_look.edge.outlineCenter);
-        shader.setVector3(IShader::U_OUTLINE_COLOR, color.x, color.y, color.z);
+        const Vector4 color = m_look.outline->getColorWithScale(IStyle::STATE::Normal, m_textColor);
+        uniforms.set(IShader::U_OUTLINE_CENTER, m_look.edge.outlineCenter);
+        uniforms.set(IShader::U_OUTLINE_COLOR, Vector3{color.x, color.y, color.z});
     }
-    shader.endRender();
+    return uniforms;
 }
 
-bool TextPainter::paintCharacters(IShader& shader, TextLayout::Characters characters) const {
+bool TextPainter::paintCharacters(IShader& shader, const ShaderUniforms& uniforms,
+                                  TextLayout::Characters characters) const {
     bool hasSystemGlyphs = false;
     for (const IGraphElement* element : characters) {
         if (element->hasState(ElementState::Invisible))
@@ -106,7 +108,7 @@ bool TextPainter::paintCharacters(IShader& shader, TextLayout::Characters charac
         else if (isSystemGlyph(*character))
             hasSystemGlyphs = true;
         else
-            addQuad(shader, *character, quadOf(*character));
+            addQuad(shader, uniforms, *character, quadOf(*character));
     }
     return hasSystemGlyphs;
 }
@@ -115,31 +117,33 @@ void TextPainter::paintSystemGlyphs(TextLayout::Characters characters) const {
     IShader* shader = getPlainShader();
     if (!shader)
         return;
-    setColor(*shader);
+    const ShaderUniforms uniforms = getPlainUniforms();
     for (const IGraphElement* element : characters) {
         const CharElement* character = asCharacter(element);
         if (character && !character->hasState(ElementState::Invisible) && isSystemGlyph(*character))
-            addQuad(*shader, *character, quadOf(*character));
+            addQuad(*shader, uniforms, *character, quadOf(*character));
     }
 }
 
-void TextPainter::paintUnderline(IShader& shader, const TextLine& line) const {
+void TextPainter::paintUnderline(IShader& shader, const ShaderUniforms& uniforms, const TextLine& line) const {
     if (!line.underline)
         return;
     Quad quad = quadOf(*line.underline);
     quad.size.x = line.size.x;
     quad.uvPosition.x += quad.uvSize.x * kUnderlineEnd;
     quad.uvSize.x *= 1 - 2 * kUnderlineEnd;
-    addQuad(shader, *line.underline, quad);
+    addQuad(shader, uniforms, *line.underline, quad);
 }
 
-void TextPainter::addQuad(IShader& shader, const CharElement& character, const Quad& quad) const {
+void TextPainter::addQuad(IShader& shader, const ShaderUniforms& uniforms, const CharElement& character,
+                          const Quad& quad) const {
     const ColorStyle& color = character.getColorStyle() ? *character.getColorStyle() : m_look.color;
     const Paint paint{.shader = &shader,
                       .texture = character.getGlyph()->texture,
-                      .color = color.getColorWithScale(m_state, {1, 1, 1, 1}),
+                      .color = color.getColorWithScale(m_state, m_textColor),
                       .state = m_state,
-                      .gray = m_data.grayScale};
+                      .gray = m_data.grayScale,
+                      .uniforms = &uniforms};
     VertexCacheMgr::getInstance()->addRect(paint, m_transform, quad);
 }
 

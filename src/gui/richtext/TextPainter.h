@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/render/ShaderUniforms.h"
 #include "gui/richtext/TextLayout.h"
 #include "gui/style/IStyle.h"
 
@@ -41,20 +42,22 @@ private:
     bool hasDistanceField() const;
     IShader* getPlainShader() const;
     IShader* getMainShader() const;
-    void setColor(IShader& shader) const;
-    void setEdge(IShader& shader) const;
+    static ShaderUniforms getPlainUniforms();
+    ShaderUniforms getMainUniforms() const;
 
     /// Leaves out the glyphs of system fonts, and tells whether there were any.
-    bool paintCharacters(IShader& shader, TextLayout::Characters characters) const;
+    bool paintCharacters(IShader& shader, const ShaderUniforms& uniforms, TextLayout::Characters characters) const;
     void paintSystemGlyphs(TextLayout::Characters characters) const;
-    void paintUnderline(IShader& shader, const TextLine& line) const;
-    void addQuad(IShader& shader, const CharElement& character, const Quad& quad) const;
+    void paintUnderline(IShader& shader, const ShaderUniforms& uniforms, const TextLine& line) const;
+    void addQuad(IShader& shader, const ShaderUniforms& uniforms, const CharElement& character, const Quad& quad) const;
 
     const TextLook& m_look;
     const Matrix4x4& m_transform;
     const RenderData& m_data;
     const bool m_isGray;
     const IStyle::STATE m_state;
+    /// That of the whole text, by which the colour of each glyph is multiplied.
+    const Vector4 m_textColor;
 };
 
 } // namespace qf

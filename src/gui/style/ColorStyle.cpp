@@ -5,6 +5,7 @@
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/IShader.h"
 #include "gui/render/VertexBuffer.h"
+#include "gui/render/VertexCache.h"
 
 namespace qf {
 
@@ -29,13 +30,25 @@ bool ColorStyle::fromXml(const TiXmlElement& element) {
 
 void ColorStyle::render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                         const RenderData& data) const {
+    const Vector4 color = getColorWithScale(data.state, data.colorScale);
+    if (!buffer.isUsingVBO()) {
+        // Through a white texel, which lets the colour share a draw call with the pictures and glyphs around it.
+        IRenderSystem& system = *IRenderSystem::getInstance();
+        const Paint paint{.shader = system.createShaderByState(STATE::Normal),
+                          .texture = system.getBlankTexture(),
+                          .color = color,
+                          .gray = data.grayScale};
+        VertexCacheMgr::getInstance()->addRect(paint, transform, {.position = position, .size = size});
+        return;
+    }
+    // A buffer of GL objects holds its owner's own geometry, which is drawn as it is.
     IShader* shader = IRenderSystem::getInstance()->createShader(IShader::SHADER_UI_POS_COLOR);
     if (!shader)
         return;
     buffer.setupRectVertexBuffers(position, size);
     shader->beginRender(true);
     shader->setMatrix4x4(IShader::U_MAT_MODEL_VIEW_PROJ, transform);
-    shader->setVector4(IShader::U_COLOR, getColorWithScale(data.state, data.colorScale));
+    shader->setVector4(IShader::U_COLOR, color);
     shader->drawTriangleList(buffer);
     shader->endRender();
 }

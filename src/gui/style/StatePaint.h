@@ -10,7 +10,7 @@ namespace qf {
 /// The usual paint of a picture in a state: brighter when down, gray when disabled. It is empty, and
 /// draws nothing, while the texture is missing or still loading.
 [[gnu::always_inline]] inline Paint statePaint(ITexture* texture, IStyle::STATE state, const RenderData& data) {
-    if (!texture || !texture->makeAvaiable())
+    if (!VertexCacheMgr::getInstance()->isReady(texture))
         return {};
     return {.shader = IRenderSystem::getInstance()->createShaderByState(state),
             .texture = texture,

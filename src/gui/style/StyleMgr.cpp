@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/XmlUtil.h"
+#include "gui/render/IRenderSystem.h"
 #include "gui/style/BitmapStyle.h"
 #include "gui/style/NineGridStyle.h"
 
@@ -60,6 +61,7 @@ bool StyleMgr::initialize() {
 }
 
 void StyleMgr::terminate() {
+    IRenderSystem::getInstance()->invalidateKeptDrawings();
     m_styles.clear();
     m_pieces.clear();
     m_images.clear();
@@ -86,6 +88,8 @@ bool StyleMgr::loadColorStyleFromXml(std::string_view path) {
 
 bool StyleMgr::parseImagePieceFromXml(std::string_view directory, const std::string& text, std::string_view group,
                                       const TextureProviderGetter& getProvider) {
+    // A redefinition changes the objects that windows hold.
+    IRenderSystem::getInstance()->invalidateKeptDrawings();
     TiXmlDocument document;
     const TiXmlElement* root = XmlUtil::parse(document, text, "a style list");
     const TiXmlElement* images = root ? root->FirstChildElement("ImageList") : nullptr;
@@ -106,6 +110,7 @@ bool StyleMgr::parseImagePieceFromXml(std::string_view directory, const std::str
 
 template <class Style>
 bool StyleMgr::parseStyles(const std::string& text, const char* tag) {
+    IRenderSystem::getInstance()->invalidateKeptDrawings();
     TiXmlDocument document;
     const TiXmlElement* root = XmlUtil::parse(document, text, "a style list");
     if (!root)
@@ -174,6 +179,7 @@ void StyleMgr::noteMissing(std::string_view id) {
 }
 
 void StyleMgr::resetImages() {
+    IRenderSystem::getInstance()->invalidateKeptDrawings();
     for (const auto& [id, image] : m_images)
         image->reset();
 }

@@ -5,6 +5,7 @@
 #include "base/StringBuilder.h"
 #include "base/Translator.h"
 #include "base/XmlUtil.h"
+#include "gui/render/IRenderSystem.h"
 
 #include <tinyxml.h>
 
@@ -21,10 +22,12 @@ bool FontMgr::initialize(std::string_view languageTag) {
 }
 
 void FontMgr::terminate() {
+    IRenderSystem::getInstance()->invalidateKeptDrawings();
     m_fonts.clear();
 }
 
 bool FontMgr::reload(std::string_view languageTag) {
+    IRenderSystem::getInstance()->invalidateKeptDrawings();
     m_configs.clear();
     m_fontDirectory = formatText("fonts/#0", languageTag);
 

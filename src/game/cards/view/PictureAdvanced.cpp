@@ -2,6 +2,7 @@
 
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/IShader.h"
+#include "gui/render/ShaderUniforms.h"
 #include "gui/style/PieceInfo.h"
 
 namespace qf {
@@ -21,24 +22,26 @@ IShader* PictureAdvanced::chooseShader(IStyle::STATE state) {
 }
 
 Picture::DrawResult PictureAdvanced::renderPiece(PieceInfo* piece, const RenderData& data) {
-    if (m_shaderMode == SHADER_MODE::ClipRect && piece && piece->getTexture())
-        setClipRect(*piece);
+    ShaderUniforms clipRect;
+    const bool fades = m_shaderMode == SHADER_MODE::ClipRect && piece && piece->getTexture() &&
+                       setClipRect(clipRect, *piece, *piece->getTexture());
     // The first three modes are numbered like those of the mask, and any other counts as Plain there.
+    const ScopedPieceUniforms scoped(*this, fades ? &clipRect : nullptr);
     return renderPieceMask(piece, data, static_cast<MaskMode>(m_shaderMode));
 }
 
-void PictureAdvanced::setClipRect(const PieceInfo& piece) {
-    IShader* shader = chooseShader(IStyle::STATE::Normal);
+bool PictureAdvanced::setClipRect(ShaderUniforms& uniforms, const PieceInfo& piece, const ITexture& texture) const {
     const Vector3& size = piece.getSize();
-    // Beginning draws what was batched so far, which the new rectangle must not touch.
-    if (size.x <= 0 || size.y <= 0 || !shader || !shader->beginRender(true))
-        return;
-    const Vector3 halfTexel{piece.getUvSize().x / size.x / 2, piece.getUvSize().y / size.y / 2, 0};
-    const auto set = [shader](std::string_view uniform, const Vector3& uv) { shader->setVector2(uniform, uv.x, uv.y); };
+    const Vector3& texels = texture.getSize();
+    if (size.x <= 0 || size.y <= 0 || texels.x <= 0 || texels.y <= 0)
+        return false;
+    // Half extents in texture coordinates, from sizes in the piece's pixels over those of the texture.
+    const Vector3 half{0.5f / texels.x, 0.5f / texels.y, 0};
+    const auto set = [&](std::string_view uniform, const Vector3& uv) { uniforms.set(uniform, Vector2{uv.x, uv.y}); };
     set(IShader::U_TEX_CENTER, piece.getUvPosition() + piece.getUvSize() / 2);
-    set(IShader::U_SIZE_MIN, (size + m_sizeMinOffset) * halfTexel);
-    set(IShader::U_SIZE_MAX, (size + m_sizeMaxOffset) * halfTexel);
-    shader->endRender();
+    set(IShader::U_SIZE_MIN, (size + m_sizeMinOffset) * half);
+    set(IShader::U_SIZE_MAX, (size + m_sizeMaxOffset) * half);
+    return true;
 }
 
 } // namespace qf

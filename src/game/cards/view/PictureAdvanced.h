@@ -12,10 +12,19 @@ public:
     /// With any other number nothing is drawn.
     enum class SHADER_MODE { Plain = 1, Rgb, Rgba, ClipRect };
 
-    void setShaderMode(SHADER_MODE mode) { m_shaderMode = mode; }
+    void setShaderMode(SHADER_MODE mode) {
+        m_shaderMode = mode;
+        invalidateDrawing();
+    }
     /// ClipRect fades the piece out between two rectangles: its own size plus each of these.
-    void setSizeMinOffset(const Vector3& offset) { m_sizeMinOffset = offset; }
-    void setSizeMaxOffset(const Vector3& offset) { m_sizeMaxOffset = offset; }
+    void setSizeMinOffset(const Vector3& offset) {
+        m_sizeMinOffset = offset;
+        invalidateDrawing();
+    }
+    void setSizeMaxOffset(const Vector3& offset) {
+        m_sizeMaxOffset = offset;
+        invalidateDrawing();
+    }
 
 protected:
     IShader* chooseShader(IStyle::STATE state) override;
@@ -24,7 +33,8 @@ protected:
 private:
     static constexpr float kDefaultFade = 30;
 
-    void setClipRect(const PieceInfo& piece);
+    /// False when the piece or its texture has no size to divide by.
+    bool setClipRect(ShaderUniforms& uniforms, const PieceInfo& piece, const ITexture& texture) const;
 
     SHADER_MODE m_shaderMode = SHADER_MODE::Rgb;
     Vector3 m_sizeMinOffset{-kDefaultFade, -kDefaultFade, -kDefaultFade};

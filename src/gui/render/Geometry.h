@@ -1,0 +1,81 @@
+#pragma once
+
+#include "gui/render/RenderState.h"
+#include "gui/render/ShaderUniforms.h"
+#include "gui/render/Vertex.h"
+
+#include <cmath>
+#include <vector>
+
+namespace qf {
+
+class IShader;
+class ITexture;
+
+/// A rectangle of clip space. Geometry whose rectangles do not meet may be drawn in either order.
+struct ClipBounds {
+    /// What no geometry can be drawn beside.
+    static constexpr float kEverywhere = 1e30f;
+
+    float left = kEverywhere;
+    float top = kEverywhere;
+    float right = -kEverywhere;
+    float bottom = -kEverywhere;
+
+    bool meets(const ClipBounds& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    void add(const ClipBounds& other) {
+        left = std::fmin(left, other.left);
+        top = std::fmin(top, other.top);
+        right = std::fmax(right, other.right);
+        bottom = std::fmax(bottom, other.bottom);
+    }
+    static constexpr ClipBounds everywhere() { return {-kEverywhere, -kEverywhere, kEverywhere, kEverywhere}; }
+};
+
+/// Geometry that one draw call can take whole: all of it shares the paint (but its colours) and the render state.
+struct GeometryRun {
+    IShader* shader = nullptr;
+    ITexture* texture = nullptr;
+    bool isGray = false;
+    float gray = 1;
+    /// An index into the geometry's uniforms, or kNoUniforms.
+    uint32_t uniforms = kNoUniforms;
+    RenderState renderState;
+    ClipBounds bounds;
+    /// Indices count from the run's first vertex.
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+
+    static constexpr uint32_t kNoUniforms = ~0u;
+};
+
+/// Transformed vertices in runs, as the vertex cache takes them: either made for one frame, or kept by a window from
+/// frame to frame. The vectors only grow; the counts say how much of them is used.
+struct Geometry {
+    std::vector<TexturedVertex> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<GeometryRun> runs;
+    std::vector<ShaderUniforms> uniforms;
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
+    size_t uniformCount = 0;
+    /// False when some of what was to be drawn was skipped, or drawn past the cache.
+    bool complete = true;
+    /// The cache's count of flushes when it was last queued, which it must outlast unchanged.
+    uint64_t queuedAt = 0;
+
+    void clear() {
+        runs.clear();
+        vertexCount = indexCount = uniformCount = 0;
+        complete = true;
+    }
+    const ShaderUniforms* uniformsOf(const GeometryRun& run) const {
+        return run.uniforms == GeometryRun::kNoUniforms ? nullptr : &uniforms[run.uniforms];
+    }
+};
+
+} // namespace qf

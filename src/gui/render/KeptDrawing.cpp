@@ -1,0 +1,30 @@
+#include "gui/render/KeptDrawing.h"
+
+namespace qf {
+
+bool KeptDrawing::isCurrent(const Matrix4x4& world, const RenderData& data) {
+    const IRenderSystem& system = *IRenderSystem::getInstance();
+    if (m_generation != system.getLookGeneration() || m_state != data.state || m_grayScale != data.grayScale ||
+        !(m_colorScale == data.colorScale) || !(m_world == world) || !m_renderState.isEqual(system.getRenderState()))
+        return false;
+    // A texture that was released to save memory comes back only when it is asked for again.
+    const ITexture* checked = nullptr;
+    for (const GeometryRun& run : m_geometry.runs) {
+        if (run.texture != checked && !run.texture->makeAvaiable())
+            return false;
+        checked = run.texture;
+    }
+    return true;
+}
+
+void KeptDrawing::remember(const Matrix4x4& world, const RenderData& data) {
+    const IRenderSystem& system = *IRenderSystem::getInstance();
+    m_world = world;
+    m_colorScale = data.colorScale;
+    m_grayScale = data.grayScale;
+    m_state = data.state;
+    m_renderState = system.getRenderState();
+    m_generation = system.getLookGeneration();
+}
+
+} // namespace qf

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gui/render/RenderData.h"
+#include "gui/render/VertexCache.h"
+
+namespace qf {
+
+/// Geometry that a window keeps from frame to frame. While nothing that it was made from has changed, the frame
+/// only hands it on to the vertex cache; otherwise it is made again. What it is made from: the matrix to view
+/// space, the look of the render data, the render state and the projection, which it compares itself, and the
+/// window's own content, whose owner counts its changes in `version`.
+///
+///     m_text->draw(model, data, getDrawingVersion(), [&] { paintText(model, data); });
+class KeptDrawing {
+public:
+    template <class Draw>
+    void draw(const Matrix4x4& world, const RenderData& data, uint32_t version, Draw&& draw) {
+        VertexCache& cache = *VertexCacheMgr::getInstance();
+        if (cache.isRecording()) {
+            // Inside another kept drawing, which keeps this one too.
+            draw();
+            return;
+        }
+        if (m_isKept && m_version == version && isCurrent(world, data))
+            return cache.handOn(m_geometry);
+        cache.beginRecording(m_geometry);
+        draw();
+        m_isKept = cache.endRecording();
+        m_version = version;
+        remember(world, data);
+    }
+
+private:
+    bool isCurrent(const Matrix4x4& world, const RenderData& data);
+    void remember(const Matrix4x4& world, const RenderData& data);
+
+    Geometry m_geometry;
+    Matrix4x4 m_world;
+    Vector4 m_colorScale;
+    RenderState m_renderState;
+    uint64_t m_generation = 0;
+    uint32_t m_version = 0;
+    float m_grayScale = 0;
+    IStyle::STATE m_state = IStyle::STATE::Normal;
+    bool m_isKept = false;
+};
+
+} // namespace qf

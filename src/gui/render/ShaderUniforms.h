@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/math/Vector2.h"
+#include "base/math/Vector3.h"
+#include "base/math/Vector4.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace qf {
+
+class IShader;
+
+/// The uniforms that a batched draw needs beyond those that the vertex cache sets itself. Geometry drawn with
+/// different values never shares a draw call. Names are the shaders' constants, which outlive every batch.
+class ShaderUniforms {
+public:
+    static constexpr size_t kCapacity = 6;
+
+    void set(std::string_view name, float value) { add(name, {value, 0, 0, 0}, 1); }
+    void set(std::string_view name, const Vector2& value) { add(name, {value.x, value.y, 0, 0}, 2); }
+    void set(std::string_view name, const Vector3& value) { add(name, {value.x, value.y, value.z, 0}, 3); }
+    void set(std::string_view name, const Vector4& value) { add(name, value, 4); }
+
+    bool empty() const { return m_count == 0; }
+    /// Sends them to the shader, which is current.
+    void apply(IShader& shader) const;
+
+    bool operator==(const ShaderUniforms& other) const {
+        if (m_count != other.m_count)
+            return false;
+        for (size_t index = 0; index < m_count; ++index) {
+            if (!(m_values[index] == other.m_values[index]))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Value {
+        std::string_view name;
+        Vector4 value;
+        uint8_t components = 0;
+
+        bool operator==(const Value& other) const {
+            return components == other.components && value == other.value && name == other.name;
+        }
+    };
+
+    void add(std::string_view name, const Vector4& value, uint8_t components);
+
+    std::array<Value, kCapacity> m_values{};
+    uint8_t m_count = 0;
+};
+
+} // namespace qf

@@ -1,0 +1,37 @@
+#include "gui/render/TextureBlank_Impl.h"
+
+namespace qf {
+namespace {
+
+constexpr PixelSize kSize{1, 1};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+} // namespace
+
+TextureBlank_Impl::TextureBlank_Impl() : ITexture(kName, {kSize.width, kSize.height, 0}) {
+    setGroup("render_texture");
+    setTexState(TextureState::Persistent, true);
+}
+
+unsigned TextureBlank_Impl::getHandler() {
+    if (!createTexture())
+        return 0;
+    setTexState(TextureState::Used, true);
+    return m_texture->name();
+}
+
+bool TextureBlank_Impl::createTexture() {
+    if (!m_texture) {
+        const auto make = [] { return std::optional<Image>(Image(kSize, kWhite)); };
+        m_texture.emplace(*make(), make);
+        setTexState(TextureState::Created, true);
+    }
+    return true;
+}
+
+void TextureBlank_Impl::releaseTexture() {
+    m_texture.reset();
+    setTexState(TextureState::Created, false);
+}
+
+} // namespace qf
