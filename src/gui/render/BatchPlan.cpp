@@ -19,10 +19,6 @@ bool BatchPlan::canShare(const Batch& batch, const GeometryRun& run, const Shade
 }
 
 uint32_t BatchPlan::add(const GeometryRun& run, const ShaderUniforms* uniforms) {
-    if (!m_headsClear) {
-        m_heads.fill(kNoEntry);
-        m_headsClear = true;
-    }
     const auto count = static_cast<uint32_t>(m_batches.size());
     uint32_t chosen = count;
     for (uint32_t back = 0; back < std::min<size_t>(count, kLookBack); ++back) {
@@ -40,8 +36,18 @@ uint32_t BatchPlan::add(const GeometryRun& run, const ShaderUniforms* uniforms) 
     Batch& batch = m_batches[chosen];
     batch.vertexCount += run.vertexCount;
     batch.indexCount += run.indexCount;
-    note(run.bounds, chosen);
+    if (m_cellsFilled)
+        note(run.bounds, chosen);
+    else
+        m_placed.push_back({run.bounds, chosen});
     return chosen;
+}
+
+void BatchPlan::fillCells() {
+    m_heads.fill(kNoEntry);
+    for (const auto& [bounds, batch] : m_placed)
+        note(bounds, batch);
+    m_cellsFilled = true;
 }
 
 std::pair<size_t, size_t> BatchPlan::layOut() {
@@ -59,8 +65,9 @@ std::pair<size_t, size_t> BatchPlan::layOut() {
 
 void BatchPlan::clear() {
     m_batches.clear();
+    m_placed.clear();
     m_entries.clear();
-    m_headsClear = false;
+    m_cellsFilled = false;
 }
 
 BatchPlan::CellRange BatchPlan::cellsOf(const ClipBounds& bounds) {
@@ -71,7 +78,9 @@ BatchPlan::CellRange BatchPlan::cellsOf(const ClipBounds& bounds) {
     return {cell(bounds.left), cell(bounds.top), cell(bounds.right), cell(bounds.bottom)};
 }
 
-bool BatchPlan::isCoveredAfter(const ClipBounds& bounds, uint32_t batch) const {
+bool BatchPlan::isCoveredAfter(const ClipBounds& bounds, uint32_t batch) {
+    if (!m_cellsFilled)
+        fillCells();
     const auto [left, top, right, bottom] = cellsOf(bounds);
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {

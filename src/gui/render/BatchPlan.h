@@ -55,13 +55,23 @@ private:
     static bool canShare(const Batch& batch, const GeometryRun& run, const ShaderUniforms* uniforms);
     static CellRange cellsOf(const ClipBounds& bounds);
     /// Whether anything of a batch after `batch` meets the bounds.
-    bool isCoveredAfter(const ClipBounds& bounds, uint32_t batch) const;
+    bool isCoveredAfter(const ClipBounds& bounds, uint32_t batch);
     void note(const ClipBounds& bounds, uint32_t batch);
 
+    /// The runs so far, which the cells take in only once a run first looks back past the latest batch: most
+    /// frames never need them.
+    struct Placed {
+        ClipBounds bounds;
+        uint32_t batch;
+    };
+
+    void fillCells();
+
     std::vector<Batch> m_batches;
+    std::vector<Placed> m_placed;
     std::vector<Entry> m_entries;
     std::array<int32_t, kCells * kCells> m_heads;
-    bool m_headsClear = false;
+    bool m_cellsFilled = false;
 };
 
 } // namespace qf

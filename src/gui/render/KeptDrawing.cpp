@@ -1,5 +1,7 @@
 #include "gui/render/KeptDrawing.h"
 
+#include <algorithm>
+
 namespace qf {
 
 bool KeptDrawing::isCurrent(const Matrix4x4& world, const RenderData& data) {
@@ -7,14 +9,9 @@ bool KeptDrawing::isCurrent(const Matrix4x4& world, const RenderData& data) {
     if (m_generation != system.getLookGeneration() || m_state != data.state || m_grayScale != data.grayScale ||
         !(m_colorScale == data.colorScale) || !(m_world == world) || !m_renderState.isEqual(system.getRenderState()))
         return false;
-    // A texture that was released to save memory comes back only when it is asked for again.
-    const ITexture* checked = nullptr;
-    for (const GeometryRun& run : m_geometry.runs) {
-        if (run.texture != checked && !run.texture->makeAvaiable())
-            return false;
-        checked = run.texture;
-    }
-    return true;
+    // A texture that was released to save memory comes back only when it is drawn again.
+    return std::ranges::all_of(m_geometry.runs,
+                               [](const GeometryRun& run) { return run.texture->hasTexState(TextureState::Created); });
 }
 
 void KeptDrawing::remember(const Matrix4x4& world, const RenderData& data) {

@@ -55,9 +55,11 @@ bool VertexCache::addVerts(const Paint& paint, const Matrix4x4& transform, std::
         const Vector4& at = positions[i];
         const Vector4 position = transform * Vector4{at.x, at.y, at.z, 1};
         geometry.vertices[geometry.vertexCount++] = {position, uvs[i], paint.color};
-        if (position.w != 1 || !(position.x == position.x && position.y == position.y))
+        const float x = position.x / position.w;
+        const float y = position.y / position.w;
+        if (!(position.w > 0) || !(x == x && y == y))
             bounds = ClipBounds::everywhere();
-        bounds.add({position.x, position.y, position.x, position.y});
+        bounds.add({x, y, x, y});
     }
     run.bounds.add(bounds);
     run.vertexCount += vertexCount;

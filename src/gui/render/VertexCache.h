@@ -115,6 +115,26 @@ public:
 
 // Every picture of every frame comes through here, so the common case is inline and the rare ones are not.
 
+/// Where four positions of clip space fall on the screen.
+inline ClipBounds boundsOf(const Lanes (&corners)[Quad::kCorners]) {
+    const Lanes x{corners[0][0], corners[1][0], corners[2][0], corners[3][0]};
+    const Lanes y{corners[0][1], corners[1][1], corners[2][1], corners[3][1]};
+    const Lanes w{corners[0][3], corners[1][3], corners[2][3], corners[3][3]};
+    const Lanes screenX = x / w;
+    const Lanes screenY = y / w;
+    const auto low = [](Lanes lanes) {
+        return std::fmin(std::fmin(lanes[0], lanes[1]), std::fmin(lanes[2], lanes[3]));
+    };
+    const auto high = [](Lanes lanes) {
+        return std::fmax(std::fmax(lanes[0], lanes[1]), std::fmax(lanes[2], lanes[3]));
+    };
+    const ClipBounds bounds{low(screenX), low(screenY), high(screenX), high(screenY)};
+    // Behind the eye, or not a number: it could be anywhere.
+    if (low(w) > 0 && bounds.left <= bounds.right && bounds.top <= bounds.bottom) [[likely]]
+        return bounds;
+    return ClipBounds::everywhere();
+}
+
 inline bool VertexCache::canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint,
                                    uint32_t vertexCount) const {
     // A run of the frame's own geometry grows only while it is the last thing queued, which keeps the order.
@@ -173,15 +193,7 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
         out[corner].uv = uvs[corner];
         storeLanes(out[corner].color, color);
     }
-    const Lanes low = __builtin_elementwise_min(__builtin_elementwise_min(corners[0], corners[1]),
-                                                __builtin_elementwise_min(corners[2], corners[3]));
-    const Lanes high = __builtin_elementwise_max(__builtin_elementwise_max(corners[0], corners[1]),
-                                                 __builtin_elementwise_max(corners[2], corners[3]));
-    // Beyond an orthographic projection, the rectangle of the positions says nothing of the screen.
-    if (low[3] == 1 && high[3] == 1 && low[0] <= high[0] && low[1] <= high[1]) [[likely]]
-        run.bounds.add({low[0], low[1], high[0], high[1]});
-    else
-        run.bounds = ClipBounds::everywhere();
+    run.bounds.add(boundsOf(corners));
 
     addIndices(geometry, run, Quad::kIndices);
     geometry.vertexCount += Quad::kCorners;
