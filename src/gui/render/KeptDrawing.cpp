@@ -4,11 +4,7 @@
 
 namespace qf {
 
-bool KeptDrawing::isCurrent(const Matrix4x4& world, const RenderData& data) {
-    const IRenderSystem& system = *IRenderSystem::getInstance();
-    if (m_generation != system.getLookGeneration() || m_state != data.state || m_grayScale != data.grayScale ||
-        !(m_colorScale == data.colorScale) || !(m_world == world) || !m_renderState.isEqual(system.getRenderState()))
-        return false;
+bool KeptDrawing::texturesAreThere() const {
     // A texture that was released to save memory comes back only when it is drawn again.
     return std::ranges::all_of(m_geometry.runs,
                                [](const GeometryRun& run) { return run.texture->hasTexState(TextureState::Created); });

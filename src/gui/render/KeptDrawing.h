@@ -21,7 +21,7 @@ public:
             draw();
             return;
         }
-        if (m_isKept && m_version == version && isCurrent(world, data))
+        if (m_isKept && m_version == version && isCurrent(world, data)) [[likely]]
             return cache.handOn(m_geometry);
         cache.beginRecording(m_geometry);
         draw();
@@ -31,7 +31,15 @@ public:
     }
 
 private:
-    bool isCurrent(const Matrix4x4& world, const RenderData& data);
+    [[gnu::always_inline]] bool isCurrent(const Matrix4x4& world, const RenderData& data) const {
+        const IRenderSystem& system = *IRenderSystem::getInstance();
+        // Bit for bit: what is equal so is certainly drawn the same.
+        return m_generation == system.getLookGeneration() && m_state == data.state && m_grayScale == data.grayScale &&
+               __builtin_memcmp(&m_colorScale, &data.colorScale, sizeof m_colorScale) == 0 &&
+               __builtin_memcmp(&m_world, &world, sizeof m_world) == 0 &&
+               m_renderState.isEqual(system.getRenderState()) && texturesAreThere();
+    }
+    bool texturesAreThere() const;
     void remember(const Matrix4x4& world, const RenderData& data);
 
     Geometry m_geometry;

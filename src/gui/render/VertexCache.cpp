@@ -7,6 +7,20 @@
 #include <cstring>
 
 namespace qf {
+namespace {
+
+/// Most runs are a quad or two, for which a call of memcpy costs more than the copy.
+void copyVertices(const TexturedVertex* from, uint32_t count, TexturedVertex* to) {
+    constexpr uint32_t kSmall = 16;
+    if (count > kSmall) {
+        std::memcpy(to, from, count * sizeof(TexturedVertex));
+        return;
+    }
+    for (uint32_t at = 0; at < count; ++at)
+        __builtin_memcpy_inline(&to[at], &from[at], sizeof(TexturedVertex));
+}
+
+} // namespace
 
 GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
     GeometryRun& run = geometry.runs.emplace_back(GeometryRun{
@@ -91,12 +105,6 @@ bool VertexCache::endRecording() {
     return complete;
 }
 
-void VertexCache::handOn(Geometry& geometry) {
-    geometry.queuedAt = m_flushes;
-    for (uint32_t run = 0; run < geometry.runs.size(); ++run)
-        m_queue.push_back({&geometry, run});
-}
-
 void VertexCache::flush() {
     if (m_recording)
         queueRecorded();
@@ -120,8 +128,8 @@ void VertexCache::flush() {
         const Geometry& geometry = *m_queue[index].geometry;
         const GeometryRun& run = geometry.runs[m_queue[index].run];
         BatchPlan::Batch& batch = batches[m_batchOfQueued[index]];
-        std::memcpy(&m_vertices[batch.firstVertex + batch.filledVertices], &geometry.vertices[run.firstVertex],
-                    run.vertexCount * sizeof(TexturedVertex));
+        copyVertices(&geometry.vertices[run.firstVertex], run.vertexCount,
+                     &m_vertices[batch.firstVertex + batch.filledVertices]);
         const uint16_t* from = &geometry.indices[run.firstIndex];
         uint16_t* to = &m_indices[batch.firstIndex + batch.filledIndices];
         const auto base = static_cast<uint16_t>(batch.filledVertices);

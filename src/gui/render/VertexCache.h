@@ -66,7 +66,11 @@ public:
     bool endRecording();
     bool isRecording() const { return m_recording != nullptr; }
     /// Queues geometry that was recorded earlier.
-    void handOn(Geometry& geometry);
+    void handOn(Geometry& geometry) {
+        geometry.queuedAt = m_flushes;
+        for (uint32_t run = 0; run < geometry.runs.size(); ++run)
+            m_queue.push_back({&geometry, run});
+    }
 
     /// Of the last flush that drew anything.
     size_t getLastDrawnVertices() const { return m_lastDrawnVertices; }
