@@ -57,7 +57,8 @@ TEST_F(BatchingTest, AKeptDrawingIsMadeAgainOnlyWhenWhatItWasMadeFromChanges) {
         return frame([&] {
             kept.draw(data.world, data, version, [&] {
                 ++made;
-                square(m_red, 0);
+                if (m_cache.isReady(m_red.texture))
+                    square(m_red, 0);
             });
         });
     };
@@ -71,7 +72,6 @@ TEST_F(BatchingTest, AKeptDrawingIsMadeAgainOnlyWhenWhatItWasMadeFromChanges) {
         {"colour", [&] { data.colorScale.w = 0.5f; }},
         {"state", [&] { data.state = IStyle::STATE::Disabled; }},
         {"looks", [&] { m_system.invalidateKeptDrawings(); }},
-        {"texture released", [&] { m_system.recycleTexture(m_red.texture); }},
     };
     for (const auto& [what, change] : changes) {
         made = 0;
@@ -80,7 +80,14 @@ TEST_F(BatchingTest, AKeptDrawingIsMadeAgainOnlyWhenWhatItWasMadeFromChanges) {
         draw();
         EXPECT_EQ(made, 1) << what;
     }
+
+    // Released, the texture is asked for again, and the drawing made once more when it is there.
+    made = 0;
+    m_system.recycleTexture(m_red.texture);
+    draw();
     EXPECT_EQ(draw().pixel(4, 4), kRed);
+    draw();
+    EXPECT_EQ(made, 2);
 }
 
 TEST_F(BatchingTest, ADrawingThatSkippedSomethingIsMadeAgain) {
