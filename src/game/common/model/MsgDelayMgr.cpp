@@ -19,7 +19,7 @@ MsgDelayMgr* MsgDelayMgr::getInstance() {
 }
 
 bool MsgDelayMgr::initialize() {
-    m_subscriptions.clear();
+    terminate();
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::SEND_MESSAGE,
                            [this](const IMsgMgrEvent& event) { onSendMessage(event.msgId, Peer::Server); });
     m_subscriptions.listen(
@@ -31,9 +31,7 @@ bool MsgDelayMgr::initialize() {
                            &MsgDelayMgr::onConnectionBreak);
     m_subscriptions.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::RECONNECTED_TO_GAME,
                            &MsgDelayMgr::onReconnected);
-    UiSystem& ui = *UiSystem::getInstance();
-    ui.unscheduleUpdate(this, &MsgDelayMgr::checkTimeLimits);
-    ui.scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
+    UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
     return true;
 }
 
@@ -41,6 +39,8 @@ void MsgDelayMgr::terminate() {
     m_subscriptions.clear();
     UiSystem::getInstance()->unscheduleUpdate(this, &MsgDelayMgr::checkTimeLimits);
     m_waits.clear();
+    m_isConnected = true;
+    m_isRecovering = false;
 }
 
 void MsgDelayMgr::reset() {
