@@ -177,7 +177,7 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
 
 TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAgainAfterAReconnectThatItOutlives) {
     IMsgMgr& messages = *IMsgMgr::getInstance();
-    HandlerLogin& login = *HandlerLogin::getInstance();
+    MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
     const auto send = [&messages](MsgId id) { messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = id}); };
     const auto dispatch = [&messages](MsgId id) {
         messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = id});
@@ -185,17 +185,17 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAgainAfterAReconnectThatItO
     send(MsgGetShopMenuReq::ID);
     send(MsgGetShopMenuReq::ID);
     EXPECT_TRUE(isShown("PanelProgress"));
-    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 3081\n");
+    EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3081\n");
     EXPECT_FALSE(MsgOneSendMgr::getInstance()->sendMessage(MsgGetShopMenuReq()));
     dispatch(MsgGetShopMenuResult::ID);
     EXPECT_FALSE(isShown("PanelProgress"));
 
     // The player is asked about a break, over the screen; after the reconnect the server sends the answer again.
     send(MsgShopBuyReq::ID);
-    login.invokeEvent(HandlerLoginEvent::CONNECTION_BREAK);
+    delays.onConnectionBreak();
     EXPECT_FALSE(isShown("PanelProgress"));
-    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 3083\n");
-    login.invokeEvent(HandlerLoginEvent::RECONNECTED_TO_GAME);
+    EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3083\n");
+    delays.onReconnected();
     EXPECT_TRUE(isShown("PanelProgress"));
     dispatch(MsgShopBuyResult::ID);
     EXPECT_FALSE(isShown("PanelProgress"));

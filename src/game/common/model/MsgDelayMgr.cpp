@@ -4,7 +4,6 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/Prompts.h"
-#include "game/login/model/HandlerLogin.h"
 #include "gui/core/UiSystem.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
@@ -27,10 +26,6 @@ bool MsgDelayMgr::initialize() {
         [this](const ISystemUtilEvent& event) { onSendMessage(static_cast<MsgId>(event.msgId), Peer::Host); });
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE,
                            [this](const IMsgMgrEvent& event) { onDispatchMessage(event.msgId); });
-    m_subscriptions.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK,
-                           &MsgDelayMgr::onConnectionBreak);
-    m_subscriptions.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::RECONNECTED_TO_GAME,
-                           &MsgDelayMgr::onReconnected);
     UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
     return true;
 }

@@ -40,6 +40,12 @@ public:
     /// A line for each awaited answer.
     std::string getWaitingMsgIds() const;
 
+    // The connection's news, from HandlerLogin.
+
+    /// The server's time limits stand still until the reconnect.
+    void onConnectionBreak();
+    void onReconnected();
+
 private:
     enum class Peer { Server, Host };
 
@@ -55,8 +61,6 @@ private:
 
     void onSendMessage(MsgId request, Peer peer);
     void onDispatchMessage(MsgId id);
-    void onConnectionBreak();
-    void onReconnected();
     void checkTimeLimits();
     /// Hides the spinner when nothing is left to wait for.
     void endWait(MsgId answer);

@@ -189,6 +189,7 @@ void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
 void HandlerLogin::leaveConnection() {
     IMsgMgr::getInstance()->disconnect();
     HandlerHeartbeat::getInstance()->reset();
+    MsgDelayMgr::getInstance()->onConnectionBreak();
     dispatchEvent(HandlerLoginEvent::CONNECTION_BREAK, {.text = tr("connection break")});
 }
 
@@ -269,6 +270,7 @@ void HandlerLogin::onLoginAccepted(const MsgGameServerLoginResp& answer) {
     HostSession::sendRoleInfo();
     dispatchEvent(HandlerLoginEvent::LOGIN_RESULT);
     if (m_loginState == LOGIN_STATE_RECONNECTED) {
+        MsgDelayMgr::getInstance()->onReconnected();
         RootTimeLine::getInstance()->addSubTimeLine(Prompts::get().toast(tr("lian jie fu wu qi cheng gong.")));
         dispatchEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, {.text = tr("reconnected to server")});
     }
