@@ -14,6 +14,7 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 
 namespace qf {
 
@@ -45,7 +46,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(shop): ScreenMall
         makeScreen<ScreenLobbyMenu>,
         // TODO(hero): ScreenHeroSelect
-        // TODO(upgrade): ScreenCardSelect
+        makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
         makeScreen<ScreenCardsInfo>,
