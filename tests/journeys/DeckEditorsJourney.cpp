@@ -120,7 +120,7 @@ TEST_F(DeckEditorsJourney, TheThreeDeckEditorRefusesAGroupWithoutAHeroThenSaves)
     wait(0.2f);
     EXPECT_FALSE(driver().find(heroItem(kFirstHero))->isEnabled());
     press(heroItem(kThirdHero) + "/m_SelectAll");
-    EXPECT_EQ(threeDecks().getGroups().getHero(2), kThirdHero);
+    EXPECT_EQ(threeDecks().getHeroByGroup(2), kThirdHero);
 
     // A screen over the editor keeps its caller for when it closes.
     ScreenMgr::getInstance()->pushScreen(ScreenId::Deck);
@@ -153,8 +153,8 @@ TEST_F(DeckEditorsJourney, TheThreeDeckEditorSwapsGroupsAndMovesOnOnlyFromAValid
     EXPECT_EQ(threeDecks().getCurrentGroup(), 1);
 
     press("m_BtnSwap1");
-    EXPECT_EQ(threeDecks().getGroups().getHero(1), kFirstHero);
-    EXPECT_THAT(threeDecks().getGroups().get(1).getCards(), ElementsAre(kDragon));
+    EXPECT_EQ(threeDecks().getHeroByGroup(1), kFirstHero);
+    EXPECT_THAT(threeDecks().getCardGroup(1, GameDefine::DECK_USAGE::Card), ElementsAre(kDragon));
     wait(1);
     expect("m_PanelView/m_GridCards/m_PanelHead0/m_BtnHead/m_LblLevel", "");
     EXPECT_TRUE(isShown("m_PanelView/m_GridCards/m_PanelHead0/m_BtnHead"));

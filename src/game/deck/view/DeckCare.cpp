@@ -29,6 +29,10 @@ constexpr CareWords kCareWords[] = {
     {GameDefine::INSTANCE_SRC_LEGION_NEW_WAR, "NEWWAR_RELIVE_SUCC_YET", "NEWWAR_RECOVER_SUCC_YET", true},
 };
 
+// TODO(dungeon): HandlerCrusade prices and raises its copies through the InstanceProvider that it supplies
+// TODO(war): HandlerWar prices, raises and cures its copies through the InstanceProvider that it supplies
+// TODO(legionwar): HandlerLegion prices, raises and cures its troops' copies through its InstanceProvider
+
 const CareWords* wordsOf(GameDefine::INSTANCE_SRC source) {
     const auto* found = std::ranges::find(kCareWords, source, &CareWords::source);
     return found == std::end(kCareWords) ? nullptr : found;
@@ -89,14 +93,16 @@ void DeckCare::watch(HeroFastList& heroes) {
     });
 }
 
-void DeckCare::refresh(CardFastList& cards, HeroFastList& heroes) {
-    forEachButton<IButtonCard>(cards, [](IButtonCard& button) {
+void DeckCare::refresh(CardFastList& cards, HeroFastList& heroes, bool mayChoose) {
+    forEachButton<IButtonCard>(cards, [mayChoose](IButtonCard& button) {
         button.updateReborn();
         button.updateRecover();
+        button.setToggleEnable(mayChoose);
     });
-    forEachButton<IButtonHero>(heroes, [](IButtonHero& button) {
+    forEachButton<IButtonHero>(heroes, [mayChoose](IButtonHero& button) {
         button.updateReborn();
         button.updateRecover();
+        button.setToggleEnable(mayChoose);
     });
 }
 

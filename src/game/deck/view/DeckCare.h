@@ -37,8 +37,9 @@ public:
     /// Hands the presses of every card and hero button of the lists to this, and brings their controls up to date.
     void watch(CardFastList& cards);
     void watch(HeroFastList& heroes);
-    /// Advances the controls and timers of every button of the lists.
-    static void refresh(CardFastList& cards, HeroFastList& heroes);
+    /// Advances the controls and timers of every button of the lists, whose toggles take a choice only while
+    /// `mayChoose`.
+    static void refresh(CardFastList& cards, HeroFastList& heroes, bool mayChoose = true);
 
     void relive(InstanceKind kind, int64_t insId);
     void recover(InstanceKind kind, int64_t insId);

@@ -174,7 +174,7 @@ void PanelCommonDeckEditor::setupUi(const CommonDeckSetup& setup) {
                   .onTick = {this,
                              [this] {
                                  if (!editsArtifacts())
-                                     DeckCare::refresh(m_lists.cards(), m_lists.heroes());
+                                     DeckCare::refresh(m_lists.cards(), m_lists.heroes(), isCanSave());
                              }}},
                  hasMortalCopies(m_source));
 }

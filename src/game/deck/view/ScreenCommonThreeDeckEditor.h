@@ -68,7 +68,11 @@ public:
     void setupUi(const ThreeDeckSetup& setup);
 
     int getCurrentGroup() const;
-    const DeckGroups& getGroups() const { return m_groups; }
+    /// The group's cards, or with DECK_USAGE::Artifact its artifacts.
+    const Ids& getCardGroup(int group, DECK_USAGE usage) const { return m_groups.get(group).getList(usage); }
+    int getCardGroupSize(int group, DECK_USAGE usage) const { return std::ssize(getCardGroup(group, usage)); }
+    /// DeckDraft::kNoHeroEither for none.
+    int getHeroByGroup(int group) const { return m_groups.getHero(group); }
     DECK_USAGE getPart() const { return m_part; }
     INSTANCE_SRC getSource() const { return m_source; }
 
