@@ -20,6 +20,7 @@ void addMazeSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
 void addDeckEditorsSamples(Gallery& gallery);
+void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -39,6 +40,7 @@ void addAllSamples(Gallery& gallery) {
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
     addDeckEditorsSamples(gallery);
+    addSellSamples(gallery);
     addUpgradeSamples(gallery);
 }
 
