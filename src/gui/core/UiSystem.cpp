@@ -152,7 +152,8 @@ void UiSystem::updateViewMatrix() {
     CoordinateUtil::reset(m_screenSize, m_designSize);
     IRenderSystem* system = IRenderSystem::getInstance();
     system->setProjection(projection * yDown);
-    system->setDeviceMapping({CoordinateUtil::toDevicePos({}), CoordinateUtil::getScale(), m_screenSize.y});
+    system->setDeviceMapping(
+        {CoordinateUtil::toDevicePos({}), CoordinateUtil::getScale(), m_screenSize.y, m_screenSize.x});
 }
 
 void UiSystem::systemUpdate(float dt) {

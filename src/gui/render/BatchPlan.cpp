@@ -11,28 +11,36 @@ constexpr int32_t kNoEntry = -1;
 
 } // namespace
 
-bool BatchPlan::canShare(const Batch& batch, const GeometryRun& run, const ShaderUniforms* uniforms) {
+bool BatchPlan::canShare(const Batch& batch, const GeometryRun& run, const ShaderUniforms* uniforms,
+                         const RenderState& state) {
     const GeometryRun& first = *batch.first;
     return first.shader == run.shader && first.texture == run.texture && first.isGray == run.isGray &&
-           std::fabs(first.gray - run.gray) <= UiMath::TOL && first.renderState.isEqual(run.renderState) &&
+           std::fabs(first.gray - run.gray) <= UiMath::TOL && batch.renderState.isEqual(state) &&
            (batch.uniforms == uniforms || (batch.uniforms && uniforms && *batch.uniforms == *uniforms));
 }
 
-uint32_t BatchPlan::add(const GeometryRun& run, const ShaderUniforms* uniforms) {
-    const auto count = static_cast<uint32_t>(m_batches.size());
-    uint32_t chosen = count;
-    for (uint32_t back = 0; back < std::min<size_t>(count, kLookBack); ++back) {
-        const uint32_t index = count - 1 - back;
-        const Batch& batch = m_batches[index];
-        if (!canShare(batch, run, uniforms))
-            continue;
-        // Only the latest batch of its kind will do: whatever covers the run lies after the earlier ones too.
-        if (batch.vertexCount + run.vertexCount <= kMaxVertices && (back == 0 || !isCoveredAfter(run.bounds, index)))
-            chosen = index;
-        break;
+uint32_t BatchPlan::add(const GeometryRun& run, const ShaderUniforms* uniforms, const RenderState& state) {
+    const auto fits = [&](const Batch& batch) {
+        return canShare(batch, run, uniforms, state) && batch.vertexCount + run.vertexCount <= kMaxVertices;
+    };
+    uint32_t chosen = kNoBatch;
+    // The batch drawn last can always take more: nothing is drawn after it.
+    if (!m_order.empty() && fits(m_batches[m_order.back()])) {
+        chosen = m_order.back();
+    } else {
+        // The latest batch of its kind will do if nothing drawn after it covers the run (appended to the batch of
+        // what it covers, the run is still drawn after that); failing that, a new one goes right after what it covers.
+        const auto last = static_cast<int32_t>(m_order.size()) - 1;
+        for (int32_t place = last; place >= 0 && last - place < static_cast<int32_t>(kLookBack); --place) {
+            if (fits(m_batches[m_order[place]])) {
+                if (!isCoveredAfter(run.bounds, place))
+                    chosen = m_order[place];
+                break;
+            }
+        }
+        if (chosen == kNoBatch)
+            chosen = insertBatch(static_cast<uint32_t>(lastCovering(run.bounds) + 1), run, uniforms, state);
     }
-    if (chosen == count)
-        m_batches.push_back({.first = &run, .uniforms = uniforms});
     Batch& batch = m_batches[chosen];
     batch.vertexCount += run.vertexCount;
     batch.indexCount += run.indexCount;
@@ -41,6 +49,16 @@ uint32_t BatchPlan::add(const GeometryRun& run, const ShaderUniforms* uniforms) 
     else
         m_placed.push_back({run.bounds, chosen});
     return chosen;
+}
+
+uint32_t BatchPlan::insertBatch(uint32_t place, const GeometryRun& run, const ShaderUniforms* uniforms,
+                                const RenderState& state) {
+    const auto id = static_cast<uint32_t>(m_batches.size());
+    m_batches.push_back({.first = &run, .uniforms = uniforms, .renderState = state});
+    m_order.insert(m_order.begin() + place, id);
+    for (auto at = place; at < m_order.size(); ++at)
+        m_batches[m_order[at]].place = at;
+    return id;
 }
 
 void BatchPlan::fillCells() {
@@ -53,7 +71,8 @@ void BatchPlan::fillCells() {
 std::pair<size_t, size_t> BatchPlan::layOut() {
     size_t vertices = 0;
     size_t indices = 0;
-    for (Batch& batch : m_batches) {
+    for (const uint32_t id : m_order) {
+        Batch& batch = m_batches[id];
         batch.firstVertex = static_cast<uint32_t>(vertices);
         batch.firstIndex = static_cast<uint32_t>(indices);
         batch.filledVertices = batch.filledIndices = 0;
@@ -65,6 +84,7 @@ std::pair<size_t, size_t> BatchPlan::layOut() {
 
 void BatchPlan::clear() {
     m_batches.clear();
+    m_order.clear();
     m_placed.clear();
     m_entries.clear();
     m_cellsFilled = false;
@@ -78,7 +98,7 @@ BatchPlan::CellRange BatchPlan::cellsOf(const ClipBounds& bounds) {
     return {cell(bounds.left), cell(bounds.top), cell(bounds.right), cell(bounds.bottom)};
 }
 
-bool BatchPlan::isCoveredAfter(const ClipBounds& bounds, uint32_t batch) {
+bool BatchPlan::isCoveredAfter(const ClipBounds& bounds, int32_t place) {
     if (!m_cellsFilled)
         fillCells();
     const auto [left, top, right, bottom] = cellsOf(bounds);
@@ -86,12 +106,30 @@ bool BatchPlan::isCoveredAfter(const ClipBounds& bounds, uint32_t batch) {
         for (int column = left; column <= right; ++column) {
             for (int32_t at = m_heads[row * kCells + column]; at != kNoEntry; at = m_entries[at].next) {
                 const Entry& entry = m_entries[at];
-                if (entry.batch > batch && entry.bounds.meets(bounds))
+                if (static_cast<int32_t>(m_batches[entry.batch].place) > place && entry.bounds.meets(bounds))
                     return true;
             }
         }
     }
     return false;
+}
+
+int32_t BatchPlan::lastCovering(const ClipBounds& bounds) {
+    if (!m_cellsFilled)
+        fillCells();
+    int32_t last = -1;
+    const auto [left, top, right, bottom] = cellsOf(bounds);
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            for (int32_t at = m_heads[row * kCells + column]; at != kNoEntry; at = m_entries[at].next) {
+                const Entry& entry = m_entries[at];
+                const auto place = static_cast<int32_t>(m_batches[entry.batch].place);
+                if (place > last && entry.bounds.meets(bounds))
+                    last = place;
+            }
+        }
+    }
+    return last;
 }
 
 void BatchPlan::note(const ClipBounds& bounds, uint32_t batch) {

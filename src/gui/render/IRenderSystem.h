@@ -2,6 +2,7 @@
 
 #include "base/Rtti.h"
 #include "base/math/Matrix4x4.h"
+#include "gui/render/Geometry.h"
 #include "gui/render/RenderState.h"
 #include "gui/render/TextureRegistry.h"
 #include "gui/style/IStyle.h"
@@ -21,6 +22,8 @@ struct DeviceMapping {
     Vector3 origin;
     float scale = 1;
     float screenHeight = 0;
+    /// 0 when unknown.
+    float screenWidth = 0;
 };
 
 /// The one owner of GL state, and of all textures and shaders. Drawing code edits the current state between a
@@ -54,6 +57,9 @@ public:
         return m_projection.times(world, m_lastProjected);
     }
     void setDeviceMapping(const DeviceMapping& mapping) { m_deviceMapping = mapping; }
+    /// The state under which geometry within these bounds is drawn alike: a clip rectangle that holds all of it
+    /// cuts nothing off, and is left out, so that the geometry can share draw calls with what is not clipped.
+    RenderState effectiveState(const RenderState& state, const ClipBounds& bounds) const;
 
     const RenderState& getRenderState() const { return m_current; }
     void setRenderState(const RenderState& state) { m_current = state; }

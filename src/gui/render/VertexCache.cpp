@@ -24,7 +24,7 @@ void copyVertices(const TexturedVertex* from, uint32_t count, TexturedVertex* to
 
 GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
     GeometryRun& run = geometry.runs.emplace_back(GeometryRun{
-        .shader = paint.shader,
+        .shader = paint.shader->getBatchShader(),
         .texture = paint.texture,
         .isGray = paint.isGray(),
         .gray = paint.gray,
@@ -111,11 +111,13 @@ void VertexCache::flush() {
     if (m_queue.empty())
         return clearQueue();
 
+    const IRenderSystem& system = *IRenderSystem::getInstance();
     m_batchOfQueued.resize(m_queue.size());
     for (size_t index = 0; index < m_queue.size(); ++index) {
         const Geometry& geometry = *m_queue[index].geometry;
         const GeometryRun& run = geometry.runs[m_queue[index].run];
-        m_batchOfQueued[index] = m_plan.add(run, geometry.uniformsOf(run));
+        m_batchOfQueued[index] =
+            m_plan.add(run, geometry.uniformsOf(run), system.effectiveState(run.renderState, run.bounds));
     }
     const auto [vertexCount, indexCount] = m_plan.layOut();
     if (m_vertices.size() < vertexCount)
@@ -139,8 +141,8 @@ void VertexCache::flush() {
         batch.filledIndices += run.indexCount;
     }
 
-    for (const BatchPlan::Batch& batch : batches)
-        drawBatch(batch);
+    for (const uint32_t index : m_plan.order())
+        drawBatch(batches[index]);
     m_lastDrawnVertices = vertexCount;
     clearQueue();
 }
@@ -151,7 +153,7 @@ void VertexCache::drawBatch(const BatchPlan::Batch& batch) {
     const GeometryRun& run = *batch.first;
     IRenderSystem& system = *IRenderSystem::getInstance();
     system.pushRenderState();
-    system.setRenderState(run.renderState);
+    system.setRenderState(batch.renderState);
 
     IShader& shader = *run.shader;
     shader.beginRender(false);

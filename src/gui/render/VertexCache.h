@@ -5,6 +5,7 @@
 #include "gui/render/BatchPlan.h"
 #include "gui/render/Geometry.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/render/IShader.h"
 #include "gui/style/IStyle.h"
 
 #include <span>
@@ -145,8 +146,9 @@ inline bool VertexCache::canExtend(const Geometry& geometry, const GeometryRun& 
     const bool isLast = m_recording ? geometry.runs.size() > m_recordingQueued
                                     : !m_queue.empty() && m_queue.back().geometry == &geometry &&
                                           m_queue.back().run == geometry.runs.size() - 1;
-    if (!isLast || run.shader != paint.shader || run.texture != paint.texture || run.isGray != paint.isGray() ||
-        std::fabs(run.gray - paint.gray) > UiMath::TOL || run.vertexCount + vertexCount > BatchPlan::kMaxVertices ||
+    if (!isLast || run.shader != paint.shader->getBatchShader() || run.texture != paint.texture ||
+        run.isGray != paint.isGray() || std::fabs(run.gray - paint.gray) > UiMath::TOL ||
+        run.vertexCount + vertexCount > BatchPlan::kMaxVertices ||
         !run.renderState.isEqual(IRenderSystem::getInstance()->getRenderState()))
         return false;
     const ShaderUniforms* uniforms = geometry.uniformsOf(run);
