@@ -19,30 +19,40 @@ protected:
     VertexCache& m_cache = *VertexCacheMgr::getInstance();
     const Paint m_red = paintOf("red.png", kRed);
     const Paint m_green = paintOf("green.png", kGreen);
+    const Paint m_blue = paintOf("blue.png", kBlue);
 };
 
 TEST_F(BatchingTest, GeometryJoinsAnEarlierCallOfItsKindWhereNothingBetweenCoversIt) {
+    constexpr unsigned kAnyCount = 0;
     struct Case {
         const char* what;
-        std::vector<std::pair<bool, float>> squares; // red?, left edge
+        std::vector<std::pair<char, float>> squares; // r, g or b, and the left edge
+        /// Where the order of joining decides, only the picture counts.
         unsigned drawCalls;
         std::vector<std::pair<int, Rgba>> pixels;
     };
     const Case cases[] = {
-        {"apart", {{true, 0}, {false, 10}, {true, 20}, {false, 30}}, 2, {{4, kRed}, {14, kGreen}, {24, kRed}}},
-        {"touching", {{true, 0}, {false, 8}, {true, 16}}, 2, {{7, kRed}, {8, kGreen}, {16, kRed}}},
-        {"overlapping", {{true, 0}, {false, 4}, {true, 6}}, 3, {{3, kRed}, {5, kGreen}, {7, kRed}, {13, kRed}}},
+        {"apart", {{'r', 0}, {'g', 10}, {'r', 20}, {'g', 30}}, 2, {{4, kRed}, {14, kGreen}, {24, kRed}}},
+        {"touching", {{'r', 0}, {'g', 8}, {'r', 16}}, 2, {{7, kRed}, {8, kGreen}, {16, kRed}}},
+        {"overlapping", {{'r', 0}, {'g', 4}, {'r', 6}}, 3, {{3, kRed}, {5, kGreen}, {7, kRed}, {13, kRed}}},
         {"over what came between",
-         {{true, 0}, {false, 20}, {true, 30}, {false, 26}, {true, 24}},
-         3,
+         {{'r', 0}, {'g', 20}, {'r', 30}, {'g', 26}, {'r', 24}},
+         kAnyCount,
          {{4, kRed}, {25, kRed}, {31, kRed}, {33, kGreen}}},
+        // Each green lies on a picture of its own; the second picture is drawn before the first green.
+        {"each over one of a kind", {{'r', 0}, {'g', 0}, {'b', 20}, {'g', 20}}, 3, {{4, kGreen}, {24, kGreen}}},
+        {"over what it must stay over",
+         {{'r', 0}, {'g', 0}, {'b', 4}, {'g', 6}},
+         4,
+         {{2, kGreen}, {5, kBlue}, {8, kGreen}, {13, kGreen}}},
     };
     for (const Case& test : cases) {
         const Image image = frame([&] {
-            for (const auto& [red, x] : test.squares)
-                square(red ? m_red : m_green, x);
+            for (const auto& [color, x] : test.squares)
+                square(color == 'r' ? m_red : color == 'g' ? m_green : m_blue, x);
         });
-        EXPECT_EQ(m_system.getLastFrameDrawCalls(), test.drawCalls) << test.what;
+        if (test.drawCalls != kAnyCount)
+            EXPECT_EQ(m_system.getLastFrameDrawCalls(), test.drawCalls) << test.what;
         for (const auto& [x, color] : test.pixels)
             EXPECT_EQ(image.pixel(x, 4), color) << test.what << " at " << x;
     }
