@@ -13,6 +13,8 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "game/upgrade/view/PanelCardSelect.h"
+#include "game/upgrade/view/ScreenSell.h"
+#include "game/upgrade/view/ScreenSkillSell.h"
 
 namespace qf {
 
@@ -48,7 +50,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
         makeScreen<ScreenCardsInfo>,
-        // TODO(upgrade): ScreenSell
+        makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
         // TODO(upgrade): ScreenCardEvolve
         // TODO(activity): ScreenCardCollection
@@ -88,7 +90,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
         // TODO(upgrade): ScreenSkillDrawSelect
-        // TODO(upgrade): ScreenSkillSell
+        makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
         // TODO(deck): ScreenCommonThreeDeckEditor
