@@ -13,6 +13,8 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "game/upgrade/view/PanelCardSelect.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/PanelSkillDrawSelect.h"
 
 namespace qf {
 
@@ -34,7 +36,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenPvpRank
         // TODO(pvp): ScreenPvpRob
         // TODO(pvp): ScreenPvpRobTarget
-        // TODO(upgrade): ScreenCardUpgrade
+        makeScreen<ScreenCardUpgrade>,
         // TODO(activity): ScreenActivity
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
@@ -87,7 +89,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
-        // TODO(upgrade): ScreenSkillDrawSelect
+        makeScreen<ScreenSkillDrawSelect>,
         // TODO(upgrade): ScreenSkillSell
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion

@@ -70,6 +70,9 @@
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
 #include "game/tutorial/view/PanelBubble.h"
+#include "game/upgrade/view/PanelCardStrengthen.h"
+#include "game/upgrade/view/PanelSkillUpgrade.h"
+#include "game/upgrade/view/PanelSkillUpgradeItem.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -471,7 +474,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
     // TODO(upgrade): PanelParserTemplate<PanelCardSell>
-    // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
+    reader.addParser<PanelParserTemplate<PanelCardStrengthen>>();
     // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
     // TODO(upgrade): PanelParserTemplate<PanelEvolveCard>
     // TODO(upgrade): PanelParserTemplate<PanelGemSell>
@@ -479,8 +482,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
     // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
     // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
-    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgrade>
-    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgradeItem>
+    reader.addParser<PanelParserTemplate<PanelSkillUpgrade>>();
+    reader.addParser<PanelParserTemplate<PanelSkillUpgradeItem>>();
     reader.addParser<PanelParserTemplate<SkillItem>>();
     reader.addParser<PanelParserTemplate<SkillItemBase>>();
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();
