@@ -21,6 +21,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerEquipment,
     answerDecks,
     answerUpgrade,
+    answerSell,
 };
 // clang-format on
 

@@ -15,6 +15,8 @@
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
+#include "game/upgrade/view/ScreenSell.h"
+#include "game/upgrade/view/ScreenSkillSell.h"
 
 namespace qf {
 
@@ -50,7 +52,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
         makeScreen<ScreenCardsInfo>,
-        // TODO(upgrade): ScreenSell
+        makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
         // TODO(upgrade): ScreenCardEvolve
         // TODO(activity): ScreenCardCollection
@@ -91,6 +93,8 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarBattle
         makeScreen<ScreenSkillDrawSelect>,
         // TODO(upgrade): ScreenSkillSell
+        // TODO(upgrade): ScreenSkillDrawSelect
+        makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
         // TODO(deck): ScreenCommonThreeDeckEditor
