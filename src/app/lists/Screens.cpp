@@ -92,8 +92,6 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
         makeScreen<ScreenSkillDrawSelect>,
-        // TODO(upgrade): ScreenSkillSell
-        // TODO(upgrade): ScreenSkillDrawSelect
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
