@@ -5,6 +5,8 @@
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
+#include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
@@ -78,7 +80,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook
-        // TODO(deck): ScreenCommonDeckEditor
+        makeScreen<ScreenCommonDeckEditor>,
         // TODO(activity): ScreenCardMixMain
         // TODO(gods): ScreenPvpGodsSet
         // TODO(gods): ScreenPvpGodsMain
@@ -95,7 +97,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
-        // TODO(deck): ScreenCommonThreeDeckEditor
+        makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
         // TODO(equip): ScreenEquipMateriaFlop
         // TODO(equip): ScreenEquipMateriaSmelt

@@ -40,7 +40,6 @@ bool PanelCardSell::postAttachedFromXml() {
     m_GridList = bind<CardFastList>("m_GridList");
     bindSaleControls(*m_GridList);
     m_GridList->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelCardSell::onBtnShowPicClicked);
-    m_GridList->setCheckSkillExp(true);
     HandlerUpgrade::getInstance()->registerEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, this,
                                                  &PanelCardSell::onCardSellUpdate);
     return true;
@@ -68,6 +67,9 @@ void PanelCardSell::updateUi(DECK_USAGE deckUsage, CARD_USAGE cardUsage) {
         m_GridList->addChildList(listArtifacts(), {.enableWhenLocked = false});
     else
         m_GridList->addChildList(listCards(), {.enableWhenLocked = false});
+    // The items that a longer list adds are copies of the layout's, which do not know it yet; the next line binds
+    // them again.
+    m_GridList->setCheckSkillExp(true);
     keepListedSelection();
     updatePreView();
 }
