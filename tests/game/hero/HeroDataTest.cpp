@@ -1,9 +1,9 @@
 #include "game/hero/model/HeroData.h"
 
-#include "game/cards/model/InstanceSources.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
-#include "game/role/model/RoleRecords.h"
+#include "game/common/model/InstanceRecords.h"
+#include "game/common/model/InstanceSources.h"
+#include "game/common/model/SkillConfig.h"
 #include "gamedef/GameDefs.pb.h"
 #include "protocol/records/Formation.h"
 #include "protocol/records/GuildWar.h"

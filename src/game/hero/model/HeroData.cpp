@@ -1,11 +1,11 @@
 #include "game/hero/model/HeroData.h"
 
-#include "game/cards/model/InstanceSources.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/InstanceRecords.h"
+#include "game/common/model/InstanceSources.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/gem/model/HandlerGem.h"
-#include "game/role/model/RoleRecords.h"
 #include "protocol/records/GuildWar.h"
 
 #include <algorithm>
