@@ -223,8 +223,8 @@ bool HeroData::canAwake() const {
 }
 
 bool HeroData::enableAwakeUpgrade() const {
-    // The steps belong to the type, whose first level lists them, as for their cost.
-    return canAwake() && HeroConfig::getInstance()->getTypeAwaken(m_nTypeId, getAwakeLevel() + 1);
+    // Asked of the hero's own level, while the steps that it has taken and their cost are its type's first level's.
+    return canAwake() && HeroConfig::getInstance()->getHeroAwaken(m_nDefId, getAwakeLevel() + 1);
 }
 
 int HeroData::getAwakenExpMax() const {
