@@ -2,9 +2,9 @@
 
 #include "base/XmlTable.h"
 #include "game/cards/model/CardConfig.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
