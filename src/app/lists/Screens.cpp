@@ -12,6 +12,7 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 
 namespace qf {
 
@@ -43,7 +44,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(shop): ScreenMall
         makeScreen<ScreenLobbyMenu>,
         // TODO(hero): ScreenHeroSelect
-        // TODO(upgrade): ScreenCardSelect
+        makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
         makeScreen<ScreenCardsInfo>,
