@@ -5,6 +5,8 @@
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
+#include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
@@ -13,6 +15,8 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "game/upgrade/view/PanelCardSelect.h"
+#include "game/upgrade/view/ScreenSell.h"
+#include "game/upgrade/view/ScreenSkillSell.h"
 
 namespace qf {
 
@@ -48,7 +52,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
         makeScreen<ScreenCardsInfo>,
-        // TODO(upgrade): ScreenSell
+        makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
         // TODO(upgrade): ScreenCardEvolve
         // TODO(activity): ScreenCardCollection
@@ -74,7 +78,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook
-        // TODO(deck): ScreenCommonDeckEditor
+        makeScreen<ScreenCommonDeckEditor>,
         // TODO(activity): ScreenCardMixMain
         // TODO(gods): ScreenPvpGodsSet
         // TODO(gods): ScreenPvpGodsMain
@@ -88,10 +92,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
         // TODO(upgrade): ScreenSkillDrawSelect
-        // TODO(upgrade): ScreenSkillSell
+        makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
-        // TODO(deck): ScreenCommonThreeDeckEditor
+        makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
         // TODO(equip): ScreenEquipMateriaFlop
         // TODO(equip): ScreenEquipMateriaSmelt

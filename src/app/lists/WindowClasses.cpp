@@ -70,6 +70,9 @@
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
 #include "game/tutorial/view/PanelBubble.h"
+#include "game/upgrade/view/PanelCardSell.h"
+#include "game/upgrade/view/PanelGemSell.h"
+#include "game/upgrade/view/PanelHeroSell.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -470,12 +473,12 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
-    // TODO(upgrade): PanelParserTemplate<PanelCardSell>
+    reader.addParser<PanelParserTemplate<PanelCardSell>>();
     // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
     // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
     // TODO(upgrade): PanelParserTemplate<PanelEvolveCard>
-    // TODO(upgrade): PanelParserTemplate<PanelGemSell>
-    // TODO(upgrade): PanelParserTemplate<PanelHeroSell>
+    reader.addParser<PanelParserTemplate<PanelGemSell>>();
+    reader.addParser<PanelParserTemplate<PanelHeroSell>>();
     // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
     // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
     // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>

@@ -19,6 +19,8 @@ void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
+void addDeckEditorsSamples(Gallery& gallery);
+void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -37,6 +39,8 @@ void addAllSamples(Gallery& gallery) {
     addMazeSamples(gallery);
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
+    addDeckEditorsSamples(gallery);
+    addSellSamples(gallery);
     addUpgradeSamples(gallery);
 }
 
