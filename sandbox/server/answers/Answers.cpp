@@ -21,6 +21,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerEquipment,
     answerDecks,
     answerSell,
+    answerShop,
 };
 // clang-format on
 
