@@ -334,5 +334,21 @@ TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {
     EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::SkillScore), before + points);
 }
 
+TEST_F(SellJourney, SkillCardsStayChosenUnderAnotherScreenAndNotOnTheNextVisit) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    constexpr char kSkillCards[] = "m_PanelCardSell/m_GridList";
+    choose(cardBox(kScroll, kSkillCards));
+    ASSERT_TRUE(open(ScreenId::CardsInfo));
+    ScreenMgr::getInstance()->popScreen();
+    ASSERT_TRUE(awaitScreen(ScreenId::SkillSell));
+    EXPECT_EQ(list(kSkillCards, *this).getSelectChildList(), FastListBase::IdSet{kScroll});
+
+    ScreenMgr::getInstance()->popScreen();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    EXPECT_TRUE(list(kSkillCards, *this).getSelectChildList().empty());
+}
+
 } // namespace
 } // namespace qf

@@ -15,6 +15,8 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "game/upgrade/view/PanelCardSelect.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/PanelSkillDrawSelect.h"
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 
@@ -38,7 +40,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenPvpRank
         // TODO(pvp): ScreenPvpRob
         // TODO(pvp): ScreenPvpRobTarget
-        // TODO(upgrade): ScreenCardUpgrade
+        makeScreen<ScreenCardUpgrade>,
         // TODO(activity): ScreenActivity
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
@@ -91,7 +93,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
-        // TODO(upgrade): ScreenSkillDrawSelect
+        makeScreen<ScreenSkillDrawSelect>,
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion

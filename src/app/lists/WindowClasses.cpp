@@ -71,8 +71,11 @@
 #include "game/role/view/PanelHeadItem.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
+#include "game/upgrade/view/PanelCardStrengthen.h"
 #include "game/upgrade/view/PanelGemSell.h"
 #include "game/upgrade/view/PanelHeroSell.h"
+#include "game/upgrade/view/PanelSkillUpgrade.h"
+#include "game/upgrade/view/PanelSkillUpgradeItem.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -473,6 +476,8 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
+    // TODO(upgrade): PanelParserTemplate<PanelCardSell>
+    reader.addParser<PanelParserTemplate<PanelCardStrengthen>>();
     reader.addParser<PanelParserTemplate<PanelCardSell>>();
     // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
     // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
@@ -482,8 +487,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
     // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
     // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
-    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgrade>
-    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgradeItem>
+    reader.addParser<PanelParserTemplate<PanelSkillUpgrade>>();
+    reader.addParser<PanelParserTemplate<PanelSkillUpgradeItem>>();
     reader.addParser<PanelParserTemplate<SkillItem>>();
     reader.addParser<PanelParserTemplate<SkillItemBase>>();
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();

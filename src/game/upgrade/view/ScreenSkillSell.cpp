@@ -51,8 +51,9 @@ void PanelSkillSell::onPreEnterScreen() {
     updateUi();
 }
 
-void PanelSkillSell::onPostExitScreen() {
-    // Another screen above this one leaves it in the stack, and the player comes back to the same choice.
+void PanelSkillSell::onPreExitScreen() {
+    // Another screen above this one leaves it in the stack, and the player comes back to the same choice. The stack
+    // is asked as the page starts to leave: by the end of its exit the player may be on the way back.
     const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
     if (std::ranges::find(stack, ScreenId::SkillSell) != stack.end())
         return;

@@ -24,7 +24,7 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
-    void onPostExitScreen() override;
+    void onPreExitScreen() override;
 
 private:
     void updateUi();
