@@ -22,6 +22,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerDecks,
     answerUpgrade,
     answerSell,
+    answerShop,
 };
 // clang-format on
 
