@@ -19,6 +19,7 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
+#include "game/upgrade/model/HandlerUpgrade.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -37,7 +38,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMall::getInstance(),
         // TODO(shop): HandlerRecharge
         // TODO(social): HandlerChat
-        // TODO(upgrade): HandlerUpgrade
+        HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
         // TODO(activity): HandlerCapsule

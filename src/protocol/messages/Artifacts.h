@@ -75,7 +75,11 @@ struct MsgArtifactParamUpdateRes : Message<MsgArtifactParamUpdateRes, 7094> {
 };
 
 struct MsgArtifactSell : Message<MsgArtifactSell, 7095> {
-    int32_t sellKind = 0; ///< 0 from the selling screen, 1 from the screen of pieces.
+    /// Where the sale was made.
+    static constexpr int32_t kFromSellScreen = 0;
+    static constexpr int32_t kFromPieces = 1;
+
+    int32_t sellKind = kFromSellScreen;
     std::vector<int64_t> artifactIds;
 
     void fields(auto& io) { io(sellKind, artifactIds); }

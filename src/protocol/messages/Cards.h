@@ -126,9 +126,9 @@ struct MsgSellCardReq : Message<MsgSellCardReq, 3022> {
 };
 
 struct MsgSellCardResult : Message<MsgSellCardResult, 3023> {
-    int32_t unused = 0;
+    PlainResult result = PlainResult::Ok;
 
-    void fields(auto& io) { io(unused); }
+    void fields(auto& io) { io(result); }
 };
 
 struct LibraryBody {

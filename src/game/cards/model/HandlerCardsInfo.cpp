@@ -261,7 +261,6 @@ void HandlerCardsInfo::onMsgArtifactSellRes(const MsgArtifactSellRes& message) {
         removeArtifact(id);
     for (const auto& [defId, count] : message.rewards)
         announce(RewardTip{.type = TipType::ArtifactPiece, .id = defId, .count = count});
-    // TODO(upgrade): for the sell kind 0, raise CARD_SELL_UPDATE on HandlerUpgrade
 }
 
 void HandlerCardsInfo::onMsgArtifactExchangeRes(const MsgArtifactExchangeRes& message) {
