@@ -23,5 +23,6 @@ void answerGems(Sandbox& sandbox);
 void answerEquipment(Sandbox& sandbox);
 void answerCombat(Sandbox& sandbox);
 void answerDecks(Sandbox& sandbox);
+void answerEvolve(Sandbox& sandbox);
 
 } // namespace qf

@@ -12,6 +12,9 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/upgrade/view/ScreenArtifactUpgrade.h"
+#include "game/upgrade/view/ScreenCardEvolve.h"
+#include "game/upgrade/view/ScreenUpgradeMenu.h"
 
 namespace qf {
 
@@ -39,7 +42,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(social): ScreenSocial
         // TODO(hero): ScreenHeroUpgrade
         // TODO(shop): ScreenCardPiece
-        // TODO(upgrade): ScreenUpgradeMenu
+        makeScreen<ScreenUpgradeMenu>,
         // TODO(shop): ScreenMall
         makeScreen<ScreenLobbyMenu>,
         // TODO(hero): ScreenHeroSelect
@@ -49,7 +52,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardsInfo>,
         // TODO(upgrade): ScreenSell
         // TODO(dungeon): ScreenDungeon
-        // TODO(upgrade): ScreenCardEvolve
+        makeScreen<ScreenCardEvolve>,
         // TODO(activity): ScreenCardCollection
         // TODO(legion): ScreenLegionPortal
         // TODO(legion): ScreenLegionMgr
@@ -101,7 +104,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenDigBombMain
         // TODO(mining): ScreenDigBombRoom
         // TODO(activity): ScreenSevenDay
-        // TODO(upgrade): ScreenArtifactUpgrade
+        makeScreen<ScreenArtifactUpgrade>,
         // TODO(pvp): ScreenPvPLobby
         // TODO(monopoly): ScreenMonoPolyBag
         // TODO(monopoly): ScreenMonoPolyLobby

@@ -70,6 +70,11 @@
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
 #include "game/tutorial/view/PanelBubble.h"
+#include "game/upgrade/view/PanelDungeonMaterItem.h"
+#include "game/upgrade/view/PanelEvolveCard.h"
+#include "game/upgrade/view/PanelInheritCard.h"
+#include "game/upgrade/view/PanelInheritItem.h"
+#include "game/upgrade/view/PanelPlayShineAct.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -472,13 +477,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
     // TODO(upgrade): PanelParserTemplate<PanelCardSell>
     // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
-    // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
-    // TODO(upgrade): PanelParserTemplate<PanelEvolveCard>
+    reader.addParser<PanelParserTemplate<PanelDungeonMaterItem>>();
+    reader.addParser<PanelParserTemplate<PanelEvolveCard>>();
     // TODO(upgrade): PanelParserTemplate<PanelGemSell>
     // TODO(upgrade): PanelParserTemplate<PanelHeroSell>
-    // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
-    // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
-    // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
+    reader.addParser<PanelParserTemplate<PanelInheritCard>>();
+    reader.addParser<PanelParserTemplate<PanelInheritItem>>();
+    reader.addParser<PanelParserTemplate<PanelPlayShineAct>>();
     // TODO(upgrade): PanelParserTemplate<PanelSkillUpgrade>
     // TODO(upgrade): PanelParserTemplate<PanelSkillUpgradeItem>
     reader.addParser<PanelParserTemplate<SkillItem>>();

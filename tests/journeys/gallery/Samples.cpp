@@ -19,6 +19,7 @@ void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
+void addEvolveSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -36,6 +37,7 @@ void addAllSamples(Gallery& gallery) {
     addMazeSamples(gallery);
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
+    addEvolveSamples(gallery);
 }
 
 } // namespace qf

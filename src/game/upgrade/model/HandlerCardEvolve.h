@@ -90,7 +90,8 @@ public:
     // TODO(shop): supply the defenders
     void supplyBusyCards(const Callback<std::set<int>&>& addCards) { m_busyCardSuppliers.push_back(addCards); }
 
-    /// What other modes hold of evolution's concerns. Until they connect, a player has no material and no defence group.
+    /// What other modes hold of evolution's concerns. Until they connect, a player has no material and no defence
+    /// group.
     struct Hooks {
         // TODO(dungeon): connect the count of each race-dungeon material that the player holds
         Hook<int(int material)> countMaterial{"HandlerCardEvolve.countMaterial"};

@@ -14,7 +14,8 @@ public:
     static constexpr std::string_view EVOLVE_GROUP = "EVOLVE_CREATE_TEXTURE";
     static constexpr std::string_view INHERIT_GROUP = "INHERIT_CREATE_TEXTURE";
 
-    explicit CreatingTexturesATL(std::string group) : TimeLine("CreatingTexturesATL"), m_strTextureTag(std::move(group)) {}
+    explicit CreatingTexturesATL(std::string group)
+        : TimeLine("CreatingTexturesATL"), m_strTextureTag(std::move(group)) {}
 
     /// Now, under the group. A file that the package does not hold is looked for among the downloads. A file that
     /// gives no texture is no failure: the show then creates it when it plays.

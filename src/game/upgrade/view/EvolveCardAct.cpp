@@ -37,8 +37,9 @@ bool EvolveCardAct::initialize(IWindow* panel) {
 
     growth::hideAll(m_glowPictures);
     growth::hideAll(m_raceMasks);
-    for (std::span<IWindow* const> windows : {std::span<IWindow* const>(m_shinePanels), std::span<IWindow* const>(m_borders),
-                                              std::span<IWindow* const>(m_flyPanels)}) {
+    for (std::span<IWindow* const> windows :
+         {std::span<IWindow* const>(m_shinePanels), std::span<IWindow* const>(m_borders),
+          std::span<IWindow* const>(m_flyPanels)}) {
         growth::hideAll(windows);
         for (IWindow* window : windows)
             m_props.addWindow(window);
@@ -81,8 +82,8 @@ ActionPtr EvolveCardAct::getEvolveAction(int materialCount, GameDefine::RACE_TYP
         if (i == 0 && shine) {
             IAction* watched = shine.get();
             absorb->addAction(std::move(shine));
-            absorb->addAction(std::make_unique<ActionByKey>(watched, kHitKey,
-                                                            getHitAction(materialCount, race, std::move(reveal))));
+            absorb->addAction(
+                std::make_unique<ActionByKey>(watched, kHitKey, getHitAction(materialCount, race, std::move(reveal))));
         } else {
             absorb->addAction(std::move(shine));
         }

@@ -34,8 +34,7 @@ public:
     void setCardInsId(int card) { m_cardInsId = card; }
 
     /// The whole show. `hideMaterials` plays as the materials set off; `reveal` ends it, after the card has turned.
-    ActionPtr getEvolveAction(int materialCount, GameDefine::RACE_TYPE race, ActionPtr hideMaterials,
-                              ActionPtr reveal);
+    ActionPtr getEvolveAction(int materialCount, GameDefine::RACE_TYPE race, ActionPtr hideMaterials, ActionPtr reveal);
     /// Hidden and still, as before the show.
     void reset();
 

@@ -54,7 +54,6 @@ bool MsgBoxEvolveDisplay::postAttachedFromXml() {
     m_PanelBlackMask->setColorScale({1, 1, 1, ALPHA_BLACK_MASK_INHERIT});
     // The shine lies over the skill, yet a tap on it closes the box as anywhere else.
     m_PanelSuccess->setWindowState(WINDOW_STATE_NO_TOUCH, true);
-    registerEvent(WindowEvent::WINDOW_CLICKED, this, &MsgBoxEvolveDisplay::closeModal);
     m_evolveAct.initialize(m_PanelEvolveResult);
     resetPanel();
     return true;
@@ -66,9 +65,9 @@ void MsgBoxEvolveDisplay::setupUi(TYPE_DISPLAY type, int skillId) {
 }
 
 void MsgBoxEvolveDisplay::queue() {
-    showQueued(BoxType::EvolveDisplay, [this, type = m_type, skillId = m_skillId] {
-        doShowEvolveDisplay(type, skillId);
-    }, MODAL_PLAIN);
+    showQueued(
+        BoxType::EvolveDisplay, [this, type = m_type, skillId = m_skillId] { doShowEvolveDisplay(type, skillId); },
+        MODAL_PLAIN);
 }
 
 void MsgBoxEvolveDisplay::doShowEvolveDisplay(TYPE_DISPLAY type, int skillId) {
@@ -129,8 +128,7 @@ ActionPtr MsgBoxEvolveDisplay::getInheritAction() {
                                       m_PanelSuccess->getAction()));
 }
 
-ActionPtr MsgBoxEvolveDisplay::getEvolveAction(int materialCount, GameDefine::RACE_TYPE race,
-                                               ActionPtr hideMaterials) {
+ActionPtr MsgBoxEvolveDisplay::getEvolveAction(int materialCount, GameDefine::RACE_TYPE race, ActionPtr hideMaterials) {
     return act::sequence(
         act::call(this, &MsgBoxEvolveDisplay::resetEvolvePanel),
         m_evolveAct.getEvolveAction(materialCount, race, std::move(hideMaterials), getSkillRevealAction()));
@@ -150,6 +148,11 @@ ActionPtr MsgBoxEvolveDisplay::getSkillRevealAction() {
 void MsgBoxEvolveDisplay::onBtnCardView() {
     MsgBoxCardView::open(m_BtnCardEvolved->getCardData(),
                          {.mode = CardViewMode::Navigate, .flags = growth::kCardDisplay});
+}
+
+void MsgBoxEvolveDisplay::onPostTouchEnd(const Vector3& /*point*/, IWindow* handler) {
+    if (isShowing() && !(handler && m_BtnCardEvolved->contains(handler)))
+        closeModal();
 }
 
 void MsgBoxEvolveDisplay::onClose() {

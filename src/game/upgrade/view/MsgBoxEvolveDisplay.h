@@ -42,6 +42,8 @@ public:
 
 protected:
     void onClose() override;
+    /// A tap anywhere closes the box, but on the card, which opens its details.
+    void onPostTouchEnd(const Vector3& point, IWindow* handler) override;
 
 private:
     void doShowEvolveDisplay(TYPE_DISPLAY type, int skillId);

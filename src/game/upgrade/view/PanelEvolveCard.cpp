@@ -31,16 +31,19 @@ constexpr std::array kEvolveSheets{"sprites/evolve_baozha.png", "sprites/evolve_
                                    "sprites/evolve_jineng.png", "sprites/evolve_xishou.png"};
 
 /// By EvolveRefusal.
-constexpr std::array<std::string_view, 8> kRefusalKeys{
-    "EVOLVE_E_SELECT_CARD_FIRST",    "EVOLVE_E_METERIALS_NOT_ENOTUGH", "You don't have enough gold.",
-    "EVOLVE_E_NOT_ENOUGH_DOMINANCE", "EVOLVE_E_NOT_ENOUGH_STAR",       "EVOLVE_E_NOT_ENOUGH_LEVEL",
-    "EVOLVE_E_SYSTEM_ERROR",         "EVOLVE_E_HAS_EVOLVED"};
+constexpr std::array<std::string_view, 8> kRefusalKeys{"EVOLVE_E_SELECT_CARD_FIRST",  "EVOLVE_E_METERIALS_NOT_ENOTUGH",
+                                                       "You don't have enough gold.", "EVOLVE_E_NOT_ENOUGH_DOMINANCE",
+                                                       "EVOLVE_E_NOT_ENOUGH_STAR",    "EVOLVE_E_NOT_ENOUGH_LEVEL",
+                                                       "EVOLVE_E_SYSTEM_ERROR",       "EVOLVE_E_HAS_EVOLVED"};
 
 /// How the server's refusals are told; the others say nothing.
 constexpr std::pair<Result, EvolveRefusal> kServerRefusals[] = {
-    {Result::Failed, EvolveRefusal::SystemError},           {Result::AlreadyEvolved, EvolveRefusal::Evolved},
-    {Result::NotEnoughGold, EvolveRefusal::GoldShort},      {Result::MaterialsMissing, EvolveRefusal::MaterialsShort},
-    {Result::MaterialsNotEnough, EvolveRefusal::MaterialsShort}, {Result::NotEnoughDominance, EvolveRefusal::DeckCost}};
+    {Result::Failed, EvolveRefusal::SystemError},
+    {Result::AlreadyEvolved, EvolveRefusal::Evolved},
+    {Result::NotEnoughGold, EvolveRefusal::GoldShort},
+    {Result::MaterialsMissing, EvolveRefusal::MaterialsShort},
+    {Result::MaterialsNotEnough, EvolveRefusal::MaterialsShort},
+    {Result::NotEnoughDominance, EvolveRefusal::DeckCost}};
 
 HandlerCardEvolve& evolution() {
     return *HandlerCardEvolve::getInstance();
@@ -238,11 +241,11 @@ void PanelEvolveCard::playEvolveAct() {
     auto hideMaterials = act::combine();
     for (PanelDungeonMaterItem* cell : m_materials)
         hideMaterials->addAction(act::show(cell->getIcon(), false));
-    auto show = act::combine(act::show(m_BtnCardEvolveBefore, false),
-                             act::call(this, [] { SoundMgr::getInstance()->playEffect(kEvolveSound); }),
-                             act::load(m_PanelEvolveInfo),
-                             MsgBoxEvolveDisplay::getInstance()->getEvolveAction(
-                                 m_materialCount, m_BtnCardEvolveBefore->getCardData().m_eRace, std::move(hideMaterials)));
+    auto show = act::combine(
+        act::show(m_BtnCardEvolveBefore, false),
+        act::call(this, [] { SoundMgr::getInstance()->playEffect(kEvolveSound); }), act::load(m_PanelEvolveInfo),
+        MsgBoxEvolveDisplay::getInstance()->getEvolveAction(
+            m_materialCount, m_BtnCardEvolveBefore->getCardData().m_eRace, std::move(hideMaterials)));
     act::run(std::move(show), m_evolveActionId);
 }
 
@@ -268,7 +271,6 @@ void PanelEvolveCard::onBtnEvolveSelectCardClicked() {
     (void)subtitle;
 }
 
-void PanelEvolveCard::onEvolveSelectedCard(const PanelCardSelectEvent& /*event*/) {
-}
+void PanelEvolveCard::onEvolveSelectedCard(const PanelCardSelectEvent& /*event*/) {}
 
 } // namespace qf

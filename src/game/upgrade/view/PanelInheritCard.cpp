@@ -33,12 +33,20 @@ constexpr std::array kInheritSheets{"sprites/inherit_boom.png", "sprites/inherit
                                     "sprites/inherit_tong.png", "sprites/inherit_win.png"};
 
 /// By Message; the cash shortage and the slot error say nothing of their own here.
-constexpr std::array<std::string_view, 14> kMessageKeys{
-    "INHERIT_E_SELECT_CARD_FIRST",        "INHERIT_E_SELECT_SAME_NAME_CARD", "INHERIT_E_SELECT_INSTRUCTOR",
-    "You don't have enough gold.",        "",                                "INHERIT_E_PROFICIENCY_FULL",
-    "INHERIT_E_INVALID_APPRENTICE",       "INHERIT_E_INVALID_INSTRUCTOR",    "INHERIT_E_INVALID_MATER",
-    "INHERIT_E_INVALID_SLOT_INDEX",       "INHERIT_E_THIS_SKILL_CAN_NOT_INHERIT", "INHERIT_E_INHERIT_FAILED",
-    "INHERIT_E_NO_SKILL_CAN_INHERIT",     "INHERIT_E_INVALID_STAR_5"};
+constexpr std::array<std::string_view, 14> kMessageKeys{"INHERIT_E_SELECT_CARD_FIRST",
+                                                        "INHERIT_E_SELECT_SAME_NAME_CARD",
+                                                        "INHERIT_E_SELECT_INSTRUCTOR",
+                                                        "You don't have enough gold.",
+                                                        "",
+                                                        "INHERIT_E_PROFICIENCY_FULL",
+                                                        "INHERIT_E_INVALID_APPRENTICE",
+                                                        "INHERIT_E_INVALID_INSTRUCTOR",
+                                                        "INHERIT_E_INVALID_MATER",
+                                                        "INHERIT_E_INVALID_SLOT_INDEX",
+                                                        "INHERIT_E_THIS_SKILL_CAN_NOT_INHERIT",
+                                                        "INHERIT_E_INHERIT_FAILED",
+                                                        "INHERIT_E_NO_SKILL_CAN_INHERIT",
+                                                        "INHERIT_E_INVALID_STAR_5"};
 
 HandlerCardEvolve& evolution() {
     return *HandlerCardEvolve::getInstance();
@@ -63,8 +71,8 @@ bool PanelInheritCard::postAttachedFromXml() {
     m_particles = m_PanelInheritFullPbr->bindEach<Particle, kFullPbrParticles>("m_ParticlePbr#0", 0);
     m_PanelApprentice = bind<PanelInheritItem>("m_PanelApprentice");
     m_PanelInstructor = bind<PanelInheritItem>("m_PanelInstructor");
-    m_BtnUnSelectMate = bindButton("m_PanelMeterials/m_BtnUnSelectMate",
-                                   &PanelInheritCard::onBtnInheritSelectMaterialsClicked);
+    m_BtnUnSelectMate =
+        bindButton("m_PanelMeterials/m_BtnUnSelectMate", &PanelInheritCard::onBtnInheritSelectMaterialsClicked);
     m_PicMaterMask = m_BtnUnSelectMate->bind<Picture>("m_PicMaterMask");
     m_BtnUnSelectMate->bindButton("m_ButtonAddMater", [this] { onBtnInheritSelectMaterialsClicked(); });
     m_BtnCardMaterial = bindButton<ButtonCardHeadMaterial>("m_PanelMeterials/m_BtnCardMaterial",
@@ -243,9 +251,9 @@ void PanelInheritCard::updateInheritProgress(bool animate) {
     if (!isReady())
         return;
     const int old = m_ProgressBar->getProgress();
-    const float percent = evolution().getProficiencyByCardInsIdAndSkillId(getApprenticeId(),
-                                                                          m_PanelInstructor->getSelSkillId()) *
-                          kFullPercent;
+    const float percent =
+        evolution().getProficiencyByCardInsIdAndSkillId(getApprenticeId(), m_PanelInstructor->getSelSkillId()) *
+        kFullPercent;
     const std::string text = StringUtilEx::formatPercentStr(percent);
     const int shown = StringUtil::str2int(text);
     m_LblProgress->setText(formatText("#0/#1%", text, kFullPercent));
@@ -313,8 +321,8 @@ void PanelInheritCard::requestInherit(INHERIT_STYLE style) {
     CardData instructor;
     material.initWithCardInsId(m_materialId);
     instructor.initWithCardInsId(getInstructorId());
-    const bool valuable = material.isSkillUpgrade() || instructor.isSkillUpgrade() ||
-                          m_BtnCardMaterial->getCardData().m_iLvl > 0;
+    const bool valuable =
+        material.isSkillUpgrade() || instructor.isSkillUpgrade() || m_BtnCardMaterial->getCardData().m_iLvl > 0;
     if (valuable)
         confirm(tr("INHERIT_MATER_PROMPT"), {this, &PanelInheritCard::startInherit});
     else
@@ -340,20 +348,20 @@ void PanelInheritCard::onConfirmInerit() {
 
 void PanelInheritCard::showInheritMsgBox(Message message) {
     switch (message) {
-    case Message::CashShort:
-        pay(money_type::Cash, m_seniorCost, {}, {.confirm = false});
-        return;
+    case Message::CashShort: pay(money_type::Cash, m_seniorCost, {}, {.confirm = false}); return;
     case Message::InvalidSlot: logError("INHERIT_E_INVALID_SLOT_INDEX"); return;
     default: notice(kMessageKeys[static_cast<size_t>(message)]);
     }
 }
 
 void PanelInheritCard::onInheritResult(const HandlerCardEvolveEvent& event) {
-    constexpr std::pair<Result, Message> kRefusals[] = {
-        {Result::InvalidInstructor, Message::InvalidInstructor}, {Result::InvalidApprentice, Message::InvalidApprentice},
-        {Result::InvalidMaterial, Message::InvalidMaterial},     {Result::InvalidSlotIndex, Message::InvalidSlot},
-        {Result::ProficiencyFull, Message::ProficiencyFull},     {Result::NotEnoughCash, Message::CashShort},
-        {Result::NotEnoughGold, Message::GoldShort}};
+    constexpr std::pair<Result, Message> kRefusals[] = {{Result::InvalidInstructor, Message::InvalidInstructor},
+                                                        {Result::InvalidApprentice, Message::InvalidApprentice},
+                                                        {Result::InvalidMaterial, Message::InvalidMaterial},
+                                                        {Result::InvalidSlotIndex, Message::InvalidSlot},
+                                                        {Result::ProficiencyFull, Message::ProficiencyFull},
+                                                        {Result::NotEnoughCash, Message::CashShort},
+                                                        {Result::NotEnoughGold, Message::GoldShort}};
     const Result result = evolution().m_inheritResult;
     if (result == Result::Ok) {
         MsgBoxEvolveDisplay::getInstance()->setupUi(MsgBoxEvolveDisplay::TYPE_DISPLAY::Inherit, event.skillId);
@@ -414,8 +422,7 @@ void PanelInheritCard::onInheritCardLockChanged(const HandlerRoleEvent& event) {
         updateInheritApprenticeCard(getApprenticeId());
 }
 
-void PanelInheritCard::onBtnInheritApprenticeSelectCard() {
-}
+void PanelInheritCard::onBtnInheritApprenticeSelectCard() {}
 
 void PanelInheritCard::onBtnInheritInstructorSelectCard() {
     if (getApprenticeId() == kNoCard)
@@ -429,13 +436,10 @@ void PanelInheritCard::onBtnInheritSelectMaterialsClicked() {
         return showInheritMsgBox(Message::NoApprentice);
 }
 
-void PanelInheritCard::onInheritSelectedApprenticeCard(const PanelCardSelectEvent& /*event*/) {
-}
+void PanelInheritCard::onInheritSelectedApprenticeCard(const PanelCardSelectEvent& /*event*/) {}
 
-void PanelInheritCard::onInheritSelectedInstructorCard(const PanelCardSelectEvent& /*event*/) {
-}
+void PanelInheritCard::onInheritSelectedInstructorCard(const PanelCardSelectEvent& /*event*/) {}
 
-void PanelInheritCard::onInheritSelectedMaterialCard(const PanelCardSelectEvent& /*event*/) {
-}
+void PanelInheritCard::onInheritSelectedMaterialCard(const PanelCardSelectEvent& /*event*/) {}
 
 } // namespace qf

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/cards/model/CardData.h"
 #include "game/common/model/Guard.h"
+#include "game/upgrade/view/InheritCardAct.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/core/Panel.h"
 #include "gui/core/WindowPropCache.h"
-#include "game/cards/model/CardData.h"
-#include "game/upgrade/view/InheritCardAct.h"
 
 #include <array>
 
@@ -50,8 +50,20 @@ public:
 
 private:
     enum class Message : int {
-        NoApprentice, NoMaterial, NoInstructor, GoldShort, CashShort, ProficiencyFull, InvalidApprentice,
-        InvalidInstructor, InvalidMaterial, InvalidSlot, SkillCannotInherit, Failed, NoSkill, NeedsFiveStars
+        NoApprentice,
+        NoMaterial,
+        NoInstructor,
+        GoldShort,
+        CashShort,
+        ProficiencyFull,
+        InvalidApprentice,
+        InvalidInstructor,
+        InvalidMaterial,
+        InvalidSlot,
+        SkillCannotInherit,
+        Failed,
+        NoSkill,
+        NeedsFiveStars
     };
 
     bool isReady() const { return !m_pending; }

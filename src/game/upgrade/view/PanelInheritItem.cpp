@@ -25,9 +25,8 @@ constexpr std::string_view kChooseResting = "bs_formal_panel_a045";
 
 bool PanelInheritItem::postAttachedFromXml() {
     m_BtnCard = bind<ButtonCard>("m_BtnCard");
-    m_BtnSelectCard = bindButton("m_BtnSelectCard", [this] {
-        dispatchEvent(PanelInheritItemEvent::EVENT_SELECT_CARD);
-    });
+    m_BtnSelectCard =
+        bindButton("m_BtnSelectCard", [this] { dispatchEvent(PanelInheritItemEvent::EVENT_SELECT_CARD); });
     m_PanelSkills = bind("m_PanelSkills");
     const auto cells = m_PanelSkills->bindEach<SkillItemBase, kSkillCount>("m_PanelSkill#0", 0);
     for (size_t i = 0; i < cells.size(); ++i) {

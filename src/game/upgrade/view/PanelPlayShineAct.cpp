@@ -47,10 +47,11 @@ void PanelPlayShineAct::stop() {
 }
 
 ActionPtr PanelPlayShineAct::getAction() {
-    auto shine = act::combine(act::load(m_PanelParticle), act::load(m_PicShineUp), act::load(m_PicShineDown),
-                              act::show(m_PicMask), act::load(m_PicMask), act::call(this, &PanelPlayShineAct::onPlayLoopAct),
-                              act::sequence(act::load(this), act::load(m_PicLight)),
-                              act::call(this, [] { SoundMgr::getInstance()->playEffect(kPopSound); }));
+    auto shine =
+        act::combine(act::load(m_PanelParticle), act::load(m_PicShineUp), act::load(m_PicShineDown),
+                     act::show(m_PicMask), act::load(m_PicMask), act::call(this, &PanelPlayShineAct::onPlayLoopAct),
+                     act::sequence(act::load(this), act::load(m_PicLight)),
+                     act::call(this, [] { SoundMgr::getInstance()->playEffect(kPopSound); }));
     shine->setId(m_shineId);
     shine->registerEvent(ActionEvent::ACTION_STARTED, this, &PanelPlayShineAct::onShineActStartted);
     return shine;

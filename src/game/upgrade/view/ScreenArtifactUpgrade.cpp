@@ -61,6 +61,7 @@ void PanelArtifactUpgrade::SkillLabels::hide() const {
 bool PanelArtifactUpgrade::postAttachedFromXml() {
     m_BtnHelp = bindButton("m_Panel/m_BtnHelp", [] {});
     m_BtnUpgrade = bindButton<MoneyButton>("m_Panel/m_BtnUpgrade", &PanelArtifactUpgrade::onBtnUpgradeClicked);
+    m_BtnUpgrade->setFunctionText(tr("ARTIFACT_UPGRADE_BTN"));
     m_ProgressBar = bind<ProgressBarH>("m_Panel/m_ProgressBar");
     m_LblProgress = m_ProgressBar->bind<RichLabel>("m_LblProgress");
     bindButton<ButtonAction>("m_PanelLeft/m_BtnSwitch", &PanelArtifactUpgrade::onBtnSwitchClicked);
@@ -85,7 +86,8 @@ bool PanelArtifactUpgrade::postAttachedFromXml() {
     // The hint stands at the end of the caption's text.
     IWindow* tip = bind("m_BtnTip");
     auto* caption = m_BtnCheckBox->bind<RichLabel>("m_RichLabel");
-    const float captionX = caption->toScreen({}).x + std::min(caption->getWidth(), caption->getTextSize().x) - kTipOverlap;
+    const float captionX =
+        caption->toScreen({}).x + std::min(caption->getWidth(), caption->getTextSize().x) - kTipOverlap;
     const Vector3 position = tip->getPosition();
     tip->setPosition(position.x + captionX - tip->toScreen({}).x, position.y, caption->getPosition().z);
     return true;
@@ -171,7 +173,8 @@ void PanelArtifactUpgrade::onMsgBoxUpgradeConfirm() {
     HandlerCardsInfo& cards = *HandlerCardsInfo::getInstance();
     const CardData* artifact = cards.getArtifactByInstId(m_artifactId);
     const auto* firstLevel =
-        artifact ? CardConfig::getInstance()->getCardDefFromTypeId(artifact->m_iTypeID, 1, DECK_USAGE::Artifact) : nullptr;
+        artifact ? CardConfig::getInstance()->getCardDefFromTypeId(artifact->m_iTypeID, 1, DECK_USAGE::Artifact)
+                 : nullptr;
     const auto* pieces =
         firstLevel ? HandlerMall::getInstance()->getCardPieceByDefId(firstLevel->id, DECK_USAGE::Artifact) : nullptr;
     if (pieces)
@@ -219,8 +222,8 @@ void PanelArtifactUpgrade::onArtifactLevelUp() {
 }
 
 void PanelArtifactUpgrade::onParticleStop(const IEvent& event) {
-    for (IWindow* effect : {static_cast<IWindow*>(m_Particle1), static_cast<IWindow*>(m_Particle2),
-                            static_cast<IWindow*>(m_SpriteCard)})
+    for (IWindow* effect :
+         {static_cast<IWindow*>(m_Particle1), static_cast<IWindow*>(m_Particle2), static_cast<IWindow*>(m_SpriteCard)})
         effect->setVisible(false);
     dropEffectListeners();
     if (event.getSender<Particle>() != m_Particle1)
@@ -233,8 +236,8 @@ void PanelArtifactUpgrade::onParticleStop(const IEvent& event) {
 }
 
 void PanelArtifactUpgrade::onSpriteStop() {
-    for (IWindow* effect : {static_cast<IWindow*>(m_Particle1), static_cast<IWindow*>(m_Particle2),
-                            static_cast<IWindow*>(m_SpriteCard)})
+    for (IWindow* effect :
+         {static_cast<IWindow*>(m_Particle1), static_cast<IWindow*>(m_Particle2), static_cast<IWindow*>(m_SpriteCard)})
         effect->setVisible(false);
     dropEffectListeners();
     const auto artifact = loadArtifact(m_artifactId);

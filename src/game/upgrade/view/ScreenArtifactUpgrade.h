@@ -49,7 +49,7 @@ private:
     void onSelectUpgradeCard(const PanelCardSelectEvent& event);
     void onRoleUpdate();
     void onArtifactLevelUp();
-    void onParticleStop(const struct IEvent& event);
+    void onParticleStop(const IEvent& event);
     void onSpriteStop();
     void dropEffectListeners();
 
