@@ -9,8 +9,8 @@ Chaos::Decision Chaos::decide() {
         return {Fate::Refuse};
     if (roll < (below += kDelayChance))
         return {Fate::Delay, std::uniform_int_distribution(1, kLongestDelay)(m_random)};
-    if (roll < (below += kDropChance))
-        return {Fate::Drop};
+    if (roll < (below += kLoseAnswerChance))
+        return {Fate::LoseAnswer};
     if (roll < (below += kCutChance / 2))
         return {Fate::HangUp};
     if (roll < (below += kCutChance / 2))
@@ -23,7 +23,7 @@ const char* Chaos::describe(Fate fate) {
     case Fate::Answer: return "answers";
     case Fate::Refuse: return "refuses";
     case Fate::Delay: return "delays";
-    case Fate::Drop: return "drops";
+    case Fate::LoseAnswer: return "loses the answer to";
     case Fate::HangUp: return "hangs up on";
     case Fate::Reset: return "resets the connection on";
     }

@@ -13,13 +13,14 @@ class Chaos {
 public:
     static constexpr double kRefuseChance = 0.06;
     static constexpr double kDelayChance = 0.08;
-    static constexpr double kDropChance = 0.02;
+    /// The answer is lost on the way, and so is what follows it, until the client reconnects (Session::loseAnswers).
+    static constexpr double kLoseAnswerChance = 0.02;
     /// Half of the cuts hang up in good order, the other half reset the connection.
     static constexpr double kCutChance = 0.005;
     /// In rounds of serving: one before each frame in a test, and one at most 20 ms apart for a person at play.
     static constexpr int kLongestDelay = 240;
 
-    enum class Fate { Answer, Refuse, Delay, Drop, HangUp, Reset };
+    enum class Fate { Answer, Refuse, Delay, LoseAnswer, HangUp, Reset };
 
     struct Decision {
         Fate fate = Fate::Answer;

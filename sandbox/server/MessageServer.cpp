@@ -72,6 +72,19 @@ void MessageServer::addAnswer(MsgId id, Answer answer, Standing standing) {
         answers.usual = std::move(answer);
 }
 
+void MessageServer::addLoss(MsgId id, Loss loss) {
+    const auto locked = lock();
+    m_losses[id].push_back(loss);
+}
+
+bool MessageServer::takeLoss(MsgId id, Loss loss) {
+    const auto losses = m_losses.find(id);
+    if (losses == m_losses.end() || losses->second.empty() || losses->second.front() != loss)
+        return false;
+    losses->second.pop_front();
+    return true;
+}
+
 MessageServer::Answer MessageServer::takeAnswer(MsgId id) {
     Answers& answers = m_answers[id];
     if (answers.once.empty())
@@ -88,6 +101,12 @@ void MessageServer::answer(Session& session, const Frame& frame) {
     const char* const className = request->getRtti()->getClsName();
     if (StreamReader body(frame.getBody()); !request->fromStream(body))
         return logError("sandbox: malformed %s (%d)", className, frame.id);
+    if (frame.id != MsgPing::ID && (session.m_isLosingRequests || takeLoss(frame.id, Loss::Request))) {
+        session.m_isLosingRequests = true;
+        return logInfo("sandbox: loses %s on its way", className);
+    }
+    if (takeLoss(frame.id, Loss::Answer))
+        session.loseAnswers();
 
     m_requests.push_back({request, md5(asText(frame.bytes))});
     for (const auto& observer : m_observers)
@@ -108,7 +127,7 @@ void MessageServer::respond(Session& session, const std::shared_ptr<const IMsg>&
     case Chaos::Fate::Delay:
         m_held.push_back({session.m_number, request, m_round + static_cast<uint64_t>(decision.delay)});
         return;
-    case Chaos::Fate::Drop: return;
+    case Chaos::Fate::LoseAnswer: session.loseAnswers(); return respondNow(session, *request, false);
     case Chaos::Fate::HangUp: return session.close();
     case Chaos::Fate::Reset: return session.reset();
     }
@@ -153,8 +172,10 @@ void MessageServer::setChaos(std::optional<uint32_t> seed) {
     }
     m_chaos.reset();
     releaseHeld(true);
-    for (const auto& session : m_sessions)
+    for (const auto& session : m_sessions) {
+        session->findAnswers();
         session->flush();
+    }
 }
 
 // What a test does and sees
@@ -204,6 +225,8 @@ void MessageServer::acceptClients() {
                                          SOCK_NONBLOCK | SOCK_CLOEXEC)}) {
             m_sessions.push_back(std::make_unique<Session>(std::move(socket), listener->kind, ntohs(client.sin_port)));
             m_sessions.back()->m_number = ++m_sessionCount;
+            if (listener->kind == Session::Listener::Game)
+                m_sessions.back()->m_outbox = &m_outbox;
         }
     }
 }

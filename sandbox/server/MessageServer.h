@@ -85,6 +85,23 @@ public:
         replace([](Session&, const Msg&) {});
     }
 
+    /// The next such request is lost on its way in, and so is every later request on that connection but pings, as on
+    /// a connection that has stalled one way. The client finds out when an answer is overdue, and sends them again.
+    template <class Msg>
+    void loseRequestOnce() {
+        addLoss(Msg::ID, Loss::Request);
+    }
+
+    /// The next such request is carried out, but its answer is lost on the way, and so is every later message to the
+    /// client on that connection but pongs. After a reconnect they are sent again.
+    template <class Msg>
+    void loseAnswerOnce() {
+        addLoss(Msg::ID, Loss::Answer);
+    }
+
+    /// What has been sent to the player since they logged in to the game server.
+    Outbox& outbox() { return m_outbox; }
+
     /// The observer sees every request just before it is answered, by whatever answer.
     void observe(std::function<void(const Request&)> observer) { m_observers.push_back(std::move(observer)); }
 
@@ -119,8 +136,8 @@ public:
 
     void serveInBackground();
 
-    /// From now on refuses, delays and drops answers and cuts the connection now and then (Chaos.h); or, given
-    /// nothing, answers as it should again, at once those that it was holding back.
+    /// From now on refuses, delays and loses answers and cuts the connection now and then (Chaos.h); or, given
+    /// nothing, answers as it should again, at once those that it was holding back or had lost.
     void setChaos(std::optional<uint32_t> seed);
 
     /// Answers run under this lock. Take it to touch their state from another thread.
@@ -130,6 +147,7 @@ public:
 private:
     using Answer = std::function<void(Session&, const IMsg&)>;
     enum class Standing { First, Replacement, Once };
+    enum class Loss { Request, Answer };
 
     struct Answers {
         Answer usual;
@@ -160,6 +178,8 @@ private:
     }
 
     void addAnswer(MsgId id, Answer answer, Standing standing);
+    void addLoss(MsgId id, Loss loss);
+    bool takeLoss(MsgId id, Loss loss);
     Answer takeAnswer(MsgId id);
     void withNewestSession(const std::function<void(Session&)>& act);
 
@@ -182,6 +202,8 @@ private:
     mutable std::recursive_mutex m_mutex;
     std::vector<std::unique_ptr<Session>> m_sessions;
     std::unordered_map<MsgId, Answers> m_answers;
+    std::unordered_map<MsgId, std::deque<Loss>> m_losses;
+    Outbox m_outbox;
     std::vector<std::function<void(const Request&)>> m_observers;
     std::deque<Request> m_requests;
     std::optional<Chaos> m_chaos;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -18,21 +19,42 @@ constexpr size_t kReceiveBlockSize = 4096;
 } // namespace
 
 void Session::send(const IMsg& message) {
-    const std::optional<Bytes> frame = encodeFrame(message);
-    if (!frame)
-        return;
-    if (frame->size() <= kLargestWholeFrame)
-        return sendBytes(*frame);
+    if (const std::optional<Bytes> frame = encodeFrame(message))
+        sendFrame(message.getMsgId(), *frame);
+}
+
+void Session::sendFrame(MsgId id, ByteView frame) {
+    if (Outbox::counts(id)) {
+        if (m_outbox)
+            m_outbox->note(id, frame);
+        if (m_isLosingAnswers) {
+            m_lostAnswers.emplace_back(frame.begin(), frame.end());
+            return;
+        }
+    }
+    writeFrame(frame);
+}
+
+void Session::writeFrame(ByteView frame) {
+    if (frame.size() <= kLargestWholeFrame)
+        return sendBytes(frame);
 
     MsgBigMsg part;
-    for (ByteView rest = *frame; !rest.empty(); part.part = MsgBigMsg::Part::Middle) {
+    for (ByteView rest = frame; !rest.empty(); part.part = MsgBigMsg::Part::Middle) {
         const ByteView data = rest.first(std::min(rest.size(), MsgBigMsg::kMaxDataSize));
         rest = rest.subspan(data.size());
         if (rest.empty())
             part.part = MsgBigMsg::Part::Last;
         part.data.assign(data.begin(), data.end());
-        send(part);
+        if (const std::optional<Bytes> partFrame = encodeFrame(part))
+            sendBytes(*partFrame);
     }
+}
+
+void Session::findAnswers() {
+    m_isLosingAnswers = false;
+    for (const Bytes& frame : std::exchange(m_lostAnswers, {}))
+        writeFrame(frame);
 }
 
 void Session::sendBytes(ByteView bytes) {

@@ -3,6 +3,7 @@
 #include "net/Descriptor.h"
 #include "net/Frame.h"
 #include "sandbox/server/Chaos.h"
+#include "sandbox/server/Outbox.h"
 
 namespace qf {
 
@@ -32,8 +33,16 @@ public:
         }
         send(static_cast<const IMsg&>(refused));
     }
-    /// For whatever no message can say: half a frame, garbage.
+    /// A whole frame of the message `id`, such as one sent before and missed.
+    void sendFrame(MsgId id, ByteView frame);
+    /// For whatever no message can say: half a frame, garbage. The client's count of messages is not told.
     void sendBytes(ByteView bytes);
+
+    /// From now on the answers that the client counts are lost on the way, as on a connection that has stalled
+    /// one way: pongs still pass, so only an overdue answer tells the client. A reconnect sends them again.
+    void loseAnswers() { m_isLosingAnswers = true; }
+    /// Sends at last what was lost.
+    void findAnswers();
 
     /// Hangs up once everything has been sent.
     void close();
@@ -46,6 +55,8 @@ private:
     /// Returns whether anything arrived.
     bool receive();
     void flush();
+    /// A large frame goes in parts.
+    void writeFrame(ByteView frame);
 
     Descriptor m_socket;
     Listener m_listener;
@@ -57,6 +68,12 @@ private:
     bool m_clientHungUp = false;
     bool m_closing = false;
     bool m_isRefusing = false;
+    /// Only of a connection to the game server.
+    Outbox* m_outbox = nullptr;
+    bool m_isLosingAnswers = false;
+    std::vector<Bytes> m_lostAnswers;
+    /// Requests after a lost one are lost too, until the client connects again.
+    bool m_isLosingRequests = false;
     uint64_t m_number = 0;
 };
 

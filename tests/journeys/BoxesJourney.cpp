@@ -14,7 +14,9 @@
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "net/local/StoreMessages.h"
 #include "platform/audio/SoundAdaptor.h"
+#include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Mall.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
@@ -173,30 +175,42 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
     EXPECT_TRUE(button.isEnabled());
 }
 
-TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerOrABrokenConnection) {
+TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAgainAfterAReconnectThatItOutlives) {
     IMsgMgr& messages = *IMsgMgr::getInstance();
-    const auto send = [&messages] {
-        messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgGetShopMenuReq::ID});
+    MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
+    const auto send = [&messages](MsgId id) { messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = id}); };
+    const auto dispatch = [&messages](MsgId id) {
+        messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = id});
     };
-    send();
-    send();
+    send(MsgGetShopMenuReq::ID);
+    send(MsgGetShopMenuReq::ID);
     EXPECT_TRUE(isShown("PanelProgress"));
-    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 3081\n");
+    EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3081\n");
     EXPECT_FALSE(MsgOneSendMgr::getInstance()->sendMessage(MsgGetShopMenuReq()));
-    messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgGetShopMenuResult::ID});
+    dispatch(MsgGetShopMenuResult::ID);
     EXPECT_FALSE(isShown("PanelProgress"));
 
-    send();
-    HandlerLogin::getInstance()->invokeEvent(HandlerLoginEvent::CONNECTION_BREAK);
+    // The player is asked about a break, over the screen; after the reconnect the server sends the answer again.
+    send(MsgShopBuyReq::ID);
+    delays.onConnectionBreak();
     EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3083\n");
+    delays.onReconnected();
+    EXPECT_TRUE(isShown("PanelProgress"));
+    dispatch(MsgShopBuyResult::ID);
+    EXPECT_FALSE(isShown("PanelProgress"));
+}
+
+TEST_F(BoxesJourney, AWaitForTheHostEndsWithItsTimeLimit) {
+    constexpr float kPurchaseSeconds = 30;
+    ISystemUtil::getInstance()->invokeEvent(ISystemUtilEvent::SEND_MESSAGE, {.msgId = MsgLocChargeRequest::ID});
+    wait(kPurchaseSeconds - 1);
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 10016\n");
+    EXPECT_TRUE(isShown("PanelProgress"));
+    wait(MsgDelayMgr::kCheckSeconds + 1);
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
-
-    // A request that the reconnection sends again is awaited again; one that the server had already taken may never
-    // be answered, and must not hold up the spinner of a later request.
-    messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgShopBuyReq::ID});
-    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 3083\n");
-    messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgShopBuyResult::ID});
     EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_TRUE(HandlerLogin::getInstance()->isOnline());
 }
 
 TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {

@@ -1,5 +1,4 @@
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -81,29 +80,24 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         tolerated.push_back(std::make_unique<ToleratedError>(std::string(error)));
     ASSERT_TRUE(launch());
 
-    // A player who leaves the game, or takes the restart that it offers, starts it again and plays on.
+    // A player who leaves the game, or takes the restart that it offers, starts it again and plays on. A lost answer
+    // is no reason: the game finds it overdue and reconnects by itself.
     int played = 0;
     int launches = 1;
-    int lostAnswers = 0;
-    for (uint32_t round = 0; played < game.steps; ++round, ++launches) {
+    for (uint32_t round = 0; played < game.steps; ++round) {
         sandbox().messages().setChaos(game.seed + round);
         Monkey monkey(driver(), game.seed + round);
         played += monkey.play(game.steps - played);
         sandbox().messages().setChaos(std::nullopt);
-        const bool isHome = monkey.goHome([this] { return driver().isHome(); });
-        if (!isHome) {
-            // The spinner of a request whose answer was lost waits for it for ever: only a restart ends it.
-            ASSERT_FALSE(MsgDelayMgr::getInstance()->getWaitingMsgIds().empty())
-                << "stuck after " << played << " steps:\n"
-                << whatHolds() << driver().tree();
-            ++lostAnswers;
-        }
-        if (!isHome || hasAskedToEnd())
+        ASSERT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << "stuck after " << played << " steps:\n"
+                                                                         << whatHolds() << driver().tree();
+        if (hasAskedToEnd()) {
             ASSERT_TRUE(relaunch()) << "after " << played << " steps";
+            ++launches;
+        }
         ASSERT_TRUE(driver().isHome()) << driver().tree();
     }
-    std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches, " << lostAnswers
-              << " of them after a lost answer\n";
+    std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches\n";
 }
 
 /// A whole battle that plays on for so many rounds before its end, with no choice to make.

@@ -1,13 +1,107 @@
 #include "base/AtomicFile.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/model/MsgDelayMgr.h"
+#include "game/common/model/NormalBuyATL.h"
 #include "game/map/view/PanelWorld.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Mall.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/LoginJourney.h"
+#include "timeline/RootTimeLine.h"
 
 namespace qf {
 namespace {
 
 /// The threads of the socket and of the loaders at work at once: CI plays this under ThreadSanitizer.
-class ReconnectJourney : public LoginJourney {};
+class ReconnectJourney : public LoginJourney {
+protected:
+    /// Buys energy for 20 diamonds of 60, as the player would, and leaves the purchase waiting for its answer.
+    void startBuyingEnergy() {
+        playerOf(sandbox()).balances[money_type::Cash] = 60;
+        playerOf(sandbox()).buyCounts[E_NORMAL_BUY_TYPE::Energy] = 1;
+        ASSERT_TRUE(launch());
+        energy = role.getEnergy();
+        RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<NormalBuyATL>(
+            NormalBuyATL::Info{.type = E_NORMAL_BUY_TYPE::Energy, .count = 1, .result = &result}));
+        ASSERT_TRUE(awaitQuestion("Buy energy for 20 diamonds?"));
+        answer("m_BtnYes");
+        ASSERT_TRUE(awaitQuestion("Spend diamonds"));
+        answer("m_BtnYes");
+    }
+
+    /// The spinner stands until the answer's time limit, over the reconnect that follows, until the answer.
+    void awaitRecovery() {
+        const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
+        wait(limit - 1);
+        EXPECT_TRUE(isShown("PanelProgress"));
+        EXPECT_FALSE(result.done);
+        EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
+        ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return result.done; }));
+        EXPECT_EQ(result.outcome, NormalBuyATL::Outcome::Bought);
+        EXPECT_TRUE(isOnline());
+        EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+        EXPECT_THAT(server().received<MsgClientLoginToG>(), testing::SizeIs(1));
+    }
+
+    /// Bought once, and the screen takes touches again: the player dismisses the notices of the reconnect and of the
+    /// purchase, in whichever order they came.
+    void expectBoughtOnce() {
+        EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(1));
+        EXPECT_EQ(role.getCash(), 40);
+        EXPECT_EQ(role.getEnergy(), energy + 60);
+        EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], 40);
+        wait(1);
+        EXPECT_FALSE(isShown("PanelProgress"));
+        std::vector<std::string> notices;
+        while (notices.size() < 2 && await("MsgBoxReward/m_LblNormal")) {
+            notices.push_back(driver().find("MsgBoxReward/m_LblNormal")->getShownText());
+            tap("MsgBoxReward");
+            wait(0.5f);
+        }
+        EXPECT_THAT(notices, testing::UnorderedElementsAre(testing::HasSubstr("connected again"),
+                                                           testing::HasSubstr("Purchase complete")));
+    }
+
+    HandlerRole& role = *HandlerRole::getInstance();
+    NormalBuyATL::Result result;
+    int32_t energy = 0;
+};
+
+TEST_F(ReconnectJourney, ARequestLostBehindTheSpinnerIsSentAgainThroughAReconnectOfTheGamesOwn) {
+    server().loseRequestOnce<MsgNormalBuyReq>();
+    startBuyingEnergy();
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::IsEmpty());
+    awaitRecovery();
+    expectBoughtOnce();
+}
+
+TEST_F(ReconnectJourney, AnAnswerLostBehindTheSpinnerComesAgainWithoutASecondPurchase) {
+    server().loseAnswerOnce<MsgNormalBuyReq>();
+    startBuyingEnergy();
+    EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(1));
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], 40);
+    EXPECT_EQ(role.getCash(), 60);
+    awaitRecovery();
+    expectBoughtOnce();
+}
+
+TEST_F(ReconnectJourney, AnAnswerThatAReconnectDoesNotBringEitherRestartsTheGame) {
+    server().ignore<MsgNormalBuyReq>();
+    startBuyingEnergy();
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
+    wait(limit + MsgDelayMgr::kCheckSeconds + 1);
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), testing::SizeIs(1));
+
+    ASSERT_TRUE(driver().awaitThat(
+        "a new login", [this] { return server().received<MsgClientLoginToG>().size() == 2; }, limit + 2));
+    ASSERT_TRUE(awaitGame());
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(1));
+}
 
 TEST_F(ReconnectJourney, AMapDownloadOutlastsACutConnection) {
     const std::string route = "/android/en/maps/maps/map_002.jpg";

@@ -50,7 +50,7 @@ TEST(Chaos, TheSameSeedDecidesTheSameWayAtTheNamedRates) {
     const auto rate = [&](Chaos::Fate fate) { return static_cast<double>(counts[fate]) / kDecisions; };
     EXPECT_NEAR(rate(Chaos::Fate::Refuse), Chaos::kRefuseChance, 0.01);
     EXPECT_NEAR(rate(Chaos::Fate::Delay), Chaos::kDelayChance, 0.01);
-    EXPECT_NEAR(rate(Chaos::Fate::Drop), Chaos::kDropChance, 0.005);
+    EXPECT_NEAR(rate(Chaos::Fate::LoseAnswer), Chaos::kLoseAnswerChance, 0.005);
     EXPECT_NEAR(rate(Chaos::Fate::HangUp) + rate(Chaos::Fate::Reset), Chaos::kCutChance, 0.003);
 }
 
@@ -85,13 +85,22 @@ TEST_F(ChaoticServer, AHeldAnswerComesInALaterRoundOrWhenChaosEnds) {
     EXPECT_EQ(heard(), Texts{"2"});
 }
 
-TEST_F(ChaoticServer, ADroppedAnswerNeverComesAndACutIsHeard) {
+TEST_F(ChaoticServer, ALostAnswerHoldsBackWhatTheClientCountsUntilChaosEndsAndACutIsHeard) {
+    int freezes = 0;
+    probe.subscribe([&freezes](const MsgAccountFreeze&) { ++freezes; });
+    server.replace([](Session& session, const MsgPing& ping) {
+        session.send(MsgAccountFreeze());
+        session.send(pongOf(ping.clientTimeMs));
+    });
     connect();
-    server.setChaos(seedThatFirst(Chaos::Fate::Drop));
+    server.setChaos(seedThatFirst(Chaos::Fate::LoseAnswer));
     ASSERT_TRUE(client.sendMessage(MsgPing()));
-    EXPECT_EQ(heard(), Texts{});
+    // The pong still passes, so that the heartbeat keeps the connection.
+    EXPECT_EQ(heard(), Texts{"0"});
+    EXPECT_EQ(freezes, 0);
     server.setChaos(std::nullopt);
     EXPECT_EQ(heard(), Texts{});
+    EXPECT_EQ(freezes, 1);
 
     server.setChaos(seedThatFirst(Chaos::Fate::HangUp));
     ASSERT_TRUE(client.sendMessage(MsgPing()));

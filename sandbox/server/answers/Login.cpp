@@ -142,7 +142,9 @@ void answerServers(MessageServer& server, LoginState& state) {
         session.send(ticket);
         session.close();
     });
-    server.on([&state](Session& session, const MsgClientLoginToG& request) {
+    server.on([&state, &server](Session& session, const MsgClientLoginToG& request) {
+        // The client counts what it receives from the answer on.
+        server.outbox().clear();
         if (!admit(session, state, request.identity, request.sessionKey))
             return;
         state.accountId = request.identity;
@@ -150,8 +152,14 @@ void answerServers(MessageServer& server, LoginState& state) {
         for (const auto& push : state.onEnter)
             push(session);
     });
-    server.on([&state](Session& session, const MsgClientReConnect& request) {
-        if (admit(session, state, request.identity, request.sessionKey) && state.lastRequest.lastIndex > 0)
+    // Each side sends again what the other has missed: the server first, since its answer comes first.
+    server.on([&state, &server](Session& session, const MsgClientReConnect& request) {
+        const std::vector<Outbox::Sent> missed = server.outbox().takeMissed(request.receivedCount, request.lastDigest);
+        if (!admit(session, state, request.identity, request.sessionKey))
+            return;
+        for (const Outbox::Sent& sent : missed)
+            session.sendFrame(sent.id, sent.frame);
+        if (state.lastRequest.lastIndex > 0)
             session.send(state.lastRequest);
     });
     server.observe([&state](const MessageServer::Request& request) {

@@ -15,6 +15,7 @@
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 
 namespace qf {
 
@@ -46,7 +47,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(shop): ScreenMall
         makeScreen<ScreenLobbyMenu>,
         // TODO(hero): ScreenHeroSelect
-        // TODO(upgrade): ScreenCardSelect
+        makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
         makeScreen<ScreenCardsInfo>,

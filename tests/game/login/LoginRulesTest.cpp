@@ -117,6 +117,13 @@ TEST(MessageLedger, KeepsTheLatestRequestsAndTrustsOnlyAMatchingReport) {
     reports[2].lastIndex = 21;
     for (const auto& report : reports)
         EXPECT_THAT(ledger.findMissed(report), IsEmpty());
+
+    // What is sent after the reconnect has gone on the new connection.
+    MsgClientReConnect reconnect;
+    ledger.fill(reconnect);
+    for (int32_t index = 61; index <= 62; ++index)
+        ledger.noteSent(MsgServiceNotifyVersionUp::ID, frameOf(index));
+    EXPECT_THAT(ledger.findMissed(reportOf(58)), SizeIs(2));
 }
 
 TEST(TestIdentities, ACutListGivesTheIdentitiesThatAreWhole) {

@@ -20,6 +20,7 @@ void addMazeSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
 void addEvolveSamples(Gallery& gallery);
+void addUpgradeSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -38,6 +39,7 @@ void addAllSamples(Gallery& gallery) {
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
     addEvolveSamples(gallery);
+    addUpgradeSamples(gallery);
 }
 
 } // namespace qf

@@ -4,10 +4,9 @@
 
 namespace qf {
 
-/// A request whose answer the player has to wait for.
+/// A request whose answer the player has to wait for, up to a time limit. A server's answer that is later than that
+/// is taken for lost on the way, and the connection is made again; a host's is given up.
 struct AwaitedRequest {
-    static constexpr int32_t kNoTimeLimit = 0;
-
     MsgId request;
     MsgId answer;
     int32_t timeLimitSeconds;

@@ -1,26 +1,16 @@
 #include "game/common/model/MsgDelayMgr.h"
 
+#include "base/Clock.h"
 #include "base/StringBuilder.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/Prompts.h"
-#include "game/login/model/HandlerLogin.h"
-#include "net/HandlerHeartbeat.h"
+#include "gui/core/UiSystem.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
 
-#include <limits>
 #include <utility>
 
 namespace qf {
-namespace {
-
-constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
-
-int64_t serverTime() {
-    return HandlerHeartbeat::getInstance()->getServerTime();
-}
-
-} // namespace
 
 MsgDelayMgr* MsgDelayMgr::getInstance() {
     static auto* instance = new MsgDelayMgr;
@@ -28,53 +18,102 @@ MsgDelayMgr* MsgDelayMgr::getInstance() {
 }
 
 bool MsgDelayMgr::initialize() {
-    m_subscriptions.clear();
+    terminate();
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::SEND_MESSAGE,
-                           [this](const IMsgMgrEvent& event) { onSendMessage(event.msgId); });
-    m_subscriptions.listen(*ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
-                           [this](const ISystemUtilEvent& event) { onSendMessage(static_cast<MsgId>(event.msgId)); });
+                           [this](const IMsgMgrEvent& event) { onSendMessage(event.msgId, Peer::Server); });
+    m_subscriptions.listen(
+        *ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
+        [this](const ISystemUtilEvent& event) { onSendMessage(static_cast<MsgId>(event.msgId), Peer::Host); });
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE,
                            [this](const IMsgMgrEvent& event) { onDispatchMessage(event.msgId); });
-    m_subscriptions.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK,
-                           &MsgDelayMgr::onConnectionBreak);
+    UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
     return true;
 }
 
 void MsgDelayMgr::terminate() {
     m_subscriptions.clear();
-    m_deadlines.clear();
+    UiSystem::getInstance()->unscheduleUpdate(this, &MsgDelayMgr::checkTimeLimits);
+    m_waits.clear();
+    m_isConnected = true;
+    m_isRecovering = false;
 }
 
 void MsgDelayMgr::reset() {
+    m_isConnected = true;
+    m_isRecovering = false;
     // With nothing awaited, a dialog that shows is somebody else's.
-    if (!std::exchange(m_deadlines, {}).empty())
+    if (!std::exchange(m_waits, {}).empty())
         Prompts::get().hideWaiting();
 }
 
 std::string MsgDelayMgr::getWaitingMsgIds() const {
     std::string lines;
-    for (const auto& [answer, deadline] : m_deadlines)
+    for (const auto& [answer, wait] : m_waits)
         lines += formatText("waiting for message id = #0", static_cast<int>(answer)) + '\n';
     return lines;
 }
 
-void MsgDelayMgr::onSendMessage(MsgId request) {
+void MsgDelayMgr::onSendMessage(MsgId request, Peer peer) {
     const AwaitedRequest* awaited = AwaitedRequest::find(request);
     if (!awaited)
         return;
-    const bool isLimited = awaited->timeLimitSeconds != AwaitedRequest::kNoTimeLimit;
-    m_deadlines.emplace(awaited->answer, isLimited ? serverTime() + awaited->timeLimitSeconds : kNever);
+    // An answer that is awaited already keeps its earlier deadline.
+    m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
+                                              .timeLimitSeconds = awaited->timeLimitSeconds,
+                                              .deadline = Clock::monotonicSeconds() + awaited->timeLimitSeconds});
     Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
 void MsgDelayMgr::onDispatchMessage(MsgId id) {
-    if (m_deadlines.empty())
-        return;
-    std::erase_if(m_deadlines,
-                  [id, now = serverTime()](const auto& wait) { return wait.first == id || now >= wait.second; });
+    if (!m_waits.empty())
+        endWait(id);
+}
+
+void MsgDelayMgr::endWait(MsgId answer) {
+    m_waits.erase(answer);
     Prompts::get().setWaitingMessage(getWaitingMsgIds());
-    if (m_deadlines.empty())
+    if (m_waits.empty())
         Prompts::get().hideWaiting();
+}
+
+void MsgDelayMgr::onConnectionBreak() {
+    m_isConnected = false;
+    // A break that the player is asked about wants the screen; one that this has brought about reconnects at once.
+    if (!std::exchange(m_isRecovering, false) && !m_waits.empty())
+        Prompts::get().hideWaiting();
+}
+
+void MsgDelayMgr::onReconnected() {
+    m_isConnected = true;
+    if (m_waits.empty())
+        return;
+    // The server sends again what it had answered, and answers what it had missed: each answer is due afresh.
+    const double now = Clock::monotonicSeconds();
+    for (auto& [answer, wait] : m_waits) {
+        if (wait.peer == Peer::Server)
+            wait = {.peer = wait.peer,
+                    .timeLimitSeconds = wait.timeLimitSeconds,
+                    .deadline = now + wait.timeLimitSeconds,
+                    .outlivedReconnect = true};
+    }
+    Prompts::get().showWaiting({.message = getWaitingMsgIds()});
+}
+
+void MsgDelayMgr::checkTimeLimits() {
+    const double now = Clock::monotonicSeconds();
+    for (auto wait = m_waits.begin(); wait != m_waits.end(); ++wait) {
+        if (now < wait->second.deadline)
+            continue;
+        // The host has only itself to blame, and nothing to reconnect.
+        if (wait->second.peer == Peer::Host)
+            return endWait(wait->first);
+        if (!m_isConnected || m_isRecovering)
+            continue;
+        m_isRecovering = true;
+        invokeEvent(MsgDelayMgrEvent::ANSWER_OVERDUE,
+                    {.answer = wait->first, .outlivedReconnect = wait->second.outlivedReconnect});
+        return;
+    }
 }
 
 } // namespace qf

@@ -7,10 +7,27 @@
 
 namespace qf {
 
-/// Shows the "please wait" dialog from the sending of an AwaitedRequest to its answer. Features need not call it.
+struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
+    /// A server's answer is later than its time limit: the connection stands, but has stopped carrying answers.
+    QF_EVENT(ANSWER_OVERDUE);
+
+    MsgId answer = 0;
+    /// It was awaited across a reconnect already, which has not brought it either.
+    bool outlivedReconnect = false;
+};
+
+/// Shows the "please wait" dialog from the sending of an AwaitedRequest to its answer, for no longer than the request's
+/// time limit. Features need not call it.
+///
+/// A lost server answer is not given up: the connection is made again (see HandlerLogin), the server sends again what
+/// the client has missed, and the client what the server has, so the answer comes after all and whatever waits for it
+/// is let go by its own guard. The spinner stands over the reconnect.
 class MsgDelayMgr final : public IEventDispatcher {
 public:
     QF_RTTI(MsgDelayMgr, IEventDispatcher);
+
+    /// How often the time limits are looked at.
+    static constexpr float kCheckSeconds = 1;
 
     /// Never destroyed.
     static MsgDelayMgr* getInstance();
@@ -19,20 +36,42 @@ public:
     void terminate();
     /// Gives up every wait.
     void reset();
-    void onConnectionBreak() { reset(); }
 
     /// A line for each awaited answer.
     std::string getWaitingMsgIds() const;
 
+    // The connection's news, from HandlerLogin.
+
+    /// The server's time limits stand still until the reconnect.
+    void onConnectionBreak();
+    void onReconnected();
+
 private:
+    enum class Peer { Server, Host };
+
+    struct Wait {
+        Peer peer = Peer::Server;
+        int32_t timeLimitSeconds = 0;
+        /// On the monotonic clock.
+        double deadline = 0;
+        bool outlivedReconnect = false;
+    };
+
     MsgDelayMgr() = default;
 
-    void onSendMessage(MsgId request);
+    void onSendMessage(MsgId request, Peer peer);
     void onDispatchMessage(MsgId id);
+    void checkTimeLimits();
+    /// Hides the spinner when nothing is left to wait for.
+    void endWait(MsgId answer);
 
     Subscriptions m_subscriptions{*this};
-    /// From an answer to the server time at which the wait for it lapses.
-    std::map<MsgId, int64_t> m_deadlines;
+    /// By their answers.
+    std::map<MsgId, Wait> m_waits;
+    /// The server's time limits stand still while there is no connection to carry an answer.
+    bool m_isConnected = true;
+    /// Between an overdue answer and the reconnect that it has asked for.
+    bool m_isRecovering = false;
 };
 
 } // namespace qf

@@ -9,16 +9,27 @@ namespace qf {
 
 bool FastListBase::postAttachedFromXml() {
     FastScroll::postAttachedFromXml();
-    for (IWindow* item : getChildren()) {
-        item->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &FastListBase::onChildClicked);
-        if (auto* toggle = item->find<ToggleButton>("m_SelectAll"))
-            toggle->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &FastListBase::onChildChecked);
-    }
+    for (IWindow* item : getChildren())
+        passOnEvents(*item);
     return true;
 }
 
+void FastListBase::passOnEvents(IWindow& item) {
+    if (!item.findRegisterEvent(ButtonEvent::BUTTON_CLICKED, this, &FastListBase::onChildClicked))
+        item.registerEvent(ButtonEvent::BUTTON_CLICKED, this, &FastListBase::onChildClicked);
+    auto* toggle = item.find<ToggleButton>("m_SelectAll");
+    if (toggle && !toggle->findRegisterEvent(ButtonEvent::BUTTON_CHECKED, this, &FastListBase::onChildChecked))
+        toggle->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &FastListBase::onChildChecked);
+}
+
 std::unique_ptr<IWindow> FastListBase::cloneChild() {
-    return getChildren().empty() ? nullptr : cloneWindow(*getChildren().front());
+    if (getChildren().empty())
+        return nullptr;
+    // A list that grows its pool after it was built passes on the events of the new items too.
+    std::unique_ptr<IWindow> item = cloneWindow(*getChildren().front());
+    if (item)
+        passOnEvents(*item);
+    return item;
 }
 
 void FastListBase::onIdsReplaced() {

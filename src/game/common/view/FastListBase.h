@@ -57,6 +57,7 @@ protected:
 
 private:
     void onIdsReplaced();
+    void passOnEvents(IWindow& item);
 
     std::vector<int64_t> m_ids;
 };

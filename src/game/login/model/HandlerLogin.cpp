@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/TimeUtil.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/AccountMgr.h"
@@ -64,6 +65,7 @@ bool HandlerLogin::initialize() {
     subscribe(&HandlerLogin::onMsgLoginServerValidate);
     subscribe<MsgAccountFreeze>(&HandlerLogin::onMsgAccountFreeze);
     subscribe(&HandlerLogin::onMsgSyncLastRecvMsg);
+    MsgDelayMgr::getInstance()->registerEvent(MsgDelayMgrEvent::ANSWER_OVERDUE, this, &HandlerLogin::onAnswerOverdue);
     HandlerHeartbeat::getInstance()->setInGameTest([this] { return isOnline(); });
     return true;
 }
@@ -72,6 +74,7 @@ void HandlerLogin::terminate() {
     reset();
     unsubscribeAll();
     IMsgMgr::getInstance()->unregisterEvent(this);
+    MsgDelayMgr::getInstance()->unregisterEvent(this);
     HandlerHeartbeat::getInstance()->setInGameTest({});
 }
 
@@ -152,10 +155,7 @@ void HandlerLogin::reportFailure(RESULT result, std::string text) {
 }
 
 void HandlerLogin::onConnectionBreak() {
-    IMsgMgr::getInstance()->disconnect();
-    HandlerHeartbeat::getInstance()->reset();
-    dispatchEvent(HandlerLoginEvent::CONNECTION_BREAK, {.text = tr("connection break")});
-
+    leaveConnection();
     if (m_loginState == LOGIN_STATE_RECONNECTING || m_loginState == LOGIN_STATE_RECONNECTED) {
         logDebug("restart game because connection break and login state is reconnect");
         return IApplication::getInstance()->restartGame({});
@@ -171,6 +171,29 @@ void HandlerLogin::onBreakAnswered(bool wantsRetry) {
         return IApplication::getInstance()->endGame();
     if (!isOnline())
         return IApplication::getInstance()->restartGame({});
+    reconnect();
+}
+
+void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
+    if (!isOnline())
+        return;
+    if (overdue.outlivedReconnect) {
+        logInfo("restart game because message %d has not come after a reconnect either", overdue.answer);
+        return IApplication::getInstance()->restartGame({});
+    }
+    logInfo("reconnect because message %d is overdue", overdue.answer);
+    leaveConnection();
+    reconnect();
+}
+
+void HandlerLogin::leaveConnection() {
+    IMsgMgr::getInstance()->disconnect();
+    HandlerHeartbeat::getInstance()->reset();
+    MsgDelayMgr::getInstance()->onConnectionBreak();
+    dispatchEvent(HandlerLoginEvent::CONNECTION_BREAK, {.text = tr("connection break")});
+}
+
+void HandlerLogin::reconnect() {
     m_loginState = LOGIN_STATE_RECONNECTING;
     connectTo(m_gameServer);
 }
@@ -247,6 +270,7 @@ void HandlerLogin::onLoginAccepted(const MsgGameServerLoginResp& answer) {
     HostSession::sendRoleInfo();
     dispatchEvent(HandlerLoginEvent::LOGIN_RESULT);
     if (m_loginState == LOGIN_STATE_RECONNECTED) {
+        MsgDelayMgr::getInstance()->onReconnected();
         RootTimeLine::getInstance()->addSubTimeLine(Prompts::get().toast(tr("lian jie fu wu qi cheng gong.")));
         dispatchEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, {.text = tr("reconnected to server")});
     }

@@ -7,6 +7,7 @@
 namespace qf {
 
 struct IMsgMgrEvent;
+struct MsgDelayMgrEvent;
 struct MsgConnectionState;
 struct MsgGameServerLoginResp;
 struct MsgLoginServerValidate;
@@ -37,7 +38,8 @@ struct HandlerLoginEvent : Event<HandlerLoginEvent> {
 };
 
 /// Takes the signed-in account through a login server to its game server, and keeps it there: after a break it
-/// reconnects, and sends again what the server has missed.
+/// reconnects, and sends again what the server has missed. A connection that stands but has stopped answering (an
+/// awaited answer is overdue) is broken off and made again at once, without asking the player.
 class HandlerLogin final : public IMsgHandler {
 public:
     QF_RTTI(HandlerLogin, IMsgHandler);
@@ -75,6 +77,9 @@ private:
     void onConnectFailed();
     void onConnectionBreak();
     void onBreakAnswered(bool wantsRetry);
+    void onAnswerOverdue(const MsgDelayMgrEvent& overdue);
+    void leaveConnection();
+    void reconnect();
     void reportFailure(HandlerLoginEvent::RESULT result, std::string text = {});
 
     void sendLoginToLoginServer();

@@ -35,7 +35,8 @@ void MessageLedger::noteSent(MsgId id, ByteView frame) {
         logError("Error, decode send message failed");
 }
 
-void MessageLedger::fill(MsgClientReConnect& request) const {
+void MessageLedger::fill(MsgClientReConnect& request) {
+    m_sentBeforeReconnect = m_sendMsgCount;
     request.lastDigest = m_lastRecvMsgMd5;
     request.lastMsgId = m_lastRecvMsgId;
     request.receivedCount = m_recvMsgCount;
@@ -60,7 +61,8 @@ std::vector<const IMsg*> MessageLedger::findMissed(const MsgSyncLastRecvMsg& las
     }
 
     std::vector<const IMsg*> missed;
-    while (++entry != m_sendCache.end())
+    // One sent since would arrive twice.
+    while (++entry != m_sendCache.end() && entry->first <= m_sentBeforeReconnect)
         missed.push_back(entry->second.message.get());
     return missed;
 }

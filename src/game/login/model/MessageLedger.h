@@ -2,6 +2,7 @@
 
 #include "net/VykMsgDecoder.h"
 
+#include <limits>
 #include <map>
 
 namespace qf {
@@ -18,10 +19,10 @@ public:
     void noteReceived(MsgId id, std::string_view digest);
     void noteSent(MsgId id, ByteView frame);
 
-    /// Says how far the client has got.
-    void fill(MsgClientReConnect& request) const;
-    /// The requests after the last one that reached the server, oldest first. If that one is not known, or was
-    /// another, this is logged and there are none.
+    /// Says how far the client has got. What is sent after it goes on the new connection, and so reaches the server.
+    void fill(MsgClientReConnect& request);
+    /// The requests after the last one that reached the server, oldest first, up to the reconnect. If that one is not
+    /// known, or was another, this is logged and there are none.
     std::vector<const IMsg*> findMissed(const MsgSyncLastRecvMsg& lastReached) const;
 
 private:
@@ -29,6 +30,8 @@ private:
     MsgId m_lastRecvMsgId = 0;
     int32_t m_recvMsgCount = 0;
     int32_t m_sendMsgCount = 0;
+    /// The last request that went before the latest reconnect.
+    int32_t m_sentBeforeReconnect = std::numeric_limits<int32_t>::max();
     /// By their numbers, which begin at 1.
     std::map<int32_t, DecodedMsg> m_sendCache;
 };

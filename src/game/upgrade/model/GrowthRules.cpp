@@ -73,6 +73,17 @@ SkillExpGain GrowthRules::skillExp(int skillLevel, int materialLevel, int materi
     return {.exp = materialExpUsed * reductionPercents[static_cast<size_t>(gap - 1)] / kPercent, .reduced = true};
 }
 
+LevelReach GrowthRules::reachLevel(int level, int maxLevel, int exp, const std::function<int(int level)>& expToNext) {
+    while (level < maxLevel) {
+        const int need = expToNext(level);
+        if (exp < need)
+            break;
+        ++level;
+        exp -= need;
+    }
+    return {.level = level, .exp = exp, .isMax = level >= maxLevel};
+}
+
 bool GrowthRules::isValuableCard(int star, int level, CARD_USAGE usage) {
     return (star > kMostOrdinaryStars || level > kMostOrdinaryLevel) && usage != CARD_USAGE::Material;
 }

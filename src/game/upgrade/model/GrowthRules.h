@@ -3,6 +3,7 @@
 #include "game/common/model/GameDefine.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,15 @@ using LevelExpTable = std::map<int, std::array<int, 5>>;
 struct CardExp {
     int base = 0;     ///< What its star and cost are worth.
     int invested = 0; ///< What went into its levels, and what it holds towards the next.
+};
+
+/// Where an amount of experience takes a card.
+struct LevelReach {
+    int level = 0;
+    int exp = 0; ///< What is left towards the next level.
+    bool isMax = false;
+
+    bool operator==(const LevelReach&) const = default;
 };
 
 /// What a material card gives to a skill.
@@ -44,6 +54,9 @@ struct GrowthRules {
     /// The material gives less, and then nothing, the further the skill's level is above its own.
     static SkillExpGain skillExp(int skillLevel, int materialLevel, int materialExpUsed,
                                  const std::vector<int>& reductionPercents);
+
+    /// Rises while the experience reaches what the level needs; an amount equal to it is enough.
+    static LevelReach reachLevel(int level, int maxLevel, int exp, const std::function<int(int level)>& expToNext);
 
     /// Too good to consume or sell without asking.
     static bool isValuableCard(int star, int level, CARD_USAGE usage);

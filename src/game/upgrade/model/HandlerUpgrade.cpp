@@ -2,6 +2,7 @@
 
 #include "base/XmlTable.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/cards/model/CardData.h"
 #include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
@@ -120,6 +121,30 @@ SkillExpGain HandlerUpgrade::getSkillUpgradeExp(int skillId, int materialInsId) 
         return {};
     return GrowthRules::skillExp(skill->level, def->level, def->expUsed,
                                  DefineConfig::getInstance()->CardSkillExpWreck);
+}
+
+std::optional<LevelReach> HandlerUpgrade::previewLevel(int cardInsId, int addedExp) {
+    const OwnCard card(cardInsId);
+    if (!card)
+        return std::nullopt;
+    const int maxLevel = card.record->evolveSkillId > 0 ? CardData::kMaxEvolvedLevel : CardData::kMaxLevel;
+    const int star = card.type->m_iStar;
+    const int typeId = card.type->m_iID;
+    return GrowthRules::reachLevel(card.def->level, maxLevel, card.record->exp + addedExp,
+                                   [star, typeId](int level) { return GetLevelUpExp(level, star, typeId); });
+}
+
+HandlerUpgrade::SkillReach HandlerUpgrade::reachSkill(int skillId, int exp, int maxLevel) {
+    const SkillConfig& skills = *SkillConfig::getInstance();
+    const auto* skill = skills.getSkillDef(skillId);
+    while (skill && skill->expToNextLvl > 0 && exp >= skill->expToNextLvl && skill->level < maxLevel) {
+        const auto* next = skills.getSkillDef(skill->typeId, skill->level + 1);
+        if (!next)
+            break;
+        exp -= skill->expToNextLvl;
+        skill = next;
+    }
+    return {.skillId = skill ? skill->id : skillId, .exp = exp};
 }
 
 bool HandlerUpgrade::needPromptOnSellCard(const std::vector<int64_t>& cardInsIds) {

@@ -5,6 +5,7 @@
 #include "protocol/records/Common.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qf {
@@ -58,6 +59,17 @@ public:
     static int getConsumeGold(int star, int cardInsId);
     static int CalSellValue(int cardInsId);
     static SkillExpGain getSkillUpgradeExp(int skillId, int materialInsId);
+
+    /// The level and experience that the card reaches with that much more; nothing for a card that cannot be
+    /// looked up.
+    static std::optional<LevelReach> previewLevel(int cardInsId, int addedExp);
+    /// The skill, of the same type, that so much experience takes it to, and what is left towards its next level.
+    /// It rises no further than `maxLevel`, nor past a level that needs nothing.
+    struct SkillReach {
+        int skillId = 0;
+        int exp = 0;
+    };
+    static SkillReach reachSkill(int skillId, int exp, int maxLevel);
 
     /// Whether the list holds a card or hero that deserves a question before it is sold or consumed.
     static bool needPromptOnSellCard(const std::vector<int64_t>& cardInsIds);

@@ -1,0 +1,49 @@
+#include "base/Translate.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/upgrade/view/PanelCardSelect.h"
+#include "tests/journeys/gallery/Gallery.h"
+
+namespace qf {
+namespace {
+
+using enum PanelCardSelect::SHOW_TYPE;
+
+/// Of the veteran's cards: a two-star card at level 0, and a tome and two wolves to feed it.
+constexpr int64_t kOgre = 23;
+constexpr int64_t kTome = 35;
+constexpr int64_t kWolf = 26;
+
+void pick(JourneyTest& game, PanelCardSelect::Request request) {
+    PanelCardSelect::getInstance()->show(std::move(request));
+    game.wait(1);
+}
+
+} // namespace
+
+void addUpgradeSamples(Gallery& gallery) {
+    gallery.add("ScreenCardSelect", [](JourneyTest& game) {
+        pick(game, {.type = SHOW_TYPE_LEVELUP_CARD,
+                    .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getEnableUpgradeCard()),
+                    .checked = {kOgre},
+                    .mainId = kOgre,
+                    .title = tr("select card"),
+                    .showCoin = true});
+    });
+    gallery.add("ScreenCardSelect.materials", [](JourneyTest& game) {
+        pick(game, {.type = SHOW_TYPE_LEVELUP_MATERIA,
+                    .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getMateriaCard()),
+                    .checked = {kTome, kWolf},
+                    .mainId = kOgre,
+                    .title = tr("materia card"),
+                    .showSelectAll = true,
+                    .showCoin = true});
+    });
+    gallery.add("ScreenCardSelect.subtitle", [](JourneyTest& game) {
+        pick(game, {.type = SHOW_TYPE_INHERIT_MATERIA,
+                    .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getMateriaCard()),
+                    .title = tr("materia card"),
+                    .subTitle = "The instructor passes on a skill and is used up."});
+    });
+}
+
+} // namespace qf
