@@ -1,6 +1,7 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/upgrade/view/PanelInheritCard.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "protocol/messages/Artifacts.h"
@@ -8,6 +9,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -16,6 +18,10 @@ namespace qf {
 constexpr int kEvolvable = 18; ///< An Ice Bear of level 10, three stars, in no deck.
 constexpr int kFiveStars = 2;  ///< A Phoenix of level 10, whose evolution takes race-dungeon materials.
 constexpr int kEvolveGold = 60'000;
+constexpr int kApprentice = 4;  ///< An evolved Royal Griffin.
+constexpr int kMaterial = 32;   ///< Another Royal Griffin, the only one in no deck.
+constexpr int kInstructor = 34; ///< A Dawn Knight, whose first skill may be inherited.
+constexpr int kTaughtSkill = 503;
 constexpr int64_t kHammer = 1; ///< An artifact of level 4, with 14 of the 20 pieces that its next level takes.
 constexpr int kHammerPieces = 20101;
 
@@ -33,8 +39,11 @@ protected:
         ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
     }
 
-    void dismissNotice() {
+    /// Reads the notice that the refusal brings, and taps it away.
+    void dismissNotice(std::string_view text = {}) {
         await("MsgBoxReward");
+        if (!text.empty())
+            expect("MsgBoxReward", text);
         tap("MsgBoxReward");
         awaitGone("MsgBoxReward");
     }
@@ -50,12 +59,35 @@ protected:
         return record && record->evolveSkillId > 0;
     }
 
+    PanelInheritCard& inheritance() {
+        return ScreenMgr::getInstance()->getScreen<ScreenCardEvolve>()->panel().inheritTab();
+    }
+
+    /// The Griffin learns from the Knight, with the other Griffin as material.
+    void chooseInstructor() {
+        openEvolve(ScreenCardEvolve::FIELD_INHERIT, kApprentice);
+        EXPECT_EQ(inheritance().getMaterialId(), kMaterial);
+        tap("m_PanelInstructor/m_BtnSelectCard");
+        ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+        checkInPicker(*this, kInstructor);
+        tap("m_BtnOk");
+        ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
+        EXPECT_EQ(inheritance().getInstructorId(), kInstructor);
+    }
+
+    static bool owns(int card) { return HandlerRole::getInstance()->getCardInfoByInsId(card) != nullptr; }
+
     int evolveRequests() { return static_cast<int>(sandbox().messages().received<MsgCardEvoluteReq>().size()); }
 };
 
 TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
     ASSERT_TRUE(launch());
-    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, -1);
+    tap("m_BtnSelectCardEvolve");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    checkInPicker(*this, kEvolvable);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
     expect("m_BtnEvolve", "60,000");
     const int64_t gold = HandlerRole::getInstance()->getGold();
     tap("m_BtnEvolve");
@@ -81,9 +113,8 @@ TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
         MsgCardEvoluteResult::Result::NotEnoughGold);
     tap("m_BtnEvolve");
     await("MsgBoxReward");
-    expect("MsgBoxReward", "You don't have enough gold.");
     shot("refused");
-    dismissNotice();
+    dismissNotice("You don't have enough gold.");
     EXPECT_FALSE(isEvolved(kEvolvable));
 
     tap("m_BtnEvolve");
@@ -98,15 +129,54 @@ TEST_F(EvolveJourney, ChecksWhatItCanBeforeAsking) {
     ASSERT_TRUE(launch());
     openEvolve(ScreenCardEvolve::FIELD_EVOLVE, -1);
     tap("m_BtnEvolve");
-    expect("MsgBoxReward", "Choose a card to evolve first.");
-    dismissNotice();
+    dismissNotice("Choose a card to evolve first.");
 
     openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kFiveStars);
     shot("materials");
     tap("m_BtnEvolve");
-    expect("MsgBoxReward", "You do not have the materials that this evolution takes.");
-    dismissNotice();
+    dismissNotice("You do not have the materials that this evolution takes.");
     EXPECT_EQ(evolveRequests(), 0);
+}
+
+TEST_F(EvolveJourney, AFailedInheritanceKeepsTheInstructor) {
+    ASSERT_TRUE(launch());
+    chooseInstructor();
+    shot("chosen");
+    sandbox().messages().refuseOnce<MsgInheritSkillReq, MsgInheritSkillResult>(
+        MsgInheritSkillResult::Result::NotEnoughGold);
+    tap("m_BtnInheritJunior");
+    dismissNotice("You don't have enough gold.");
+    EXPECT_TRUE(owns(kMaterial));
+
+    tap("m_BtnInheritJunior");
+    wait(1);
+    shot("failing");
+    wait(3);
+    dismissNotice("The inheritance failed");
+    EXPECT_TRUE(owns(kInstructor));
+    EXPECT_EQ(inheritance().getInstructorId(), kInstructor);
+    EXPECT_FALSE(owns(kMaterial));
+    EXPECT_EQ(inheritance().getMaterialId(), PanelInheritCard::kNoCard) << "no other Griffin is left";
+    expect("m_LblProgress", "50/100%");
+    shot("failed");
+    EXPECT_EQ(sandbox().messages().received<MsgInheritSkillReq>().size(), 2U);
+}
+
+TEST_F(EvolveJourney, ASuccessfulInheritanceSpendsTheInstructor) {
+    ASSERT_TRUE(launch());
+    chooseInstructor();
+    tap("m_BtnInheritSenior");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxEvolveDisplay");
+    wait(1.5f);
+    shot("inherited");
+    expect("MsgBoxEvolveDisplay/m_LblNewSkillTitle", "New skill");
+    closeDisplay();
+    EXPECT_EQ(HandlerRole::getInstance()->getCardInfoByInsId(kApprentice)->evolveSkillId, kTaughtSkill);
+    EXPECT_FALSE(owns(kInstructor));
+    EXPECT_FALSE(owns(kMaterial));
+    EXPECT_EQ(inheritance().getInstructorId(), PanelInheritCard::kNoCard);
+    shot("after");
 }
 
 TEST_F(EvolveJourney, UpgradesAnArtifactWithUniversalPieces) {
@@ -169,9 +239,15 @@ TEST_F(EvolveJourney, TheHubLeadsToEvolutionAndArtifacts) {
     ASSERT_TRUE(awaitScreen(ScreenId::UpgradeMenu));
     tap("m_BtnArtifact/m_BtnArtifact");
     ASSERT_TRUE(awaitScreen(ScreenId::ArtifactUpgrade));
-    await("m_BtnSelectMain");
-    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel().getArtifactId(),
-              PanelArtifactUpgrade::kNoArtifact);
+    PanelArtifactUpgrade& upgrade = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel();
+    EXPECT_EQ(upgrade.getArtifactId(), PanelArtifactUpgrade::kNoArtifact);
+    tap("m_BtnSelectMain");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    checkInPicker(*this, kHammer);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::ArtifactUpgrade));
+    EXPECT_EQ(upgrade.getArtifactId(), kHammer);
+    expect("m_LblProgress", "14/20");
 }
 
 } // namespace qf

@@ -12,10 +12,10 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
-#include "game/upgrade/view/PanelCardSelect.h"
 
 namespace qf {
 

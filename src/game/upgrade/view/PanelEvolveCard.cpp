@@ -13,6 +13,7 @@
 #include "game/upgrade/view/CreatingTexturesATL.h"
 #include "game/upgrade/view/GrowthShow.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelDungeonMaterItem.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Button.h"
@@ -268,9 +269,18 @@ void PanelEvolveCard::onBtnEvolveSelectCardClicked() {
         handler.m_evolveStarLow == handler.m_evolveStarHigh
             ? tr("EVOLVE_FILTER_UNEVOLVE_CARD#0", handler.m_evolveStarLow + 1)
             : tr("EVOLVE_FILTER_UNEVOLVE_CARD#0#1", handler.m_evolveStarLow + 1, handler.m_evolveStarHigh + 1);
-    (void)subtitle;
+    const bool hasCard = m_cardInsId != kNoCard;
+    PanelCardSelect::getInstance()->show({.type = PanelCardSelect::SHOW_TYPE_EVOLVE_CARD,
+                                          .ids = PanelCardSelect::toIds(handler.getAllCanEvolveCardList(false)),
+                                          .checked = hasCard ? std::set<int64_t>{m_cardInsId} : std::set<int64_t>{},
+                                          .mainId = hasCard ? m_cardInsId : 0,
+                                          .title = tr("EVOLVE_CARD_TITLE"),
+                                          .subTitle = subtitle,
+                                          .onSelect = {this, &PanelEvolveCard::onEvolveSelectedCard}});
 }
 
-void PanelEvolveCard::onEvolveSelectedCard(const PanelCardSelectEvent& /*event*/) {}
+void PanelEvolveCard::onEvolveSelectedCard(const PanelCardSelectEvent& event) {
+    updateEvolveCardId(event.ids.empty() ? kNoCard : static_cast<int>(event.ids.front()));
+}
 
 } // namespace qf

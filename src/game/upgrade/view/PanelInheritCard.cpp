@@ -14,6 +14,7 @@
 #include "game/upgrade/view/CreatingTexturesATL.h"
 #include "game/upgrade/view/GrowthShow.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelInheritItem.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
@@ -422,24 +423,67 @@ void PanelInheritCard::onInheritCardLockChanged(const HandlerRoleEvent& event) {
         updateInheritApprenticeCard(getApprenticeId());
 }
 
-void PanelInheritCard::onBtnInheritApprenticeSelectCard() {}
+/// Opens the picker on the current choice, if any.
+void PanelInheritCard::pick(PanelCardSelect::SHOW_TYPE type, const std::vector<int>& ids, int current,
+                            std::string_view title, std::string_view subtitle,
+                            void (PanelInheritCard::*onPicked)(const PanelCardSelectEvent&)) {
+    const bool hasCard = current != kNoCard;
+    PanelCardSelect::getInstance()->show({.type = type,
+                                          .ids = PanelCardSelect::toIds(ids),
+                                          .checked = hasCard ? std::set<int64_t>{current} : std::set<int64_t>{},
+                                          .mainId = hasCard ? current : 0,
+                                          .title = tr(title),
+                                          .subTitle = subtitle.empty() ? "" : tr(subtitle),
+                                          .onSelect = {this, onPicked}});
+}
+
+void PanelInheritCard::onBtnInheritApprenticeSelectCard() {
+    pick(PanelCardSelect::SHOW_TYPE_INHERIT_APPRENTICE, HandlerCardEvolve::getAllCanInheritCardList(false),
+         getApprenticeId(), "INHERIT_SELECT_APPRENTICE", "INHERIT_AUTO_FILTER_APPRENTICE",
+         &PanelInheritCard::onInheritSelectedApprenticeCard);
+}
 
 void PanelInheritCard::onBtnInheritInstructorSelectCard() {
     if (getApprenticeId() == kNoCard)
         return showInheritMsgBox(Message::NoApprentice);
     if (m_materialId == kNoCard)
         return showInheritMsgBox(Message::NoMaterial);
+    pick(PanelCardSelect::SHOW_TYPE_INHERIT_INSTRUCTOR, evolution().getAllInstructorCardList(getCurrTypeId()),
+         getInstructorId(), "INHERIT_SELECT_INSTRUCTOR", "INHERIT_INSTRUCTOR_AUTO_CONSUME",
+         &PanelInheritCard::onInheritSelectedInstructorCard);
 }
 
 void PanelInheritCard::onBtnInheritSelectMaterialsClicked() {
     if (getApprenticeId() == kNoCard)
         return showInheritMsgBox(Message::NoApprentice);
+    pick(PanelCardSelect::SHOW_TYPE_INHERIT_MATERIA,
+         evolution().getAllInheritMateCardList(getCurrTypeId(), getApprenticeId()), m_materialId,
+         "INHERIT_SELECT_METERIALS", "", &PanelInheritCard::onInheritSelectedMaterialCard);
 }
 
-void PanelInheritCard::onInheritSelectedApprenticeCard(const PanelCardSelectEvent& /*event*/) {}
+namespace {
 
-void PanelInheritCard::onInheritSelectedInstructorCard(const PanelCardSelectEvent& /*event*/) {}
+int firstOf(const PanelCardSelectEvent& event) {
+    return event.ids.empty() ? PanelInheritCard::kNoCard : static_cast<int>(event.ids.front());
+}
 
-void PanelInheritCard::onInheritSelectedMaterialCard(const PanelCardSelectEvent& /*event*/) {}
+} // namespace
+
+void PanelInheritCard::onInheritSelectedApprenticeCard(const PanelCardSelectEvent& event) {
+    const int card = firstOf(event);
+    if (card == getApprenticeId())
+        return;
+    if (card != kNoCard)
+        evolution().requestInheritProficiencyInfo(card);
+    updateInheritApprenticeCard(card);
+}
+
+void PanelInheritCard::onInheritSelectedInstructorCard(const PanelCardSelectEvent& event) {
+    updateInheritInstructor(firstOf(event), true);
+}
+
+void PanelInheritCard::onInheritSelectedMaterialCard(const PanelCardSelectEvent& event) {
+    updateInheritMaterials(firstOf(event));
+}
 
 } // namespace qf

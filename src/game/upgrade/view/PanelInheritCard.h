@@ -3,6 +3,7 @@
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Guard.h"
 #include "game/upgrade/view/InheritCardAct.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/core/Panel.h"
 #include "gui/core/WindowPropCache.h"
@@ -18,7 +19,6 @@ class Picture;
 class PanelInheritItem;
 class ProgressBarH;
 class RichLabel;
-struct PanelCardSelectEvent;
 
 /// The inheritance tab: an evolved card, the apprentice, learns a skill of the instructor in its fourth place, using up
 /// a material card. A junior attempt costs gold, a senior one cash and succeeds more often; each failure leaves
@@ -85,6 +85,8 @@ private:
     void playFullPbrParticle();
     void stopFullPbrPartilce();
 
+    void pick(PanelCardSelect::SHOW_TYPE type, const std::vector<int>& ids, int current, std::string_view title,
+              std::string_view subtitle, void (PanelInheritCard::*onPicked)(const PanelCardSelectEvent&));
     void onBtnInheritApprenticeSelectCard();
     void onBtnInheritInstructorSelectCard();
     void onBtnInheritSelectMaterialsClicked();

@@ -158,7 +158,8 @@ void PanelInheritItem::setCardId(int card, bool resetSelection, int otherCard) {
         Skill& skill = m_skills[i];
         const int index = static_cast<int>(i);
         const int skillId = data.getSkillId(index);
-        if (skillId == CardData::kNoSkill) {
+        // A card that has not evolved holds 0 in its fourth place.
+        if (skillId <= 0) {
             m_PanelSkills->detachChild(skill.cell);
             continue;
         }

@@ -12,6 +12,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/upgrade/view/GrowthShow.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ButtonAction.h"
@@ -181,12 +182,23 @@ void PanelArtifactUpgrade::onMsgBoxUpgradeConfirm() {
         cards.requestArtifactUpgrade(m_artifactId, pieces->defId, m_BtnCheckBox->isChecked());
 }
 
-void PanelArtifactUpgrade::onSelectUpgradeCard(const PanelCardSelectEvent& /*event*/) {
+void PanelArtifactUpgrade::onSelectUpgradeCard(const PanelCardSelectEvent& event) {
+    if (!event.ids.empty())
+        m_artifactId = event.ids.front();
     updateUi();
 }
 
 void PanelArtifactUpgrade::onBtnSwitchClicked() {
+    const bool hasArtifact = m_artifactId != kNoArtifact;
     m_isPicking = true;
+    PanelCardSelect::getInstance()->show(
+        {.type = PanelCardSelect::SHOW_TYPE_ARTIFACT,
+         .ids = HandlerCardsInfo::getInstance()->getEnableUpgradeArtifact(),
+         .checked = hasArtifact ? std::set<int64_t>{m_artifactId} : std::set<int64_t>{},
+         .mainId = hasArtifact ? m_artifactId : 0,
+         .title = tr("ARTIFACT_UPGRADE_SELECT_C_TITLE"),
+         .showCoin = true,
+         .onSelect = {this, &PanelArtifactUpgrade::onSelectUpgradeCard}});
 }
 
 void PanelArtifactUpgrade::onPostEnterScreen() {
