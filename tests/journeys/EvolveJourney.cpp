@@ -4,6 +4,8 @@
 #include "game/upgrade/view/PanelInheritCard.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
+#include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Evolution.h"
 #include "sandbox/server/Sandbox.h"
@@ -248,6 +250,26 @@ TEST_F(EvolveJourney, TheHubLeadsToEvolutionAndArtifacts) {
     ASSERT_TRUE(awaitScreen(ScreenId::ArtifactUpgrade));
     EXPECT_EQ(upgrade.getArtifactId(), kHammer);
     expect("m_LblProgress", "14/20");
+}
+
+// The smelting queue belongs to equipment, which the test stands in for.
+TEST_F(EvolveJourney, TheHubCountsASmeltDownAndAsksOnceWhenItIsDone) {
+    ASSERT_TRUE(launch());
+    PanelUpgradeMenu::Hooks& smelts = PanelUpgradeMenu::hooks();
+    const int64_t finish = HandlerHeartbeat::getInstance()->getServerTime() + 2;
+    int requests = 0;
+    int changes = 0;
+    smelts.getRunningSmelt = [finish] { return PanelUpgradeMenu::Smelt{.materiaDefId = 1, .finishTime = finish}; };
+    smelts.requestSmelts = [&requests] { ++requests; };
+    smelts.markSmeltsChanged = [&changes] { ++changes; };
+    ASSERT_TRUE(open(ScreenId::UpgradeMenu));
+    expect("m_LblEquipMateria", "ready in");
+    wait(4);
+    EXPECT_EQ(requests, 2) << "on entry, and once as it ended";
+    EXPECT_EQ(changes, 1);
+    smelts.getRunningSmelt = nullptr;
+    smelts.requestSmelts = nullptr;
+    smelts.markSmeltsChanged = nullptr;
 }
 
 } // namespace qf
