@@ -19,6 +19,18 @@ def to_property(name, value):
     return Xml.Element(name, dict(zip("xyzw", value.split())) if VECTOR.fullmatch(value) else {"value": value})
 
 
+# What a window with a template keeps over the template's root in any case.
+KEPT_OVER_TEMPLATE = {"id", "x", "y", "z", "template", "implement_class", "scale", "action_id", "over_template"}
+
+
+def writes_over_template(window):
+    """Whether a window with a template writes anything of its own, which is then to go over the template's."""
+    return "template" in window.attrib and (
+        any(name not in KEPT_OVER_TEMPLATE for name in window.attrib)
+        or any(isinstance(child.tag, str) and is_property(child.tag) and child.tag not in KEPT_OVER_TEMPLATE
+               for child in window))
+
+
 def identity(element):
     return element.tag, element.get("key")
 
@@ -73,4 +85,7 @@ class Looks:
             written = {identity(child) for child in window}
             properties = [to_property(name, value) for name, value in window.items() if is_property(name)]
             window[:0] = [element for element in properties if identity(element) not in written]
-        return Xml.tostring(root, encoding="utf-8") if short or dialogs else source
+        over = [window for window in windows if writes_over_template(window)]
+        for window in over:
+            window.insert(0, Xml.Element("over_template", value="1"))
+        return Xml.tostring(root, encoding="utf-8") if short or dialogs or over else source

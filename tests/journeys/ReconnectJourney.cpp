@@ -34,6 +34,7 @@ protected:
     void awaitRecovery() {
         const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
         wait(limit - 1);
+        shot("answer awaited");
         EXPECT_TRUE(isShown("PanelProgress"));
         EXPECT_FALSE(result.done);
         EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
@@ -53,6 +54,7 @@ protected:
         EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], 40);
         wait(1);
         EXPECT_FALSE(isShown("PanelProgress"));
+        shot("recovered");
         std::vector<std::string> notices;
         while (notices.size() < 2 && await("MsgBoxReward/m_LblNormal")) {
             notices.push_back(driver().find("MsgBoxReward/m_LblNormal")->getShownText());

@@ -37,6 +37,13 @@ class ContentBuildTest(unittest.TestCase):
         )
         self.assertIn("a.ui: the look 'b' is unknown", self.build({"a/ui/a.ui": layout}))
 
+    def test_a_window_that_writes_over_its_template_says_so(self):
+        layout = '<Panel><Panel template="t.ui" x="1" scale="2 2"/><Panel template="t.ui" width="5"/></Panel>'
+        self.assertEqual(self.build({"a/ui/a.ui": layout}), "")
+        plain, own = Xml.parse(self.output / "ui/a.ui").getroot()
+        self.assertEqual([child.tag for child in plain], ["scale"])
+        self.assertEqual([(child.tag, child.get("value")) for child in own], [("over_template", "1")])
+
     def test_modules_merge_and_stale_files_go(self):
         self.assertEqual(self.build({"a/ui/old.ui": ""}), "")
         self.assertEqual(

@@ -142,17 +142,14 @@ void answerServers(MessageServer& server, LoginState& state) {
         session.send(ticket);
         session.close();
     });
-    server.on([&state, &server](Session& session, const MsgClientLoginToG& request) {
-        // The client counts what it receives from the answer on.
-        server.outbox().clear();
+    server.on([&state](Session& session, const MsgClientLoginToG& request) {
         if (!admit(session, state, request.identity, request.sessionKey))
             return;
         state.accountId = request.identity;
-        state.lastRequest = {};
         for (const auto& push : state.onEnter)
             push(session);
     });
-    // Each side sends again what the other has missed: the server first, since its answer comes first.
+    // After its answer, the server sends again what the client has missed, then says how far the client's requests got.
     server.on([&state, &server](Session& session, const MsgClientReConnect& request) {
         const std::vector<Outbox::Sent> missed = server.outbox().takeMissed(request.receivedCount, request.lastDigest);
         if (!admit(session, state, request.identity, request.sessionKey))
@@ -162,8 +159,13 @@ void answerServers(MessageServer& server, LoginState& state) {
         if (state.lastRequest.lastIndex > 0)
             session.send(state.lastRequest);
     });
-    server.observe([&state](const MessageServer::Request& request) {
+    // Each side counts from the login on, whatever answers it.
+    server.observe([&state, &server](const MessageServer::Request& request) {
         const MsgId id = request.message->getMsgId();
+        if (id == MsgClientLoginToG::ID) {
+            state.lastRequest = {};
+            server.outbox().clear();
+        }
         constexpr MsgId kUncounted[] = {MsgClientLoginToL::ID, MsgClientLoginToG::ID, MsgClientReConnect::ID,
                                         MsgPing::ID};
         if (std::ranges::count(kUncounted, id) > 0)

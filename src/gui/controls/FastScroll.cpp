@@ -144,38 +144,46 @@ void FastScroll::setScrollPosition(float x, float y, float z) {
     ScrollContainer::setScrollPosition(x, y, z);
 }
 
+// The passes measure from the offset in force before the move, so the items follow one call behind; the spare line
+// of the pool covers the view meanwhile.
 void FastScroll::recycle(Axis axis, float offset) {
     const IWindow* head = getPooledItem(0);
     if (!head)
         return;
-    const float ahead = offset - head->getPosition().*axis;
+    const float old = getScrollPosition().*axis;
     const float cell = getPageSize().*axis;
+    const float ahead = old - head->getPosition().*axis;
     if (std::abs(ahead) >= m_recycleStep) {
-        // Nothing of the old view is left, so the pool moves as a whole.
+        // Nothing of the pool reaches the old view, as after a long jump, so the pool moves as a whole.
         const float distance = std::floor(ahead / cell) * cell;
         for (int place = 0; place < m_poolSize && getPooledItem(place); ++place)
             moveItem(*getPooledItem(place), axis, distance);
-    } else if (ahead < 0) {
-        recycleBackward(axis, offset);
+    } else if (offset > old) {
+        recycleForward(axis, old);
+        if (const IWindow* first = getPooledItem(0); first && first->getPosition().*axis - old > 0)
+            recycleBackward(axis, old);
     } else {
-        recycleForward(axis, offset);
+        recycleBackward(axis, old);
+        const IWindow* last = getPooledItem(m_poolSize - 1);
+        if (last && getSize().*axis > last->getPosition().*axis - old + cell)
+            recycleForward(axis, old);
     }
 }
 
-void FastScroll::recycleForward(Axis axis, float offset) {
+void FastScroll::recycleForward(Axis axis, float old) {
     for (int moved = 0; moved < m_poolSize; ++moved) {
         IWindow* head = getPooledItem(0);
-        if (!head || head->getPosition().*axis + getPageSize().*axis > offset)
+        if (!head || head->getPosition().*axis - old + getPageSize().*axis > 0)
             return;
         m_head = (m_head + 1) % m_poolSize;
         moveItem(*head, axis, m_recycleStep);
     }
 }
 
-void FastScroll::recycleBackward(Axis axis, float offset) {
+void FastScroll::recycleBackward(Axis axis, float old) {
     for (int moved = 0; moved < m_poolSize; ++moved) {
         IWindow* tail = getPooledItem(m_poolSize - 1);
-        if (!tail || tail->getPosition().*axis - offset <= getSize().*axis)
+        if (!tail || tail->getPosition().*axis - old <= getSize().*axis)
             return;
         m_head = (m_head + m_poolSize - 1) % m_poolSize;
         moveItem(*tail, axis, -m_recycleStep);

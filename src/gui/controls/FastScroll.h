@@ -83,8 +83,8 @@ private:
     /// The pool is a ring: place 0 shows the lowest index. Null for an item that is missing.
     IWindow* getPooledItem(int place) const;
     void recycle(Axis axis, float offset);
-    void recycleForward(Axis axis, float offset);
-    void recycleBackward(Axis axis, float offset);
+    void recycleForward(Axis axis, float old);
+    void recycleBackward(Axis axis, float old);
     void moveItem(IWindow& item, Axis axis, float distance);
 
     int m_head = 0;

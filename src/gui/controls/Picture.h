@@ -17,8 +17,9 @@ class Picture : public IWindow {
 public:
     QF_RTTI(Picture, IWindow);
 
-    /// Layouts carry these numbers. Any other counts as Natural.
-    enum class SCALE_MODE { Natural, FitWidth, FitHeight, FitInside, Stretch, Tile };
+    /// Layouts carry these numbers. Any other counts as Natural. Cover fills the window in its shape and overflows it
+    /// across the other way, as a background on a screen of any shape.
+    enum class SCALE_MODE { Natural, FitWidth, FitHeight, FitInside, Stretch, Tile, Cover };
     enum class DrawResult { Drawn, NoPiece, NoTexture, TextureLoading, NoShader };
     /// When an image file is decoded: at once, or behind the frames, showing once it has come in.
     enum class Loading { AtOnce, InBackground };

@@ -247,14 +247,32 @@ public:
     void setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align);
     void alignLayout();
     void internalUpdateLayout(bool own, bool parent);
+    /// The room between neighbours in a row or a column, on top of what the alignment leaves.
+    float getLayoutGap() const { return m_layoutGap; }
+    void setLayoutGap(float gap);
+    /// Whether a hidden child gives up its place, so that the others close up.
+    bool getLayoutClosesUp() const { return m_layoutClosesUp; }
+    void setLayoutClosesUp(bool closesUp);
+
+    // Where the window stands across the screen, whatever the screen's shape
+
+    /// Free where its layout puts it, at the screen's left or right edge, or stretched across the screen.
+    enum class ScreenPin { None, Left, Right, Across };
+    ScreenPin getScreenPin() const { return m_pin; }
+    /// Kept between the window and the edges it is pinned to.
+    float getPinMargin() const { return m_pinMargin; }
+    void setScreenPin(ScreenPin pin, float margin = 0);
+    /// Moves, and stretches, every pinned window of this subtree to the device's edges. Layouts, screens that are
+    /// entered and boxes that are shown call it; code that moves a tree with pinned windows calls it again.
+    void placePinned();
 
     // State. The setters tell whether anything changed.
 
     uint32_t getWindowState() const { return m_state; }
     /// Whether any of the bits is set.
     bool hasWindowState(uint32_t bits) const { return (m_state & bits) != 0; }
-    virtual bool setWindowState(uint32_t bits, bool on) { return setBits(m_state, bits, on); }
-    virtual void resetWindowState(uint32_t state) { m_state = state; }
+    virtual bool setWindowState(uint32_t bits, bool on);
+    virtual void resetWindowState(uint32_t state);
 
     bool isVisible() const { return hasWindowState(WINDOW_STATE_VISIBLE); }
     bool isEnabled() const { return hasWindowState(WINDOW_STATE_ENABLED); }
@@ -394,6 +412,10 @@ private:
     IWindow* keepSpare(std::unique_ptr<IWindow> spare, std::string_view path, const std::source_location& caller);
     static std::string numberedPath(std::string_view pattern, int number);
 
+    /// Lets a parent whose row or column closes up know that this window came or went.
+    void onVisibilityChanged(uint32_t before);
+    void placePinned(float parentLeft, float deviceLeft, float deviceWidth);
+
     Vector3 getAnchorOffset() const {
         return {m_size.x * m_anchorPoint.x, m_size.y * m_anchorPoint.y, m_anchorPoint.z};
     }
@@ -427,6 +449,10 @@ private:
     WINDOW_LAYOUT m_layout = WINDOW_LAYOUT::None;
     WINDOW_LAYOUT_ALIGN_H m_layoutAlignH = WINDOW_LAYOUT_ALIGN_H::Center;
     WINDOW_LAYOUT_ALIGN_V m_layoutAlignV = WINDOW_LAYOUT_ALIGN_V::Center;
+    bool m_layoutClosesUp = false;
+    float m_layoutGap = 0;
+    ScreenPin m_pin = ScreenPin::None;
+    float m_pinMargin = 0;
 
     std::string m_id;
     std::string m_implementClass;

@@ -1,9 +1,12 @@
 // Where a window is, and where its automatic layout puts its children.
 
 #include "base/math/UiMath.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
+#include "gui/core/UiSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -25,22 +28,50 @@ struct Axis {
     Alignment alignment;
 };
 
-void lineUp(const IWindow& window, Axis main, Axis cross) {
+/// Lines the children up along the main axis, each `gap` after the one before. In a window that closes up, a hidden
+/// child keeps its place but takes no room.
+void lineUp(const IWindow& window, Axis main, Axis cross, float gap) {
+    const auto takesPart = [&window](const IWindow* child) {
+        return !window.getLayoutClosesUp() || child->isVisible();
+    };
     float room = window.getSize().*main.component;
-    for (const IWindow* child : window.getChildren())
-        room -= child->getSize().*main.component;
+    int count = 0;
+    for (const IWindow* child : window.getChildren()) {
+        if (takesPart(child)) {
+            room -= child->getSize().*main.component;
+            ++count;
+        }
+    }
+    room -= gap * static_cast<float>(std::max(count - 1, 0));
 
-    const auto gaps = static_cast<float>(std::max(window.getChildCount() - 1, 1));
-    const float gap = main.alignment == Alignment::Spread ? std::max(room / gaps, 0.0f) : 0;
+    const auto gaps = static_cast<float>(std::max(count - 1, 1));
+    const float spread = main.alignment == Alignment::Spread ? std::max(room / gaps, 0.0f) : 0;
     float next = alignedOffset(main.alignment, room);
     for (IWindow* child : window.getChildren()) {
+        if (!takesPart(child))
+            continue;
         Vector3 position = child->getPosition();
         position.*main.component = next;
         position.*cross.component =
             alignedOffset(cross.alignment, (window.getSize() - child->getSize()).*cross.component);
         child->setPosition(position.x, position.y, position.z);
-        next += child->getSize().*main.component + gap;
+        next += child->getSize().*main.component + gap + spread;
     }
+}
+
+/// Where the device shows the design area: its left edge and its width, in design units.
+struct DeviceSpan {
+    float left;
+    float width;
+};
+
+std::optional<DeviceSpan> getDeviceSpan() {
+    const float design = UiSystem::getInstance()->getDesignSize().x;
+    const float device = CoordinateUtil::getDeviceSizeInDesignSpace().x;
+    if (design <= 0 || device <= 0)
+        return std::nullopt;
+    // The design area is centred on the device, as screens are.
+    return DeviceSpan{(design - device) / 2, device};
 }
 
 } // namespace
@@ -129,13 +160,23 @@ void IWindow::setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align) {
     alignLayout();
 }
 
+void IWindow::setLayoutGap(float gap) {
+    m_layoutGap = gap;
+    alignLayout();
+}
+
+void IWindow::setLayoutClosesUp(bool closesUp) {
+    m_layoutClosesUp = closesUp;
+    alignLayout();
+}
+
 void IWindow::alignLayout() {
     const Axis horizontal{&Vector3::x, static_cast<Alignment>(m_layoutAlignH)};
     const Axis vertical{&Vector3::y, static_cast<Alignment>(m_layoutAlignV)};
     if (m_layout == WINDOW_LAYOUT::Horizontal)
-        lineUp(*this, horizontal, vertical);
+        lineUp(*this, horizontal, vertical, m_layoutGap);
     else if (m_layout == WINDOW_LAYOUT::Vertical)
-        lineUp(*this, vertical, horizontal);
+        lineUp(*this, vertical, horizontal, m_layoutGap);
 }
 
 void IWindow::internalUpdateLayout(bool own, bool parent) {
@@ -143,6 +184,51 @@ void IWindow::internalUpdateLayout(bool own, bool parent) {
         alignLayout();
     if (parent && m_parent)
         m_parent->alignLayout();
+}
+
+bool IWindow::setWindowState(uint32_t bits, bool on) {
+    const uint32_t before = m_state;
+    if (!setBits(m_state, bits, on))
+        return false;
+    onVisibilityChanged(before);
+    return true;
+}
+
+void IWindow::resetWindowState(uint32_t state) {
+    onVisibilityChanged(std::exchange(m_state, state));
+}
+
+void IWindow::onVisibilityChanged(uint32_t before) {
+    if (m_parent && m_parent->m_layoutClosesUp && ((before ^ m_state) & WINDOW_STATE_VISIBLE))
+        m_parent->alignLayout();
+}
+
+void IWindow::setScreenPin(ScreenPin pin, float margin) {
+    m_pin = pin;
+    m_pinMargin = margin;
+}
+
+void IWindow::placePinned() {
+    const std::optional<DeviceSpan> device = getDeviceSpan();
+    if (!device)
+        return;
+    float parentLeft = 0;
+    for (const IWindow* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
+        parentLeft += ancestor->m_position.x;
+    placePinned(parentLeft, device->left, device->width);
+}
+
+void IWindow::placePinned(float parentLeft, float deviceLeft, float deviceWidth) {
+    if (m_pin == ScreenPin::Across && m_size.x != deviceWidth - 2 * m_pinMargin)
+        setSize(deviceWidth - 2 * m_pinMargin, m_size.y, m_size.z);
+    if (m_pin != ScreenPin::None) {
+        const float left =
+            m_pin == ScreenPin::Right ? deviceLeft + deviceWidth - m_pinMargin - m_size.x : deviceLeft + m_pinMargin;
+        if (m_position.x != left - parentLeft)
+            setPosition(left - parentLeft, m_position.y, m_position.z);
+    }
+    for (IWindow* child : m_children)
+        child->placePinned(parentLeft + m_position.x, deviceLeft, deviceWidth);
 }
 
 } // namespace qf

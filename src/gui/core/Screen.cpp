@@ -23,6 +23,7 @@ void Screen::startEnter(std::string_view action, const DynamicAttribute& argumen
     m_arguments = arguments;
     fitToDevice();
     resetAnimation();
+    placePinned();
     dispatchEvent(WindowEvent::PRE_ENTER_SCREEN);
     playTransition(action, &Screen::onEnterAnimEnd);
 }
@@ -67,6 +68,7 @@ void Screen::fitToDevice() {
         child->setPosition(child->getPosition() + (m_deviceSize - before) / 2);
     setSize(m_deviceSize);
     CoordinateUtil::centerWindow(this);
+    placePinned();
 }
 
 void Screen::onEnterAnimEnd() {

@@ -6,6 +6,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -27,6 +29,21 @@ void readAttributes(const LayoutElement& element, IWindow& window) {
         window.setBgStyle(style);
     const auto state = static_cast<uint32_t>(element.getIntAttribute("window_state", kDefaultWindowState));
     window.resetWindowState(state | (window.getWindowState() & kKeptState));
+}
+
+/// "left", "right" or "across", with a "pin_margin".
+void readPin(const LayoutElement& element, IWindow& window) {
+    using Pin = IWindow::ScreenPin;
+    constexpr std::pair<std::string_view, Pin> kPins[]{
+        {"", Pin::None}, {"left", Pin::Left}, {"right", Pin::Right}, {"across", Pin::Across}};
+    const std::string_view name = element.getString("pin");
+    const auto* pin = std::ranges::find(kPins, name, &std::pair<std::string_view, Pin>::first);
+    if (pin == std::end(kPins)) {
+        logError("%s: a window is pinned to the left, the right or across, not \"%.*s\"", element.getLocation().c_str(),
+                 QF_SV(name));
+        return;
+    }
+    window.setScreenPin(pin->second, element.getFloat("pin_margin"));
 }
 
 void readDynamicAttributes(const LayoutElement& element, DynamicAttribute& attributes) {
@@ -62,6 +79,9 @@ bool IWindowParser::parseWindow(const LayoutElement& element, IWindow& window) c
     window.setWindowLayout(element.getEnum("window_layout", IWindow::WINDOW_LAYOUT::None));
     window.setLayoutAlignV(element.getEnum("window_layout_align_v", IWindow::WINDOW_LAYOUT_ALIGN_V::Center));
     window.setLayoutAlignH(element.getEnum("window_layout_align_h", IWindow::WINDOW_LAYOUT_ALIGN_H::Center));
+    window.setLayoutGap(element.getFloat("window_layout_gap"));
+    window.setLayoutClosesUp(element.getBool("window_layout_close_up"));
+    readPin(element, window);
     readDynamicAttributes(element, window.getAttributes());
     window.setTip(element.getText("text_tip"));
     window.setTipAlignH(element.getEnum("tip_align_h", IWindow::ALIGN_H::Center));

@@ -41,6 +41,63 @@ LayoutSource parseForLoad(const std::string& text, std::string_view path) {
     return nullptr;
 }
 
+/// What a window keeps over its template's in any case, or what only chose how it was built.
+constexpr std::string_view kKeptOverTemplate[] = {
+    "id", "x", "y", "z", "template", "implement_class", "scale", "action_id", "over_template"};
+
+bool isKeptOverTemplate(const char* name) {
+    return std::ranges::find(kKeptOverTemplate, std::string_view(name)) != std::end(kKeptOverTemplate);
+}
+
+/// Whether a property of the template's root is the one that the window's own element writes.
+bool isSameProperty(const TiXmlElement& property, const TiXmlElement& own) {
+    if (std::string_view(property.Value()) != own.Value())
+        return false;
+    const char* key = own.Attribute("key");
+    const char* theirs = property.Attribute("key");
+    return !key || (theirs && std::string_view(key) == theirs);
+}
+
+/// The template's root with what the window's own element writes over it: its attributes, and each of its properties
+/// in place of the template's of that name (a "dynamic_attr", of that key). The same root if the window writes nothing
+/// of its own.
+LayoutSource overlay(const LayoutSource& root, const TiXmlElement& own) {
+    std::vector<const TiXmlAttribute*> attributes;
+    for (const TiXmlAttribute* attribute = own.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        if (!isKeptOverTemplate(attribute->Name()))
+            attributes.push_back(attribute);
+    }
+    std::vector<const TiXmlElement*> properties;
+    for (const TiXmlElement* child = own.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (LayoutElement::isProperty(*child) && !isKeptOverTemplate(child->Value()))
+            properties.push_back(child);
+    }
+    if (attributes.empty() && properties.empty())
+        return root;
+
+    const TiXmlDocument* source = root->GetDocument();
+    auto document = std::make_shared<TiXmlDocument>(source ? source->Value() : "");
+    auto* merged = document->LinkEndChild(root->Clone())->ToElement();
+    for (const TiXmlAttribute* attribute : attributes)
+        merged->SetAttribute(attribute->Name(), attribute->Value());
+    for (const TiXmlElement* property : properties) {
+        for (TiXmlElement *child = merged->FirstChildElement(), *next = nullptr; child; child = next) {
+            next = child->NextSiblingElement();
+            if (isSameProperty(*child, *property))
+                merged->RemoveChild(child);
+        }
+    }
+    // The properties go first, where a layout writes them.
+    TiXmlNode* firstChild = merged->FirstChild();
+    for (const TiXmlElement* property : properties) {
+        if (firstChild)
+            merged->InsertBeforeChild(firstChild, *property);
+        else
+            merged->InsertEndChild(*property);
+    }
+    return {document, merged};
+}
+
 std::string print(const TiXmlElement& element) {
     TiXmlPrinter printer;
     element.Accept(&printer);
@@ -115,7 +172,10 @@ bool UiParser::attachFromXml(const std::string& text, IWindow* window, const ITr
 }
 
 bool UiParser::attachFromXml(const LayoutSource& element, IWindow* window, const ITranslator* translator) {
-    return element && QF_ASSERT(window) && fill(element, *window, translator) && postInitialize(window);
+    if (!element || !QF_ASSERT(window) || !fill(element, *window, translator))
+        return false;
+    window->placePinned();
+    return postInitialize(window);
 }
 
 std::unique_ptr<IWindow> UiParser::loadFromFile(std::string_view path, const ITranslator* translator) {
@@ -138,6 +198,7 @@ std::unique_ptr<IWindow> UiParser::load(const LayoutSource& source, const ITrans
     std::unique_ptr<IWindow> window = parser ? parser->createWindow() : nullptr;
     if (!window || !parseWindowFromXml(source, element, *parser, *window))
         return nullptr;
+    window->placePinned();
     postInitialize(window.get());
     return window;
 }
@@ -171,7 +232,7 @@ bool UiParser::parseWindowFromXml(const LayoutSource& source, const LayoutElemen
     if (inTemplate || window.getTemplate().empty())
         buildChildren(source, window, element.getTranslator());
     else
-        updateTemplate(window);
+        applyTemplate(window, element.getBool("over_template") ? &*source : nullptr);
 
     if (!inTemplate) {
         window.setLayoutSource(source);
@@ -198,6 +259,10 @@ void UiParser::buildChildren(const LayoutSource& source, IWindow& parent, const 
 }
 
 void UiParser::updateTemplate(IWindow& window) {
+    applyTemplate(window, nullptr);
+}
+
+void UiParser::applyTemplate(IWindow& window, const TiXmlElement* own) {
     const std::string path = window.getTemplate();
     if (std::ranges::find(m_templatesBeingApplied, path) != m_templatesBeingApplied.end()) {
         logError("template %s includes itself", path.c_str());
@@ -216,7 +281,7 @@ void UiParser::updateTemplate(IWindow& window) {
 
     m_templatesBeingApplied.push_back(path);
     window.setWindowState(WINDOW_STATE_IN_TEMPLATE, true);
-    fill(source, window, nullptr);
+    fill(own ? overlay(source, *own) : source, window, nullptr);
     window.setWindowState(WINDOW_STATE_IN_TEMPLATE, false);
     m_templatesBeingApplied.pop_back();
 

@@ -5,6 +5,7 @@
 #include <map>
 
 class TiXmlDocument;
+class TiXmlElement;
 
 namespace qf {
 
@@ -52,7 +53,8 @@ public:
     /// See `cloneWindow`.
     std::unique_ptr<IWindow> clone(const IWindow& sample, const ITranslator* translator = nullptr);
 
-    /// Replaces the window's children and properties by its template's. It keeps its id, position and scale.
+    /// Replaces the window's children and properties by its template's. It keeps its id, position and scale; one
+    /// whose element says `over_template` also keeps whatever else that writes.
     void updateTemplate(IWindow& window);
     /// Calls `postAttachedFromXml` through the tree, children first, and stops at the first that fails.
     bool postInitialize(IWindow* window);
@@ -64,6 +66,8 @@ private:
     bool fill(const LayoutSource& source, IWindow& window, const ITranslator* translator);
     bool parseWindowFromXml(const LayoutSource& source, const LayoutElement& element, IWindowParser& parser,
                             IWindow& window);
+    /// With the window's own element, whatever that writes goes over the template's root.
+    void applyTemplate(IWindow& window, const TiXmlElement* own);
     void buildChildren(const LayoutSource& source, IWindow& parent, const ITranslator* translator);
 
     std::map<std::string, std::unique_ptr<IWindowParser>, std::less<>> m_parsers;

@@ -68,6 +68,8 @@ TEST_F(ListKindsTest, APooledListShowsTheRightItemsAfterAnyMove) {
             EXPECT_EQ(list->getChildCount(), pool);
             for (const float offset : {0, 99, 130, 100, 60, 480, 7030, 6990, 6520, 20, -150, 45, 49700, 49300}) {
                 const Vector3 to = withComponent({}, axis, offset);
+                // The items follow a call behind, as a drag moves the list again in the next frame.
+                list->setScrollPosition(to.x, to.y, 0);
                 list->setScrollPosition(to.x, to.y, 0);
                 for (float at = 0.5f; at < static_cast<float>(view); at += 49) {
                     const int index = static_cast<int>(std::floor((offset + at) / 100)) * 2 + 1;
@@ -78,6 +80,23 @@ TEST_F(ListKindsTest, APooledListShowsTheRightItemsAfterAnyMove) {
             }
         }
     }
+}
+
+TEST_F(ListKindsTest, APooledListRecyclesAnItemOnlyOnceItHasLeftTheView) {
+    NumberList* list = loadNumbers(kAxisY, 400, 100);
+    list->bindings = 0;
+    list->setScrollPosition(0, 150, 0);
+    // The first line still reached into the view before this move.
+    EXPECT_EQ(list->bindings, 0);
+    EXPECT_EQ(numberAt(*list, {50, 1}), 2);
+    list->setScrollPosition(0, 160, 0);
+    EXPECT_EQ(list->bindings, 2);
+    EXPECT_EQ(numberAt(*list, {50, 399}), 10);
+    list->setScrollPosition(0, 40, 0);
+    EXPECT_EQ(list->bindings, 2);
+    list->setScrollPosition(0, 40, 0);
+    EXPECT_EQ(list->bindings, 4);
+    EXPECT_EQ(numberAt(*list, {50, 1}), 0);
 }
 
 TEST_F(ListKindsTest, APooledListIsDraggedJumpedAndRefilled) {

@@ -1,5 +1,6 @@
 #include "base/ITranslator.h"
 #include "gui/controls/Button.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/RowList.h"
 #include "tests/gui/core/WindowFixture.h"
@@ -156,6 +157,53 @@ TEST_F(Layouts, TemplatesAreReadOnceAndLeaveIdPositionAndScale) {
     EXPECT_EQ(childIds(*a), "m_Dial");
     EXPECT_EQ(a->m_Dial->turns, 4);
     EXPECT_EQ(files.readCount("ui/row.ui"), 1);
+}
+
+TEST_F(Layouts, AWindowMayWriteOverItsTemplate) {
+    files.add("ui/plate.ui", R"(<Panel width="80" height="30"><dynamic_attr key="n" type="int" value="1"/>
+                                    <dynamic_attr key="m" type="int" value="1"/> <Panel id="m_Dial"/></Panel>)");
+    ASSERT_TRUE(attach(R"(<Panel>
+        <Panel id="a" x="50" width="5" style="cs_black_trans" template="ui/plate.ui">
+            <over_template value="1"/> <window_layout value="1"/> <dynamic_attr key="n" type="int" value="2"/>
+        </Panel></Panel>)"));
+    const IWindow* a = root.bind("a");
+    EXPECT_THAT(a->getPosition(), IsAt(50, 0));
+    EXPECT_THAT(a->getSize(), IsAt(5, 30));
+    EXPECT_NE(a->getBgStyle(), root.getBgStyle());
+    EXPECT_EQ(a->getWindowLayout(), IWindow::WINDOW_LAYOUT::Horizontal);
+    EXPECT_EQ(a->getAttributes().getInt("n"), 2);
+    EXPECT_EQ(a->getAttributes().getInt("m"), 1);
+    EXPECT_EQ(childIds(*a), "m_Dial");
+}
+
+TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
+    ASSERT_TRUE(attach(R"(<Panel width="960" height="640">
+        <Panel id="back" y="10" height="620"><pin value="across"/></Panel>
+        <Panel id="bar" x="100" y="600" width="300" height="40"><pin value="across"/><pin_margin value="8"/>
+            <Panel id="close" x="5" width="48" height="48"><pin value="right"/><pin_margin value="12"/></Panel>
+            <Panel id="home" width="48" height="48"><pin value="left"/><pin_margin value="12"/></Panel>
+        </Panel></Panel>)"));
+    screen->addChild(&root);
+    CoordinateUtil::centerWindow(&root);
+    const struct {
+        Vector3 device;
+        float width;
+    } shapes[] = {{{1024, 768, 0}, 853.33f}, {{1920, 1080, 0}, 1137.78f}, {{2340, 1080, 0}, 1386.67f}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.width);
+        ui.resize(shape.device, kDesignSize);
+        const float left = (kDesignSize.x - shape.width) / 2;
+        EXPECT_THAT(root.bind("back")->toScreen({}), IsAt(left, 10));
+        EXPECT_THAT(root.bind("back")->getSize(), IsAt(shape.width, 620));
+        EXPECT_THAT(root.bind("bar")->getSize(), IsAt(shape.width - 16, 40));
+        EXPECT_THAT(root.bind("close")->toScreen({}), IsAt(left + shape.width - 12 - 48, 600));
+        EXPECT_THAT(root.bind("home")->toScreen({}), IsAt(left + 12, 600));
+    }
+
+    const ExpectedError error("ui/test.ui:1: a window is pinned to the left, the right or across, not \"up\"");
+    root.removeAllChildren();
+    EXPECT_TRUE(attach(R"(<Panel><pin value="up"/></Panel>)"));
+    EXPECT_EQ(root.getScreenPin(), IWindow::ScreenPin::None);
 }
 
 TEST_F(Layouts, AFailingHookStopsTheOthers) {

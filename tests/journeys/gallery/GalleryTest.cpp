@@ -15,6 +15,8 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -23,13 +25,15 @@ constexpr float kSettleSeconds = 1;
 /// The entries are dealt out to this many tests a shape, which CTest runs side by side.
 constexpr int kShards = 8;
 
-/// Phones and tablets come in both shapes, and every layout must fit each. A shape's pictures go to its own folder.
+/// Every layout must fit the narrowest screen, a tablet's, and the widest, a tall phone's. A shape's pictures go to
+/// its own folder.
 struct Shape {
     const char* name;
     PixelSize size;
 };
 constexpr Shape kWide{"16x9", {1138, 640}};
 constexpr Shape kTablet{"4x3", {1024, 768}};
+constexpr Shape kTall{"19.5x9", {2340, 1080}};
 
 void addScreens(Gallery& gallery) {
     const ScreenMgr& screens = *ScreenMgr::getInstance();
@@ -134,11 +138,13 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
 }
 
 std::string nameOf(const testing::TestParamInfo<GalleryTest::ParamType>& info) {
-    return formatText("At#0_#1", std::get<Shape>(info.param).name, std::get<int>(info.param));
+    std::string shape = std::get<Shape>(info.param).name;
+    std::ranges::replace(shape, '.', '_');
+    return formatText("At#0_#1", shape, std::get<int>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, GalleryTest,
-                         testing::Combine(testing::Values(kWide, kTablet), testing::Range(0, kShards)), nameOf);
+                         testing::Combine(testing::Values(kWide, kTablet, kTall), testing::Range(0, kShards)), nameOf);
 
 } // namespace
 

@@ -20,10 +20,10 @@ MsgDelayMgr* MsgDelayMgr::getInstance() {
 bool MsgDelayMgr::initialize() {
     terminate();
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::SEND_MESSAGE,
-                           [this](const IMsgMgrEvent& event) { onSendMessage(event.msgId, Peer::Server); });
+                           [this](const IMsgMgrEvent& event) { onSendMessage(event.msgId); });
     m_subscriptions.listen(
         *ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
-        [this](const ISystemUtilEvent& event) { onSendMessage(static_cast<MsgId>(event.msgId), Peer::Host); });
+        [this](const ISystemUtilEvent& event) { onSendLocalMessage(static_cast<MsgId>(event.msgId)); });
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE,
                            [this](const IMsgMgrEvent& event) { onDispatchMessage(event.msgId); });
     UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
@@ -53,7 +53,7 @@ std::string MsgDelayMgr::getWaitingMsgIds() const {
     return lines;
 }
 
-void MsgDelayMgr::onSendMessage(MsgId request, Peer peer) {
+void MsgDelayMgr::startWait(MsgId request, Peer peer) {
     const AwaitedRequest* awaited = AwaitedRequest::find(request);
     if (!awaited)
         return;

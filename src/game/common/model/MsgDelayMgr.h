@@ -59,7 +59,9 @@ private:
 
     MsgDelayMgr() = default;
 
-    void onSendMessage(MsgId request, Peer peer);
+    void onSendMessage(MsgId request) { startWait(request, Peer::Server); }
+    void onSendLocalMessage(MsgId request) { startWait(request, Peer::Host); }
+    void startWait(MsgId request, Peer peer);
     void onDispatchMessage(MsgId id);
     void checkTimeLimits();
     /// Hides the spinner when nothing is left to wait for.
