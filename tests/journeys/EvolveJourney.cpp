@@ -5,6 +5,7 @@
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "gui/controls/Button.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Evolution.h"
@@ -56,6 +57,14 @@ protected:
         awaitGone("MsgBoxEvolveDisplay");
     }
 
+    /// Two presses in one frame, before any answer: the second must send nothing.
+    void pressTwice(std::string_view button) {
+        IWindow* pressed = driver().find(button);
+        ASSERT_TRUE(pressed);
+        pressed->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+        pressed->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    }
+
     static bool isEvolved(int card) {
         const SC_CARDINFO* record = HandlerRole::getInstance()->getCardInfoByInsId(card);
         return record && record->evolveSkillId > 0;
@@ -92,7 +101,7 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
     ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
     expect("m_BtnEvolve", "60,000");
     const int64_t gold = HandlerRole::getInstance()->getGold();
-    tap("m_BtnEvolve");
+    pressTwice("m_BtnEvolve");
     await("MsgBoxEvolveDisplay");
     wait(1);
     shot("evolving");
@@ -150,7 +159,7 @@ TEST_F(EvolveJourney, AFailedInheritanceKeepsTheInstructor) {
     dismissNotice("You don't have enough gold.");
     EXPECT_TRUE(owns(kMaterial));
 
-    tap("m_BtnInheritJunior");
+    pressTwice("m_BtnInheritJunior");
     wait(1);
     shot("failing");
     wait(3);
