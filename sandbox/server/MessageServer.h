@@ -69,7 +69,7 @@ public:
     ///
     ///     server.refuseOnce<MsgSearchMapArea, MsgSearchMapAreaRes>(MsgSearchMapAreaRes::Result::Failed);
     template <class Msg, class Answer = Msg>
-    void refuseOnce(typename Answer::Result result) {
+    void refuseOnce(decltype(Answer::result) result) {
         once([result](Session& session, const Msg& request) {
             Answer answer;
             if constexpr (std::is_same_v<Answer, Msg>)

@@ -21,6 +21,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerEquipment,
     answerDecks,
     answerEvolve,
+    answerSell,
 };
 // clang-format on
 

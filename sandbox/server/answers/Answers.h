@@ -24,5 +24,6 @@ void answerEquipment(Sandbox& sandbox);
 void answerCombat(Sandbox& sandbox);
 void answerDecks(Sandbox& sandbox);
 void answerEvolve(Sandbox& sandbox);
+void answerSell(Sandbox& sandbox);
 
 } // namespace qf

@@ -2,6 +2,7 @@
 
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
+#include "sandbox/server/ContentTables.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -75,7 +76,7 @@ void addArtifact(Session& session, SandboxPlayer& player, int32_t defId) {
     session.send(added);
 }
 
-void answerArtifacts(MessageServer& server, SandboxPlayers& players) {
+void answerArtifacts(Sandbox& sandbox, MessageServer& server, SandboxPlayers& players) {
     players.onGrant(ERewardItemType::Artifact, [](Session& session, SandboxPlayer& player, const RewardItem& reward) {
         for (int count = 0; count < reward.count; ++count)
             addArtifact(session, player, reward.id);
@@ -87,16 +88,29 @@ void answerArtifacts(MessageServer& server, SandboxPlayers& players) {
             answer.param = artifact->param = request.param;
         session.send(answer);
     });
-    server.on([&players](Session& session, const MsgArtifactSell& request) {
+    // The sell screen sells for the gold of the definition; the pieces screen for pieces.
+    server.on([&sandbox, &players](Session& session, const MsgArtifactSell& request) {
+        const bool forGold = request.sellKind == MsgArtifactSell::kFromSellScreen;
+        std::map<int32_t, int64_t> goldOf;
+        if (forGold) {
+            ContentTables(sandbox).forEachRow("ArtifactDef.xml", [&goldOf](const XmlRow& level) {
+                goldOf[level.field("m_iID").toInt()] = level.field("m_iSellCoin").toInt();
+            });
+        }
         MsgArtifactSellRes answer;
         answer.sellKind = request.sellKind;
         answer.artifactIds = request.artifactIds;
+        int64_t gold = 0;
         std::erase_if(players.current().state<Artifacts>().held, [&](const SC_ARTIFACTINFO& artifact) {
             const bool isSold = std::ranges::count(request.artifactIds, artifact.artifactId) > 0;
-            if (isSold)
+            if (isSold && forGold)
+                gold += goldOf[artifact.artifactDefId];
+            else if (isSold)
                 answer.rewards.push_back({artifact.artifactDefId, kArtifactSellPieces});
             return isSold;
         });
+        if (gold > 0)
+            players.current().earn(session, money_type::Gold, gold);
         session.send(answer);
     });
     server.on([&players](Session& session, const MsgArtifactExchange& request) {
@@ -134,7 +148,7 @@ void answerCardCollection(Sandbox& sandbox) {
         library.knownTypeIds.insert(library.ownedTypeIds.begin(), library.ownedTypeIds.end());
         session.send(library);
     });
-    answerArtifacts(sandbox.messages(), players);
+    answerArtifacts(sandbox, sandbox.messages(), players);
 }
 
 } // namespace qf

@@ -1,4 +1,7 @@
+#include "sandbox/server/answers/Decks.h"
+
 #include "protocol/messages/Cards.h"
+#include "protocol/messages/FactionWar.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
@@ -15,6 +18,23 @@ bool isAcceptable(const SandboxPlayer& player, const CARDGROUP_INFO& deck) {
     const std::set<int64_t> artifacts(deck.artifactIds.begin(), deck.artifactIds.end());
     return player.decks.contains(deck.groupId) && std::ssize(deck.cardIds) <= player.profile.deckCardSlots &&
            cards.size() == deck.cardIds.size() && artifacts.size() == deck.artifactIds.size();
+}
+
+/// Takes the price of a copy that the list holds, once the player can pay it. The answer names the copy either way.
+template <class Answer>
+Answer care(Session& session, SandboxPlayer& player, std::map<WarCopiesState::Key, int64_t>& copies,
+            const WarDeckMemberBody& request, typename Answer::Result notDue, typename Answer::Result shortOfCash) {
+    Answer answer;
+    answer.isCard = request.isCard;
+    answer.instanceId = request.instanceId;
+    const auto copy = copies.find({request.isCard, request.instanceId});
+    if (copy == copies.end())
+        answer.result = notDue;
+    else if (!player.charge(session, money_type::Cash, copy->second))
+        answer.result = shortOfCash;
+    else
+        copies.erase(copy);
+    return answer;
 }
 
 } // namespace
@@ -36,6 +56,18 @@ void answerDecks(Sandbox& sandbox) {
         else
             answer.result = PlainResult::Failed;
         session.send(answer);
+    });
+    server.on([&players](Session& session, const MsgBattleReliveReq& request) {
+        SandboxPlayer& player = players.current();
+        session.send(care<MsgBattleReliveRes>(session, player, player.state<WarCopiesState>().fallen, request,
+                                              MsgBattleReliveRes::Result::NotFallen,
+                                              MsgBattleReliveRes::Result::NotEnoughCash));
+    });
+    server.on([&players](Session& session, const MsgBattleCureReq& request) {
+        SandboxPlayer& player = players.current();
+        session.send(care<MsgBattleCureRes>(session, player, player.state<WarCopiesState>().hurt, request,
+                                            MsgBattleCureRes::Result::NotWounded,
+                                            MsgBattleCureRes::Result::NotEnoughCash));
     });
 }
 

@@ -1,7 +1,6 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Offers.h"
-#include "protocol/messages/SkillCards.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
@@ -12,8 +11,6 @@ namespace qf {
 namespace {
 
 constexpr int kRenameCash = 100;
-constexpr int kSkillCardScore = 10;
-constexpr int kHeroGold = 2'000;
 constexpr int kHeroSkillHonor = 100;
 constexpr int kTalentHonor = 200;
 constexpr int kTalentCash = 20;
@@ -84,18 +81,6 @@ void answerCards(MessageServer& server, SandboxPlayers& players) {
             answer.result = PlainResult::Failed;
         session.send(answer);
     });
-    server.on([&players, proceeds = 0](Session& session, const MsgSellSkillCardReq& request) mutable {
-        for (const int32_t cardId : request.skillCardIds) {
-            players.current().removeCard(session, cardId);
-            proceeds += kSkillCardScore;
-        }
-        if (request.part != BatchMarker::Last)
-            return;
-        MsgSellSkillCardRes answer;
-        answer.amount = std::exchange(proceeds, 0);
-        players.current().earn(session, money_type::SkillScore, answer.amount);
-        session.send(answer);
-    });
 }
 
 void answerHeroes(MessageServer& server, SandboxPlayers& players) {
@@ -107,13 +92,6 @@ void answerHeroes(MessageServer& server, SandboxPlayers& players) {
         else
             answer.result = PlainResult::Failed;
         session.send(answer);
-    });
-    server.on([&players](Session& session, const MsgHeroSell& request) {
-        for (const int32_t heroId : request.heroIds)
-            players.current().removeHero(session, heroId);
-        players.current().earn(session, money_type::Gold, kHeroGold * std::ssize(request.heroIds));
-        if (request.marker == BatchMarker::Last)
-            session.send(MsgHeroSellRes());
     });
     server.on([&players](Session& session, const MsgHeroSkillStrengthReq& request) {
         auto* hero = players.current().findHero(request.heroId);

@@ -17,6 +17,7 @@
 #include "game/common/view/MsgBoxLevelUp.h"
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
+#include "game/deck/view/PanelCommonThreeDeckView.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -176,7 +177,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(war): MsgBoxWarPowerFightPreView
     // TODO(tower): MsgBoxMagicBookSearch
     // TODO(champion): MsgBoxChampionRankList
-    // TODO(deck): PanelCommonThreeDeckView
+    boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
     // TODO(activity): MsgboxMulReward
     // TODO(activity): MsgboxRewardLog

@@ -5,6 +5,8 @@
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
+#include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
@@ -16,6 +18,8 @@
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/upgrade/view/ScreenSell.h"
+#include "game/upgrade/view/ScreenSkillSell.h"
 
 namespace qf {
 
@@ -51,7 +55,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
         makeScreen<ScreenCardsInfo>,
-        // TODO(upgrade): ScreenSell
+        makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
         makeScreen<ScreenCardEvolve>,
         // TODO(activity): ScreenCardCollection
@@ -77,7 +81,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook
-        // TODO(deck): ScreenCommonDeckEditor
+        makeScreen<ScreenCommonDeckEditor>,
         // TODO(activity): ScreenCardMixMain
         // TODO(gods): ScreenPvpGodsSet
         // TODO(gods): ScreenPvpGodsMain
@@ -91,10 +95,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
         // TODO(upgrade): ScreenSkillDrawSelect
-        // TODO(upgrade): ScreenSkillSell
+        makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
-        // TODO(deck): ScreenCommonThreeDeckEditor
+        makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
         // TODO(equip): ScreenEquipMateriaFlop
         // TODO(equip): ScreenEquipMateriaSmelt

@@ -75,6 +75,9 @@
 #include "game/upgrade/view/PanelInheritCard.h"
 #include "game/upgrade/view/PanelInheritItem.h"
 #include "game/upgrade/view/PanelPlayShineAct.h"
+#include "game/upgrade/view/PanelCardSell.h"
+#include "game/upgrade/view/PanelGemSell.h"
+#include "game/upgrade/view/PanelHeroSell.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -475,7 +478,7 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
-    // TODO(upgrade): PanelParserTemplate<PanelCardSell>
+    reader.addParser<PanelParserTemplate<PanelCardSell>>();
     // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
     reader.addParser<PanelParserTemplate<PanelDungeonMaterItem>>();
     reader.addParser<PanelParserTemplate<PanelEvolveCard>>();
@@ -484,6 +487,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelInheritCard>>();
     reader.addParser<PanelParserTemplate<PanelInheritItem>>();
     reader.addParser<PanelParserTemplate<PanelPlayShineAct>>();
+    // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
+    // TODO(upgrade): PanelParserTemplate<PanelEvolveCard>
+    reader.addParser<PanelParserTemplate<PanelGemSell>>();
+    reader.addParser<PanelParserTemplate<PanelHeroSell>>();
+    // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
+    // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
+    // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
     // TODO(upgrade): PanelParserTemplate<PanelSkillUpgrade>
     // TODO(upgrade): PanelParserTemplate<PanelSkillUpgradeItem>
     reader.addParser<PanelParserTemplate<SkillItem>>();

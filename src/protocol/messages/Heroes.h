@@ -172,9 +172,10 @@ struct MsgHeroSell : Message<MsgHeroSell, 2287> {
 
 struct MsgHeroSellRes : Message<MsgHeroSellRes, 2288> {
     std::vector<int32_t> unused1;
-    std::array<int32_t, 2> unused2{};
+    PlainResult result = PlainResult::Ok;
+    int32_t unused2 = 0;
 
-    void fields(auto& io) { io(wire::shortList<int32_t>(unused1), unused2); }
+    void fields(auto& io) { io(wire::shortList<int32_t>(unused1), result, unused2); }
 };
 
 /// Splits heroes into pieces.

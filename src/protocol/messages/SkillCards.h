@@ -35,10 +35,10 @@ struct MsgSellSkillCardReq : Message<MsgSellSkillCardReq, 6065> {
 };
 
 struct MsgSellSkillCardRes : Message<MsgSellSkillCardRes, 6066> {
-    int32_t unused = 0;
+    PlainResult result = PlainResult::Ok;
     int32_t amount = 0;
 
-    void fields(auto& io) { io(unused, amount); }
+    void fields(auto& io) { io(result, amount); }
 };
 
 } // namespace qf

@@ -20,6 +20,8 @@ void addMazeSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
 void addEvolveSamples(Gallery& gallery);
+void addDeckEditorsSamples(Gallery& gallery);
+void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -39,6 +41,8 @@ void addAllSamples(Gallery& gallery) {
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
     addEvolveSamples(gallery);
+    addDeckEditorsSamples(gallery);
+    addSellSamples(gallery);
     addUpgradeSamples(gallery);
 }
 

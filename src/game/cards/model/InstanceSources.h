@@ -39,6 +39,15 @@ struct InstanceState {
     int64_t deathTime = 0; ///< Server time; 0 while alive.
 };
 
+/// What raising a fallen copy or curing a hurt one costs now: gold first, cash for the rest. A price of nothing means
+/// that there is nothing left to pay for: the copy has risen, or is whole.
+struct CarePrice {
+    int64_t gold = 0;
+    int64_t cash = 0;
+
+    bool isDue() const { return gold > 0 || cash > 0; }
+};
+
 /// The holder of one source's cards and heroes: the player model, or a mode with copies of its own.
 /// As it stands it holds nothing.
 class InstanceProvider {
@@ -61,6 +70,14 @@ public:
     /// A button has shown the copy rising, or being cured: the mode's own figures follow.
     virtual void onRelived(InstanceKind, int64_t /*insId*/) {}
     virtual void onRecovered(InstanceKind, int64_t /*insId*/) {}
+
+    /// What the mode asks to raise or to cure that copy; nothing when it offers neither.
+    virtual std::optional<CarePrice> getRelivePrice(InstanceKind, int /*insId*/) const { return std::nullopt; }
+    virtual std::optional<CarePrice> getRecoverPrice(InstanceKind, int /*insId*/) const { return std::nullopt; }
+    /// Asks the mode's server, which charges. Once it agrees, the mode raises HandlerCardsInfoEvent's
+    /// CARD_REBORN_UPDATE or HERO_REBORN_UPDATE, or the RECOVER ones, with the id.
+    virtual void requestRelive(InstanceKind, int /*insId*/) {}
+    virtual void requestRecover(InstanceKind, int /*insId*/) {}
 };
 
 /// One provider a source. A handler supplies its own in `initialize` and withdraws it in `terminate`.

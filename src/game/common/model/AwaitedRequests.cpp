@@ -164,7 +164,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgWQXGetFinalRangeReq, MsgWQXFinalRange, kLookupSeconds>,
     kAwaits<MsgWQXGetBetRangeReq, MsgWQXBetRangeList, kLookupSeconds>,
     kAwaits<MsgWQXGetRewardCfg, MsgWQXRewardCfg, kLookupSeconds>,
-    kAwaits<MsgEquipmentMaterialRPoolRefresh, MsgEquipmentMaterialRPool, kLookupSeconds>,
+    kAwaits<MsgEquipmentMaterialRPoolRefresh, MsgEquipmentMaterialRPool, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialRBuyReq, MsgEquipmentMaterialRBuyRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialUpdateReq, MsgEquipmentMaterialUpdateRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialSmeltBuyReq, MsgEquipmentMaterialSmeltBuyRes, kChangeSeconds>,

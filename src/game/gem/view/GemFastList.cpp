@@ -25,7 +25,7 @@ bool GemFastList::showEntry(int64_t id, IWindow& item) {
         return false;
     const bool isSelected = m_selection.contains(id);
     button->setGem(*gem);
-    button->setToggleEnable(!m_isSelectionFull || (m_toggleEnabled && isSelected));
+    button->setToggleEnable(!m_untoggled.contains(id) && (!m_isSelectionFull || (m_toggleEnabled && isSelected)));
     button->setToggleCheck(isSelected);
     return true;
 }

@@ -14,6 +14,8 @@ public:
     /// gem can. It shows when the items are next bound.
     void setWithoutSelectGray(bool isFull) { m_isSelectionFull = isFull; }
     void setShowOperateBtn(bool shown);
+    /// Those gems are listed, but cannot be toggled. It shows when the items are next bound.
+    void setToggleDisabled(IdSet ids) { m_untoggled = std::move(ids); }
     /// A tap no longer opens the gem: it only reaches the list.
     void unRegisterBtnEvent();
 
@@ -23,6 +25,7 @@ protected:
 private:
     bool m_toggleEnabled = true;
     bool m_isSelectionFull = false;
+    IdSet m_untoggled;
 };
 
 /// Types of gems, at their first level.

@@ -60,12 +60,12 @@ bool HandlerRole::setRoleState(uint32_t bits, bool on) {
     return std::exchange(m_state, state) != state;
 }
 
-void HandlerRole::notifyRoleEvent(const EventName<HandlerRoleEvent>& name, int value) {
+void HandlerRole::notifyRoleEvent(const EventName<HandlerRoleEvent>& name, int value, int result) {
     if (!isInitialized())
         return;
     if (setRoleState(Announced, true))
         dispatchEvent(HandlerRoleEvent::ROLE_INFO_INITIALIZED);
-    dispatchEvent(name, {.value = value});
+    dispatchEvent(name, {.value = value, .result = result});
 }
 
 std::vector<int> HandlerRole::listInstances(InstanceKind kind, int64_t /*owner*/) const {

@@ -73,7 +73,7 @@ public:
     bool isInitialized() const { return (m_state & AllArrived) == AllArrived; }
 
     /// Raises one of the events that wait for `isInitialized`. Other handlers call it after changing the model.
-    void notifyRoleEvent(const EventName<HandlerRoleEvent>& name, int value = 0);
+    void notifyRoleEvent(const EventName<HandlerRoleEvent>& name, int value = 0, int result = 0);
     void onRoleInfoInitialized() { notifyRoleEvent(HandlerRoleEvent::ROLE_INFO_UPDATE); }
     /// For the screens that play the effect of a new deck slot.
     void onSlotUnlockEffStop() { notifyRoleEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK_OFF); }

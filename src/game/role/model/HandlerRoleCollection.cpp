@@ -47,7 +47,9 @@ void HandlerRole::subscribeToCards() {
         notifyRoleEvent(HandlerRoleEvent::CARDS_INFO_UPDATE);
     });
     subscribe([this](const MsgSellSkillCardRes& answer) {
-        notifyRoleEvent(HandlerRoleEvent::CARD_SELL_SKILL_UPDATE, answer.amount);
+        if (answer.result != PlainResult::Ok)
+            notice("CARD_SKILL_SELL_ERR_#0", answer.result);
+        notifyRoleEvent(HandlerRoleEvent::CARD_SELL_SKILL_UPDATE, answer.amount, static_cast<int>(answer.result));
     });
 }
 
@@ -75,10 +77,9 @@ void HandlerRole::onMsgUpdateCardParamResult(const MsgCardParamUpdateRes& answer
 }
 
 void HandlerRole::onMsgGemSellRes(const MsgSellGemResult& answer) {
-    if (answer.result == PlainResult::Ok)
-        notifyRoleEvent(HandlerRoleEvent::GEM_SELL_UPDATE);
-    else
+    if (answer.result != PlainResult::Ok)
         alert(tr("SELL_GEM_ERR_#0", answer.result));
+    notifyRoleEvent(HandlerRoleEvent::GEM_SELL_UPDATE, 0, static_cast<int>(answer.result));
 }
 
 // Heroes
@@ -99,7 +100,11 @@ void HandlerRole::subscribeToHeroes() {
     subscribe([this](const MsgHeroSkillStrengthRes& answer) {
         notifyRoleEvent(HandlerRoleEvent::HERO_SKILL_UPDATE, answer.eventValue);
     });
-    subscribe([this](const MsgHeroSellRes&) { notifyRoleEvent(HandlerRoleEvent::HERO_SELL_UPDATE); });
+    subscribe([this](const MsgHeroSellRes& answer) {
+        if (answer.result != PlainResult::Ok)
+            notice("SELL_HERO_ERR_#0", answer.result);
+        notifyRoleEvent(HandlerRoleEvent::HERO_SELL_UPDATE, 0, static_cast<int>(answer.result));
+    });
 }
 
 void HandlerRole::onMsgRunesInfo(const MsgPlayerRunes& part) {

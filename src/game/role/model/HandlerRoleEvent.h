@@ -30,9 +30,10 @@ struct HandlerRoleEvent : Event<HandlerRoleEvent> {
     /// A new talent is on offer.
     QF_EVENT(HERO_EVOLUT_CONFIRM);
     QF_EVENT(HERO_SKILL_UPDATE);
+    // Every answer to a sale, with the server's result; a refusal has been told to the player.
     QF_EVENT(HERO_SELL_UPDATE);
     QF_EVENT(GEM_SELL_UPDATE);
-    /// With the proceeds.
+    /// With the proceeds as its value.
     QF_EVENT(CARD_SELL_SKILL_UPDATE);
     QF_EVENT(ARTIFACT_LEVEL_UP);
 
@@ -49,6 +50,8 @@ struct HandlerRoleEvent : Event<HandlerRoleEvent> {
     QF_EVENT(INVITE_VERIFIED);
 
     int value = 0;
+    /// Of a sale: 0 when it went through.
+    int result = 0;
 };
 
 /// The server suggests sharing an achievement.

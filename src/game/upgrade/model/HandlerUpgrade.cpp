@@ -183,6 +183,8 @@ void HandlerUpgrade::onMsgCardLevelupResult(const MsgCardLevelupResult& answer) 
 }
 
 void HandlerUpgrade::onMsgSellCardResult(const MsgSellCardResult& answer) {
+    if (answer.result != PlainResult::Ok)
+        notice("SELL_CARD_ERR_#0", answer.result);
     dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, {.result = answer.result});
 }
 
@@ -196,9 +198,12 @@ void HandlerUpgrade::onMsgCardSkillUpResult(const MsgCardSkillUpRes& answer) {
 }
 
 void HandlerUpgrade::onMsgArtifactSellResult(const MsgArtifactSellRes& answer) {
-    // The card bag has taken them out by now; the other kind of sale comes from the pieces screen.
-    if (answer.result == E_ArtifactRes::Ok && answer.sellKind == MsgArtifactSell::kFromSellScreen)
-        dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE);
+    // The card bag has taken them out by now, or told the player why not; the other kind of sale comes from the
+    // pieces screen. The sell screen hears a refusal too, so that it can sell again.
+    if (answer.sellKind != MsgArtifactSell::kFromSellScreen)
+        return;
+    const PlainResult result = answer.result == E_ArtifactRes::Ok ? PlainResult::Ok : PlainResult::Failed;
+    dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, {.result = result});
 }
 
 } // namespace qf

@@ -1,0 +1,191 @@
+#include "game/deck/view/DeckCare.h"
+
+#include "base/Translate.h"
+#include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/CardFastList.h"
+#include "game/common/model/HandlerTrade.h"
+#include "game/common/model/Prompts.h"
+#include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/IButtonHero.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace qf {
+namespace {
+
+/// How a mode words the care of its copies. A mode that is not listed has no words for "done already".
+struct CareWords {
+    GameDefine::INSTANCE_SRC source;
+    std::string_view relivedYet;
+    std::string_view recoveredYet;
+    /// Whether its cure is priced in gold before cash.
+    bool curesForGold = false;
+};
+
+constexpr CareWords kCareWords[] = {
+    {GameDefine::INSTANCE_SRC_CRUSADE, "CRUSADE_RELIVE_SUCC_YET", ""},
+    {GameDefine::INSTANCE_SRC_WAR, "CRUSADE_RELIVE_SUCC_YET", "WAR_RECOVER_SUCC_YET"},
+    {GameDefine::INSTANCE_SRC_LEGION_NEW_WAR, "NEWWAR_RELIVE_SUCC_YET", "NEWWAR_RECOVER_SUCC_YET", true},
+};
+
+// TODO(dungeon): HandlerCrusade prices and raises its copies through the InstanceProvider that it supplies
+// TODO(war): HandlerWar prices, raises and cures its copies through the InstanceProvider that it supplies
+// TODO(legionwar): HandlerLegion prices, raises and cures its troops' copies through its InstanceProvider
+
+const CareWords* wordsOf(GameDefine::INSTANCE_SRC source) {
+    const auto* found = std::ranges::find(kCareWords, source, &CareWords::source);
+    return found == std::end(kCareWords) ? nullptr : found;
+}
+
+constexpr uint32_t kQuestionButtons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close;
+
+/// The buttons of a list, whose item windows it reuses as it scrolls.
+template <class Button, class List>
+void forEachButton(List& list, auto visit) {
+    for (IWindow* child : list.getChildren()) {
+        if (auto* button = dynamic_cast<Button*>(child))
+            visit(*button);
+    }
+}
+
+} // namespace
+
+void DeckCare::start(INSTANCE_SRC source, const Listener& listener, bool ticks) {
+    stop();
+    m_source = source;
+    m_updates.listen(*HandlerCardsInfo::getInstance(),
+                     {HandlerCardsInfoEvent::CARD_REBORN_UPDATE, HandlerCardsInfoEvent::HERO_REBORN_UPDATE,
+                      HandlerCardsInfoEvent::CARD_RECOVER_UPDATE, HandlerCardsInfoEvent::HERO_RECOVER_UPDATE},
+                     [onUpdate = listener.onUpdate](const HandlerCardsInfoEvent& event) { onUpdate(event); });
+    if (ticks)
+        m_ticks = everySecond(listener.onTick);
+}
+
+void DeckCare::stop() {
+    m_updates.clear();
+    m_ticks = {};
+}
+
+void DeckCare::watch(CardFastList& cards) {
+    forEachButton<IButtonCard>(cards, [this](IButtonCard& button) {
+        button.unregisterEvent(&m_owner);
+        IButtonCard* pressed = &button;
+        button.registerEvent(ICardEvent::BTN_REBORN_CLICKED, &m_owner,
+                             [this, pressed] { relive(InstanceKind::Card, pressed->getCardData().m_llInsId); });
+        button.registerEvent(ICardEvent::BTN_RECOVER_CLICKED, &m_owner,
+                             [this, pressed] { recover(InstanceKind::Card, pressed->getCardData().m_llInsId); });
+        button.updateReborn();
+        button.updateRecover();
+    });
+}
+
+void DeckCare::watch(HeroFastList& heroes) {
+    forEachButton<IButtonHero>(heroes, [this](IButtonHero& button) {
+        button.unregisterEvent(&m_owner);
+        IButtonHero* pressed = &button;
+        button.registerEvent(IHeroEvent::BTN_REBORN_CLICKED, &m_owner,
+                             [this, pressed] { relive(InstanceKind::Hero, pressed->getHeroData().m_nInstId); });
+        button.registerEvent(IHeroEvent::BTN_RECOVER_CLICKED, &m_owner,
+                             [this, pressed] { recover(InstanceKind::Hero, pressed->getHeroData().m_nInstId); });
+        button.updateReborn();
+        button.updateRecover();
+    });
+}
+
+void DeckCare::refresh(CardFastList& cards, HeroFastList& heroes, bool mayChoose) {
+    forEachButton<IButtonCard>(cards, [mayChoose](IButtonCard& button) {
+        button.updateReborn();
+        button.updateRecover();
+        button.setToggleEnable(mayChoose);
+    });
+    forEachButton<IButtonHero>(heroes, [mayChoose](IButtonHero& button) {
+        button.updateReborn();
+        button.updateRecover();
+        button.setToggleEnable(mayChoose);
+    });
+}
+
+void DeckCare::relive(InstanceKind kind, int64_t insId) {
+    m_pending = {.kind = kind, .insId = static_cast<int>(insId)};
+    const std::optional<CarePrice> price = mode().getRelivePrice(kind, m_pending.insId);
+    if (!price)
+        return;
+    // Nothing to pay for is nothing to ask about.
+    if (!price->isDue()) {
+        tellDone(true);
+        return;
+    }
+    payThen(*price, {&m_owner, [this, price = *price] { askRelive(price); }});
+}
+
+void DeckCare::recover(InstanceKind kind, int64_t insId) {
+    m_pending = {.kind = kind, .insId = static_cast<int>(insId)};
+    const std::optional<CarePrice> price = mode().getRecoverPrice(kind, m_pending.insId);
+    if (!price)
+        return;
+    if (!price->isDue()) {
+        tellDone(false);
+        return;
+    }
+    payThen(*price, {&m_owner, [this, price = *price] { askRecover(price); }});
+}
+
+void DeckCare::payThen(const CarePrice& price, Callback<> next) {
+    const PayOptions check{.confirm = false};
+    const auto payCash = [price, next, check] {
+        if (price.cash > 0)
+            pay(money_type::Cash, price.cash, next, check);
+        else
+            next();
+    };
+    if (price.gold > 0)
+        pay(money_type::Gold, price.gold, {&m_owner, payCash}, check);
+    else
+        payCash();
+}
+
+void DeckCare::askRelive(CarePrice price) {
+    ask({.message = trMarkup("COMMON_RELIVE_CONFIRM", price.cash), .buttons = kQuestionButtons},
+        {&m_owner, [this](const MsgBoxEvent& answer) { onReliveAnswer(answer); }});
+}
+
+void DeckCare::askRecover(CarePrice price) {
+    const CareWords* words = wordsOf(m_source);
+    std::string text = trMarkup("COMMON_RECOVER_CONFIRM", price.cash);
+    if (words && words->curesForGold)
+        text = price.cash < 1 ? trMarkup("COMMON_RECOVER_CONFIRM_COIN_#0", price.gold)
+                              : trMarkup("COMMON_RECOVER_CONFIRM_COIN_CASH_#0_#1", price.gold, price.cash);
+    ask({.message = std::move(text), .buttons = kQuestionButtons},
+        {&m_owner, [this](const MsgBoxEvent& answer) { onRecoverAnswer(answer); }});
+}
+
+void DeckCare::onReliveAnswer(const MsgBoxEvent& answer) {
+    if (answer.button != MsgBoxEvent::Yes)
+        return;
+    // The copy may have risen by itself while the player thought.
+    const std::optional<CarePrice> price = mode().getRelivePrice(m_pending.kind, m_pending.insId);
+    if (price && price->isDue())
+        mode().requestRelive(m_pending.kind, m_pending.insId);
+    else if (price)
+        tellDone(true);
+}
+
+void DeckCare::onRecoverAnswer(const MsgBoxEvent& answer) {
+    if (answer.button != MsgBoxEvent::Yes)
+        return;
+    const std::optional<CarePrice> price = mode().getRecoverPrice(m_pending.kind, m_pending.insId);
+    if (price && price->isDue())
+        mode().requestRecover(m_pending.kind, m_pending.insId);
+    else if (price)
+        tellDone(false);
+}
+
+void DeckCare::tellDone(bool ofRelive) const {
+    const CareWords* words = wordsOf(m_source);
+    const std::string_view key = !words ? std::string_view() : ofRelive ? words->relivedYet : words->recoveredYet;
+    if (!key.empty())
+        alert(tr(key));
+}
+
+} // namespace qf

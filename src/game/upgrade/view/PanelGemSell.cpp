@@ -1,0 +1,160 @@
+#include "game/upgrade/view/PanelGemSell.h"
+
+#include "base/Translate.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/gem/model/GemSort.h"
+#include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/ButtonGem.h"
+#include "game/gem/view/GemFastList.h"
+#include "game/lobby/model/PlayerSettings.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/upgrade/model/SaleRules.h"
+#include "game/upgrade/model/SaleValues.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/FastScroll.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/controls/ToggleButton.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/Gems.h"
+
+namespace qf {
+namespace {
+
+using GameDefine::GEM_ORDER;
+using GameDefine::GEM_STARS;
+
+/// The kind of list whose choice of star and order the settings keep.
+constexpr int kSellFilter = 2;
+
+bool isListed(const Gem& gem, const MsgBoxGemFilterEvent& filter, bool onlyUnupgraded) {
+    const int star = gem.type ? gem.type->m_iStar - 1 : -1;
+    if (filter.starFilter != GEM_STARS::All && static_cast<int>(filter.starFilter) != star)
+        return false;
+    if (gem.equipped)
+        return false;
+    const bool isHeroGem = gem.type && gem.type->m_bHeroGem;
+    if ((filter.gemKind == GemKind::Hero && !isHeroGem) || (filter.gemKind == GemKind::Card && isHeroGem))
+        return false;
+    return !(onlyUnupgraded && gem.hasUpgrade());
+}
+
+} // namespace
+
+bool PanelGemSell::postAttachedFromXml() {
+    IWindow& sellScreen = *getParent();
+    m_PicCoin = sellScreen.bind<Picture>("m_PanelCoin/m_PicCoin");
+    m_LblCoin = sellScreen.bind<RichLabel>("m_PanelCoin/m_LblCoin");
+    m_GridList = bind<GemFastList>("m_GridList");
+    m_LblFilter = bind<RichLabel>("m_LblFilter");
+    bindSaleControls(*m_GridList);
+    m_GridList->unRegisterBtnEvent();
+    return true;
+}
+
+void PanelGemSell::resetUi() {
+    m_GridList->addSelectChildList(FastListBase::IdSet{});
+    m_SelectAll->setChecked(false);
+    m_UnUpgrade->setChecked(false);
+    m_filter = {};
+    int star = static_cast<int>(m_filter.starFilter);
+    int order = static_cast<int>(m_filter.gemOrder);
+    if (PlayerSettings::getGemFilterState(kSellFilter, star, order)) {
+        m_filter.starFilter = static_cast<GEM_STARS>(star);
+        m_filter.gemOrder = static_cast<GEM_ORDER>(order);
+    }
+    showTotal(0, StringUtilEx::formatInt(0));
+    abandonSale();
+}
+
+void PanelGemSell::updateUi() {
+    const HandlerGem::GemBag& bag = HandlerGem::getInstance()->getGemBag();
+    std::vector<int> ids;
+    FastListBase::IdSet locked;
+    for (const auto& [id, gem] : bag) {
+        if (!isListed(gem, m_filter, m_UnUpgrade->isChecked()))
+            continue;
+        ids.push_back(id);
+        if (gem.locked)
+            locked.insert(id);
+    }
+    gemSort(ids, bag, m_filter.gemOrder);
+    m_GridList->setToggleDisabled(locked);
+    m_GridList->addChildList(ids, true);
+    m_GridList->setShowOperateBtn(false);
+    keepListedSelection();
+    updatePreView();
+    showFilterLine();
+}
+
+void PanelGemSell::showFilterLine() {
+    const bool filters = m_filter.starFilter != GEM_STARS::All;
+    m_LblFilter->setVisible(filters);
+    if (filters)
+        m_LblFilter->setText(tr("GEM_COMMON_FILTER_TOTAL_#0", m_GridList->getChildNum()));
+}
+
+void PanelGemSell::updatePreView() {
+    int total = 0;
+    for (const int64_t id : m_GridList->getSelectChildList())
+        total += SaleValues::gemGold(static_cast<int>(id));
+    showTotal(total, StringUtilEx::formatInt(total));
+    m_BtnSell->setEnabled(!m_GridList->getSelectChildList().empty());
+}
+
+std::optional<ToggledItem> PanelGemSell::toggledItem(const FastListEvent& event) const {
+    const auto* toggle = event.getItem<ToggleButton>();
+    const auto* button = toggle ? dynamic_cast<const ButtonGem*>(toggle->getParent()) : nullptr;
+    if (!button)
+        return std::nullopt;
+    return ToggledItem{.id = button->getGemId(), .isTicked = toggle->isChecked()};
+}
+
+void PanelGemSell::onSelectAll() {
+    FastListBase::IdSet chosen;
+    if (m_SelectAll->isChecked()) {
+        for (const int64_t id : m_GridList->getChildList()) {
+            const Gem* gem = HandlerGem::getInstance()->getGem(static_cast<int>(id));
+            if (gem && !gem->locked)
+                chosen.insert(id);
+        }
+    }
+    m_GridList->addSelectChildList(chosen);
+    updatePreView();
+}
+
+void PanelGemSell::onShowFilter() {
+    MsgBoxGemFilter::getInstance()->setupUi({this, &PanelGemSell::onMenuSelected}, m_filter,
+                                            MsgBoxGemFilter::Stars | MsgBoxGemFilter::Kind | MsgBoxGemFilter::Order);
+    MsgBoxGemFilter::getInstance()->showModal();
+}
+
+void PanelGemSell::onMenuSelected(const MsgBoxGemFilterEvent& event) {
+    m_SelectAll->setChecked(false);
+    m_filter = event;
+    PlayerSettings::setGemFilterState(kSellFilter, static_cast<int>(event.starFilter),
+                                      static_cast<int>(event.gemOrder));
+    updateUi();
+}
+
+void PanelGemSell::onBtnSellClicked() {
+    const FastListBase::IdSet& selection = m_GridList->getSelectChildList();
+    const std::vector<int32_t> ids(selection.begin(), selection.end());
+    for (SaleRules::GemSalePart& part : SaleRules::splitGemSale(ids)) {
+        MsgSellGemReq request;
+        request.batchPart = part.kind;
+        request.gemIds = std::move(part.ids);
+        IMsgMgr::getInstance()->sendMessage(request);
+    }
+    if (!ids.empty())
+        markSent();
+}
+
+void PanelGemSell::onGemSellUpdate(bool accepted) {
+    if (!isSalePending())
+        return;
+    m_SelectAll->setChecked(false);
+    finishSale(accepted, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());
+}
+
+} // namespace qf

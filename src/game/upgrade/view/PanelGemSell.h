@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/gem/view/MsgBoxGemFilter.h"
+#include "game/upgrade/view/PanelSaleTab.h"
+
+namespace qf {
+
+class GemFastList;
+class Picture;
+
+/// The sell screen's tab of gems: those of the bag that sit in no slot, for gold. It sends the sale itself, in parts,
+/// and asks nothing first. The choice of star and order is kept for the player.
+class PanelGemSell final : public PanelSaleTab {
+public:
+    QF_RTTI(PanelGemSell, PanelSaleTab);
+
+    bool postAttachedFromXml() override;
+
+    /// At each entry to the sell screen.
+    void resetUi();
+    void updateUi() override;
+    void updatePreView() override;
+    void onShowFilter();
+    /// Every answer to a sale.
+    void onGemSellUpdate(bool accepted);
+
+private:
+    void onSelectAll() override;
+    void onBtnSellClicked() override;
+    std::optional<ToggledItem> toggledItem(const FastListEvent& event) const override;
+    bool offersSeveral() const override { return true; }
+    void onMenuSelected(const MsgBoxGemFilterEvent& event);
+    void showFilterLine();
+
+    Picture* m_PicCoin = nullptr;
+    RichLabel* m_LblCoin = nullptr;
+    GemFastList* m_GridList = nullptr;
+    RichLabel* m_LblFilter = nullptr;
+    MsgBoxGemFilterEvent m_filter;
+};
+
+} // namespace qf

@@ -1,0 +1,105 @@
+#include "game/upgrade/view/PanelSaleTab.h"
+
+#include "game/cards/view/IButtonCard.h"
+#include "game/common/view/ActionGoldFlyTo.h"
+#include "game/common/view/FastListBase.h"
+#include "game/hero/view/IButtonHero.h"
+#include "game/upgrade/model/SaleRules.h"
+#include "gui/actions/Actions.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/FastScroll.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/controls/ToggleButton.h"
+
+namespace qf {
+namespace {
+
+template <class Item, class Id>
+std::optional<ToggledItem> toggledButton(const FastListEvent& event, Id id) {
+    if (!event.getItem<ToggleButton>())
+        return std::nullopt;
+    for (const IWindow* window = event.getItem<IWindow>(); window; window = window->getParent()) {
+        if (const auto* button = dynamic_cast<const Item*>(window))
+            return ToggledItem{
+                .id = id(*button), .wasSelected = button->isChecked(), .isTicked = button->isToggleChecked()};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ToggledItem> toggledCard(const FastListEvent& event) {
+    return toggledButton<IButtonCard>(event, [](const IButtonCard& card) { return card.getCardData().m_llInsId; });
+}
+
+std::optional<ToggledItem> toggledHero(const FastListEvent& event) {
+    return toggledButton<IButtonHero>(event, [](const IButtonHero& hero) { return hero.getHeroData().m_nInstId; });
+}
+
+void PanelSaleTab::bindSaleControls(FastListBase& list) {
+    m_list = &list;
+    m_LbSellPrice = bind<RichLabel>("m_Panel/m_BtnSell/m_LbSellPrice");
+    m_SelectAll = bind<ToggleButton>("m_Panel/m_SelectAll");
+    m_SelectAll->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelSaleTab::onSelectAll);
+    m_SelectAll->setChecked(false);
+    m_UnUpgrade = bind<ToggleButton>("m_Panel/m_UnUpgrade");
+    m_UnUpgrade->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelSaleTab::updateUi);
+    m_UnUpgrade->setChecked(false);
+    m_BtnSell = bindButton("m_Panel/m_BtnSell", &PanelSaleTab::onSellPressed);
+    list.registerEvent(FastListEvent::BUTTON_CHECKED, this, &PanelSaleTab::onItemToggled);
+}
+
+bool PanelSaleTab::offersSeveral() const {
+    return m_SelectAll->isVisible();
+}
+
+void PanelSaleTab::onSellPressed() {
+    // One sale at a time: a second press would sell the same things again before the list knows they are gone.
+    if (!m_salePending)
+        onBtnSellClicked();
+}
+
+void PanelSaleTab::onItemToggled(const FastListEvent& event) {
+    const std::optional<ToggledItem> item = toggledItem(event);
+    if (!item)
+        return;
+    m_list->addSelectChildList(
+        SaleRules::toggle(m_list->getSelectChildList(), item->id, item->wasSelected, item->isTicked, offersSeveral()));
+    updatePreView();
+}
+
+void PanelSaleTab::keepListedSelection() {
+    m_list->addSelectChildList(SaleRules::keepListed(m_list->getSelectChildList(), m_list->getChildList()));
+}
+
+void PanelSaleTab::applySelectAll(const std::function<bool(int64_t)>& isLocked) {
+    m_list->addSelectChildList(
+        SaleRules::selectAll(m_list->getSelectChildList(), m_list->getChildList(), m_SelectAll->isChecked(), isLocked));
+    updatePreView();
+}
+
+void PanelSaleTab::showTotal(int total, std::string_view text) {
+    m_sellTotal = total;
+    m_LbSellPrice->setText(text);
+}
+
+void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance) {
+    // Coins fly only where the player looks: another tab shows another balance.
+    if (!accepted || !isVisible())
+        return onGoldFlyEnd();
+    ActionPtr loaded = act::load(m_BtnSell, "action_flyto");
+    auto* flight = dynamic_cast<ActionGoldFlyTo*>(loaded.get());
+    if (!flight)
+        return onGoldFlyEnd();
+    flight->registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelSaleTab::onGoldFlyEnd);
+    flight->setTargetWin(target, label, nullptr, balance - m_sellTotal, m_sellTotal);
+    act::run(std::move(loaded));
+}
+
+void PanelSaleTab::onGoldFlyEnd() {
+    m_salePending = false;
+    m_list->addSelectChildList(FastListBase::IdSet{});
+    updateUi();
+}
+
+} // namespace qf

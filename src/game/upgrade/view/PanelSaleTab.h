@@ -1,0 +1,82 @@
+#pragma once
+
+#include "gui/core/Panel.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace qf {
+
+class Button;
+class FastListBase;
+class RichLabel;
+class ToggleButton;
+struct FastListEvent;
+
+/// An item of a sell list whose box changed.
+struct ToggledItem {
+    int64_t id = 0;
+    /// Whether its check mark showed, when the list last bound it.
+    bool wasSelected = false;
+    bool isTicked = false;
+};
+
+/// The card or hero button whose box changed in a list's event, if it is one.
+std::optional<ToggledItem> toggledCard(const FastListEvent& event);
+std::optional<ToggledItem> toggledHero(const FastListEvent& event);
+
+/// What the tabs of the sell screen share: a list whose selection one button sells, a box that selects every listed
+/// item, a box that lists only what was never trained, the total inside the button, and a sale that holds the button
+/// until the server answers. A sale that goes through ends with coins that fly to the balance.
+class PanelSaleTab : public Panel {
+public:
+    QF_RTTI(PanelSaleTab, Panel);
+
+    int getSellTotal() const { return m_sellTotal; }
+    bool isSalePending() const { return m_salePending; }
+
+protected:
+    /// Binds the controls in "m_Panel", and the list, whose checks go to `onItemToggled`.
+    void bindSaleControls(FastListBase& list);
+    /// Refills the list.
+    virtual void updateUi() = 0;
+    virtual void updatePreView() = 0;
+    virtual void onSelectAll() = 0;
+    /// The button was pressed while no sale is pending.
+    virtual void onBtnSellClicked() = 0;
+    /// The item whose box changed in this event, for a list of card or hero buttons.
+    virtual std::optional<ToggledItem> toggledItem(const FastListEvent& event) const = 0;
+
+    /// Drops from the selection whatever the list no longer shows.
+    void keepListedSelection();
+    /// The shared rule of the select-all box: ticking it selects every listed item but the locked ones, clearing it
+    /// takes them all out.
+    void applySelectAll(const std::function<bool(int64_t)>& isLocked);
+    /// Whether a ticked item joins the selection, or replaces it.
+    virtual bool offersSeveral() const;
+    void showTotal(int total, std::string_view text);
+
+    void markSent() { m_salePending = true; }
+    /// Forgets a sale whose answer no longer matters.
+    void abandonSale() { m_salePending = false; }
+    /// The server answered. Accepted, on the tab shown: the coins fly from the sell button to `target`, and `label`
+    /// counts up to the balance; then the list empties its selection and refills. Otherwise it does that at once.
+    void finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance);
+
+    FastListBase* m_list = nullptr;
+    ToggleButton* m_SelectAll = nullptr;
+    ToggleButton* m_UnUpgrade = nullptr;
+    Button* m_BtnSell = nullptr;
+    RichLabel* m_LbSellPrice = nullptr;
+
+private:
+    void onSellPressed();
+    void onItemToggled(const FastListEvent& event);
+    void onGoldFlyEnd();
+
+    int m_sellTotal = 0;
+    bool m_salePending = false;
+};
+
+} // namespace qf

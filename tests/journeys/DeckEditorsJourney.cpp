@@ -1,0 +1,275 @@
+#include "game/cards/view/ButtonCards.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
+#include "game/deck/view/ScreenCommonThreeDeckEditor.h"
+#include "game/hero/view/IButtonHero.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/FactionWar.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Decks.h"
+#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/WarCopies.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+/// The veteran's first cards and heroes.
+constexpr int64_t kDragon = 1;
+constexpr int64_t kPhoenix = 2;
+constexpr int64_t kLich = 3;
+constexpr int kFirstHero = 1;
+constexpr int kSecondHero = 2;
+constexpr int kThirdHero = 3;
+/// More items than a list keeps for its page and those beside it.
+constexpr int kListedItems = 40;
+
+class DeckEditorsJourney : public JourneyTest, public IEventDispatcher {
+protected:
+    PanelCommonThreeDeckEditor& threeDecks() const { return *PanelCommonThreeDeckEditor::getInstance(); }
+    PanelCommonDeckEditor& oneDeck() const { return *PanelCommonDeckEditor::getInstance(); }
+
+    void openThreeDecks(ThreeDeckSetup setup) {
+        ASSERT_TRUE(open(ScreenId::CommonThreeDeckEditor));
+        setup.onClosed = {this,
+                          [this](const PanelCommonThreeDeckEditorEvent& event) { m_groupsHeard.push_back(event); }};
+        threeDecks().setupUi(setup);
+        wait(0.2f);
+    }
+
+    void openOneDeck(CommonDeckSetup setup) {
+        ASSERT_TRUE(open(ScreenId::CommonDeckEditor));
+        setup.onClosed = {this, [this](const PanelCommonDeckEditorEvent& event) { m_decksHeard.push_back(event); }};
+        oneDeck().setupUi(setup);
+        wait(0.2f);
+    }
+
+    /// The path of the list item that shows that card or hero, turning the list's pages until it shows; or else an
+    /// empty one.
+    template <class Button>
+    std::string itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage, int64_t id) {
+        constexpr int kPages = 8;
+        for (int page = 0; page < kPages; ++page) {
+            for (int index = 0; index < kListedItems; ++index) {
+                const std::string path =
+                    std::string(list) + "/" + std::string(itemClass) + "[" + std::to_string(index) + "]";
+                const auto* button = dynamic_cast<Button*>(driver().find(path));
+                if (button && shows(*button, id))
+                    return path;
+            }
+            tap(nextPage);
+            wait(1);
+        }
+        ADD_FAILURE() << "nothing of id " << id << " in " << list;
+        return {};
+    }
+    static bool shows(const IButtonCard& button, int64_t id) { return button.getCardData().m_llInsId == id; }
+    static bool shows(const IButtonHero& button, int64_t id) { return button.getHeroData().m_nInstId == id; }
+    std::string cardItem(int64_t id) {
+        return itemOf<IButtonCard>("m_ScrollCards", "ButtonCardHead", "m_Btn_CardRight", id);
+    }
+    std::string heroItem(int id) {
+        return itemOf<IButtonHero>("m_ScrollHeros", "ButtonHeroHead", "m_Btn_HeroRight", id);
+    }
+
+    void answerBox(std::string_view text, std::string_view button) {
+        ASSERT_TRUE(await("MsgBoxCommon"));
+        expect("MsgBoxCommon", text);
+        tap("MsgBoxCommon/" + std::string(button));
+        awaitGone("MsgBoxCommon");
+        wait(0.1f);
+    }
+
+    /// Taps, and lets the events that it raised arrive.
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.1f);
+    }
+
+    /// The editor's screen is left, and its caller has heard.
+    void awaitLeft(ScreenId editor) {
+        driver().awaitThat("the editor to be left",
+                           [editor] { return ScreenMgr::getInstance()->getCurScreenId() != editor; });
+        wait(1);
+    }
+
+    int64_t cash() const { return HandlerRole::getInstance()->getCash(); }
+
+    std::vector<PanelCommonThreeDeckEditorEvent> m_groupsHeard;
+    std::vector<PanelCommonDeckEditorEvent> m_decksHeard;
+};
+
+TEST_F(DeckEditorsJourney, TheThreeDeckEditorRefusesAGroupWithoutAHeroThenSaves) {
+    ASSERT_TRUE(launch());
+    // The mode asks for a group beyond those it has: the editor stays on the last.
+    openThreeDecks({.heroes = {kFirstHero, kSecondHero},
+                    .cards = {{kDragon}, {kPhoenix}, {kLich}},
+                    .model = ThreeDeckSetup::DISPLAY_MODEL::Defence,
+                    .firstGroup = 5});
+    EXPECT_EQ(threeDecks().getCurrentGroup(), 2);
+    expect("m_TbnGroup2", "Defence 3");
+    shot("third");
+
+    press("m_BtnConfirm");
+    answerBox("Defence group 3 has no hero.", "m_BtnOk");
+    EXPECT_TRUE(m_groupsHeard.empty());
+
+    // The heroes of the other groups are grayed, and the third takes one of its own.
+    press("m_TabHeroes");
+    wait(0.2f);
+    EXPECT_FALSE(driver().find(heroItem(kFirstHero))->isEnabled());
+    press(heroItem(kThirdHero) + "/m_SelectAll");
+    EXPECT_EQ(threeDecks().getHeroByGroup(2), kThirdHero);
+
+    // A screen over the editor keeps its caller for when it closes.
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Deck);
+    ASSERT_TRUE(awaitScreen(ScreenId::Deck));
+    ScreenMgr::getInstance()->popScreen();
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    EXPECT_TRUE(m_groupsHeard.empty());
+
+    press("m_BtnConfirm");
+    answerBox("Defend with these groups?", "m_BtnYes");
+    awaitLeft(ScreenId::CommonThreeDeckEditor);
+    ASSERT_EQ(m_groupsHeard.size(), 1U);
+    const PanelCommonThreeDeckEditorEvent& saved = m_groupsHeard[0];
+    EXPECT_EQ(saved.button, PanelCommonThreeDeckEditorEvent::Saved);
+    EXPECT_EQ(saved.model, ThreeDeckSetup::DISPLAY_MODEL::Defence);
+    EXPECT_THAT(saved.heroes, ElementsAre(kFirstHero, kSecondHero, kThirdHero));
+    EXPECT_THAT(saved.cards, ElementsAre(ElementsAre(kDragon), ElementsAre(kPhoenix), ElementsAre(kLich)));
+}
+
+TEST_F(DeckEditorsJourney, TheThreeDeckEditorSwapsGroupsAndMovesOnOnlyFromAValidOne) {
+    ASSERT_TRUE(launch());
+    openThreeDecks({.heroes = {kFirstHero, kSecondHero, kThirdHero},
+                    .cards = {{kDragon}, {}, {kLich}},
+                    .model = ThreeDeckSetup::DISPLAY_MODEL::Attack});
+    expect("m_TbnGroup0", "Attack 1");
+    press("m_BtnNext");
+    EXPECT_EQ(threeDecks().getCurrentGroup(), 1);
+    press("m_BtnNext");
+    answerBox("Attack group 2 has no cards.", "m_BtnOk");
+    EXPECT_EQ(threeDecks().getCurrentGroup(), 1);
+
+    press("m_BtnSwap1");
+    EXPECT_EQ(threeDecks().getHeroByGroup(1), kFirstHero);
+    EXPECT_THAT(threeDecks().getCardGroup(1, GameDefine::DECK_USAGE::Card), ElementsAre(kDragon));
+    wait(1);
+    expect("m_PanelView/m_GridCards/m_PanelHead0/m_BtnHead/m_LblLevel", "");
+    EXPECT_TRUE(isShown("m_PanelView/m_GridCards/m_PanelHead0/m_BtnHead"));
+
+    // The player leaves, and the mode hears that nothing was saved.
+    back();
+    answerBox("Leave without saving the groups?", "m_BtnNo");
+    back();
+    answerBox("Leave without saving the groups?", "m_BtnYes");
+    awaitLeft(ScreenId::CommonThreeDeckEditor);
+    ASSERT_EQ(m_groupsHeard.size(), 1U);
+    EXPECT_EQ(m_groupsHeard[0].button, PanelCommonThreeDeckEditorEvent::Closed);
+    EXPECT_TRUE(m_groupsHeard[0].cards.empty());
+}
+
+TEST_F(DeckEditorsJourney, TheCommonEditorSavesADeckForItsCaller) {
+    ASSERT_TRUE(launch());
+    openOneDeck({.hero = DeckDraft::kNoHeroEither, .cards = {kDragon, kPhoenix}});
+    press("m_BtnSave");
+    answerBox("Choose a hero to lead the deck.", "m_BtnOk");
+    EXPECT_TRUE(m_decksHeard.empty());
+
+    press(cardItem(kLich) + "/m_SelectAll");
+    EXPECT_THAT(oneDeck().getDeck().getCards(), ElementsAre(kDragon, kPhoenix, kLich));
+    press("m_TabHeroes");
+    wait(0.2f);
+    press(heroItem(kSecondHero) + "/m_SelectAll");
+    back();
+    answerBox("Leave without taking this deck?", "m_BtnNo");
+    shot("chosen");
+
+    press("m_BtnSave");
+    awaitLeft(ScreenId::CommonDeckEditor);
+    ASSERT_EQ(m_decksHeard.size(), 1U);
+    EXPECT_EQ(m_decksHeard[0].button, PanelCommonDeckEditorEvent::Taken);
+    EXPECT_EQ(m_decksHeard[0].hero, kSecondHero);
+    EXPECT_THAT(m_decksHeard[0].cards, ElementsAre(kDragon, kPhoenix, kLich));
+    EXPECT_GT(m_decksHeard[0].totalPower, 0);
+}
+
+TEST_F(DeckEditorsJourney, AFallenCopyIsRevivedAtItsPrice) {
+    constexpr int64_t kRevivePrice = 30;
+    constexpr int64_t kHealPrice = 12;
+    constexpr int64_t kBeyondMeans = 100'000;
+    constexpr int kHurtHp = 50;
+    constexpr int64_t kGriffin = 4;
+    constexpr int64_t kRisenAlready = 5;
+    // Few enough cards that the fallen, listed last, show on the first page.
+    constexpr int64_t kCardsKept = 8;
+    SandboxPlayer& player = playerOf(sandbox());
+    std::erase_if(player.cards, [](const SC_CARDINFO& card) { return card.cardId > kCardsKept; });
+    for (auto& [groupId, deck] : player.decks)
+        std::erase_if(deck.cardIds, [](int32_t id) { return id > kCardsKept; });
+    WarCopiesState& server = player.state<WarCopiesState>();
+    server.fallen = {{{true, kPhoenix}, kRevivePrice}, {{true, kGriffin}, kBeyondMeans}};
+    server.hurt = {{{true, kLich}, kHealPrice}};
+    ASSERT_TRUE(launch());
+    // The mode still thinks that one has fallen, which has risen since.
+    WarCopies war(
+        {.fallen = {{{true, kPhoenix}, kRevivePrice}, {{true, kGriffin}, kBeyondMeans}, {{true, kRisenAlready}, 0}},
+         .hurt = {{{true, kLich}, {kHurtHp, kHealPrice}}}});
+    openOneDeck({.source = WarCopies::kSource, .hero = kFirstHero, .cards = {kDragon, kPhoenix}});
+    // The fallen are left out of the deck.
+    EXPECT_THAT(oneDeck().getDeck().getCards(), ElementsAre(kDragon));
+    shot("fallen");
+
+    const int64_t before = cash();
+    press(cardItem(kPhoenix) + "/m_BtnReborn");
+    answerBox("Raise it again for 30 gems?", "m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(sandbox().messages().received<MsgBattleReliveReq>().size(), 1U);
+    EXPECT_EQ(cash(), before - kRevivePrice);
+    EXPECT_FALSE(war.getCopies().fallen.contains({true, kPhoenix}));
+    EXPECT_FALSE(isShown(cardItem(kPhoenix) + "/m_BtnReborn"));
+
+    // Nothing to pay for asks nothing, and sends nothing.
+    press(cardItem(kRisenAlready) + "/m_BtnReborn");
+    answerBox("It has risen already.", "m_BtnOk");
+    EXPECT_EQ(sandbox().messages().received<MsgBattleReliveReq>().size(), 1U);
+
+    // Too dear: the player hears why, and the editor goes on.
+    press(cardItem(kGriffin) + "/m_BtnReborn");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "You do not have enough diamonds");
+    back();
+    awaitGone("MsgBoxCommon");
+    EXPECT_EQ(sandbox().messages().received<MsgBattleReliveReq>().size(), 1U);
+
+    press(cardItem(kLich) + "/m_BtnRecover");
+    answerBox("Heal it fully for 12 gems?", "m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(sandbox().messages().received<MsgBattleCureReq>().size(), 1U);
+    EXPECT_EQ(cash(), before - kRevivePrice - kHealPrice);
+
+    // A fight beyond the day's that the player cannot pay for keeps the deck as edited.
+    press(cardItem(kPhoenix) + "/m_SelectAll");
+    PanelCommonDeckEditor::hooks.getExtraFight = [] {
+        return ExtraFightPrice{.points = 1, .needed = 5, .cash = kBeyondMeans};
+    };
+    press("m_BtnSave");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "You do not have enough diamonds");
+    back();
+    awaitGone("MsgBoxCommon");
+    EXPECT_TRUE(m_decksHeard.empty());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CommonDeckEditor);
+
+    PanelCommonDeckEditor::hooks.getExtraFight = [] { return ExtraFightPrice{.points = 1, .needed = 5, .cash = 8}; };
+    press("m_BtnSave");
+    answerBox("You have 1 of the 5 points this fight takes. Buy the rest for 8 gems?", "m_BtnYes");
+    PanelCommonDeckEditor::hooks.getExtraFight = nullptr;
+    awaitLeft(ScreenId::CommonDeckEditor);
+    ASSERT_EQ(m_decksHeard.size(), 1U);
+    EXPECT_THAT(m_decksHeard[0].cards, ElementsAre(kDragon, kPhoenix));
+}
+
+} // namespace
+} // namespace qf

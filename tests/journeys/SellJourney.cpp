@@ -1,0 +1,354 @@
+#include "base/StringBuilder.h"
+#include "game/cards/view/IButtonCard.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/common/view/FastListBase.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/ButtonGem.h"
+#include "game/hero/view/IButtonHero.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/upgrade/model/SaleValues.h"
+#include "game/upgrade/view/ScreenSell.h"
+#include "gui/controls/RichLabel.h"
+#include "protocol/messages/Cards.h"
+#include "protocol/messages/Gems.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/SkillCards.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/SandboxGems.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// The veteran's cards, by instance id.
+constexpr int kGreyWolf = 26;  // One star, and in no deck
+constexpr int kOrcRaider = 28; // One star
+constexpr int kDragon = 33;    // Five stars: worth a question
+constexpr int kScroll = 38;    // A skill card
+// Gems that the sample tables sell.
+constexpr int32_t kRubyDefId = 101;
+constexpr int kManyGems = 250;
+
+constexpr char kCards[] = "m_PanelCardSell/m_GridList";
+constexpr char kHeroes[] = "m_PanelHeroSell/m_GridList";
+constexpr char kGems[] = "m_PanelGemSell/m_GridList";
+constexpr char kGold[] = "m_PanelCoin/m_LblCoin";
+
+class SellJourney : public JourneyTest {
+protected:
+    /// The gems that sit in no slot are these many rubies.
+    void fillGemBag(int count) {
+        SandboxGems& gems = playerOf(sandbox()).state<SandboxGems>();
+        std::erase_if(gems.bag, [](const auto& entry) { return !entry.second.equipped; });
+        for (int added = 0; added < count; ++added)
+            gems.add(kRubyDefId);
+    }
+
+    /// The path of an item's box in a list, by the instance id that it shows.
+    template <class Button, class Id>
+    std::string boxOf(std::string_view list, std::string_view itemClass, int64_t id, Id idOf) {
+        const auto* items = dynamic_cast<const FastListBase*>(driver().find(list));
+        for (int index = 0; items && index < std::ssize(items->getChildren()); ++index) {
+            const std::string path = formatText("#0/#1[#2]", list, itemClass, index);
+            const auto* button = dynamic_cast<const Button*>(driver().find(path));
+            if (button && button->isVisible() && idOf(*button) == id)
+                return path + "/m_SelectAll";
+        }
+        ADD_FAILURE() << "no item shows " << id;
+        return {};
+    }
+    std::string cardBox(int64_t id, std::string_view list = kCards) {
+        return boxOf<IButtonCard>(list, "ButtonCardHead", id,
+                                  [](const IButtonCard& card) { return card.getCardData().m_llInsId; });
+    }
+    std::string heroBox(int id) {
+        return boxOf<IButtonHero>(kHeroes, "ButtonHeroHead", id,
+                                  [](const IButtonHero& hero) { return hero.getHeroData().m_nInstId; });
+    }
+    std::string gemBox(int id) {
+        return boxOf<ButtonGem>(kGems, "ButtonGem", id, [](const ButtonGem& gem) { return gem.getGemId(); });
+    }
+
+    void choose(std::string_view box) {
+        tap(box);
+        wait(0.1f);
+    }
+
+    void sell(std::string_view tab) {
+        tap(formatText("#0/m_Panel/m_BtnSell", tab));
+        wait(0.1f);
+    }
+
+    void dismissNotices() {
+        wait(0.5f);
+        if (isShown("MsgBoxCommon"))
+            tap(isShown("MsgBoxCommon/m_BtnNo") ? "MsgBoxCommon/m_BtnNo" : "MsgBoxCommon/m_BtnOk");
+        if (isShown("MsgBoxReward"))
+            tap("MsgBoxReward");
+        wait(0.5f);
+    }
+
+    std::string price(std::string_view tab) {
+        return dynamic_cast<RichLabel*>(driver().find(formatText("#0/m_Panel/m_BtnSell/m_LbSellPrice", tab)))
+            ->getText();
+    }
+
+    static bool holdsCard(int id) { return HandlerRole::getInstance()->getCardInfoByInsId(id) != nullptr; }
+    static int64_t gold() { return HandlerRole::getInstance()->getGold(); }
+    static int64_t honour() { return HandlerRole::getInstance()->getBalance(money_type::Honor); }
+    static FastListBase& list(std::string_view path, JourneyTest& game) {
+        return *dynamic_cast<FastListBase*>(game.driver().find(path));
+    }
+};
+
+TEST_F(SellJourney, SoldCardsFlyTheirGoldFromTheOldBalanceToTheNew) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    choose(cardBox(kOrcRaider));
+    const int total = HandlerUpgrade::CalSellValue(kGreyWolf) + HandlerUpgrade::CalSellValue(kOrcRaider);
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(total));
+
+    const int64_t before = gold();
+    sell("m_PanelCardSell");
+    expect(kGold, std::to_string(before));
+    wait(0.4f);
+    shot("flying");
+    wait(2);
+    EXPECT_EQ(gold(), before + total);
+    expect(kGold, StringUtilEx::formatInt64(before + total));
+    EXPECT_FALSE(holdsCard(kGreyWolf) || holdsCard(kOrcRaider));
+    EXPECT_TRUE(list(kCards, *this).getSelectChildList().empty());
+    EXPECT_EQ(list(kCards, *this).getChildIndex(kGreyWolf), -1);
+    const auto sales = sandbox().messages().received<MsgSellCardReq>();
+    ASSERT_EQ(sales.size(), 1U);
+    EXPECT_THAT(sales[0].cardIds, ElementsAre(kGreyWolf, kOrcRaider));
+}
+
+TEST_F(SellJourney, AValuableCardGoesOnlyOnYesAndARefusalKeepsIt) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kDragon));
+    sell("m_PanelCardSell");
+    await("MsgBoxCommon");
+    shot("asked");
+    back();
+    wait(0.5f);
+    EXPECT_TRUE(sandbox().messages().received<MsgSellCardReq>().empty()) << "the back key is no yes";
+    EXPECT_FALSE(list(kCards, *this).getSelectChildList().empty());
+
+    const int64_t before = gold();
+    sandbox().messages().refuseOnce<MsgSellCardReq, MsgSellCardResult>(PlainResult::Failed);
+    sell("m_PanelCardSell");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "could not be sold");
+    dismissNotices();
+    EXPECT_EQ(gold(), before);
+    expect(kGold, StringUtilEx::formatInt64(before));
+    EXPECT_TRUE(holdsCard(kDragon));
+    EXPECT_GE(list(kCards, *this).getChildIndex(kDragon), 0);
+
+    const int worth = HandlerUpgrade::CalSellValue(kDragon);
+    choose(cardBox(kDragon));
+    sell("m_PanelCardSell");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(2.5f);
+    EXPECT_EQ(sandbox().messages().received<MsgSellCardReq>().size(), 2U);
+    EXPECT_FALSE(holdsCard(kDragon));
+    EXPECT_EQ(gold(), before + worth);
+}
+
+TEST_F(SellJourney, ArtifactsSellForTheGoldOfTheirLevel) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    tap("m_TabArtifacts");
+    wait(0.2f);
+    constexpr int64_t kOrb = 2; // At level 2, and in no deck
+    choose(cardBox(kOrb));
+    const int worth = SaleValues::artifactGold(kOrb);
+    ASSERT_GT(worth, 0);
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(worth));
+    const int64_t before = gold();
+    sell("m_PanelCardSell");
+    expect(kGold, std::to_string(before));
+    wait(2.5f);
+    EXPECT_EQ(gold(), before + worth);
+    EXPECT_EQ(list(kCards, *this).getChildIndex(kOrb), -1);
+}
+
+TEST_F(SellJourney, ACardThatAFilterHidesLeavesTheSale) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    choose(cardBox(kDragon));
+    tap("m_BtnFilter");
+    await("MsgBoxFilterMenu");
+    tap("MsgBoxFilterMenu/m_TabBarStars/TabButton[4]");
+    tap("MsgBoxFilterMenu/m_BtnOK");
+    wait(0.5f);
+    EXPECT_THAT(
+        std::vector(list(kCards, *this).getSelectChildList().begin(), list(kCards, *this).getSelectChildList().end()),
+        ElementsAre(kDragon));
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(HandlerUpgrade::CalSellValue(kDragon)));
+}
+
+TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {
+    fillGemBag(kManyGems);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    tap("m_TabGems");
+    wait(0.2f);
+    tap("m_PanelGemSell/m_Panel/m_SelectAll");
+    wait(0.1f);
+    const FastListBase::IdSet chosen = list(kGems, *this).getSelectChildList();
+    ASSERT_EQ(chosen.size(), static_cast<size_t>(kManyGems));
+    int total = 0;
+    for (const int64_t id : chosen)
+        total += SaleValues::gemGold(static_cast<int>(id));
+    EXPECT_EQ(price("m_PanelGemSell"), StringUtilEx::formatInt(total));
+
+    const int64_t before = gold();
+    sell("m_PanelGemSell");
+    sell("m_PanelGemSell");
+    shot("flying");
+    wait(2.5f);
+    std::vector<std::pair<BatchMarker, size_t>> parts;
+    for (const MsgSellGemReq& part : sandbox().messages().received<MsgSellGemReq>())
+        parts.emplace_back(part.batchPart, part.gemIds.size());
+    EXPECT_THAT(parts, ElementsAre(std::pair(BatchMarker::First, 100U), std::pair(BatchMarker::Middle, 100U),
+                                   std::pair(BatchMarker::Last, 50U)));
+    EXPECT_EQ(gold(), before + total);
+    expect(kGold, StringUtilEx::formatInt64(before + total));
+    EXPECT_EQ(list(kGems, *this).getChildNum(), 0);
+    EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
+}
+
+TEST_F(SellJourney, GemSalesRefusedOrAnsweredOnAnotherTabLeaveSellingAlive) {
+    fillGemBag(3);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    tap("m_TabGems");
+    wait(0.2f);
+    const int first = static_cast<int>(list(kGems, *this).getChildList().front());
+    choose(gemBox(first));
+
+    sandbox().messages().refuseOnce<MsgSellGemReq, MsgSellGemResult>(PlainResult::Failed);
+    sell("m_PanelGemSell");
+    await("MsgBoxCommon");
+    dismissNotices();
+    EXPECT_NE(HandlerGem::getInstance()->getGem(first), nullptr);
+
+    // While the answer is awaited a second tap sends nothing; an answer that comes while the heroes are shown flies no
+    // coins, but lets the next sale go.
+    sandbox().messages().once([](Session&, const MsgSellGemReq&) {});
+    choose(gemBox(first));
+    sell("m_PanelGemSell");
+    sell("m_PanelGemSell");
+    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 2U);
+    tap("m_TabHeroes");
+    sandbox().messages().push(MsgSellGemResult());
+    wait(0.5f);
+    tap("m_TabGems");
+    wait(0.2f);
+    EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
+
+    const int64_t before = gold();
+    const int worth = SaleValues::gemGold(first);
+    choose(gemBox(first));
+    sell("m_PanelGemSell");
+    wait(2.5f);
+    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 3U);
+    EXPECT_EQ(HandlerGem::getInstance()->getGem(first), nullptr);
+    EXPECT_EQ(gold(), before + worth);
+}
+
+TEST_F(SellJourney, SellsAHeroForHonourAfterARefusal) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    tap("m_TabHeroes");
+    wait(0.2f);
+    EXPECT_TRUE(isShown("m_PanelHonor"));
+    EXPECT_FALSE(isShown("m_PanelCoin"));
+    const std::vector<int> sellable = HandlerRole::getInstance()->getSellHero();
+    ASSERT_FALSE(sellable.empty());
+    const int hero = sellable.back();
+    const int worth = SaleValues::CalSellPrice(hero);
+    ASSERT_GT(worth, 0);
+    choose(heroBox(hero));
+    EXPECT_EQ(price("m_PanelHeroSell"), StringUtilEx::formatInt(worth));
+
+    const int64_t before = honour();
+    sandbox().messages().refuseOnce<MsgHeroSell, MsgHeroSellRes>(PlainResult::Failed);
+    sell("m_PanelHeroSell");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    dismissNotices();
+    EXPECT_EQ(honour(), before);
+    EXPECT_NE(HandlerRole::getInstance()->getHeroInfoByInsId(hero), nullptr);
+
+    choose(heroBox(hero));
+    sell("m_PanelHeroSell");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.2f);
+    expect("m_PanelHonor/m_LblHonor", std::to_string(before));
+    wait(2.5f);
+    EXPECT_EQ(honour(), before + worth);
+    expect("m_PanelHonor/m_LblHonor", StringUtilEx::formatInt64(before + worth));
+    EXPECT_EQ(HandlerRole::getInstance()->getHeroInfoByInsId(hero), nullptr);
+}
+
+TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    constexpr char kSkillCards[] = "m_PanelCardSell/m_GridList";
+    choose(cardBox(kScroll, kSkillCards));
+    const int points = SaleValues::calCardScore(kScroll);
+
+    sandbox().messages().refuseOnce<MsgSellSkillCardReq, MsgSellSkillCardRes>(PlainResult::Failed);
+    sell("m_PanelCardSell");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "could not be sold");
+    dismissNotices();
+    EXPECT_TRUE(holdsCard(kScroll));
+
+    const int64_t before = HandlerRole::getInstance()->getBalance(money_type::SkillScore);
+    choose(cardBox(kScroll, kSkillCards));
+    sell("m_PanelCardSell");
+    await("MsgBoxReward");
+    shot("points");
+    expect("MsgBoxReward", formatText("x#0", points));
+    dismissNotices();
+    EXPECT_EQ(sandbox().messages().received<MsgSellSkillCardReq>().size(), 2U);
+    EXPECT_FALSE(holdsCard(kScroll));
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::SkillScore), before + points);
+}
+
+TEST_F(SellJourney, SkillCardsStayChosenUnderAnotherScreenAndNotOnTheNextVisit) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    constexpr char kSkillCards[] = "m_PanelCardSell/m_GridList";
+    choose(cardBox(kScroll, kSkillCards));
+    ASSERT_TRUE(open(ScreenId::CardsInfo));
+    ScreenMgr::getInstance()->popScreen();
+    ASSERT_TRUE(awaitScreen(ScreenId::SkillSell));
+    EXPECT_EQ(list(kSkillCards, *this).getSelectChildList(), FastListBase::IdSet{kScroll});
+
+    ScreenMgr::getInstance()->popScreen();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    EXPECT_TRUE(list(kSkillCards, *this).getSelectChildList().empty());
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,91 @@
+#include "tests/journeys/WarCopies.h"
+
+#include "game/cards/model/HandlerCardsInfo.h"
+#include "net/HandlerHeartbeat.h"
+#include "protocol/messages/FactionWar.h"
+
+namespace qf {
+
+WarCopies::WarCopies(Copies copies) : m_copies(std::move(copies)) {
+    m_fallenAt = HandlerHeartbeat::getInstance()->getServerTime();
+    InstanceSources::supply(kSource, *this);
+    subscribe(&WarCopies::onMsgBattleReliveRes);
+    subscribe(&WarCopies::onMsgBattleCureRes);
+}
+
+WarCopies::~WarCopies() {
+    InstanceSources::withdraw(kSource);
+}
+
+const SC_CARDINFO* WarCopies::findCard(int insId) const {
+    return InstanceSources::of(GameDefine::INSTANCE_SRC_ROLE).findCard(insId);
+}
+
+const SC_HEROINFO_EX* WarCopies::findHero(int insId) const {
+    return InstanceSources::of(GameDefine::INSTANCE_SRC_ROLE).findHero(insId);
+}
+
+std::vector<int> WarCopies::listInstances(InstanceKind kind, int64_t /*owner*/) const {
+    return InstanceSources::of(GameDefine::INSTANCE_SRC_ROLE).listInstances(kind, 0);
+}
+
+std::optional<InstanceState> WarCopies::getState(InstanceKind kind, int insId) const {
+    InstanceState state;
+    if (m_copies.fallen.contains(keyOf(kind, insId))) {
+        state.hp = 0;
+        state.deathTime = m_fallenAt;
+    } else if (const auto hurt = m_copies.hurt.find(keyOf(kind, insId)); hurt != m_copies.hurt.end()) {
+        state.hp = hurt->second.first;
+    }
+    return state;
+}
+
+void WarCopies::onRelived(InstanceKind kind, int64_t insId) {
+    m_copies.fallen.erase(keyOf(kind, insId));
+}
+
+void WarCopies::onRecovered(InstanceKind kind, int64_t insId) {
+    m_copies.hurt.erase(keyOf(kind, insId));
+}
+
+std::optional<CarePrice> WarCopies::getRelivePrice(InstanceKind kind, int insId) const {
+    const auto fallen = m_copies.fallen.find(keyOf(kind, insId));
+    return CarePrice{.cash = fallen == m_copies.fallen.end() ? 0 : fallen->second};
+}
+
+std::optional<CarePrice> WarCopies::getRecoverPrice(InstanceKind kind, int insId) const {
+    const auto hurt = m_copies.hurt.find(keyOf(kind, insId));
+    return CarePrice{.cash = hurt == m_copies.hurt.end() ? 0 : hurt->second.second};
+}
+
+void WarCopies::requestRelive(InstanceKind kind, int insId) {
+    MsgBattleReliveReq request;
+    request.isCard = kind == InstanceKind::Card;
+    request.instanceId = insId;
+    sendMessage(request);
+}
+
+void WarCopies::requestRecover(InstanceKind kind, int insId) {
+    MsgBattleCureReq request;
+    request.isCard = kind == InstanceKind::Card;
+    request.instanceId = insId;
+    sendMessage(request);
+}
+
+void WarCopies::onMsgBattleReliveRes(const MsgBattleReliveRes& answer) {
+    if (answer.result != MsgBattleReliveRes::Result::Ok)
+        return;
+    HandlerCardsInfo::getInstance()->dispatchEvent(
+        answer.isCard ? HandlerCardsInfoEvent::CARD_REBORN_UPDATE : HandlerCardsInfoEvent::HERO_REBORN_UPDATE,
+        {.targetId = static_cast<int>(answer.instanceId), .isCard = answer.isCard});
+}
+
+void WarCopies::onMsgBattleCureRes(const MsgBattleCureRes& answer) {
+    if (answer.result != MsgBattleCureRes::Result::Ok)
+        return;
+    HandlerCardsInfo::getInstance()->dispatchEvent(
+        answer.isCard ? HandlerCardsInfoEvent::CARD_RECOVER_UPDATE : HandlerCardsInfoEvent::HERO_RECOVER_UPDATE,
+        {.targetId = static_cast<int>(answer.instanceId), .isCard = answer.isCard});
+}
+
+} // namespace qf
