@@ -17,9 +17,9 @@
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
-#include "game/upgrade/view/ScreenUpgradeMenu.h"
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
+#include "game/upgrade/view/ScreenUpgradeMenu.h"
 
 namespace qf {
 
