@@ -21,6 +21,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerEquipment,
     answerDecks,
     answerEvolve,
+    answerUpgrade,
     answerSell,
 };
 // clang-format on

@@ -8,6 +8,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
 
 namespace qf {
 namespace {
@@ -28,6 +29,12 @@ auto pushesThenTeaches(ScreenId id, const char* tutorial) {
         TutorialMgr::getInstance()->triggerTutorial(tutorial);
         return true;
     };
+}
+
+bool openCardUpgrade(const ModuleMgr::Request&) {
+    PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab);
+    TutorialMgr::getInstance()->triggerTutorial("upgrade_card_enter");
+    return PanelCardUpgrade::getInstance() != nullptr;
 }
 
 bool openCampaign(const ModuleMgr::Request& request) {
@@ -63,7 +70,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {PvpHub, pushes(ScreenId::PvpMain)},
         {SecretPortals, pushes(ScreenId::SecretPortals)},
         // TODO(activity): ActivityHub, on the parameter's tab
-        // TODO(upgrade): CardUpgrade, cleared and on its first tab; tutorial "upgrade_card_enter"
+        {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
         // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
         // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"

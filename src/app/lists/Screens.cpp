@@ -17,6 +17,8 @@
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/PanelSkillDrawSelect.h"
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
@@ -41,7 +43,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenPvpRank
         // TODO(pvp): ScreenPvpRob
         // TODO(pvp): ScreenPvpRobTarget
-        // TODO(upgrade): ScreenCardUpgrade
+        makeScreen<ScreenCardUpgrade>,
         // TODO(activity): ScreenActivity
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
@@ -94,7 +96,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
-        // TODO(upgrade): ScreenSkillDrawSelect
+        makeScreen<ScreenSkillDrawSelect>,
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion

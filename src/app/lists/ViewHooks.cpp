@@ -8,6 +8,7 @@
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
+#include "game/tutorial/view/TutorialMgr.h"
 
 namespace qf {
 
@@ -28,6 +29,7 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    TutorialMgr::connectStepWindows();
 }
 
 } // namespace qf

@@ -78,6 +78,11 @@
 #include "game/upgrade/view/PanelInheritCard.h"
 #include "game/upgrade/view/PanelInheritItem.h"
 #include "game/upgrade/view/PanelPlayShineAct.h"
+#include "game/upgrade/view/PanelCardStrengthen.h"
+#include "game/upgrade/view/PanelGemSell.h"
+#include "game/upgrade/view/PanelHeroSell.h"
+#include "game/upgrade/view/PanelSkillUpgrade.h"
+#include "game/upgrade/view/PanelSkillUpgradeItem.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -478,6 +483,8 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
+    // TODO(upgrade): PanelParserTemplate<PanelCardSell>
+    reader.addParser<PanelParserTemplate<PanelCardStrengthen>>();
     reader.addParser<PanelParserTemplate<PanelCardSell>>();
     // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
     reader.addParser<PanelParserTemplate<PanelDungeonMaterItem>>();
@@ -494,8 +501,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
     // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
     // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
-    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgrade>
-    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgradeItem>
+    reader.addParser<PanelParserTemplate<PanelSkillUpgrade>>();
+    reader.addParser<PanelParserTemplate<PanelSkillUpgradeItem>>();
     reader.addParser<PanelParserTemplate<SkillItem>>();
     reader.addParser<PanelParserTemplate<SkillItemBase>>();
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/events/Subscriptions.h"
-#include "game/cards/model/InstanceSources.h"
+#include "game/common/model/InstanceSources.h"
 #include "game/common/view/Guards.h"
 
 namespace qf {
