@@ -7,8 +7,8 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/tutorial/view/TutorialMgr.h"
-#include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/ScreenArtifactUpgrade.h"
 
 namespace qf {
 namespace {

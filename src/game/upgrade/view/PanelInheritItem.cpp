@@ -3,7 +3,7 @@
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/SkillItem.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/view/GrowthShow.h"
 #include "gui/actions/Actions.h"

@@ -4,7 +4,7 @@
 #include "base/Translate.h"
 #include "base/math/UiMath.h"
 #include "game/cards/model/CardData.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "gui/actions/ActionMgr.h"
