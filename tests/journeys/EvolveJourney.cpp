@@ -243,6 +243,10 @@ TEST_F(EvolveJourney, TheHubLeadsToEvolutionAndArtifacts) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::UpgradeMenu));
     shot("open");
+    tap("m_BtnCard/m_BtnCard");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::UpgradeMenu));
     tap("m_BtnEvolve/m_BtnEvolve");
     ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
     await("m_PanelEvolveCard/m_PanelUnSelect/m_BtnSelectCardEvolve");

@@ -14,6 +14,7 @@
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
@@ -225,7 +226,7 @@ void PanelUpgradeMenu::open(Entry entry, E_FUNCTION_ID function) {
     FunctionLockConfig::removeArrow(m_items[entry].arrow, m_items[entry].arrowAction);
     switch (entry) {
     case CardItem:
-        push(ScreenId::CardUpgrade);
+        PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab);
         teach("upgrade_card_enter");
         break;
     case HeroItem:
