@@ -23,6 +23,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerEvolve,
     answerUpgrade,
     answerSell,
+    answerShop,
 };
 // clang-format on
 

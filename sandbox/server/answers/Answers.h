@@ -17,6 +17,7 @@ void answerMap(Sandbox& sandbox);
 void answerMaze(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerPieces(Sandbox& sandbox);
+void answerShop(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);
 void answerGems(Sandbox& sandbox);
