@@ -20,6 +20,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerGems,
     answerEquipment,
     answerDecks,
+    answerEvolve,
     answerUpgrade,
     answerSell,
     answerShop,

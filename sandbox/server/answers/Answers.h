@@ -24,6 +24,7 @@ void answerGems(Sandbox& sandbox);
 void answerEquipment(Sandbox& sandbox);
 void answerCombat(Sandbox& sandbox);
 void answerDecks(Sandbox& sandbox);
+void answerEvolve(Sandbox& sandbox);
 void answerUpgrade(Sandbox& sandbox);
 void answerSell(Sandbox& sandbox);
 
