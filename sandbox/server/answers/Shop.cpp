@@ -1,5 +1,4 @@
 #include "base/TimeUtil.h"
-#include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Offers.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -71,16 +70,6 @@ const std::vector<int32_t> kDiscountedItems = {305, 601};
 // Red marks: the secret shop, the crusade store and the materia shop have news.
 constexpr int32_t kShopTypes = 8;
 constexpr int32_t kFirstShopFlags = 1 << 0 | 1 << 2 | 1 << 7;
-
-/// The hero recruit offer.
-constexpr MsgHeroAdvertiseInfoRes kHeroOffer = [] {
-    MsgHeroAdvertiseInfoRes offer;
-    offer.moneyType = static_cast<int32_t>(EShopMoney::Cash);
-    offer.singlePrice = 280;
-    offer.drawCounter = {3, 10};
-    offer.fivePrice = 1'260;
-    return offer;
-}();
 
 money_type moneyOf(EShopMoney money) {
     switch (money) {
@@ -177,7 +166,6 @@ void answerShop(Sandbox& sandbox) {
     server.on([&players](Session& session, const MsgShopBuyReq& request) {
         session.send(buy(session, players.current(), request));
     });
-    server.on([](Session& session, const MsgHeroAdvertiseInfoReq&) { session.send(kHeroOffer); });
     server.on([&players](Session& session, const MsgQueryShopFlagsReq&) {
         MsgQueryShopFlagsUpdate answer;
         answer.flags = players.current().state<ShopState>().flags;

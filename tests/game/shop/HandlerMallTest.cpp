@@ -159,6 +159,24 @@ TEST_F(HandlerMallTest, ALockedShopKeepsItsMarkUncounted) {
     locks.terminate();
 }
 
+TEST_F(HandlerMallTest, AGrantedHeroDrawReplacesTheDrawnHeroesAndARefusalKeepsThem) {
+    MsgHeroAdvertiseRes one;
+    one.heroId = 17;
+    deliver(one);
+    EXPECT_THAT(mall.getHeroAdvertiseIds(), testing::ElementsAre(17));
+
+    MsgHeroAdvertise5Res five;
+    five.result = HeroDrawResult::NotEnoughMoney;
+    five.heroIds = {1, 2};
+    deliver(five);
+    EXPECT_THAT(mall.getHeroAdvertiseIds(), testing::ElementsAre(17));
+
+    five.result = HeroDrawResult::Ok;
+    five.heroIds.clear();
+    deliver(five);
+    EXPECT_TRUE(mall.getHeroAdvertiseIds().empty());
+}
+
 TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     deliverMenus({menu(3, {301, 305})}, true);
     deliverDiscount(kNow - 60, kNow + 60, {305});
@@ -174,8 +192,13 @@ TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     EXPECT_EQ(mall.getHeroOffer().price5, 1'260);
     EXPECT_EQ(mall.getHeroOffer().rewardValues[1], 10);
 
+    MsgHeroAdvertiseRes drawn;
+    drawn.heroId = 17;
+    deliver(drawn);
+
     mall.setBuyingFive(true);
     mall.reset();
+    EXPECT_TRUE(mall.getHeroAdvertiseIds().empty());
     EXPECT_TRUE(mall.getShopMenuList().empty());
     EXPECT_EQ(mall.getShopMenu(3), nullptr);
     EXPECT_EQ(mall.getShopOff(305), nullptr);

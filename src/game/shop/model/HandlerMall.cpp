@@ -2,6 +2,8 @@
 
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/Prompts.h"
+#include "game/hero/model/HeroData.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -54,11 +56,15 @@ bool HandlerMall::initialize() {
     subscribe(&HandlerMall::onMsgGetShopMenuResult);
     subscribe(&HandlerMall::onMsgShopBuyResult);
     subscribe(&HandlerMall::onMsgHeroAdvertiseInfo);
+    subscribe(&HandlerMall::onMsgHeroAdvertise);
+    subscribe(&HandlerMall::onMsgHeroAdvertise5);
     subscribe(&HandlerMall::onMsgInitCardPieces);
     subscribe(&HandlerMall::onMsgChangeCardPieces);
     subscribe(&HandlerMall::onExchangeCardRet);
     subscribe(&HandlerMall::onMsgArtifactPieceListRes);
     subscribe(&HandlerMall::onMsgArtifactPieceChangeRes);
+    subscribe(&HandlerMall::onHeroSplitRes);
+    subscribe(&HandlerMall::onHeroSplitMultRes);
     subscribe(&HandlerMall::onMsgShopFlagResult);
     subscribe(&HandlerMall::onShopOff);
     readPieceConfig(); // The game runs without them.
@@ -75,6 +81,7 @@ void HandlerMall::terminate() {
 bool HandlerMall::reset() {
     resetPieceOwn();
     m_heroOffer = {};
+    m_vecHeroAdvertiseIds.clear();
     m_bCardRecruitOpen = true;
     m_bFiveTagUsed = false;
     m_bBuyingFive = false;
@@ -98,6 +105,20 @@ void HandlerMall::buyItem(int32_t menuId, int32_t itemId) {
 
 void HandlerMall::requestHeroAdvertiseInfo() {
     sendMessage(MsgHeroAdvertiseInfoReq{});
+}
+
+void HandlerMall::requestHeroAdvertise() {
+    sendMessage(MsgHeroAdvertiseReq{});
+}
+
+void HandlerMall::requestHero5Advertise() {
+    sendMessage(MsgHeroAdvertise5Req{});
+}
+
+void HandlerMall::splitHeroList(const std::vector<int32_t>& heroIds) {
+    MsgResolveMultHero request;
+    request.heroIds = heroIds;
+    sendMessage(request);
 }
 
 void HandlerMall::requestShopFlag() {
@@ -232,6 +253,51 @@ void HandlerMall::onMsgHeroAdvertiseInfo(const MsgHeroAdvertiseInfoRes& answer) 
                    .price5 = answer.fivePrice,
                    .rewardValues = answer.drawCounter};
     dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_INFO);
+}
+
+bool HandlerMall::onHeroDrawResult(HeroDrawResult result) {
+    switch (result) {
+    case HeroDrawResult::Ok: HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::HeroAdvertisementDraw); return true;
+    case HeroDrawResult::CoolingDown: alert(tr("server : Countdown has not arrived yet")); break;
+    case HeroDrawResult::NotEnoughMoney: alert(tr("server : You don't have enough money.")); break;
+    }
+    // Whatever the code, the page that asked is waiting for an end.
+    dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_REFUSED);
+    return false;
+}
+
+void HandlerMall::onMsgHeroAdvertise(const MsgHeroAdvertiseRes& answer) {
+    if (!onHeroDrawResult(answer.result))
+        return;
+    m_vecHeroAdvertiseIds = {answer.heroId};
+    dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_ID_INFO);
+}
+
+void HandlerMall::onMsgHeroAdvertise5(const MsgHeroAdvertise5Res& answer) {
+    if (!onHeroDrawResult(answer.result))
+        return;
+    m_vecHeroAdvertiseIds = answer.heroIds;
+    dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_ID_INFO_5);
+}
+
+void HandlerMall::onHeroSplitRes(const MsgResolveHeroRs& answer) {
+    if (answer.result == PlainResult::Ok)
+        onHeroSplit(answer.heroDefId);
+}
+
+void HandlerMall::onHeroSplitMultRes(const MsgResolveMultHeroRs& answer) {
+    if (answer.result != PlainResult::Ok)
+        return;
+    for (const int32_t heroDefId : answer.heroDefIds)
+        onHeroSplit(heroDefId);
+}
+
+void HandlerMall::onHeroSplit(int32_t heroDefId) {
+    HeroData hero;
+    const bool isKnown = hero.initWithHeroDefId(heroDefId, 1);
+    if (isKnown)
+        announce(RewardTip{.type = TipType::HeroPiece, .id = hero.m_nDefId, .count = hero.m_nResolveNum});
+    dispatchEvent(HandlerMallEvent::HERO_SPLIT_RES, {.value = isKnown ? hero.m_nDefId : 0});
 }
 
 void HandlerMall::onMsgShopFlagResult(const MsgQueryShopFlagsUpdate& answer) {

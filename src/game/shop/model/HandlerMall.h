@@ -2,6 +2,7 @@
 
 #include "game/shop/model/PieceStock.h"
 #include "net/IMsgHandler.h"
+#include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
 
 #include <map>
@@ -9,7 +10,11 @@
 namespace qf {
 
 struct MsgChangeArtifactPieces;
+struct MsgHeroAdvertise5Res;
 struct MsgHeroAdvertiseInfoRes;
+struct MsgHeroAdvertiseRes;
+struct MsgResolveHeroRs;
+struct MsgResolveMultHeroRs;
 struct MsgOnQueryArtifactPieces;
 struct MsgQueryShopFlagsUpdate;
 struct MsgShopOffCfgRes;
@@ -50,6 +55,13 @@ struct HandlerMallEvent : Event<HandlerMallEvent> {
     QF_EVENT(MALL_ITEMS_STATE_BUY_CANCEL);
     /// The hero recruit offer has arrived.
     static constexpr Name HERO_ADVERTISE_INFO{"HERO_ADVERTISE_CD_INFO"};
+    /// The heroes of a draw of one or of five are in getHeroAdvertiseIds.
+    QF_EVENT(HERO_ADVERTISE_ID_INFO);
+    QF_EVENT(HERO_ADVERTISE_ID_INFO_5);
+    /// A hero draw was refused, and the player told why: the page may open again.
+    QF_EVENT(HERO_ADVERTISE_REFUSED);
+    /// One hero has been split, with its definition as the value (0 when it is not in the table).
+    QF_EVENT(HERO_SPLIT_RES);
     /// The red marks have arrived.
     QF_EVENT(SHOP_OVERVIEW_UPDATE);
     /// The discounts have arrived.
@@ -59,7 +71,7 @@ struct HandlerMallEvent : Event<HandlerMallEvent> {
 };
 
 /// The shops and what they deal in.
-// TODO(shop): hero draws and splits, the refreshing shops and the VIP introduction
+// TODO(shop): the refreshing shops and the VIP introduction
 class HandlerMall final : public IMsgHandler, public PieceStock {
 public:
     QF_RTTI(HandlerMall, IMsgHandler);
@@ -100,6 +112,10 @@ public:
     /// Buys the menu's item; `itemId` is the first value of one of its entries.
     static void buyItem(int32_t menuId, int32_t itemId);
     static void requestHeroAdvertiseInfo();
+    static void requestHeroAdvertise();
+    static void requestHero5Advertise();
+    /// Splits the heroes into pieces; each one split queues its reward.
+    static void splitHeroList(const std::vector<int32_t>& heroIds);
     static void requestShopFlag();
     /// Clears a shop's red mark on the server; the local one stays until the next marks arrive.
     static void requestShopFlagClear(EShopType type);
@@ -120,6 +136,8 @@ public:
     bool isCardRecruitOpen() const { return m_bCardRecruitOpen; }
     bool isHeroRecruitOpen() const;
     const HeroOffer& getHeroOffer() const { return m_heroOffer; }
+    /// The hero instances of the last hero draw.
+    const std::vector<int32_t>& getHeroAdvertiseIds() const { return m_vecHeroAdvertiseIds; }
 
     /// Why a kind of shop is closed; empty when it is open.
     static std::string checkShopItem(EShopType type);
@@ -147,6 +165,13 @@ private:
     void onMsgGetShopMenuResult(const MsgGetShopMenuResult& answer);
     void onMsgShopBuyResult(const MsgShopBuyResult& answer);
     void onMsgHeroAdvertiseInfo(const MsgHeroAdvertiseInfoRes& answer);
+    void onMsgHeroAdvertise(const MsgHeroAdvertiseRes& answer);
+    void onMsgHeroAdvertise5(const MsgHeroAdvertise5Res& answer);
+    /// Whether the draw was granted; a refusal is told and announced.
+    bool onHeroDrawResult(HeroDrawResult result);
+    void onHeroSplitRes(const MsgResolveHeroRs& answer);
+    void onHeroSplitMultRes(const MsgResolveMultHeroRs& answer);
+    void onHeroSplit(int32_t heroDefId);
     void onMsgShopFlagResult(const MsgQueryShopFlagsUpdate& answer);
     void onShopOff(const MsgShopOffCfgRes& answer);
 
@@ -157,6 +182,7 @@ private:
     void onMsgArtifactPieceChangeRes(const MsgChangeArtifactPieces& change);
 
     HeroOffer m_heroOffer;
+    std::vector<int32_t> m_vecHeroAdvertiseIds;
     bool m_bCardRecruitOpen = true;
     bool m_bFiveTagUsed = false;
     bool m_bBuyingFive = false;
