@@ -11,6 +11,7 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/SkillCards.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -36,6 +37,8 @@ constexpr int64_t kKnight = 5;
 constexpr int64_t kScroll = 38;
 constexpr int64_t kOtherScroll = 39;
 constexpr int32_t kKnightSkill = 503;
+/// A three-star card at level 9, which the five-star card takes to 10.
+constexpr int64_t kMinotaur = 7;
 /// The gold of the veteran, and what the tome costs the ogre: 168 experience at 100 gold each.
 constexpr int64_t kGold = 482'600;
 constexpr int64_t kTomeGold = 16'800;
@@ -220,6 +223,26 @@ TEST_F(UpgradeJourney, TheBackKeyOnTheWarningAboutAValuableCardSendsNothing) {
     EXPECT_EQ(role().getCardInfoByInsId(kMoonHart), nullptr);
 }
 
+TEST_F(UpgradeJourney, ACardAtItsTopLevelIsLetGoAfterTheNoticeThatItMayEvolve) {
+    ASSERT_TRUE(launch());
+    PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, kMinotaur);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kMoonHart});
+    expect("m_PanelCardStrengthen/m_LblPercent", tr("max"));
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(kEffectSeconds);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", tr("CARD_UPGRADE_MAX_LEVEL_FIRST"));
+    shot("topLevel");
+    EXPECT_EQ(role().getCardInfoByInsId(kMinotaur)->cardDefId, 1110);
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+    wait(0.5F);
+    EXPECT_EQ(levelUp().getCardId(), PanelCardStrengthen::kNoCard);
+    EXPECT_FALSE(isShown("m_PanelCardStrengthen/m_BtnCardUpgrade"));
+}
+
 TEST_F(UpgradeJourney, ARefusedLevelUpIsToldAndLeavesTheTabUsable) {
     ASSERT_TRUE(launch());
     openGrowth();
@@ -281,6 +304,23 @@ TEST_F(UpgradeJourney, UpgradesASkillAfterTheWarningAboutReducedExperience) {
     shot("upgraded");
 }
 
+TEST_F(UpgradeJourney, ASkillThatRisesShowsItsNewLevelInTheResultBox) {
+    playerOf(sandbox()).findCard(kKnight)->skills[0] = {.id = kKnightSkill, .exp = 100};
+    ASSERT_TRUE(launch());
+    PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    pickWith("m_PanelSkillUpgrade/m_BtnSelectMatera", {kScroll, kOtherScroll});
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "40/400");
+    tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxEvolveDisplay");
+    shot("risen");
+    EXPECT_EQ(role().getCardInfoByInsId(kKnight)->skills[0].id, kKnightSkill + 1);
+    driver().tapAt({40, 600, 0});
+    awaitGone("MsgBoxEvolveDisplay");
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "40/400");
+}
+
 TEST_F(UpgradeJourney, ASkillUpgradeRefusedWithACodeKeepsTheCardAndItsMaterials) {
     ASSERT_TRUE(launch());
     PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
@@ -308,6 +348,18 @@ TEST_F(UpgradeJourney, ASkillUpgradeRefusedWithACodeKeepsTheCardAndItsMaterials)
     wait(kEffectSeconds);
     EXPECT_EQ(skillUpsSent(), 2U);
     EXPECT_EQ(role().getCardInfoByInsId(kKnight)->skills[0].exp, 120);
+}
+
+TEST_F(UpgradeJourney, TheSkillDrawsLeadNowhereWithoutTheirShopAndTheScreenGoesBack) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::SkillDrawSelect));
+    EXPECT_FALSE(isShown("m_PicSkillsScroeMark"));
+    EXPECT_FALSE(isShown("m_PicSkillsCashMark"));
+    tap("m_BtnCostSkillScore");
+    wait(0.5F);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SkillDrawSelect);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
 } // namespace

@@ -17,8 +17,11 @@
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
+#include "game/upgrade/view/ScreenArtifactUpgrade.h"
+#include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
+#include "game/upgrade/view/ScreenUpgradeMenu.h"
 
 namespace qf {
 
@@ -46,7 +49,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(social): ScreenSocial
         // TODO(hero): ScreenHeroUpgrade
         // TODO(shop): ScreenCardPiece
-        // TODO(upgrade): ScreenUpgradeMenu
+        makeScreen<ScreenUpgradeMenu>,
         // TODO(shop): ScreenMall
         makeScreen<ScreenLobbyMenu>,
         // TODO(hero): ScreenHeroSelect
@@ -56,7 +59,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
-        // TODO(upgrade): ScreenCardEvolve
+        makeScreen<ScreenCardEvolve>,
         // TODO(activity): ScreenCardCollection
         // TODO(legion): ScreenLegionPortal
         // TODO(legion): ScreenLegionMgr
@@ -108,7 +111,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenDigBombMain
         // TODO(mining): ScreenDigBombRoom
         // TODO(activity): ScreenSevenDay
-        // TODO(upgrade): ScreenArtifactUpgrade
+        makeScreen<ScreenArtifactUpgrade>,
         // TODO(pvp): ScreenPvPLobby
         // TODO(monopoly): ScreenMonoPolyBag
         // TODO(monopoly): ScreenMonoPolyLobby

@@ -72,8 +72,13 @@
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
+#include "game/upgrade/view/PanelDungeonMaterItem.h"
+#include "game/upgrade/view/PanelEvolveCard.h"
 #include "game/upgrade/view/PanelGemSell.h"
 #include "game/upgrade/view/PanelHeroSell.h"
+#include "game/upgrade/view/PanelInheritCard.h"
+#include "game/upgrade/view/PanelInheritItem.h"
+#include "game/upgrade/view/PanelPlayShineAct.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
 #include "gui/actions/ActionParser.h"
@@ -476,17 +481,15 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
-    // TODO(upgrade): PanelParserTemplate<PanelCardSell>
-    reader.addParser<PanelParserTemplate<PanelCardStrengthen>>();
     reader.addParser<PanelParserTemplate<PanelCardSell>>();
-    // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
-    // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
-    // TODO(upgrade): PanelParserTemplate<PanelEvolveCard>
+    reader.addParser<PanelParserTemplate<PanelCardStrengthen>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonMaterItem>>();
+    reader.addParser<PanelParserTemplate<PanelEvolveCard>>();
     reader.addParser<PanelParserTemplate<PanelGemSell>>();
     reader.addParser<PanelParserTemplate<PanelHeroSell>>();
-    // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
-    // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
-    // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
+    reader.addParser<PanelParserTemplate<PanelInheritCard>>();
+    reader.addParser<PanelParserTemplate<PanelInheritItem>>();
+    reader.addParser<PanelParserTemplate<PanelPlayShineAct>>();
     reader.addParser<PanelParserTemplate<PanelSkillUpgrade>>();
     reader.addParser<PanelParserTemplate<PanelSkillUpgradeItem>>();
     reader.addParser<PanelParserTemplate<SkillItem>>();

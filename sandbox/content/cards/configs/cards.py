@@ -77,8 +77,9 @@ def card_type(id, card):
         m_iLibraryIndex=id if card.usage == PLAIN else -1, m_eUsage=card.usage, m_iEvoluteCostCoin=20000 * card.star,
         m_vSource=[101 + id % 4, 105 + card.star % 4], m_iSkill0=skills[0], m_iSkill5=skills[1], m_iSkill10=skills[2],
         m_vInheritSkillPool=[kind * 100 + level for kind in (1, 4, 5, 14, 15) for level in range(1, 8)],
-        **{f"m_iMaterial{n}": card.race * 4 + n for n in range(1, 5)},
-        **{f"m_iMaterialNum{n}": card.star * (5 - n) for n in range(1, 5)},
+        # Only the five-star cards take race-dungeon materials to evolve; the others take gold alone.
+        **{f"m_iMaterial{n}": card.race * 4 + n if card.star == 5 else 0 for n in range(1, 5)},
+        **{f"m_iMaterialNum{n}": card.star * (5 - n) if card.star == 5 else 0 for n in range(1, 5)},
     )
 
 

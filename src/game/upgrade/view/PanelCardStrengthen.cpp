@@ -331,10 +331,21 @@ void PanelCardStrengthen::onLevelUp() {
     if (!hasCard())
         return;
     m_busy = Guard([this] { m_SpriteCard->stop(); });
+    noteOpeningSlots();
     m_Particle1->start();
     UiSystem::getInstance()->scheduleUpdate(kSecondStageSeconds, this, &PanelCardStrengthen::playSecondStage, 1);
     GrowthPanelParts::playMaterialEffects(*m_ListMateria);
     SoundMgr::getInstance()->playEffect(kUpgradeSound);
+}
+
+void PanelCardStrengthen::noteOpeningSlots() {
+    const SC_CARDINFO* record = recordOf(m_cardId);
+    const auto* def = record ? defOf(*record) : nullptr;
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        const SkillItem& item = *m_skills[slot];
+        m_opening[slot] =
+            def && item.isVisible() && def->level >= CardConfig::GAIN_SKILL_LEVELS[slot] && !item.isIconGray();
+    }
 }
 
 void PanelCardStrengthen::playSecondStage() {
@@ -372,17 +383,17 @@ void PanelCardStrengthen::onCountingEnd() {
 }
 
 void PanelCardStrengthen::onSecondParticleStop() {
-    const SC_CARDINFO* record = recordOf(m_cardId);
-    const auto* def = record ? defOf(*record) : nullptr;
-    if (!def)
-        return;
+    bool isOpening = false;
     for (size_t slot = 0; slot < kSlots; ++slot) {
-        SkillItem& item = *m_skills[slot];
-        if (def->level < CardConfig::GAIN_SKILL_LEVELS[slot] || item.isIconGray())
+        if (!std::exchange(m_opening[slot], false))
             continue;
         m_skillSprites[slot]->start();
-        item.setIconGray(true);
+        m_skills[slot]->setIconGray(true);
+        isOpening = true;
     }
+    // Without a slot to open, nothing else would say that the card has reached its top.
+    if (!isOpening)
+        onSlotSpriteStop();
 }
 
 void PanelCardStrengthen::onSlotSpriteStop() {

@@ -69,6 +69,7 @@ private:
 
     void onLevelUp();
     void onLevelUpRefused();
+    void noteOpeningSlots();
     void playSecondStage();
     void showCounting(float progress);
     void onCountingEnd();
@@ -108,6 +109,8 @@ private:
     IWindow* m_PanelMat = nullptr;
     CardFastList* m_ListMateria = nullptr;
     Sprite* m_SpriteCard = nullptr;
+    /// The slots that the last result opens, noted before the effects redraw them.
+    std::array<bool, kSlots> m_opening{};
     std::array<SkillItem*, kSlots> m_skills{};
     std::array<Sprite*, kSlots> m_skillSprites{};
 };

@@ -3,14 +3,14 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
 #include "game/lobby/view/PictureMarking.h"
+#include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
 namespace {
 
-/// The shop menus of the two draws, and what each is paid in.
-constexpr int kScoreMenu = 5;
-constexpr int kCashMenu = 6;
+constexpr EShopMenu kScoreMenu = EShopMenu::SkillDrawWithScore;
+constexpr EShopMenu kCashMenu = EShopMenu::SkillDrawWithCash;
 
 } // namespace
 
@@ -27,14 +27,23 @@ bool PanelSkillDrawSelect::postAttachedFromXml() {
 }
 
 void PanelSkillDrawSelect::updateViewCount() {
-    // TODO(shop): each badge shows HandlerMall::getShopOffViewCount of its menu, and hides at 0 or less
-    m_PicSkillsScroeMark->setVisible(false);
-    m_PicSkillsCashMark->setVisible(false);
+    const HandlerMall& mall = *HandlerMall::getInstance();
+    for (const auto [mark, menu] :
+         {std::pair{m_PicSkillsScroeMark, kScoreMenu}, std::pair{m_PicSkillsCashMark, kCashMenu}}) {
+        const int count = mall.getShopOffViewCount(static_cast<int32_t>(menu));
+        mark->setVisible(count > 0);
+        if (count > 0)
+            mark->setCount(count);
+    }
 }
 
-void PanelSkillDrawSelect::draw(const DrawChoice& /*choice*/) {
-    // TODO(shop): with HandlerMall's shop menu of the choice (two offers at least; else nothing), set up
-    // PanelShopBuyResult2 with its money, both costs, the menu and both ids, then push ScreenId::ShopBuyResult
+void PanelSkillDrawSelect::draw(const DrawChoice& choice) {
+    // Before the menus have come there is nothing to draw.
+    const HandlerMall::ShopMenu* menu = HandlerMall::getInstance()->getShopMenu(static_cast<int32_t>(choice.menu));
+    if (!menu || menu->items.size() < 2)
+        return;
+    // TODO(shop): PanelShopBuyResult2::setupUi(choice.money, the two items' costs, the menu, the two items' ids)
+    ScreenMgr::getInstance()->pushScreen(ScreenId::ShopBuyResult);
 }
 
 } // namespace qf

@@ -4,9 +4,12 @@
 #include "game/common/view/PanelScreen.h"
 #include "protocol/records/Kinds.h"
 
+#include <cstdint>
+
 namespace qf {
 
 class PictureMarking;
+enum class EShopMenu : int32_t;
 
 /// Where the player starts a draw of skill cards, paid with skill score or with the premium currency. Each choice
 /// shows how many of its menu's offers are discounted.
@@ -21,8 +24,9 @@ public:
     void updateViewCount();
 
 private:
+    /// A shop menu of draws, and what it is paid in.
     struct DrawChoice {
-        int menu;
+        EShopMenu menu;
         EShopMoney money;
     };
 
