@@ -37,6 +37,7 @@ TEST_F(ShopJourney, CardsAreDrawnWithScrollsAndFiveAtADiscountWithCashUntilTheSc
     ASSERT_TRUE(launch());
     ASSERT_NE(mall.getShopMenu(kCashMenu), nullptr) << "the menus come with the first requests";
     EXPECT_FALSE(mall.isFiveTagUsed());
+    EXPECT_EQ(mall.getVipIntro().size(), 4U) << "the sample introduction";
     HandlerMall::requestShopOff();
     wait(0.5f);
     ASSERT_NE(mall.getActiveShopOff(305), nullptr);

@@ -177,6 +177,30 @@ TEST_F(HandlerMallTest, AGrantedHeroDrawReplacesTheDrawnHeroesAndARefusalKeepsTh
     EXPECT_TRUE(mall.getHeroAdvertiseIds().empty());
 }
 
+TEST_F(HandlerMallTest, TheVipIntroductionStopsAtTheFirstLineOrRewardWithoutItsValue) {
+    MemoryFiles files{{std::string(HandlerMall::kVipIntroFile),
+                       "<v><Lines><Head/><Line><des>one</des></Line><Other><des>two</des></Other></Lines>"
+                       "<Rewards><Cash>300</Cash></Rewards><More><Cash>500</Cash></More><Last/></v>"}};
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_THAT(mall.getVipIntro(), testing::ElementsAre("one", "two"));
+    EXPECT_EQ(mall.getVipRewardCash(), 500);
+
+    files.add(std::string(HandlerMall::kVipIntroFile),
+              "<v><Lines><Line><des>one</des></Line><Line/><Line><des>three</des></Line></Lines>"
+              "<Rewards><Cash>700</Cash></Rewards></v>");
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_THAT(mall.getVipIntro(), testing::ElementsAre("one"));
+    EXPECT_EQ(mall.getVipRewardCash(), 500) << "a line without its text ends the reading";
+
+    files.add(std::string(HandlerMall::kVipIntroFile), "<v><Rewards><Cash>700</Cash></Rewards></v>");
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_TRUE(mall.getVipIntro().empty());
+    EXPECT_EQ(mall.getVipRewardCash(), 700);
+
+    files.add(std::string(HandlerMall::kVipIntroFile), "<v><Lines>");
+    EXPECT_FALSE(mall.readConfig());
+}
+
 TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     deliverMenus({menu(3, {301, 305})}, true);
     deliverDiscount(kNow - 60, kNow + 60, {305});

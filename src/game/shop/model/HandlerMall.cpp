@@ -1,6 +1,7 @@
 #include "game/shop/model/HandlerMall.h"
 
 #include "base/Translate.h"
+#include "base/XmlTable.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/hero/model/HeroData.h"
@@ -37,6 +38,16 @@ E_FUNCTION_ID lockOf(EShopType type) {
     return E_FUNCTION_ID{};
 }
 
+constexpr TableLog kVipIntroLog{.readFailed = "load vipintro.xml failed", .parseFailed = "load vipintro.xml failed"};
+
+/// The element of that name and every sibling after it, whatever their names.
+std::vector<XmlRow> fromFirst(const XmlRow& parent, std::string_view name) {
+    std::vector<XmlRow> rows = parent.rows();
+    const auto first = std::ranges::find_if(rows, [name](const XmlRow& row) { return row.name() == name; });
+    rows.erase(rows.begin(), first);
+    return rows;
+}
+
 int64_t serverNow() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
@@ -53,6 +64,7 @@ HandlerMall* HandlerMall::getInstance() {
 }
 
 bool HandlerMall::initialize() {
+    readConfig();
     subscribe(&HandlerMall::onMsgGetShopMenuResult);
     subscribe(&HandlerMall::onMsgShopBuyResult);
     subscribe(&HandlerMall::onMsgHeroAdvertiseInfo);
@@ -89,6 +101,25 @@ bool HandlerMall::reset() {
     m_vecShopMenu.clear();
     m_mapShopMenu.clear();
     m_mapShopOff.clear();
+    return true;
+}
+
+// Each line must have its text, and each reward its amount: the first that lacks it ends the reading.
+bool HandlerMall::readConfig() {
+    m_vecVipIntro.clear();
+    const XmlTable table(kVipIntroFile, kVipIntroLog);
+    if (!table)
+        return false;
+    for (const XmlRow& line : fromFirst(table.section("Lines"), "Line")) {
+        if (!line.field("des").read(m_vecVipIntro.emplace_back())) {
+            m_vecVipIntro.pop_back();
+            return true;
+        }
+    }
+    for (const XmlRow& reward : fromFirst(table, "Rewards")) {
+        if (!reward.field("Cash").read(m_nVipRewardCash))
+            break;
+    }
     return true;
 }
 
@@ -228,6 +259,10 @@ bool HandlerMall::isEnableActivity() {
     const FeatureSwitches::MallActivity& activity = FeatureSwitches::getInstance()->getMallActivity();
     const int64_t now = serverNow() + HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs();
     return activity.start < now && now < activity.end;
+}
+
+int32_t HandlerMall::getActivityShowFlag() {
+    return FeatureSwitches::getInstance()->getMallActivity().showFlag;
 }
 
 void HandlerMall::onMsgGetShopMenuResult(const MsgGetShopMenuResult& answer) {

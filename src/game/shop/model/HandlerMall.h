@@ -71,7 +71,7 @@ struct HandlerMallEvent : Event<HandlerMallEvent> {
 };
 
 /// The shops and what they deal in.
-// TODO(shop): the refreshing shops and the VIP introduction
+// TODO(shop): the refreshing shops
 class HandlerMall final : public IMsgHandler, public PieceStock {
 public:
     QF_RTTI(HandlerMall, IMsgHandler);
@@ -104,6 +104,13 @@ public:
     bool initialize() override;
     void terminate() override;
     bool reset() override;
+
+    static constexpr std::string_view kVipIntroFile = "configs/vipintro.xml";
+
+    /// Reads the VIP introduction; false when the file is missing or broken.
+    bool readConfig();
+    const std::vector<std::string>& getVipIntro() const { return m_vecVipIntro; }
+    int32_t getVipRewardCash() const { return m_nVipRewardCash; }
 
     /// Asks for the card or hero in return for its pieces.
     static void exchangeCard(int defId, PieceStockKind kind);
@@ -158,6 +165,8 @@ public:
     int getShopOffSkillViewCount() const;
     /// Whether the mall's special event is on now.
     static bool isEnableActivity();
+    /// The event's badge: 1 and 2 "New" and "RateUp" on the card draws, 3 and 4 on the hero draws.
+    static int32_t getActivityShowFlag();
 
 private:
     HandlerMall() = default;
@@ -181,6 +190,8 @@ private:
     void onMsgArtifactPieceListRes(const MsgOnQueryArtifactPieces& list);
     void onMsgArtifactPieceChangeRes(const MsgChangeArtifactPieces& change);
 
+    std::vector<std::string> m_vecVipIntro;
+    int32_t m_nVipRewardCash = 0;
     HeroOffer m_heroOffer;
     std::vector<int32_t> m_vecHeroAdvertiseIds;
     bool m_bCardRecruitOpen = true;
