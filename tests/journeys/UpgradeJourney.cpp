@@ -11,6 +11,7 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/SkillCards.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -301,6 +302,23 @@ TEST_F(UpgradeJourney, UpgradesASkillAfterTheWarningAboutReducedExperience) {
     EXPECT_EQ(role().getCardInfoByInsId(kScroll), nullptr);
     expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "240/300");
     shot("upgraded");
+}
+
+TEST_F(UpgradeJourney, ASkillThatRisesShowsItsNewLevelInTheResultBox) {
+    playerOf(sandbox()).findCard(kKnight)->skills[0] = {.id = kKnightSkill, .exp = 100};
+    ASSERT_TRUE(launch());
+    PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    pickWith("m_PanelSkillUpgrade/m_BtnSelectMatera", {kScroll, kOtherScroll});
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "40/400");
+    tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxEvolveDisplay");
+    shot("risen");
+    EXPECT_EQ(role().getCardInfoByInsId(kKnight)->skills[0].id, kKnightSkill + 1);
+    driver().tapAt({40, 600, 0});
+    awaitGone("MsgBoxEvolveDisplay");
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "40/400");
 }
 
 TEST_F(UpgradeJourney, ASkillUpgradeRefusedWithACodeKeepsTheCardAndItsMaterials) {

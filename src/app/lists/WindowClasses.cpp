@@ -481,24 +481,15 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
-    // TODO(upgrade): PanelParserTemplate<PanelCardSell>
-    reader.addParser<PanelParserTemplate<PanelCardStrengthen>>();
     reader.addParser<PanelParserTemplate<PanelCardSell>>();
-    // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
+    reader.addParser<PanelParserTemplate<PanelCardStrengthen>>();
     reader.addParser<PanelParserTemplate<PanelDungeonMaterItem>>();
     reader.addParser<PanelParserTemplate<PanelEvolveCard>>();
-    // TODO(upgrade): PanelParserTemplate<PanelGemSell>
-    // TODO(upgrade): PanelParserTemplate<PanelHeroSell>
+    reader.addParser<PanelParserTemplate<PanelGemSell>>();
+    reader.addParser<PanelParserTemplate<PanelHeroSell>>();
     reader.addParser<PanelParserTemplate<PanelInheritCard>>();
     reader.addParser<PanelParserTemplate<PanelInheritItem>>();
     reader.addParser<PanelParserTemplate<PanelPlayShineAct>>();
-    // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
-    // TODO(upgrade): PanelParserTemplate<PanelEvolveCard>
-    reader.addParser<PanelParserTemplate<PanelGemSell>>();
-    reader.addParser<PanelParserTemplate<PanelHeroSell>>();
-    // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
-    // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
-    // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
     reader.addParser<PanelParserTemplate<PanelSkillUpgrade>>();
     reader.addParser<PanelParserTemplate<PanelSkillUpgradeItem>>();
     reader.addParser<PanelParserTemplate<SkillItem>>();

@@ -43,6 +43,13 @@ void addEvolveSamples(Gallery& gallery) {
         act::run(box.getInheritAction());
         game.wait(2);
     });
+    // A skill upgrade that has made a new skill.
+    gallery.add("MsgBoxEvolveDisplay.skillUpgrade", [](JourneyTest& game) {
+        MsgBoxEvolveDisplay& box = *MsgBoxEvolveDisplay::getInstance();
+        box.setupUi(MsgBoxEvolveDisplay::TYPE_DISPLAY::SkillUpgrade, kInheritedSkill + 1);
+        act::run(box.getInheritAction());
+        game.wait(2);
+    });
     gallery.add("ScreenArtifactUpgrade", [](JourneyTest& game) {
         ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel().setupUi(kArtifact);
         game.open(ScreenId::ArtifactUpgrade);

@@ -14,8 +14,10 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "game/upgrade/view/GrowthPanelParts.h"
+#include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
+#include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ToggleButton.h"
@@ -275,8 +277,10 @@ void PanelSkillUpgrade::onCardSpriteStop() {
     m_busy.release();
     GrowthPanelParts::stopMaterialEffects(*m_ListMateria);
     clearMaterials();
-    if (selectedSkillId() != m_skillBeforeRequest) {
-        // TODO(upgrade): the growth result box shows the new skill (display type 2) and runs its inherit action
+    if (const int skillId = selectedSkillId(); skillId != m_skillBeforeRequest) {
+        MsgBoxEvolveDisplay& display = *MsgBoxEvolveDisplay::getInstance();
+        display.setupUi(MsgBoxEvolveDisplay::TYPE_DISPLAY::SkillUpgrade, skillId);
+        act::run(display.getInheritAction());
     }
     if (!m_card.canSkillUpgrade()) {
         reset();
