@@ -213,8 +213,8 @@ TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     offer.drawCounter = {3, 10};
     offer.fivePrice = 1'260;
     deliver(offer);
-    EXPECT_EQ(mall.getHeroOffer().price5, 1'260);
-    EXPECT_EQ(mall.getHeroOffer().rewardValues[1], 10);
+    EXPECT_EQ(mall.getHeroAdvPrice5(), 1'260);
+    EXPECT_EQ(mall.getHeroAdvRewardValue1(), 10);
 
     MsgHeroAdvertiseRes drawn;
     drawn.heroId = 17;
@@ -227,7 +227,7 @@ TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     EXPECT_EQ(mall.getShopMenu(3), nullptr);
     EXPECT_EQ(mall.getShopOff(305), nullptr);
     EXPECT_EQ(mall.getShopViewCount(), 0);
-    EXPECT_EQ(mall.getHeroOffer().price, 0);
+    EXPECT_EQ(mall.getHeroAdvPrice(), 0);
     EXPECT_FALSE(mall.isFiveTagUsed());
     EXPECT_FALSE(mall.isBuyingFive());
     EXPECT_TRUE(mall.isCardRecruitOpen());

@@ -92,7 +92,7 @@ void HandlerMall::terminate() {
 // Whatever the last player was offered or shown goes: a new one is told afresh.
 bool HandlerMall::reset() {
     resetPieceOwn();
-    m_heroOffer = {};
+    m_nHeroAdvMoneyType = m_nHeroAdvPrice = m_nHeroAdvPrice5 = m_nHeroAdvRewardValue0 = m_nHeroAdvRewardValue1 = 0;
     m_vecHeroAdvertiseIds.clear();
     m_bCardRecruitOpen = true;
     m_bFiveTagUsed = false;
@@ -283,10 +283,11 @@ void HandlerMall::onMsgShopBuyResult(const MsgShopBuyResult& answer) {
 }
 
 void HandlerMall::onMsgHeroAdvertiseInfo(const MsgHeroAdvertiseInfoRes& answer) {
-    m_heroOffer = {.money = static_cast<EShopMoney>(answer.moneyType),
-                   .price = answer.singlePrice,
-                   .price5 = answer.fivePrice,
-                   .rewardValues = answer.drawCounter};
+    m_nHeroAdvMoneyType = answer.moneyType;
+    m_nHeroAdvPrice = answer.singlePrice;
+    m_nHeroAdvRewardValue0 = answer.drawCounter[0];
+    m_nHeroAdvRewardValue1 = answer.drawCounter[1];
+    m_nHeroAdvPrice5 = answer.fivePrice;
     dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_INFO);
 }
 

@@ -91,14 +91,6 @@ public:
         int64_t priceAt(int64_t price, int64_t serverTime) const;
     };
 
-    /// The hero recruit offer.
-    struct HeroOffer {
-        EShopMoney money = EShopMoney::Gold;
-        int32_t price = 0;
-        int32_t price5 = 0;
-        std::array<int32_t, 2> rewardValues{}; ///< The two numbers of the draw-reward line.
-    };
-
     static HandlerMall* getInstance();
 
     bool initialize() override;
@@ -142,7 +134,12 @@ public:
     bool isBuyingFive() const { return m_bBuyingFive; }
     bool isCardRecruitOpen() const { return m_bCardRecruitOpen; }
     bool isHeroRecruitOpen() const;
-    const HeroOffer& getHeroOffer() const { return m_heroOffer; }
+    /// The hero recruit offer: its money, the prices of one and of five draws, and the draw-reward line's numbers.
+    EShopMoney getHeroAdvMoneyType() const { return static_cast<EShopMoney>(m_nHeroAdvMoneyType); }
+    int32_t getHeroAdvPrice() const { return m_nHeroAdvPrice; }
+    int32_t getHeroAdvPrice5() const { return m_nHeroAdvPrice5; }
+    int32_t getHeroAdvRewardValue0() const { return m_nHeroAdvRewardValue0; }
+    int32_t getHeroAdvRewardValue1() const { return m_nHeroAdvRewardValue1; }
     /// The hero instances of the last hero draw.
     const std::vector<int32_t>& getHeroAdvertiseIds() const { return m_vecHeroAdvertiseIds; }
 
@@ -192,7 +189,11 @@ private:
 
     std::vector<std::string> m_vecVipIntro;
     int32_t m_nVipRewardCash = 0;
-    HeroOffer m_heroOffer;
+    int32_t m_nHeroAdvMoneyType = 0;
+    int32_t m_nHeroAdvPrice = 0;
+    int32_t m_nHeroAdvPrice5 = 0;
+    int32_t m_nHeroAdvRewardValue0 = 0;
+    int32_t m_nHeroAdvRewardValue1 = 0;
     std::vector<int32_t> m_vecHeroAdvertiseIds;
     bool m_bCardRecruitOpen = true;
     bool m_bFiveTagUsed = false;
