@@ -37,6 +37,7 @@ TEST_F(ShopJourney, CardsAreDrawnWithScrollsAndFiveAtADiscountWithCashUntilTheSc
     ASSERT_TRUE(launch());
     ASSERT_NE(mall.getShopMenu(kCashMenu), nullptr) << "the menus come with the first requests";
     EXPECT_FALSE(mall.isFiveTagUsed());
+    EXPECT_EQ(mall.getVipIntro().size(), 4U) << "the sample introduction";
     HandlerMall::requestShopOff();
     wait(0.5f);
     ASSERT_NE(mall.getActiveShopOff(305), nullptr);
@@ -69,21 +70,20 @@ TEST_F(ShopJourney, HeroesAreDrawnARefusedDrawChangesNothingAndADuplicateSplitsI
     ASSERT_TRUE(launch());
     HandlerMall::requestHeroAdvertiseInfo();
     wait(0.5f);
-    const HandlerMall::HeroOffer offer = mall.getHeroOffer();
-    ASSERT_EQ(offer.money, EShopMoney::Cash);
-    ASSERT_GT(offer.price, 0);
+    ASSERT_EQ(mall.getHeroAdvMoneyType(), EShopMoney::Cash);
+    ASSERT_GT(mall.getHeroAdvPrice(), 0);
 
     const int heroes = role.getCurrHeroNum();
     const int cash = role.getCash();
     HandlerMall::requestHeroAdvertise();
     wait(0.5f);
     ASSERT_EQ(mall.getHeroAdvertiseIds().size(), 1U);
-    EXPECT_EQ(role.getCash(), cash - offer.price);
+    EXPECT_EQ(role.getCash(), cash - mall.getHeroAdvPrice());
     EXPECT_EQ(role.getCurrHeroNum(), heroes + 1);
 
     // The five-draw costs more than is left: the server refuses and says so.
     const std::vector<int32_t> drawn = mall.getHeroAdvertiseIds();
-    ASSERT_LT(role.getCash(), offer.price5);
+    ASSERT_LT(role.getCash(), mall.getHeroAdvPrice5());
     HandlerMall::requestHero5Advertise();
     ASSERT_TRUE(await("MsgBoxCommon"));
     EXPECT_TRUE(expect("MsgBoxCommon", "have enough money"));

@@ -177,6 +177,30 @@ TEST_F(HandlerMallTest, AGrantedHeroDrawReplacesTheDrawnHeroesAndARefusalKeepsTh
     EXPECT_TRUE(mall.getHeroAdvertiseIds().empty());
 }
 
+TEST_F(HandlerMallTest, TheVipIntroductionStopsAtTheFirstLineOrRewardWithoutItsValue) {
+    MemoryFiles files{{std::string(HandlerMall::kVipIntroFile),
+                       "<v><Lines><Head/><Line><des>one</des></Line><Other><des>two</des></Other></Lines>"
+                       "<Rewards><Cash>300</Cash></Rewards><More><Cash>500</Cash></More><Last/></v>"}};
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_THAT(mall.getVipIntro(), testing::ElementsAre("one", "two"));
+    EXPECT_EQ(mall.getVipRewardCash(), 500);
+
+    files.add(std::string(HandlerMall::kVipIntroFile),
+              "<v><Lines><Line><des>one</des></Line><Line/><Line><des>three</des></Line></Lines>"
+              "<Rewards><Cash>700</Cash></Rewards></v>");
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_THAT(mall.getVipIntro(), testing::ElementsAre("one"));
+    EXPECT_EQ(mall.getVipRewardCash(), 500) << "a line without its text ends the reading";
+
+    files.add(std::string(HandlerMall::kVipIntroFile), "<v><Rewards><Cash>700</Cash></Rewards></v>");
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_TRUE(mall.getVipIntro().empty());
+    EXPECT_EQ(mall.getVipRewardCash(), 700);
+
+    files.add(std::string(HandlerMall::kVipIntroFile), "<v><Lines>");
+    EXPECT_FALSE(mall.readConfig());
+}
+
 TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     deliverMenus({menu(3, {301, 305})}, true);
     deliverDiscount(kNow - 60, kNow + 60, {305});
@@ -189,8 +213,8 @@ TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     offer.drawCounter = {3, 10};
     offer.fivePrice = 1'260;
     deliver(offer);
-    EXPECT_EQ(mall.getHeroOffer().price5, 1'260);
-    EXPECT_EQ(mall.getHeroOffer().rewardValues[1], 10);
+    EXPECT_EQ(mall.getHeroAdvPrice5(), 1'260);
+    EXPECT_EQ(mall.getHeroAdvRewardValue1(), 10);
 
     MsgHeroAdvertiseRes drawn;
     drawn.heroId = 17;
@@ -203,7 +227,7 @@ TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     EXPECT_EQ(mall.getShopMenu(3), nullptr);
     EXPECT_EQ(mall.getShopOff(305), nullptr);
     EXPECT_EQ(mall.getShopViewCount(), 0);
-    EXPECT_EQ(mall.getHeroOffer().price, 0);
+    EXPECT_EQ(mall.getHeroAdvPrice(), 0);
     EXPECT_FALSE(mall.isFiveTagUsed());
     EXPECT_FALSE(mall.isBuyingFive());
     EXPECT_TRUE(mall.isCardRecruitOpen());

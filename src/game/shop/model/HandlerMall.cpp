@@ -1,6 +1,7 @@
 #include "game/shop/model/HandlerMall.h"
 
 #include "base/Translate.h"
+#include "base/XmlTable.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/hero/model/HeroData.h"
@@ -37,6 +38,16 @@ E_FUNCTION_ID lockOf(EShopType type) {
     return E_FUNCTION_ID{};
 }
 
+constexpr TableLog kVipIntroLog{.readFailed = "load vipintro.xml failed", .parseFailed = "load vipintro.xml failed"};
+
+/// The element of that name and every sibling after it, whatever their names.
+std::vector<XmlRow> fromFirst(const XmlRow& parent, std::string_view name) {
+    std::vector<XmlRow> rows = parent.rows();
+    const auto first = std::ranges::find_if(rows, [name](const XmlRow& row) { return row.name() == name; });
+    rows.erase(rows.begin(), first);
+    return rows;
+}
+
 int64_t serverNow() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
@@ -53,6 +64,7 @@ HandlerMall* HandlerMall::getInstance() {
 }
 
 bool HandlerMall::initialize() {
+    readConfig();
     subscribe(&HandlerMall::onMsgGetShopMenuResult);
     subscribe(&HandlerMall::onMsgShopBuyResult);
     subscribe(&HandlerMall::onMsgHeroAdvertiseInfo);
@@ -80,7 +92,7 @@ void HandlerMall::terminate() {
 // Whatever the last player was offered or shown goes: a new one is told afresh.
 bool HandlerMall::reset() {
     resetPieceOwn();
-    m_heroOffer = {};
+    m_nHeroAdvMoneyType = m_nHeroAdvPrice = m_nHeroAdvPrice5 = m_nHeroAdvRewardValue0 = m_nHeroAdvRewardValue1 = 0;
     m_vecHeroAdvertiseIds.clear();
     m_bCardRecruitOpen = true;
     m_bFiveTagUsed = false;
@@ -89,6 +101,25 @@ bool HandlerMall::reset() {
     m_vecShopMenu.clear();
     m_mapShopMenu.clear();
     m_mapShopOff.clear();
+    return true;
+}
+
+// Each line must have its text, and each reward its amount: the first that lacks it ends the reading.
+bool HandlerMall::readConfig() {
+    m_vecVipIntro.clear();
+    const XmlTable table(kVipIntroFile, kVipIntroLog);
+    if (!table)
+        return false;
+    for (const XmlRow& line : fromFirst(table.section("Lines"), "Line")) {
+        if (!line.field("des").read(m_vecVipIntro.emplace_back())) {
+            m_vecVipIntro.pop_back();
+            return true;
+        }
+    }
+    for (const XmlRow& reward : fromFirst(table, "Rewards")) {
+        if (!reward.field("Cash").read(m_nVipRewardCash))
+            break;
+    }
     return true;
 }
 
@@ -230,6 +261,10 @@ bool HandlerMall::isEnableActivity() {
     return activity.start < now && now < activity.end;
 }
 
+int32_t HandlerMall::getActivityShowFlag() {
+    return FeatureSwitches::getInstance()->getMallActivity().showFlag;
+}
+
 void HandlerMall::onMsgGetShopMenuResult(const MsgGetShopMenuResult& answer) {
     m_bFiveTagUsed = answer.fiveDrawTagSpent;
     m_vecShopMenu = answer.menus;
@@ -248,10 +283,11 @@ void HandlerMall::onMsgShopBuyResult(const MsgShopBuyResult& answer) {
 }
 
 void HandlerMall::onMsgHeroAdvertiseInfo(const MsgHeroAdvertiseInfoRes& answer) {
-    m_heroOffer = {.money = static_cast<EShopMoney>(answer.moneyType),
-                   .price = answer.singlePrice,
-                   .price5 = answer.fivePrice,
-                   .rewardValues = answer.drawCounter};
+    m_nHeroAdvMoneyType = answer.moneyType;
+    m_nHeroAdvPrice = answer.singlePrice;
+    m_nHeroAdvRewardValue0 = answer.drawCounter[0];
+    m_nHeroAdvRewardValue1 = answer.drawCounter[1];
+    m_nHeroAdvPrice5 = answer.fivePrice;
     dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_INFO);
 }
 

@@ -71,7 +71,7 @@ struct HandlerMallEvent : Event<HandlerMallEvent> {
 };
 
 /// The shops and what they deal in.
-// TODO(shop): the refreshing shops and the VIP introduction
+// TODO(shop): the refreshing shops
 class HandlerMall final : public IMsgHandler, public PieceStock {
 public:
     QF_RTTI(HandlerMall, IMsgHandler);
@@ -91,19 +91,18 @@ public:
         int64_t priceAt(int64_t price, int64_t serverTime) const;
     };
 
-    /// The hero recruit offer.
-    struct HeroOffer {
-        EShopMoney money = EShopMoney::Gold;
-        int32_t price = 0;
-        int32_t price5 = 0;
-        std::array<int32_t, 2> rewardValues{}; ///< The two numbers of the draw-reward line.
-    };
-
     static HandlerMall* getInstance();
 
     bool initialize() override;
     void terminate() override;
     bool reset() override;
+
+    static constexpr std::string_view kVipIntroFile = "configs/vipintro.xml";
+
+    /// Reads the VIP introduction; false when the file is missing or broken.
+    bool readConfig();
+    const std::vector<std::string>& getVipIntro() const { return m_vecVipIntro; }
+    int32_t getVipRewardCash() const { return m_nVipRewardCash; }
 
     /// Asks for the card or hero in return for its pieces.
     static void exchangeCard(int defId, PieceStockKind kind);
@@ -135,7 +134,12 @@ public:
     bool isBuyingFive() const { return m_bBuyingFive; }
     bool isCardRecruitOpen() const { return m_bCardRecruitOpen; }
     bool isHeroRecruitOpen() const;
-    const HeroOffer& getHeroOffer() const { return m_heroOffer; }
+    /// The hero recruit offer: its money, the prices of one and of five draws, and the draw-reward line's numbers.
+    EShopMoney getHeroAdvMoneyType() const { return static_cast<EShopMoney>(m_nHeroAdvMoneyType); }
+    int32_t getHeroAdvPrice() const { return m_nHeroAdvPrice; }
+    int32_t getHeroAdvPrice5() const { return m_nHeroAdvPrice5; }
+    int32_t getHeroAdvRewardValue0() const { return m_nHeroAdvRewardValue0; }
+    int32_t getHeroAdvRewardValue1() const { return m_nHeroAdvRewardValue1; }
     /// The hero instances of the last hero draw.
     const std::vector<int32_t>& getHeroAdvertiseIds() const { return m_vecHeroAdvertiseIds; }
 
@@ -158,6 +162,8 @@ public:
     int getShopOffSkillViewCount() const;
     /// Whether the mall's special event is on now.
     static bool isEnableActivity();
+    /// The event's badge: 1 and 2 "New" and "RateUp" on the card draws, 3 and 4 on the hero draws.
+    static int32_t getActivityShowFlag();
 
 private:
     HandlerMall() = default;
@@ -181,7 +187,13 @@ private:
     void onMsgArtifactPieceListRes(const MsgOnQueryArtifactPieces& list);
     void onMsgArtifactPieceChangeRes(const MsgChangeArtifactPieces& change);
 
-    HeroOffer m_heroOffer;
+    std::vector<std::string> m_vecVipIntro;
+    int32_t m_nVipRewardCash = 0;
+    int32_t m_nHeroAdvMoneyType = 0;
+    int32_t m_nHeroAdvPrice = 0;
+    int32_t m_nHeroAdvPrice5 = 0;
+    int32_t m_nHeroAdvRewardValue0 = 0;
+    int32_t m_nHeroAdvRewardValue1 = 0;
     std::vector<int32_t> m_vecHeroAdvertiseIds;
     bool m_bCardRecruitOpen = true;
     bool m_bFiveTagUsed = false;
