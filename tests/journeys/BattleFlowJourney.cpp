@@ -199,7 +199,8 @@ TEST_F(BattleFlowJourney, StartsAgainOnASecondOpeningAndSettlesWithoutAScript) {
     });
     combat.requestContinueCombat({}, false);
     ASSERT_TRUE(awaitEnd());
-    EXPECT_THAT(cancellations, ElementsAre(false));
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_THAT(cancellations, ElementsAre(true, false));
     goHome();
 
     combat.beginFight();
@@ -207,6 +208,22 @@ TEST_F(BattleFlowJourney, StartsAgainOnASecondOpeningAndSettlesWithoutAScript) {
     ASSERT_TRUE(awaitEnd());
     EXPECT_TRUE(combat.isWon());
     EXPECT_EQ(combat.getCombatData(), nullptr);
+}
+
+TEST_F(BattleFlowJourney, ASecondOpeningPlaysInPlaceOfABattleThatIsHeldOrOver) {
+    const ExpectedError duplicate("duplicate received combat initialize message");
+    const auto open = [this] { pushScript(sandbox().messages(), fullFieldScript(figuresOf(sandbox()))); };
+    open(); // held until beginFight, which never comes
+    wait(1);
+    EXPECT_FALSE(combat.isCombatRunning());
+    open();
+    ASSERT_TRUE(awaitEnd());
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+
+    open();
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_THAT(cancellations, ElementsAre(false, false));
+    goHome();
 }
 
 TEST_F(BattleFlowJourney, TheLoadingBoxLightsItsStepsAfreshEachTimeAndKeepsTheBackKey) {

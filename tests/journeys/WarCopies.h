@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cards/model/InstanceSources.h"
+#include "game/common/model/InstanceSources.h"
 #include "net/IMsgHandler.h"
 
 #include <map>

@@ -5,6 +5,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/System.h"
 #include "protocol/messages/Tournament.h"
+#include "sandbox/server/MessageServer.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
@@ -20,6 +21,20 @@ constexpr int32_t kLegionWar = 13;
 constexpr int32_t kPeakArena = 14;
 
 /// Shared pointers, because the sandbox copies its states.
+std::vector<MsgCombatSequenceAll> partsOf(std::string_view script, ScriptFlags flags) {
+    constexpr size_t kPartSize = 500;
+    const std::string block(asText(StringUtil::compressData(asBytes(script)).value_or(Bytes())));
+    std::vector<MsgCombatSequenceAll> parts;
+    for (size_t start = 0; start < block.size(); start += kPartSize) {
+        MsgCombatSequenceAll& part = parts.emplace_back();
+        part.marker = start + kPartSize >= block.size() ? BatchMarker::Last : BatchMarker::Middle;
+        part.continuation = flags.isOwnFight;
+        part.opening = flags.isOpening && start == 0;
+        part.chunk = block.substr(start, kPartSize);
+    }
+    return parts;
+}
+
 struct CombatState {
     std::shared_ptr<const Figures> figures;
     std::optional<bool> forcedWin;
@@ -82,16 +97,13 @@ void forceOutcome(Sandbox& sandbox, std::optional<bool> isWon) {
 }
 
 void sendScript(Session& session, std::string_view script, ScriptFlags flags) {
-    constexpr size_t kPartSize = 500;
-    const std::string block(asText(StringUtil::compressData(asBytes(script)).value_or(Bytes())));
-    for (size_t start = 0; start < block.size(); start += kPartSize) {
-        MsgCombatSequenceAll part;
-        part.marker = start + kPartSize >= block.size() ? BatchMarker::Last : BatchMarker::Middle;
-        part.continuation = flags.isOwnFight;
-        part.opening = flags.isOpening && start == 0;
-        part.chunk = block.substr(start, kPartSize);
+    for (const MsgCombatSequenceAll& part : partsOf(script, flags))
         session.send(part);
-    }
+}
+
+void pushScript(MessageServer& server, std::string_view script, ScriptFlags flags) {
+    for (const MsgCombatSequenceAll& part : partsOf(script, flags))
+        server.push(part);
 }
 
 void startFight(Sandbox& sandbox, Session& session, Fight fight) {

@@ -8,6 +8,7 @@
 namespace qf {
 
 class Figures;
+class MessageServer;
 class Sandbox;
 class Session;
 
@@ -38,6 +39,8 @@ struct ScriptFlags {
 
 /// Compresses a script, and sends it in parts.
 void sendScript(Session& session, std::string_view script, ScriptFlags flags = {});
+/// The same, unasked.
+void pushScript(MessageServer& server, std::string_view script, ScriptFlags flags = {});
 
 const Figures& figuresOf(Sandbox& sandbox);
 

@@ -24,12 +24,18 @@ private:
 
 /// Starts what can wait until the lobby shows.
 class PostEnterScreenATL final : public TimeLine {
+public:
+    PostEnterScreenATL() : TimeLine("PostEnterScreenATL") {}
+
 private:
     void onStart() override;
 };
 
 /// Has a new player choose a gender, or else offers the first tutorial.
 class FirstLoginTutorialATL final : public TimeLine {
+public:
+    FirstLoginTutorialATL() : TimeLine("FirstLoginTutorialATL") {}
+
 private:
     void onStart() override;
     bool onInternalUpdate(float dt) override;

@@ -3,6 +3,8 @@
 #include "gui/animation/XmlAttributes.h"
 #include "platform/nodes/ParticleSystem.h"
 
+#include <utility>
+
 namespace qf {
 namespace {
 
@@ -85,7 +87,10 @@ bool Particle::start() {
     if (m_system)
         return true;
     m_startPending = false;
-    m_system = std::make_shared<ParticleSystem>(m_settings);
+    // The variance of the life is read with the rest, yet every particle lives exactly its life.
+    ParticleSettings settings = m_settings;
+    settings.life.variance = 0;
+    m_system = std::make_shared<ParticleSystem>(std::move(settings));
     addNode(m_system, FollowWindow | ParticleNode, 0);
     return true;
 }

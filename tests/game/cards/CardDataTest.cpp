@@ -1,8 +1,8 @@
 #include "game/cards/model/CardData.h"
 
 #include "game/combat/model/MonsterNameConfig.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/RewardKinds.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/upgrade/model/InheritConfig.h"
 #include "protocol/records/Collection.h"
 #include "tests/gui/GuiTest.h"

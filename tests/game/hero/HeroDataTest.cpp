@@ -1,9 +1,9 @@
 #include "game/hero/model/HeroData.h"
 
-#include "game/cards/model/InstanceSources.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
-#include "game/role/model/RoleRecords.h"
+#include "game/common/model/InstanceRecords.h"
+#include "game/common/model/InstanceSources.h"
+#include "game/common/model/SkillConfig.h"
 #include "gamedef/GameDefs.pb.h"
 #include "protocol/records/Formation.h"
 #include "protocol/records/GuildWar.h"
@@ -80,7 +80,7 @@ TEST_F(Heroes, AwakeningNeedsTheSkillAndAStep) {
         {kPaladin, 501, 2, true, true, 60},
         {kPaladin, 505, 5, true, false, 0},
         {kThane, 309, 0, false, false, 0},
-        {kPaladin + 2, 501, 2, true, true, 60}, // a higher level of the type goes on from the type's steps
+        {kPaladin + 2, 501, 2, true, true, 60}, // a higher level lists the steps again
     };
     for (const auto& expected : cases) {
         HeroData hero;
@@ -91,6 +91,29 @@ TEST_F(Heroes, AwakeningNeedsTheSkillAndAStep) {
                   std::tuple(expected.canAwake, expected.canGoOn, expected.pieces));
     }
     EXPECT_EQ(config.getHeroAwakenList(kPaladin), (std::vector{55, 54, 53, 52, 51}));
+}
+
+TEST_F(Heroes, WhetherToGoOnIsAskedOfTheHerosOwnLevelAndTheCostOfItsTypesFirst) {
+    const auto step = [](int awakenId, int defId, int level) {
+        return "<Awaken><AwakenID>" + std::to_string(awakenId) + "</AwakenID><HeroDef>" + std::to_string(defId) +
+               "</HeroDef><AwakenLv>" + std::to_string(level) + "</AwakenLv><CostPieces>" + std::to_string(20 * level) +
+               "</CostPieces></Awaken>";
+    };
+    // The first level has three steps, the third only one.
+    const MemoryFiles files{{"configs/HeroAwaken.xml", "<r>" + step(51, kPaladin, 1) + step(52, kPaladin, 2) +
+                                                           step(53, kPaladin, 3) + step(1051, kPaladin + 2, 1) +
+                                                           "</r>"}};
+    config.terminate();
+    ASSERT_TRUE(config.initialize());
+    for (const auto& [defId, canGoOn] : {std::pair{kPaladin, true}, {kPaladin + 2, false}}) {
+        HeroData hero;
+        ASSERT_TRUE(hero.initWithHeroDefId(defId, 1));
+        hero.m_nSkillId = 505;
+        hero.loadAwaken(1);
+        EXPECT_EQ(hero.m_nAwakenId, 51) << defId;
+        EXPECT_EQ(hero.enableAwakeUpgrade(), canGoOn) << defId;
+        EXPECT_EQ(hero.getAwakenExpMax(), 40) << defId;
+    }
 }
 
 TEST_F(Heroes, BandsAndTowerBonuses) {

@@ -28,10 +28,17 @@ std::vector<std::string> attributesOf(const TiXmlElement& xml) {
     return attributes;
 }
 
-/// With the steps of the views, as the tutorial manager adds them.
+/// With the steps of the views connected, as at start-up.
 TutorialElementParserMgr& parsers() {
-    TutorialMgr::addStepParsers();
+    TutorialMgr::connectStepWindows();
     return *TutorialElementParserMgr::getInstance();
+}
+
+TEST(TutorialInfo, TheReaderKnowsEveryKindOfStepFromTheStart) {
+    const TutorialElementParserMgr& parsers = *TutorialElementParserMgr::getInstance();
+    for (const char* name : {"TutorialElementConversation", "TutorialElementMask", "TutorialElementSprite",
+                             "TutorialElementAction", "TutorialElementGameState", "TutorialElementCtrl"})
+        EXPECT_NE(parsers.findParser(name), nullptr) << name;
 }
 
 std::unique_ptr<ITutorialElement> parse(const char* xml) {

@@ -94,6 +94,7 @@ protected:
         IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &screen(),
                                               [this](const IMsgMgrEvent& sent) { onSent(sent); });
         masks.initialize();
+        TutorialMgr::connectStepWindows();
         EXPECT_TRUE(tutorials.initialize());
     }
 

@@ -75,6 +75,16 @@ TEST_F(ParticleTest, AutoPlayWaitsToBeDrawnAndOnlyANaturalEndIsReported) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(ParticleTest, EveryParticleLivesExactlyItsLife) {
+    Particle* particle = show(R"(<moveArg fLife="1" fLifeVar="0.9"/>)");
+    particle->setParticleInfo(50, 0.01f);
+    particle->start();
+    run(0.9f);
+    EXPECT_EQ(stops, 0);
+    run(0.3f);
+    EXPECT_EQ(stops, 1);
+}
+
 TEST_F(ParticleTest, ABurstStartsOnTheFocusAndStaysBehindWhenTheWindowMoves) {
     Particle* particle = show("");
     particle->translateFocus(60, 40);

@@ -49,12 +49,16 @@ def levels(id, hero):
 
 
 def awakenings():
+    """Every level of a hero that awakens lists the same steps. A hero's record points to those of its first level, and
+    whether it may go on is asked of its own level's; the thousands of an id count the levels above the first."""
     for id, hero in HEROES.items():
-        for level in range(1, MAX_AWAKENING + 1) if hero.star >= FIRST_AWAKENING_STAR else ():
-            yield dict(
-                AwakenID=id * 10 + level, HeroDef=id * 100 + 1, AwakenLv=level, CostPieces=20 * level,
-                AddHP=60 * hero.star * level, Skill1=(id + 8) * 100 + level, Skill2=2000 + level if level > 2 else 0,
-            )
+        for hero_level in range(1, MAX_LEVEL + 1) if hero.star >= FIRST_AWAKENING_STAR else ():
+            for level in range(1, MAX_AWAKENING + 1):
+                yield dict(
+                    AwakenID=1000 * (hero_level - 1) + id * 10 + level, HeroDef=id * 100 + hero_level, AwakenLv=level,
+                    CostPieces=20 * level, AddHP=60 * hero.star * level, Skill1=(id + 8) * 100 + level,
+                    Skill2=2000 + level if level > 2 else 0,
+                )
 
 
 def document(lines):

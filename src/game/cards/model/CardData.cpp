@@ -1,8 +1,8 @@
 #include "game/cards/model/CardData.h"
 
 #include "game/cards/model/HandlerCardsInfo.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/gem/model/HandlerGem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/cards/model/CardConfig.h"
-#include "game/cards/model/InstanceSources.h"
+#include "game/common/model/InstanceSources.h"
 #include "game/gem/model/Gem.h"
 
 #include <span>

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/StringUtil.h"
+#include "game/common/model/CommonRewards.h"
 #include "game/common/model/Prompts.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
@@ -12,6 +13,7 @@
 #include "protocol/messages/System.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace qf {
 namespace {
@@ -76,11 +78,13 @@ bool HandlerCardsInfo::initialize() {
     subscribe(&HandlerCardsInfo::onMsgArtifactSellRes);
     subscribe(&HandlerCardsInfo::onMsgArtifactUpgradeRes);
     subscribe(&HandlerCardsInfo::onMsgArtifactExchangeRes);
+    CommonRewards::getInstance()->isBagFull = std::bind_front(&HandlerCardsInfo::checkMaxNum, this);
     return true;
 }
 
 void HandlerCardsInfo::terminate() {
     unsubscribeAll();
+    CommonRewards::getInstance()->isBagFull = nullptr;
     reset();
 }
 

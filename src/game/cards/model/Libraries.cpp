@@ -1,7 +1,7 @@
 #include "game/cards/model/Libraries.h"
 
 #include "game/cards/model/CardData.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/gem/model/GemSort.h"
 #include "game/hero/model/HeroConfig.h"

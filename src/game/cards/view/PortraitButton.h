@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/events/Hook.h"
-#include "game/cards/model/InstanceSources.h"
+#include "game/common/model/InstanceSources.h"
 #include "gui/controls/Button.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 // One skill with its icon and name. The layouts ui/cards/skill_item.ui and skill_progress.ui are ready as templates.
 
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "gui/actions/IAction.h"
 #include "gui/core/Panel.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/cards/model/CardConfig.h"
 #include "game/combat/model/CombatPlayer.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/hero/model/HeroConfig.h"
 
 namespace qf {

@@ -1,8 +1,8 @@
 #include "game/combat/model/CombatRewards.h"
 
 #include "base/StringBuilder.h"
+#include "game/combat/model/FightResult.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/map/model/MapRecords.h"
 
 namespace qf {
 namespace {

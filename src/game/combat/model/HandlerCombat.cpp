@@ -180,16 +180,13 @@ bool HandlerCombat::continueSuperFight() {
 void HandlerCombat::onCombatSequeuce(const MsgCombatSequenceAll& part) {
     setCombatState(AwaitsAnswer, false);
     if (part.opening) {
-        const bool restarts = m_battle && isCombatRunning();
-        if (restarts) {
+        // Whether the loaded battle is playing, held before beginFight or behind its result, the new one replaces it.
+        if (m_battle) {
             logError("duplicate received combat initialize message");
-            stopPlayback();
-        }
-        if (m_battle)
-            dropBattle();
-        m_joinedParts.clear();
-        if (restarts)
+            cancelCombat();
             startCombat(m_splashText);
+        }
+        m_joinedParts.clear();
     } else if (!m_battle && !isCombatRunning() && m_joinedParts.empty()) {
         return; // The rest of a battle that was cancelled.
     }

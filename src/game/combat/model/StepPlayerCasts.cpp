@@ -1,7 +1,7 @@
 // The steps in which skills are cast, and their effects.
 
-#include "game/combat/model/SkillConfig.h"
 #include "game/combat/model/StepPlayer.h"
+#include "game/common/model/SkillConfig.h"
 #include "gui/actions/Actions.h"
 
 #include <algorithm>

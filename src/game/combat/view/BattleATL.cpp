@@ -149,6 +149,9 @@ void BattleATL::onCombatEnd() {
 }
 
 void BattleATL::leaveScreen() {
+    // A battle cancelled behind its result takes the result along.
+    if (MsgBoxCombatResult* result = MsgBoxCombatResult::findInstance(); result && result->isShowing())
+        result->closeModal();
     ScreenMgr::getInstance()->eraseScreen(ScreenId::Combat);
 }
 

@@ -1,7 +1,7 @@
 #include "game/combat/view/BuffIcons.h"
 
 #include "base/Log.h"
-#include "game/combat/model/Skill.h"
+#include "game/common/model/Skill.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteData.h"
 #include "gui/core/CoordinateUtil.h"

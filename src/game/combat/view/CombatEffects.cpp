@@ -1,7 +1,7 @@
 #include "game/combat/view/CombatEffects.h"
 
 #include "base/math/UiMath.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteMgr.h"
 #include "gui/core/CoordinateUtil.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "gui/actions/IAction.h"
 #include "gui/core/WindowPropCache.h"
 

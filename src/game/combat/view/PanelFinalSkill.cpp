@@ -2,8 +2,8 @@
 
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/CombatPlayer.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/combat/view/CombatEffects.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"

@@ -1,15 +1,10 @@
 #include "game/common/model/CommonRewards.h"
 
-#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/ConfigTable.h"
 
 #include <algorithm>
 
 namespace qf {
-
-CommonRewards::CommonRewards()
-    : isBagFull(
-          [](ERewardItemType kind, int count) { return HandlerCardsInfo::getInstance()->checkMaxNum(kind, count); }) {}
 
 CommonRewards* CommonRewards::getInstance() {
     static auto* instance = new CommonRewards;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "base/events/IEventDispatcher.h"
 #include "protocol/records/Common.h"
 
@@ -63,15 +64,15 @@ public:
     /// There is nothing of that kind left to claim: an open list drops its lines.
     void settle(CommonRewardKind kind) { dispatchEvent(CommonRewardsEvent::REWARD_SETTLED, {.kind = kind}); }
 
-    /// Whether the bag cannot take that many. If so, it has told the player.
-    std::function<bool(ERewardItemType kind, int count)> isBagFull;
+    /// Whether the bag cannot take that many. If so, it has told the player. The cards fill it in.
+    Hook<bool(ERewardItemType kind, int count)> isBagFull{"CommonRewards.isBagFull"};
 
     int64_t getSecondsLeft(CommonRewardKind kind) const;
     /// False if the claim came to nothing, and may be tried again.
     bool claim(const COMMON_REWARD_tag& reward) const;
 
 private:
-    CommonRewards();
+    CommonRewards() = default;
 
     std::map<CommonRewardKind, Mode> m_modes;
 };

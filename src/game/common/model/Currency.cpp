@@ -1,7 +1,7 @@
 #include "game/common/model/Currency.h"
 
 #include "game/common/model/ConfigTable.h"
-#include "game/role/model/HandlerRole.h"
+#include "game/common/model/HandlerCommon.h"
 #include "gui/style/StyleMgr.h"
 
 namespace qf {
@@ -57,7 +57,7 @@ const Currency& Currency::of(EShopMoney shopMoney) {
 }
 
 int64_t Currency::getBalance() const {
-    return HandlerRole::getInstance()->getBalance(money);
+    return HandlerCommon::getInstance()->hooks.getBalance(money);
 }
 
 std::string_view Currency::getPriceIcon() const {

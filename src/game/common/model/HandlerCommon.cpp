@@ -4,8 +4,6 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringConfig.h"
-#include "game/gem/model/GemConfig.h"
-#include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Mall.h"
@@ -109,11 +107,7 @@ void HandlerCommon::onMsgGlobalCfgReturn(const ServerConfig& config) {
             m_globalCfg.setInt(formatGlobalCfgKey(key, static_cast<int>(i)), (config.*field)[i]);
     }
 
-    GemConfig& gems = *GemConfig::getInstance();
-    gems.gemBagLimit = config.gemBagCapacity;
-    gems.upgradeCostExponent = config.gemUpgradePriceExponent;
-    gems.setGemSlotLevel(config.cardGemSlotLevels, config.heroGemSlotLevels);
-    gems.setUnequipStarCost(config.gemUnequipGold, config.gemUnequipCash);
+    hooks.takeGemSettings(config);
     // TODO(shop): hand piecePlunderChancesPerBuy and cardPieceOpenLevel to HandlerLootPiece
     DefineConfig::getInstance()->FiveStarFactor = config.towerBonusPerStarFive;
     DefineConfig::getInstance()->OtherStarFactor = config.towerBonusPerStar;
@@ -149,7 +143,7 @@ void HandlerCommon::onChangeCountUpdate(E_NORMAL_BUY_TYPE type, int count) {
     m_buyCounts[type] = {.type = type,
                          .count = count,
                          .limit = defines.getMaxCountByType(type),
-                         .price = defines.getCostByTimes(type, count + 1, HandlerRole::getInstance()->isVip())};
+                         .price = defines.getCostByTimes(type, count + 1, hooks.isVip())};
 }
 
 void HandlerCommon::onMsgCountUpdate(const MsgNormalBuyCount& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ServerNotices.h"
 #include "gui/core/DynamicAttribute.h"
@@ -74,6 +75,16 @@ struct HandlerCommonEvent : Event<HandlerCommonEvent> {
 class HandlerCommon final : public IMsgHandler, public NoticeQueues {
 public:
     QF_RTTI(HandlerCommon, IMsgHandler);
+
+    /// What the ground asks of the modules that stand on it; each fills in its own.
+    struct Hooks {
+        /// What the player holds of a currency. The player's model fills it in.
+        Hook<int64_t(money_type)> getBalance{"HandlerCommon.getBalance"};
+        /// Whether the player's VIP rank lowers the price of buying again. Likewise.
+        Hook<bool()> isVip{"HandlerCommon.isVip"};
+        /// Hands the gems their part of the global configuration. The gems fill it in.
+        Hook<void(const MsgQueryGlobalConfigResult&)> takeGemSettings{"HandlerCommon.takeGemSettings"};
+    } hooks;
 
     static HandlerCommon* getInstance();
 

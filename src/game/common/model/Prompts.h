@@ -2,10 +2,10 @@
 
 #include "base/Translate.h"
 #include "base/events/Callback.h"
+#include "game/common/model/LoadingStatus.h"
 #include "game/common/model/Question.h"
 #include "game/common/model/ResultText.h"
 #include "game/common/model/RewardNotice.h"
-#include "game/loading/model/LoadingStatus.h"
 
 #include <memory>
 

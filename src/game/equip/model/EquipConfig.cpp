@@ -2,9 +2,9 @@
 
 #include "base/Translate.h"
 #include "base/XmlTable.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/RewardFaces.h"
 #include "game/common/model/ServerTextNames.h"
+#include "game/common/model/SkillConfig.h"
 #include "platform/Json.h"
 
 #include <algorithm>

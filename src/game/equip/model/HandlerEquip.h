@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/cards/model/InstanceSources.h"
 #include "game/common/model/ConfigTable.h"
+#include "game/common/model/InstanceSources.h"
 #include "game/equip/model/ForgeRates.h"
 #include "net/IMsgHandler.h"
 #include "protocol/records/Formation.h"

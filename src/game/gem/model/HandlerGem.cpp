@@ -2,11 +2,13 @@
 
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Currency.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/hero/model/HeroData.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
+#include "protocol/messages/System.h"
 
 #include <algorithm>
 #include <utility>
@@ -65,11 +67,19 @@ bool HandlerGem::initialize() {
     subscribe(&HandlerGem::onMsgGemChipExchangeListResult);
     subscribe(&HandlerGem::onMsgGemChipExchangeResult);
     subscribe(&HandlerGem::onMsgLockGemRes);
+    HandlerCommon::getInstance()->hooks.takeGemSettings = [](const MsgQueryGlobalConfigResult& config) {
+        GemConfig& gems = *GemConfig::getInstance();
+        gems.gemBagLimit = config.gemBagCapacity;
+        gems.upgradeCostExponent = config.gemUpgradePriceExponent;
+        gems.setGemSlotLevel(config.cardGemSlotLevels, config.heroGemSlotLevels);
+        gems.setUnequipStarCost(config.gemUnequipGold, config.gemUnequipCash);
+    };
     return true;
 }
 
 void HandlerGem::terminate() {
     unsubscribeAll();
+    HandlerCommon::getInstance()->hooks.takeGemSettings = nullptr;
     reset();
 }
 

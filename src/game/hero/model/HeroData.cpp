@@ -1,11 +1,11 @@
 #include "game/hero/model/HeroData.h"
 
-#include "game/cards/model/InstanceSources.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/InstanceRecords.h"
+#include "game/common/model/InstanceSources.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/gem/model/HandlerGem.h"
-#include "game/role/model/RoleRecords.h"
 #include "protocol/records/GuildWar.h"
 
 #include <algorithm>
@@ -223,8 +223,8 @@ bool HeroData::canAwake() const {
 }
 
 bool HeroData::enableAwakeUpgrade() const {
-    // The steps belong to the type, whose first level lists them, as for their cost.
-    return canAwake() && HeroConfig::getInstance()->getTypeAwaken(m_nTypeId, getAwakeLevel() + 1);
+    // Asked of the hero's own level, while the steps that it has taken and their cost are its type's first level's.
+    return canAwake() && HeroConfig::getInstance()->getHeroAwaken(m_nDefId, getAwakeLevel() + 1);
 }
 
 int HeroData::getAwakenExpMax() const {

@@ -1,7 +1,7 @@
 #include "game/hero/view/HeroViewRows.h"
 
 #include "base/Translate.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
 

@@ -1,7 +1,7 @@
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
 
 #include "base/Translate.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/hero/model/HeroData.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"

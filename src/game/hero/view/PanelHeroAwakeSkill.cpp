@@ -1,8 +1,8 @@
 #include "game/hero/view/PanelHeroAwakeSkill.h"
 
 #include "game/cards/model/HandlerCardsInfo.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/common/view/ButtonReward.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/common/model/LoadingStatus.h"
 #include "game/common/model/Prompts.h"
-#include "game/loading/model/LoadingStatus.h"
 
 #include <cstdint>
 #include <memory>

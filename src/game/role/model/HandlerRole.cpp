@@ -3,7 +3,9 @@
 #include "game/role/model/HandlerRole.h"
 
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerCommon.h"
 
+#include <functional>
 #include <utility>
 
 namespace qf {
@@ -32,11 +34,17 @@ bool HandlerRole::initialize() {
     FunctionLockConfig::getInstance()->hooks.getPlayer = [this] {
         return isInitialized() ? std::optional(FunctionLockConfig::Player{getLevel(), isVip()}) : std::nullopt;
     };
+    HandlerCommon::Hooks& common = HandlerCommon::getInstance()->hooks;
+    common.getBalance = std::bind_front(&HandlerRole::getBalance, this);
+    common.isVip = std::bind_front(&HandlerRole::isVip, this);
     return true;
 }
 
 void HandlerRole::terminate() {
     unsubscribeAll();
+    HandlerCommon::Hooks& common = HandlerCommon::getInstance()->hooks;
+    common.getBalance = nullptr;
+    common.isVip = nullptr;
     for (const auto source : kOwnSources)
         InstanceSources::withdraw(source);
     forgetModes();

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "game/cards/model/CardData.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/hero/model/HeroConfig.h"
 
 namespace qf {

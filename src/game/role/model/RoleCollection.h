@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/cards/model/InstanceSources.h"
+#include "game/common/model/InstanceRecords.h"
+#include "game/common/model/InstanceSources.h"
 #include "game/role/model/OwnedList.h"
-#include "game/role/model/RoleRecords.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 
 #include "base/events/Callback.h"
 #include "game/common/model/GameDefine.h"
-#include "game/role/model/RoleRecords.h"
+#include "game/common/model/InstanceRecords.h"
 
 #include <map>
 #include <set>

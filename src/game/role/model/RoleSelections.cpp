@@ -1,7 +1,7 @@
 #include "game/role/model/RoleSelections.h"
 
 #include "game/cards/model/HandlerCardsInfo.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/model/HeroConfig.h"

@@ -1,6 +1,7 @@
 #include "game/tutorial/model/TutorialElementParserMgr.h"
 
 #include "game/tutorial/model/TutorialElementParsers.h"
+#include "game/tutorial/model/TutorialElements.h"
 
 namespace qf {
 
@@ -10,6 +11,10 @@ TutorialElementParserMgr* TutorialElementParserMgr::getInstance() {
 }
 
 TutorialElementParserMgr::TutorialElementParserMgr() {
+    addParser(std::make_unique<TutorialElementConversationParser>(
+        [this](const TutorialConversationData& data) { return hooks.makeConversation(data); }));
+    addParser(std::make_unique<TutorialElementMaskParser>(
+        [this](const TutorialMaskData& data) { return hooks.makeMask(data); }));
     addParser(std::make_unique<TutorialElementSpriteParser>());
     addParser(std::make_unique<TutorialElementActionParser>());
     addParser(std::make_unique<TutorialElementGameStateParser>());

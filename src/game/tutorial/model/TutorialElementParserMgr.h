@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/events/Hook.h"
+#include "game/tutorial/model/ITutorialElement.h"
 #include "game/tutorial/model/ITutorialElementParser.h"
 
 #include <map>
@@ -7,10 +9,20 @@
 
 namespace qf {
 
+struct TutorialConversationData;
+struct TutorialMaskData;
+
 /// The parsers of the script elements, by tag.
 class TutorialElementParserMgr final {
 public:
-    /// Built on first use, with a parser for each kind that shows no window. The tutorial manager adds the others.
+    /// The dialog and the mask are windows of the views, which make them (ViewHooks.cpp).
+    struct Hooks {
+        Hook<std::unique_ptr<ITutorialElement>(const TutorialConversationData&)> makeConversation{
+            "TutorialElementParserMgr.makeConversation"};
+        Hook<std::unique_ptr<ITutorialElement>(const TutorialMaskData&)> makeMask{"TutorialElementParserMgr.makeMask"};
+    } hooks;
+
+    /// Built on first use, with a parser for every kind of step.
     static TutorialElementParserMgr* getInstance();
 
     /// A name that is taken keeps its first parser.

@@ -9,7 +9,6 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/tutorial/model/TutorialElementParserMgr.h"
-#include "game/tutorial/model/TutorialElementParsers.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/PanelTutorial.h"
@@ -61,16 +60,15 @@ TutorialMgr::~TutorialMgr() = default;
 
 // The list
 
-void TutorialMgr::addStepParsers() {
-    TutorialElementParserMgr& parsers = *TutorialElementParserMgr::getInstance();
-    parsers.addParser(std::make_unique<TutorialElementConversationParser>(
-        [](const TutorialConversationData& data) { return std::make_unique<TutorialElementConversation>(data); }));
-    parsers.addParser(std::make_unique<TutorialElementMaskParser>(
-        [](const TutorialMaskData& data) { return std::make_unique<TutorialElementMask>(data); }));
+void TutorialMgr::connectStepWindows() {
+    TutorialElementParserMgr::Hooks& steps = TutorialElementParserMgr::getInstance()->hooks;
+    steps.makeConversation = [](const TutorialConversationData& data) {
+        return std::make_unique<TutorialElementConversation>(data);
+    };
+    steps.makeMask = [](const TutorialMaskData& data) { return std::make_unique<TutorialElementMask>(data); };
 }
 
 bool TutorialMgr::initialize() {
-    addStepParsers();
     if (!readList())
         return false;
     HandlerTutorial& progress = *HandlerTutorial::getInstance();

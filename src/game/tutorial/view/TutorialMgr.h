@@ -47,10 +47,10 @@ public:
     /// Never destroyed.
     static TutorialMgr* getInstance();
 
-    /// Teaches the script reader the steps that show windows: the dialog and the mask. Adding them again does nothing.
-    static void addStepParsers();
+    /// Lets the script reader make the steps that are windows: the dialog and the mask.
+    static void connectStepWindows();
 
-    /// Reads the list, after adding the step parsers. False, with no tutorials, when it cannot be read.
+    /// Reads the list. False, with no tutorials, when it cannot be read.
     bool initialize();
     void terminate();
     /// For a restart: nothing plays, and nothing is complete until the server says so again.

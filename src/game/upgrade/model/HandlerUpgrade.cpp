@@ -3,9 +3,9 @@
 #include "base/XmlTable.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
-#include "game/combat/model/SkillConfig.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -44,6 +44,8 @@ const std::vector<int>& expFactors() {
 }
 
 } // namespace
+
+HandlerUpgrade::Hooks HandlerUpgrade::hooks;
 
 HandlerUpgrade* HandlerUpgrade::getInstance() {
     static HandlerUpgrade instance;

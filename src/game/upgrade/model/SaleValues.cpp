@@ -2,7 +2,7 @@
 
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"

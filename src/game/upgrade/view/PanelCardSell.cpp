@@ -3,11 +3,11 @@
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/model/HandlerCardsInfo.h"
-#include "game/cards/model/InstanceSources.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
+#include "game/common/model/InstanceSources.h"
 #include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -174,8 +174,10 @@ void PanelCardSell::onBtnSellClicked() {
 }
 
 void PanelCardSell::doSellCard() {
-    // TODO(activity): ask HandlerActivity::isCardForCollection first, and sell only on the Yes of its warning
-    sendSale();
+    // Artifacts are kept by no card collection. A card that one keeps is sold only on the Yes of its warning.
+    if (listsArtifacts() ||
+        !HandlerUpgrade::hooks.askAboutCollectionCards(selectedIds(), {this, &PanelCardSell::sendSale}))
+        sendSale();
 }
 
 void PanelCardSell::sendSale() {

@@ -1,4 +1,4 @@
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 
 #include "gamedef/GameDefs.pb.h"
 #include "tests/gui/GuiTest.h"

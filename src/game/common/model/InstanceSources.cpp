@@ -1,4 +1,4 @@
-#include "game/cards/model/InstanceSources.h"
+#include "game/common/model/InstanceSources.h"
 
 namespace qf {
 namespace {

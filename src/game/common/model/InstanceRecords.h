@@ -4,6 +4,8 @@
 
 namespace qf {
 
+// The records of owned cards and heroes, as every instance source hands them out.
+
 using SC_CARDINFO_EX = SC_CARDINFO;
 
 /// An owned hero, with the values that travel beside its record.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/combat/model/Skill.h"
 #include "game/common/model/ConfigTable.h"
+#include "game/common/model/Skill.h"
 
 #include <array>
 #include <map>

@@ -1,4 +1,4 @@
-#include "game/combat/model/SkillConfig.h"
+#include "game/common/model/SkillConfig.h"
 
 #include "base/Translate.h"
 #include "base/XmlTable.h"

@@ -1,4 +1,4 @@
-#include "game/combat/model/Skill.h"
+#include "game/common/model/Skill.h"
 
 #include "base/StringBuilder.h"
 
