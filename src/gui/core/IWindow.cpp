@@ -192,4 +192,8 @@ void IWindow::endWhileShown() {
         child->endWhileShown();
 }
 
+void IWindow::listPieces(std::vector<PieceInfo*>& pieces) const {
+    m_bgStyle->listPieces(pieces);
+}
+
 } // namespace qf

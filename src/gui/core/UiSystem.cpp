@@ -107,6 +107,7 @@ void UiSystem::terminate() {
     // Nothing of this session is left for the next `initialize` to find.
     m_currentScreen.reset();
     m_leavingScreen.reset();
+    m_arrivals.clear();
     m_foregroundWindow.reset();
     m_inputWindow.reset();
     m_scheduler.clear();
@@ -172,9 +173,11 @@ void UiSystem::systemRender() {
     IRenderSystem* system = IRenderSystem::getInstance();
     system->reset();
     const RenderData data{.world = m_viewMatrix};
-    const bool hasModalWindows = isModalWindowShowing();
+    m_arrivals.update();
+    const bool hasModalWindows =
+        isModalWindowShowing() && !m_arrivals.holdsAllBoxes(m_modalScreen->getNumModalWindow());
     if (!hasModalWindows || !m_modalScreen->checkModalWindowsState(MODAL_HIDE_SCREEN))
-        renderLayer(getCurrentScreen(), data);
+        renderLayer(m_arrivals.getScreenToDraw(getCurrentScreen()), data);
     if (hasModalWindows)
         renderLayer(getModalScreen(), data);
     renderLayer(getForegroundWindow(), data);
@@ -208,8 +211,10 @@ bool UiSystem::setCurrentScreen(Screen* screen, std::string_view enterAction, st
     m_currentScreen = screen;
     if (m_leavingScreen)
         m_leavingScreen->startExit(exitAction);
-    if (screen)
+    if (screen) {
         screen->startEnter(enterAction, arguments);
+        m_arrivals.addScreen(*screen);
+    }
     return true;
 }
 
@@ -229,6 +234,7 @@ bool UiSystem::showModalWindow(IWindow* window, uint32_t flags) {
     if (!m_modalScreen || !m_modalScreen->addModalWindow(window, flags))
         return false;
     forgetTouch();
+    m_arrivals.addBox(*window);
     return true;
 }
 
@@ -236,6 +242,7 @@ bool UiSystem::closeModalWindow(IWindow* window) {
     if (!m_modalScreen || !m_modalScreen->removeModalWindow(window))
         return false;
     forgetTouch();
+    m_arrivals.removeBox(*window);
     return true;
 }
 
@@ -244,6 +251,7 @@ bool UiSystem::closeAllModalWindows() {
         return false;
     forgetTouch();
     m_modalScreen->removeAllModalWindow();
+    m_arrivals.removeBoxes();
     return true;
 }
 
