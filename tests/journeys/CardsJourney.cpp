@@ -26,7 +26,7 @@ TEST_F(CardsJourney, ArtifactsAreMergedLevelledLockedAndRememberedOnceSold) {
     MsgPlayerArtifacts again;
     again.artifacts = {{3, 20510}, {9, 20301}, {10, 99999}};
     sandbox().messages().push(again);
-    library.requestArtifactUpgrade(1, 0, false);
+    library.requestArtifactUpgrade(1, 20101, true); // Its own pieces fall short: the universal ones make up
     library.requestArtifactParam(1, 11);
     awaitAnswer();
     EXPECT_EQ(library.getAllArtifact(), ArtifactIds({1, 2, 3, 9}));
@@ -65,6 +65,7 @@ TEST_F(CardsJourney, ACardEvolvesAndThenInheritsASkill) {
     constexpr int kPhoenix = 2;
     constexpr int kPhoenixType = 22;
     constexpr int kRing = 37;
+    constexpr int kGriffinSkill = 1504; // The first skill of the instructor, a Royal Griffin
     EXPECT_EQ(evolution.getAllCanEvolveCardList(false), Ids({18, 5, 3, kPhoenix}));
     EXPECT_EQ(evolution.getAllCanEvolveCardList(true), Ids({5, 3, kPhoenix}));
     EXPECT_FALSE(evolution.checkCardCanInherit(kPhoenix));
@@ -83,12 +84,12 @@ TEST_F(CardsJourney, ACardEvolvesAndThenInheritsASkill) {
 
     evolution.requestInhertCardSkill(kPhoenix, kRing, 32, 0, false);
     awaitAnswer();
-    EXPECT_EQ(evolution.getProficiencyByCardInsIdAndSkillId(kPhoenix, 105), 0.5F);
+    EXPECT_EQ(evolution.getProficiencyByCardInsIdAndSkillId(kPhoenix, kGriffinSkill), 0.5F);
     evolution.reset();
     EXPECT_FALSE(evolution.hasLocalProficiencyData(kPhoenix));
     evolution.requestInheritProficiencyInfo(kPhoenix);
     awaitAnswer();
-    EXPECT_EQ(evolution.getProficiencyByCardInsIdAndSkillId(kPhoenix, 105), 0.5F);
+    EXPECT_EQ(evolution.getProficiencyByCardInsIdAndSkillId(kPhoenix, kGriffinSkill), 0.5F);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/cards/view/ButtonCards.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/PanelCommonThreeDeckView.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/hero/view/IButtonHero.h"
@@ -168,6 +169,41 @@ TEST_F(DeckEditorsJourney, TheThreeDeckEditorSwapsGroupsAndMovesOnOnlyFromAValid
     ASSERT_EQ(m_groupsHeard.size(), 1U);
     EXPECT_EQ(m_groupsHeard[0].button, PanelCommonThreeDeckEditorEvent::Closed);
     EXPECT_TRUE(m_groupsHeard[0].cards.empty());
+}
+
+TEST_F(DeckEditorsJourney, TheEnemyIsShownOverTheEditorWhichIsNotDrawnMeanwhile) {
+    ASSERT_TRUE(launch());
+    openThreeDecks({.heroes = {kFirstHero, kSecondHero, kThirdHero},
+                    .cards = {{kDragon}, {kPhoenix}, {kLich}},
+                    .model = ThreeDeckSetup::DISPLAY_MODEL::Attack});
+    press("m_BtnEnemyView");
+    ASSERT_EQ(m_groupsHeard.size(), 1U);
+    EXPECT_EQ(m_groupsHeard[0].button, PanelCommonThreeDeckEditorEvent::EnemyView);
+
+    // As the mode does once the enemy's groups arrive: two of them, one card each.
+    ThreeDeckViewSetup enemy{.playerName = "Morwen", .groupCount = 2, .mode = ThreeDeckViewSetup::Defence};
+    for (const int64_t card : {kDragon, kPhoenix}) {
+        enemy.heroes.emplace_back().initWithHeroInstId(kFirstHero, HandlerRole::getInstance()->getLevel());
+        enemy.cards.emplace_back().emplace_back().initWithCardInsId(card);
+    }
+    PanelCommonThreeDeckView& box = *PanelCommonThreeDeckView::getInstance();
+    box.setupUi(std::move(enemy));
+    box.showModal();
+    ASSERT_TRUE(await("PanelCommonThreeDeckView"));
+    expect("PanelCommonThreeDeckView/m_TbrGroup/TabButton[2]", "???");
+    EXPECT_FALSE(driver().find("PanelCommonThreeDeckView/m_TbrGroup/TabButton[2]")->isEnabled());
+    EXPECT_TRUE(threeDecks().hasWindowState(WINDOW_STATE_NOT_DRAWN));
+    press("PanelCommonThreeDeckView/m_TbrGroup/TabButton[1]");
+    EXPECT_EQ(dynamic_cast<IButtonCard*>(driver().find("PanelCommonThreeDeckView/m_PanelSlot0/m_BtnCard"))
+                  ->getCardData()
+                  .m_llInsId,
+              kPhoenix);
+
+    press("PanelCommonThreeDeckView/m_BtnReturn");
+    awaitGone("PanelCommonThreeDeckView");
+    EXPECT_FALSE(threeDecks().hasWindowState(WINDOW_STATE_NOT_DRAWN));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CommonThreeDeckEditor);
+    EXPECT_EQ(m_groupsHeard.size(), 1U);
 }
 
 TEST_F(DeckEditorsJourney, TheCommonEditorSavesADeckForItsCaller) {

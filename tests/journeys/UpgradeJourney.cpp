@@ -1,9 +1,18 @@
 #include "base/Translate.h"
 #include "game/cards/view/CardFastList.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
+#include "game/upgrade/view/PanelCardStrengthen.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "gui/controls/RichLabel.h"
+#include "protocol/messages/Cards.h"
+#include "protocol/messages/SkillCards.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -20,6 +29,21 @@ constexpr int64_t kTome = 35;
 constexpr int64_t kWolf = 26;
 constexpr int64_t kOtherWolf = 27;
 constexpr int64_t kOwl = 24;
+/// A five-star card in reserve: a valuable material.
+constexpr int64_t kMoonHart = 12;
+/// A three-star knight at level 10, whose first skill (level 3, 300 to the next) the skill scrolls train: each gives
+/// 150, less a fifth for the three levels that the skill stands above it.
+constexpr int64_t kKnight = 5;
+constexpr int64_t kScroll = 38;
+constexpr int64_t kOtherScroll = 39;
+constexpr int32_t kKnightSkill = 503;
+/// A three-star card at level 9, which the five-star card takes to 10.
+constexpr int64_t kMinotaur = 7;
+/// The gold of the veteran, and what the tome costs the ogre: 168 experience at 100 gold each.
+constexpr int64_t kGold = 482'600;
+constexpr int64_t kTomeGold = 16'800;
+/// Result effects, second stage and counting included.
+constexpr float kEffectSeconds = 4;
 /// The picker's list keeps three rows of six in view, and one more row.
 constexpr int kItemsInView = 24;
 
@@ -52,6 +76,30 @@ protected:
         }
         FAIL() << "no button for " << cardId;
     }
+
+    HandlerRole& role() const { return *HandlerRole::getInstance(); }
+    PanelCardStrengthen& levelUp() const { return PanelCardUpgrade::getInstance()->levelUp(); }
+    PanelSkillUpgrade& skills() const { return PanelCardUpgrade::getInstance()->skills(); }
+
+    /// The way in from the lobby.
+    void openGrowth() {
+        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::CardUpgrade));
+        ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    }
+
+    /// Picks the cards in the picker that the toggle opens, and comes back.
+    void pickWith(std::string_view toggle, std::initializer_list<int64_t> cards) {
+        tap(toggle);
+        ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+        for (const int64_t card : cards)
+            check(card);
+        tap("m_BtnOk");
+        ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+        wait(0.1F);
+    }
+
+    size_t levelUpsSent() { return sandbox().messages().received<MsgCardLevelupReq>().size(); }
+    size_t skillUpsSent() { return sandbox().messages().received<MsgCardSkillUpReq>().size(); }
 
     IEventDispatcher listener;
     std::vector<Ids> selected;
@@ -109,6 +157,209 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     EXPECT_TRUE(selected.empty());
     EXPECT_EQ(closed, 3);
+}
+
+TEST_F(UpgradeJourney, LevelsACardWithMaterialsPickedInThePickerAndIgnoresPressesUntilItIsDone) {
+    ASSERT_TRUE(launch());
+    openGrowth();
+    pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kOgre});
+    EXPECT_EQ(levelUp().getCardId(), kOgre);
+    expect("m_PanelCardStrengthen/m_LblCurrLvl", tr("LEVEL_#0", 0));
+    pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kTome});
+    expect("m_PanelCardStrengthen/m_LblCurrLvl", tr("LEVEL_#0", 1));
+    expect("m_PanelCardStrengthen/m_LblPercent", "68/200");
+    expect("m_PanelCardStrengthen/m_LblExpAdd", "+168");
+    shot("previewed");
+
+    // A press while the result plays, the materials still shown, sends nothing.
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    wait(0.5F);
+    EXPECT_TRUE(levelUp().isBusy());
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    wait(1);
+    shot("levelling");
+    // The back key waits for the effects.
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardUpgrade);
+    wait(kEffectSeconds);
+    EXPECT_EQ(levelUpsSent(), 1U);
+    EXPECT_FALSE(levelUp().isBusy());
+    const SC_CARDINFO* ogre = role().getCardInfoByInsId(kOgre);
+    ASSERT_NE(ogre, nullptr);
+    EXPECT_EQ(ogre->cardDefId, 2001);
+    EXPECT_EQ(ogre->exp, 68);
+    EXPECT_EQ(role().getCardInfoByInsId(kTome), nullptr);
+    EXPECT_EQ(role().getMoney(EShopMoney::Gold), kGold - kTomeGold);
+    expect("m_PanelCardStrengthen/m_LblCurrLvl", tr("LEVEL_#0", 1));
+    expect("m_PanelCardStrengthen/m_LblExp", tr("Exp: #0", 68));
+    shot("levelled");
+
+    // Another press needs materials again.
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    await("MsgBoxReward");
+    EXPECT_EQ(levelUpsSent(), 1U);
+}
+
+TEST_F(UpgradeJourney, TheBackKeyOnTheWarningAboutAValuableCardSendsNothing) {
+    ASSERT_TRUE(launch());
+    openGrowth();
+    pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kOgre});
+    pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kMoonHart});
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    await("MsgBoxCommon");
+    shot("warning");
+    back();
+    awaitGone("MsgBoxCommon");
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5F);
+    EXPECT_EQ(levelUpsSent(), 0U);
+    EXPECT_NE(role().getCardInfoByInsId(kMoonHart), nullptr);
+
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(kEffectSeconds);
+    EXPECT_EQ(levelUpsSent(), 1U);
+    EXPECT_EQ(role().getCardInfoByInsId(kMoonHart), nullptr);
+}
+
+TEST_F(UpgradeJourney, ACardAtItsTopLevelIsLetGoAfterTheNoticeThatItMayEvolve) {
+    ASSERT_TRUE(launch());
+    PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, kMinotaur);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kMoonHart});
+    expect("m_PanelCardStrengthen/m_LblPercent", tr("max"));
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(kEffectSeconds);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", tr("CARD_UPGRADE_MAX_LEVEL_FIRST"));
+    shot("topLevel");
+    EXPECT_EQ(role().getCardInfoByInsId(kMinotaur)->cardDefId, 1110);
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+    wait(0.5F);
+    EXPECT_EQ(levelUp().getCardId(), PanelCardStrengthen::kNoCard);
+    EXPECT_FALSE(isShown("m_PanelCardStrengthen/m_BtnCardUpgrade"));
+}
+
+TEST_F(UpgradeJourney, ARefusedLevelUpIsToldAndLeavesTheTabUsable) {
+    ASSERT_TRUE(launch());
+    openGrowth();
+    pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kOgre});
+    pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kTome});
+    sandbox().messages().once([](Session& session, const MsgCardLevelupReq&) {
+        MsgCardLevelupResult answer;
+        answer.result = PlainResult{5};
+        session.send(answer);
+    });
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", trMarkup("CARD_LEVEL_UP_ERR_#0", 5));
+    shot("refused");
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+    EXPECT_FALSE(levelUp().isAwaiting());
+    EXPECT_EQ(role().getCardInfoByInsId(kOgre)->cardDefId, 2000);
+    EXPECT_NE(role().getCardInfoByInsId(kTome), nullptr);
+
+    // The materials are still there, and a second press is answered.
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    wait(kEffectSeconds);
+    EXPECT_EQ(levelUpsSent(), 2U);
+    EXPECT_EQ(role().getCardInfoByInsId(kOgre)->cardDefId, 2001);
+}
+
+TEST_F(UpgradeJourney, UpgradesASkillAfterTheWarningAboutReducedExperience) {
+    ASSERT_TRUE(launch());
+    openGrowth();
+    tap("m_BtnSkillUpgrade");
+    wait(0.2F);
+    pickWith("m_PanelSkillUpgrade/m_BtnSelectUpgradeCard", {kKnight});
+    EXPECT_EQ(skills().getSelectedSlot(), 0);
+    pickWith("m_PanelSkillUpgrade/m_BtnSelectMatera", {kScroll, kOtherScroll});
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "240/300");
+    shot("previewed");
+
+    // The scrolls give less to a skill above their level: the back key on that warning sends nothing.
+    tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    await("MsgBoxCommon");
+    back();
+    awaitGone("MsgBoxCommon");
+    EXPECT_EQ(skillUpsSent(), 0U);
+
+    tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    EXPECT_TRUE(skills().isBusy());
+    tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    wait(kEffectSeconds);
+    EXPECT_EQ(skillUpsSent(), 1U);
+    const SC_CARDINFO* knight = role().getCardInfoByInsId(kKnight);
+    ASSERT_NE(knight, nullptr);
+    EXPECT_EQ(knight->skills[0].id, kKnightSkill);
+    EXPECT_EQ(knight->skills[0].exp, 240);
+    EXPECT_EQ(role().getCardInfoByInsId(kScroll), nullptr);
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "240/300");
+    shot("upgraded");
+}
+
+TEST_F(UpgradeJourney, ASkillThatRisesShowsItsNewLevelInTheResultBox) {
+    playerOf(sandbox()).findCard(kKnight)->skills[0] = {.id = kKnightSkill, .exp = 100};
+    ASSERT_TRUE(launch());
+    PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    pickWith("m_PanelSkillUpgrade/m_BtnSelectMatera", {kScroll, kOtherScroll});
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "40/400");
+    tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxEvolveDisplay");
+    shot("risen");
+    EXPECT_EQ(role().getCardInfoByInsId(kKnight)->skills[0].id, kKnightSkill + 1);
+    driver().tapAt({40, 600, 0});
+    awaitGone("MsgBoxEvolveDisplay");
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "40/400");
+}
+
+TEST_F(UpgradeJourney, ASkillUpgradeRefusedWithACodeKeepsTheCardAndItsMaterials) {
+    ASSERT_TRUE(launch());
+    PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    pickWith("m_PanelSkillUpgrade/m_BtnSelectMatera", {kScroll});
+    sandbox().messages().once([](Session& session, const MsgCardSkillUpReq&) {
+        MsgCardSkillUpRes answer;
+        answer.result = PlainResult{12};
+        session.send(answer);
+    });
+    tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon/m_LblMessage", trMarkup("SKILL_UPGRADE_ERR_#0", 12));
+    shot("refused");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+    EXPECT_FALSE(skills().isAwaiting());
+    EXPECT_EQ(role().getCardInfoByInsId(kKnight)->skills[0].exp, 0);
+    EXPECT_NE(role().getCardInfoByInsId(kScroll), nullptr);
+    expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "120/300");
+
+    tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(kEffectSeconds);
+    EXPECT_EQ(skillUpsSent(), 2U);
+    EXPECT_EQ(role().getCardInfoByInsId(kKnight)->skills[0].exp, 120);
+}
+
+TEST_F(UpgradeJourney, TheSkillDrawsLeadNowhereWithoutTheirShopAndTheScreenGoesBack) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::SkillDrawSelect));
+    EXPECT_FALSE(isShown("m_PicSkillsScroeMark"));
+    EXPECT_FALSE(isShown("m_PicSkillsCashMark"));
+    tap("m_BtnCostSkillScore");
+    wait(0.5F);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SkillDrawSelect);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
 } // namespace

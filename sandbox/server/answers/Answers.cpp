@@ -20,7 +20,10 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerGems,
     answerEquipment,
     answerDecks,
+    answerEvolve,
+    answerUpgrade,
     answerSell,
+    answerShop,
 };
 // clang-format on
 

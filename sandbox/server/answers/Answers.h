@@ -17,12 +17,15 @@ void answerMap(Sandbox& sandbox);
 void answerMaze(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerPieces(Sandbox& sandbox);
+void answerShop(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);
 void answerGems(Sandbox& sandbox);
 void answerEquipment(Sandbox& sandbox);
 void answerCombat(Sandbox& sandbox);
 void answerDecks(Sandbox& sandbox);
+void answerEvolve(Sandbox& sandbox);
+void answerUpgrade(Sandbox& sandbox);
 void answerSell(Sandbox& sandbox);
 
 } // namespace qf

@@ -2,7 +2,6 @@
 
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
-#include "protocol/messages/Evolution.h"
 #include "sandbox/server/ContentTables.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -17,12 +16,8 @@ namespace {
 
 // In the sample tables a definition's id is its type times 100 plus its level.
 constexpr int kLevelsPerType = 100;
-constexpr int kMaxArtifactLevel = 10;
-constexpr int kEvolveCost = 60'000;
-constexpr int kArtifactLevelCost = 4'000;
 constexpr int kArtifactSellPieces = 7;
 constexpr int kEvolvedSkill = 1405;
-constexpr int kInheritedSkill = 105;
 constexpr int kLocked = 1;
 
 struct Artifacts {
@@ -32,10 +27,6 @@ struct Artifacts {
         const auto found = std::ranges::find(held, id, &SC_ARTIFACTINFO::artifactId);
         return found == held.end() ? nullptr : &*found;
     }
-};
-
-struct Proficiencies {
-    std::map<int32_t, std::map<int32_t, float>> byCard;
 };
 
 void addCards(SandboxPlayer& player, std::initializer_list<int32_t> defIds) {
@@ -97,21 +88,6 @@ void answerArtifacts(Sandbox& sandbox, MessageServer& server, SandboxPlayers& pl
             answer.param = artifact->param = request.param;
         session.send(answer);
     });
-    server.on([&players](Session& session, const MsgArtifactLevelUp& request) {
-        SC_ARTIFACTINFO* artifact = players.current().state<Artifacts>().find(request.artifactId);
-        const int level = artifact ? artifact->artifactDefId % kLevelsPerType : 0;
-        MsgArtifactLevelUpRes answer;
-        answer.artifactId = request.artifactId;
-        if (!artifact)
-            answer.result = E_ArtifactRes::NoArtifact;
-        else if (level >= kMaxArtifactLevel)
-            answer.result = E_ArtifactRes::MaxLevel;
-        else if (!players.current().charge(session, money_type::Gold, level * kArtifactLevelCost))
-            answer.result = E_ArtifactRes::NotEnoughCoins;
-        else
-            ++artifact->artifactDefId;
-        session.send(answer);
-    });
     // The sell screen sells for the gold of the definition; the pieces screen for pieces.
     server.on([&sandbox, &players](Session& session, const MsgArtifactSell& request) {
         const bool forGold = request.sellKind == MsgArtifactSell::kFromSellScreen;
@@ -145,56 +121,15 @@ void answerArtifacts(Sandbox& sandbox, MessageServer& server, SandboxPlayers& pl
     });
 }
 
-void answerEvolution(MessageServer& server, SandboxPlayers& players) {
-    server.on([&players](Session& session, const MsgCardEvoluteReq& request) {
-        using enum MsgCardEvoluteResult::Result;
-        SC_CARDINFO* card = players.current().findCard(request.cardInstanceId);
-        MsgCardEvoluteResult answer;
-        answer.cardInstanceId = request.cardInstanceId;
-        if (!card)
-            answer.result = Failed;
-        else if (card->evolveSkillId > 0)
-            answer.result = AlreadyEvolved;
-        else if (!players.current().charge(session, money_type::Gold, kEvolveCost))
-            answer.result = NotEnoughGold;
-        else
-            answer.evolvedSkillId = card->evolveSkillId = kEvolvedSkill;
-        session.send(answer);
-    });
-    server.on([&players](Session& session, const MsgQueryCardInheritInfoReq& request) {
-        MsgQueryCardInheritInfoResult answer;
-        answer.cardInstanceId = request.cardInstanceId;
-        answer.proficiencies = players.current().state<Proficiencies>().byCard[request.cardInstanceId];
-        session.send(answer);
-    });
-    // A junior attempt teaches half of the skill, and a senior one all of it.
-    server.on([&players](Session& session, const MsgInheritSkillReq& request) {
-        using enum MsgInheritSkillResult::Result;
-        SandboxPlayer& player = players.current();
-        MsgInheritSkillResult answer;
-        answer.cardInstanceId = request.apprenticeInstanceId;
-        answer.skillId = kInheritedSkill;
-        answer.result = InvalidApprentice;
-        if (SC_CARDINFO* apprentice = player.findCard(request.apprenticeInstanceId)) {
-            answer.proficiencyAdded = request.senior ? 1 : 0.5F;
-            answer.proficiencyTotal = player.state<Proficiencies>().byCard[apprentice->cardId][answer.skillId] +=
-                answer.proficiencyAdded;
-            answer.result = answer.proficiencyTotal < 1 ? AttemptFailed : Ok;
-            if (answer.result == Ok) {
-                apprentice->evolveSkillId = answer.skillId;
-                SandboxPlayer::pushCard(session, *apprentice);
-            }
-            player.removeCard(session, request.materialInstanceId);
-        }
-        session.send(answer);
-    });
-}
-
 } // namespace
 
 std::optional<int32_t> findArtifactDefId(SandboxPlayer& player, int64_t artifactId) {
     const SC_ARTIFACTINFO* artifact = player.state<Artifacts>().find(artifactId);
     return artifact ? std::optional(artifact->artifactDefId) : std::nullopt;
+}
+
+SC_ARTIFACTINFO* findArtifact(SandboxPlayer& player, int64_t artifactId) {
+    return player.state<Artifacts>().find(artifactId);
 }
 
 void answerCardCollection(Sandbox& sandbox) {
@@ -214,7 +149,6 @@ void answerCardCollection(Sandbox& sandbox) {
         session.send(library);
     });
     answerArtifacts(sandbox, sandbox.messages(), players);
-    answerEvolution(sandbox.messages(), players);
 }
 
 } // namespace qf

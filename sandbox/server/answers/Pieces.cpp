@@ -4,6 +4,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Pieces.h"
 
 namespace qf {
 namespace {
@@ -59,6 +60,12 @@ void addPieces(Session& session, SandboxPlayer& player, PieceStockKind kind, int
     session.send(change);
 }
 
+void changeArtifactPieces(Session& session, SandboxPlayer& player, int32_t defId, int32_t count) {
+    MsgChangeArtifactPieces change;
+    change.piece = {defId, player.state<OwnedPieces>().artifacts[defId] += count, kPiecesPerArtifact};
+    session.send(change);
+}
+
 void exchange(Session& session, SandboxPlayers& players, const MsgExchangeCard& request) {
     MsgExchangeCardRs answer;
     answer.kind = request.kind;
@@ -75,6 +82,17 @@ void exchange(Session& session, SandboxPlayers& players, const MsgExchangeCard& 
 
 } // namespace
 
+int32_t countArtifactPieces(SandboxPlayer& player, int32_t defId) {
+    return player.state<OwnedPieces>().artifacts[defId];
+}
+
+bool takeArtifactPieces(Session& session, SandboxPlayer& player, int32_t defId, int32_t count) {
+    if (countArtifactPieces(player, defId) < count)
+        return false;
+    changeArtifactPieces(session, player, defId, -count);
+    return true;
+}
+
 void answerPieces(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     players.onCreate(furnish);
@@ -88,10 +106,7 @@ void answerPieces(Sandbox& sandbox) {
     });
     players.onGrant(ERewardItemType::ArtifactPiece,
                     [](Session& session, SandboxPlayer& player, const RewardItem& reward) {
-                        MsgChangeArtifactPieces change;
-                        change.piece = {reward.id, player.state<OwnedPieces>().artifacts[reward.id] += reward.count,
-                                        kPiecesPerArtifact};
-                        session.send(change);
+                        changeArtifactPieces(session, player, reward.id, reward.count);
                     });
     sandbox.messages().on(
         [&players](Session& session, const MsgExchangeCard& request) { exchange(session, players, request); });

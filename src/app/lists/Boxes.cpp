@@ -45,6 +45,7 @@
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/role/view/MsgBoxRoleInfo.h"
 #include "game/tutorial/view/PanelTutorial.h"
+#include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
 namespace qf {
 
@@ -115,7 +116,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgboxMazeOver>();
     // TODO(tower): MsgboxSkyGateClear
     // TODO(activity): MsgBoxEventPieceRank
-    // TODO(upgrade): MsgBoxEvolveDisplay
+    boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
     // TODO(legion): MsgBoxLegionCreate
     // TODO(legion): MsgBoxLegionEdit

@@ -3,6 +3,7 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/shop/model/HandlerMall.h"
 
 namespace qf {
 
@@ -21,7 +22,7 @@ void sendFirstRequests() {
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     // TODO(equip): the materia smelting information
     HandlerEquip::getInstance()->requestEquips();
-    // TODO(shop): the mall items
+    HandlerMall::getMallItems();
     // TODO(legionwar): the stronghold war's summary
     // TODO(mining): the dig room's summary
     // TODO(legion): the member list

@@ -3,9 +3,12 @@
 // are listed in ModuleMgr.
 
 #include "app/lists/Lists.h"
+#include "base/StringUtil.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/ScreenArtifactUpgrade.h"
 
 namespace qf {
 namespace {
@@ -28,6 +31,12 @@ auto pushesThenTeaches(ScreenId id, const char* tutorial) {
     };
 }
 
+bool openCardUpgrade(const ModuleMgr::Request&) {
+    PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab);
+    TutorialMgr::getInstance()->triggerTutorial("upgrade_card_enter");
+    return PanelCardUpgrade::getInstance() != nullptr;
+}
+
 bool openCampaign(const ModuleMgr::Request& request) {
     const auto stage = CampaignStage::fromCode(static_cast<int>(request.parameter));
     return ScreenMap::open(stage.map, stage.area);
@@ -41,6 +50,15 @@ bool openGemDraw(const ModuleMgr::Request& request) {
     return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
 }
 
+/// The text is the artifact's id, "-1" for none.
+bool openArtifactUpgrade(const ModuleMgr::Request& request) {
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>();
+    if (!screen)
+        return false;
+    screen->panel().setupUi(StringUtil::str2int64(request.text));
+    return pushes(ScreenId::ArtifactUpgrade)(request);
+}
+
 } // namespace
 
 std::vector<ModuleMgr::Opener> listFunctionOpeners() {
@@ -52,7 +70,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {PvpHub, pushes(ScreenId::PvpMain)},
         {SecretPortals, pushes(ScreenId::SecretPortals)},
         // TODO(activity): ActivityHub, on the parameter's tab
-        // TODO(upgrade): CardUpgrade, cleared and on its first tab; tutorial "upgrade_card_enter"
+        {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
         // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
         // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
@@ -77,7 +95,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         // TODO(activity): ActivityHubSecondTab
         // TODO(equip): MateriaShop, its box
         // TODO(mining): DigBomb, while it is open
-        // TODO(upgrade): ArtifactUpgrade, set up with the parameter
+        {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},
         {Monopoly, pushes(ScreenId::MonoPolyLobby)},
     };

@@ -15,8 +15,13 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "game/upgrade/view/PanelCardSelect.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/PanelSkillDrawSelect.h"
+#include "game/upgrade/view/ScreenArtifactUpgrade.h"
+#include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
+#include "game/upgrade/view/ScreenUpgradeMenu.h"
 
 namespace qf {
 
@@ -38,13 +43,13 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenPvpRank
         // TODO(pvp): ScreenPvpRob
         // TODO(pvp): ScreenPvpRobTarget
-        // TODO(upgrade): ScreenCardUpgrade
+        makeScreen<ScreenCardUpgrade>,
         // TODO(activity): ScreenActivity
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
         // TODO(hero): ScreenHeroUpgrade
         // TODO(shop): ScreenCardPiece
-        // TODO(upgrade): ScreenUpgradeMenu
+        makeScreen<ScreenUpgradeMenu>,
         // TODO(shop): ScreenMall
         makeScreen<ScreenLobbyMenu>,
         // TODO(hero): ScreenHeroSelect
@@ -54,7 +59,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
-        // TODO(upgrade): ScreenCardEvolve
+        makeScreen<ScreenCardEvolve>,
         // TODO(activity): ScreenCardCollection
         // TODO(legion): ScreenLegionPortal
         // TODO(legion): ScreenLegionMgr
@@ -91,7 +96,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
-        // TODO(upgrade): ScreenSkillDrawSelect
+        makeScreen<ScreenSkillDrawSelect>,
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
         // TODO(champion): ScreenChampion
@@ -106,7 +111,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenDigBombMain
         // TODO(mining): ScreenDigBombRoom
         // TODO(activity): ScreenSevenDay
-        // TODO(upgrade): ScreenArtifactUpgrade
+        makeScreen<ScreenArtifactUpgrade>,
         // TODO(pvp): ScreenPvPLobby
         // TODO(monopoly): ScreenMonoPolyBag
         // TODO(monopoly): ScreenMonoPolyLobby

@@ -2,12 +2,14 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/common/view/BoxPrompts.h"
+#include "game/common/view/PictureActivityFlag.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/tutorial/view/TutorialMgr.h"
 
 namespace qf {
@@ -29,6 +31,16 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+
+    PictureActivityFlag::Shop& mallActivity = PictureActivityFlag::shop();
+    mallActivity.isEnableActivity = &HandlerMall::isEnableActivity;
+    mallActivity.getActivity = [] {
+        using enum PictureActivityFlag::Activity;
+        const int32_t flag = HandlerMall::getActivityShowFlag();
+        return flag >= static_cast<int32_t>(FirstNew) && flag <= static_cast<int32_t>(SecondRateUp)
+                   ? static_cast<PictureActivityFlag::Activity>(flag)
+                   : None;
+    };
     TutorialMgr::connectStepWindows();
 }
 

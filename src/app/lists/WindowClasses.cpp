@@ -71,8 +71,16 @@
 #include "game/role/view/PanelHeadItem.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
+#include "game/upgrade/view/PanelCardStrengthen.h"
+#include "game/upgrade/view/PanelDungeonMaterItem.h"
+#include "game/upgrade/view/PanelEvolveCard.h"
 #include "game/upgrade/view/PanelGemSell.h"
 #include "game/upgrade/view/PanelHeroSell.h"
+#include "game/upgrade/view/PanelInheritCard.h"
+#include "game/upgrade/view/PanelInheritItem.h"
+#include "game/upgrade/view/PanelPlayShineAct.h"
+#include "game/upgrade/view/PanelSkillUpgrade.h"
+#include "game/upgrade/view/PanelSkillUpgradeItem.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -474,16 +482,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<FastScrollParserTemplate<CardFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxFilterMenu>>();
     reader.addParser<PanelParserTemplate<PanelCardSell>>();
-    // TODO(upgrade): PanelParserTemplate<PanelCardStrengthen>
-    // TODO(upgrade): PanelParserTemplate<PanelDungeonMaterItem>
-    // TODO(upgrade): PanelParserTemplate<PanelEvolveCard>
+    reader.addParser<PanelParserTemplate<PanelCardStrengthen>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonMaterItem>>();
+    reader.addParser<PanelParserTemplate<PanelEvolveCard>>();
     reader.addParser<PanelParserTemplate<PanelGemSell>>();
     reader.addParser<PanelParserTemplate<PanelHeroSell>>();
-    // TODO(upgrade): PanelParserTemplate<PanelInheritCard>
-    // TODO(upgrade): PanelParserTemplate<PanelInheritItem>
-    // TODO(upgrade): PanelParserTemplate<PanelPlayShineAct>
-    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgrade>
-    // TODO(upgrade): PanelParserTemplate<PanelSkillUpgradeItem>
+    reader.addParser<PanelParserTemplate<PanelInheritCard>>();
+    reader.addParser<PanelParserTemplate<PanelInheritItem>>();
+    reader.addParser<PanelParserTemplate<PanelPlayShineAct>>();
+    reader.addParser<PanelParserTemplate<PanelSkillUpgrade>>();
+    reader.addParser<PanelParserTemplate<PanelSkillUpgradeItem>>();
     reader.addParser<PanelParserTemplate<SkillItem>>();
     reader.addParser<PanelParserTemplate<SkillItemBase>>();
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();

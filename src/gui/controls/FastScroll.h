@@ -15,6 +15,16 @@ struct FastListEvent : Event<FastListEvent> {
         return dynamic_cast<T*>(item.get());
     }
 
+    /// The item, or the nearest window that holds it and is a `T`: the button to which a checked toggle belongs.
+    template <class T>
+    T* findItemOwner() const {
+        for (auto* window = getItem<IWindow>(); window; window = window->getParent()) {
+            if (auto* owner = dynamic_cast<T*>(window))
+                return owner;
+        }
+        return nullptr;
+    }
+
     /// The button that was clicked or checked.
     Handle<IEventDispatcher> item;
 };

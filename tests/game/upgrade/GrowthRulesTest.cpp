@@ -62,6 +62,25 @@ TEST(GrowthRules, ASkillAboveTheMaterialGetsLessAndThenNothing) {
     }
 }
 
+TEST(GrowthRules, ExperienceTakesACardUpToItsTopLevel) {
+    // Each level needs 100 more than the one before: 100, 200, 300...
+    const auto need = [](int level) { return 100 * (level + 1); };
+    const struct {
+        int level, maxLevel, exp;
+        LevelReach reach;
+    } cases[] = {
+        {0, 10, 99, {.level = 0, .exp = 99}},
+        {0, 10, 100, {.level = 1, .exp = 0}},
+        {0, 10, 350, {.level = 2, .exp = 50}},
+        {9, 10, 5000, {.level = 10, .exp = 4000, .isMax = true}},
+        {10, 10, 0, {.level = 10, .exp = 0, .isMax = true}},
+        {10, 15, 1200, {.level = 11, .exp = 100}},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(GrowthRules::reachLevel(expected.level, expected.maxLevel, expected.exp, need), expected.reach)
+            << expected.level << " with " << expected.exp;
+}
+
 TEST(GrowthRules, ValuableCardsAndHeroes) {
     EXPECT_TRUE(GrowthRules::isValuableCard(4, 0, CARD_USAGE::Plain));
     EXPECT_FALSE(GrowthRules::isValuableCard(4, 0, CARD_USAGE::Material));

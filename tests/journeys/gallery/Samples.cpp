@@ -19,6 +19,7 @@ void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
+void addEvolveSamples(Gallery& gallery);
 void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
@@ -39,6 +40,7 @@ void addAllSamples(Gallery& gallery) {
     addMazeSamples(gallery);
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
+    addEvolveSamples(gallery);
     addDeckEditorsSamples(gallery);
     addSellSamples(gallery);
     addUpgradeSamples(gallery);

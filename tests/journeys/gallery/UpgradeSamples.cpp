@@ -1,6 +1,7 @@
 #include "base/Translate.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -12,6 +13,8 @@ using enum PanelCardSelect::SHOW_TYPE;
 constexpr int64_t kOgre = 23;
 constexpr int64_t kTome = 35;
 constexpr int64_t kWolf = 26;
+/// A three-star knight at level 10, whose first skill the skill scrolls train.
+constexpr int64_t kKnight = 5;
 
 void pick(JourneyTest& game, PanelCardSelect::Request request) {
     PanelCardSelect::getInstance()->show(std::move(request));
@@ -21,6 +24,25 @@ void pick(JourneyTest& game, PanelCardSelect::Request request) {
 } // namespace
 
 void addUpgradeSamples(Gallery& gallery) {
+    gallery.add("ScreenCardUpgrade", [](JourneyTest& game) {
+        PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab);
+        game.wait(1);
+    });
+    // A card with its materials: what it reaches and what that costs.
+    gallery.add("ScreenCardUpgrade.materials", [](JourneyTest& game) {
+        PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, kOgre);
+        game.wait(1);
+        game.tap("m_PanelCardStrengthen/m_BtnSelectMatera");
+        game.wait(1);
+        game.tap("m_SelectAll");
+        game.wait(0.5F);
+        game.tap("m_BtnOk");
+        game.wait(1);
+    });
+    gallery.add("ScreenCardUpgrade.skills", [](JourneyTest& game) {
+        PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
+        game.wait(1);
+    });
     gallery.add("ScreenCardSelect", [](JourneyTest& game) {
         pick(game, {.type = SHOW_TYPE_LEVELUP_CARD,
                     .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getEnableUpgradeCard()),

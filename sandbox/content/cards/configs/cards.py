@@ -48,7 +48,7 @@ CARDS = dict(enumerate((Card(*row) for row in [
     ("Sand Viper", ORC, 4, 2, (7, 23, 15), "The dune that moved against the wind."),
     ("Tome of Lore", TERRAN, 3, 0, (), "Gives a card a great deal of experience.", MATERIAL),
     ("Heirloom Ring", TERRAN, 5, 0, (), "Stands in for any five-star Terran when a skill is inherited.", UNIVERSAL_INHERIT),
-    ("Skill Scroll", ELF, 3, 0, (), "Gives experience to one of a card's skills.", SKILL),
+    ("Skill Scroll", ELF, 3, 0, (5,), "Gives experience to one of a card's skills.", SKILL),
 ]), 1))
 
 Artifact = namedtuple("Artifact", "name race star skill text")
@@ -68,15 +68,18 @@ COSTS, COOL_DOWNS, BASE_ATTACK = (3, 5, 9, 12, 15), (1, 2, 2, 4, 6), (70, 110, 1
 
 def card_type(id, card):
     cost = COSTS[card.star - 1] + id % 2
-    skills = [kind * 100 + min(card.star + slot, 10) for slot, kind in enumerate(card.skills)] or [-1] * 3
+    # A skill card holds only the type of skill that it gives experience to.
+    skills = [kind * 100 + min(card.star + slot, 10) for slot, kind in enumerate(card.skills)]
+    skills += [-1] * (3 - len(skills))
     return dict(
         m_iID=id, m_sDisplayName=f"CARD_{id}", m_sDesc=f"CARD_DESC_{id}", m_eRace=card.race, m_iStar=card.star,
         m_iCost=cost, m_iNewCost=cost + 2, m_iCoolDown=COOL_DOWNS[card.star - 1], m_sCardFile=f"card_{id:03}.png",
         m_iLibraryIndex=id if card.usage == PLAIN else -1, m_eUsage=card.usage, m_iEvoluteCostCoin=20000 * card.star,
         m_vSource=[101 + id % 4, 105 + card.star % 4], m_iSkill0=skills[0], m_iSkill5=skills[1], m_iSkill10=skills[2],
         m_vInheritSkillPool=[kind * 100 + level for kind in (1, 4, 5, 14, 15) for level in range(1, 8)],
-        **{f"m_iMaterial{n}": card.race * 4 + n for n in range(1, 5)},
-        **{f"m_iMaterialNum{n}": card.star * (5 - n) for n in range(1, 5)},
+        # Only the five-star cards take race-dungeon materials to evolve; the others take gold alone.
+        **{f"m_iMaterial{n}": card.race * 4 + n if card.star == 5 else 0 for n in range(1, 5)},
+        **{f"m_iMaterialNum{n}": card.star * (5 - n) if card.star == 5 else 0 for n in range(1, 5)},
     )
 
 

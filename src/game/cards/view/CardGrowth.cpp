@@ -7,6 +7,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
 
 namespace qf::CardGrowth {
 namespace {
@@ -32,8 +33,7 @@ void openLevelling(const CardData& card) {
         ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ArtifactUpgrade, std::to_string(card.m_llInsId));
         return;
     }
-    // TODO(upgrade): give PanelCardStrengthen the card, reset PanelSkillUpgrade, and select the first tab
-    ScreenMgr::getInstance()->pushScreen(ScreenId::CardUpgrade);
+    PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, card.m_llInsId, card.m_eDeckUsage);
 }
 
 } // namespace
@@ -69,9 +69,8 @@ bool openNextStep(const CardData& card) {
     return true;
 }
 
-void openSkillUpgrade(const CardData& /*card*/) {
-    // TODO(upgrade): clear PanelCardStrengthen, reset PanelSkillUpgrade and give it the card, and select the second tab
-    ScreenMgr::getInstance()->pushScreen(ScreenId::CardUpgrade);
+void openSkillUpgrade(const CardData& card) {
+    PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, card.m_llInsId);
 }
 
 void openGems(const CardData& card) {

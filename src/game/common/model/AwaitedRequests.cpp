@@ -99,6 +99,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgCheckSearchPlunderTarget, MsgCheckSearchPlunderTargetRs, kLookupSeconds>,
     kAwaits<MsgPlunderTarget, MsgPlunderTargetRs, kBattleSeconds>,
     kAwaits<MsgResolveHero, MsgResolveHeroRs, kChangeSeconds>,
+    kAwaits<MsgResolveMultHero, MsgResolveMultHeroRs, kChangeSeconds>,
     kAwaits<MsgQueryAchieveListReq, MsgQueryAchieveListResult, kLookupSeconds>,
     kAwaits<MsgTakeAchieveRewardReq, MsgTakeAchieveRewardResult, kChangeSeconds>,
     kAwaits<MsgRequestFetchDailyTaskAwards, MsgFetchDailyTaskAwards, kChangeSeconds>,

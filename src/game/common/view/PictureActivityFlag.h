@@ -21,7 +21,8 @@ public:
         std::function<bool()> isEnableActivity = [] { return false; };
         std::function<Activity()> getActivity = [] { return Activity::None; };
     };
-    static Shop& shop(); // TODO(shop): fill from HandlerMall's isEnableActivity and m_nActivityShowFlag
+    /// Filled by the shop module.
+    static Shop& shop();
 
     bool postAttachedFromXml() override;
     void setupUi(Kind kind, Activity activity);

@@ -49,6 +49,15 @@ void forEachButton(List& list, auto visit) {
     }
 }
 
+template <class Button>
+Button* findButton(const IWindow& list, auto shows) {
+    for (IWindow* child : list.getChildren()) {
+        if (auto* button = dynamic_cast<Button*>(child); button && shows(*button))
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void DeckCare::start(INSTANCE_SRC source, const Listener& listener, bool ticks) {
@@ -104,6 +113,16 @@ void DeckCare::refresh(CardFastList& cards, HeroFastList& heroes, bool mayChoose
         button.updateRecover();
         button.setToggleEnable(mayChoose);
     });
+}
+
+IButtonCard* DeckCare::findCard(const CardFastList& cards, int64_t insId) {
+    return findButton<IButtonCard>(
+        cards, [insId](const IButtonCard& button) { return button.getCardData().m_llInsId == insId; });
+}
+
+IButtonHero* DeckCare::findHero(const HeroFastList& heroes, int insId) {
+    return findButton<IButtonHero>(
+        heroes, [insId](const IButtonHero& button) { return button.getHeroData().m_nInstId == insId; });
 }
 
 void DeckCare::relive(InstanceKind kind, int64_t insId) {

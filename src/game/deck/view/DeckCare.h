@@ -7,6 +7,8 @@
 namespace qf {
 
 class CardFastList;
+class IButtonCard;
+class IButtonHero;
 class HeroFastList;
 class IWindow;
 struct HandlerCardsInfoEvent;
@@ -40,6 +42,10 @@ public:
     /// Advances the controls and timers of every button of the lists, whose toggles take a choice only while
     /// `mayChoose`.
     static void refresh(CardFastList& cards, HeroFastList& heroes, bool mayChoose = true);
+
+    /// The list's button that shows that copy, to play its effect; null when it is not in view.
+    static IButtonCard* findCard(const CardFastList& cards, int64_t insId);
+    static IButtonHero* findHero(const HeroFastList& heroes, int insId);
 
     void relive(InstanceKind kind, int64_t insId);
     void recover(InstanceKind kind, int64_t insId);

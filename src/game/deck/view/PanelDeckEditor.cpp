@@ -40,16 +40,6 @@ constexpr ResultText<DefenceResult> kDefenceRefusals[] = {
     {DefenceResult::SystemError, "DECK_PIECE_SYSTEM_ERROR"},
 };
 
-/// The button that a list's selection toggle belongs to.
-template <class T>
-T* ownerOf(const FastListEvent& event) {
-    for (auto* window = event.getItem<IWindow>(); window; window = window->getParent()) {
-        if (auto* owner = dynamic_cast<T*>(window))
-            return owner;
-    }
-    return nullptr;
-}
-
 const CardConfig::CARD_TYPE_tag* artifactTypeOf(int64_t insId) {
     const CardData* artifact = HandlerCardsInfo::getInstance()->getArtifactByInstId(insId);
     return artifact ? CardConfig::getInstance()->getCardType(artifact->m_iTypeID, GameDefine::DECK_USAGE::Artifact)
@@ -331,7 +321,7 @@ void PanelDeckEditor::onHeroUpdate() {
 }
 
 void PanelDeckEditor::onBtnCardChecked(const FastListEvent& event) {
-    const IButtonCard* button = ownerOf<IButtonCard>(event);
+    const IButtonCard* button = event.findItemOwner<IButtonCard>();
     if (!button)
         return;
     platformLog(LogId::DeckChoiceChecking);
@@ -349,7 +339,7 @@ void PanelDeckEditor::onBtnCardChecked(const FastListEvent& event) {
 }
 
 void PanelDeckEditor::onBtnHeroChecked(const FastListEvent& event) {
-    const IButtonHero* button = ownerOf<IButtonHero>(event);
+    const IButtonHero* button = event.findItemOwner<IButtonHero>();
     if (!button)
         return;
     platformLog(LogId::DeckChoiceChecking);

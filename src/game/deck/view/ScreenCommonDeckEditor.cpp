@@ -66,24 +66,6 @@ bool isGuildMode(INSTANCE_SRC source) {
     return source == GameDefine::INSTANCE_SRC_LEGION_SHIP || source == GameDefine::INSTANCE_SRC_LEGION_BATTLE;
 }
 
-template <class T>
-T* ownerOf(const FastListEvent& event) {
-    for (auto* window = event.getItem<IWindow>(); window; window = window->getParent()) {
-        if (auto* owner = dynamic_cast<T*>(window))
-            return owner;
-    }
-    return nullptr;
-}
-
-template <class Button>
-Button* findButton(const IWindow& list, auto matches) {
-    for (IWindow* child : list.getChildren()) {
-        if (auto* button = dynamic_cast<Button*>(child); button && matches(*button))
-            return button;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 PanelCommonDeckEditor* PanelCommonDeckEditor::getInstance() {
@@ -350,7 +332,7 @@ void PanelCommonDeckEditor::updateRoleInfo() {
 }
 
 void PanelCommonDeckEditor::onBtnCardChecked(const FastListEvent& event) {
-    const IButtonCard* button = ownerOf<IButtonCard>(event);
+    const IButtonCard* button = event.findItemOwner<IButtonCard>();
     if (!button)
         return;
     const int64_t id = button->getCardData().m_llInsId;
@@ -366,7 +348,7 @@ void PanelCommonDeckEditor::onBtnCardChecked(const FastListEvent& event) {
 }
 
 void PanelCommonDeckEditor::onBtnHeroChecked(const FastListEvent& event) {
-    const IButtonHero* button = ownerOf<IButtonHero>(event);
+    const IButtonHero* button = event.findItemOwner<IButtonHero>();
     if (!button)
         return;
     m_deck.setHero(button->getHeroData().m_nInstId);
@@ -519,19 +501,17 @@ void PanelCommonDeckEditor::onPostExitScreen() {
 }
 
 void PanelCommonDeckEditor::onCardListUpdate(const HandlerCardsInfoEvent& event) {
-    const auto card = [&](const IButtonCard& button) { return button.getCardData().m_llInsId == event.targetId; };
-    const auto hero = [&](const IButtonHero& button) { return button.getHeroData().m_nInstId == event.targetId; };
     const bool isReborn =
         event.is(HandlerCardsInfoEvent::CARD_REBORN_UPDATE) || event.is(HandlerCardsInfoEvent::HERO_REBORN_UPDATE);
     if (event.is(HandlerCardsInfoEvent::CARD_REBORN_UPDATE) || event.is(HandlerCardsInfoEvent::CARD_RECOVER_UPDATE)) {
         if (editsArtifacts())
             return;
         updateCurrentCards();
-        if (IButtonCard* button = findButton<IButtonCard>(m_lists.cards(), card))
+        if (IButtonCard* button = DeckCare::findCard(m_lists.cards(), event.targetId))
             isReborn ? button->playReborn(true) : button->playRecover(true);
     } else {
         updateCurrentHero();
-        if (IButtonHero* button = findButton<IButtonHero>(m_lists.heroes(), hero))
+        if (IButtonHero* button = DeckCare::findHero(m_lists.heroes(), event.targetId))
             isReborn ? button->playReborn(true) : button->playRecover(true);
     }
     updateRoleInfo();

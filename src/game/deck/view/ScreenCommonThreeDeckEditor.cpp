@@ -66,29 +66,11 @@ std::string_view byModel(Model model, std::string_view ofAttack, std::string_vie
     return otherwise;
 }
 
-template <class T>
-T* ownerOf(const FastListEvent& event) {
-    for (auto* window = event.getItem<IWindow>(); window; window = window->getParent()) {
-        if (auto* owner = dynamic_cast<T*>(window))
-            return owner;
-    }
-    return nullptr;
-}
-
 const CardConfig::CARD_TYPE_tag* artifactTypeIn(INSTANCE_SRC source, int64_t insId) {
     CardData artifact;
     if (!artifact.initWithCardInsId(insId, true, source, GameDefine::DECK_USAGE::Artifact))
         return nullptr;
     return CardConfig::getInstance()->getCardType(artifact.m_iTypeID, GameDefine::DECK_USAGE::Artifact);
-}
-
-template <class Button>
-Button* findButton(const IWindow& list, auto matches) {
-    for (IWindow* child : list.getChildren()) {
-        if (auto* button = dynamic_cast<Button*>(child); button && matches(*button))
-            return button;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -397,7 +379,7 @@ void PanelCommonThreeDeckEditor::onBtnEditClicked() {
 }
 
 void PanelCommonThreeDeckEditor::onBtnCardChecked(const FastListEvent& event) {
-    const IButtonCard* button = ownerOf<IButtonCard>(event);
+    const IButtonCard* button = event.findItemOwner<IButtonCard>();
     if (!button)
         return;
     const int64_t id = button->getCardData().m_llInsId;
@@ -412,7 +394,7 @@ void PanelCommonThreeDeckEditor::onBtnCardChecked(const FastListEvent& event) {
 }
 
 void PanelCommonThreeDeckEditor::onBtnHeroChecked(const FastListEvent& event) {
-    const IButtonHero* button = ownerOf<IButtonHero>(event);
+    const IButtonHero* button = event.findItemOwner<IButtonHero>();
     if (!button)
         return;
     m_groups.setHero(getCurrentGroup(), button->getHeroData().m_nInstId);
@@ -524,21 +506,19 @@ void PanelCommonThreeDeckEditor::onPostExitScreen() {
 }
 
 void PanelCommonThreeDeckEditor::onCardListUpdate(const HandlerCardsInfoEvent& event) {
-    const auto card = [&](const IButtonCard& button) { return button.getCardData().m_llInsId == event.targetId; };
-    const auto hero = [&](const IButtonHero& button) { return button.getHeroData().m_nInstId == event.targetId; };
     if (event.is(HandlerCardsInfoEvent::CARD_REBORN_UPDATE)) {
-        if (IButtonCard* button = editsArtifacts() ? nullptr : findButton<IButtonCard>(m_lists.cards(), card))
+        if (IButtonCard* button = editsArtifacts() ? nullptr : DeckCare::findCard(m_lists.cards(), event.targetId))
             button->playReborn(true);
     } else if (event.is(HandlerCardsInfoEvent::HERO_REBORN_UPDATE)) {
-        if (IButtonHero* button = findButton<IButtonHero>(m_lists.heroes(), hero))
+        if (IButtonHero* button = DeckCare::findHero(m_lists.heroes(), event.targetId))
             button->playReborn(true);
     } else if (event.is(HandlerCardsInfoEvent::CARD_RECOVER_UPDATE) && !editsArtifacts()) {
         updateCurrentCards();
-        if (IButtonCard* button = findButton<IButtonCard>(m_lists.cards(), card))
+        if (IButtonCard* button = DeckCare::findCard(m_lists.cards(), event.targetId))
             button->playRecover(true);
     } else if (event.is(HandlerCardsInfoEvent::HERO_RECOVER_UPDATE)) {
         updateCurrentHero();
-        if (IButtonHero* button = findButton<IButtonHero>(m_lists.heroes(), hero))
+        if (IButtonHero* button = DeckCare::findHero(m_lists.heroes(), event.targetId))
             button->playRecover(true);
     }
 }

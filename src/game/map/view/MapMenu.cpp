@@ -6,6 +6,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/Effects.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ToggleButton.h"
@@ -71,7 +72,8 @@ void MapMenu::onMenuItemSelected(int index) {
         return;
     const auto& entry = kEntries[index];
     platformLog(entry.chosen);
-    // TODO(shop): before the draws, HandlerMall::requestHeroAdvertiseInfo
+    if (entry.screen == ScreenId::BuyCardNHero)
+        HandlerMall::requestHeroAdvertiseInfo();
     ScreenMgr::getInstance()->pushScreen(entry.screen);
     if (entry.screen == ScreenId::Deck)
         HandlerRole::getInstance()->onSlotUnlockEffStop();

@@ -10,6 +10,7 @@
 #include "game/maze/view/ScreenMaze.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
@@ -58,8 +59,10 @@ bool PanelMaze::postAttachedFromXml() {
     bindButton("m_BtnReturn", &PanelMaze::close);
     bindButton("m_BtnAddTicket", &PanelMaze::buyEnergy);
     bindButton("m_BtnUpgrade", [this] { goTo(ScreenId::UpgradeMenu); });
-    // TODO(shop): first HandlerMall::requestHeroAdvertiseInfo
-    bindButton("m_BtnHero", [this] { goTo(ScreenId::BuyCardNHero); });
+    bindButton("m_BtnHero", [this] {
+        HandlerMall::requestHeroAdvertiseInfo();
+        goTo(ScreenId::BuyCardNHero);
+    });
     bindButton("m_BtnCard", [this] {
         if (goTo(ScreenId::Deck))
             HandlerRole::getInstance()->onSlotUnlockEffStop();

@@ -1,10 +1,62 @@
 #include "game/shop/model/HandlerMall.h"
 
+#include "base/Translate.h"
+#include "base/XmlTable.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/Prompts.h"
+#include "game/hero/model/HeroData.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Artifacts.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/Offers.h"
+
+#include <algorithm>
 
 namespace qf {
+namespace {
+
+constexpr int kShopTypes = 8;
+/// The entries of a menu that its discount mark looks at: the single draw and the draw of five.
+constexpr size_t kMarkedMenuEntries = 2;
+constexpr int64_t kWholePercent = 100;
+
+E_FUNCTION_ID lockOf(EShopType type) {
+    using enum EShopType;
+    switch (type) {
+    case SHOP_TYPE_SECRET: return E_FUNCTION_ID::TimeLimitMall;
+    case SHOP_TYPE_SKY_GATE: return E_FUNCTION_ID::SkyGate;
+    case SHOP_TYPE_CRUSADE: return E_FUNCTION_ID::Crusade;
+    case SHOP_TYPE_LEGION: return E_FUNCTION_ID::Guild;
+    case SHOP_TYPE_SUPER_PVP: return E_FUNCTION_ID::PeakArena;
+    case SHOP_TYPE_ORE: return E_FUNCTION_ID::Mine;
+    case SHOP_TYPE_PEACH_HOUSE: return E_FUNCTION_ID::PeachHouseShop;
+    case SHOP_TYPE_MATERIA: return E_FUNCTION_ID::MateriaShop;
+    }
+    return E_FUNCTION_ID{};
+}
+
+constexpr TableLog kVipIntroLog{.readFailed = "load vipintro.xml failed", .parseFailed = "load vipintro.xml failed"};
+
+/// The element of that name and every sibling after it, whatever their names.
+std::vector<XmlRow> fromFirst(const XmlRow& parent, std::string_view name) {
+    std::vector<XmlRow> rows = parent.rows();
+    const auto first = std::ranges::find_if(rows, [name](const XmlRow& row) { return row.name() == name; });
+    rows.erase(rows.begin(), first);
+    return rows;
+}
+
+int64_t serverNow() {
+    return HandlerHeartbeat::getInstance()->getServerTime();
+}
+
+} // namespace
+
+int64_t HandlerMall::TS_SHOP_OFF_TAG::priceAt(int64_t price, int64_t serverTime) const {
+    return isActiveAt(serverTime) ? price * payPercent / kWholePercent : price;
+}
 
 HandlerMall* HandlerMall::getInstance() {
     static HandlerMall instance;
@@ -12,11 +64,21 @@ HandlerMall* HandlerMall::getInstance() {
 }
 
 bool HandlerMall::initialize() {
+    readConfig();
+    subscribe(&HandlerMall::onMsgGetShopMenuResult);
+    subscribe(&HandlerMall::onMsgShopBuyResult);
+    subscribe(&HandlerMall::onMsgHeroAdvertiseInfo);
+    subscribe(&HandlerMall::onMsgHeroAdvertise);
+    subscribe(&HandlerMall::onMsgHeroAdvertise5);
     subscribe(&HandlerMall::onMsgInitCardPieces);
     subscribe(&HandlerMall::onMsgChangeCardPieces);
     subscribe(&HandlerMall::onExchangeCardRet);
     subscribe(&HandlerMall::onMsgArtifactPieceListRes);
     subscribe(&HandlerMall::onMsgArtifactPieceChangeRes);
+    subscribe(&HandlerMall::onHeroSplitRes);
+    subscribe(&HandlerMall::onHeroSplitMultRes);
+    subscribe(&HandlerMall::onMsgShopFlagResult);
+    subscribe(&HandlerMall::onShopOff);
     readPieceConfig(); // The game runs without them.
     return true;
 }
@@ -27,9 +89,264 @@ void HandlerMall::terminate() {
     reset();
 }
 
+// Whatever the last player was offered or shown goes: a new one is told afresh.
 bool HandlerMall::reset() {
     resetPieceOwn();
+    m_nHeroAdvMoneyType = m_nHeroAdvPrice = m_nHeroAdvPrice5 = m_nHeroAdvRewardValue0 = m_nHeroAdvRewardValue1 = 0;
+    m_vecHeroAdvertiseIds.clear();
+    m_bCardRecruitOpen = true;
+    m_bFiveTagUsed = false;
+    m_bBuyingFive = false;
+    m_nShopFlags = 0;
+    m_vecShopMenu.clear();
+    m_mapShopMenu.clear();
+    m_mapShopOff.clear();
     return true;
+}
+
+// Each line must have its text, and each reward its amount: the first that lacks it ends the reading.
+bool HandlerMall::readConfig() {
+    m_vecVipIntro.clear();
+    const XmlTable table(kVipIntroFile, kVipIntroLog);
+    if (!table)
+        return false;
+    for (const XmlRow& line : fromFirst(table.section("Lines"), "Line")) {
+        if (!line.field("des").read(m_vecVipIntro.emplace_back())) {
+            m_vecVipIntro.pop_back();
+            return true;
+        }
+    }
+    for (const XmlRow& reward : fromFirst(table, "Rewards")) {
+        if (!reward.field("Cash").read(m_nVipRewardCash))
+            break;
+    }
+    return true;
+}
+
+void HandlerMall::getMallItems() {
+    sendMessage(MsgGetShopMenuReq{});
+}
+
+void HandlerMall::buyItem(int32_t menuId, int32_t itemId) {
+    MsgShopBuyReq request;
+    request.menuId = menuId;
+    request.itemId = itemId;
+    sendMessage(request);
+}
+
+void HandlerMall::requestHeroAdvertiseInfo() {
+    sendMessage(MsgHeroAdvertiseInfoReq{});
+}
+
+void HandlerMall::requestHeroAdvertise() {
+    sendMessage(MsgHeroAdvertiseReq{});
+}
+
+void HandlerMall::requestHero5Advertise() {
+    sendMessage(MsgHeroAdvertise5Req{});
+}
+
+void HandlerMall::splitHeroList(const std::vector<int32_t>& heroIds) {
+    MsgResolveMultHero request;
+    request.heroIds = heroIds;
+    sendMessage(request);
+}
+
+void HandlerMall::requestShopFlag() {
+    sendMessage(MsgQueryShopFlagsReq{});
+}
+
+void HandlerMall::requestShopFlagClear(EShopType type) {
+    MsgClearShopFlagReq request;
+    request.shopType = static_cast<int32_t>(type);
+    sendMessage(request);
+}
+
+void HandlerMall::requestShopOff() {
+    sendMessage(MsgShopOffCfgReq{});
+}
+
+void HandlerMall::onItemBuy() {
+    dispatchEvent(HandlerMallEvent::MALL_ITEMS_STATE_BUY);
+}
+
+void HandlerMall::onItemBuyCancel() {
+    dispatchEvent(HandlerMallEvent::MALL_ITEMS_STATE_BUY_CANCEL);
+}
+
+void HandlerMall::onItemBuyEnd() {
+    dispatchEvent(HandlerMallEvent::MALL_ITEMS_STATE_BUY_END);
+}
+
+const HandlerMall::ShopMenu* HandlerMall::getShopMenu(int32_t menuId) const {
+    const auto found = m_mapShopMenu.find(menuId);
+    return found == m_mapShopMenu.end() ? nullptr : &found->second;
+}
+
+bool HandlerMall::isHeroRecruitOpen() const {
+    return isFeatureOn(Feature::BuyHero);
+}
+
+std::string HandlerMall::checkShopItem(EShopType type) {
+    const int kind = static_cast<int>(type);
+    if (kind < 0 || kind >= kShopTypes)
+        return {};
+    std::string reason = FunctionLockConfig::getInstance()->checkFunctionLock(lockOf(type));
+    if (type != EShopType::SHOP_TYPE_LEGION || !reason.empty())
+        return reason;
+    if (!isFeatureOn(Feature::Legion))
+        return tr("SHOP_OVERVIEW_C_CLOSE_GUILD");
+    if (HandlerRole::getInstance()->getGuildId() <= 0)
+        return tr("SHOP_OVERVIEW_C_NEED_GUILD");
+    return {};
+}
+
+bool HandlerMall::hasShopFlag(EShopType type) const {
+    return (m_nShopFlags >> static_cast<int>(type) & 1U) != 0;
+}
+
+int HandlerMall::getShopViewCount() const {
+    int count = 0;
+    for (int kind = 0; kind < kShopTypes; ++kind) {
+        const auto type = static_cast<EShopType>(kind);
+        if (hasShopFlag(type) && checkShopItem(type).empty())
+            ++count;
+    }
+    return count;
+}
+
+const HandlerMall::TS_SHOP_OFF_TAG* HandlerMall::getShopOff(int32_t itemId) const {
+    const auto found = m_mapShopOff.find(itemId);
+    return found == m_mapShopOff.end() ? nullptr : &found->second;
+}
+
+const HandlerMall::TS_SHOP_OFF_TAG* HandlerMall::getActiveShopOff(int32_t itemId) const {
+    const TS_SHOP_OFF_TAG* off = getShopOff(itemId);
+    return off && off->isActiveAt(serverNow()) ? off : nullptr;
+}
+
+int64_t HandlerMall::getPriceNow(int32_t itemId, int64_t price) const {
+    const TS_SHOP_OFF_TAG* off = getShopOff(itemId);
+    return off ? off->priceAt(price, serverNow()) : price;
+}
+
+int HandlerMall::getShopOffAllViewCount() const {
+    const int64_t now = serverNow();
+    return static_cast<int>(
+        std::ranges::count_if(m_mapShopOff, [now](const auto& entry) { return entry.second.isActiveAt(now); }));
+}
+
+int HandlerMall::getShopOffViewCount(int32_t menuId) const {
+    const ShopMenu* menu = getShopMenu(menuId);
+    if (!menu || menu->items.size() < kMarkedMenuEntries)
+        return 0;
+    int count = 0;
+    for (size_t i = 0; i < kMarkedMenuEntries; ++i) {
+        if (getActiveShopOff(menu->items[i].itemId))
+            ++count;
+    }
+    return count;
+}
+
+int HandlerMall::getShopOffSkillViewCount() const {
+    if (!FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::SkillDraw) || !isFeatureOn(Feature::Skill))
+        return 0;
+    return getShopOffViewCount(static_cast<int32_t>(EShopMenu::SkillDrawWithScore)) +
+           getShopOffViewCount(static_cast<int32_t>(EShopMenu::SkillDrawWithCash));
+}
+
+bool HandlerMall::isEnableActivity() {
+    const FeatureSwitches::MallActivity& activity = FeatureSwitches::getInstance()->getMallActivity();
+    const int64_t now = serverNow() + HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs();
+    return activity.start < now && now < activity.end;
+}
+
+int32_t HandlerMall::getActivityShowFlag() {
+    return FeatureSwitches::getInstance()->getMallActivity().showFlag;
+}
+
+void HandlerMall::onMsgGetShopMenuResult(const MsgGetShopMenuResult& answer) {
+    m_bFiveTagUsed = answer.fiveDrawTagSpent;
+    m_vecShopMenu = answer.menus;
+    m_mapShopMenu = answer.menusById;
+    dispatchEvent(HandlerMallEvent::MALL_ITEMS_LOADED);
+}
+
+void HandlerMall::onMsgShopBuyResult(const MsgShopBuyResult& answer) {
+    onItemBuyEnd();
+    if (answer.result != PlainResult::Ok)
+        return;
+    if (m_bBuyingFive)
+        m_bFiveTagUsed = true;
+    // TODO(shop): push the draw result screen with the answer
+    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::ShopPurchase);
+}
+
+void HandlerMall::onMsgHeroAdvertiseInfo(const MsgHeroAdvertiseInfoRes& answer) {
+    m_nHeroAdvMoneyType = answer.moneyType;
+    m_nHeroAdvPrice = answer.singlePrice;
+    m_nHeroAdvRewardValue0 = answer.drawCounter[0];
+    m_nHeroAdvRewardValue1 = answer.drawCounter[1];
+    m_nHeroAdvPrice5 = answer.fivePrice;
+    dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_INFO);
+}
+
+bool HandlerMall::onHeroDrawResult(HeroDrawResult result) {
+    switch (result) {
+    case HeroDrawResult::Ok: HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::HeroAdvertisementDraw); return true;
+    case HeroDrawResult::CoolingDown: alert(tr("server : Countdown has not arrived yet")); break;
+    case HeroDrawResult::NotEnoughMoney: alert(tr("server : You don't have enough money.")); break;
+    }
+    // Whatever the code, the page that asked is waiting for an end.
+    dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_REFUSED);
+    return false;
+}
+
+void HandlerMall::onMsgHeroAdvertise(const MsgHeroAdvertiseRes& answer) {
+    if (!onHeroDrawResult(answer.result))
+        return;
+    m_vecHeroAdvertiseIds = {answer.heroId};
+    dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_ID_INFO);
+}
+
+void HandlerMall::onMsgHeroAdvertise5(const MsgHeroAdvertise5Res& answer) {
+    if (!onHeroDrawResult(answer.result))
+        return;
+    m_vecHeroAdvertiseIds = answer.heroIds;
+    dispatchEvent(HandlerMallEvent::HERO_ADVERTISE_ID_INFO_5);
+}
+
+void HandlerMall::onHeroSplitRes(const MsgResolveHeroRs& answer) {
+    if (answer.result == PlainResult::Ok)
+        onHeroSplit(answer.heroDefId);
+}
+
+void HandlerMall::onHeroSplitMultRes(const MsgResolveMultHeroRs& answer) {
+    if (answer.result != PlainResult::Ok)
+        return;
+    for (const int32_t heroDefId : answer.heroDefIds)
+        onHeroSplit(heroDefId);
+}
+
+void HandlerMall::onHeroSplit(int32_t heroDefId) {
+    HeroData hero;
+    const bool isKnown = hero.initWithHeroDefId(heroDefId, 1);
+    if (isKnown)
+        announce(RewardTip{.type = TipType::HeroPiece, .id = hero.m_nDefId, .count = hero.m_nResolveNum});
+    dispatchEvent(HandlerMallEvent::HERO_SPLIT_RES, {.value = isKnown ? hero.m_nDefId : 0});
+}
+
+void HandlerMall::onMsgShopFlagResult(const MsgQueryShopFlagsUpdate& answer) {
+    m_nShopFlags = static_cast<uint32_t>(answer.flags);
+    dispatchEvent(HandlerMallEvent::SHOP_OVERVIEW_UPDATE);
+}
+
+void HandlerMall::onShopOff(const MsgShopOffCfgRes& answer) {
+    m_mapShopOff.clear();
+    const TS_SHOP_OFF_TAG off{answer.kind, answer.startTime, answer.endTime, answer.pricePercent};
+    for (const int32_t itemId : answer.goodsIds)
+        m_mapShopOff.try_emplace(itemId, off);
+    dispatchEvent(HandlerMallEvent::SHOP_OFFSET_UPDATE);
 }
 
 void HandlerMall::exchangeCard(int defId, PieceStockKind kind) {

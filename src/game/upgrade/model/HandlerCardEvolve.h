@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Evolution.h"
 
@@ -88,6 +89,17 @@ public:
     // TODO(champion): supply the player's line-ups while the tournament runs
     // TODO(shop): supply the defenders
     void supplyBusyCards(const Callback<std::set<int>&>& addCards) { m_busyCardSuppliers.push_back(addCards); }
+
+    /// What other modes hold of evolution's concerns. Until they connect, a player has no material and no defence
+    /// group.
+    struct Hooks {
+        // TODO(dungeon): connect the count of each race-dungeon material that the player holds
+        Hook<int(int material)> countMaterial{"HandlerCardEvolve.countMaterial"};
+        // TODO(pvp): connect the peak arena's defence groups, by their index
+        Hook<std::map<int, Ids>()> getPeakDefenceGroups{"HandlerCardEvolve.getPeakDefenceGroups"};
+        // TODO(shop): connect the defenders of the piece plunder
+        Hook<Ids()> getPlunderDefenders{"HandlerCardEvolve.getPlunderDefenders"};
+    } hooks;
 
     // From the server's global configuration. Both stars are one less than those that may evolve.
     int m_evolveStarLow = 0;

@@ -45,6 +45,8 @@ const std::vector<int>& expFactors() {
 
 } // namespace
 
+HandlerUpgrade::Hooks HandlerUpgrade::hooks;
+
 HandlerUpgrade* HandlerUpgrade::getInstance() {
     static HandlerUpgrade instance;
     return &instance;

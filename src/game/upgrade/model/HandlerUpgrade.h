@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/events/Callback.h"
+#include "base/events/Hook.h"
 #include "game/upgrade/model/GrowthRules.h"
 #include "net/IMsgHandler.h"
 #include "protocol/records/Common.h"
@@ -37,6 +39,14 @@ public:
     QF_RTTI(HandlerUpgrade, IMsgHandler);
 
     static constexpr char kLevelExpFile[] = "configs/CardLevelUpExp.xml";
+
+    struct Hooks {
+        /// Asks before cards that a card collection keeps are consumed or sold, and calls `onGoOn` if the player
+        /// agrees. False, asking nothing, when none of them is kept.
+        Hook<bool(const std::vector<int64_t>& cardIds, const Callback<>& onGoOn)> askAboutCollectionCards{
+            "HandlerUpgrade.hooks.askAboutCollectionCards"};
+    };
+    static Hooks hooks; // TODO(activity): HandlerActivity::isCardForCollection answers it
 
     static HandlerUpgrade* getInstance();
 

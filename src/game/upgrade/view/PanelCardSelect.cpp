@@ -77,7 +77,7 @@ PanelCardSelect* PanelCardSelect::getInstance() {
 }
 
 bool PanelCardSelect::postAttachedFromXml() {
-    bindButton("m_BtnReturn", &PanelCardSelect::close);
+    bindButton("m_BtnReturn", &PanelCardSelect::onBtnBackClicked);
     m_LblTitle = bind<RichLabel>("m_LblTitle");
     bindButton("m_Panel1/m_BtnOk", &PanelCardSelect::onBtnOkClick);
     m_SelectAll = bind<ToggleButton>("m_Panel1/m_SelectAll");
@@ -106,8 +106,8 @@ bool PanelCardSelect::postAttachedFromXml() {
     m_GridList->registerEvent(FastListEvent::BUTTON_CHECKED, this, &PanelCardSelect::onBtnItemClicked);
     m_GridList->setCheckSkillExp(true);
     m_SelectAll->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelCardSelect::onSelectAllCards);
-    m_UnUpgrade->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelCardSelect::updateUi);
-    m_EditorCard->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelCardSelect::updateUi);
+    m_UnUpgrade->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelCardSelect::onUpdateCheck);
+    m_EditorCard->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelCardSelect::onUpdateCheck);
     m_PlanBar->registerEvent(ProgressBarHEvent::PROGRESS_ACTION_STOP, this, &PanelCardSelect::onProgressActionEvent);
     return true;
 }
@@ -244,7 +244,7 @@ void PanelCardSelect::close() {
 bool PanelCardSelect::onKeyPressed(KEY_CODE key) {
     if (key != KEY_CODE::Back)
         return false;
-    close();
+    onBtnBackClicked();
     return true;
 }
 
@@ -330,8 +330,13 @@ void PanelCardSelect::onBtnShowPicClicked(const FastListEvent& event) {
         return;
     MsgBoxCardView::open(button->getCardData(),
                          {.mode = m_request.type == SHOW_TYPE_COLLECTION_PLAN ? kPlanDetailMode : kDetailMode,
-                          .onEvent = {this, [this] { m_GridList->updateChildrenData(); }},
+                          .onEvent = {this, &PanelCardSelect::onBtnCardLock},
                           .flags = kCardFlags});
+}
+
+void PanelCardSelect::onBtnCardLock() {
+    // A lock changed in the box shows at once.
+    m_GridList->updateChildrenData();
 }
 
 void PanelCardSelect::onBtnOkClick() {

@@ -126,6 +126,9 @@ private:
     void onBtnFliterClicked();
     void onMenuSelected(const MsgBoxFilterMenuEvent& event);
     void onArtifactMenuSelected(const MsgBoxArtifactFilterMenuEvent& event);
+    void onUpdateCheck() { updateUi(); }
+    void onBtnCardLock();
+    void onBtnBackClicked() { close(); }
     void onBtnOkClick();
     void onBtnAddPlanClicked();
     void onProgressActionEvent();

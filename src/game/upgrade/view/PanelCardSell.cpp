@@ -174,8 +174,10 @@ void PanelCardSell::onBtnSellClicked() {
 }
 
 void PanelCardSell::doSellCard() {
-    // TODO(activity): ask HandlerActivity::isCardForCollection first, and sell only on the Yes of its warning
-    sendSale();
+    // Artifacts are kept by no card collection. A card that one keeps is sold only on the Yes of its warning.
+    if (listsArtifacts() ||
+        !HandlerUpgrade::hooks.askAboutCollectionCards(selectedIds(), {this, &PanelCardSell::sendSale}))
+        sendSale();
 }
 
 void PanelCardSell::sendSale() {

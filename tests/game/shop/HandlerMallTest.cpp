@@ -1,0 +1,237 @@
+#include "game/shop/model/HandlerMall.h"
+
+#include "base/TimeUtil.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/Offers.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/TestCatalog.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using enum EShopType;
+
+constexpr int64_t kNow = 1'800'000'000;
+
+MsgGetShopMenuResult::ShopMenu menu(int32_t menuId, std::vector<int32_t> itemIds) {
+    MsgGetShopMenuResult::ShopMenu shopMenu;
+    shopMenu.menuId = menuId;
+    for (const int32_t itemId : itemIds)
+        shopMenu.items.push_back({itemId, static_cast<int32_t>(EShopMoney::Cash), 100});
+    return shopMenu;
+}
+
+/// The handler as the message queue feeds it, at a fixed server time.
+class HandlerMallTest : public testing::Test {
+protected:
+    HandlerMallTest() {
+        IMsgMgr::getInstance()->initialize();
+        mall.initialize();
+        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
+    }
+
+    ~HandlerMallTest() override {
+        mall.terminate();
+        IMsgMgr::getInstance()->terminate();
+        FeatureSwitches::getInstance()->clear();
+    }
+
+    template <class Msg>
+    void deliver(const Msg& message) {
+        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+    }
+
+    void deliverMenus(std::vector<MsgGetShopMenuResult::ShopMenu> menus, bool fiveTagSpent = false) {
+        MsgGetShopMenuResult answer;
+        answer.fiveDrawTagSpent = fiveTagSpent;
+        for (const auto& shopMenu : menus)
+            answer.menusById[shopMenu.menuId] = shopMenu;
+        answer.menus = std::move(menus);
+        deliver(answer);
+    }
+
+    void deliverDiscount(int64_t start, int64_t end, std::vector<int32_t> itemIds, int32_t percent = 80) {
+        MsgShopOffCfgRes answer;
+        answer.startTime = start;
+        answer.endTime = end;
+        answer.pricePercent = percent;
+        answer.goodsIds = std::move(itemIds);
+        deliver(answer);
+    }
+
+    void deliverBuy(PlainResult result) {
+        MsgShopBuyResult answer;
+        answer.result = result;
+        deliver(answer);
+    }
+
+    HandlerMall& mall = *HandlerMall::getInstance();
+};
+
+TEST_F(HandlerMallTest, MenusKeepTheirOrderAndOnlyAGrantedFiveDrawSpendsTheTag) {
+    deliverMenus({menu(3, {301, 305}), menu(1, {101, 105})});
+    ASSERT_EQ(mall.getShopMenuList().size(), 2U);
+    EXPECT_EQ(mall.getShopMenuList()[0].menuId, 3);
+    ASSERT_NE(mall.getShopMenu(1), nullptr);
+    EXPECT_EQ(mall.getShopMenu(1)->items[1].itemId, 105);
+    EXPECT_EQ(mall.getShopMenu(2), nullptr);
+
+    mall.setBuyingFive(true);
+    deliverBuy(PlainResult::Failed);
+    EXPECT_FALSE(mall.isFiveTagUsed());
+    deliverBuy(PlainResult::Ok);
+    EXPECT_TRUE(mall.isFiveTagUsed());
+
+    deliverMenus({menu(3, {301, 305})}, false);
+    EXPECT_FALSE(mall.isFiveTagUsed()) << "the server's word wins";
+}
+
+TEST_F(HandlerMallTest, ADiscountHoldsStrictlyInsideItsWindowAndMarksOnlyAMenusFirstTwoEntries) {
+    const struct {
+        int64_t start;
+        int64_t end;
+        int64_t paid;
+    } windows[] = {
+        {kNow - 60, kNow + 60, 80},
+        {kNow - 1, kNow + 1, 80},
+        {kNow + 5, kNow + 60, 100},
+        {kNow - 60, kNow - 5, 100},
+    };
+    for (const auto& window : windows) {
+        deliverDiscount(window.start, window.end, {305});
+        EXPECT_EQ(mall.getPriceNow(305, 100), window.paid) << window.start - kNow;
+        EXPECT_EQ(mall.getShopOffAllViewCount(), window.paid < 100 ? 1 : 0);
+        EXPECT_NE(mall.getShopOff(305), nullptr) << "kept whatever the window";
+    }
+    EXPECT_EQ(mall.getPriceNow(301, 100), 100);
+
+    deliverMenus({menu(1, {101}), menu(3, {301, 305}), menu(4, {401, 402, 403})});
+    deliverDiscount(kNow - 60, kNow + 60, {101, 305, 301, 403, 301}, 50);
+    EXPECT_EQ(mall.getShopOffViewCount(1), 0) << "a menu of one entry";
+    EXPECT_EQ(mall.getShopOffViewCount(3), 2);
+    EXPECT_EQ(mall.getShopOffViewCount(4), 0) << "the third entry is not looked at";
+    EXPECT_EQ(mall.getShopOffViewCount(9), 0);
+    EXPECT_EQ(mall.getShopOffAllViewCount(), 4);
+    EXPECT_EQ(mall.getPriceNow(305, 1'350), 675);
+}
+
+TEST_F(HandlerMallTest, SkillDrawMarksAddUpTheTwoSkillMenusWhileSkillDrawsAreOn) {
+    deliverMenus({menu(5, {501, 505}), menu(6, {601, 605})});
+    deliverDiscount(kNow - 60, kNow + 60, {501, 601, 605});
+    EXPECT_EQ(mall.getShopOffSkillViewCount(), 3);
+    FeatureSwitches::getInstance()->set(Feature::Skill, false);
+    EXPECT_EQ(mall.getShopOffSkillViewCount(), 0);
+}
+
+TEST_F(HandlerMallTest, RedMarksCountOnlyOpenShopsAndTheGuildStoreNeedsAGuild) {
+    TestCatalog catalog{{"SHOP_OVERVIEW_C_CLOSE_GUILD", "closed"}, {"SHOP_OVERVIEW_C_NEED_GUILD", "no guild"}};
+    MsgQueryShopFlagsUpdate marks;
+    marks.flags = 1 << 0 | 1 << 3 | 1 << 7;
+    deliver(marks);
+    EXPECT_TRUE(mall.hasShopFlag(SHOP_TYPE_MATERIA));
+    EXPECT_FALSE(mall.hasShopFlag(SHOP_TYPE_CRUSADE));
+    EXPECT_EQ(HandlerMall::checkShopItem(SHOP_TYPE_LEGION), "no guild");
+    EXPECT_EQ(mall.getShopViewCount(), 2);
+    FeatureSwitches::getInstance()->set(Feature::Legion, false);
+    EXPECT_EQ(HandlerMall::checkShopItem(SHOP_TYPE_LEGION), "closed");
+    EXPECT_EQ(HandlerMall::checkShopItem(static_cast<EShopType>(8)), "");
+}
+
+TEST_F(HandlerMallTest, ALockedShopKeepsItsMarkUncounted) {
+    MemoryFiles files{{"configs/FunctionLock.xml",
+                       "<root><FunctionLock><Id>159</Id><LevRequire>30</LevRequire><MapRequire>0</MapRequire>"
+                       "<VipRequire>0</VipRequire></FunctionLock></root>"}};
+    FunctionLockConfig& locks = *FunctionLockConfig::getInstance();
+    ASSERT_TRUE(locks.initialize());
+    locks.hooks.getPlayer = [] { return std::optional<FunctionLockConfig::Player>{{.level = 9}}; };
+    MsgQueryShopFlagsUpdate marks;
+    marks.flags = 1 << 0 | 1 << 7;
+    deliver(marks);
+    EXPECT_FALSE(HandlerMall::checkShopItem(SHOP_TYPE_MATERIA).empty());
+    EXPECT_EQ(mall.getShopViewCount(), 1);
+    locks.terminate();
+}
+
+TEST_F(HandlerMallTest, AGrantedHeroDrawReplacesTheDrawnHeroesAndARefusalKeepsThem) {
+    MsgHeroAdvertiseRes one;
+    one.heroId = 17;
+    deliver(one);
+    EXPECT_THAT(mall.getHeroAdvertiseIds(), testing::ElementsAre(17));
+
+    MsgHeroAdvertise5Res five;
+    five.result = HeroDrawResult::NotEnoughMoney;
+    five.heroIds = {1, 2};
+    deliver(five);
+    EXPECT_THAT(mall.getHeroAdvertiseIds(), testing::ElementsAre(17));
+
+    five.result = HeroDrawResult::Ok;
+    five.heroIds.clear();
+    deliver(five);
+    EXPECT_TRUE(mall.getHeroAdvertiseIds().empty());
+}
+
+TEST_F(HandlerMallTest, TheVipIntroductionStopsAtTheFirstLineOrRewardWithoutItsValue) {
+    MemoryFiles files{{std::string(HandlerMall::kVipIntroFile),
+                       "<v><Lines><Head/><Line><des>one</des></Line><Other><des>two</des></Other></Lines>"
+                       "<Rewards><Cash>300</Cash></Rewards><More><Cash>500</Cash></More><Last/></v>"}};
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_THAT(mall.getVipIntro(), testing::ElementsAre("one", "two"));
+    EXPECT_EQ(mall.getVipRewardCash(), 500);
+
+    files.add(std::string(HandlerMall::kVipIntroFile),
+              "<v><Lines><Line><des>one</des></Line><Line/><Line><des>three</des></Line></Lines>"
+              "<Rewards><Cash>700</Cash></Rewards></v>");
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_THAT(mall.getVipIntro(), testing::ElementsAre("one"));
+    EXPECT_EQ(mall.getVipRewardCash(), 500) << "a line without its text ends the reading";
+
+    files.add(std::string(HandlerMall::kVipIntroFile), "<v><Rewards><Cash>700</Cash></Rewards></v>");
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_TRUE(mall.getVipIntro().empty());
+    EXPECT_EQ(mall.getVipRewardCash(), 700);
+
+    files.add(std::string(HandlerMall::kVipIntroFile), "<v><Lines>");
+    EXPECT_FALSE(mall.readConfig());
+}
+
+TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
+    deliverMenus({menu(3, {301, 305})}, true);
+    deliverDiscount(kNow - 60, kNow + 60, {305});
+    MsgQueryShopFlagsUpdate marks;
+    marks.flags = 1;
+    deliver(marks);
+    MsgHeroAdvertiseInfoRes offer;
+    offer.moneyType = static_cast<int32_t>(EShopMoney::Cash);
+    offer.singlePrice = 280;
+    offer.drawCounter = {3, 10};
+    offer.fivePrice = 1'260;
+    deliver(offer);
+    EXPECT_EQ(mall.getHeroAdvPrice5(), 1'260);
+    EXPECT_EQ(mall.getHeroAdvRewardValue1(), 10);
+
+    MsgHeroAdvertiseRes drawn;
+    drawn.heroId = 17;
+    deliver(drawn);
+
+    mall.setBuyingFive(true);
+    mall.reset();
+    EXPECT_TRUE(mall.getHeroAdvertiseIds().empty());
+    EXPECT_TRUE(mall.getShopMenuList().empty());
+    EXPECT_EQ(mall.getShopMenu(3), nullptr);
+    EXPECT_EQ(mall.getShopOff(305), nullptr);
+    EXPECT_EQ(mall.getShopViewCount(), 0);
+    EXPECT_EQ(mall.getHeroAdvPrice(), 0);
+    EXPECT_FALSE(mall.isFiveTagUsed());
+    EXPECT_FALSE(mall.isBuyingFive());
+    EXPECT_TRUE(mall.isCardRecruitOpen());
+}
+
+} // namespace
+} // namespace qf

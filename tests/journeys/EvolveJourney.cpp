@@ -1,0 +1,288 @@
+#include "game/cards/model/HandlerCardsInfo.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/upgrade/view/PanelInheritCard.h"
+#include "game/upgrade/view/ScreenArtifactUpgrade.h"
+#include "game/upgrade/view/ScreenCardEvolve.h"
+#include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "gui/controls/Button.h"
+#include "net/HandlerHeartbeat.h"
+#include "protocol/messages/Artifacts.h"
+#include "protocol/messages/Evolution.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "tests/journeys/CardPicking.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+
+// The sandbox's veteran holds these.
+constexpr int kEvolvable = 18; ///< An Ice Bear of level 10, three stars, in no deck.
+constexpr int kFiveStars = 2;  ///< A Phoenix of level 10, whose evolution takes race-dungeon materials.
+constexpr int kEvolveGold = 60'000;
+constexpr int kApprentice = 4;  ///< An evolved Royal Griffin.
+constexpr int kMaterial = 32;   ///< Another Royal Griffin, the only one in no deck.
+constexpr int kInstructor = 34; ///< A Dawn Knight, whose first skill may be inherited.
+constexpr int kTaughtSkill = 503;
+constexpr int64_t kHammer = 1; ///< An artifact of level 4, with 14 of the 20 pieces that its next level takes.
+constexpr int kHammerPieces = 20101;
+
+class EvolveJourney : public JourneyTest {
+protected:
+    void openEvolve(std::string_view tab, int card) {
+        if (ScreenMgr::getInstance()->getCurScreenId() == ScreenId::CardEvolve) {
+            back();
+            wait(0.5f);
+        }
+        ScreenMgr::getInstance()->pushScreen(ScreenId::CardEvolve, true,
+                                             DynamicAttribute()
+                                                 .setString(ScreenCardEvolve::INTENT_KEY_SETUP, tab)
+                                                 .setInt(ScreenCardEvolve::INTENT_KEY_CARDID, card));
+        ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
+    }
+
+    /// Reads the notice that the refusal brings, and taps it away.
+    void dismissNotice(std::string_view text = {}) {
+        await("MsgBoxReward");
+        if (!text.empty())
+            expect("MsgBoxReward", text);
+        tap("MsgBoxReward");
+        awaitGone("MsgBoxReward");
+    }
+
+    /// Beside its card, which would open the card's details.
+    void closeDisplay() {
+        driver().tapAt({40, 600, 0});
+        awaitGone("MsgBoxEvolveDisplay");
+    }
+
+    /// Two presses in one frame, before any answer: the second must send nothing.
+    void pressTwice(std::string_view button) {
+        IWindow* pressed = driver().find(button);
+        ASSERT_TRUE(pressed);
+        pressed->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+        pressed->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    }
+
+    static bool isEvolved(int card) {
+        const SC_CARDINFO* record = HandlerRole::getInstance()->getCardInfoByInsId(card);
+        return record && record->evolveSkillId > 0;
+    }
+
+    PanelInheritCard& inheritance() {
+        return ScreenMgr::getInstance()->getScreen<ScreenCardEvolve>()->panel().inheritTab();
+    }
+
+    /// The Griffin learns from the Knight, with the other Griffin as material.
+    void chooseInstructor() {
+        openEvolve(ScreenCardEvolve::FIELD_INHERIT, kApprentice);
+        EXPECT_EQ(inheritance().getMaterialId(), kMaterial);
+        tap("m_PanelInstructor/m_BtnSelectCard");
+        ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+        checkInPicker(*this, kInstructor);
+        tap("m_BtnOk");
+        ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
+        EXPECT_EQ(inheritance().getInstructorId(), kInstructor);
+    }
+
+    static bool owns(int card) { return HandlerRole::getInstance()->getCardInfoByInsId(card) != nullptr; }
+
+    int evolveRequests() { return static_cast<int>(sandbox().messages().received<MsgCardEvoluteReq>().size()); }
+};
+
+TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
+    ASSERT_TRUE(launch());
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, -1);
+    tap("m_BtnSelectCardEvolve");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    checkInPicker(*this, kEvolvable);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
+    expect("m_BtnEvolve", "60,000");
+    const int64_t gold = HandlerRole::getInstance()->getGold();
+    pressTwice("m_BtnEvolve");
+    await("MsgBoxEvolveDisplay");
+    wait(1);
+    shot("evolving");
+    wait(5);
+    expect("MsgBoxEvolveDisplay/m_LblEvolveSuccessTip", "The card has evolved!");
+    shot("evolved");
+    EXPECT_TRUE(isEvolved(kEvolvable));
+    EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - kEvolveGold);
+
+    closeDisplay();
+    // The tab is empty again, and asks for the next card.
+    await("m_PanelEvolveCard/m_PanelUnSelect/m_BtnSelectCardEvolve");
+    EXPECT_EQ(evolveRequests(), 1);
+}
+
+TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
+    ASSERT_TRUE(launch());
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    sandbox().messages().refuseOnce<MsgCardEvoluteReq, MsgCardEvoluteResult>(
+        MsgCardEvoluteResult::Result::NotEnoughGold);
+    tap("m_BtnEvolve");
+    await("MsgBoxReward");
+    shot("refused");
+    dismissNotice("You don't have enough gold.");
+    EXPECT_FALSE(isEvolved(kEvolvable));
+
+    tap("m_BtnEvolve");
+    await("MsgBoxEvolveDisplay");
+    EXPECT_EQ(evolveRequests(), 2);
+    wait(6);
+    closeDisplay();
+    EXPECT_TRUE(isEvolved(kEvolvable));
+}
+
+TEST_F(EvolveJourney, ChecksWhatItCanBeforeAsking) {
+    ASSERT_TRUE(launch());
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, -1);
+    tap("m_BtnEvolve");
+    dismissNotice("Choose a card to evolve first.");
+
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kFiveStars);
+    shot("materials");
+    tap("m_BtnEvolve");
+    dismissNotice("You do not have the materials that this evolution takes.");
+    EXPECT_EQ(evolveRequests(), 0);
+}
+
+TEST_F(EvolveJourney, AFailedInheritanceKeepsTheInstructor) {
+    ASSERT_TRUE(launch());
+    chooseInstructor();
+    shot("chosen");
+    sandbox().messages().refuseOnce<MsgInheritSkillReq, MsgInheritSkillResult>(
+        MsgInheritSkillResult::Result::NotEnoughGold);
+    tap("m_BtnInheritJunior");
+    dismissNotice("You don't have enough gold.");
+    EXPECT_TRUE(owns(kMaterial));
+
+    pressTwice("m_BtnInheritJunior");
+    wait(1);
+    shot("failing");
+    wait(3);
+    dismissNotice("The inheritance failed");
+    EXPECT_TRUE(owns(kInstructor));
+    EXPECT_EQ(inheritance().getInstructorId(), kInstructor);
+    EXPECT_FALSE(owns(kMaterial));
+    EXPECT_EQ(inheritance().getMaterialId(), PanelInheritCard::kNoCard) << "no other Griffin is left";
+    expect("m_LblProgress", "50/100%");
+    shot("failed");
+    EXPECT_EQ(sandbox().messages().received<MsgInheritSkillReq>().size(), 2U);
+}
+
+TEST_F(EvolveJourney, ASuccessfulInheritanceSpendsTheInstructor) {
+    ASSERT_TRUE(launch());
+    chooseInstructor();
+    tap("m_BtnInheritSenior");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxEvolveDisplay");
+    wait(1.5f);
+    shot("inherited");
+    expect("MsgBoxEvolveDisplay/m_LblNewSkillTitle", "New skill");
+    closeDisplay();
+    EXPECT_EQ(HandlerRole::getInstance()->getCardInfoByInsId(kApprentice)->evolveSkillId, kTaughtSkill);
+    EXPECT_FALSE(owns(kInstructor));
+    EXPECT_FALSE(owns(kMaterial));
+    EXPECT_EQ(inheritance().getInstructorId(), PanelInheritCard::kNoCard);
+    shot("after");
+}
+
+TEST_F(EvolveJourney, UpgradesAnArtifactWithUniversalPieces) {
+    ASSERT_TRUE(launch());
+    ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel().setupUi(kHammer);
+    ASSERT_TRUE(open(ScreenId::ArtifactUpgrade));
+    expect("m_LblProgress", "14/20");
+    EXPECT_FALSE(driver().find("m_BtnUpgrade")->isEnabled());
+
+    tap("m_BtnCheckBox");
+    expect("m_LblProgress", "20/20");
+    const int64_t universal = HandlerRole::getInstance()->getBalance(money_type::ArtifactScore);
+    sandbox().messages().once([](Session& session, const MsgArtifactLevelUp& request) {
+        MsgArtifactLevelUpRes refusal;
+        refusal.artifactId = request.artifactId;
+        refusal.result = E_ArtifactRes::NotEnoughCoins;
+        session.send(refusal);
+    });
+    tap("m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotice();
+    EXPECT_EQ(HandlerCardsInfo::getInstance()->getArtifactByInstId(kHammer)->m_iLvl, 4);
+
+    tap("m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    shot("upgrading");
+    wait(3);
+    EXPECT_EQ(HandlerCardsInfo::getInstance()->getArtifactByInstId(kHammer)->m_iLvl, 5);
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::ArtifactScore), universal - 6);
+    const auto sent = sandbox().messages().received<MsgArtifactLevelUp>();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent.back().pieceDefId, kHammerPieces);
+    EXPECT_EQ(sent.back().boxTicked, 1);
+    // The next level wants 25 pieces, and the kind has none left.
+    expect("m_LblProgress", "25/25");
+    shot("upgraded");
+}
+
+TEST_F(EvolveJourney, TheHubOpensWhatIsOpenAndSaysWhyTheRestIsNot) {
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Regular);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::UpgradeMenu));
+    shot("locked");
+    EXPECT_TRUE(driver().find("m_BtnHero/m_BtnHero")->isEnabled());
+    EXPECT_FALSE(driver().find("m_BtnEvolve/m_BtnEvolve")->isEnabled());
+    expect("m_LblEvolve", "20");
+    EXPECT_FALSE(driver().find("m_BtnArtifact/m_BtnArtifact")->isEnabled());
+    EXPECT_FALSE(driver().find("m_BtnGem/m_BtnGem")->isEnabled());
+}
+
+TEST_F(EvolveJourney, TheHubLeadsToEvolutionAndArtifacts) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::UpgradeMenu));
+    shot("open");
+    tap("m_BtnCard/m_BtnCard");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::UpgradeMenu));
+    tap("m_BtnEvolve/m_BtnEvolve");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
+    await("m_PanelEvolveCard/m_PanelUnSelect/m_BtnSelectCardEvolve");
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::UpgradeMenu));
+    tap("m_BtnArtifact/m_BtnArtifact");
+    ASSERT_TRUE(awaitScreen(ScreenId::ArtifactUpgrade));
+    PanelArtifactUpgrade& upgrade = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel();
+    EXPECT_EQ(upgrade.getArtifactId(), PanelArtifactUpgrade::kNoArtifact);
+    tap("m_BtnSelectMain");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    checkInPicker(*this, kHammer);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::ArtifactUpgrade));
+    EXPECT_EQ(upgrade.getArtifactId(), kHammer);
+    expect("m_LblProgress", "14/20");
+}
+
+// The smelting queue belongs to equipment, which the test stands in for.
+TEST_F(EvolveJourney, TheHubCountsASmeltDownAndAsksOnceWhenItIsDone) {
+    ASSERT_TRUE(launch());
+    PanelUpgradeMenu::Hooks& smelts = PanelUpgradeMenu::hooks();
+    const int64_t finish = HandlerHeartbeat::getInstance()->getServerTime() + 2;
+    int requests = 0;
+    int changes = 0;
+    smelts.getRunningSmelt = [finish] { return PanelUpgradeMenu::Smelt{.materiaDefId = 1, .finishTime = finish}; };
+    smelts.requestSmelts = [&requests] { ++requests; };
+    smelts.markSmeltsChanged = [&changes] { ++changes; };
+    ASSERT_TRUE(open(ScreenId::UpgradeMenu));
+    expect("m_LblEquipMateria", "ready in");
+    wait(4);
+    EXPECT_EQ(requests, 2) << "on entry, and once as it ended";
+    EXPECT_EQ(changes, 1);
+    smelts.getRunningSmelt = nullptr;
+    smelts.requestSmelts = nullptr;
+    smelts.markSmeltsChanged = nullptr;
+}
+
+} // namespace qf

@@ -1,0 +1,110 @@
+#include "game/common/model/HandlerTrade.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
+#include "tests/journeys/LoginJourney.h"
+
+namespace qf {
+namespace {
+
+// The sandbox's menus: 2 is paid with scrolls, 3 with cash; x01 is the single draw and x05 the draw of five.
+constexpr int32_t kScrollMenu = 2;
+constexpr int32_t kCashMenu = 3;
+
+/// The shops' purchases as the recruit pages make them: the money check, then the request.
+class ShopJourney : public LoginJourney {
+protected:
+    bool draw(int32_t menuId, size_t entry) {
+        const HandlerMall::ShopMenu* menu = mall.getShopMenu(menuId);
+        if (!menu || entry >= menu->items.size())
+            return false;
+        const auto& item = menu->items[entry];
+        const int64_t price = mall.getPriceNow(item.itemId, item.cost);
+        const int32_t itemId = item.itemId;
+        mall.setBuyingFive(entry > 0 && static_cast<EShopMoney>(item.moneyType) == EShopMoney::Cash);
+        const bool isCovered =
+            pay(static_cast<EShopMoney>(item.moneyType), price,
+                {&caller, [menuId, itemId] { HandlerMall::buyItem(menuId, itemId); }}, {.confirm = false});
+        wait(0.5f);
+        return isCovered;
+    }
+
+    HandlerMall& mall = *HandlerMall::getInstance();
+    HandlerRole& role = *HandlerRole::getInstance();
+    IEventDispatcher caller;
+};
+
+TEST_F(ShopJourney, CardsAreDrawnWithScrollsAndFiveAtADiscountWithCashUntilTheScrollsRunOut) {
+    ASSERT_TRUE(launch());
+    ASSERT_NE(mall.getShopMenu(kCashMenu), nullptr) << "the menus come with the first requests";
+    EXPECT_FALSE(mall.isFiveTagUsed());
+    EXPECT_EQ(mall.getVipIntro().size(), 4U) << "the sample introduction";
+    HandlerMall::requestShopOff();
+    wait(0.5f);
+    ASSERT_NE(mall.getActiveShopOff(305), nullptr);
+
+    const int64_t scrolls = role.getBalance(money_type::Scroll);
+    const int cards = role.getCurrCardNum();
+    ASSERT_TRUE(draw(kScrollMenu, 0));
+    EXPECT_EQ(role.getBalance(money_type::Scroll), scrolls - 1);
+    EXPECT_EQ(role.getCurrCardNum(), cards + 1);
+
+    const int cash = role.getCash();
+    ASSERT_TRUE(draw(kCashMenu, 1));
+    EXPECT_EQ(role.getCash(), cash - 1'350 * 80 / 100) << "charged as checked: the discounted price";
+    EXPECT_EQ(role.getCurrCardNum(), cards + 1 + 5);
+    EXPECT_TRUE(mall.isFiveTagUsed());
+
+    // Five scrolls a draw of five, until too few are left: the check refuses and nothing is sent.
+    while (role.getBalance(money_type::Scroll) >= 5)
+        ASSERT_TRUE(draw(kScrollMenu, 1));
+    const int held = role.getCurrCardNum();
+    EXPECT_FALSE(draw(kScrollMenu, 1));
+    EXPECT_EQ(role.getCurrCardNum(), held);
+    if (role.getBalance(money_type::Scroll) > 0) {
+        EXPECT_TRUE(draw(kScrollMenu, 0)) << "the single draw still works";
+        EXPECT_EQ(role.getCurrCardNum(), held + 1);
+    }
+}
+
+TEST_F(ShopJourney, HeroesAreDrawnARefusedDrawChangesNothingAndADuplicateSplitsIntoPieces) {
+    ASSERT_TRUE(launch());
+    HandlerMall::requestHeroAdvertiseInfo();
+    wait(0.5f);
+    ASSERT_EQ(mall.getHeroAdvMoneyType(), EShopMoney::Cash);
+    ASSERT_GT(mall.getHeroAdvPrice(), 0);
+
+    const int heroes = role.getCurrHeroNum();
+    const int cash = role.getCash();
+    HandlerMall::requestHeroAdvertise();
+    wait(0.5f);
+    ASSERT_EQ(mall.getHeroAdvertiseIds().size(), 1U);
+    EXPECT_EQ(role.getCash(), cash - mall.getHeroAdvPrice());
+    EXPECT_EQ(role.getCurrHeroNum(), heroes + 1);
+
+    // The five-draw costs more than is left: the server refuses and says so.
+    const std::vector<int32_t> drawn = mall.getHeroAdvertiseIds();
+    ASSERT_LT(role.getCash(), mall.getHeroAdvPrice5());
+    HandlerMall::requestHero5Advertise();
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "have enough money"));
+    shot("hero draw refused");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(mall.getHeroAdvertiseIds(), drawn);
+    EXPECT_EQ(role.getCurrHeroNum(), heroes + 1);
+
+    const SC_HEROINFO_EX* hero = role.getHeroInfoByInsId(drawn.front());
+    ASSERT_NE(hero, nullptr);
+    const int defId = hero->heroDefId;
+    ASSERT_GT(role.getHeroNumByDefId(defId), 1) << "the pool's first hero is one the player has";
+    const auto* pieces = mall.getHeroPieceByDefId(defId);
+    const int piecesBefore = pieces ? pieces->count : 0;
+    HandlerMall::splitHeroList(drawn);
+    wait(1);
+    EXPECT_EQ(role.getCurrHeroNum(), heroes);
+    pieces = mall.getHeroPieceByDefId(defId);
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_GT(pieces->count, piecesBefore);
+}
+
+} // namespace
+} // namespace qf
