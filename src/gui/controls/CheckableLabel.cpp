@@ -79,10 +79,4 @@ void CheckableLabel::readLooks(const LayoutElement& element) {
     setUncheckedTextColorStyle(element.getString("unchecked_text_color_style", NULL_STRING));
 }
 
-void CheckableLabel::listPieces(std::vector<PieceInfo*>& pieces) const {
-    RichLabel::listPieces(pieces);
-    m_checkedLook.background.listPieces(pieces);
-    m_uncheckedLook.background.listPieces(pieces);
-}
-
 } // namespace qf

@@ -127,9 +127,4 @@ void PictureParser::read(const LayoutElement& element, Picture& picture) {
     picture.setScaleMode(element.getEnum("scale_mode", Picture::SCALE_MODE::Natural));
 }
 
-void Picture::listPieces(std::vector<PieceInfo*>& pieces) const {
-    IWindow::listPieces(pieces);
-    pieces.push_back(m_piece);
-}
-
 } // namespace qf

@@ -86,9 +86,4 @@ void PictureMaskParser::read(const LayoutElement& element, PictureMask& picture)
     picture.setMaskOffset(element.getVector3("mask_offset"));
 }
 
-void PictureMask::listPieces(std::vector<PieceInfo*>& pieces) const {
-    Picture::listPieces(pieces);
-    pieces.push_back(m_maskPiece);
-}
-
 } // namespace qf

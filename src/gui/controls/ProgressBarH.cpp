@@ -106,10 +106,4 @@ void ProgressBarHParser::read(const LayoutElement& element, ProgressBarH& bar) {
     bar.setPictureScale(element.getVector3("edge_picture_scale", UiMath::VEC3_ONE));
 }
 
-void ProgressBarH::listPieces(std::vector<PieceInfo*>& pieces) const {
-    IWindow::listPieces(pieces);
-    m_fill.listPieces(pieces);
-    pieces.push_back(m_picture);
-}
-
 } // namespace qf

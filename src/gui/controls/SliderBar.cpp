@@ -73,9 +73,4 @@ void SliderBarParser::read(const LayoutElement& element, SliderBar& bar) {
     bar.setProgressStyle(element.getString("progress_style"));
 }
 
-void SliderBar::listPieces(std::vector<PieceInfo*>& pieces) const {
-    IWindow::listPieces(pieces);
-    m_thumb.listPieces(pieces);
-}
-
 } // namespace qf

@@ -24,8 +24,4 @@ void StyleSlot::render(const IWindow& owner, const Vector3& position, const Vect
     m_style->render(m_buffer, drawMatrix(data), position, size, data);
 }
 
-void StyleSlot::listPieces(std::vector<PieceInfo*>& pieces) const {
-    m_style->listPieces(pieces);
-}
-
 } // namespace qf

@@ -192,8 +192,4 @@ void IWindow::endWhileShown() {
         child->endWhileShown();
 }
 
-void IWindow::listPieces(std::vector<PieceInfo*>& pieces) const {
-    m_bgStyle->listPieces(pieces);
-}
-
 } // namespace qf

@@ -107,7 +107,6 @@ void UiSystem::terminate() {
     // Nothing of this session is left for the next `initialize` to find.
     m_currentScreen.reset();
     m_leavingScreen.reset();
-    m_arrivals.clear();
     m_foregroundWindow.reset();
     m_inputWindow.reset();
     m_scheduler.clear();
@@ -173,11 +172,9 @@ void UiSystem::systemRender() {
     IRenderSystem* system = IRenderSystem::getInstance();
     system->reset();
     const RenderData data{.world = m_viewMatrix};
-    m_arrivals.update();
-    const bool hasModalWindows =
-        isModalWindowShowing() && !m_arrivals.holdsAllBoxes(m_modalScreen->getNumModalWindow());
+    const bool hasModalWindows = isModalWindowShowing();
     if (!hasModalWindows || !m_modalScreen->checkModalWindowsState(MODAL_HIDE_SCREEN))
-        renderLayer(m_arrivals.getScreenToDraw(getCurrentScreen()), data);
+        renderLayer(getCurrentScreen(), data);
     if (hasModalWindows)
         renderLayer(getModalScreen(), data);
     renderLayer(getForegroundWindow(), data);
@@ -211,10 +208,8 @@ bool UiSystem::setCurrentScreen(Screen* screen, std::string_view enterAction, st
     m_currentScreen = screen;
     if (m_leavingScreen)
         m_leavingScreen->startExit(exitAction);
-    if (screen) {
+    if (screen)
         screen->startEnter(enterAction, arguments);
-        m_arrivals.addScreen(*screen);
-    }
     return true;
 }
 
@@ -234,7 +229,6 @@ bool UiSystem::showModalWindow(IWindow* window, uint32_t flags) {
     if (!m_modalScreen || !m_modalScreen->addModalWindow(window, flags))
         return false;
     forgetTouch();
-    m_arrivals.addBox(*window);
     return true;
 }
 
@@ -242,7 +236,6 @@ bool UiSystem::closeModalWindow(IWindow* window) {
     if (!m_modalScreen || !m_modalScreen->removeModalWindow(window))
         return false;
     forgetTouch();
-    m_arrivals.removeBox(*window);
     return true;
 }
 
@@ -251,7 +244,6 @@ bool UiSystem::closeAllModalWindows() {
         return false;
     forgetTouch();
     m_modalScreen->removeAllModalWindow();
-    m_arrivals.removeBoxes();
     return true;
 }
 

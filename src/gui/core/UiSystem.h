@@ -2,7 +2,6 @@
 
 #include "base/events/IEventDispatcher.h"
 #include "base/math/Matrix4x4.h"
-#include "gui/core/Arrivals.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/ModalFlags.h"
 #include "gui/core/UpdateScheduler.h"
@@ -158,7 +157,6 @@ private:
     Handle<IWindow> m_foregroundWindow;
     Handle<Screen> m_currentScreen;
     Handle<Screen> m_leavingScreen;
-    Arrivals m_arrivals;
     std::unique_ptr<ModalScreen> m_modalScreen;
     std::unique_ptr<Screen> m_particleScreen;
     std::vector<std::unique_ptr<IWindow>> m_doomedWindows;
