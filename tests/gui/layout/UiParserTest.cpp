@@ -257,6 +257,11 @@ TEST_F(Layouts, RowListsGrowAndShrinkFromTheirSample) {
     EXPECT_EQ(rows[2].m_Dial->turns, 7);
     EXPECT_EQ(rows[2].getPosition().y, 70);
     EXPECT_EQ(rows.indexOf(rows[1].m_Dial), 1);
+    // A refresh keeps the rows, so that a finger on one of them still taps it.
+    const ScoreRow* second = &rows[1];
+    rows.show(std::vector{8, 9, 10}, &ScoreRow::setScore);
+    EXPECT_EQ(&rows[1], second);
+    EXPECT_EQ(second->m_Dial->turns, 9);
 
     rows.fit(1);
     EXPECT_EQ(childIds(*list), "header row");

@@ -4,6 +4,9 @@ import math
 from theme.art.svg import *
 
 WIDTH, HEIGHT = 1138, 640
+# A map is drawn in WIDTH, the screen of a 16:9 phone, and goes on MARGIN further at each side for the widest screens.
+MARGIN = 125
+SPAN = WIDTH + 2 * MARGIN
 
 
 def spline(points, closed=False, steps=12):

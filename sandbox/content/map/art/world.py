@@ -1,4 +1,4 @@
-"""The two sample maps. `stops` are the middles of the road points in maps/map_00N.ui."""
+"""The two sample maps. `stops` are the middles of the road points in maps/map_00N.ui, MARGIN to their left."""
 import random
 
 from map.art.terrain import *
@@ -14,16 +14,18 @@ def paint(seed, sea, ground, river, shores, stream, stops, tracks, patches, grov
     road, water = spline(pads[:6]), spline([(x + dice.uniform(-11, 11), y) for x, y in spline(stream)[::6]])
     paths = [spline(track) for track in tracks]
 
-    waves = "".join(f"M{dice.uniform(0, WIDTH):.0f} {dice.uniform(0, HEIGHT):.0f}q5 -5 10 0t10 0" for _ in range(260))
+    waves = "".join(f"M{dice.uniform(-MARGIN, WIDTH + MARGIN):.0f} {dice.uniform(0, HEIGHT):.0f}q5 -5 10 0t10 0" for _ in range(320))
     layers = [
-        rect(0, 0, WIDTH, HEIGHT, fill=sea[0]), mottle(WIDTH, HEIGHT, sea[1], 0.7, 0.012, seed), line(waves, sea[2], 1.2, opacity=0.45),
+        rect(-MARGIN, 0, SPAN, HEIGHT, fill=sea[0]), at(-MARGIN, 0, mottle(SPAN, HEIGHT, sea[1], 0.7, 0.012, seed)),
+        line(waves, sea[2], 1.2, opacity=0.45),
         line(coast, sea[1], 60, filter=blur(14)), line(coast, sea[2], 30, opacity=0.25, stroke_linejoin="round"),
         at(0, 9, line(coast, sea[2], 7, opacity=0.8), path(coast, fill=ground[3], stroke=INK)),
         path(coast, fill=ground[0]),
         group(
             *(ellipse(*place, fill=color, opacity=0.75, filter=blur(26)) for color, *place in patches),
-            mottle(WIDTH, HEIGHT, ground[1], 0.55, 0.009, seed + 1), mottle(WIDTH, HEIGHT, ground[2], 0.4, 0.022, seed + 2),
-            mottle(WIDTH, HEIGHT, ground[3], 0.2, 0.3, seed + 3), line(coast, ground[2], 12, filter=blur(3)),
+            at(-MARGIN, 0, mottle(SPAN, HEIGHT, ground[1], 0.55, 0.009, seed + 1), mottle(SPAN, HEIGHT, ground[2], 0.4, 0.022, seed + 2),
+               mottle(SPAN, HEIGHT, ground[3], 0.2, 0.3, seed + 3)),
+            line(coast, ground[2], 12, filter=blur(3)),
             line(outline(water), river[0], 26, filter=blur(5)), line(outline(water), ground[3], 16, stroke_linecap="round"),
             line(outline(water), river[1], 12, stroke_linecap="round"), line(outline(water), river[2], 4, opacity=0.6, filter=blur(2)),
             clip_path=clip(path(coast)),
@@ -46,8 +48,8 @@ def paint(seed, sea, ground, river, shores, stream, stops, tracks, patches, grov
                 places.append((x, y - gap / 2))
                 things.append((y, at(x, y, draw(dice), scale=round(scale * dice.uniform(0.8, 1.2), 2))))
 
-    light = rect(0, 0, WIDTH, HEIGHT, fill=radial("#fff0c0/0.08", (0.62, "#0b1226/0"), "#0b1226/0.7", reach=0.74))
-    return svg(WIDTH, HEIGHT, *layers, *(art for _, art in sorted(things)), light)
+    light = rect(-MARGIN, 0, SPAN, HEIGHT, fill=radial("#fff0c0/0.08", (0.62, "#0b1226/0"), "#0b1226/0.7", reach=0.74))
+    return svg(SPAN, HEIGHT, *layers, *(art for _, art in sorted(things)), light, view=f"{-MARGIN} 0 {SPAN} {HEIGHT}")
 
 
 def greenmarch():

@@ -12,7 +12,6 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/view/ButtonRows.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -89,7 +88,6 @@ void MsgBoxCardView::updateUi(const CardData& card, E_CARD_CONFIG page, bool ski
     updatePages(skipInheritance || isModesCopy(m_card));
     selectPage(page);
     updateButtons();
-    lineUpButtons();
 }
 
 void MsgBoxCardView::updatePages(bool skipInheritance) {
@@ -132,13 +130,6 @@ void MsgBoxCardView::updateButtons() {
     m_PicStrengthen->setPieceInfo(isCard ? "upgrade_icon_02" : "artifact_enter");
     m_BtnStrengthen->setTip(limit);
     m_BtnStrengthen->setEnabled(limit.empty());
-}
-
-void MsgBoxCardView::lineUpButtons() {
-    for (const char* id : {"m_PanelMarks", "m_PanelActions"}) {
-        if (IWindow* row = find(id))
-            centerVisibleChildren(*row);
-    }
 }
 
 bool MsgBoxCardView::showModal(uint32_t flags) {

@@ -83,7 +83,6 @@ private:
     bool offers(uint32_t mode) const { return (m_mode & mode) != 0; }
     void updatePages(bool skipInheritance);
     void updateButtons();
-    void lineUpButtons();
     void writeLock();
     void report(const Callback<const PanelCardViewEvent&>& handler, const PanelCardViewEvent::Name& name) const;
 

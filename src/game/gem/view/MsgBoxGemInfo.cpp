@@ -1,7 +1,6 @@
 #include "game/gem/view/MsgBoxGemInfo.h"
 
 #include "base/Translate.h"
-#include "game/common/view/ButtonRows.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -81,10 +80,6 @@ void MsgBoxGemInfo::showButtons(bool operate) {
     m_BtnShare->setVisible(canBeSet);
     m_BtnEquipedInfo->setVisible(canBeSet);
     m_BtnLock->setVisible(isOwned);
-    for (const char* id : {"m_PanelMarks", "m_PanelActions"}) {
-        if (IWindow* row = find(id))
-            centerVisibleChildren(*row);
-    }
 }
 
 void MsgBoxGemInfo::onShow() {

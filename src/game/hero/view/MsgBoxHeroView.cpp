@@ -6,7 +6,6 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SkillConfig.h"
-#include "game/common/view/ButtonRows.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/view/HeroViewRows.h"
@@ -145,11 +144,6 @@ void MsgBoxHeroView::updateButtons() {
     m_SkillTabBar->enableTab(static_cast<int>(TAB_EQUIP), equipmentLock.empty() && isFeatureOn(Feature::Equip));
     m_Tab4->setTip(equipmentLock);
     m_Tab4->setVisible(true);
-
-    for (const char* id : {"m_PanelMarks", "m_PanelActions"}) {
-        if (IWindow* row = find(id))
-            centerVisibleChildren(*row);
-    }
 }
 
 bool MsgBoxHeroView::showModal(uint32_t flags) {
