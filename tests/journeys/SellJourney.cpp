@@ -1,5 +1,7 @@
 #include "base/StringBuilder.h"
 #include "game/cards/view/IButtonCard.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/ScreenMgr.h"
@@ -14,6 +16,7 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/Session.h"
 #include "protocol/messages/SkillCards.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/SandboxGems.h"
@@ -133,6 +136,67 @@ TEST_F(SellJourney, SoldCardsFlyTheirGoldFromTheOldBalanceToTheNew) {
     EXPECT_THAT(sales[0].cardIds, ElementsAre(kGreyWolf, kOrcRaider));
 }
 
+TEST_F(SellJourney, ASaleWhoseAnswerIsLostEndsThroughAReconnectAndSellsAgain) {
+    sandbox().messages().loseAnswerOnce<MsgSellCardReq>();
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    const int64_t before = gold();
+    const int worth = HandlerUpgrade::CalSellValue(kGreyWolf);
+    sell("m_PanelCardSell");
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_EQ(sandbox().messages().received<MsgSellCardReq>().size(), 1U);
+
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgSellCardReq::ID)->timeLimitSeconds);
+    wait(limit + MsgDelayMgr::kCheckSeconds + 1);
+    EXPECT_EQ(sandbox().messages().received<MsgClientReConnect>().size(), 1U);
+    dismissNotices();
+    wait(2);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_FALSE(holdsCard(kGreyWolf));
+    EXPECT_EQ(gold(), before + worth);
+
+    // The sale has ended: the button sells the next card.
+    choose(cardBox(kOrcRaider));
+    sell("m_PanelCardSell");
+    wait(2);
+    EXPECT_FALSE(holdsCard(kOrcRaider));
+    EXPECT_EQ(sandbox().messages().received<MsgSellCardReq>().size(), 2U);
+}
+
+// An answer that the reconnect does not bring either ends in a restart; the sell pages are usable after it.
+TEST_F(SellJourney, ASaleThatIsNeverAnsweredLeavesTheSellPagesUsableAfterTheRestart) {
+    ASSERT_TRUE(launch());
+    sandbox().messages().once([](Session&, const MsgSellCardReq&) {});
+    sandbox().messages().once([](Session&, const MsgSellSkillCardReq&) {});
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgSellCardReq::ID)->timeLimitSeconds);
+    const auto sellUnanswered = [&](ScreenId screen, int card, std::string_view list) {
+        ASSERT_TRUE(open(screen));
+        choose(cardBox(card, list));
+        sell("m_PanelCardSell");
+        EXPECT_TRUE(isShown("PanelProgress"));
+        wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
+        ASSERT_TRUE(awaitGame());
+        dismissNotices();
+    };
+    sellUnanswered(ScreenId::Sell, kGreyWolf, kCards);
+    sellUnanswered(ScreenId::SkillSell, kScroll, "m_PanelCardSell/m_GridList");
+
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    wait(2);
+    EXPECT_FALSE(holdsCard(kGreyWolf));
+    EXPECT_EQ(sandbox().messages().received<MsgSellCardReq>().size(), 2U);
+
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    choose(cardBox(kScroll, "m_PanelCardSell/m_GridList"));
+    sell("m_PanelCardSell");
+    await("MsgBoxReward");
+    EXPECT_FALSE(holdsCard(kScroll));
+    EXPECT_EQ(sandbox().messages().received<MsgSellSkillCardReq>().size(), 2U);
+}
+
 TEST_F(SellJourney, AValuableCardGoesOnlyOnYesAndARefusalKeepsIt) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
@@ -232,7 +296,7 @@ TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {
     EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
 }
 
-TEST_F(SellJourney, GemSalesRefusedOrAnsweredOnAnotherTabLeaveSellingAlive) {
+TEST_F(SellJourney, GemSalesRefusedOrAwaitedLeaveSellingAlive) {
     fillGemBag(3);
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
@@ -247,18 +311,15 @@ TEST_F(SellJourney, GemSalesRefusedOrAnsweredOnAnotherTabLeaveSellingAlive) {
     dismissNotices();
     EXPECT_NE(HandlerGem::getInstance()->getGem(first), nullptr);
 
-    // While the answer is awaited a second tap sends nothing; an answer that comes while the heroes are shown flies no
-    // coins, but lets the next sale go.
+    // While the answer is awaited the spinner stands over the screen; the answer lets the next sale go.
     sandbox().messages().once([](Session&, const MsgSellGemReq&) {});
     choose(gemBox(first));
     sell("m_PanelGemSell");
-    sell("m_PanelGemSell");
+    EXPECT_TRUE(isShown("PanelProgress"));
     EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 2U);
-    tap("m_TabHeroes");
     sandbox().messages().push(MsgSellGemResult());
-    wait(0.5f);
-    tap("m_TabGems");
-    wait(0.2f);
+    wait(2.5f);
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
 
     const int64_t before = gold();

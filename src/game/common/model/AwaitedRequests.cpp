@@ -4,6 +4,7 @@
 #include "net/local/AccountMessages.h"
 #include "net/local/ServiceMessages.h"
 #include "net/local/StoreMessages.h"
+#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/CardCollection.h"
@@ -87,6 +88,10 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgZetaPieceShopStatReq, MsgZetaPieceShopStatRes, kLookupSeconds>,
     kAwaits<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
+    kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>,
+    kAwaits<MsgHeroSell, MsgHeroSellRes, kChangeSeconds>,
+    kAwaits<MsgSellGemReq, MsgSellGemResult, kChangeSeconds>,
+    kAwaits<MsgArtifactSell, MsgArtifactSellRes, kChangeSeconds>,
     kAwaits<MsgRequestTounamentInfos, MsgChallengUserInfo, kLookupSeconds>,
     kAwaits<MsgChallengUser, MsgChallengUserRs, kBattleSeconds>,
     kAwaits<MsgRequestTounamentRanking, MsgTounamentRanking, kLookupSeconds>,
