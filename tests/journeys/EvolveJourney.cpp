@@ -237,6 +237,12 @@ TEST_F(EvolveJourney, TheHubOpensWhatIsOpenAndSaysWhyTheRestIsNot) {
     expect("m_LblEvolve", "20");
     EXPECT_FALSE(driver().find("m_BtnArtifact/m_BtnArtifact")->isEnabled());
     EXPECT_FALSE(driver().find("m_BtnGem/m_BtnGem")->isEnabled());
+    // An open entry's hint reads from the left, a lock reason stands centred.
+    const auto alignOf = [this](std::string_view caption) {
+        return dynamic_cast<Label&>(*driver().find(caption)).getTextAlignH();
+    };
+    EXPECT_EQ(alignOf("m_LblHero"), Label::TEXT_ALIGN_H::Left);
+    EXPECT_EQ(alignOf("m_LblEvolve"), Label::TEXT_ALIGN_H::Center);
 }
 
 TEST_F(EvolveJourney, TheHubLeadsToEvolutionAndArtifacts) {
@@ -283,6 +289,28 @@ TEST_F(EvolveJourney, TheHubCountsASmeltDownAndAsksOnceWhenItIsDone) {
     smelts.getRunningSmelt = nullptr;
     smelts.requestSmelts = nullptr;
     smelts.markSmeltsChanged = nullptr;
+}
+
+TEST_F(EvolveJourney, ATrainedMaterialIsInheritedOnlyOnYes) {
+    SC_CARDINFO& material = *playerOf(sandbox()).findCard(kMaterial);
+    material.cardDefId += 1; // one level up
+    ASSERT_TRUE(launch());
+    chooseInstructor();
+
+    tap("m_BtnInheritJunior");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    EXPECT_TRUE(driver().find("MsgBoxCommon/m_BtnClose")->isVisible());
+    shot("asking");
+    tap("MsgBoxCommon/m_BtnClose");
+    tap("m_BtnInheritJunior");
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_TRUE(sandbox().messages().received<MsgInheritSkillReq>().empty());
+
+    tap("m_BtnInheritJunior");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(sandbox().messages().received<MsgInheritSkillReq>().size(), 1U);
 }
 
 } // namespace qf

@@ -164,6 +164,39 @@ TEST_F(SellJourney, ASaleWhoseAnswerIsLostEndsThroughAReconnectAndSellsAgain) {
     EXPECT_EQ(sandbox().messages().received<MsgSellCardReq>().size(), 2U);
 }
 
+// An answer that the reconnect does not bring either ends in a restart; the sell pages are usable after it.
+TEST_F(SellJourney, ASaleThatIsNeverAnsweredLeavesTheSellPagesUsableAfterTheRestart) {
+    ASSERT_TRUE(launch());
+    sandbox().messages().once([](Session&, const MsgSellCardReq&) {});
+    sandbox().messages().once([](Session&, const MsgSellSkillCardReq&) {});
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgSellCardReq::ID)->timeLimitSeconds);
+    const auto sellUnanswered = [&](ScreenId screen, int card, std::string_view list) {
+        ASSERT_TRUE(open(screen));
+        choose(cardBox(card, list));
+        sell("m_PanelCardSell");
+        EXPECT_TRUE(isShown("PanelProgress"));
+        wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
+        ASSERT_TRUE(awaitGame());
+        dismissNotices();
+    };
+    sellUnanswered(ScreenId::Sell, kGreyWolf, kCards);
+    sellUnanswered(ScreenId::SkillSell, kScroll, "m_PanelCardSell/m_GridList");
+
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    wait(2);
+    EXPECT_FALSE(holdsCard(kGreyWolf));
+    EXPECT_EQ(sandbox().messages().received<MsgSellCardReq>().size(), 2U);
+
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    choose(cardBox(kScroll, "m_PanelCardSell/m_GridList"));
+    sell("m_PanelCardSell");
+    await("MsgBoxReward");
+    EXPECT_FALSE(holdsCard(kScroll));
+    EXPECT_EQ(sandbox().messages().received<MsgSellSkillCardReq>().size(), 2U);
+}
+
 TEST_F(SellJourney, AValuableCardGoesOnlyOnYesAndARefusalKeepsIt) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));

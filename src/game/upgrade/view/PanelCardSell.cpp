@@ -51,6 +51,7 @@ void PanelCardSell::resetUi() {
     m_UnUpgrade->setChecked(false);
     m_sortParam = {};
     m_artifactSortParam = {};
+    abandonSale();
 }
 
 void PanelCardSell::updateUi(DECK_USAGE deckUsage, CARD_USAGE cardUsage) {

@@ -325,7 +325,11 @@ void PanelInheritCard::requestInherit(INHERIT_STYLE style) {
     const bool valuable =
         material.isSkillUpgrade() || instructor.isSkillUpgrade() || m_BtnCardMaterial->getCardData().m_iLvl > 0;
     if (valuable)
-        confirm(tr("INHERIT_MATER_PROMPT"), {this, &PanelInheritCard::startInherit});
+        ask({.message = tr("INHERIT_MATER_PROMPT"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+            {this, [this](const MsgBoxEvent& answer) {
+                 if (answer.button == MsgBoxEvent::Yes)
+                     startInherit();
+             }});
     else
         startInherit();
 }

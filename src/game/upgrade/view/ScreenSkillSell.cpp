@@ -45,6 +45,9 @@ bool PanelSkillSell::postAttachedFromXml() {
 }
 
 void PanelSkillSell::onPreEnterScreen() {
+    // The spinner stands over a sale until its answer, so a page that is entered again awaits none: one whose answer
+    // never came ended in a restart.
+    m_salePending = false;
     m_propCache.restoreProps();
     if (m_PanelTip)
         act::run(act::combine(act::load(m_PanelTip)));

@@ -27,8 +27,8 @@ namespace {
 using enum E_FUNCTION_ID;
 
 constexpr int kLowestPlayerLevel = 1;
-// A hint stands under its button; so does a note, but wrapped in full lines.
-constexpr Label::TEXT_ALIGN_H kHintAlign = Label::TEXT_ALIGN_H::Center;
+// An open entry's hint reads from the left; a lock reason or a state note is centred under its button.
+constexpr Label::TEXT_ALIGN_H kHintAlign = Label::TEXT_ALIGN_H::Left;
 constexpr Label::TEXT_ALIGN_H kNoteAlign = Label::TEXT_ALIGN_H::Center;
 constexpr std::string_view kArtifactsOfNone = "-1";
 
