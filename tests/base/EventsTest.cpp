@@ -100,7 +100,6 @@ TEST_F(Events, AHandlerMayDestroyItsReceiverTheNextOneAndTheSender) {
 }
 
 TEST_F(Events, TheListenersOfAQueuedEventAreFixedWhenItIsRaised) {
-    const ExpectedError gone("can not find handler");
     auto doomed = std::make_unique<Listener>(calls, 'x');
     sender.registerEvent(DoorEvent::OPENED, doomed.get(), &Listener::onAnything);
     sender.registerEvent(DoorEvent::OPENED, &a, [&] { sender.dispatchEvent(DoorEvent::OPENED, {.door = 2}); });

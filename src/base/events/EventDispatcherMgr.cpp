@@ -36,8 +36,9 @@ void EventDispatcherMgr::dispatchEvents() {
     for (size_t i = 0; i < m_readQueue.size(); ++i) {
         const DISPATCH_INFO_tag entry = std::move(m_readQueue[i]);
         for (const auto& handler : entry.handlers) {
+            // A receiver that died with the event queued is passed over, as receivers are held by id for that.
             if (!handler(*entry.event))
-                logError("can not find handler, id = %d", handler.getReceiverId());
+                logDebug("can not find handler, id = %d", handler.getReceiverId());
         }
     }
     m_readQueue.clear();
