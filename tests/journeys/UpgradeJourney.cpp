@@ -15,6 +15,8 @@
 #include "sandbox/server/Session.h"
 #include "tests/journeys/JourneyTest.h"
 
+#include <set>
+
 namespace qf {
 namespace {
 
@@ -157,6 +159,71 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     EXPECT_TRUE(selected.empty());
     EXPECT_EQ(closed, 3);
+}
+
+TEST_F(UpgradeJourney, ThePickerSelectsAllButLockedCardsAndAddsToAPlanWithoutLeaving) {
+    ASSERT_TRUE(launch());
+    auto& list = *picker().find<CardFastList>("m_GridList");
+
+    // Unchecking the one card of a single choice lets go of it, and the preview with it.
+    pick({.type = SHOW_TYPE_LEVELUP_CARD, .ids = PanelCardSelect::toIds(role().getEnableUpgradeCard())});
+    check(kOgre);
+    EXPECT_EQ(picker().getMainId(), kOgre);
+    check(kOgre);
+    EXPECT_EQ(picker().getMainId(), 0);
+    expect("m_PanelExp/m_LblCurrLvl", tr("Lv 0"));
+    expect("m_PanelExp/m_LblPercent", "0/0");
+    picker().close();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    // Select all leaves out a locked card, and taking it back empties the choice.
+    role().requestCardLock(static_cast<int>(kTome), true);
+    wait(0.1F);
+    ASSERT_TRUE(role().getCardIsLock(static_cast<int>(kTome)));
+    const std::vector<int> materials = role().getMateriaCard();
+    pick({.type = SHOW_TYPE_LEVELUP_MATERIA,
+          .ids = PanelCardSelect::toIds(materials),
+          .mainId = kOgre,
+          .showSelectAll = true});
+    tap("m_Panel1/m_SelectAll");
+    wait(0.1F);
+    std::set<int64_t> unlocked;
+    for (const int id : materials) {
+        if (!role().getCardIsLock(id))
+            unlocked.insert(id);
+    }
+    ASSERT_FALSE(unlocked.empty());
+    EXPECT_EQ(std::set<int64_t>(list.getSelectChildList().begin(), list.getSelectChildList().end()), unlocked);
+    tap("m_Panel1/m_SelectAll");
+    wait(0.1F);
+    EXPECT_TRUE(list.getSelectChildList().empty());
+    picker().close();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    // A full plan takes nothing more.
+    auto* addPlan = picker().find<IWindow>("m_PanelCollectBar/m_BtnAddPlan");
+    pick({.type = SHOW_TYPE_COLLECTION_PLAN, .ids = {kWolf, kOtherWolf}, .limit = 0, .total = 3});
+    expect("m_LblCollectionTitle", tr("CARD_COLLECTION_ADDPLAN_C_FULL"));
+    EXPECT_FALSE(addPlan->isEnabled());
+    picker().close();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    // Adding to a plan answers the caller and stays; OK answers again and leaves. The choice is several cards.
+    selected.clear();
+    closed = 0;
+    pick({.type = SHOW_TYPE_COLLECTION_PLAN, .ids = {kWolf, kOtherWolf}, .limit = 2, .total = 3});
+    EXPECT_TRUE(addPlan->isEnabled());
+    check(kWolf);
+    check(kOtherWolf);
+    tap("m_PanelCollectBar/m_BtnAddPlan");
+    wait(0.1F);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardSelect);
+    EXPECT_THAT(selected, ElementsAre(Ids{kWolf, kOtherWolf}));
+    EXPECT_EQ(closed, 0);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    EXPECT_THAT(selected, ElementsAre(Ids{kWolf, kOtherWolf}, Ids{kWolf, kOtherWolf}));
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(UpgradeJourney, LevelsACardWithMaterialsPickedInThePickerAndIgnoresPressesUntilItIsDone) {

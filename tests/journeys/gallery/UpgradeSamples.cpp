@@ -66,6 +66,15 @@ void addUpgradeSamples(Gallery& gallery) {
                     .title = tr("materia card"),
                     .subTitle = "The instructor passes on a skill and is used up."});
     });
+    gallery.add("ScreenCardSelect.plan", [](JourneyTest& game) {
+        pick(game, {.type = SHOW_TYPE_COLLECTION_PLAN,
+                    .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getMateriaCard()),
+                    .checked = {kWolf},
+                    .title = tr("materia card"),
+                    .subTitle = "Cards for the plan",
+                    .limit = 2,
+                    .total = 5});
+    });
 }
 
 } // namespace qf
