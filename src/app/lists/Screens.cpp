@@ -14,6 +14,9 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/shop/view/PanelMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -37,7 +40,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
         // TODO(hero): ScreenHeroBuyResult
-        // TODO(shop): ScreenShopBuyResult
+        makeScreen<ScreenShopBuyResult>,
         // TODO(pvp): ScreenPvpLog
         // TODO(pvp): ScreenPvpMain
         // TODO(pvp): ScreenPvpRank
@@ -50,12 +53,12 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(hero): ScreenHeroUpgrade
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,
-        // TODO(shop): ScreenMall
+        makeScreen<ScreenMall>,
         makeScreen<ScreenLobbyMenu>,
         // TODO(hero): ScreenHeroSelect
         makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
-        // TODO(shop): ScreenBuyCardNHero
+        makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon

@@ -1,6 +1,7 @@
 #include "app/lists/Lists.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/view/BoxPrompts.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -10,6 +11,8 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/tutorial/view/TutorialMgr.h"
 
 namespace qf {
@@ -31,6 +34,9 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+
+    HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
+    HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
 
     PictureActivityFlag::Shop& mallActivity = PictureActivityFlag::shop();
     mallActivity.isEnableActivity = &HandlerMall::isEnableActivity;

@@ -69,6 +69,10 @@
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
+#include "game/shop/view/Card5StarParticle.h"
+#include "game/shop/view/PanelGameMall.h"
+#include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/PicShopCardStar.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -419,7 +423,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
     // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
-    // TODO(shop): PanelParserTemplate<Card5StarParticle>
+    reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
     // TODO(shop): PanelParserTemplate<LootPieceLogItem>
     // TODO(shop): PanelParserTemplate<LootPieceTarget>
@@ -432,7 +436,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
     // TODO(shop): PanelParserTemplate<PanelCardPieceActivityItem>
     // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
-    // TODO(shop): PanelParserTemplate<PanelGameMall>
+    reader.addParser<PanelParserTemplate<PanelGameMall>>();
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
     // TODO(shop): PanelParserTemplate<PanelHeroPiece>
     // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
@@ -443,10 +447,10 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
+    reader.addParser<PanelParserTemplate<PanelShopItem>>();
     // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
     // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
-    // TODO(shop): PictureParserTemplate<PicShopCardStar>
+    reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
     // TODO(social): PanelParserTemplate<CommonMsgItem, content type 0>
