@@ -50,6 +50,14 @@ std::string burstAction(int number) {
     return formatText("chouka_#0", number);
 }
 
+/// Where a window that turns about its centre must stand to show its top left at `topLeft`: the anchor stays in its
+/// place while the window is scaled about it.
+Vector3 standsCentred(const IWindow& window, const Vector3& topLeft) {
+    const Vector3 size = window.getSize();
+    const Vector3 scale = window.getScale();
+    return {topLeft.x - size.x / 2 * (1 - scale.x), topLeft.y - size.y / 2 * (1 - scale.y), topLeft.z};
+}
+
 void playSound(std::string_view file) {
     SoundMgr::getInstance()->playEffect(file);
 }
@@ -108,7 +116,7 @@ void CardReveal::start(size_t count) {
 void CardReveal::playCardAnim1() {
     playSound(kRisingSound);
     Card& card = m_cards[kCentre];
-    m_layout.restoreProps(card.button);
+    restoreCard(kCentre);
     setEffects(kCentre);
     act::run(act::sequence(act::load(card.button, riseAction(kSingleRise)),
                            act::call(&m_receiver,
@@ -137,7 +145,7 @@ void CardReveal::playCardAnim5(CARD_ANIM_STATE state) {
         ActionPtr action;
         switch (state) {
         case CARD_ANIM_RISE:
-            m_layout.restoreProps(button);
+            restoreCard(i);
             button->setVisible(true);
             action = act::load(button, riseAction(number));
             break;
@@ -148,12 +156,14 @@ void CardReveal::playCardAnim5(CARD_ANIM_STATE state) {
             action = act::load(button, kSpinAction);
             break;
         case CARD_ANIM_BURST: {
-            button->setAnchorPoint(0.5f, 0.5f, 0);
+            restoreCard(i);
+            const Vector3 scale = button->getScale();
             const Sprite& burst = *m_effects[SpinGlow];
-            const Vector3 from{burst.getPosition().x + (burst.getSize().x - cardSize.x) / 2,
-                               burst.getPosition().y + (burst.getSize().y - cardSize.y) / 2, 0};
-            m_layout.restoreProps(button);
-            const Vector3 to = button->getPosition();
+            const Vector3 from =
+                standsCentred(*button, {burst.getPosition().x + (burst.getSize().x - cardSize.x * scale.x) / 2,
+                                        burst.getPosition().y + (burst.getSize().y - cardSize.y * scale.y) / 2, 0});
+            const Vector3 to = standsCentred(*button, button->getPosition());
+            button->setAnchorPoint(0.5f, 0.5f, 0);
             button->setPosition(from);
             button->setRotation(0, -kPi, 0);
             setEffects(i);
@@ -187,6 +197,11 @@ ActionPtr CardReveal::flip(size_t index) {
             if (index == kLeader)
                 act::run(act::sequence(act::delay(kEndDelay), act::call(&m_receiver, [this] { finish(); })));
         }));
+}
+
+void CardReveal::restoreCard(size_t index) {
+    m_cards[index].button->setAnchorPoint(0, 0, 0);
+    m_layout.restoreProps(m_cards[index].button);
 }
 
 void CardReveal::startFloat(size_t index) {

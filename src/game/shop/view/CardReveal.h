@@ -68,6 +68,8 @@ private:
     /// Turns the card face up, then floats it; the leader ends the reveal a moment later.
     ActionPtr flip(size_t index);
     void startFloat(size_t index);
+    /// Back to its laid-out place, turned and scaled as laid out.
+    void restoreCard(size_t index);
     void setEffects(size_t index);
     void playEffSprite(size_t effect);
     void onEffectEnd(size_t effect);

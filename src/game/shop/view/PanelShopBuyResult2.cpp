@@ -268,8 +268,8 @@ void PanelShopBuyResult2::onTimer() {
     m_timer.release();
 }
 
-bool PanelShopBuyResult2::onKeyPressed(KEY_CODE key) {
-    if (key == KEY_CODE::Back && m_bCanBack)
+bool ScreenShopBuyResult::onKeyPressed(KEY_CODE key) {
+    if (key == KEY_CODE::Back && panel().canGoBack())
         ScreenMgr::getInstance()->popScreen();
     return true;
 }

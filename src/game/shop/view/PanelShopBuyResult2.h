@@ -58,10 +58,8 @@ public:
     void refresh(const MsgShopBuyResult& answer);
 
     bool isAnimating() const { return m_reveal.isRunning(); }
+    /// The back key and the return button wait for the end of a reveal.
     bool canGoBack() const { return m_bCanBack; }
-
-protected:
-    bool onKeyPressed(KEY_CODE key) override;
 
 private:
     struct PriceButton {
@@ -127,8 +125,12 @@ private:
 };
 
 /// The card draw result.
-struct ScreenShopBuyResult final : PanelScreen<PanelShopBuyResult2, ScreenId::ShopBuyResult> {
+class ScreenShopBuyResult final : public PanelScreen<PanelShopBuyResult2, ScreenId::ShopBuyResult> {
+public:
     QF_RTTI(ScreenShopBuyResult, VykScreen);
+
+protected:
+    bool onKeyPressed(KEY_CODE key) override;
 };
 
 } // namespace qf
