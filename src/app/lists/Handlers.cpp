@@ -17,6 +17,8 @@
 #include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -37,7 +39,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
         // TODO(shop): HandlerRecharge
-        // TODO(social): HandlerChat
+        HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
@@ -45,7 +47,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(activity): HandlerActivity
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
-        // TODO(social): HandlerSocial
+        HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
         // TODO(quests): HandlerEarnCoin
         // TODO(quests): HandlerAssistant
