@@ -25,6 +25,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSell,
     answerShop,
     answerPlunder,
+    answerSocial,
 };
 // clang-format on
 

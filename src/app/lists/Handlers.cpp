@@ -18,6 +18,8 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -38,7 +40,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
         // TODO(shop): HandlerRecharge
-        // TODO(social): HandlerChat
+        HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
@@ -46,7 +48,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(activity): HandlerActivity
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
-        // TODO(social): HandlerSocial
+        HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
         // TODO(quests): HandlerEarnCoin
         // TODO(quests): HandlerAssistant
