@@ -17,6 +17,7 @@
 #include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/model/HandlerRecharge.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -36,7 +37,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMap::getInstance(),
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
-        // TODO(shop): HandlerRecharge
+        HandlerRecharge::getInstance(),
         // TODO(social): HandlerChat
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
