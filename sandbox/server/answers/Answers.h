@@ -29,5 +29,6 @@ void answerDecks(Sandbox& sandbox);
 void answerEvolve(Sandbox& sandbox);
 void answerUpgrade(Sandbox& sandbox);
 void answerSell(Sandbox& sandbox);
+void answerSocial(Sandbox& sandbox);
 
 } // namespace qf

@@ -18,6 +18,8 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -39,6 +41,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMall::getInstance(),
         HandlerRecharge::getInstance(),
         // TODO(social): HandlerChat
+        // TODO(shop): HandlerRecharge
+        HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
@@ -46,7 +50,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(activity): HandlerActivity
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
-        // TODO(social): HandlerSocial
+        HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
         // TODO(quests): HandlerEarnCoin
         // TODO(quests): HandlerAssistant
