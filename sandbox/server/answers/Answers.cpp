@@ -26,6 +26,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerShop,
     answerRefreshShops,
     answerRecharge,
+    answerPlunder,
     answerSocial,
 };
 // clang-format on

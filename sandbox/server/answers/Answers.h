@@ -20,6 +20,7 @@ void answerPieces(Sandbox& sandbox);
 void answerShop(Sandbox& sandbox);
 void answerRefreshShops(Sandbox& sandbox);
 void answerRecharge(Sandbox& sandbox);
+void answerPlunder(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);
 void answerGems(Sandbox& sandbox);

@@ -16,6 +16,7 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
@@ -69,7 +70,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp
         // TODO(tower): HandlerTower
-        // TODO(shop): HandlerLootPiece
+        HandlerLootPiece::getInstance(),
         // TODO(tower): HandlerPveBuff
         // TODO(tower): HandlerMagicBook
         // TODO(mining): HandlerOre
