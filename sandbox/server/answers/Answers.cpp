@@ -24,6 +24,8 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerUpgrade,
     answerSell,
     answerShop,
+    answerRefreshShops,
+    answerRecharge,
     answerPlunder,
     answerSocial,
 };

@@ -18,6 +18,8 @@ void answerMaze(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerPieces(Sandbox& sandbox);
 void answerShop(Sandbox& sandbox);
+void answerRefreshShops(Sandbox& sandbox);
+void answerRecharge(Sandbox& sandbox);
 void answerPlunder(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);

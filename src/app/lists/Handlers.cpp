@@ -18,6 +18,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/model/HandlerTutorial.h"
@@ -39,6 +40,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMap::getInstance(),
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
+        HandlerRecharge::getInstance(),
+        // TODO(social): HandlerChat
         // TODO(shop): HandlerRecharge
         HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
