@@ -17,6 +17,8 @@
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
+#include "game/shop/view/ScreenCardPieceActivity.h"
+#include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -80,9 +82,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenSuperPvpRankList
         // TODO(tower): ScreenTower
         // TODO(tower): ScreenTowerEntry
-        // TODO(shop): ScreenProtectPieceDeck
+        makeScreen<ScreenProtectPieceDeck>,
         // TODO(shop): ScreenShopOverView
-        // TODO(shop): ScreenCardPieceActivity
+        makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook

@@ -73,6 +73,11 @@
 #include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/PicShopCardStar.h"
+#include "game/shop/view/AcitvityPieceFastList.h"
+#include "game/shop/view/LootPieceLogItem.h"
+#include "game/shop/view/LootPieceTarget.h"
+#include "game/shop/view/PanelActivityPieceRankItem.h"
+#include "game/shop/view/PanelCardPieceActivityItem.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -424,17 +429,19 @@ void addWindowClasses(UiParser& reader) {
 
     // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
     reader.addParser<PanelParserTemplate<Card5StarParticle>>();
+    reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
+    // TODO(shop): PanelParserTemplate<Card5StarParticle>
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
-    // TODO(shop): PanelParserTemplate<LootPieceLogItem>
-    // TODO(shop): PanelParserTemplate<LootPieceTarget>
+    reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
+    reader.addParser<PanelParserTemplate<LootPieceTarget>>();
     // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
     // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
     // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
-    // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
+    reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
-    // TODO(shop): PanelParserTemplate<PanelCardPieceActivityItem>
+    reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
     reader.addParser<PanelParserTemplate<PanelGameMall>>();
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
