@@ -69,6 +69,8 @@
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
+#include "game/social/view/ChatMsgItems.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -449,15 +451,15 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PictureParserTemplate<PicShopCardStar>
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
-    // TODO(social): PanelParserTemplate<CommonMsgItem, content type 0>
-    // TODO(social): PanelParserTemplate<LegionMsgItem, content type 2>
+    reader.addParser<PanelParserTemplate<CommonMsgItem>>();
+    reader.addParser<PanelParserTemplate<LegionMsgItem>>();
     // TODO(social): PanelParserTemplate<PanelFriend>
     // TODO(social): PanelParserTemplate<PanelFriendAddItem>
     // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
     // TODO(social): PanelParserTemplate<PanelFriendExpand>
     // TODO(social): PanelParserTemplate<PanelFriendItem>
     // TODO(social): PanelParserTemplate<PanelFriendNormal>
-    // TODO(social): PanelParserTemplate<Panellanguage>
+    reader.addParser<PanelParserTemplate<Panellanguage>>();
 
     // TODO(tower): PanelParserTemplate<GateBlock>
     // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
