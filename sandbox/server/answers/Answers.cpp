@@ -24,6 +24,9 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerUpgrade,
     answerSell,
     answerShop,
+    answerRefreshShops,
+    answerRecharge,
+    answerPlunder,
     answerSocial,
 };
 // clang-format on

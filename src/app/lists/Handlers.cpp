@@ -16,7 +16,9 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/model/HandlerTutorial.h"
@@ -38,6 +40,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMap::getInstance(),
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
+        HandlerRecharge::getInstance(),
+        // TODO(social): HandlerChat
         // TODO(shop): HandlerRecharge
         HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
@@ -66,7 +70,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp
         // TODO(tower): HandlerTower
-        // TODO(shop): HandlerLootPiece
+        HandlerLootPiece::getInstance(),
         // TODO(tower): HandlerPveBuff
         // TODO(tower): HandlerMagicBook
         // TODO(mining): HandlerOre
