@@ -48,6 +48,9 @@
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/shop/view/MsgBoxActivityPieceRank.h"
+#include "game/shop/view/MsgBoxLootPiece.h"
+#include "game/shop/view/MsgBoxLootPieceLog.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -148,11 +151,11 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
     // TODO(activity): MsgboxRechargeRebate
-    // TODO(shop): MsgBoxLootPiece
-    // TODO(shop): MsgBoxLootPieceLog
+    boxes.add<MsgBoxLootPiece>();
+    boxes.add<MsgBoxLootPieceLog>();
     // TODO(gem): MsgBoxGemExchange
     boxes.add<MsgBoxGamePush>();
-    // TODO(shop): MsgBoxActivityPieceRank
+    boxes.add<MsgBoxActivityPieceRank>();
     // TODO(activity): MsgboxDailyOff
     // TODO(activity): MsgBoxActivityEarnings
     // TODO(tower): MsgBoxMagicBookExchange

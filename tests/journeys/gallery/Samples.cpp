@@ -24,6 +24,7 @@ void addEvolveSamples(Gallery& gallery);
 void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
+void addPlunderSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -46,6 +47,7 @@ void addAllSamples(Gallery& gallery) {
     addDeckEditorsSamples(gallery);
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
+    addPlunderSamples(gallery);
 }
 
 } // namespace qf
