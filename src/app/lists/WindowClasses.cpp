@@ -73,6 +73,8 @@
 #include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/PicShopCardStar.h"
+#include "game/social/view/ChatMsgItems.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/shop/view/AcitvityPieceFastList.h"
 #include "game/shop/view/LootPieceLogItem.h"
 #include "game/shop/view/LootPieceTarget.h"
@@ -460,15 +462,15 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
-    // TODO(social): PanelParserTemplate<CommonMsgItem, content type 0>
-    // TODO(social): PanelParserTemplate<LegionMsgItem, content type 2>
+    reader.addParser<PanelParserTemplate<CommonMsgItem>>();
+    reader.addParser<PanelParserTemplate<LegionMsgItem>>();
     // TODO(social): PanelParserTemplate<PanelFriend>
     // TODO(social): PanelParserTemplate<PanelFriendAddItem>
     // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
     // TODO(social): PanelParserTemplate<PanelFriendExpand>
     // TODO(social): PanelParserTemplate<PanelFriendItem>
     // TODO(social): PanelParserTemplate<PanelFriendNormal>
-    // TODO(social): PanelParserTemplate<Panellanguage>
+    reader.addParser<PanelParserTemplate<Panellanguage>>();
 
     // TODO(tower): PanelParserTemplate<GateBlock>
     // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
