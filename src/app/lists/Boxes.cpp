@@ -44,6 +44,9 @@
 #include "game/role/view/MsgBoxGenderSelection.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/role/view/MsgBoxRoleInfo.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -75,9 +78,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(quests): MsgBoxSignInfo
     boxes.add<MsgBoxCombatLoading>();
     // TODO(shop): MsgBoxRechargeBenefit
-    // TODO(shop): MsgBoxTimeLimitMall
-    // TODO(shop): MsgBoxPeachHouseShop
-    // TODO(shop): MsgBoxMateriaShop
+    boxes.add<MsgBoxTimeLimitMall>();
+    boxes.add<MsgBoxPeachHouseShop>();
+    boxes.add<MsgBoxMateriaShop>();
     // TODO(dungeon): MsgBoxCrusadeStore
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange

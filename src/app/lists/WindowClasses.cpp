@@ -69,6 +69,12 @@
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/shop/view/PanelMateriaItem.h"
+#include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelTimeLimitMallItem.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -423,10 +429,10 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
     // TODO(shop): PanelParserTemplate<LootPieceLogItem>
     // TODO(shop): PanelParserTemplate<LootPieceTarget>
-    // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
-    // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
+    reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
+    reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
-    // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
+    reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
     // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
@@ -436,15 +442,15 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
     // TODO(shop): PanelParserTemplate<PanelHeroPiece>
     // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
-    // TODO(shop): PanelParserTemplate<PanelMateriaItem>
+    reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
     // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
-    // TODO(shop): PanelParserTemplate<PanelPeachHouseItem>
+    reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     // TODO(shop): PanelParserTemplate<PanelShopItem>
-    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
     // TODO(shop): PictureParserTemplate<PicShopCardStar>
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
