@@ -47,6 +47,9 @@
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/shop/view/MsgBoxActivityPieceRank.h"
+#include "game/shop/view/MsgBoxLootPiece.h"
+#include "game/shop/view/MsgBoxLootPieceLog.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -147,11 +150,11 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
     // TODO(activity): MsgboxRechargeRebate
-    // TODO(shop): MsgBoxLootPiece
-    // TODO(shop): MsgBoxLootPieceLog
+    boxes.add<MsgBoxLootPiece>();
+    boxes.add<MsgBoxLootPieceLog>();
     // TODO(gem): MsgBoxGemExchange
     boxes.add<MsgBoxGamePush>();
-    // TODO(shop): MsgBoxActivityPieceRank
+    boxes.add<MsgBoxActivityPieceRank>();
     // TODO(activity): MsgboxDailyOff
     // TODO(activity): MsgBoxActivityEarnings
     // TODO(tower): MsgBoxMagicBookExchange

@@ -75,6 +75,11 @@
 #include "game/shop/view/PanelMateriaItem.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/AcitvityPieceFastList.h"
+#include "game/shop/view/LootPieceLogItem.h"
+#include "game/shop/view/LootPieceTarget.h"
+#include "game/shop/view/PanelActivityPieceRankItem.h"
+#include "game/shop/view/PanelCardPieceActivityItem.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -424,7 +429,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
-    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
+    reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
     // TODO(shop): PanelParserTemplate<Card5StarParticle>
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
     // TODO(shop): PanelParserTemplate<LootPieceLogItem>
@@ -434,9 +439,16 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
     // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
+    reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
+    reader.addParser<PanelParserTemplate<LootPieceTarget>>();
+    // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
+    // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
+    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
+    reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
-    // TODO(shop): PanelParserTemplate<PanelCardPieceActivityItem>
+    reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
     // TODO(shop): PanelParserTemplate<PanelGameMall>
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>

@@ -24,6 +24,7 @@ void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
+void addPlunderSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -46,6 +47,7 @@ void addAllSamples(Gallery& gallery) {
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
     addStoreSamples(gallery);
+    addPlunderSamples(gallery);
 }
 
 } // namespace qf
