@@ -47,6 +47,10 @@
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/social/view/MsgBoxChat.h"
+#include "game/social/view/MsgBoxChatEmoticon.h"
+#include "game/social/view/MsgBoxChatMenu.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/shop/view/MsgBoxActivityPieceRank.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
 #include "game/shop/view/MsgBoxLootPieceLog.h"
@@ -67,10 +71,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxHeroView>();
     boxes.add<MsgBoxCardView>();
     boxes.add<MsgBoxMazeEntry>();
-    // TODO(social): MsgBoxChat
-    // TODO(social): MsgBoxChatMenu
-    // TODO(social): MsgBoxChatEmoticon
-    // TODO(social): MsgBoxLanguageSetting
+    boxes.add<MsgBoxChat>();
+    boxes.add<MsgBoxChatMenu>();
+    boxes.add<MsgBoxChatEmoticon>();
+    boxes.add<MsgBoxLanguageSetting>();
     boxes.add<PanelTutorial>();
     boxes.add<MsgBoxEnterName>();
     boxes.add<MsgBoxGenderSelection>();

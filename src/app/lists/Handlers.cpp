@@ -41,8 +41,6 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
         HandlerRecharge::getInstance(),
-        // TODO(social): HandlerChat
-        // TODO(shop): HandlerRecharge
         HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),

@@ -75,6 +75,8 @@
 #include "game/shop/view/PanelMateriaItem.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/social/view/ChatMsgItems.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/shop/view/AcitvityPieceFastList.h"
 #include "game/shop/view/LootPieceLogItem.h"
 #include "game/shop/view/LootPieceTarget.h"
@@ -467,15 +469,15 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PictureParserTemplate<PicShopCardStar>
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
-    // TODO(social): PanelParserTemplate<CommonMsgItem, content type 0>
-    // TODO(social): PanelParserTemplate<LegionMsgItem, content type 2>
+    reader.addParser<PanelParserTemplate<CommonMsgItem>>();
+    reader.addParser<PanelParserTemplate<LegionMsgItem>>();
     // TODO(social): PanelParserTemplate<PanelFriend>
     // TODO(social): PanelParserTemplate<PanelFriendAddItem>
     // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
     // TODO(social): PanelParserTemplate<PanelFriendExpand>
     // TODO(social): PanelParserTemplate<PanelFriendItem>
     // TODO(social): PanelParserTemplate<PanelFriendNormal>
-    // TODO(social): PanelParserTemplate<Panellanguage>
+    reader.addParser<PanelParserTemplate<Panellanguage>>();
 
     // TODO(tower): PanelParserTemplate<GateBlock>
     // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>

@@ -17,6 +17,7 @@ void addLobbySamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
+void addSocialSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
 void addEvolveSamples(Gallery& gallery);
@@ -40,6 +41,7 @@ void addAllSamples(Gallery& gallery) {
     addLoginSamples(gallery);
     addMapSamples(gallery);
     addMazeSamples(gallery);
+    addSocialSamples(gallery);
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
     addEvolveSamples(gallery);
