@@ -44,13 +44,16 @@
 #include "game/role/view/MsgBoxGenderSelection.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/role/view/MsgBoxRoleInfo.h"
+#include "game/shop/view/MsgBoxActivityPieceRank.h"
+#include "game/shop/view/MsgBoxLootPiece.h"
+#include "game/shop/view/MsgBoxLootPieceLog.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
-#include "game/shop/view/MsgBoxActivityPieceRank.h"
-#include "game/shop/view/MsgBoxLootPiece.h"
-#include "game/shop/view/MsgBoxLootPieceLog.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -82,9 +85,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(quests): MsgBoxSignInfo
     boxes.add<MsgBoxCombatLoading>();
     // TODO(shop): MsgBoxRechargeBenefit
-    // TODO(shop): MsgBoxTimeLimitMall
-    // TODO(shop): MsgBoxPeachHouseShop
-    // TODO(shop): MsgBoxMateriaShop
+    boxes.add<MsgBoxTimeLimitMall>();
+    boxes.add<MsgBoxPeachHouseShop>();
+    boxes.add<MsgBoxMateriaShop>();
     // TODO(dungeon): MsgBoxCrusadeStore
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange

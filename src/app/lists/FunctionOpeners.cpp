@@ -9,6 +9,9 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
@@ -86,6 +89,14 @@ bool openSkillDraw(const ModuleMgr::Request& request) {
         return pushes(ScreenId::SkillDrawSelect)(request);
     const bool isCash = static_cast<EShopMoney>(request.parameter) == EShopMoney::Cash;
     return PanelShopBuyResult2::openSkillDraw(isCash ? EShopMenu::SkillDrawWithCash : EShopMenu::SkillDrawWithScore);
+template <class Box>
+bool shows(const ModuleMgr::Request&) {
+    return Box::getInstance()->showModal();
+}
+
+bool openTimeLimitMall(const ModuleMgr::Request& request) {
+    HandlerMall::getSecretMallList();
+    return shows<MsgBoxTimeLimitMall>(request);
 }
 
 } // namespace
@@ -106,7 +117,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
         {Rob, pushesThenTeaches(ScreenId::PvpRob, "pvp_rob_enter")},
         {SkyGate, pushes(ScreenId::SkyGate, DynamicAttribute().setString("tab", "main"))},
-        // TODO(shop): TimeLimitMall, its box and the request for its goods
+        {TimeLimitMall, openTimeLimitMall},
         {Crusade, pushes(ScreenId::Crusade)},
         {RaceDungeon, pushes(ScreenId::Dungeon)},
         {CardEvolution, pushes(ScreenId::CardEvolve, DynamicAttribute().setString("setup", "evolve"))},
@@ -120,9 +131,9 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {SkillDraw, openSkillDraw},
         // TODO(champion): Tournament, while it is enabled
         // TODO(equip): Equipment, at the parameter's position
-        // TODO(activity): PeachHouseShop, its box
+        {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
         // TODO(activity): ActivityHubSecondTab
-        // TODO(equip): MateriaShop, its box
+        {MateriaShop, shows<MsgBoxMateriaShop>},
         // TODO(mining): DigBomb, while it is open
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},

@@ -78,8 +78,16 @@
 #include "game/shop/view/AcitvityPieceFastList.h"
 #include "game/shop/view/LootPieceLogItem.h"
 #include "game/shop/view/LootPieceTarget.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
+#include "game/shop/view/PanelMateriaItem.h"
+#include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/social/view/ChatMsgItems.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -434,6 +442,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
     // TODO(shop): PanelParserTemplate<Card5StarParticle>
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
+    // TODO(shop): PanelParserTemplate<LootPieceLogItem>
+    // TODO(shop): PanelParserTemplate<LootPieceTarget>
+    reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
+    reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
+    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
+    // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
     // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
@@ -449,15 +464,17 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
     // TODO(shop): PanelParserTemplate<PanelHeroPiece>
     // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
-    // TODO(shop): PanelParserTemplate<PanelMateriaItem>
+    reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
     // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
-    // TODO(shop): PanelParserTemplate<PanelPeachHouseItem>
+    reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     reader.addParser<PanelParserTemplate<PanelShopItem>>();
     // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
+    // TODO(shop): PanelParserTemplate<PanelShopItem>
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>

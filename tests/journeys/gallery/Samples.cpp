@@ -25,6 +25,7 @@ void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
 void addShopSamples(Gallery& gallery);
+void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -49,6 +50,7 @@ void addAllSamples(Gallery& gallery) {
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
     addShopSamples(gallery);
+    addStoreSamples(gallery);
     addPlunderSamples(gallery);
 }
 
