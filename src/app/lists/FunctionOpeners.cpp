@@ -89,6 +89,8 @@ bool openSkillDraw(const ModuleMgr::Request& request) {
         return pushes(ScreenId::SkillDrawSelect)(request);
     const bool isCash = static_cast<EShopMoney>(request.parameter) == EShopMoney::Cash;
     return PanelShopBuyResult2::openSkillDraw(isCash ? EShopMenu::SkillDrawWithCash : EShopMenu::SkillDrawWithScore);
+}
+
 template <class Box>
 bool shows(const ModuleMgr::Request&) {
     return Box::getInstance()->showModal();
