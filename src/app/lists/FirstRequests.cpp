@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -10,6 +11,7 @@ namespace qf {
 void sendFirstRequests() {
     // TODO(quests): the achievement list
     // TODO(activity): the activity information
+    HandlerCapsule::requestUniversalPieceInfo();
     HandlerGameMenu::getInstance()->requestMailInfo();
     // TODO(social): the friend list
     HandlerGem::getInstance()->requestQueryMyGemBagReq();

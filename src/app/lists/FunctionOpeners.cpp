@@ -5,6 +5,7 @@
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
@@ -50,6 +51,15 @@ bool openGemDraw(const ModuleMgr::Request& request) {
     return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
 }
 
+/// Always starts from the current deck's hero.
+bool openHeroUpgrade(const ModuleMgr::Request& request) {
+    const auto reset = DynamicAttribute().setString(PanelHeroUpgrade::kOperation, PanelHeroUpgrade::kOperationReset);
+    if (!pushes(ScreenId::HeroUpgrade, reset)(request))
+        return false;
+    TutorialMgr::getInstance()->triggerTutorial("upgrade_hero_enter");
+    return true;
+}
+
 /// The text is the artifact's id, "-1" for none.
 bool openArtifactUpgrade(const ModuleMgr::Request& request) {
     auto* screen = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>();
@@ -72,7 +82,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         // TODO(activity): ActivityHub, on the parameter's tab
         {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
-        // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
+        {HeroUpgrade, openHeroUpgrade},
         // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
         {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
         {Rob, pushesThenTeaches(ScreenId::PvpRob, "pvp_rob_enter")},

@@ -23,6 +23,7 @@ void addEvolveSamples(Gallery& gallery);
 void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
+void addHeroUpgradeSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -44,6 +45,7 @@ void addAllSamples(Gallery& gallery) {
     addDeckEditorsSamples(gallery);
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
+    addHeroUpgradeSamples(gallery);
 }
 
 } // namespace qf
