@@ -173,6 +173,10 @@ bool takeSkillPieces(Session& session, SandboxPlayer& player, int32_t heroDefId,
     return true;
 }
 
+int32_t countPieces(SandboxPlayer& player, PieceStockKind kind, int32_t defId) {
+    return player.state<OwnedPieces>().counts[kind][defId];
+}
+
 int32_t countArtifactPieces(SandboxPlayer& player, int32_t defId) {
     return player.state<OwnedPieces>().artifacts[defId];
 }
