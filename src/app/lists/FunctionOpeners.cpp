@@ -7,6 +7,10 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
@@ -69,6 +73,16 @@ bool openArtifactUpgrade(const ModuleMgr::Request& request) {
     return pushes(ScreenId::ArtifactUpgrade)(request);
 }
 
+template <class Box>
+bool shows(const ModuleMgr::Request&) {
+    return Box::getInstance()->showModal();
+}
+
+bool openTimeLimitMall(const ModuleMgr::Request& request) {
+    HandlerMall::getSecretMallList();
+    return shows<MsgBoxTimeLimitMall>(request);
+}
+
 } // namespace
 
 std::vector<ModuleMgr::Opener> listFunctionOpeners() {
@@ -87,7 +101,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
         {Rob, pushesThenTeaches(ScreenId::PvpRob, "pvp_rob_enter")},
         {SkyGate, pushes(ScreenId::SkyGate, DynamicAttribute().setString("tab", "main"))},
-        // TODO(shop): TimeLimitMall, its box and the request for its goods
+        {TimeLimitMall, openTimeLimitMall},
         {Crusade, pushes(ScreenId::Crusade)},
         {RaceDungeon, pushes(ScreenId::Dungeon)},
         {CardEvolution, pushes(ScreenId::CardEvolve, DynamicAttribute().setString("setup", "evolve"))},
@@ -101,9 +115,9 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         // TODO(shop): SkillDraw, the selection, or with a text the draw in that money
         // TODO(champion): Tournament, while it is enabled
         // TODO(equip): Equipment, at the parameter's position
-        // TODO(activity): PeachHouseShop, its box
+        {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
         // TODO(activity): ActivityHubSecondTab
-        // TODO(equip): MateriaShop, its box
+        {MateriaShop, shows<MsgBoxMateriaShop>},
         // TODO(mining): DigBomb, while it is open
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},

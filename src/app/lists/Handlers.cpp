@@ -42,8 +42,6 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
         HandlerRecharge::getInstance(),
-        // TODO(social): HandlerChat
-        // TODO(shop): HandlerRecharge
         HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),

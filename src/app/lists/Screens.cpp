@@ -16,6 +16,8 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/shop/view/ScreenCardPieceActivity.h"
+#include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -79,9 +81,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenSuperPvpRankList
         // TODO(tower): ScreenTower
         // TODO(tower): ScreenTowerEntry
-        // TODO(shop): ScreenProtectPieceDeck
+        makeScreen<ScreenProtectPieceDeck>,
         // TODO(shop): ScreenShopOverView
-        // TODO(shop): ScreenCardPieceActivity
+        makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook

@@ -15,6 +15,7 @@
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/List.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/ToggleButton.h"
@@ -189,8 +190,9 @@ void MsgBoxHeroView::onBtnStrengthClicked() {
 }
 
 void MsgBoxHeroView::onBtnShareClicked() {
-    // TODO(social): showByAction from here, then addHeroLink with m_hero's m_nDefId and m_sName
     closeModal();
+    MsgBoxChat::getInstance()->showByAction();
+    MsgBoxChat::getInstance()->addHeroLink(m_hero.m_nDefId, m_hero.m_sName);
 }
 
 void MsgBoxHeroView::onBtnEquipGemClicked() {
