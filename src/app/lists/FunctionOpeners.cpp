@@ -5,6 +5,7 @@
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
@@ -54,6 +55,15 @@ bool openGemDraw(const ModuleMgr::Request& request) {
         return pushes(ScreenId::GemDrawSelect)(request);
     const auto money = static_cast<int32_t>(request.parameter);
     return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
+}
+
+/// Always starts from the current deck's hero.
+bool openHeroUpgrade(const ModuleMgr::Request& request) {
+    const auto reset = DynamicAttribute().setString(PanelHeroUpgrade::kOperation, PanelHeroUpgrade::kOperationReset);
+    if (!pushes(ScreenId::HeroUpgrade, reset)(request))
+        return false;
+    TutorialMgr::getInstance()->triggerTutorial("upgrade_hero_enter");
+    return true;
 }
 
 /// The text is the artifact's id, "-1" for none.
@@ -116,6 +126,8 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
         // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
         {CardTemple, openCardTemple},
+        {HeroUpgrade, openHeroUpgrade},
+        // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
         {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
         {Rob, pushesThenTeaches(ScreenId::PvpRob, "pvp_rob_enter")},
         {SkyGate, pushes(ScreenId::SkyGate, DynamicAttribute().setString("tab", "main"))},

@@ -8,6 +8,8 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/hero/view/PanelHeroSelect.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -52,12 +54,12 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(activity): ScreenActivity
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
-        // TODO(hero): ScreenHeroUpgrade
+        makeScreen<ScreenHeroUpgrade>,
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,
         makeScreen<ScreenMall>,
         makeScreen<ScreenLobbyMenu>,
-        // TODO(hero): ScreenHeroSelect
+        makeScreen<ScreenHeroSelect>,
         makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
         makeScreen<ScreenBuyCardNHero>,

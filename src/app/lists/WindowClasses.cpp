@@ -41,6 +41,7 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/HeroUpgradeRows.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
@@ -291,13 +292,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<HeroAwakePreViewItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroAwakeSkill>>();
     reader.addParser<PictureParserTemplate<PanelHeroAwakeSkillItem>>();
-    // TODO(hero): PanelParserTemplate<PanelHeroSkillItem>
-    // TODO(hero): PanelParserTemplate<PanelHeroTalentItem>
+    reader.addParser<PanelParserTemplate<PanelHeroSkillItem>>();
+    reader.addParser<PanelParserTemplate<PanelHeroTalentItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewEquip>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewEquipSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewSkill>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
-    // TODO(hero): PanelParserTemplate<PanelTalentView>
+    reader.addParser<ButtonParserTemplate<PanelTalentView>>();
 
     // TODO(legion): ButtonActionParserTemplate<BtnLegion>
     // TODO(legion): PanelParserTemplate<LegionStoreItem>

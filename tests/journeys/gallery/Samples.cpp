@@ -25,6 +25,7 @@ void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
 void addShopSamples(Gallery& gallery);
+void addHeroUpgradeSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 
@@ -50,6 +51,7 @@ void addAllSamples(Gallery& gallery) {
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
     addShopSamples(gallery);
+    addHeroUpgradeSamples(gallery);
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
 }
