@@ -16,6 +16,7 @@
 #include "game/maze/view/ScreenMaze.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
+#include "game/social/view/ScreenSocial.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -48,7 +49,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardUpgrade>,
         // TODO(activity): ScreenActivity
         makeScreen<ScreenGameMenu>,
-        // TODO(social): ScreenSocial
+        makeScreen<ScreenSocial>,
         // TODO(hero): ScreenHeroUpgrade
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,

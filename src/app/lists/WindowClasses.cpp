@@ -69,13 +69,17 @@
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
-#include "game/social/view/ChatMsgItems.h"
-#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/shop/view/AcitvityPieceFastList.h"
 #include "game/shop/view/LootPieceLogItem.h"
 #include "game/shop/view/LootPieceTarget.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
+#include "game/social/view/ChatMsgItems.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/PanelFriend.h"
+#include "game/social/view/PanelFriendAdd.h"
+#include "game/social/view/PanelFriendApply.h"
+#include "game/social/view/PanelFriendExpand.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -458,12 +462,12 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<PanelParserTemplate<CommonMsgItem>>();
     reader.addParser<PanelParserTemplate<LegionMsgItem>>();
-    // TODO(social): PanelParserTemplate<PanelFriend>
-    // TODO(social): PanelParserTemplate<PanelFriendAddItem>
-    // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
-    // TODO(social): PanelParserTemplate<PanelFriendExpand>
-    // TODO(social): PanelParserTemplate<PanelFriendItem>
-    // TODO(social): PanelParserTemplate<PanelFriendNormal>
+    reader.addParser<PanelParserTemplate<PanelFriend>>();
+    reader.addParser<PanelParserTemplate<PanelFriendAddItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendApplyItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendExpand>>();
+    reader.addParser<PanelParserTemplate<PanelFriendItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendNormal>>();
     reader.addParser<PanelParserTemplate<Panellanguage>>();
 
     // TODO(tower): PanelParserTemplate<GateBlock>
