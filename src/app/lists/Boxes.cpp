@@ -21,6 +21,9 @@
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
+#include "game/hero/view/MsgBoxHeroSkillView.h"
+#include "game/hero/view/MsgBoxHeroTalentResult.h"
+#include "game/hero/view/MsgBoxHeroTalentView.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -47,6 +50,9 @@
 #include "game/shop/view/MsgBoxActivityPieceRank.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
 #include "game/shop/view/MsgBoxLootPieceLog.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
@@ -61,10 +67,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCommonLarge>();
     boxes.add<MsgBoxReward>();
     boxes.add<MsgBoxHelp>();
-    // TODO(hero): MsgBoxHeroTalentResult
+    boxes.add<MsgBoxHeroTalentResult>();
     boxes.add<MsgBoxFilterMenu>();
-    // TODO(hero): MsgBoxHeroTalentView
-    // TODO(hero): MsgBoxHeroSkillView
+    boxes.add<MsgBoxHeroTalentView>();
+    boxes.add<MsgBoxHeroSkillView>();
     boxes.add<MsgBoxHeroView>();
     boxes.add<MsgBoxCardView>();
     boxes.add<MsgBoxMazeEntry>();
@@ -82,9 +88,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(quests): MsgBoxSignInfo
     boxes.add<MsgBoxCombatLoading>();
     // TODO(shop): MsgBoxRechargeBenefit
-    // TODO(shop): MsgBoxTimeLimitMall
-    // TODO(shop): MsgBoxPeachHouseShop
-    // TODO(shop): MsgBoxMateriaShop
+    boxes.add<MsgBoxTimeLimitMall>();
+    boxes.add<MsgBoxPeachHouseShop>();
+    boxes.add<MsgBoxMateriaShop>();
     // TODO(dungeon): MsgBoxCrusadeStore
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange

@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
@@ -45,7 +46,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
-        // TODO(activity): HandlerCapsule
+        HandlerCapsule::getInstance(),
         // TODO(activity): HandlerActivity
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
