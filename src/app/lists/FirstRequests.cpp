@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -9,7 +10,7 @@ namespace qf {
 
 void sendFirstRequests() {
     // TODO(quests): the achievement list
-    // TODO(activity): the activity information
+    HandlerActivity::getInstance()->requestActivityInfo();
     HandlerGameMenu::getInstance()->requestMailInfo();
     // TODO(social): the friend list
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
@@ -28,7 +29,7 @@ void sendFirstRequests() {
     // TODO(legion): the member list
     // TODO(pvp): the ladder summary
     // TODO(pvp): the ladder reward table
-    // TODO(activity): HandlerActivity::requestPelmoraInfo
+    HandlerActivity::getInstance()->requestPelmoraInfo();
 }
 
 } // namespace qf

@@ -4,6 +4,7 @@
 
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -50,6 +51,11 @@ bool openGemDraw(const ModuleMgr::Request& request) {
     return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
 }
 
+/// The text is the number of the hub's tab.
+bool openActivityHub(const ModuleMgr::Request& request) {
+    return PanelActivityAll::open(static_cast<PanelActivityAll::TAB_ID>(StringUtil::str2int(request.text)));
+}
+
 /// The text is the artifact's id, "-1" for none.
 bool openArtifactUpgrade(const ModuleMgr::Request& request) {
     auto* screen = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>();
@@ -69,7 +75,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         // TODO(shop): DrawShop, on panel 0 of ScreenBuyCardNHero
         {PvpHub, pushes(ScreenId::PvpMain)},
         {SecretPortals, pushes(ScreenId::SecretPortals)},
-        // TODO(activity): ActivityHub, on the parameter's tab
+        {ActivityHub, openActivityHub},
         {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
         // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
@@ -92,7 +98,8 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         // TODO(champion): Tournament, while it is enabled
         // TODO(equip): Equipment, at the parameter's position
         // TODO(activity): PeachHouseShop, its box
-        // TODO(activity): ActivityHubSecondTab
+        {ActivityHubSecondTab,
+         [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
         // TODO(equip): MateriaShop, its box
         // TODO(mining): DigBomb, while it is open
         {ArtifactUpgrade, openArtifactUpgrade},

@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
@@ -42,7 +43,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
         // TODO(activity): HandlerCapsule
-        // TODO(activity): HandlerActivity
+        HandlerActivity::getInstance(),
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
         // TODO(social): HandlerSocial

@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/ActivityRewardReveal.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/common/view/BoxPrompts.h"
@@ -31,6 +33,7 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
 
     PictureActivityFlag::Shop& mallActivity = PictureActivityFlag::shop();
     mallActivity.isEnableActivity = &HandlerMall::isEnableActivity;
