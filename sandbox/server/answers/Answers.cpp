@@ -25,6 +25,10 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSell,
     answerShop,
     answerActivity,
+    answerRefreshShops,
+    answerRecharge,
+    answerPlunder,
+    answerSocial,
 };
 // clang-format on
 

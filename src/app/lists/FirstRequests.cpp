@@ -5,6 +5,7 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/social/model/HandlerSocial.h"
 
 namespace qf {
 
@@ -12,7 +13,7 @@ void sendFirstRequests() {
     // TODO(quests): the achievement list
     HandlerActivity::getInstance()->requestActivityInfo();
     HandlerGameMenu::getInstance()->requestMailInfo();
-    // TODO(social): the friend list
+    HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     // TODO(dungeon): the dungeon materials
     // TODO(tower): the buff list

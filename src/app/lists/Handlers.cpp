@@ -17,7 +17,11 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/model/HandlerRecharge.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -37,8 +41,10 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMap::getInstance(),
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
-        // TODO(shop): HandlerRecharge
+        HandlerRecharge::getInstance(),
         // TODO(social): HandlerChat
+        // TODO(shop): HandlerRecharge
+        HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
@@ -46,7 +52,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerActivity::getInstance(),
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
-        // TODO(social): HandlerSocial
+        HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
         // TODO(quests): HandlerEarnCoin
         // TODO(quests): HandlerAssistant
@@ -65,7 +71,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp
         // TODO(tower): HandlerTower
-        // TODO(shop): HandlerLootPiece
+        HandlerLootPiece::getInstance(),
         // TODO(tower): HandlerPveBuff
         // TODO(tower): HandlerMagicBook
         // TODO(mining): HandlerOre
