@@ -207,7 +207,6 @@ void answerDailyRewards(Sandbox& sandbox) {
         }
         session.send(answer);
     });
-    server.on([](Session& session, const MsgReqGetBoon&) { session.send(MsgBoonInfo{}); });
     server.on([vault](Session& session, const MsgSysEnergyInfoReq&) { pushEnergy(session, vault()); });
     server.on([&sandbox, vault](Session& session, const MsgTakeSysEnergyReq& request) {
         ActivityVault& state = vault();

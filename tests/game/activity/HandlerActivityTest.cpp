@@ -1,8 +1,10 @@
 #include "game/activity/model/HandlerActivity.h"
 
 #include "base/TimeUtil.h"
+#include "base/events/EventDispatcherMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/ConsumeRanking.h"
@@ -356,6 +358,66 @@ TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTells
     deliver(answer);
     EXPECT_THAT(prompts.told,
                 ElementsAre("PELMORA_REWARD_EXCHANGE_C_WRONG_SERIAL", "PELMORA_REWARD_EXCHANGE_C_Fail_Code_9"));
+}
+
+TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNothing) {
+    int heard = 0;
+    for (const auto& name : {HandlerActivityEvent::ENERGY_TAKE_RESULT, HandlerActivityEvent::ACTIVITY_INFO_UPDATE})
+        activity.registerEvent(name, &probe, [&heard] { ++heard; });
+    MsgTakeSysEnergyRes refused;
+    refused.result = PlainResult::Failed;
+    refused.giftIndex = 2;
+    deliver(refused);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(activity.getDailyRewards().energy.takenIndex, 0);
+    MsgTakeSysEnergyRes taken;
+    taken.giftIndex = 1;
+    taken.energy = 30;
+    deliver(taken);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(activity.getDailyRewards().energy.takenAmount, 30);
+
+    MsgSignInRes signedIn;
+    signedIn.result = MsgSignInRes::Result::AlreadySigned;
+    MsgSignInCount count;
+    count.daysSigned = -3; // 253 days, as the server's byte is unsigned.
+    count.signedToday = false;
+    deliver(count);
+    deliver(signedIn);
+    EXPECT_FALSE(activity.getDailyRewards().signIn.signedToday);
+    EXPECT_EQ(activity.getDailyRewards().signIn.signedDays, 253);
+    signedIn.result = MsgSignInRes::Result::Ok;
+    deliver(signedIn);
+    EXPECT_TRUE(activity.getDailyRewards().signIn.signedToday);
+
+    MsgOnlineBoxInfoRes box;
+    box.boxLevel = 2;
+    box.onlineSeconds = 1000;
+    box.requiredSeconds = 1600;
+    deliver(box);
+    EXPECT_NEAR(activity.getOnLineCurrEndTime(), 600, 1);
+
+    MsgDragonGachaInfoR bag;
+    bag.result = PlainResult::Ok;
+    bag.price = 50;
+    bag.startTime = kNow - 100;
+    bag.endTime = kNow + 100;
+    bag.rewards = {{ERewardItemType::Card, 101, 1}, {ERewardItemType::Hero, 5, 2}, {ERewardItemType::Cash, 0, 9}};
+    deliver(bag);
+    ASSERT_EQ(activity.getDailyRewards().luckyBag.preview.size(), 3U);
+    EXPECT_EQ(activity.getDailyRewards().luckyBag.preview[1].defId, 5);
+    EXPECT_EQ(activity.getDailyRewards().luckyBag.preview[1].unused, 0);
+    HandlerRole::getInstance()->setDragonCoins(49);
+    EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 0);
+    HandlerRole::getInstance()->setDragonCoins(50);
+    EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 1);
+    bag.endTime = kNow - 1;
+    deliver(bag);
+    EXPECT_FALSE(activity.isLuckyBagOpen());
+    EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 0);
+    HandlerRole::getInstance()->setDragonCoins(0);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/ServerTextNames.h"
 #include "game/common/model/UniversalPieceRewards.h"
 #include "game/hero/model/HeroConfig.h"
+#include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/Offers.h"
@@ -74,6 +76,12 @@ bool HandlerActivity::initialize() {
     subscribeMoneyBoxes();
     subscribeRebates();
     subscribeFestival();
+    HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
+    ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
+                                           [this](int id) -> std::optional<std::string> {
+                                               const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
+                                               return box ? std::optional(box->name) : std::nullopt;
+                                           });
     // TODO(activity): the gamble board's, the card events', the card mix's and the seven days' answers
     // TODO(monopoly): the board game's answers
     // TODO(activity): on HandlerHeartbeatEvent::ONE_DAY_BEGIN, requestSevenDayCfg
@@ -83,6 +91,8 @@ bool HandlerActivity::initialize() {
 
 void HandlerActivity::terminate() {
     unsubscribeAll();
+    HandlerRole::getInstance()->hooks.cashSpent = nullptr;
+    ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
     reset();
 }
 
