@@ -6,7 +6,12 @@
 #include "base/StringUtil.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
@@ -54,6 +59,13 @@ bool openGemDraw(const ModuleMgr::Request& request) {
 /// The text is the number of the hub's tab.
 bool openActivityHub(const ModuleMgr::Request& request) {
     return PanelActivityAll::open(static_cast<PanelActivityAll::TAB_ID>(StringUtil::str2int(request.text)));
+/// Always starts from the current deck's hero.
+bool openHeroUpgrade(const ModuleMgr::Request& request) {
+    const auto reset = DynamicAttribute().setString(PanelHeroUpgrade::kOperation, PanelHeroUpgrade::kOperationReset);
+    if (!pushes(ScreenId::HeroUpgrade, reset)(request))
+        return false;
+    TutorialMgr::getInstance()->triggerTutorial("upgrade_hero_enter");
+    return true;
 }
 
 /// The text is the artifact's id, "-1" for none.
@@ -63,6 +75,16 @@ bool openArtifactUpgrade(const ModuleMgr::Request& request) {
         return false;
     screen->panel().setupUi(StringUtil::str2int64(request.text));
     return pushes(ScreenId::ArtifactUpgrade)(request);
+}
+
+template <class Box>
+bool shows(const ModuleMgr::Request&) {
+    return Box::getInstance()->showModal();
+}
+
+bool openTimeLimitMall(const ModuleMgr::Request& request) {
+    HandlerMall::getSecretMallList();
+    return shows<MsgBoxTimeLimitMall>(request);
 }
 
 } // namespace
@@ -78,12 +100,12 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {ActivityHub, openActivityHub},
         {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
-        // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
+        {HeroUpgrade, openHeroUpgrade},
         // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
         {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
         {Rob, pushesThenTeaches(ScreenId::PvpRob, "pvp_rob_enter")},
         {SkyGate, pushes(ScreenId::SkyGate, DynamicAttribute().setString("tab", "main"))},
-        // TODO(shop): TimeLimitMall, its box and the request for its goods
+        {TimeLimitMall, openTimeLimitMall},
         {Crusade, pushes(ScreenId::Crusade)},
         {RaceDungeon, pushes(ScreenId::Dungeon)},
         {CardEvolution, pushes(ScreenId::CardEvolve, DynamicAttribute().setString("setup", "evolve"))},
@@ -101,6 +123,9 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {ActivityHubSecondTab,
          [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
         // TODO(equip): MateriaShop, its box
+        {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
+        // TODO(activity): ActivityHubSecondTab
+        {MateriaShop, shows<MsgBoxMateriaShop>},
         // TODO(mining): DigBomb, while it is open
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},

@@ -9,12 +9,16 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/hero/view/PanelHeroSelect.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/shop/view/ScreenCardPieceActivity.h"
+#include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -48,12 +52,12 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
-        // TODO(hero): ScreenHeroUpgrade
+        makeScreen<ScreenHeroUpgrade>,
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,
         // TODO(shop): ScreenMall
         makeScreen<ScreenLobbyMenu>,
-        // TODO(hero): ScreenHeroSelect
+        makeScreen<ScreenHeroSelect>,
         makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
         // TODO(shop): ScreenBuyCardNHero
@@ -78,9 +82,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenSuperPvpRankList
         // TODO(tower): ScreenTower
         // TODO(tower): ScreenTowerEntry
-        // TODO(shop): ScreenProtectPieceDeck
+        makeScreen<ScreenProtectPieceDeck>,
         // TODO(shop): ScreenShopOverView
-        // TODO(shop): ScreenCardPieceActivity
+        makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook

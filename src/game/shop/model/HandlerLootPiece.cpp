@@ -38,6 +38,14 @@ constexpr LootRateBand kVeryLowRate{"LOOT_PIECE_RATE_VERY_LOW", "cs_White"};
 
 } // namespace
 
+ERewardItemType rewardKindOf(E_PIECE_TYPE type) {
+    switch (type) {
+    case E_PIECE_TYPE::Card: return ERewardItemType::CardPiece;
+    case E_PIECE_TYPE::Hero: return ERewardItemType::HeroPiece;
+    default: return ERewardItemType::Nothing;
+    }
+}
+
 LootRateBand describeLootRate(float rate) {
     const double wide = rate;
     for (const auto& [above, band] : kRateBands) {
