@@ -59,6 +59,8 @@ bool openGemDraw(const ModuleMgr::Request& request) {
 /// The text is the number of the hub's tab.
 bool openActivityHub(const ModuleMgr::Request& request) {
     return PanelActivityAll::open(static_cast<PanelActivityAll::TAB_ID>(StringUtil::str2int(request.text)));
+}
+
 /// Always starts from the current deck's hero.
 bool openHeroUpgrade(const ModuleMgr::Request& request) {
     const auto reset = DynamicAttribute().setString(PanelHeroUpgrade::kOperation, PanelHeroUpgrade::kOperationReset);
@@ -119,12 +121,9 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         // TODO(shop): SkillDraw, the selection, or with a text the draw in that money
         // TODO(champion): Tournament, while it is enabled
         // TODO(equip): Equipment, at the parameter's position
-        // TODO(activity): PeachHouseShop, its box
+        {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
         {ActivityHubSecondTab,
          [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
-        // TODO(equip): MateriaShop, its box
-        {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
-        // TODO(activity): ActivityHubSecondTab
         {MateriaShop, shows<MsgBoxMateriaShop>},
         // TODO(mining): DigBomb, while it is open
         {ArtifactUpgrade, openArtifactUpgrade},
