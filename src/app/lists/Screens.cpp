@@ -1,6 +1,7 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
@@ -22,6 +23,7 @@
 #include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
+#include "game/social/view/ScreenSocial.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -52,9 +54,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenPvpRob
         // TODO(pvp): ScreenPvpRobTarget
         makeScreen<ScreenCardUpgrade>,
-        // TODO(activity): ScreenActivity
+        makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
-        // TODO(social): ScreenSocial
+        makeScreen<ScreenSocial>,
+        // TODO(hero): ScreenHeroUpgrade
         makeScreen<ScreenHeroUpgrade>,
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,
