@@ -43,6 +43,7 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/HeroSplitFastList.h"
 #include "game/hero/view/HeroUpgradeRows.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -443,31 +444,23 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
-    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
     reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
-    // TODO(shop): PanelParserTemplate<Card5StarParticle>
-    // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
-    // TODO(shop): PanelParserTemplate<LootPieceLogItem>
-    // TODO(shop): PanelParserTemplate<LootPieceTarget>
+    reader.addParser<FastScrollParserTemplate<HeroSplitFastList>>();
     reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
-    // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
-    // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
-    // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
     reader.addParser<PanelParserTemplate<PanelGameMall>>();
-    // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
+    reader.addParser<PanelParserTemplate<PanelHero2PieceItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroPiece>>();
     reader.addParser<PanelParserTemplate<PanelHeroPieceRow>>();
     reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
@@ -478,8 +471,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     reader.addParser<PanelParserTemplate<PanelShopItem>>();
-    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
