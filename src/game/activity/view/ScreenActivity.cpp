@@ -1,6 +1,7 @@
 #include "game/activity/view/ScreenActivity.h"
 
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
@@ -140,7 +141,8 @@ void PanelActivityAll::onPreEnterScreen() {
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
     m_ticker = everySecond({this, &PanelActivityAll::onStoreTimer});
     // TODO(quests): PanelGetWelfare::setGetWelfareBtnTxt
-    // TODO(activity): HandlerCapsule::requestUniversalPieceInfo and requestMazeTreasureMainInfo
+    HandlerCapsule::requestUniversalPieceInfo();
+    // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
     activity().requestLuckyBagInfo();
     // TODO(activity): HandlerGiftCoupon::requestGiftMainInfo
 }
