@@ -16,6 +16,7 @@
 #include "game/maze/view/ScreenMaze.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
+#include "game/shop/view/ScreenShopOverView.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -80,7 +81,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(tower): ScreenTower
         // TODO(tower): ScreenTowerEntry
         makeScreen<ScreenProtectPieceDeck>,
-        // TODO(shop): ScreenShopOverView
+        makeScreen<ScreenShopOverView>,
         makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter

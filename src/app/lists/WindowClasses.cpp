@@ -74,12 +74,19 @@
 #include "game/shop/view/LootPieceTarget.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxRechargeBenefit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
+#include "game/shop/view/PanelFirstRechargeReward.h"
 #include "game/shop/view/PanelMateriaItem.h"
+#include "game/shop/view/PanelMoreRechargeReward.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelRechargeItem.h"
+#include "game/shop/view/PanelRechargeList.h"
+#include "game/shop/view/PanelRechargeRewardItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PanelVIPMallItem.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/tutorial/view/PanelBubble.h"
@@ -438,34 +445,34 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<LootPieceTarget>
     reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
     // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
     // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
     // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
-    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
-    // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
+    reader.addParser<PanelParserTemplate<PanelFirstRechargeReward>>();
     // TODO(shop): PanelParserTemplate<PanelGameMall>
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
     // TODO(shop): PanelParserTemplate<PanelHeroPiece>
     // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
     reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
-    // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
+    reader.addParser<PanelParserTemplate<PanelMoreRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeList>
-    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
+    reader.addParser<PanelParserTemplate<PanelRechargeItem>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeList>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeRewardItem>>();
     // TODO(shop): PanelParserTemplate<PanelShopItem>
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
-    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
+    reader.addParser<PanelParserTemplate<PanelVIPMallItem>>();
     // TODO(shop): PictureParserTemplate<PicShopCardStar>
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
