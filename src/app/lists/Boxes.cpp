@@ -21,6 +21,9 @@
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
+#include "game/hero/view/MsgBoxHeroSkillView.h"
+#include "game/hero/view/MsgBoxHeroTalentResult.h"
+#include "game/hero/view/MsgBoxHeroTalentView.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -66,10 +69,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCommonLarge>();
     boxes.add<MsgBoxReward>();
     boxes.add<MsgBoxHelp>();
-    // TODO(hero): MsgBoxHeroTalentResult
+    boxes.add<MsgBoxHeroTalentResult>();
     boxes.add<MsgBoxFilterMenu>();
-    // TODO(hero): MsgBoxHeroTalentView
-    // TODO(hero): MsgBoxHeroSkillView
+    boxes.add<MsgBoxHeroTalentView>();
+    boxes.add<MsgBoxHeroSkillView>();
     boxes.add<MsgBoxHeroView>();
     boxes.add<MsgBoxCardView>();
     boxes.add<MsgBoxMazeEntry>();

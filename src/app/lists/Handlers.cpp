@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
@@ -46,6 +48,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
         // TODO(activity): HandlerCapsule
+        HandlerActivity::getInstance(),
+        HandlerCapsule::getInstance(),
         // TODO(activity): HandlerActivity
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp

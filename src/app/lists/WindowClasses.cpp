@@ -1,5 +1,7 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/SpecialTabBar.h"
+#include "game/activity/view/SpecialTabItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -41,6 +43,7 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/HeroUpgradeRows.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
@@ -70,6 +73,7 @@
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
 #include "game/shop/view/AcitvityPieceFastList.h"
+#include "game/shop/view/Card5StarParticle.h"
 #include "game/shop/view/LootPieceLogItem.h"
 #include "game/shop/view/LootPieceTarget.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
@@ -79,6 +83,7 @@
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
 #include "game/shop/view/PanelFirstRechargeReward.h"
+#include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/PanelMateriaItem.h"
 #include "game/shop/view/PanelMoreRechargeReward.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
@@ -87,8 +92,15 @@
 #include "game/shop/view/PanelRechargeRewardItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
 #include "game/shop/view/PanelVIPMallItem.h"
+#include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PicShopCardStar.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/PanelFriend.h"
+#include "game/social/view/PanelFriendAdd.h"
+#include "game/social/view/PanelFriendApply.h"
+#include "game/social/view/PanelFriendExpand.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -163,8 +175,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
     // TODO(activity): PanelParserTemplate<PlayRewardlog>
-    // TODO(activity): TabBarParserTemplate<SpecialTabBar>
-    // TODO(activity): PanelParserTemplate<SpecialTabItem>
+    reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
+    reader.addParser<PanelParserTemplate<SpecialTabItem>>();
     // TODO(activity): PanelParserTemplate<WinnerInfoItem>
 
     reader.addParser<RichLabelParserTemplate<LabelHelpDesc>>();
@@ -294,13 +306,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<HeroAwakePreViewItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroAwakeSkill>>();
     reader.addParser<PictureParserTemplate<PanelHeroAwakeSkillItem>>();
-    // TODO(hero): PanelParserTemplate<PanelHeroSkillItem>
-    // TODO(hero): PanelParserTemplate<PanelHeroTalentItem>
+    reader.addParser<PanelParserTemplate<PanelHeroSkillItem>>();
+    reader.addParser<PanelParserTemplate<PanelHeroTalentItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewEquip>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewEquipSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewSkill>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
-    // TODO(hero): PanelParserTemplate<PanelTalentView>
+    reader.addParser<ButtonParserTemplate<PanelTalentView>>();
 
     // TODO(legion): ButtonActionParserTemplate<BtnLegion>
     // TODO(legion): PanelParserTemplate<LegionStoreItem>
@@ -438,6 +450,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
+    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
+    reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
     // TODO(shop): PanelParserTemplate<Card5StarParticle>
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
@@ -460,6 +474,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelFirstRechargeReward>>();
     // TODO(shop): PanelParserTemplate<PanelGameMall>
+    // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
+    reader.addParser<PanelParserTemplate<PanelGameMall>>();
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
     // TODO(shop): PanelParserTemplate<PanelHeroPiece>
     // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
@@ -474,16 +490,25 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     reader.addParser<PanelParserTemplate<PanelVIPMallItem>>();
     // TODO(shop): PictureParserTemplate<PicShopCardStar>
+    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
+    // TODO(shop): PanelParserTemplate<PanelRechargeList>
+    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
+    reader.addParser<PanelParserTemplate<PanelShopItem>>();
+    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
+    // TODO(shop): PanelParserTemplate<PanelShopItem>
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
+    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
+    reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
     reader.addParser<PanelParserTemplate<CommonMsgItem>>();
     reader.addParser<PanelParserTemplate<LegionMsgItem>>();
-    // TODO(social): PanelParserTemplate<PanelFriend>
-    // TODO(social): PanelParserTemplate<PanelFriendAddItem>
-    // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
-    // TODO(social): PanelParserTemplate<PanelFriendExpand>
-    // TODO(social): PanelParserTemplate<PanelFriendItem>
-    // TODO(social): PanelParserTemplate<PanelFriendNormal>
+    reader.addParser<PanelParserTemplate<PanelFriend>>();
+    reader.addParser<PanelParserTemplate<PanelFriendAddItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendApplyItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendExpand>>();
+    reader.addParser<PanelParserTemplate<PanelFriendItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendNormal>>();
     reader.addParser<PanelParserTemplate<Panellanguage>>();
 
     // TODO(tower): PanelParserTemplate<GateBlock>

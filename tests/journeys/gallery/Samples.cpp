@@ -24,6 +24,8 @@ void addEvolveSamples(Gallery& gallery);
 void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
+void addShopSamples(Gallery& gallery);
+void addHeroUpgradeSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 
@@ -48,6 +50,8 @@ void addAllSamples(Gallery& gallery) {
     addDeckEditorsSamples(gallery);
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
+    addShopSamples(gallery);
+    addHeroUpgradeSamples(gallery);
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
 }

@@ -12,6 +12,7 @@
 #include "game/hero/view/IButtonHero.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
 #include "game/hero/view/PanelHeroViewEquip.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/view/MsgBoxChat.h"
@@ -183,7 +184,8 @@ void MsgBoxHeroView::onBtnShowPicClicked() {
 void MsgBoxHeroView::onBtnStrengthClicked() {
     m_Button1->setTip({});
     ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
-    // TODO(hero): give that screen's PanelHeroUpgrade setUpgradeHeroId(m_hero.m_nInstId)
+    if (PanelHeroUpgrade* upgrade = PanelHeroUpgrade::getInstance())
+        upgrade->setUpgradeHeroId(m_hero.m_nInstId);
     closeModal();
 }
 
