@@ -43,6 +43,8 @@ auto whileAnyAt(LobbyPlace place) {
 int countStoreHints() {
     const HandlerRecharge& store = *HandlerRecharge::getInstance();
     return store.hasFirstRechargeBenefit() || store.hasTotalRechargeBenefit() ? 1 : 0;
+}
+
 bool isActivityButtonOffered() {
     return HandlerActivity::getInstance()->activityIsOpen(HandlerActivity::kLobbyButtonType);
 }

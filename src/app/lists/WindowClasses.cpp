@@ -90,10 +90,9 @@
 #include "game/shop/view/PanelRechargeItem.h"
 #include "game/shop/view/PanelRechargeList.h"
 #include "game/shop/view/PanelRechargeRewardItem.h"
-#include "game/shop/view/PanelTimeLimitMallItem.h"
-#include "game/shop/view/PanelVIPMallItem.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PanelVIPMallItem.h"
 #include "game/shop/view/PicShopCardStar.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
@@ -450,31 +449,21 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
-    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
     reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
-    // TODO(shop): PanelParserTemplate<Card5StarParticle>
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
-    // TODO(shop): PanelParserTemplate<LootPieceLogItem>
-    // TODO(shop): PanelParserTemplate<LootPieceTarget>
     reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
-    // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
-    // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
     reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelFirstRechargeReward>>();
-    // TODO(shop): PanelParserTemplate<PanelGameMall>
-    // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
     reader.addParser<PanelParserTemplate<PanelGameMall>>();
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
     // TODO(shop): PanelParserTemplate<PanelHeroPiece>
@@ -486,18 +475,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelRechargeItem>>();
     reader.addParser<PanelParserTemplate<PanelRechargeList>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRewardItem>>();
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     reader.addParser<PanelParserTemplate<PanelVIPMallItem>>();
-    // TODO(shop): PictureParserTemplate<PicShopCardStar>
-    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeList>
-    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     reader.addParser<PanelParserTemplate<PanelShopItem>>();
-    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
-    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 

@@ -4,7 +4,6 @@
 #include "game/shop/view/MsgBoxRechargeBenefit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/MsgBoxVip.h"
-#include "tests/journeys/RechargePage.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -24,8 +23,6 @@ void addStoreSamples(Gallery& gallery) {
         MsgBoxPeachHouseShop::getInstance()->showModal();
         game.wait(1);
     });
-    // The sandbox's products: three lengths of VIP time, then six of gems, two with a bonus.
-    gallery.add("PanelRechargeList", [](JourneyTest& game) { showRechargePage(game); });
     gallery.add("MsgBoxVip", [](JourneyTest&) { MsgBoxVip::openVipBuy("vip_7"); });
     // Nothing received or reached yet.
     gallery.add("MsgBoxRechargeBenefit", [](JourneyTest&) { MsgBoxRechargeBenefit::getInstance()->showModal(); });
