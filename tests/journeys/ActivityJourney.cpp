@@ -76,6 +76,11 @@ TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas)
     activity().requestRebateAward(E_CASH_AWARD_TYPE::Recharge, 1);
     wait(0.5f);
     EXPECT_TRUE(activity().getRebate().tiers[1].claimed);
+    // With every reached tier claimed, the rebate's dot goes.
+    activity().requestActivityState();
+    wait(0.5f);
+    EXPECT_FALSE(activity().activityNotify(2));
+    EXPECT_TRUE(activity().activityIsOpen(2));
 
     activity().requestDailyOff();
     activity().requestDailyOffBuy(1);

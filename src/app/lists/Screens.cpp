@@ -9,6 +9,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/ScreenGameMenu.h"
@@ -46,7 +47,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(dungeon): ScreenCrusade
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
-        // TODO(hero): ScreenHeroBuyResult
+        makeScreen<ScreenHeroBuyResult>,
         makeScreen<ScreenShopBuyResult>,
         // TODO(pvp): ScreenPvpLog
         // TODO(pvp): ScreenPvpMain

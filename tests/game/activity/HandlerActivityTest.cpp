@@ -7,6 +7,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "protocol/messages/Capsule.h"
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/LuckyBag.h"
@@ -150,8 +151,8 @@ TEST_F(HandlerActivityTest, AResetForgetsThePlayersStatesAndDailyRewards) {
 TEST_F(HandlerActivityTest, TheBatchAsksForEveryStateTheLobbyShowsAndReportsTheLastSend) {
     const ToleratedError unconnected("send message");
     EXPECT_FALSE(activity.requestActivityInfo()); // Not connected: every send fails, the batch goes on.
-    EXPECT_THAT(sent, ElementsAre(MsgSysEnergyInfoReq::ID, MsgMoneyTreeInfoReq::ID, MsgActivityStateReq::ID,
-                                  MsgDragonGachaInfo::ID));
+    EXPECT_THAT(sent, ElementsAre(MsgUniversalPieceQuery::ID, MsgSysEnergyInfoReq::ID, MsgMoneyTreeInfoReq::ID,
+                                  MsgActivityStateReq::ID, MsgDragonGachaInfo::ID));
 }
 
 TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
