@@ -80,14 +80,21 @@
 #include "game/shop/view/LootPieceTarget.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxRechargeBenefit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
+#include "game/shop/view/PanelFirstRechargeReward.h"
 #include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/PanelMateriaItem.h"
+#include "game/shop/view/PanelMoreRechargeReward.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelRechargeItem.h"
+#include "game/shop/view/PanelRechargeList.h"
+#include "game/shop/view/PanelRechargeRewardItem.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PanelVIPMallItem.h"
 #include "game/shop/view/PicShopCardStar.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
@@ -447,32 +454,38 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
     reader.addParser<FastScrollParserTemplate<HeroSplitFastList>>();
+    // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
     reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
-    // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
+    reader.addParser<PanelParserTemplate<PanelFirstRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelGameMall>>();
     reader.addParser<PanelParserTemplate<PanelHero2PieceItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroPiece>>();
     reader.addParser<PanelParserTemplate<PanelHeroPieceRow>>();
     reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
-    // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
+    reader.addParser<PanelParserTemplate<PanelMoreRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
+    reader.addParser<PanelParserTemplate<PanelRechargeItem>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeList>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeRewardItem>>();
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
+    reader.addParser<PanelParserTemplate<PanelVIPMallItem>>();
     reader.addParser<PanelParserTemplate<PanelShopItem>>();
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
-    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
