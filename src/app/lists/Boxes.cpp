@@ -21,6 +21,9 @@
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
+#include "game/hero/view/MsgBoxHeroSkillView.h"
+#include "game/hero/view/MsgBoxHeroTalentResult.h"
+#include "game/hero/view/MsgBoxHeroTalentView.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -47,6 +50,13 @@
 #include "game/shop/view/MsgBoxActivityPieceRank.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
 #include "game/shop/view/MsgBoxLootPieceLog.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/social/view/MsgBoxChat.h"
+#include "game/social/view/MsgBoxChatEmoticon.h"
+#include "game/social/view/MsgBoxChatMenu.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -57,17 +67,17 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCommonLarge>();
     boxes.add<MsgBoxReward>();
     boxes.add<MsgBoxHelp>();
-    // TODO(hero): MsgBoxHeroTalentResult
+    boxes.add<MsgBoxHeroTalentResult>();
     boxes.add<MsgBoxFilterMenu>();
-    // TODO(hero): MsgBoxHeroTalentView
-    // TODO(hero): MsgBoxHeroSkillView
+    boxes.add<MsgBoxHeroTalentView>();
+    boxes.add<MsgBoxHeroSkillView>();
     boxes.add<MsgBoxHeroView>();
     boxes.add<MsgBoxCardView>();
     boxes.add<MsgBoxMazeEntry>();
-    // TODO(social): MsgBoxChat
-    // TODO(social): MsgBoxChatMenu
-    // TODO(social): MsgBoxChatEmoticon
-    // TODO(social): MsgBoxLanguageSetting
+    boxes.add<MsgBoxChat>();
+    boxes.add<MsgBoxChatMenu>();
+    boxes.add<MsgBoxChatEmoticon>();
+    boxes.add<MsgBoxLanguageSetting>();
     boxes.add<PanelTutorial>();
     boxes.add<MsgBoxEnterName>();
     boxes.add<MsgBoxGenderSelection>();
@@ -78,9 +88,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(quests): MsgBoxSignInfo
     boxes.add<MsgBoxCombatLoading>();
     // TODO(shop): MsgBoxRechargeBenefit
-    // TODO(shop): MsgBoxTimeLimitMall
-    // TODO(shop): MsgBoxPeachHouseShop
-    // TODO(shop): MsgBoxMateriaShop
+    boxes.add<MsgBoxTimeLimitMall>();
+    boxes.add<MsgBoxPeachHouseShop>();
+    boxes.add<MsgBoxMateriaShop>();
     // TODO(dungeon): MsgBoxCrusadeStore
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange

@@ -13,6 +13,9 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
+#include "game/social/view/MsgBoxChat.h"
 
 namespace qf {
 namespace {
@@ -37,6 +40,10 @@ auto whileAnyAt(LobbyPlace place) {
 int countWaitingMail() {
     const HandlerGameMenu& mailbox = *HandlerGameMenu::getInstance();
     return mailbox.getUnreadMailCount() + mailbox.getUnclaimedRewardCount();
+}
+
+int countUnreadWhispers() {
+    return HandlerChat::getInstance()->getNewMsgNum(static_cast<int32_t>(E_CHAT_CHANNEL::Private));
 }
 
 bool canEnterInviteCode() {
@@ -86,10 +93,10 @@ std::vector<LobbyEntry> listLobbyEntries() {
 
         {.place = Side, .id = "m_BtnMail", .labelKey = "LOBBY_MAIL", .icon = "icon_mail",
          .open = shows<MsgBoxMail>, .badge = countWaitingMail},
-        // TODO(social): the badge, while hasNewApply
         {.place = Side, .id = "m_BtnFriend", .labelKey = "LOBBY_FRIENDS", .icon = "icon_friends",
-         .screen = ScreenId::Social},
-        // TODO(social): Side, m_BtnChat, with the unread whispers as its badge
+         .screen = ScreenId::Social, .badge = [] { return HandlerSocial::getInstance()->hasNewApply() ? 1 : 0; }},
+        {.place = Side, .id = "m_BtnChat", .labelKey = "LOBBY_CHAT", .icon = "icon_chat",
+         .open = [] { MsgBoxChat::getInstance()->showByAction(); }, .badge = countUnreadWhispers},
         {.place = Side, .id = "m_BtnSetting", .labelKey = "LOBBY_SETTINGS", .icon = "icon_gear",
          .screen = ScreenId::GameMenu},
 

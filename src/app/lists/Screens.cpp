@@ -8,12 +8,17 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/hero/view/PanelHeroSelect.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/shop/view/PanelMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -39,7 +44,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
         // TODO(hero): ScreenHeroBuyResult
-        // TODO(shop): ScreenShopBuyResult
+        makeScreen<ScreenShopBuyResult>,
         // TODO(pvp): ScreenPvpLog
         // TODO(pvp): ScreenPvpMain
         // TODO(pvp): ScreenPvpRank
@@ -49,15 +54,15 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(activity): ScreenActivity
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
-        // TODO(hero): ScreenHeroUpgrade
+        makeScreen<ScreenHeroUpgrade>,
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,
-        // TODO(shop): ScreenMall
+        makeScreen<ScreenMall>,
         makeScreen<ScreenLobbyMenu>,
-        // TODO(hero): ScreenHeroSelect
+        makeScreen<ScreenHeroSelect>,
         makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
-        // TODO(shop): ScreenBuyCardNHero
+        makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon

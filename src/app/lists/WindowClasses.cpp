@@ -41,6 +41,7 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/HeroUpgradeRows.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
@@ -70,10 +71,22 @@
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
 #include "game/shop/view/AcitvityPieceFastList.h"
+#include "game/shop/view/Card5StarParticle.h"
 #include "game/shop/view/LootPieceLogItem.h"
 #include "game/shop/view/LootPieceTarget.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
+#include "game/shop/view/PanelGameMall.h"
+#include "game/shop/view/PanelMateriaItem.h"
+#include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PicShopCardStar.h"
+#include "game/social/view/ChatMsgItems.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -279,13 +292,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<HeroAwakePreViewItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroAwakeSkill>>();
     reader.addParser<PictureParserTemplate<PanelHeroAwakeSkillItem>>();
-    // TODO(hero): PanelParserTemplate<PanelHeroSkillItem>
-    // TODO(hero): PanelParserTemplate<PanelHeroTalentItem>
+    reader.addParser<PanelParserTemplate<PanelHeroSkillItem>>();
+    reader.addParser<PanelParserTemplate<PanelHeroTalentItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewEquip>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewEquipSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewSkill>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
-    // TODO(hero): PanelParserTemplate<PanelTalentView>
+    reader.addParser<ButtonParserTemplate<PanelTalentView>>();
 
     // TODO(legion): ButtonActionParserTemplate<BtnLegion>
     // TODO(legion): PanelParserTemplate<LegionStoreItem>
@@ -423,9 +436,18 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
+    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
+    reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
     // TODO(shop): PanelParserTemplate<Card5StarParticle>
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
+    // TODO(shop): PanelParserTemplate<LootPieceLogItem>
+    // TODO(shop): PanelParserTemplate<LootPieceTarget>
+    reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
+    reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
+    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
+    // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
     // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
@@ -437,32 +459,34 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
-    // TODO(shop): PanelParserTemplate<PanelGameMall>
+    reader.addParser<PanelParserTemplate<PanelGameMall>>();
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
     // TODO(shop): PanelParserTemplate<PanelHeroPiece>
     // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
-    // TODO(shop): PanelParserTemplate<PanelMateriaItem>
+    reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
     // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
-    // TODO(shop): PanelParserTemplate<PanelPeachHouseItem>
+    reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
+    reader.addParser<PanelParserTemplate<PanelShopItem>>();
     // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
+    // TODO(shop): PanelParserTemplate<PanelShopItem>
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
-    // TODO(shop): PictureParserTemplate<PicShopCardStar>
+    reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
-    // TODO(social): PanelParserTemplate<CommonMsgItem, content type 0>
-    // TODO(social): PanelParserTemplate<LegionMsgItem, content type 2>
+    reader.addParser<PanelParserTemplate<CommonMsgItem>>();
+    reader.addParser<PanelParserTemplate<LegionMsgItem>>();
     // TODO(social): PanelParserTemplate<PanelFriend>
     // TODO(social): PanelParserTemplate<PanelFriendAddItem>
     // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
     // TODO(social): PanelParserTemplate<PanelFriendExpand>
     // TODO(social): PanelParserTemplate<PanelFriendItem>
     // TODO(social): PanelParserTemplate<PanelFriendNormal>
-    // TODO(social): PanelParserTemplate<Panellanguage>
+    reader.addParser<PanelParserTemplate<Panellanguage>>();
 
     // TODO(tower): PanelParserTemplate<GateBlock>
     // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
