@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -46,6 +47,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
+        // TODO(activity): HandlerCapsule
+        HandlerActivity::getInstance(),
         HandlerCapsule::getInstance(),
         // TODO(activity): HandlerActivity
         // TODO(activity): HandlerFinancial

@@ -1,6 +1,7 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
@@ -51,7 +52,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenPvpRob
         // TODO(pvp): ScreenPvpRobTarget
         makeScreen<ScreenCardUpgrade>,
-        // TODO(activity): ScreenActivity
+        makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
         makeScreen<ScreenHeroUpgrade>,

@@ -1,5 +1,7 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/SpecialTabBar.h"
+#include "game/activity/view/SpecialTabItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -161,8 +163,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
     // TODO(activity): PanelParserTemplate<PlayRewardlog>
-    // TODO(activity): TabBarParserTemplate<SpecialTabBar>
-    // TODO(activity): PanelParserTemplate<SpecialTabItem>
+    reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
+    reader.addParser<PanelParserTemplate<SpecialTabItem>>();
     // TODO(activity): PanelParserTemplate<WinnerInfoItem>
 
     reader.addParser<RichLabelParserTemplate<LabelHelpDesc>>();
