@@ -1,6 +1,7 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/ScreenId.h"
 #include "game/common/view/LinkElement.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/HandlerChat.h"
@@ -12,7 +13,11 @@
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Social.h"
 #include "tests/journeys/JourneyTest.h"
+
+#include <cstring>
 
 namespace qf {
 namespace {
@@ -48,6 +53,14 @@ protected:
         line.language = static_cast<int32_t>(LANGUAGES::English);
         server().push(line);
         wait(0.3f);
+    }
+
+    /// Waits for the notice, reads it and taps it away.
+    void dismissNotice(std::string_view text) {
+        await("MsgBoxReward");
+        expect("MsgBoxReward", text);
+        tap("MsgBoxReward");
+        awaitGone("MsgBoxReward");
     }
 
     /// The label of the newest line of the list.
@@ -131,7 +144,7 @@ TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
     EXPECT_TRUE(driver().find("MsgBoxChat/m_EditBox")->isVisible());
 
     write("\n"); // an empty line is refused in the client
-    expect("MsgBoxReward", "Write something first.");
+    dismissNotice("Write something first.");
     EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
 }
 
@@ -191,9 +204,7 @@ TEST_F(SocialJourney, AWhisperThePlayerMenuAReportAndAGag) {
     wait(0.5f);
     ASSERT_EQ(server().received<MsgReportChatInfo>().size(), 1U);
     EXPECT_EQ(server().received<MsgReportChatInfo>()[0].senderId, kMorwen);
-    expect("MsgBoxReward", "Reports today: 1/5");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice("Reports today: 1/5");
 
     MsgBoxChat::getInstance()->selectTab(kWorld);
     pushLine(kWorld, "<sfont>Still there?</sfont>");
@@ -224,6 +235,133 @@ TEST_F(SocialJourney, ASharedCardTravelsAsALinkThatOpensIt) {
                         LinkElement::E_TYPE::Card));
     await("MsgBoxCardView");
     expect("MsgBoxCardView", card.m_sDisplayName);
+}
+
+class FriendsJourney : public SocialJourney {
+protected:
+    SocialState& friends() { return playerOf(sandbox()).state<SocialState>(); }
+
+    void openFriends() {
+        ASSERT_TRUE(open(ScreenId::Social));
+        await("PanelFriendItem");
+        wait(0.5f);
+    }
+};
+
+TEST_F(FriendsJourney, TheListIsSortedAGiftGoesOutUpToTheLimitAndAFriendIsRemoved) {
+    friends().giftsSent = friends().sendGiftLimit - 1;
+    friends().removals = friends().removalLimit - 1;
+    ASSERT_TRUE(launch());
+    openFriends();
+    // The latest login first; two friends last seen on the same day in the order of their rank.
+    expect("PanelFriendItem[0]", "Morwen");
+    expect("PanelFriendItem[0]/m_LblLoginDate", "Online");
+    expect("PanelFriendItem[1]", "Brannoc");
+    expect("PanelFriendItem[2]", "Aldric");
+    expect("PanelFriendItem[3]", "Isolde");
+    expect("PanelFriendItem[3]/m_LblLoginDate", "Last Online");
+    expect("m_LblNumSend", "4/5");
+    shot("list");
+
+    tap("PanelFriendItem[0]/m_BtnSend");
+    wait(0.3f);
+    EXPECT_EQ(server().received<MsgSendGiftReq>().size(), 1U);
+    EXPECT_FALSE(driver().find("PanelFriendItem[0]/m_BtnSend")->isEnabled());
+    expect("m_LblNumSend", "5/5");
+    tap("PanelFriendItem[2]/m_BtnSend"); // the day's gifts are spent
+    dismissNotice("You have sent all the energy you can today.");
+    EXPECT_EQ(server().received<MsgSendGiftReq>().size(), 1U);
+
+    tap("PanelFriendItem[2]/m_LblName");
+    await("PanelFriendExpand/m_BtnRemove");
+    expect("PanelFriendExpand/m_LblGuild", "- -");
+    shot("expanded");
+    tap("PanelFriendExpand/m_BtnRemove");
+    expect("MsgBoxCommon", "Removed today: 2/3");
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitGone("PanelFriendExpand/m_BtnRemove");
+    wait(0.3f);
+    EXPECT_FALSE(HandlerSocial::getInstance()->isFriend(7003));
+    EXPECT_EQ(driver().text("m_ListFriend").find("Aldric"), std::string::npos);
+
+    // That was the last removal of the day.
+    tap("PanelFriendItem[1]/m_LblName");
+    await("PanelFriendExpand/m_BtnRemove");
+    tap("PanelFriendExpand/m_BtnRemove");
+    expect("MsgBoxCommon", "You have removed all the friends you can today.");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(server().received<MsgDeleteAFriendReq>().size(), 1U);
+    EXPECT_TRUE(isShown("PanelFriendExpand/m_BtnRemove"));
+}
+
+TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("m_PanelFriend/m_BtnAdd");
+    await("PanelFriendAddItem");
+    expect("m_ListSearch", "Gwendolyn");
+    expect("m_ListSearch", "Hadrian");
+
+    tap("m_Panel1/m_BtnSearch");
+    dismissNotice("Type a name or an id first.");
+
+    tap("m_Panel1/m_EditBoxInput");
+    driver().type("Hadrian");
+    tap("m_Panel1/m_BtnSearch");
+    wait(0.3f);
+    ASSERT_EQ(server().received<MsgSearchFriendInConReq>().size(), 1U);
+    EXPECT_TRUE(server().received<MsgSearchFriendInConReq>()[0].byName);
+    EXPECT_EQ(driver().text("m_ListSearch").find("Gwendolyn"), std::string::npos);
+    expect("PanelFriendAddItem[0]", "Hadrian");
+    tap("PanelFriendAddItem[0]/m_BtnAdd");
+    dismissNotice("Your request has been sent.");
+    awaitGone("PanelFriendAddItem");
+
+    tap("m_Panel1/m_TabBar/TabButton[1]");
+    tap("m_Panel1/m_EditBoxInput");
+    driver().type(std::string(std::strlen("Hadrian"), '\b') + "7203th");
+    tap("m_Panel1/m_BtnSearch");
+    wait(0.3f);
+    EXPECT_EQ(server().received<MsgSearchFriendInConReq>().back().playerId, 7203);
+    expect("PanelFriendAddItem[0]", "Ysolde");
+    shot("found");
+
+    // A request that the server has already had is refused, and the row stays.
+    friends().applied.insert(7203);
+    tap("PanelFriendAddItem[0]/m_BtnAdd");
+    dismissNotice("You have already sent a request.");
+    EXPECT_TRUE(isShown("PanelFriendAddItem[0]/m_BtnAdd"));
+}
+
+TEST_F(FriendsJourney, RequestsAreApprovedUpToTheLimitAndRejected) {
+    friends().friendLimit = static_cast<int32_t>(friends().friends.size()) + 1;
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("m_PanelFriend/m_BtnRequest");
+    await("PanelFriendApplyItem");
+    wait(0.3f);
+    expect("PanelFriendApplyItem[0]", "Elspeth");
+    expect("PanelFriendApplyItem[1]", "Corwin");
+    expect("PanelFriendApplyItem[2]", "Fenwick");
+    shot("requests");
+
+    tap("PanelFriendApplyItem[0]/m_BtnApprove");
+    dismissNotice("You have a new friend.");
+    EXPECT_TRUE(HandlerSocial::getInstance()->isFriend(7102));
+    expect("m_LblNumFriend", "5");
+
+    // The list is full now: the server refuses, and the request stays.
+    tap("PanelFriendApplyItem[0]/m_BtnApprove");
+    dismissNotice("Your friend list is full.");
+    expect("PanelFriendApplyItem[0]", "Corwin");
+
+    tap("PanelFriendApplyItem[0]/m_BtnReject");
+    wait(0.3f);
+    expect("PanelFriendApplyItem[0]", "Fenwick");
+    tap("m_BtnAllDelete");
+    awaitGone("PanelFriendApplyItem");
+    EXPECT_EQ(server().received<MsgDeleteAppReq>().size(), 2U);
+    EXPECT_TRUE(HandlerSocial::getInstance()->getApplyList().empty());
 }
 
 } // namespace

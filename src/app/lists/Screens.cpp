@@ -9,6 +9,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/ScreenGameMenu.h"
@@ -22,6 +23,7 @@
 #include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
+#include "game/social/view/ScreenSocial.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -44,7 +46,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(dungeon): ScreenCrusade
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
-        // TODO(hero): ScreenHeroBuyResult
+        makeScreen<ScreenHeroBuyResult>,
         makeScreen<ScreenShopBuyResult>,
         // TODO(pvp): ScreenPvpLog
         // TODO(pvp): ScreenPvpMain
@@ -54,7 +56,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardUpgrade>,
         makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
-        // TODO(social): ScreenSocial
+        makeScreen<ScreenSocial>,
+        // TODO(hero): ScreenHeroUpgrade
         makeScreen<ScreenHeroUpgrade>,
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,
