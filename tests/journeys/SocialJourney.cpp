@@ -4,12 +4,15 @@
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/LinkElement.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/model/ChatCache.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "platform/edition/Config.h"
+#include "platform/engine/Engine.h"
+#include "platform/settings/Cache.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
 #include "sandbox/server/Sandbox.h"
@@ -235,6 +238,97 @@ TEST_F(SocialJourney, ASharedCardTravelsAsALinkThatOpensIt) {
                         LinkElement::E_TYPE::Card));
     await("MsgBoxCardView");
     expect("MsgBoxCardView", card.m_sDisplayName);
+}
+
+TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {
+    ASSERT_TRUE(launch());
+    openChat();
+    tap("MsgBoxChat/m_BtnEmot");
+    await("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    wait(0.5f);
+    tap("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    tap("MsgBoxChatEmoticon/m_BtnEmoticon7");
+    EXPECT_TRUE(isShown("MsgBoxChatEmoticon/m_BtnEmoticon3")); // it stays for further picks
+    tap("MsgBoxChatEmoticon");
+    awaitGone("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    write("\n");
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_THAT(sent[0].text, testing::HasSubstr(R"(<image scale="0.5" id="chat_emot_3" />)"));
+    EXPECT_THAT(sent[0].text, testing::HasSubstr("chat_emot_7"));
+}
+
+TEST_F(SocialJourney, OutsideProductionAClientCommandIsTakenAndNotSent) {
+    edition.environment = ENVIRONMENT::PreAlpha;
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    struct Case {
+        const char* line;
+        size_t sent; ///< The lines that reach the server, in all.
+        double frameInterval;
+    };
+    constexpr double kAt60 = 1.0 / 60;
+    const Case cases[] = {
+        {"@setfps 90\n", 0, kAt60},         // at most 60
+        {"@setfps 20 more\n", 0, 1.0 / 20}, // further words are passed over
+        {"@setfps\n", 1, 1.0 / 20},         // no number: it is chat
+        {"@setfps 60\n", 1, kAt60},
+        {"@errorsend ping 500\n", 1 + MsgBoxChat::kMaxRepeatedLines, kAt60}, // capped
+        {"@errorsend\n", 2 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+        {"@nothing\n", 3 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+    };
+    for (const Case& line : cases) {
+        write(line.line);
+        wait(0.2f);
+        EXPECT_EQ(server().received<MsgChatInfo>().size(), line.sent) << line.line;
+        EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), line.frameInterval) << line.line;
+    }
+    EXPECT_EQ(server().received<MsgChatInfo>()[1].text, "ping");
+    EXPECT_EQ(server().received<MsgChatInfo>()[1].channel, kPrivate);
+}
+
+TEST_F(SocialJourney, InProductionACommandIsChat) {
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    write("@setfps 20\n");
+    EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
+    EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), 1.0 / 60);
+}
+
+TEST_F(SocialJourney, TheLanguageFilterIsStoredAndDropsLinesAsTheyArrive) {
+    edition.language = LANGUAGES::German;
+    ASSERT_TRUE(launch());
+    openChat();
+    tap("MsgBoxChat/m_BtnSetting");
+    await("Panellanguage[1]/m_BtnToggle");
+    expect("Panellanguage[1]", "German");
+    shot("languages");
+    tap("Panellanguage[1]/m_BtnToggle");
+    tap("MsgBoxLanguageSetting/m_BtnReturn");
+    awaitGone("MsgBoxLanguageSetting/m_BtnReturn");
+
+    const std::optional<Bytes> stored = Cache::getData(HandlerChat::kLanguageCacheKey);
+    ASSERT_TRUE(stored);
+    const ChatCache::Switches switches = ChatCache::decodeSwitches(*stored, HandlerChat::kMaxLanguageSwitches);
+    ASSERT_EQ(switches.size(), 11U);
+    EXPECT_EQ(switches[1], (std::pair<int32_t, bool>{static_cast<int32_t>(LANGUAGES::German), false}));
+
+    MsgChatInfo line;
+    line.channel = kWorld;
+    line.senderId = kMorwen;
+    line.senderName = "Morwen";
+    line.text = "<sfont>Hallo</sfont>";
+    line.language = static_cast<int32_t>(LANGUAGES::German);
+    server().push(line);
+    line.text = "<sfont>Bonjour</sfont>";
+    line.language = static_cast<int32_t>(LANGUAGES::French);
+    server().push(line);
+    wait(0.3f);
+    const std::string shown = driver().text("MsgBoxChat/m_List");
+    EXPECT_EQ(shown.find("Hallo"), std::string::npos);
+    EXPECT_NE(shown.find("Bonjour"), std::string::npos);
 }
 
 class FriendsJourney : public SocialJourney {
