@@ -1,6 +1,7 @@
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/ConsumeRanking.h"
@@ -57,6 +58,13 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     shot("hub");
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
     tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    // A link to the gamble board's tab finds the hub, with no tab for it yet.
+    EXPECT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ActivityHub, "6"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    EXPECT_EQ(hub.getCurrentTab(), ActivityHubRules::TAB_ID::TAB_GAMBLE);
+    back();
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
