@@ -13,6 +13,7 @@
 #include "game/lobby/view/MsgBoxMail.h"
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/shop/model/HandlerRecharge.h"
@@ -52,6 +53,10 @@ bool isActivityButtonOffered() {
 int countActivityClaims() {
     auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
     return hub ? hub->panel().getCouldClaimCount() : 0;
+}
+
+int countFinishedTasks() {
+    return static_cast<int>(HandlerAssistant::getInstance()->getFinished().size());
 }
 
 int countWaitingMail() {
@@ -98,10 +103,9 @@ std::vector<LobbyEntry> listLobbyEntries() {
         // TODO(shop): the badge, the exchangeable count plus 1 while a special piece is exchangeable
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
          .screen = ScreenId::CardPiece},
-        // TODO(quests): the badge, the finished tasks
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
-         .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }},
+         .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }, .badge = countFinishedTasks},
         {.place = Bar, .id = "m_BtnMall", .labelKey = "LOBBY_STORE", .icon = "icon_shop",
          .screen = ScreenId::Mall, .badge = countStoreHints},
         {.place = Bar, .id = "m_BtnMenu", .labelKey = "LOBBY_MENU", .icon = "icon_bag",
