@@ -16,6 +16,7 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/shop/view/ScreenCardPiece.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -52,7 +53,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenGameMenu>,
         // TODO(social): ScreenSocial
         makeScreen<ScreenHeroUpgrade>,
-        // TODO(shop): ScreenCardPiece
+        makeScreen<ScreenCardPiece>,
         makeScreen<ScreenUpgradeMenu>,
         // TODO(shop): ScreenMall
         makeScreen<ScreenLobbyMenu>,

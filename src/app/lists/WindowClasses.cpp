@@ -77,10 +77,13 @@
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
+#include "game/shop/view/PanelArtifactPiece.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
 #include "game/shop/view/PanelMateriaItem.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelPieceItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PieceInfoFastList.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/tutorial/view/PanelBubble.h"
@@ -449,8 +452,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
     // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
-    // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
-    // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
+    reader.addParser<PanelParserTemplate<PanelArtifactPiece>>();
+    reader.addParser<PanelParserTemplate<PanelArtifactPieceItem>>();
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
     // TODO(shop): PanelParserTemplate<PanelGameMall>
@@ -460,7 +463,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
     // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
-    // TODO(shop): PanelParserTemplate<PanelPieceItem>
+    reader.addParser<PanelParserTemplate<PanelPieceItem>>();
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
@@ -468,7 +471,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
     // TODO(shop): PictureParserTemplate<PicShopCardStar>
-    // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
+    reader.addParser<FastScrollParserTemplate<PieceInfoFastList>>();
 
     reader.addParser<PanelParserTemplate<CommonMsgItem>>();
     reader.addParser<PanelParserTemplate<LegionMsgItem>>();

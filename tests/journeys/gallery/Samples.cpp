@@ -25,6 +25,7 @@ void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
 void addHeroUpgradeSamples(Gallery& gallery);
+void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 
@@ -50,6 +51,7 @@ void addAllSamples(Gallery& gallery) {
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
     addHeroUpgradeSamples(gallery);
+    addPieceSamples(gallery);
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
 }
