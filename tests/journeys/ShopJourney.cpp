@@ -1,6 +1,9 @@
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "protocol/messages/Mall.h"
 #include "tests/journeys/LoginJourney.h"
 
 namespace qf {
@@ -104,6 +107,58 @@ TEST_F(ShopJourney, HeroesAreDrawnARefusedDrawChangesNothingAndADuplicateSplitsI
     pieces = mall.getHeroPieceByDefId(defId);
     ASSERT_NE(pieces, nullptr);
     EXPECT_GT(pieces->count, piecesBefore);
+}
+
+TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevealsThem) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f); // The menus are asked for on entry, and the page waits for them.
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[2]"));
+    shot("card page");
+    const int cards = role.getCurrCardNum();
+    const int64_t scrolls = role.getBalance(money_type::Scroll);
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(6);
+    EXPECT_EQ(role.getBalance(money_type::Scroll), scrolls - 1);
+    EXPECT_EQ(role.getCurrCardNum(), cards + 1);
+    EXPECT_TRUE(isShown("m_Panel/m_HeroSmall4"));
+    EXPECT_FALSE(isShown("m_Panel/m_HeroSmall0"));
+    shot("one card");
+
+    // A draw that the server refuses reveals nothing, and the page may draw again at once.
+    sandbox().messages().refuseOnce<MsgShopBuyReq, MsgShopBuyResult>(PlainResult::Failed);
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(1);
+    EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
+    EXPECT_EQ(role.getCurrCardNum(), cards + 1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed()) << "the queue of boxes goes on";
+
+    // Five with cash, at the discount, from the cash cell.
+    ASSERT_TRUE(tap("m_BtnReturn"));
+    ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+    wait(0.5f); // The menus are asked for again, and the page waits for them.
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    EXPECT_TRUE(isShown("m_PicFirstBuy")) << "before the first cash draw of five";
+    const int cash = role.getCash();
+    ASSERT_TRUE(tap("m_Panel2/m_BtnBuy5"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    shot("five cards spinning");
+    EXPECT_FALSE(isShown("m_Panel1/m_BtnBuy1")) << "hidden while the cards are revealed";
+    wait(8);
+    EXPECT_EQ(role.getCash(), cash - 1'350 * 80 / 100);
+    EXPECT_EQ(role.getCurrCardNum(), cards + 1 + 5);
+    EXPECT_TRUE(mall.isFiveTagUsed());
+    for (const char* card : {"m_Panel/m_HeroSmall0", "m_Panel/m_HeroSmall2", "m_Panel/m_HeroSmall4"})
+        EXPECT_TRUE(isShown(card)) << card;
+    EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
+    EXPECT_TRUE(isShown("m_Lbl5StarCount")) << "the counter, once the tag is spent";
+    shot("five cards");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
@@ -73,6 +75,32 @@ bool openArtifactUpgrade(const ModuleMgr::Request& request) {
     return pushes(ScreenId::ArtifactUpgrade)(request);
 }
 
+/// The recruit screen, on the menu or on the card page.
+auto recruitsOn(ScreenBuyCardNHero::PANEL page) {
+    return [=](const ModuleMgr::Request& request) {
+        auto* screen = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>();
+        if (!screen)
+            return false;
+        screen->showPanel(page, false);
+        return pushes(ScreenId::BuyCardNHero)(request);
+    };
+}
+
+bool openCardTemple(const ModuleMgr::Request& request) {
+    if (!recruitsOn(ScreenBuyCardNHero::PANEL::PANEL_CARD)(request))
+        return false;
+    TutorialMgr::getInstance()->triggerTutorial("temple_card_enter");
+    return true;
+}
+
+/// With a text, straight to the draw that is paid in the parameter's money.
+bool openSkillDraw(const ModuleMgr::Request& request) {
+    if (request.text.empty())
+        return pushes(ScreenId::SkillDrawSelect)(request);
+    const bool isCash = static_cast<EShopMoney>(request.parameter) == EShopMoney::Cash;
+    return PanelShopBuyResult2::openSkillDraw(isCash ? EShopMenu::SkillDrawWithCash : EShopMenu::SkillDrawWithScore);
+}
+
 template <class Box>
 bool shows(const ModuleMgr::Request&) {
     return Box::getInstance()->showModal();
@@ -90,12 +118,14 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
     return {
         {Campaign, openCampaign},
         {GrowthHub, pushes(ScreenId::UpgradeMenu)},
-        // TODO(shop): DrawShop, on panel 0 of ScreenBuyCardNHero
+        {DrawShop, recruitsOn(ScreenBuyCardNHero::PANEL::PANEL_MENU)},
         {PvpHub, pushes(ScreenId::PvpMain)},
         {SecretPortals, pushes(ScreenId::SecretPortals)},
         // TODO(activity): ActivityHub, on the parameter's tab
         {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
+        // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
+        {CardTemple, openCardTemple},
         {HeroUpgrade, openHeroUpgrade},
         // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
         {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
@@ -112,7 +142,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {MagicBook, pushes(ScreenId::MagicBook)},
         {Mine, pushes(ScreenId::OreEnter)},
         // TODO(war): FactionWar, the hall or the choice of a force, and the two configuration requests
-        // TODO(shop): SkillDraw, the selection, or with a text the draw in that money
+        {SkillDraw, openSkillDraw},
         // TODO(champion): Tournament, while it is enabled
         // TODO(equip): Equipment, at the parameter's position
         {PeachHouseShop, shows<MsgBoxPeachHouseShop>},

@@ -17,6 +17,9 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "game/shop/view/ScreenCardPiece.h"
+#include "game/shop/view/PanelMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -42,7 +45,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
         // TODO(hero): ScreenHeroBuyResult
-        // TODO(shop): ScreenShopBuyResult
+        makeScreen<ScreenShopBuyResult>,
         // TODO(pvp): ScreenPvpLog
         // TODO(pvp): ScreenPvpMain
         // TODO(pvp): ScreenPvpRank
@@ -55,12 +58,12 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenHeroUpgrade>,
         makeScreen<ScreenCardPiece>,
         makeScreen<ScreenUpgradeMenu>,
-        // TODO(shop): ScreenMall
+        makeScreen<ScreenMall>,
         makeScreen<ScreenLobbyMenu>,
         makeScreen<ScreenHeroSelect>,
         makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
-        // TODO(shop): ScreenBuyCardNHero
+        makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon

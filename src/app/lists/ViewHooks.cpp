@@ -2,6 +2,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/view/BoxPrompts.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -11,6 +12,8 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -35,6 +38,8 @@ void connectViews() {
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
 
+    HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
+    HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
     HandlerChat::getInstance()->hooks.openPremiumStore = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); };
     // A rival met in the maze is asked quietly: the result box says nothing of it.
     combatHooks.isFriend = [](int64_t playerId) { return HandlerSocial::getInstance()->isFriend(playerId); };

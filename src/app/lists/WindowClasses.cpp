@@ -71,6 +71,7 @@
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
 #include "game/shop/view/AcitvityPieceFastList.h"
+#include "game/shop/view/Card5StarParticle.h"
 #include "game/shop/view/LootPieceLogItem.h"
 #include "game/shop/view/LootPieceTarget.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
@@ -79,11 +80,15 @@
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelArtifactPiece.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
+#include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/PanelMateriaItem.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
 #include "game/shop/view/PanelPieceItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
 #include "game/shop/view/PieceInfoFastList.h"
+#include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PicShopCardStar.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/tutorial/view/PanelBubble.h"
@@ -435,6 +440,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
+    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
+    reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
     // TODO(shop): PanelParserTemplate<Card5StarParticle>
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
@@ -456,7 +463,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelArtifactPieceItem>>();
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
-    // TODO(shop): PanelParserTemplate<PanelGameMall>
+    reader.addParser<PanelParserTemplate<PanelGameMall>>();
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
     // TODO(shop): PanelParserTemplate<PanelHeroPiece>
     // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
@@ -467,11 +474,15 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
+    reader.addParser<PanelParserTemplate<PanelShopItem>>();
+    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
     // TODO(shop): PanelParserTemplate<PanelShopItem>
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
     // TODO(shop): PictureParserTemplate<PicShopCardStar>
     reader.addParser<FastScrollParserTemplate<PieceInfoFastList>>();
+    reader.addParser<PictureParserTemplate<PicShopCardStar>>();
+    // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
     reader.addParser<PanelParserTemplate<CommonMsgItem>>();
     reader.addParser<PanelParserTemplate<LegionMsgItem>>();

@@ -24,6 +24,7 @@ void addEvolveSamples(Gallery& gallery);
 void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
+void addShopSamples(Gallery& gallery);
 void addHeroUpgradeSamples(Gallery& gallery);
 void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
@@ -50,6 +51,7 @@ void addAllSamples(Gallery& gallery) {
     addDeckEditorsSamples(gallery);
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
+    addShopSamples(gallery);
     addHeroUpgradeSamples(gallery);
     addPieceSamples(gallery);
     addStoreSamples(gallery);

@@ -10,6 +10,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxEnterName.h"
+#include "game/shop/model/HandlerMall.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ProgressBarH.h"
@@ -66,7 +67,7 @@ void MsgBoxRoleInfo::bindProfilePage(IWindow& page) {
     page.bindButton("m_BtnFriend", leaveFor(ScreenId::Social));
     m_BtnPvp = page.bindButton("m_BtnPvp", leaveFor(ScreenId::PvpMain));
     m_BtnCopy = page.bindButton("m_BtnCopy", [] { copyInviteCode(); });
-    m_BtnBeingVip = page.bind<Button>("m_BtnBeingVip"); // TODO(shop): a click calls HandlerMall::openMallUI
+    m_BtnBeingVip = page.bindButton("m_BtnBeingVip", [] { HandlerMall::openMallUI(); });
     page.bindButton("m_BtnRename", [] { MsgBoxEnterName::getInstance()->showModal(); });
 }
 

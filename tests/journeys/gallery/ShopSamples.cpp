@@ -1,0 +1,51 @@
+#include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
+#include "tests/journeys/gallery/Gallery.h"
+
+namespace qf {
+namespace {
+
+/// The cells of the sandbox's menus: gold, scrolls, then cash.
+constexpr const char* kScrollCell = "m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0";
+constexpr const char* kCashCell = "m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0";
+/// Long enough for five cards to rise, spin, burst and turn.
+constexpr float kRevealSeconds = 8;
+
+void openCardPage(JourneyTest& game) {
+    game.open(ScreenId::BuyCardNHero);
+    game.wait(0.5F);
+    game.tap("m_Btn1/m_Button");
+    game.wait(1);
+}
+
+/// Draws from the cell, confirming the price when cash is asked.
+void drawFrom(JourneyTest& game, const char* cell, const char* button) {
+    openCardPage(game);
+    game.tap(cell);
+    game.await("m_BtnBuy1");
+    game.tap(button);
+    game.wait(0.5F);
+    if (game.isShown("MsgBoxCommon/m_BtnYes"))
+        game.tap("MsgBoxCommon/m_BtnYes");
+    game.wait(kRevealSeconds);
+}
+
+} // namespace
+
+void addShopSamples(Gallery& gallery) {
+    gallery.add("ScreenBuyCardNHero.cards", openCardPage);
+    gallery.add("ScreenShopBuyResult", [](JourneyTest& game) {
+        openCardPage(game);
+        game.tap(kCashCell);
+        game.wait(1);
+    });
+    gallery.add("ScreenShopBuyResult.one", [](JourneyTest& game) { drawFrom(game, kScrollCell, "m_BtnBuy1"); });
+    gallery.add("ScreenShopBuyResult.five", [](JourneyTest& game) { drawFrom(game, kCashCell, "m_BtnBuy5"); });
+    gallery.add("ScreenShopBuyResult.skill", [](JourneyTest& game) {
+        PanelShopBuyResult2::openSkillDraw(EShopMenu::SkillDrawWithCash);
+        game.wait(1);
+    });
+}
+
+} // namespace qf
