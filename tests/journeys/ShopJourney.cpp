@@ -3,6 +3,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
 #include "tests/journeys/LoginJourney.h"
 
@@ -159,6 +160,85 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
     EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
     EXPECT_TRUE(isShown("m_Lbl5StarCount")) << "the counter, once the tag is spent";
     shot("five cards");
+}
+
+TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefusal) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    const int heroes = role.getCurrHeroNum();
+    const int cash = role.getCash();
+    ASSERT_TRUE(tap("m_PanelBtnBuy/m_BtnBuy"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_FALSE(isShown("m_PanelBtnBuy")) << "hidden while the altar charges";
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::HeroBuyResult) << "no way back during a draw";
+    ASSERT_TRUE(await("m_PanelPiece/m_BtnBreak")) << "the pool's first hero is one the veteran has";
+    EXPECT_EQ(role.getCash(), cash - mall.getHeroAdvPrice());
+    EXPECT_EQ(role.getCurrHeroNum(), heroes + 1);
+    EXPECT_TRUE(isShown("m_BtnHeroSmall0"));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    shot("drawn duplicate");
+
+    const int32_t drawn = mall.getHeroAdvertiseIds().front();
+    const int defId = role.getHeroInfoByInsId(drawn)->heroDefId;
+    const auto* pieces = mall.getHeroPieceByDefId(defId);
+    const int piecesBefore = pieces ? pieces->count : 0;
+    tap("m_PanelPiece/m_BtnBreak");
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
+    EXPECT_TRUE(isShown("MsgBoxSplit/m_PanelDecomMult/PanelHeroPieceRow[0]/PanelHeroPiece[0]"));
+    shot("split box");
+    tap("MsgBoxSplit/m_BtnConfirm");
+    ASSERT_TRUE(await("m_PanelBtnBuy/m_BtnBuy")) << "the altar is at rest again";
+    wait(1);
+    EXPECT_EQ(role.getCurrHeroNum(), heroes);
+    pieces = mall.getHeroPieceByDefId(defId);
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_GT(pieces->count, piecesBefore);
+    ASSERT_TRUE(await("MsgBoxReward")) << "the pieces are announced";
+    tap("MsgBoxReward");
+    wait(0.5f);
+
+    // Too little cash for five: the server refuses, and the altar opens again with both buttons.
+    ASSERT_LT(role.getCash(), mall.getHeroAdvPrice5());
+    HandlerMall::requestHero5Advertise();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "have enough money"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_PanelBtnBuy/m_BtnBuy5"));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    ASSERT_TRUE(tap("m_PanelBtnBuy/m_BtnBuy")) << "and draws one again";
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(6);
+    EXPECT_EQ(role.getCurrHeroNum(), heroes + 1);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(ShopJourney, FiveHeroesComeOutOfTheirPackAndFloat) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    // The server's answer to a draw of five, for five of the veteran's heroes.
+    std::vector<int32_t> ids;
+    for (const auto& hero : role.getHeroes().all())
+        ids.push_back(hero.heroId);
+    ASSERT_GE(ids.size(), 2U);
+    ids.resize(5, ids.back());
+    MsgHeroAdvertise5Res five;
+    five.heroIds = ids;
+    sandbox().messages().push(five);
+    wait(1);
+    shot("pack of five");
+    wait(8);
+    for (const char* hero : {"m_BtnHeroSmall0", "m_BtnHeroSmall4"})
+        EXPECT_TRUE(isShown(hero)) << hero;
+    EXPECT_TRUE(isShown("m_PanelBtnBuy/m_BtnBuy")) << "none of them is a duplicate: the altar offers the next draw";
+    shot("five heroes");
 }
 
 } // namespace

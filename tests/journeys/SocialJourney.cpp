@@ -1,18 +1,26 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/ScreenId.h"
 #include "game/common/view/LinkElement.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/model/ChatCache.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "platform/edition/Config.h"
+#include "platform/engine/Engine.h"
+#include "platform/settings/Cache.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Social.h"
 #include "tests/journeys/JourneyTest.h"
+
+#include <cstring>
 
 namespace qf {
 namespace {
@@ -48,6 +56,14 @@ protected:
         line.language = static_cast<int32_t>(LANGUAGES::English);
         server().push(line);
         wait(0.3f);
+    }
+
+    /// Waits for the notice, reads it and taps it away.
+    void dismissNotice(std::string_view text) {
+        await("MsgBoxReward");
+        expect("MsgBoxReward", text);
+        tap("MsgBoxReward");
+        awaitGone("MsgBoxReward");
     }
 
     /// The label of the newest line of the list.
@@ -131,7 +147,7 @@ TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
     EXPECT_TRUE(driver().find("MsgBoxChat/m_EditBox")->isVisible());
 
     write("\n"); // an empty line is refused in the client
-    expect("MsgBoxReward", "Write something first.");
+    dismissNotice("Write something first.");
     EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
 }
 
@@ -191,9 +207,7 @@ TEST_F(SocialJourney, AWhisperThePlayerMenuAReportAndAGag) {
     wait(0.5f);
     ASSERT_EQ(server().received<MsgReportChatInfo>().size(), 1U);
     EXPECT_EQ(server().received<MsgReportChatInfo>()[0].senderId, kMorwen);
-    expect("MsgBoxReward", "Reports today: 1/5");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice("Reports today: 1/5");
 
     MsgBoxChat::getInstance()->selectTab(kWorld);
     pushLine(kWorld, "<sfont>Still there?</sfont>");
@@ -224,6 +238,224 @@ TEST_F(SocialJourney, ASharedCardTravelsAsALinkThatOpensIt) {
                         LinkElement::E_TYPE::Card));
     await("MsgBoxCardView");
     expect("MsgBoxCardView", card.m_sDisplayName);
+}
+
+TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {
+    ASSERT_TRUE(launch());
+    openChat();
+    tap("MsgBoxChat/m_BtnEmot");
+    await("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    wait(0.5f);
+    tap("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    tap("MsgBoxChatEmoticon/m_BtnEmoticon7");
+    EXPECT_TRUE(isShown("MsgBoxChatEmoticon/m_BtnEmoticon3")); // it stays for further picks
+    tap("MsgBoxChatEmoticon");
+    awaitGone("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    write("\n");
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_THAT(sent[0].text, testing::HasSubstr(R"(<image scale="0.5" id="chat_emot_3" />)"));
+    EXPECT_THAT(sent[0].text, testing::HasSubstr("chat_emot_7"));
+}
+
+TEST_F(SocialJourney, OutsideProductionAClientCommandIsTakenAndNotSent) {
+    edition.environment = ENVIRONMENT::PreAlpha;
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    struct Case {
+        const char* line;
+        size_t sent; ///< The lines that reach the server, in all.
+        double frameInterval;
+    };
+    constexpr double kAt60 = 1.0 / 60;
+    const Case cases[] = {
+        {"@setfps 90\n", 0, kAt60},         // at most 60
+        {"@setfps 20 more\n", 0, 1.0 / 20}, // further words are passed over
+        {"@setfps\n", 1, 1.0 / 20},         // no number: it is chat
+        {"@setfps 60\n", 1, kAt60},
+        {"@errorsend ping 500\n", 1 + MsgBoxChat::kMaxRepeatedLines, kAt60}, // capped
+        {"@errorsend\n", 2 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+        {"@nothing\n", 3 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+    };
+    for (const Case& line : cases) {
+        write(line.line);
+        wait(0.2f);
+        EXPECT_EQ(server().received<MsgChatInfo>().size(), line.sent) << line.line;
+        EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), line.frameInterval) << line.line;
+    }
+    EXPECT_EQ(server().received<MsgChatInfo>()[1].text, "ping");
+    EXPECT_EQ(server().received<MsgChatInfo>()[1].channel, kPrivate);
+}
+
+TEST_F(SocialJourney, InProductionACommandIsChat) {
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    write("@setfps 20\n");
+    EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
+    EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), 1.0 / 60);
+}
+
+TEST_F(SocialJourney, TheLanguageFilterIsStoredAndDropsLinesAsTheyArrive) {
+    edition.language = LANGUAGES::German;
+    ASSERT_TRUE(launch());
+    openChat();
+    tap("MsgBoxChat/m_BtnSetting");
+    await("Panellanguage[1]/m_BtnToggle");
+    expect("Panellanguage[1]", "German");
+    shot("languages");
+    tap("Panellanguage[1]/m_BtnToggle");
+    tap("MsgBoxLanguageSetting/m_BtnReturn");
+    awaitGone("MsgBoxLanguageSetting/m_BtnReturn");
+
+    const std::optional<Bytes> stored = Cache::getData(HandlerChat::kLanguageCacheKey);
+    ASSERT_TRUE(stored);
+    const ChatCache::Switches switches = ChatCache::decodeSwitches(*stored, HandlerChat::kMaxLanguageSwitches);
+    ASSERT_EQ(switches.size(), 11U);
+    EXPECT_EQ(switches[1], (std::pair<int32_t, bool>{static_cast<int32_t>(LANGUAGES::German), false}));
+
+    MsgChatInfo line;
+    line.channel = kWorld;
+    line.senderId = kMorwen;
+    line.senderName = "Morwen";
+    line.text = "<sfont>Hallo</sfont>";
+    line.language = static_cast<int32_t>(LANGUAGES::German);
+    server().push(line);
+    line.text = "<sfont>Bonjour</sfont>";
+    line.language = static_cast<int32_t>(LANGUAGES::French);
+    server().push(line);
+    wait(0.3f);
+    const std::string shown = driver().text("MsgBoxChat/m_List");
+    EXPECT_EQ(shown.find("Hallo"), std::string::npos);
+    EXPECT_NE(shown.find("Bonjour"), std::string::npos);
+}
+
+class FriendsJourney : public SocialJourney {
+protected:
+    SocialState& friends() { return playerOf(sandbox()).state<SocialState>(); }
+
+    void openFriends() {
+        ASSERT_TRUE(open(ScreenId::Social));
+        await("PanelFriendItem");
+        wait(0.5f);
+    }
+};
+
+TEST_F(FriendsJourney, TheListIsSortedAGiftGoesOutUpToTheLimitAndAFriendIsRemoved) {
+    friends().giftsSent = friends().sendGiftLimit - 1;
+    friends().removals = friends().removalLimit - 1;
+    ASSERT_TRUE(launch());
+    openFriends();
+    // The latest login first; two friends last seen on the same day in the order of their rank.
+    expect("PanelFriendItem[0]", "Morwen");
+    expect("PanelFriendItem[0]/m_LblLoginDate", "Online");
+    expect("PanelFriendItem[1]", "Brannoc");
+    expect("PanelFriendItem[2]", "Aldric");
+    expect("PanelFriendItem[3]", "Isolde");
+    expect("PanelFriendItem[3]/m_LblLoginDate", "Last Online");
+    expect("m_LblNumSend", "4/5");
+    shot("list");
+
+    tap("PanelFriendItem[0]/m_BtnSend");
+    wait(0.3f);
+    EXPECT_EQ(server().received<MsgSendGiftReq>().size(), 1U);
+    EXPECT_FALSE(driver().find("PanelFriendItem[0]/m_BtnSend")->isEnabled());
+    expect("m_LblNumSend", "5/5");
+    tap("PanelFriendItem[2]/m_BtnSend"); // the day's gifts are spent
+    dismissNotice("You have sent all the energy you can today.");
+    EXPECT_EQ(server().received<MsgSendGiftReq>().size(), 1U);
+
+    tap("PanelFriendItem[2]/m_LblName");
+    await("PanelFriendExpand/m_BtnRemove");
+    expect("PanelFriendExpand/m_LblGuild", "- -");
+    shot("expanded");
+    tap("PanelFriendExpand/m_BtnRemove");
+    expect("MsgBoxCommon", "Removed today: 2/3");
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitGone("PanelFriendExpand/m_BtnRemove");
+    wait(0.3f);
+    EXPECT_FALSE(HandlerSocial::getInstance()->isFriend(7003));
+    EXPECT_EQ(driver().text("m_ListFriend").find("Aldric"), std::string::npos);
+
+    // That was the last removal of the day.
+    tap("PanelFriendItem[1]/m_LblName");
+    await("PanelFriendExpand/m_BtnRemove");
+    tap("PanelFriendExpand/m_BtnRemove");
+    expect("MsgBoxCommon", "You have removed all the friends you can today.");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(server().received<MsgDeleteAFriendReq>().size(), 1U);
+    EXPECT_TRUE(isShown("PanelFriendExpand/m_BtnRemove"));
+}
+
+TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("m_PanelFriend/m_BtnAdd");
+    await("PanelFriendAddItem");
+    expect("m_ListSearch", "Gwendolyn");
+    expect("m_ListSearch", "Hadrian");
+
+    tap("m_Panel1/m_BtnSearch");
+    dismissNotice("Type a name or an id first.");
+
+    tap("m_Panel1/m_EditBoxInput");
+    driver().type("Hadrian");
+    tap("m_Panel1/m_BtnSearch");
+    wait(0.3f);
+    ASSERT_EQ(server().received<MsgSearchFriendInConReq>().size(), 1U);
+    EXPECT_TRUE(server().received<MsgSearchFriendInConReq>()[0].byName);
+    EXPECT_EQ(driver().text("m_ListSearch").find("Gwendolyn"), std::string::npos);
+    expect("PanelFriendAddItem[0]", "Hadrian");
+    tap("PanelFriendAddItem[0]/m_BtnAdd");
+    dismissNotice("Your request has been sent.");
+    awaitGone("PanelFriendAddItem");
+
+    tap("m_Panel1/m_TabBar/TabButton[1]");
+    tap("m_Panel1/m_EditBoxInput");
+    driver().type(std::string(std::strlen("Hadrian"), '\b') + "7203th");
+    tap("m_Panel1/m_BtnSearch");
+    wait(0.3f);
+    EXPECT_EQ(server().received<MsgSearchFriendInConReq>().back().playerId, 7203);
+    expect("PanelFriendAddItem[0]", "Ysolde");
+    shot("found");
+
+    // A request that the server has already had is refused, and the row stays.
+    friends().applied.insert(7203);
+    tap("PanelFriendAddItem[0]/m_BtnAdd");
+    dismissNotice("You have already sent a request.");
+    EXPECT_TRUE(isShown("PanelFriendAddItem[0]/m_BtnAdd"));
+}
+
+TEST_F(FriendsJourney, RequestsAreApprovedUpToTheLimitAndRejected) {
+    friends().friendLimit = static_cast<int32_t>(friends().friends.size()) + 1;
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("m_PanelFriend/m_BtnRequest");
+    await("PanelFriendApplyItem");
+    wait(0.3f);
+    expect("PanelFriendApplyItem[0]", "Elspeth");
+    expect("PanelFriendApplyItem[1]", "Corwin");
+    expect("PanelFriendApplyItem[2]", "Fenwick");
+    shot("requests");
+
+    tap("PanelFriendApplyItem[0]/m_BtnApprove");
+    dismissNotice("You have a new friend.");
+    EXPECT_TRUE(HandlerSocial::getInstance()->isFriend(7102));
+    expect("m_LblNumFriend", "5");
+
+    // The list is full now: the server refuses, and the request stays.
+    tap("PanelFriendApplyItem[0]/m_BtnApprove");
+    dismissNotice("Your friend list is full.");
+    expect("PanelFriendApplyItem[0]", "Corwin");
+
+    tap("PanelFriendApplyItem[0]/m_BtnReject");
+    wait(0.3f);
+    expect("PanelFriendApplyItem[0]", "Fenwick");
+    tap("m_BtnAllDelete");
+    awaitGone("PanelFriendApplyItem");
+    EXPECT_EQ(server().received<MsgDeleteAppReq>().size(), 2U);
+    EXPECT_TRUE(HandlerSocial::getInstance()->getApplyList().empty());
 }
 
 } // namespace

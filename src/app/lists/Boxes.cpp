@@ -25,6 +25,7 @@
 #include "game/hero/view/MsgBoxHeroTalentResult.h"
 #include "game/hero/view/MsgBoxHeroTalentView.h"
 #include "game/hero/view/MsgBoxHeroView.h"
+#include "game/hero/view/MsgBoxSplit.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
 #include "game/lobby/view/MsgBoxGamePush.h"
@@ -115,7 +116,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
     boxes.add<MsgBoxPlayerInfo>();
-    // TODO(shop): MsgBoxSplit
+    boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
     // TODO(dungeon): MsgBoxCrusadeIntrodution
     // TODO(quests): MsgBoxOffer

@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -11,6 +12,7 @@ namespace qf {
 
 void sendFirstRequests() {
     // TODO(quests): the achievement list
+    HandlerActivity::getInstance()->requestActivityInfo();
     // TODO(activity): the activity information
     HandlerCapsule::requestUniversalPieceInfo();
     HandlerGameMenu::getInstance()->requestMailInfo();
@@ -31,7 +33,7 @@ void sendFirstRequests() {
     // TODO(legion): the member list
     // TODO(pvp): the ladder summary
     // TODO(pvp): the ladder reward table
-    // TODO(activity): HandlerActivity::requestPelmoraInfo
+    HandlerActivity::getInstance()->requestPelmoraInfo();
 }
 
 } // namespace qf

@@ -4,6 +4,7 @@
 
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
@@ -55,6 +56,11 @@ bool openGemDraw(const ModuleMgr::Request& request) {
         return pushes(ScreenId::GemDrawSelect)(request);
     const auto money = static_cast<int32_t>(request.parameter);
     return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
+}
+
+/// The text is the number of the hub's tab.
+bool openActivityHub(const ModuleMgr::Request& request) {
+    return PanelActivityAll::open(static_cast<PanelActivityAll::TAB_ID>(StringUtil::str2int(request.text)));
 }
 
 /// Always starts from the current deck's hero.
@@ -121,7 +127,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {DrawShop, recruitsOn(ScreenBuyCardNHero::PANEL::PANEL_MENU)},
         {PvpHub, pushes(ScreenId::PvpMain)},
         {SecretPortals, pushes(ScreenId::SecretPortals)},
-        // TODO(activity): ActivityHub, on the parameter's tab
+        {ActivityHub, openActivityHub},
         {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
         // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
@@ -146,7 +152,8 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         // TODO(champion): Tournament, while it is enabled
         // TODO(equip): Equipment, at the parameter's position
         {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
-        // TODO(activity): ActivityHubSecondTab
+        {ActivityHubSecondTab,
+         [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
         {MateriaShop, shows<MsgBoxMateriaShop>},
         // TODO(mining): DigBomb, while it is open
         {ArtifactUpgrade, openArtifactUpgrade},

@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -47,7 +48,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
         HandlerCapsule::getInstance(),
-        // TODO(activity): HandlerActivity
+        HandlerActivity::getInstance(),
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
         HandlerSocial::getInstance(),

@@ -2,6 +2,8 @@
 // once that screen exists, so a module need only add what it knows: its `badge`, `isOffered`, `caption` or `onEnter`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/LobbyEntry.h"
@@ -36,6 +38,15 @@ auto badgesAt(LobbyPlace place) {
 
 auto whileAnyAt(LobbyPlace place) {
     return [place] { return LobbyEntries::isAnyAvailable(place); };
+}
+
+bool isActivityButtonOffered() {
+    return HandlerActivity::getInstance()->activityIsOpen(HandlerActivity::kLobbyButtonType);
+}
+
+int countActivityClaims() {
+    auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
+    return hub ? hub->panel().getCouldClaimCount() : 0;
 }
 
 int countWaitingMail() {
@@ -103,9 +114,10 @@ std::vector<LobbyEntry> listLobbyEntries() {
 
         {.place = Events, .id = "m_BtnNews", .labelKey = "LOBBY_NEWS", .icon = "icon_scroll",
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
-        // TODO(activity): the badge; PanelLobby::sendGiftNotify when the timed gift of energy opens
+        // TODO(quests): PanelLobby::sendGiftNotify when the timed gift of energy opens
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
-         .screen = ScreenId::Activity, .function = ActivityHub},
+         .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
+         .badge = countActivityClaims},
         // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the monthly
         // sign-in, the money box, the seven days and the two rankings
         // TODO(quests): Events, the first recharge (MsgBoxFirstReserve)

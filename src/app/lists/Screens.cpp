@@ -1,6 +1,7 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
@@ -8,6 +9,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/ScreenGameMenu.h"
@@ -22,6 +24,7 @@
 #include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
+#include "game/social/view/ScreenSocial.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -44,7 +47,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(dungeon): ScreenCrusade
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
-        // TODO(hero): ScreenHeroBuyResult
+        makeScreen<ScreenHeroBuyResult>,
         makeScreen<ScreenShopBuyResult>,
         // TODO(pvp): ScreenPvpLog
         // TODO(pvp): ScreenPvpMain
@@ -52,9 +55,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenPvpRob
         // TODO(pvp): ScreenPvpRobTarget
         makeScreen<ScreenCardUpgrade>,
-        // TODO(activity): ScreenActivity
+        makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
-        // TODO(social): ScreenSocial
+        makeScreen<ScreenSocial>,
+        // TODO(hero): ScreenHeroUpgrade
         makeScreen<ScreenHeroUpgrade>,
         makeScreen<ScreenCardPiece>,
         makeScreen<ScreenUpgradeMenu>,

@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/ActivityRewardReveal.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
@@ -37,6 +39,7 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
 
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;

@@ -1,5 +1,7 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/SpecialTabBar.h"
+#include "game/activity/view/SpecialTabItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -44,6 +46,7 @@
 #include "game/hero/view/HeroUpgradeRows.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
+#include "game/hero/view/MsgBoxSplit.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
 #include "game/hero/view/PanelHeroViewEquip.h"
 #include "game/lobby/view/MailItems.h"
@@ -91,6 +94,10 @@
 #include "game/shop/view/PicShopCardStar.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/PanelFriend.h"
+#include "game/social/view/PanelFriendAdd.h"
+#include "game/social/view/PanelFriendApply.h"
+#include "game/social/view/PanelFriendExpand.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -165,8 +172,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
     // TODO(activity): PanelParserTemplate<PlayRewardlog>
-    // TODO(activity): TabBarParserTemplate<SpecialTabBar>
-    // TODO(activity): PanelParserTemplate<SpecialTabItem>
+    reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
+    reader.addParser<PanelParserTemplate<SpecialTabItem>>();
     // TODO(activity): PanelParserTemplate<WinnerInfoItem>
 
     reader.addParser<RichLabelParserTemplate<LabelHelpDesc>>();
@@ -465,8 +472,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
     reader.addParser<PanelParserTemplate<PanelGameMall>>();
     // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
-    // TODO(shop): PanelParserTemplate<PanelHeroPiece>
-    // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
+    reader.addParser<PanelParserTemplate<PanelHeroPiece>>();
+    reader.addParser<PanelParserTemplate<PanelHeroPieceRow>>();
     reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
     // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
@@ -486,12 +493,12 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<PanelParserTemplate<CommonMsgItem>>();
     reader.addParser<PanelParserTemplate<LegionMsgItem>>();
-    // TODO(social): PanelParserTemplate<PanelFriend>
-    // TODO(social): PanelParserTemplate<PanelFriendAddItem>
-    // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
-    // TODO(social): PanelParserTemplate<PanelFriendExpand>
-    // TODO(social): PanelParserTemplate<PanelFriendItem>
-    // TODO(social): PanelParserTemplate<PanelFriendNormal>
+    reader.addParser<PanelParserTemplate<PanelFriend>>();
+    reader.addParser<PanelParserTemplate<PanelFriendAddItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendApplyItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendExpand>>();
+    reader.addParser<PanelParserTemplate<PanelFriendItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendNormal>>();
     reader.addParser<PanelParserTemplate<Panellanguage>>();
 
     // TODO(tower): PanelParserTemplate<GateBlock>

@@ -37,6 +37,14 @@ TEST(DrawRulesTest, DuplicatesAreTheDrawnHeroesThatAnotherCopyMatches) {
         << "an id the player does not hold is passed over";
 }
 
+TEST(DrawRulesTest, ALockedDuplicateIsNeverOfferedForSplitting) {
+    // Drawn: 10 and 11, both copies of hero 7; 10 is locked, and the last drawn is not.
+    const std::vector<OwnedHero> owned{{1, 7}, {10, 7, true}, {11, 7}};
+    const std::vector<int32_t> drawn{10, 11};
+    EXPECT_THAT(DrawRules::findDuplicates(drawn, owned), testing::ElementsAre(10, 11));
+    EXPECT_THAT(DrawRules::findSplittable(drawn, owned), testing::ElementsAre(11));
+}
+
 TEST(DrawRulesTest, IdsGoInRowsOfThreeWithAShorterLast) {
     const std::vector<int32_t> seven{1, 2, 3, 4, 5, 6, 7};
     EXPECT_THAT(

@@ -1,10 +1,14 @@
 #include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/ScreenSocial.h"
 #include "protocol/messages/Chat.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Social.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -40,6 +44,12 @@ void openChat(JourneyTest& game) {
     game.wait(1);
 }
 
+void openFriends(JourneyTest& game) {
+    game.open(ScreenId::Social);
+    game.await("PanelFriendItem");
+    game.wait(1);
+}
+
 } // namespace
 
 void addSocialSamples(Gallery& gallery) {
@@ -61,6 +71,31 @@ void addSocialSamples(Gallery& gallery) {
         openChat(game);
         MsgBoxChatEmoticon::getInstance()->show({});
         game.wait(0.5f);
+    });
+    gallery.add("ScreenSocial", openFriends);
+    gallery.add("ScreenSocial.expanded", [](JourneyTest& game) {
+        openFriends(game);
+        HandlerSocial::getInstance()->queryFriendDetailInfo(SocialState::kOtherPlayerId);
+        game.await("PanelFriendExpand/m_BtnRemove");
+        game.wait(0.5f);
+    });
+    gallery.add("ScreenSocial.empty", [](JourneyTest& game) {
+        playerOf(game.sandbox()).state<SocialState>().friends.clear();
+        game.open(ScreenId::Social);
+        game.await("m_PicTip");
+        game.wait(1);
+    });
+    gallery.add("ScreenSocial.add", [](JourneyTest& game) {
+        openFriends(game);
+        ScreenSocial::openAddFriend();
+        game.await("PanelFriendAddItem");
+        game.wait(1);
+    });
+    gallery.add("ScreenSocial.requests", [](JourneyTest& game) {
+        openFriends(game);
+        ScreenSocial::openRequests();
+        game.await("PanelFriendApplyItem");
+        game.wait(1);
     });
     gallery.add("MsgBoxLanguageSetting", [](JourneyTest& game) {
         MsgBoxLanguageSetting::getInstance()->showModal();

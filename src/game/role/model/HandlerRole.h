@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/role/model/DeckFigures.h"
 #include "game/role/model/HandlerRoleEvent.h"
 #include "game/role/model/RoleCollection.h"
@@ -62,6 +63,11 @@ public:
         int slot = 0;
         int talentId = 0; ///< 0 for none.
     };
+
+    struct Hooks {
+        /// The player has spent premium currency; the consumption ranking follows it.
+        Hook<void()> cashSpent{"HandlerRole.cashSpent", [] {}};
+    } hooks;
 
     static HandlerRole* getInstance();
 

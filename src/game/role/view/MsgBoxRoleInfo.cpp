@@ -11,6 +11,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxEnterName.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/social/model/HandlerSocial.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ProgressBarH.h"
@@ -106,7 +107,11 @@ void MsgBoxRoleInfo::onShow() {
     updatePvp();
     updateEquipment();
     updateVip();
-    // TODO(social): updateFriends now, or queryFriendList while the limit is 0, and on every FRIEND_LIST_REFRESH
+    HandlerSocial& social = *HandlerSocial::getInstance();
+    showFriendCount();
+    if (social.getFriendLimit() == 0)
+        social.queryFriendList();
+    whileShown().listen(social, HandlerSocialEvent::FRIEND_LIST_REFRESH, &MsgBoxRoleInfo::showFriendCount);
 
     HandlerRole& player = *HandlerRole::getInstance();
     whileShown().listen(player, HandlerRoleEvent::ROLE_INFO_UPDATE, &MsgBoxRoleInfo::onRoleInfoUpdate);
@@ -158,6 +163,11 @@ void MsgBoxRoleInfo::updateExp() {
 void MsgBoxRoleInfo::updatePvp() {
     m_LblAreaRate->setText(tr("Area Win Rate :  <font color=''>#0%</font>", profile().areaWinRate));
     m_LblEliteRate->setText(tr("Elite Win Rate :  <font color=''>#0%</font>", profile().eliteWinRate));
+}
+
+void MsgBoxRoleInfo::showFriendCount() {
+    const HandlerSocial& social = *HandlerSocial::getInstance();
+    updateFriends(social.getNumFriend(), social.getFriendLimit());
 }
 
 void MsgBoxRoleInfo::updateFriends(int count, int limit) {

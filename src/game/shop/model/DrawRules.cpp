@@ -34,6 +34,15 @@ std::vector<int32_t> findDuplicates(std::span<const int32_t> drawn, std::span<co
     return duplicates;
 }
 
+std::vector<int32_t> findSplittable(std::span<const int32_t> drawn, std::span<const OwnedHero> owned) {
+    std::vector<int32_t> splittable = findDuplicates(drawn, owned);
+    std::erase_if(splittable, [owned](int32_t id) {
+        const auto hero = std::ranges::find(owned, id, &OwnedHero::instId);
+        return hero != owned.end() && hero->isLocked;
+    });
+    return splittable;
+}
+
 std::vector<std::vector<int32_t>> inRows(std::span<const int32_t> ids, size_t perRow) {
     std::vector<std::vector<int32_t>> rows;
     for (size_t start = 0; start < ids.size(); start += perRow)

@@ -33,12 +33,15 @@ constexpr int reductionOf(int payPercent) {
 struct OwnedHero {
     int32_t instId = 0;
     int32_t defId = 0;
+    bool isLocked = false;
 };
 
 /// The drawn heroes that duplicate another copy the player holds, in drawn order. Each drawn hero leaves the count as
 /// it is handled, so of several new copies of a hero the player did not hold, the last drawn is kept; an id that the
 /// player does not hold is passed over.
 std::vector<int32_t> findDuplicates(std::span<const int32_t> drawn, std::span<const OwnedHero> owned);
+/// The duplicates that may be split: a locked hero never is, whichever of the drawn it is.
+std::vector<int32_t> findSplittable(std::span<const int32_t> drawn, std::span<const OwnedHero> owned);
 
 /// The ids in rows of `perRow`; the last row may be shorter.
 std::vector<std::vector<int32_t>> inRows(std::span<const int32_t> ids, size_t perRow);

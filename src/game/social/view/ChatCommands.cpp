@@ -8,23 +8,24 @@
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/HandlerChat.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "loader/HttpLoaderMgr.h"
 #include "net/HandlerHeartbeat.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ImageCache.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <functional>
 
 namespace qf {
 namespace {
 
 constexpr int kMaxFrameRate = 60;
-/// "@errorsend" repeats its line this often at most.
-constexpr int kMaxRepeats = 50;
 constexpr int32_t kWorld = static_cast<int32_t>(E_CHAT_CHANNEL::World);
 constexpr int32_t kUserInfoTries = 5;
 constexpr const char* kTestBattle = "combat.txt";
@@ -69,11 +70,12 @@ const std::vector<Command>& commands() {
          [](const Line& line) {
              if (!line.has(1))
                  return false;
-             const int count = std::min(line.has(2) ? positiveOr1(line.words[2]) : 1, kMaxRepeats);
+             const int count = std::min(line.has(2) ? positiveOr1(line.words[2]) : 1, MsgBoxChat::kMaxRepeatedLines);
              for (int sent = 0; sent < count; ++sent)
                  HandlerChat::getInstance()->sendChatMsg(line.channel, line.words[1], line.target);
              return true;
          }},
+        {"@dump_tex_info", [](const Line&) { return Engine::getInstance()->images().logTextures(), true; }},
         {"@gm",
          [](const Line&) {
              for (const char* text : kGmLines)
@@ -81,6 +83,16 @@ const std::vector<Command>& commands() {
              return true;
          }},
         {"skip_loading", [](const Line&) { return MsgBoxCombatLoading::getInstance()->setSkippable(true), true; }},
+        {"@crashenable", [](const Line&) { return Config::getInstance()->setDumpEnabled(true), true; }},
+        {"@crashdump",
+         [](const Line& line) {
+             // The crash handler writes the dump, and the reporter sends it with the note.
+             if (Config::getInstance()->isDumpEnabled()) {
+                 Config::getInstance()->setDumpParam(line.has(1) ? line.words[1] : std::string());
+                 std::raise(SIGSEGV);
+             }
+             return true;
+         }},
         {"@chatdebug", [](const Line&) { return HandlerChat::getInstance()->setDebugEnabled(true), true; }},
         {"@offline", [](const Line&) { return HandlerHeartbeat::getInstance()->simulateTimeOut(), true; }},
         {"@test_cgi",
