@@ -3,6 +3,7 @@
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/ServerTextNames.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
@@ -204,6 +205,7 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     ASSERT_EQ(first.preview.size(), 1U);
     EXPECT_EQ(activity.findMoneyBoxByType(1)->preview.at(0).defId, 7);
     EXPECT_EQ(activity.findMoneyBoxByType(1)->name, "MONEY_BOX_NAME_TYPE_1");
+    EXPECT_EQ(ServerTextNames::getInstance()->getName(ServerTextNames::Kind::MoneyBox, 1), "MONEY_BOX_NAME_TYPE_1");
     EXPECT_TRUE(activity.canBuyMoneyBox(6002));
     EXPECT_FALSE(activity.canBuyMoneyBox(6003));
 
