@@ -59,7 +59,6 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
         makeScreen<ScreenSocial>,
-        // TODO(hero): ScreenHeroUpgrade
         makeScreen<ScreenHeroUpgrade>,
         makeScreen<ScreenCardPiece>,
         makeScreen<ScreenUpgradeMenu>,
