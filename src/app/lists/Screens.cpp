@@ -58,7 +58,6 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
         makeScreen<ScreenSocial>,
-        // TODO(hero): ScreenHeroUpgrade
         makeScreen<ScreenHeroUpgrade>,
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,

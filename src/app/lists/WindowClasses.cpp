@@ -43,6 +43,7 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/HeroSplitFastList.h"
 #include "game/hero/view/HeroUpgradeRows.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -452,6 +453,7 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
+    reader.addParser<FastScrollParserTemplate<HeroSplitFastList>>();
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
     reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
@@ -459,6 +461,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
+    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
     reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
@@ -466,13 +469,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelFirstRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelGameMall>>();
-    // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
+    reader.addParser<PanelParserTemplate<PanelHero2PieceItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroPiece>>();
     reader.addParser<PanelParserTemplate<PanelHeroPieceRow>>();
     reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
     reader.addParser<PanelParserTemplate<PanelMoreRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
+    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
+    // TODO(shop): PanelParserTemplate<PanelRechargeList>
+    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     reader.addParser<PanelParserTemplate<PanelRechargeItem>>();
     reader.addParser<PanelParserTemplate<PanelRechargeList>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRewardItem>>();
