@@ -157,6 +157,8 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
     wait(1);
     shot("five cards spinning");
     EXPECT_FALSE(isShown("m_Panel1/m_BtnBuy1")) << "hidden while the cards are revealed";
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopBuyResult) << "no way back during a reveal";
     wait(8);
     EXPECT_EQ(role.getCash(), cash - 1'350 * 80 / 100);
     EXPECT_EQ(role.getCurrCardNum(), cards + 1 + 5);
