@@ -1,8 +1,10 @@
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Offers.h"
@@ -57,6 +59,13 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    // A link to the gamble board's tab finds the hub, with no tab for it yet.
+    EXPECT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ActivityHub, "6"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    EXPECT_EQ(hub.getCurrentTab(), ActivityHubRules::TAB_ID::TAB_GAMBLE);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
 TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas) {
@@ -76,6 +85,11 @@ TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas)
     activity().requestRebateAward(E_CASH_AWARD_TYPE::Recharge, 1);
     wait(0.5f);
     EXPECT_TRUE(activity().getRebate().tiers[1].claimed);
+    // With every reached tier claimed, the rebate's dot goes.
+    activity().requestActivityState();
+    wait(0.5f);
+    EXPECT_FALSE(activity().activityNotify(2));
+    EXPECT_TRUE(activity().activityIsOpen(2));
 
     activity().requestDailyOff();
     activity().requestDailyOffBuy(1);
@@ -101,6 +115,8 @@ TEST_F(ActivityJourney, TheDailyRewardsChargeAndCreditThePlayer) {
     activity().requestShakeCashCowResult();
     wait(0.5f);
     EXPECT_EQ(player.getCash(), cash + 10);
+    // Spending premium currency refreshes the consumption ranking.
+    EXPECT_FALSE(server().received<MsgConsumeSummaryReq>().empty());
 
     // The veteran's dragon coins fall short of the lucky bag's price.
     EXPECT_EQ(activity().getLuckyBagCanOpenCount(), 0);

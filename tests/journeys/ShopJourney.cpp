@@ -1,10 +1,14 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/view/HeroSplitFastList.h"
+#include "game/hero/view/MsgBoxSplit.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "gui/layout/UiParser.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
+#include "tests/journeys/CardButtons.h"
 #include "tests/journeys/LoginJourney.h"
 
 namespace qf {
@@ -239,6 +243,32 @@ TEST_F(ShopJourney, FiveHeroesComeOutOfTheirPackAndFloat) {
         EXPECT_TRUE(isShown(hero)) << hero;
     EXPECT_TRUE(isShown("m_PanelBtnBuy/m_BtnBuy")) << "none of them is a duplicate: the altar offers the next draw";
     shot("five heroes");
+}
+
+TEST_F(ShopJourney, TheSplitListOffersAKnownHeroToTheSplitBoxAndACancelSendsNothing) {
+    ASSERT_TRUE(launch());
+    auto& list = *coverScreen().createChild<HeroSplitFastList>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <FastScroll id="list" implement_class="HeroSplitFastList" x="100" y="80" width="340" height="480">
+            <scroll_state value="2"/><column value="1"/><page_size x="320" y="116"/>
+            <Panel implement_class="PanelHero2PieceItem" template="ui/shop/hero_split_item.ui"/>
+        </FastScroll>)",
+                                                       &list));
+    const int32_t hero = role.getHeroes().all().front().heroId;
+    constexpr int32_t kNoHero = 999'999;
+    list.addChildList(std::vector<int64_t>{hero, kNoHero});
+    wait(0.5f);
+    EXPECT_TRUE(expect("list/PanelHero2PieceItem[0]/m_LbNum", "Pieces"));
+    EXPECT_TRUE(driver().find("list/PanelHero2PieceItem[0]/m_BtnSplit")->isEnabled());
+    EXPECT_FALSE(driver().find("list/PanelHero2PieceItem[1]/m_BtnSplit")->isEnabled()) << "an unknown hero";
+    EXPECT_FALSE(driver().find("list/PanelHero2PieceItem[1]/m_BtnHero")->isEnabled());
+
+    ASSERT_TRUE(tap("list/PanelHero2PieceItem[0]/m_BtnSplit"));
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnCancel"));
+    EXPECT_EQ(MsgBoxSplit::getInstance()->getHeroIds(), std::vector<int32_t>{hero});
+    tap("MsgBoxSplit/m_BtnCancel");
+    wait(0.5f);
+    EXPECT_TRUE(sandbox().messages().received<MsgResolveMultHero>().empty()) << "cancelled: nothing is sent";
 }
 
 } // namespace

@@ -42,8 +42,11 @@ constexpr int32_t kFestivalId = 3;
 /// The one serial code that the other game hands out here.
 constexpr std::string_view kPromotionSerial = "QUILLFEN";
 
-/// The server's activity types and their states: 1 open, 2 open with something to claim, 0 closed.
-const std::vector<KEY_VAL> kActivityStates = {{1, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 0}, {7, 1}};
+// The server's activity types and their states.
+constexpr int32_t kOpen = 1;
+constexpr int32_t kToClaim = 2;
+constexpr int32_t kClosed = 0;
+constexpr int32_t kRechargeRebateType = 2;
 
 struct RebateTier {
     int32_t target;
@@ -79,6 +82,22 @@ struct ActivityVault {
     int32_t festivalClaimed = 0;
     int32_t promotionRewarded = 0;
 };
+
+bool hasClaimableRebate(const ActivityVault& vault) {
+    for (size_t index = 0; index < kRebateTiers.size(); ++index) {
+        if (kRebateTiers[index].target <= kRechargeTotal && (vault.rebateClaimed >> index & 1) == 0)
+            return true;
+    }
+    return false;
+}
+
+/// The recharge rebate carries a dot while one of its tiers waits to be claimed; the second card pack is closed.
+std::vector<KEY_VAL> activityStates(const ActivityVault& vault) {
+    return {{1, kOpen}, {kRechargeRebateType, hasClaimableRebate(vault) ? kToClaim : kOpen},
+            {3, kOpen}, {4, kOpen},
+            {5, kOpen}, {6, kClosed},
+            {7, kOpen}};
+}
 
 std::vector<int32_t> signInKinds() {
     // Both lists lead with an entry that is no day's.
@@ -514,9 +533,9 @@ void answerFestival(Sandbox& sandbox) {
 
 void answerActivity(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
-    server.on([](Session& session, const MsgActivityStateReq&) {
+    server.on([&sandbox](Session& session, const MsgActivityStateReq&) {
         MsgActivityStateRes answer;
-        answer.states = kActivityStates;
+        answer.states = activityStates(playerOf(sandbox).state<ActivityVault>());
         session.send(answer);
     });
     answerDailyRewards(sandbox);

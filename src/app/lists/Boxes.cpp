@@ -53,7 +53,9 @@
 #include "game/shop/view/MsgBoxLootPieceLog.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxRechargeBenefit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/shop/view/MsgBoxVip.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
@@ -88,7 +90,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardHd>();
     // TODO(quests): MsgBoxSignInfo
     boxes.add<MsgBoxCombatLoading>();
-    // TODO(shop): MsgBoxRechargeBenefit
+    boxes.add<MsgBoxRechargeBenefit>();
     boxes.add<MsgBoxTimeLimitMall>();
     boxes.add<MsgBoxPeachHouseShop>();
     boxes.add<MsgBoxMateriaShop>();
@@ -96,7 +98,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange
     // TODO(quests): MsgBoxAchievement
-    // TODO(shop): MsgBoxVip
+    boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxFightLogWnd>();
     boxes.add<MsgBoxMission>();

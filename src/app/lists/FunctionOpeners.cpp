@@ -130,10 +130,8 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {ActivityHub, openActivityHub},
         {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
-        // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
         {CardTemple, openCardTemple},
         {HeroUpgrade, openHeroUpgrade},
-        // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
         {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
         {Rob, pushesThenTeaches(ScreenId::PvpRob, "pvp_rob_enter")},
         {SkyGate, pushes(ScreenId::SkyGate, DynamicAttribute().setString("tab", "main"))},

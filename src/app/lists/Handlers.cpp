@@ -47,10 +47,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
-        // TODO(activity): HandlerCapsule
-        HandlerActivity::getInstance(),
         HandlerCapsule::getInstance(),
-        // TODO(activity): HandlerActivity
+        HandlerActivity::getInstance(),
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
         HandlerSocial::getInstance(),

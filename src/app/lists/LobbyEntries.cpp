@@ -15,6 +15,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
+#include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
@@ -37,6 +38,11 @@ auto badgesAt(LobbyPlace place) {
 
 auto whileAnyAt(LobbyPlace place) {
     return [place] { return LobbyEntries::isAnyAvailable(place); };
+}
+
+int countStoreHints() {
+    const HandlerRecharge& store = *HandlerRecharge::getInstance();
+    return store.hasFirstRechargeBenefit() || store.hasTotalRechargeBenefit() ? 1 : 0;
 }
 
 bool isActivityButtonOffered() {
@@ -96,9 +102,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
          .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }},
-        // TODO(shop): the badge, while the first-recharge or the cumulative hint is set
         {.place = Bar, .id = "m_BtnMall", .labelKey = "LOBBY_STORE", .icon = "icon_shop",
-         .screen = ScreenId::Mall},
+         .screen = ScreenId::Mall, .badge = countStoreHints},
         {.place = Bar, .id = "m_BtnMenu", .labelKey = "LOBBY_MENU", .icon = "icon_bag",
          .screen = ScreenId::LobbyMenu, .badge = badgesAt(Menu)},
 

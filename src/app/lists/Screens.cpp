@@ -23,6 +23,7 @@
 #include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
+#include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
@@ -57,7 +58,6 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
         makeScreen<ScreenSocial>,
-        // TODO(hero): ScreenHeroUpgrade
         makeScreen<ScreenHeroUpgrade>,
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,
@@ -89,7 +89,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(tower): ScreenTower
         // TODO(tower): ScreenTowerEntry
         makeScreen<ScreenProtectPieceDeck>,
-        // TODO(shop): ScreenShopOverView
+        makeScreen<ScreenShopOverView>,
         makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter

@@ -43,6 +43,7 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/HeroSplitFastList.h"
 #include "game/hero/view/HeroUpgradeRows.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -79,14 +80,21 @@
 #include "game/shop/view/LootPieceTarget.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxRechargeBenefit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
+#include "game/shop/view/PanelFirstRechargeReward.h"
 #include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/PanelMateriaItem.h"
+#include "game/shop/view/PanelMoreRechargeReward.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelRechargeItem.h"
+#include "game/shop/view/PanelRechargeList.h"
+#include "game/shop/view/PanelRechargeRewardItem.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PanelVIPMallItem.h"
 #include "game/shop/view/PicShopCardStar.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
@@ -443,45 +451,41 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
-    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
     reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
-    // TODO(shop): PanelParserTemplate<Card5StarParticle>
+    reader.addParser<FastScrollParserTemplate<HeroSplitFastList>>();
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
-    // TODO(shop): PanelParserTemplate<LootPieceLogItem>
-    // TODO(shop): PanelParserTemplate<LootPieceTarget>
     reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
+    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
-    // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
-    // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
-    // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
+    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
-    // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
+    reader.addParser<PanelParserTemplate<PanelFirstRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelGameMall>>();
-    // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
+    reader.addParser<PanelParserTemplate<PanelHero2PieceItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroPiece>>();
     reader.addParser<PanelParserTemplate<PanelHeroPieceRow>>();
     reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
-    // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
+    reader.addParser<PanelParserTemplate<PanelMoreRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
-    reader.addParser<PanelParserTemplate<PanelShopItem>>();
-    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
+    reader.addParser<PanelParserTemplate<PanelRechargeItem>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeList>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeRewardItem>>();
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
-    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
+    reader.addParser<PanelParserTemplate<PanelVIPMallItem>>();
+    reader.addParser<PanelParserTemplate<PanelShopItem>>();
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 

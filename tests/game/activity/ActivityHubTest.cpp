@@ -92,7 +92,7 @@ protected:
     FakeTabView* gamble = nullptr;
     SpecialTabBar* bar = nullptr;
     /// The hub asks the server as tabs change, and there is none.
-    const ToleratedError m_unconnected{"send message"};
+    const ToleratedError unconnected{"send message"};
 };
 
 TEST_F(ActivityHubTest, SelectingClampsShowsOnlyTheChosenViewAndLiftsItsTab) {

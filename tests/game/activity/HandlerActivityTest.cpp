@@ -3,10 +3,12 @@
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/ServerTextNames.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "protocol/messages/Capsule.h"
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/LuckyBag.h"
@@ -150,8 +152,8 @@ TEST_F(HandlerActivityTest, AResetForgetsThePlayersStatesAndDailyRewards) {
 TEST_F(HandlerActivityTest, TheBatchAsksForEveryStateTheLobbyShowsAndReportsTheLastSend) {
     const ToleratedError unconnected("send message");
     EXPECT_FALSE(activity.requestActivityInfo()); // Not connected: every send fails, the batch goes on.
-    EXPECT_THAT(sent, ElementsAre(MsgSysEnergyInfoReq::ID, MsgMoneyTreeInfoReq::ID, MsgActivityStateReq::ID,
-                                  MsgDragonGachaInfo::ID));
+    EXPECT_THAT(sent, ElementsAre(MsgUniversalPieceQuery::ID, MsgSysEnergyInfoReq::ID, MsgMoneyTreeInfoReq::ID,
+                                  MsgActivityStateReq::ID, MsgDragonGachaInfo::ID));
 }
 
 TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
@@ -203,6 +205,7 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     ASSERT_EQ(first.preview.size(), 1U);
     EXPECT_EQ(activity.findMoneyBoxByType(1)->preview.at(0).defId, 7);
     EXPECT_EQ(activity.findMoneyBoxByType(1)->name, "MONEY_BOX_NAME_TYPE_1");
+    EXPECT_EQ(ServerTextNames::getInstance()->getName(ServerTextNames::Kind::MoneyBox, 1), "MONEY_BOX_NAME_TYPE_1");
     EXPECT_TRUE(activity.canBuyMoneyBox(6002));
     EXPECT_FALSE(activity.canBuyMoneyBox(6003));
 

@@ -1,7 +1,9 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxRechargeBenefit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/shop/view/MsgBoxVip.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -21,6 +23,9 @@ void addStoreSamples(Gallery& gallery) {
         MsgBoxPeachHouseShop::getInstance()->showModal();
         game.wait(1);
     });
+    gallery.add("MsgBoxVip", [](JourneyTest&) { MsgBoxVip::openVipBuy("vip_7"); });
+    // Nothing received or reached yet.
+    gallery.add("MsgBoxRechargeBenefit", [](JourneyTest&) { MsgBoxRechargeBenefit::getInstance()->showModal(); });
 }
 
 } // namespace qf

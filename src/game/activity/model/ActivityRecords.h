@@ -200,7 +200,7 @@ struct EVENT_PIECE_RANK_tag {
 struct FestivalState {
     int32_t pieceDefId = 0;
     int32_t pieceKind = 0; ///< A reward kind: the hero kinds show a hero.
-    int32_t festival = 0;
+    int32_t festival = 0;  ///< Which festival decorates the lobby.
     int64_t rankStart = 0;
     int64_t rankEnd = 0;
     int64_t festivalStart = 0;

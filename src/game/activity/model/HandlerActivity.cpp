@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerActivity.h"
 
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
@@ -136,7 +137,8 @@ bool HandlerActivity::activityNotify(E_ACTIVITY_STATE_TYPE type) const {
 }
 
 bool HandlerActivity::requestActivityInfo() {
-    // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo and requestUniversalPieceInfo lead the batch
+    // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo leads the batch
+    HandlerCapsule::requestUniversalPieceInfo();
     requestEnergyList();
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
     requestCashCowInfo();

@@ -112,6 +112,11 @@ public:
     /// The lobby's activity button follows it.
     static constexpr E_ACTIVITY_STATE_TYPE kLobbyButtonType = 4;
 
+    /// A kind of money box.
+    using E_MoneyBox_Type = int32_t;
+    /// Which festival decorates the lobby.
+    using FESTIVAL = int32_t;
+
     struct Hooks {
         Hook<void(const RewardReveal&)> reveal{"HandlerActivity.reveal"};
     } hooks;
@@ -157,18 +162,20 @@ public:
     bool isOnlineAwardEnable() const;
     bool isLuckyBagOpen() const;
     int32_t getLuckyBagCanOpenCount() const;
+    /// The prizes in the form of the shared preview box.
+    void initLuckyBagPrewData();
 
     // The money boxes and the trader.
 
     void requestMoneyBoxCfg();
     void requestMoneyBoxStatus();
-    void requestMoneyBoxOpen(int32_t boxType);
+    void requestMoneyBoxOpen(E_MoneyBox_Type boxType);
     void requestTraderCfg();
     void requestTraderSummary();
 
     const MoneyBoxState& getMoneyBoxes() const { return m_offers.moneyBoxes; }
     const TraderState& getTrader() const { return m_offers.trader; }
-    const MONEY_BOX_INFO* findMoneyBoxByType(int32_t boxType) const;
+    const MONEY_BOX_INFO* findMoneyBoxByType(E_MoneyBox_Type boxType) const;
     const MONEY_BOX_INFO* findMoneyBoxByItem(int32_t productId) const;
     bool canBuyMoneyBox(int32_t productId) const;
     bool isMoneyBoxEnable() const;

@@ -99,6 +99,13 @@ int32_t HandlerActivity::getLuckyBagCanOpenCount() const {
     return HandlerRole::getInstance()->getBalance(money_type::DragonCoin) >= m_daily.luckyBag.price ? 1 : 0;
 }
 
+void HandlerActivity::initLuckyBagPrewData() {
+    LuckyBagState& bag = m_daily.luckyBag;
+    bag.preview.clear();
+    for (const RewardItem& prize : bag.prizes)
+        bag.preview.push_back({.kind = static_cast<int32_t>(prize.kind), .defId = prize.id, .unused = 0});
+}
+
 void HandlerActivity::onMsgSignInConfig(const MsgSignInConfig& message) {
     m_daily.signIn.month = ActivityRules::signInMonth(message.monthCode);
     m_daily.signIn.rewards = ActivityRules::signInRewards(message.rewardKinds, message.rewardAmounts);
@@ -179,9 +186,7 @@ void HandlerActivity::onMsgLuckyBagInfo(const MsgDragonGachaInfoR& message) {
     bag.endTime = message.endTime;
     bag.price = message.price;
     bag.prizes = message.rewards;
-    bag.preview.clear();
-    for (const RewardItem& prize : bag.prizes)
-        bag.preview.push_back({.kind = static_cast<int32_t>(prize.kind), .defId = prize.id, .unused = 0});
+    initLuckyBagPrewData();
     raise(HandlerActivityEvent::LUCKY_BAG_INFO);
 }
 

@@ -45,7 +45,7 @@ void HandlerActivity::requestMoneyBoxStatus() {
     sendMessage(MsgMoneyBoxStatusReq{});
 }
 
-void HandlerActivity::requestMoneyBoxOpen(int32_t boxType) {
+void HandlerActivity::requestMoneyBoxOpen(E_MoneyBox_Type boxType) {
     MsgMoneyBoxOpenReq request;
     request.boxType = boxType;
     sendMessage(request);
@@ -62,7 +62,7 @@ void HandlerActivity::requestTraderSummary() {
     sendMessage(MsgMysteryInfoReq{});
 }
 
-const MONEY_BOX_INFO* HandlerActivity::findMoneyBoxByType(int32_t boxType) const {
+const MONEY_BOX_INFO* HandlerActivity::findMoneyBoxByType(E_MoneyBox_Type boxType) const {
     const auto box = m_offers.moneyBoxes.boxes.find(boxType);
     return box == m_offers.moneyBoxes.boxes.end() ? nullptr : &box->second;
 }

@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/shop/model/HandlerRecharge.h"
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Offers.h"
 
@@ -163,10 +164,14 @@ void HandlerActivity::onMsgRechargeRebateResult(const MsgCashShopAwardInfoRes& m
     rebate.beginTime = message.beginTime;
     rebate.endTime = message.endTime;
     rebate.tiers.clear();
+    const HandlerRecharge& store = *HandlerRecharge::getInstance();
     for (const SC_CashRewardItem& tier : message.tiers) {
-        // TODO(shop): the price text of the order, from HandlerRecharge::getRechargeInfo and getProductPrice
-        rebate.tiers.push_back(
-            {.tierId = tier.tierId, .productId = std::to_string(tier.condition), .rewards = tier.rewards});
+        RECHARGE_REBATE_AWARD_INFO_tag& entry = rebate.tiers.emplace_back();
+        entry.tierId = tier.tierId;
+        entry.productId = std::to_string(tier.condition);
+        entry.rewards = tier.rewards;
+        if (HandlerRecharge::RECHARGE_ORDER_INFO_tag order; store.getRechargeInfo(entry.productId, order))
+            entry.price = HandlerRecharge::getProductPrice(order);
     }
     setRechargeRebateStates(message.boughtMask, message.claimedMask);
     rebate.texts = message.texts;

@@ -1,6 +1,7 @@
 #include "game/activity/view/ScreenActivity.h"
 
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
@@ -51,11 +52,12 @@ bool PanelActivityAll::postAttachedFromXml() {
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this,
                             [this](const TabBarEvent& event) { onTabChanged(event.index); });
     HandlerActivity& handler = activity();
-    for (const auto& name : {HandlerActivityEvent::ACTIVITY_STATE, HandlerActivityEvent::ACTIVITY_INFO_UPDATE,
-                             HandlerActivityEvent::ENERGYINFO_UPDATE, HandlerActivityEvent::LUCKY_BAG_INFO,
-                             HandlerActivityEvent::REBATE_UPDATE})
-        handler.registerEvent(name, this, &PanelActivityAll::refreshTabs);
+    handler.registerEvent(HandlerActivityEvent::ENERGYINFO_UPDATE, this, &PanelActivityAll::refreshEnergyInfo);
+    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, &PanelActivityAll::refreshTabs);
+    handler.registerEvent(HandlerActivityEvent::REBATE_UPDATE, this, &PanelActivityAll::onRebateUpdate);
     handler.registerEvent(HandlerActivityEvent::REBATE_AWARD_UPDATE, this, &PanelActivityAll::onRebateAwardUpdate);
+    handler.registerEvent(HandlerActivityEvent::ACTIVITY_STATE, this, &PanelActivityAll::onAcivityState);
+    handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO, this, &PanelActivityAll::onLuckyBagInfo);
     // TODO(activity): CARDPACK_INFO_RESULT and CARDPACK_BUY_RESULT set up PanelCardPack with the current tab's pack
     // TODO(activity): SPECIALPIECE_UPDATE shows the exchange tab inside the special piece's window
     // TODO(activity): GAMBLEINFO_UPDATE sets up PanelGamble, and its spin start applies the lock at once
@@ -137,9 +139,10 @@ void PanelActivityAll::onPreEnterScreen() {
     selectShownTab();
     activity().requestActivityState();
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
-    m_ticker = everySecond({this, &PanelActivityAll::onTimer});
+    m_ticker = everySecond({this, &PanelActivityAll::onStoreTimer});
     // TODO(quests): PanelGetWelfare::setGetWelfareBtnTxt
-    // TODO(activity): HandlerCapsule::requestUniversalPieceInfo and requestMazeTreasureMainInfo
+    HandlerCapsule::requestUniversalPieceInfo();
+    // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
     activity().requestLuckyBagInfo();
     // TODO(activity): HandlerGiftCoupon::requestGiftMainInfo
 }
@@ -192,7 +195,7 @@ void PanelActivityAll::askForTab(TAB_ID tab) {
     }
 }
 
-void PanelActivityAll::onTimer() {
+void PanelActivityAll::onStoreTimer() {
     if (ActivityTabView* view = viewOf(m_current)) {
         const bool running = view->tick();
         if (!running && ActivityHubRules::rebateOfTab(m_current) && !m_countdownOver)
@@ -211,8 +214,15 @@ void PanelActivityAll::applyLock() {
         tab->setTouchable(!running);
 }
 
+void PanelActivityAll::onRebateUpdate() {
+    // TODO(activity): PanelRebate::setupUi with the rebate, and scrollPage to its tiers
+    const bool isRecharge = activity().getRebate().kind == E_CASH_AWARD_TYPE::Recharge;
+    updateMarkingState(isRecharge ? TAB_RECHARGE_REBATE : TAB_CONSUME_REBATE);
+}
+
 void PanelActivityAll::onRebateAwardUpdate() {
-    refreshTabs();
+    // A claimed tier may end the red dot that the server's state puts on the tab.
+    onRebateUpdate();
     activity().requestActivityState();
 }
 

@@ -49,14 +49,18 @@ private:
     void selectShownTab();
     void onTabChanged(int index);
     void askForTab(TAB_ID tab);
-    void onTimer();
+    void onStoreTimer();
+    void onAcivityState() { refreshTabs(); }
+    void refreshEnergyInfo() { updateMarkingState(TAB_ID::TAB_WELFARE); }
+    void onLuckyBagInfo() { refreshTabs(); }
+    void onRebateUpdate();
+    void onRebateAwardUpdate();
     void applyLock();
     void onBtnCloseClicked();
     void onBtnPrevClicked();
     void onBtnNextClicked();
     void onBtnHelpClicked();
     void onBtnLiveClicked();
-    void onRebateAwardUpdate();
 
     SpecialTabBar* m_TabBar = nullptr;
     Button* m_BtnClose = nullptr;

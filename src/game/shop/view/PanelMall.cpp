@@ -5,9 +5,12 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/shop/model/HandlerRecharge.h"
+#include "game/shop/view/PanelRechargeList.h"
 #include "gui/controls/Button.h"
 #include "gui/core/UiSystem.h"
 #include "platform/edition/Config.h"
+#include "platform/system/ISystemUtil.h"
 
 namespace qf {
 namespace {
@@ -21,12 +24,12 @@ void PanelMall::open() {
     ScreenMgr& screens = *ScreenMgr::getInstance();
     if (screens.getCurScreenId() != ScreenId::Mall)
         screens.pushScreen(ScreenId::Mall);
-    // TODO(shop): show the recharge list page, PanelRechargeList::onShow
+    if (auto* screen = screens.getScreen<ScreenMall>())
+        screen->panel().rechargePage().updateCurrency();
 }
 
 bool PanelMall::postAttachedFromXml() {
-    // TODO(shop): m_PanelRecharge is the PanelRechargeList
-    m_PanelRecharge = bind("m_PanelRecharge");
+    m_PanelRecharge = bind<PanelRechargeList>("m_PanelRecharge");
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     bindButton("m_BtnLobby", [] { OutsidePages::OpenFyk(); });
     m_PanelLoading = bind("m_PanelLoading");
@@ -39,12 +42,16 @@ bool PanelMall::postAttachedFromXml() {
     m_BtnMVP = bindButton("m_BtnMVP", [] { OutsidePages::openMVP(); });
     m_BtnPym = bindButton("m_BtnPym", [] { OutsidePages::openPym(); });
     m_BtnPym->setVisible(Config::getInstance()->getLanguage() == LANGUAGES::Japanese);
-    // TODO(shop): RECHARGE_LIST_UPDATE of HandlerRecharge runs testRechargeListProgress and rebuilds the product grid
+    // The page rebuilds its grid on the same event.
+    HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_LIST_UPDATE, this,
+                                                  &PanelMall::testRechargeListProgress);
     return true;
 }
 
 void PanelMall::onPreEnterScreen() {
-    // TODO(shop): HandlerRecharge::getBoonInfo while the store has no award information
+    HandlerRecharge& store = *HandlerRecharge::getInstance();
+    if (!store.isAwardInfoReceived())
+        HandlerRecharge::getBoonInfo();
     m_BtnEarnCoin->setVisible(false);
     testRechargeListProgress();
     const bool isNewLook = isFeatureOn(Feature::NewMallSkin);
@@ -52,7 +59,7 @@ void PanelMall::onPreEnterScreen() {
         decoration->setVisible(isNewLook);
     m_BtnMVP->setVisible(isFeatureOn(Feature::WebShop) &&
                          FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::MallTab));
-    // TODO(shop): HandlerRecharge::loadProductionList
+    store.loadProductionList();
 }
 
 void PanelMall::onPostExitScreen() {
@@ -68,8 +75,7 @@ void PanelMall::showProgress(bool on) {
 }
 
 void PanelMall::testRechargeListProgress() {
-    // TODO(shop): on while HandlerRecharge's list is not ready, then while ISystemUtil::isProductDataLoaded is false
-    showProgress(false);
+    showProgress(!HandlerRecharge::getInstance()->isListReady() || !ISystemUtil::getInstance()->isProductDataLoaded());
 }
 
 } // namespace qf

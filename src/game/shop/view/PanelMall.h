@@ -9,6 +9,7 @@ namespace qf {
 
 class Button;
 class IWindow;
+class PanelRechargeList;
 class PictureLoading;
 
 /// The page where cash is bought: the premium store's products, a loading indicator until they are there, and the
@@ -29,12 +30,12 @@ public:
     /// The indicator is on until the product list is ready.
     void testRechargeListProgress();
     /// Where the premium store puts its list of products.
-    IWindow& rechargePage() const { return *m_PanelRecharge; }
+    PanelRechargeList& rechargePage() const { return *m_PanelRecharge; }
 
 private:
     static constexpr size_t kDecorations = 6;
 
-    IWindow* m_PanelRecharge = nullptr;
+    PanelRechargeList* m_PanelRecharge = nullptr;
     IWindow* m_PanelLoading = nullptr;
     PictureLoading* m_PicLoading = nullptr;
     Button* m_BtnEarnCoin = nullptr;
