@@ -16,6 +16,7 @@
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
@@ -100,9 +101,11 @@ std::vector<LobbyEntry> listLobbyEntries() {
         // TODO(activity): `open` also calls requestCardCollection
         {.place = Bar, .id = "m_BtnCollection", .labelKey = "LOBBY_COLLECTION", .icon = "icon_rune",
          .screen = ScreenId::CardCollection},
-        // TODO(shop): the badge, the exchangeable count plus 1 while a special piece is exchangeable
+        // TODO(activity): the badge counts 1 more while a special piece is exchangeable
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
          .screen = ScreenId::CardPiece},
+         .screen = ScreenId::CardPiece, .badge = [] { return HandlerMall::getInstance()->getExchangeCount(); }},
+        // TODO(quests): the badge, the finished tasks
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
          .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }, .badge = countFinishedTasks},
