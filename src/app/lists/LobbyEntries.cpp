@@ -103,9 +103,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::CardCollection},
         // TODO(activity): the badge counts 1 more while a special piece is exchangeable
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
-         .screen = ScreenId::CardPiece},
          .screen = ScreenId::CardPiece, .badge = [] { return HandlerMall::getInstance()->getExchangeCount(); }},
-        // TODO(quests): the badge, the finished tasks
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
          .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }, .badge = countFinishedTasks},
