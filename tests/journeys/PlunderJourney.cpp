@@ -1,8 +1,8 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/deck/view/PanelDeckEditor.h"
-#include "game/shop/model/HandlerLootPiece.h"
-#include "game/shop/view/MsgBoxActivityPieceRank.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/core/IWindow.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/PieceHunt.h"
 #include "sandbox/server/Sandbox.h"
@@ -132,6 +132,10 @@ TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
     tap("m_BtnDefend");
     ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
     ASSERT_TRUE(await("m_PanelDeckView/ButtonCard"));
+    // The group's cards are no artifacts.
+    const HandlerRole& role = *HandlerRole::getInstance();
+    ASSERT_NE(role.getCardInsIdByIndex(0, GameDefine::INSTANCE_SRC_LOOT_PIECE), 0);
+    EXPECT_EQ(role.getArtifactInsIdByIndex(0, GameDefine::INSTANCE_SRC_LOOT_PIECE), RoleDecks::kNoArtifact);
     shot("defence");
     tap("m_PanelDeckView/m_BtnEdit");
     ASSERT_TRUE(await("m_PanelDeckEditor"));
@@ -155,6 +159,18 @@ TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
 
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::CardPieceActivity));
+}
+
+TEST_F(PlunderJourney, ThePageClosesItselfOnceTheEventIsOver) {
+    ASSERT_TRUE(launch());
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    MsgQueryCurrentHuntActivityResult ending;
+    ending.activity = {.startTime = static_cast<int32_t>(now - 60), .endTime = static_cast<int32_t>(now + 3)};
+    sandbox().messages().push(ending);
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    EXPECT_TRUE(expect("m_LblCdTip", "second"));
+    wait(4);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
 }
 
 } // namespace qf

@@ -5,6 +5,8 @@
 #include "game/hero/view/MsgBoxSplit.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelShopItem.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/layout/UiParser.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
@@ -155,6 +157,8 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
     wait(1);
     shot("five cards spinning");
     EXPECT_FALSE(isShown("m_Panel1/m_BtnBuy1")) << "hidden while the cards are revealed";
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopBuyResult) << "no way back during a reveal";
     wait(8);
     EXPECT_EQ(role.getCash(), cash - 1'350 * 80 / 100);
     EXPECT_EQ(role.getCurrCardNum(), cards + 1 + 5);
@@ -269,6 +273,54 @@ TEST_F(ShopJourney, TheSplitListOffersAKnownHeroToTheSplitBoxAndACancelSendsNoth
     tap("MsgBoxSplit/m_BtnCancel");
     wait(0.5f);
     EXPECT_TRUE(sandbox().messages().received<MsgResolveMultHero>().empty()) << "cancelled: nothing is sent";
+}
+
+TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
+    ASSERT_TRUE(launch());
+    using Entry = MsgGetShopMenuResult::ShopMenu::MenuItem;
+    const auto cellOf = [&](std::string numbers, std::vector<Entry> entries) {
+        auto& cell = *coverScreen().addChild(createFromLayout<PanelShopItem>("ui/shop/shop_item.ui"));
+        HandlerMall::ShopMenu menu;
+        menu.menuId = kCashMenu;
+        menu.textKey = "SHOP_MENU_CASH_#0_#1";
+        menu.textParams = std::move(numbers);
+        menu.items = std::move(entries);
+        cell.initWithMenuItem(menu);
+        return &cell;
+    };
+    const Entry one{301, static_cast<int32_t>(EShopMoney::Cash), 300};
+    const Entry five{305, static_cast<int32_t>(EShopMoney::Cash), 1'350};
+
+    // The title takes its two numbers only from a text of exactly two.
+    struct Case {
+        const char* numbers;
+        bool isTitled;
+    };
+    for (const Case& c : {Case{"3|7", true}, Case{"3", false}, Case{"3|7|9", false}}) {
+        PanelShopItem* cell = cellOf(c.numbers, {one, five});
+        const std::string title = cell->bind<RichLabel>("m_PicTitleBg/m_LbTitle")->getText();
+        EXPECT_EQ(title.find('3') != std::string::npos && title.find('7') != std::string::npos, c.isTitled)
+            << c.numbers;
+        cell->destroyLater();
+    }
+
+    PanelShopItem* both = cellOf("4|5", {one, five});
+    EXPECT_EQ(both->getCurItemPrice(1), 300);
+    EXPECT_EQ(both->getCurItemPrice(5), 1'350);
+    both->setItemCurNum(5);
+    EXPECT_EQ(both->getCurItemId(), 305);
+    both->setItemCurNum(1);
+    EXPECT_EQ(both->getCurItemId(), 301);
+    EXPECT_EQ(both->getItemMoneyType(), EShopMoney::Cash);
+
+    // A menu of one entry has no draw of five, and choosing five keeps what was chosen.
+    PanelShopItem* single = cellOf("4|5", {one});
+    EXPECT_EQ(single->getItemPrice5(), 0);
+    single->setItemCurNum(5);
+    EXPECT_EQ(single->getCurItemId(), PanelShopItem::kNoItem);
+    // A money that no balance holds is bought with none.
+    PanelShopItem* odd = cellOf("4|5", {{901, static_cast<int32_t>(EShopMoney::Honor), 5}});
+    EXPECT_EQ(odd->getItemMoneyType(), EShopMoney::None);
 }
 
 } // namespace

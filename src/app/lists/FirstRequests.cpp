@@ -1,10 +1,10 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
-#include "game/activity/model/HandlerCapsule.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
 
@@ -13,8 +13,6 @@ namespace qf {
 void sendFirstRequests() {
     // TODO(quests): the achievement list
     HandlerActivity::getInstance()->requestActivityInfo();
-    // TODO(activity): the activity information
-    HandlerCapsule::requestUniversalPieceInfo();
     HandlerGameMenu::getInstance()->requestMailInfo();
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
@@ -23,7 +21,7 @@ void sendFirstRequests() {
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table
     // TODO(war): the revive table
-    // TODO(quests): the random event
+    HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     // TODO(equip): the materia smelting information
     HandlerEquip::getInstance()->requestEquips();

@@ -13,8 +13,10 @@
 #include "game/lobby/view/MsgBoxMail.h"
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
@@ -52,6 +54,10 @@ bool isActivityButtonOffered() {
 int countActivityClaims() {
     auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
     return hub ? hub->panel().getCouldClaimCount() : 0;
+}
+
+int countFinishedTasks() {
+    return static_cast<int>(HandlerAssistant::getInstance()->getFinished().size());
 }
 
 int countWaitingMail() {
@@ -95,13 +101,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
         // TODO(activity): `open` also calls requestCardCollection
         {.place = Bar, .id = "m_BtnCollection", .labelKey = "LOBBY_COLLECTION", .icon = "icon_rune",
          .screen = ScreenId::CardCollection},
-        // TODO(shop): the badge, the exchangeable count plus 1 while a special piece is exchangeable
+        // TODO(activity): the badge counts 1 more while a special piece is exchangeable
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
-         .screen = ScreenId::CardPiece},
-        // TODO(quests): the badge, the finished tasks
+         .screen = ScreenId::CardPiece, .badge = [] { return HandlerMall::getInstance()->getExchangeCount(); }},
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
-         .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }},
+         .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }, .badge = countFinishedTasks},
         {.place = Bar, .id = "m_BtnMall", .labelKey = "LOBBY_STORE", .icon = "icon_shop",
          .screen = ScreenId::Mall, .badge = countStoreHints},
         {.place = Bar, .id = "m_BtnMenu", .labelKey = "LOBBY_MENU", .icon = "icon_bag",

@@ -18,9 +18,11 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/quests/view/ScreenAssistant.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
+#include "game/shop/view/ScreenCardPiece.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
@@ -59,13 +61,13 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenGameMenu>,
         makeScreen<ScreenSocial>,
         makeScreen<ScreenHeroUpgrade>,
-        // TODO(shop): ScreenCardPiece
+        makeScreen<ScreenCardPiece>,
         makeScreen<ScreenUpgradeMenu>,
         makeScreen<ScreenMall>,
         makeScreen<ScreenLobbyMenu>,
         makeScreen<ScreenHeroSelect>,
         makeScreen<ScreenCardSelect>,
-        // TODO(quests): ScreenAssistant
+        makeScreen<ScreenAssistant>,
         makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,

@@ -29,6 +29,7 @@ public:
     static constexpr char kLayout[] = "ui/huds/hero_chouka.ui";
 
     bool postAttachedFromXml() override;
+    void reset() override { onPostExitScreen(); }
     void onPreEnterScreen() override;
     void onPostExitScreen() override;
 

@@ -225,10 +225,11 @@ const SC_HEROINFO_EX* HandlerLootPiece::findHero(int insId) const {
 }
 
 int HandlerLootPiece::getDeckedInstance(InstanceKind kind, int position) const {
-    const auto self = const_cast<HandlerLootPiece*>(this); // Reading outside the event forgets it.
+    // Outside the event the group reads empty, as the getters' reset leaves it.
+    if (!PieceActivityIsStart())
+        return 0;
     if (kind == InstanceKind::Hero)
-        return position == 0 ? self->getDefendHero() : 0;
-    self->forgetOutsideActivity();
+        return position == 0 ? m_defendHero : 0;
     return getCardInsIdByIndex(position);
 }
 
@@ -302,6 +303,7 @@ void HandlerLootPiece::onMsgQueryMyPlunderedLogResult(const MsgQueryMyPlunderedL
     const int64_t now = serverNow();
     for (const PlunderLogEntry& entry : log.entries | std::views::reverse) {
         m_lootLog.push_back({.name = entry.name,
+                             .playerId = entry.playerId,
                              .headId = entry.heroId,
                              .pieceDefId = entry.pieceDefId,
                              .pieceCount = entry.pieceCount,

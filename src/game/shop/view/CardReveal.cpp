@@ -287,6 +287,12 @@ void CardReveal::finish() {
     m_onEnd();
 }
 
+void CardReveal::abort() {
+    m_isRunning = false;
+    stopQuickPlay();
+    removeAllAnims();
+}
+
 void CardReveal::removeAllAnims() {
     if (m_isRunning)
         return;

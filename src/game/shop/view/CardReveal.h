@@ -46,8 +46,10 @@ public:
     void start(size_t count);
     /// Removes the cards' actions and sets the speed back; nothing while a reveal runs.
     void removeAllAnims();
-    /// Leaves the reveal, wherever it is; the cards stay as they are.
+    /// Back to the normal speed, and a tap no longer speeds the reveal up.
     void stopQuickPlay();
+    /// Leaves the reveal wherever it is, without its end.
+    void abort();
     void hideCards();
     bool isRunning() const { return m_isRunning; }
     CARD_ANIM_STATE getState() const { return m_state; }

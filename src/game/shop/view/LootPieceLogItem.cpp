@@ -6,6 +6,7 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/view/ButtonHeros.h"
+#include "game/shop/view/PieceButtons.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
@@ -27,13 +28,7 @@ bool LootPieceLogItem::postAttachedFromXml() {
 }
 
 void LootPieceLogItem::setupUi(const HandlerLootPiece::_ST_BE_LOOTED_LOG& entry) {
-    m_BtnHeroPiece->setVisible(entry.pieceType == E_PIECE_TYPE::Hero);
-    m_BtnCardPiece->setVisible(entry.pieceType == E_PIECE_TYPE::Card);
-    if (CardData card; entry.pieceType == E_PIECE_TYPE::Card && card.initWithCardDefId(entry.pieceDefId))
-        m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
-    if (HeroData hero;
-        entry.pieceType == E_PIECE_TYPE::Hero && hero.initWithHeroDefId(entry.pieceDefId, kShownHeroLevel))
-        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::Usual);
+    showPieceOn(*m_BtnCardPiece, *m_BtnHeroPiece, entry.pieceType, entry.pieceDefId, kShownHeroLevel);
     m_PicCard->setHeroInfo(entry.headId, GameDefine::CARD_SIZE::Small);
     m_LblDate->setText(TimeUtil::getHumanReadableDurations(entry.age));
     m_LblName->setText(StringUtilEx::formatSystemFont(entry.name));

@@ -7,6 +7,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
+#include "game/shop/view/PieceButtons.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 
@@ -32,12 +33,7 @@ void LootPieceTarget::setupUi(const HandlerLootPiece::_ST_LOOTABLE_TARGET& targe
     m_pieceDefId = pieceDefId;
     m_playerId = target.playerId;
 
-    m_BtnHeroPiece->setVisible(type == E_PIECE_TYPE::Hero);
-    m_BtnCardPiece->setVisible(type == E_PIECE_TYPE::Card);
-    if (CardData card; type == E_PIECE_TYPE::Card && card.initWithCardDefId(pieceDefId))
-        m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
-    if (HeroData hero; type == E_PIECE_TYPE::Hero && hero.initWithHeroDefId(pieceDefId, target.level))
-        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::Usual);
+    showPieceOn(*m_BtnCardPiece, *m_BtnHeroPiece, type, pieceDefId, target.level);
 
     m_PicCard->setHeroInfo(target.headId, GameDefine::CARD_SIZE::Small);
     m_LblName->setText(StringUtilEx::formatSystemFont(target.name));

@@ -260,6 +260,13 @@ void PanelShopBuyResult2::onPostExitScreen() {
         resetButtons();
 }
 
+// A restart may come in the middle of a draw: nothing of it may hold the speed or the queue of boxes.
+void PanelShopBuyResult2::reset() {
+    m_reveal.abort();
+    m_BtnReturn->setEnabled(true);
+    resetButtons();
+}
+
 void PanelShopBuyResult2::onTimer() {
     if (HandlerMall::TS_SHOP_OFF_TAG{.startTime = m_nOffStart, .endTime = m_nOffEnd}.isActiveAt(
             HandlerHeartbeat::getInstance()->getServerTime()))

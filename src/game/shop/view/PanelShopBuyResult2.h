@@ -48,6 +48,7 @@ public:
     static void showResult(const MsgShopBuyResult& answer);
 
     bool postAttachedFromXml() override;
+    void reset() override;
     void onPreEnterScreen() override;
     void onPostExitScreen() override;
 

@@ -43,9 +43,10 @@ void PanelCardPieceActivity::onPreEnterScreen() {
     m_whileEntered.listen(plunder(), HandlerLootPieceEvent::LOOTABLE_TARGET_LIST_RET,
                           &PanelCardPieceActivity::onLootableTargetList);
     m_timer = everySecond({this, &PanelCardPieceActivity::onTimer});
-    // What is known now, until the answer brings the latest.
+    // What is known now, until the answer brings the latest. An event that is over closes the page at the first tick.
     setupUi();
-    onTimer();
+    updateProtectTime();
+    updateCD();
     plunder().queryLootBaseInfo();
 }
 
