@@ -260,6 +260,23 @@ TEST_F(PieceJourney, AnOwnedHerosPiecesLeadToItsUpgrade) {
     EXPECT_EQ(exchanges(), 0U);
 }
 
+TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabSplit");
+    wait(0.3F);
+    const size_t spare = role().getMateriaHero().size();
+    ASSERT_GT(spare, 0U);
+    EXPECT_FALSE(isShown("m_LblTipSplit"));
+    tap("m_FastScroll/PanelHero2PieceItem[0]/m_BtnSplit");
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
+    tap("MsgBoxSplit/m_BtnConfirm");
+    wait(1);
+    EXPECT_EQ(sandbox().messages().received<MsgResolveMultHero>().size(), 1U);
+    EXPECT_EQ(role().getMateriaHero().size(), spare - 1);
+    EXPECT_TRUE(isShown("m_FastScroll"));
+}
+
 TEST_F(PieceJourney, AnArtifactIsSplitAndItsPiecesMadeWhole) {
     holdArtifactPieces(player(), kArtifactPieces, 11);
     ASSERT_TRUE(launch());

@@ -457,7 +457,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
     reader.addParser<FastScrollParserTemplate<HeroSplitFastList>>();
-    // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
     reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();

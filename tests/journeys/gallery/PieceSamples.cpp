@@ -19,6 +19,7 @@ std::function<void(JourneyTest&)> pieceTab(std::string tab) {
 void addPieceSamples(Gallery& gallery) {
     gallery.add("ScreenCardPiece", pieceTab(""));
     gallery.add("ScreenCardPiece.heroes", pieceTab("m_BtnSortHero"));
+    gallery.add("ScreenCardPiece.split", pieceTab("m_TabSplit"));
     gallery.add("ScreenCardPiece.artifactPieces", pieceTab("m_TabArtifactPieces"));
     gallery.add("ScreenCardPiece.artifacts", pieceTab("m_TabArtifacts"));
 }

@@ -15,6 +15,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/hero/model/HeroData.h"
+#include "game/hero/view/HeroSplitFastList.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
@@ -70,6 +71,8 @@ bool PanelCardPiece::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_PanelPiece = bind("m_PanelPiece");
     m_PanelBreak = bind("m_PanelBreak");
+    m_FastScroll = m_PanelBreak->bind<HeroSplitFastList>("m_FastScroll");
+    m_LblTipSplit = m_PanelBreak->bind<RichLabel>("m_LblTipSplit");
     m_PanelArtifact = bind<PanelArtifactPiece>("m_PanelArtifact");
 
     IWindow* info = m_PanelPiece->bind("m_PanelPieceInfo");
@@ -102,9 +105,6 @@ bool PanelCardPiece::postAttachedFromXml() {
     for (size_t tip = 0; tip < m_tips.size(); ++tip)
         m_tips[tip] = tr(formatText("CARD_PIECE_ACTIVIFY_TIP#0", tip + 1));
     displayActivifyTip(false);
-    // TODO(shop): the split page: HeroSplitFastList (m_PanelBreak/m_FastScroll) with getMateriaHero, m_LblTipSplit
-    // while it is empty, and its scroll position kept over HERO_SPLIT_RES
-    m_TabBar->showTab(TAB_SPLIT, false, true);
     return true;
 }
 
@@ -119,6 +119,7 @@ void PanelCardPiece::onPreEnterScreen() {
                      [this](const HandlerMallEvent& event) { onCardPieceExchange(event.value); });
     m_entered.listen(mall, HandlerMallEvent::HERO_PIECE_EXCHANGE,
                      [this](const HandlerMallEvent& event) { onHeroPieceExchange(event.value); });
+    m_entered.listen(mall, HandlerMallEvent::HERO_SPLIT_RES, &PanelCardPiece::onHeroSplitComplete);
     m_entered.listen(*HandlerLootPiece::getInstance(), HandlerLootPieceEvent::LOOT_PIECE_ACITVITY,
                      &PanelCardPiece::onPieceActivify);
     m_entered.listen(*HandlerCapsule::getInstance(), HandlerCapsuleEvent::ACT_CAPSULE_UNIVE_PICES,
@@ -127,6 +128,7 @@ void PanelCardPiece::onPreEnterScreen() {
     HandlerCapsule::requestUniversalPieceInfo();
     HandlerLootPiece::getInstance()->queryPieceActivify();
     updatePieces();
+    updateHeros();
     m_TabBar->selectTab(TAB_PIECES);
     updatePage();
     upDateAllUnivePices();
@@ -279,7 +281,9 @@ void PanelCardPiece::onFilterCallBack(const MsgBoxFilterMenuEvent& event) {
 // Tabs
 
 void PanelCardPiece::onTopTabChanged(const TabBarEvent& event) {
-    if (event.index == TAB_ARTIFACT_PIECES)
+    if (event.index == TAB_SPLIT)
+        updateHeros();
+    else if (event.index == TAB_ARTIFACT_PIECES)
         m_PanelArtifact->setupUi(PanelArtifactPiece::MODE_PIECES);
     else if (event.index == TAB_ARTIFACTS)
         m_PanelArtifact->setupUi(PanelArtifactPiece::MODE_ARTIFACTS);
@@ -291,6 +295,18 @@ void PanelCardPiece::updatePage() {
     m_PanelPiece->setVisible(tab == TAB_PIECES);
     m_PanelBreak->setVisible(tab == TAB_SPLIT);
     m_PanelArtifact->setVisible(tab == TAB_ARTIFACT_PIECES || tab == TAB_ARTIFACTS);
+}
+
+void PanelCardPiece::updateHeros() {
+    const std::vector<int> heroes = HandlerRole::getInstance()->getMateriaHero();
+    m_FastScroll->addChildList(heroes);
+    m_LblTipSplit->setVisible(heroes.empty());
+    m_FastScroll->setScrollPosition(m_splitScroll);
+}
+
+void PanelCardPiece::onHeroSplitComplete() {
+    m_splitScroll = m_FastScroll->getScrollPosition();
+    updateHeros();
 }
 
 // Universal pieces

@@ -11,6 +11,7 @@
 namespace qf {
 
 class Button;
+class HeroSplitFastList;
 class ButtonReward;
 class PanelArtifactPiece;
 class PieceInfoFastList;
@@ -49,6 +50,8 @@ private:
     std::vector<PIECE_INFO_tag> listPieces(bool isHero, int& total) const;
     bool passesFilter(const PIECE_INFO_tag& piece) const;
     void updatePage();
+    void updateHeros();
+    void onHeroSplitComplete();
     void upDateUnivePices(int n);
     void upDateAllUnivePices();
     void upDateUnivePicesBtnState(int n);
@@ -77,6 +80,10 @@ private:
     TabBar* m_TabBar = nullptr;
     IWindow* m_PanelPiece = nullptr;
     IWindow* m_PanelBreak = nullptr;
+    HeroSplitFastList* m_FastScroll = nullptr;
+    RichLabel* m_LblTipSplit = nullptr;
+    /// Where the split list stood before its last split.
+    Vector3 m_splitScroll;
     PanelArtifactPiece* m_PanelArtifact = nullptr;
     PieceInfoFastList* m_FastScrollPiece = nullptr;
     IWindow* m_PanelTip = nullptr;
