@@ -13,6 +13,8 @@
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
+#include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/view/DailyTaskGoTo.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
@@ -40,6 +42,7 @@ void connectViews() {
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
+    HandlerAssistant::getInstance()->hooks.goToTask = &goToDailyTask;
 
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;

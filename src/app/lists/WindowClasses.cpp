@@ -71,6 +71,7 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
@@ -438,7 +439,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
     // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
     // TODO(quests): PanelParserTemplate<PanelAchievementItem>
-    // TODO(quests): PanelParserTemplate<PanelAssistantItem>
+    reader.addParser<PanelParserTemplate<PanelAssistantItem>>();
     // TODO(quests): PanelParserTemplate<PanelCashCow>
     // TODO(quests): PanelParserTemplate<PanelEarnCoin>
     // TODO(quests): PanelParserTemplate<PanelEarnCoinItem>
