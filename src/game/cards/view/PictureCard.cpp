@@ -110,8 +110,11 @@ void PictureCard::render(const RenderData& data) {
     IWindow::render(data);
     updateCardPiece();
     const DrawResult result = renderPiece(getPieceInfo(), data);
-    if (result == DrawResult::NoTexture || result == DrawResult::TextureLoading)
+    if (result == DrawResult::NoTexture || result == DrawResult::TextureLoading) {
         renderPiece(StyleMgr::getInstance()->findPieceInfo(m_defaultPiece), data);
+        // The stand-in is what the drawing keeps now: once the texture is there, the portrait is drawn afresh.
+        invalidateDrawing();
+    }
     if (m_PicLoading && result != DrawResult::NoTexture)
         m_PicLoading->setVisible(result == DrawResult::TextureLoading);
 }
