@@ -488,7 +488,6 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
     // TODO(shop): PictureParserTemplate<PicShopCardStar>
     reader.addParser<FastScrollParserTemplate<PieceInfoFastList>>();
-    // TODO(shop): PanelParserTemplate<PanelPieceItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
@@ -500,7 +499,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelShopItem>>();
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
-    // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
     reader.addParser<PanelParserTemplate<CommonMsgItem>>();
     reader.addParser<PanelParserTemplate<LegionMsgItem>>();
