@@ -71,6 +71,7 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
@@ -447,7 +448,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): PanelParserTemplate<PanelGetWelfare>
     // TODO(quests): PanelParserTemplate<PanelLuckyBag>
     // TODO(quests): PictureParserTemplate<PanelSignAwardItem>
-    // TODO(quests): PictureParserTemplate<PictureRandomEvent>
+    reader.addParser<PictureParserTemplate<PictureRandomEvent>>();
     // TODO(quests): PanelParserTemplate<WelfareItem>
 
     reader.addParser<PanelParserTemplate<GenderSelection>>();
