@@ -1,5 +1,7 @@
+#include "base/TimeUtil.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Offers.h"
 #include "protocol/messages/Quests.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
@@ -81,6 +83,29 @@ TEST_F(QuestsJourney, TooFewShadesAreToldAndARefusedClaimLeavesTheTaskClaimable)
     EXPECT_EQ(fragments(), 3);
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(QuestsJourney, ARandomEventIsAnnouncedOnceAndTheQuietOneOfTheStartIsNot) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    EXPECT_EQ(server().received<MsgRandomEventReq>().size(), 1U);
+    EXPECT_EQ(tasks().getRandomEventType(), ERandomEventType::RANDOM_EVENT_BUY_CARD);
+    EXPECT_FALSE(isShown("MsgBoxGetRandomEvent"));
+
+    MsgRandomEventInfo event;
+    event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 5400);
+    event.eventType = 3;
+    event.value = 2;
+    event.discount = 70;
+    server().push(event);
+    await("MsgBoxGetRandomEvent");
+    expect("m_LblRandomEventTitle", "Gamble sale: 30% off");
+    expect("m_LblRandomEventDesc", "For 2 hours");
+    EXPECT_EQ(tasks().getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_BUY_CARD), HandlerAssistant::kFullPrice);
+    tap("MsgBoxGetRandomEvent");
+    awaitGone("MsgBoxGetRandomEvent");
+    // The lobby is usable again.
+    ASSERT_TRUE(openTasks());
 }
 
 } // namespace

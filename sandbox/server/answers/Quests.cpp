@@ -47,7 +47,7 @@ void pushTasks(Session& session, const DailyTasks& day) {
     session.send(message);
 }
 
-/// A running sale on shop goods, told with its box.
+/// A running sale on shop goods. It comes quietly, so that no box stands over the lobby at each start.
 MsgRandomEventInfo randomEvent() {
     MsgRandomEventInfo event;
     event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + kRandomEventSeconds);

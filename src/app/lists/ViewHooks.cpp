@@ -15,6 +15,7 @@
 #include "game/map/view/ExtraAwardNotices.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/DailyTaskGoTo.h"
+#include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
@@ -42,7 +43,9 @@ void connectViews() {
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
-    HandlerAssistant::getInstance()->hooks.goToTask = &goToDailyTask;
+    HandlerAssistant::Hooks& assistant = HandlerAssistant::getInstance()->hooks;
+    assistant.goToTask = &goToDailyTask;
+    assistant.announceRandomEvent = [] { MsgBoxGetRandomEvent::getInstance()->setupUi(); };
 
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;

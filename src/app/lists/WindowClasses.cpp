@@ -71,6 +71,7 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
@@ -447,7 +448,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): PanelParserTemplate<PanelGetWelfare>
     // TODO(quests): PanelParserTemplate<PanelLuckyBag>
     // TODO(quests): PictureParserTemplate<PanelSignAwardItem>
-    // TODO(quests): PictureParserTemplate<PictureRandomEvent>
+    reader.addParser<PictureParserTemplate<PictureRandomEvent>>();
     // TODO(quests): PanelParserTemplate<WelfareItem>
 
     reader.addParser<PanelParserTemplate<GenderSelection>>();
@@ -464,8 +465,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
-    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     reader.addParser<PanelParserTemplate<PanelArtifactPiece>>();
     reader.addParser<PanelParserTemplate<PanelArtifactPieceItem>>();
@@ -479,29 +478,14 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelMoreRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     reader.addParser<PanelParserTemplate<PanelPieceItem>>();
-    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeList>
-    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     reader.addParser<PanelParserTemplate<PanelShopItem>>();
-    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
-    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
-    // TODO(shop): PictureParserTemplate<PicShopCardStar>
     reader.addParser<FastScrollParserTemplate<PieceInfoFastList>>();
-    // TODO(shop): PanelParserTemplate<PanelPieceItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeList>
-    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     reader.addParser<PanelParserTemplate<PanelRechargeItem>>();
     reader.addParser<PanelParserTemplate<PanelRechargeList>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRewardItem>>();
-    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     reader.addParser<PanelParserTemplate<PanelVIPMallItem>>();
-    reader.addParser<PanelParserTemplate<PanelShopItem>>();
-    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
-    // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
     reader.addParser<PanelParserTemplate<CommonMsgItem>>();
     reader.addParser<PanelParserTemplate<LegionMsgItem>>();
