@@ -43,7 +43,9 @@ struct GeometryRun {
     /// An index into the geometry's uniforms, or kNoUniforms.
     uint32_t uniforms = kNoUniforms;
     RenderState renderState;
+    /// Where its vertices fall, worked out only when it is needed.
     ClipBounds bounds;
+    bool hasBounds = false;
     /// Indices count from the run's first vertex.
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;

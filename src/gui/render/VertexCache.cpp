@@ -20,7 +20,32 @@ void copyVertices(const TexturedVertex* from, uint32_t count, TexturedVertex* to
         __builtin_memcpy_inline(&to[at], &from[at], sizeof(TexturedVertex));
 }
 
+/// Where the positions of clip space fall on the screen.
+ClipBounds measure(std::span<const TexturedVertex> vertices) {
+    ClipBounds bounds;
+    for (const TexturedVertex& vertex : vertices) {
+        const Vector4& at = vertex.position;
+        const float x = at.x / at.w;
+        const float y = at.y / at.w;
+        // Behind the eye, or not a number: it could be anywhere.
+        if (!(at.w > 0) || x != x || y != y)
+            return ClipBounds::everywhere();
+        bounds.add({x, y, x, y});
+    }
+    return bounds;
+}
+
 } // namespace
+
+const ClipBounds& VertexCache::boundsOf(uint32_t queued) {
+    Geometry& geometry = *m_queue[queued].geometry;
+    GeometryRun& run = geometry.runs[m_queue[queued].run];
+    if (!run.hasBounds) {
+        run.bounds = measure(std::span(geometry.vertices).subspan(run.firstVertex, run.vertexCount));
+        run.hasBounds = true;
+    }
+    return run.bounds;
+}
 
 GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
     GeometryRun& run = geometry.runs.emplace_back(GeometryRun{
@@ -64,18 +89,11 @@ bool VertexCache::addVerts(const Paint& paint, const Matrix4x4& transform, std::
     GeometryRun& run = runFor(geometry, paint, vertexCount, static_cast<uint32_t>(indices.size()));
 
     addIndices(geometry, run, indices);
-    ClipBounds bounds;
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector4& at = positions[i];
-        const Vector4 position = transform * Vector4{at.x, at.y, at.z, 1};
-        geometry.vertices[geometry.vertexCount++] = {position, uvs[i], paint.color};
-        const float x = position.x / position.w;
-        const float y = position.y / position.w;
-        if (!(position.w > 0) || !(x == x && y == y))
-            bounds = ClipBounds::everywhere();
-        bounds.add({x, y, x, y});
+        geometry.vertices[geometry.vertexCount++] = {transform * Vector4{at.x, at.y, at.z, 1}, uvs[i], paint.color};
     }
-    run.bounds.add(bounds);
+    run.hasBounds = false;
     run.vertexCount += vertexCount;
     return true;
 }
@@ -116,8 +134,10 @@ void VertexCache::flush() {
     for (size_t index = 0; index < m_queue.size(); ++index) {
         const Geometry& geometry = *m_queue[index].geometry;
         const GeometryRun& run = geometry.runs[m_queue[index].run];
-        m_batchOfQueued[index] =
-            m_plan.add(run, geometry.uniformsOf(run), system.effectiveState(run.renderState, run.bounds));
+        const RenderState state = run.renderState.has(RenderState::Clip)
+                                      ? system.effectiveState(run.renderState, boundsOf(static_cast<uint32_t>(index)))
+                                      : run.renderState;
+        m_batchOfQueued[index] = m_plan.add(run, geometry.uniformsOf(run), state);
     }
     const auto [vertexCount, indexCount] = m_plan.layOut();
     if (m_vertices.size() < vertexCount)
@@ -130,6 +150,8 @@ void VertexCache::flush() {
         const Geometry& geometry = *m_queue[index].geometry;
         const GeometryRun& run = geometry.runs[m_queue[index].run];
         BatchPlan::Batch& batch = batches[m_batchOfQueued[index]];
+        if (batch.isOneRun())
+            continue;
         copyVertices(&geometry.vertices[run.firstVertex], run.vertexCount,
                      &m_vertices[batch.firstVertex + batch.filledVertices]);
         const uint16_t* from = &geometry.indices[run.firstIndex];
@@ -141,13 +163,25 @@ void VertexCache::flush() {
         batch.filledIndices += run.indexCount;
     }
 
-    for (const uint32_t index : m_plan.order())
-        drawBatch(batches[index]);
-    m_lastDrawnVertices = vertexCount;
+    size_t drawnVertices = 0;
+    for (const uint32_t index : m_plan.order()) {
+        const BatchPlan::Batch& batch = batches[index];
+        drawnVertices += batch.vertexCount;
+        if (!batch.isOneRun()) {
+            drawBatch(batch, std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount),
+                      std::span(m_indices).subspan(batch.firstIndex, batch.indexCount));
+            continue;
+        }
+        const Geometry& geometry = *m_queue[batch.firstAdded].geometry;
+        drawBatch(batch, std::span(geometry.vertices).subspan(batch.first->firstVertex, batch.vertexCount),
+                  std::span(geometry.indices).subspan(batch.first->firstIndex, batch.indexCount));
+    }
+    m_lastDrawnVertices = drawnVertices;
     clearQueue();
 }
 
-void VertexCache::drawBatch(const BatchPlan::Batch& batch) {
+void VertexCache::drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
+                            std::span<const uint16_t> indices) {
     if (batch.vertexCount == 0 || batch.indexCount == 0)
         return;
     const GeometryRun& run = *batch.first;
@@ -163,8 +197,7 @@ void VertexCache::drawBatch(const BatchPlan::Batch& batch) {
         shader.setFloat(IShader::U_GRAY_SCALE, run.gray);
     if (batch.uniforms)
         batch.uniforms->apply(shader);
-    shader.drawTriangleList(std::as_bytes(std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount)),
-                            std::span(m_indices).subspan(batch.firstIndex, batch.indexCount));
+    shader.drawTriangleList(std::as_bytes(vertices), indices);
     shader.endRender();
 
     system.popRenderState();

@@ -35,7 +35,7 @@ struct Paint {
 ///
 /// What it is given is drawn at the next flush, which the frame's end brings, as does any draw past the cache.
 /// Geometry may also be recorded into a window's own keeping, and handed on again in later frames (`KeptDrawing`).
-class VertexCache {
+class VertexCache : private BatchPlan::RunBounds {
 public:
     [[gnu::always_inline]] bool addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad);
     /// The positions' w is ignored. Adds nothing unless there is one uv for each position.
@@ -50,7 +50,7 @@ public:
     /// Whether a texture can be drawn now. Drawing code that skips a texture because of this tells a recording
     /// that it is incomplete, so that it is made again until everything is there.
     bool isReady(ITexture* texture) {
-        const bool ready = texture && texture->makeAvaiable();
+        const bool ready = texture && (texture->hasTexState(TextureState::Created) || texture->makeAvaiable());
         if (!ready)
             noteSkipped();
         return ready;
@@ -78,9 +78,11 @@ public:
 
 private:
     struct Queued {
-        const Geometry* geometry;
+        Geometry* geometry;
         uint32_t run;
     };
+
+    const ClipBounds& boundsOf(uint32_t queued) override;
 
     /// Where additions go.
     Geometry& target() { return m_recording ? *m_recording : m_frame; }
@@ -89,11 +91,13 @@ private:
                                                uint32_t indexCount);
     [[gnu::cold]] GeometryRun& beginRun(Geometry& geometry, const Paint& paint);
     [[gnu::cold]] static void grow(Geometry& geometry, size_t vertexCount, size_t indexCount);
-    bool canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint, uint32_t vertexCount) const;
+    [[gnu::always_inline]] bool canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint,
+                                          uint32_t vertexCount) const;
     void addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices);
     void queueRecorded();
     void clearQueue();
-    void drawBatch(const BatchPlan::Batch& batch);
+    void drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
+                   std::span<const uint16_t> indices);
 
     Geometry m_frame;
     Geometry* m_recording = nullptr;
@@ -101,7 +105,7 @@ private:
     size_t m_recordingQueued = 0;
     std::vector<Queued> m_queue;
     std::vector<uint32_t> m_batchOfQueued;
-    BatchPlan m_plan;
+    BatchPlan m_plan{*this};
     std::vector<TexturedVertex> m_vertices;
     std::vector<uint16_t> m_indices;
     /// Counts the flushes, so that geometry queued since the last one is known.
@@ -119,26 +123,6 @@ public:
 };
 
 // Every picture of every frame comes through here, so the common case is inline and the rare ones are not.
-
-/// Where four positions of clip space fall on the screen.
-inline ClipBounds boundsOf(const Lanes (&corners)[Quad::kCorners]) {
-    const Lanes x{corners[0][0], corners[1][0], corners[2][0], corners[3][0]};
-    const Lanes y{corners[0][1], corners[1][1], corners[2][1], corners[3][1]};
-    const Lanes w{corners[0][3], corners[1][3], corners[2][3], corners[3][3]};
-    const Lanes screenX = x / w;
-    const Lanes screenY = y / w;
-    const auto low = [](Lanes lanes) {
-        return std::fmin(std::fmin(lanes[0], lanes[1]), std::fmin(lanes[2], lanes[3]));
-    };
-    const auto high = [](Lanes lanes) {
-        return std::fmax(std::fmax(lanes[0], lanes[1]), std::fmax(lanes[2], lanes[3]));
-    };
-    const ClipBounds bounds{low(screenX), low(screenY), high(screenX), high(screenY)};
-    // Behind the eye, or not a number: it could be anywhere.
-    if (low(w) > 0 && bounds.left <= bounds.right && bounds.top <= bounds.bottom) [[likely]]
-        return bounds;
-    return ClipBounds::everywhere();
-}
 
 inline bool VertexCache::canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint,
                                    uint32_t vertexCount) const {
@@ -199,7 +183,7 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
         out[corner].uv = uvs[corner];
         storeLanes(out[corner].color, color);
     }
-    run.bounds.add(boundsOf(corners));
+    run.hasBounds = false;
 
     addIndices(geometry, run, Quad::kIndices);
     geometry.vertexCount += Quad::kCorners;
