@@ -27,6 +27,7 @@ public:
     bool run();
 
     bool isRestartWanted() const { return m_host.isRestartWanted(); }
+    DesktopHost& host() { return m_host; }
 
     /// After a successful launch with real graphics.
     GlWindow& window() { return *m_window; }

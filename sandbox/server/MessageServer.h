@@ -107,6 +107,8 @@ public:
 
     // These act on the newest connection. It is an error if there is none.
     void push(const IMsg& message);
+    /// Runs server code as an answer would, for what a server does of its own accord.
+    void withNewestSession(const std::function<void(Session&)>& act);
     void pushBytes(ByteView bytes);
     /// Hangs up in good order.
     void cut();
@@ -181,7 +183,6 @@ private:
     void addLoss(MsgId id, Loss loss);
     bool takeLoss(MsgId id, Loss loss);
     Answer takeAnswer(MsgId id);
-    void withNewestSession(const std::function<void(Session&)>& act);
 
     void acceptClients();
     /// Does all that can be done without waiting. Returns whether a client had sent anything.

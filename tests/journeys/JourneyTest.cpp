@@ -100,6 +100,10 @@ bool JourneyTest::awaitScreen(ScreenId screen) {
     return true;
 }
 
+DesktopApp& JourneyTest::app() {
+    return *m_app;
+}
+
 Driver& JourneyTest::driver() {
     return m_app->driver();
 }

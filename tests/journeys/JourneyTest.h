@@ -61,6 +61,8 @@ public:
     bool open(ScreenId screen);
     bool awaitScreen(ScreenId screen);
 
+    /// That of the present launch.
+    DesktopApp& app();
     /// That of the present launch. Its commonest verbs follow; `tap` first lets a change of screens end.
     Driver& driver();
     bool tap(std::string_view path);

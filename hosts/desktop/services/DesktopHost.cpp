@@ -38,13 +38,19 @@ void answer() {
     answer<Answer>([](Answer&) {});
 }
 
+/// The deployment's "desktopPurchase" value names the answer; without it a purchase fails.
+DesktopHost::StoreAnswer storeAnswerOfDeployment() {
+    using Result = MsgLocChargeResponse::Result;
+    const std::string named = Config::getInstance()->getDeployment().value(DesktopHost::kPurchaseValue);
+    if (named == "delivered")
+        return {Result::Delivered, {}};
+    if (named == "cancelled")
+        return {Result::Cancelled, {}};
+    return {Result::Failed, kNotAvailable};
+}
+
 void refuseIfAwaited(const IMsg& request) {
     switch (request.getMsgId()) {
-    case MsgLocChargeRequest::ID:
-        return answer<MsgLocChargeResponse>([](auto& charge) {
-            charge.result = MsgLocChargeResponse::Result::Failed;
-            charge.error = kNotAvailable;
-        });
     case MsgLocSendingIoRequest::ID:
         return answer<MsgLocSendingIoResponse>([](auto& invitation) {
             invitation.result = MsgLocSendingIoResponse::Result::Failed;
@@ -117,6 +123,12 @@ void DesktopHost::serve(const IMsg& request) {
         SDL_SetClipboardText(static_cast<const MsgLocPlatformCopy&>(request).text.c_str());
         return;
     case MsgLocUpdateWytSessionRes::ID: return answer<MsgLocUpdateWytSessionRet>();
+    case MsgLocChargeRequest::ID:
+        return answer<MsgLocChargeResponse>([this](auto& charge) {
+            const StoreAnswer store = m_storeAnswer.value_or(storeAnswerOfDeployment());
+            charge.result = store.result;
+            charge.error = store.text;
+        });
     case MsgLocAction::ID:
         // The list of accounts is ready, and empty.
         if (static_cast<const MsgLocAction&>(request).type == MsgLocAction::ACTION_TYPE::AccountsNeeded)

@@ -2,7 +2,10 @@
 
 #include "hosts/desktop/services/HttpFetcher.h"
 #include "hosts/desktop/services/KeyStore.h"
+#include "net/local/StoreMessages.h"
 #include "platform/system/IHost.h"
+
+#include <optional>
 
 namespace qf {
 
@@ -12,6 +15,14 @@ class IMsg;
 /// service's failure code, so the game never waits in vain and never believes in a false success.
 class DesktopHost final : public IHost {
 public:
+    /// How a purchase is answered, in place of a store: no payment is ever made.
+    struct StoreAnswer {
+        MsgLocChargeResponse::Result result = MsgLocChargeResponse::Result::Failed;
+        std::string text;
+    };
+    /// The deployment value that names the answer: "delivered", "cancelled", or else a failure.
+    static constexpr const char* kPurchaseValue = "desktopPurchase";
+
     struct Options {
         /// Holds the device id, the key file, the crash reports and the external files.
         std::string dataFolder;
@@ -24,6 +35,8 @@ public:
 
     /// Whether the game, having asked to end, wants to be started again.
     bool isRestartWanted() const { return m_isRestartWanted; }
+    /// Answers every later purchase so, whatever the deployment says; nothing restores the deployment's answer.
+    void answerPurchasesWith(StoreAnswer answer) { m_storeAnswer = std::move(answer); }
 
     void sendLocalFrame(std::span<const uint8_t> frame) override;
     /// A desktop's connection counts as unmetered.
@@ -43,6 +56,7 @@ private:
     KeyStore m_keyStore;
     HttpFetcher m_fetcher;
     bool m_isRestartWanted = false;
+    std::optional<StoreAnswer> m_storeAnswer;
 };
 
 } // namespace qf

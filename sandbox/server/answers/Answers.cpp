@@ -24,6 +24,10 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerUpgrade,
     answerSell,
     answerShop,
+    answerRefreshShops,
+    answerRecharge,
+    answerPlunder,
+    answerSocial,
 };
 // clang-format on
 

@@ -18,6 +18,9 @@ void answerMaze(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerPieces(Sandbox& sandbox);
 void answerShop(Sandbox& sandbox);
+void answerRefreshShops(Sandbox& sandbox);
+void answerRecharge(Sandbox& sandbox);
+void answerPlunder(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);
 void answerGems(Sandbox& sandbox);
@@ -27,5 +30,6 @@ void answerDecks(Sandbox& sandbox);
 void answerEvolve(Sandbox& sandbox);
 void answerUpgrade(Sandbox& sandbox);
 void answerSell(Sandbox& sandbox);
+void answerSocial(Sandbox& sandbox);
 
 } // namespace qf

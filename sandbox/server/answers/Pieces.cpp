@@ -82,6 +82,10 @@ void exchange(Session& session, SandboxPlayers& players, const MsgExchangeCard& 
 
 } // namespace
 
+int32_t countPieces(SandboxPlayer& player, PieceStockKind kind, int32_t defId) {
+    return player.state<OwnedPieces>().counts[kind][defId];
+}
+
 int32_t countArtifactPieces(SandboxPlayer& player, int32_t defId) {
     return player.state<OwnedPieces>().artifacts[defId];
 }

@@ -4,6 +4,7 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/social/model/HandlerSocial.h"
 
 namespace qf {
 
@@ -11,7 +12,7 @@ void sendFirstRequests() {
     // TODO(quests): the achievement list
     // TODO(activity): the activity information
     HandlerGameMenu::getInstance()->requestMailInfo();
-    // TODO(social): the friend list
+    HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     // TODO(dungeon): the dungeon materials
     // TODO(tower): the buff list

@@ -16,7 +16,11 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/model/HandlerRecharge.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -36,8 +40,10 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMap::getInstance(),
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
-        // TODO(shop): HandlerRecharge
+        HandlerRecharge::getInstance(),
         // TODO(social): HandlerChat
+        // TODO(shop): HandlerRecharge
+        HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
@@ -45,7 +51,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(activity): HandlerActivity
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
-        // TODO(social): HandlerSocial
+        HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
         // TODO(quests): HandlerEarnCoin
         // TODO(quests): HandlerAssistant
@@ -64,7 +70,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp
         // TODO(tower): HandlerTower
-        // TODO(shop): HandlerLootPiece
+        HandlerLootPiece::getInstance(),
         // TODO(tower): HandlerPveBuff
         // TODO(tower): HandlerMagicBook
         // TODO(mining): HandlerOre

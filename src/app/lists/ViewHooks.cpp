@@ -1,6 +1,7 @@
 #include "app/lists/Lists.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
+#include "game/combat/view/CombatHooks.h"
 #include "game/common/view/BoxPrompts.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -10,6 +11,8 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/view/TutorialMgr.h"
 
 namespace qf {
@@ -31,6 +34,11 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+
+    HandlerChat::getInstance()->hooks.openPremiumStore = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); };
+    // A rival met in the maze is asked quietly: the result box says nothing of it.
+    combatHooks.isFriend = [](int64_t playerId) { return HandlerSocial::getInstance()->isFriend(playerId); };
+    combatHooks.requestFriend = [](int64_t playerId) { HandlerSocial::getInstance()->applyForFriend(playerId, false); };
 
     PictureActivityFlag::Shop& mallActivity = PictureActivityFlag::shop();
     mallActivity.isEnableActivity = &HandlerMall::isEnableActivity;

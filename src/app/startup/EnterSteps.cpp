@@ -10,6 +10,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
+#include "game/shop/model/HandlerRecharge.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
@@ -27,7 +28,10 @@ void PreEnterScreenATL::onStart() {
 void EnterScreenATL::onStart() {
     LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::Complete);
     ScreenMgr::getInstance()->reset(ScreenId::Lobby);
-    // TODO(shop): HandlerRecharge loads its product list and, unless its bonus flag is set, calls getBoonInfo
+    HandlerRecharge& store = *HandlerRecharge::getInstance();
+    store.loadProductionList();
+    if (!store.isAwardInfoReceived())
+        HandlerRecharge::getBoonInfo();
     platformLog(LoginLogId::LobbyEntered);
 }
 

@@ -52,9 +52,11 @@ struct MsgPieceProtectTimeUpdate : Message<MsgPieceProtectTimeUpdate, 4543> {
 };
 
 struct MsgGetCardPieceHuntListReq : Message<MsgGetCardPieceHuntListReq, 4544> {
-    std::array<int32_t, 3> unused{};
+    int32_t pieceType = 0; ///< The targets hold pieces of this card or hero.
+    int32_t pieceDefId = 0;
+    int32_t unused = 0;
 
-    void fields(auto& io) { io(unused); }
+    void fields(auto& io) { io(pieceType, pieceDefId, unused); }
 };
 
 struct MsgGetCardPieceHuntListResult : Message<MsgGetCardPieceHuntListResult, 4545> {

@@ -18,12 +18,12 @@ struct HuntActivityPiece {
 struct PieceHuntActivityData {
     static constexpr size_t kWireSize = 60;
 
-    int32_t unused = 0;
+    int32_t activityId = 0;
     int32_t startTime = 0;
     int32_t endTime = 0;
     std::array<HuntActivityPiece, 4> pieces{};
 
-    void fields(auto& io) { io(unused, startTime, endTime, pieces); }
+    void fields(auto& io) { io(activityId, startTime, endTime, pieces); }
 };
 
 } // namespace qf

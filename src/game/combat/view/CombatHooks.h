@@ -15,7 +15,7 @@ struct CombatHooks {
     Hook<void()> openArenaSettings{"combatHooks.openArenaSettings"};
     Hook<void()> closeArenaSettings{"combatHooks.closeArenaSettings"};
     Hook<bool()> showsPveBuffs{"combatHooks.showsPveBuffs"}; // TODO(tower): HandlerPveBuff fills it in
-    // TODO(social): fill in these two, for a rival met in the maze. The request's second flag is false.
+    /// For a rival met in the maze; the friends fill these in.
     Hook<bool(int64_t playerId)> isFriend{"combatHooks.isFriend"};
     Hook<void(int64_t playerId)> requestFriend{"combatHooks.requestFriend"};
 };

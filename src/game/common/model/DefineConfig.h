@@ -135,7 +135,8 @@ public:
     const GIFT_INFO_tag* getGiftInfoById(int id) const { return findRow(m_gifts, id); }
     /// The gift for the first recharge, or null.
     const GIFT_INFO_tag* getFirstGiftInfo() const { return m_firstGiftId ? getGiftInfoById(*m_firstGiftId) : nullptr; }
-    void setFirstGiftId(std::optional<int> id) { m_firstGiftId = id; } // TODO(shop): call with award 0's gift
+    /// The store's award table names it.
+    void setFirstGiftId(std::optional<int> id) { m_firstGiftId = id; }
     const MAZE_REWARD_tag* getMazeRewardById(int id) const {
         return findRow(m_mazeRewards, &MAZE_REWARD_tag::MazeId, id);
     }

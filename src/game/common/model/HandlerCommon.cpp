@@ -108,7 +108,7 @@ void HandlerCommon::onMsgGlobalCfgReturn(const ServerConfig& config) {
     }
 
     hooks.takeGemSettings(config);
-    // TODO(shop): hand piecePlunderChancesPerBuy and cardPieceOpenLevel to HandlerLootPiece
+    hooks.takePlunderSettings(config);
     DefineConfig::getInstance()->FiveStarFactor = config.towerBonusPerStarFive;
     DefineConfig::getInstance()->OtherStarFactor = config.towerBonusPerStar;
     dispatchEvent(HandlerCommonEvent::EVENT_GLOBAL_CFG_INIT);

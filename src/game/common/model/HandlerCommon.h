@@ -84,6 +84,8 @@ public:
         Hook<bool()> isVip{"HandlerCommon.isVip"};
         /// Hands the gems their part of the global configuration. The gems fill it in.
         Hook<void(const MsgQueryGlobalConfigResult&)> takeGemSettings{"HandlerCommon.takeGemSettings"};
+        /// Likewise, the piece plunder's.
+        Hook<void(const MsgQueryGlobalConfigResult&)> takePlunderSettings{"HandlerCommon.takePlunderSettings"};
     } hooks;
 
     static HandlerCommon* getInstance();

@@ -10,7 +10,7 @@ struct MsgUINotify;
 struct ServerNotices {
     // Three of them depend on other modules, whose handlers fill these in when they initialise.
 
-    // TODO(social): HandlerSocial fills it in
+    /// HandlerSocial fills it in.
     std::function<bool()> wantsFriendRequestFeedback = [] { return false; };
     // TODO(quests): fill with HandlerAchievement::requestAchieveList
     std::function<void()> onAchievementAlreadyClaimed = [] {};

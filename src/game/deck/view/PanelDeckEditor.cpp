@@ -10,11 +10,13 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/deck/view/PanelDeckEvent.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -86,7 +88,9 @@ bool PanelDeckEditor::postAttachedFromXml() {
     HandlerRole& role = *HandlerRole::getInstance();
     role.registerEvent(HandlerRoleEvent::CARD_GROUP_EDIT_FAIL, this, &PanelDeckEditor::onDeckEditorResult);
     role.registerEvent(HandlerRoleEvent::CARG_GROUP_EDIT_SUCCESS, this, &PanelDeckEditor::onDeckEditorResult);
-    // TODO(shop): HandlerLootPiece's SET_DEFEND_CARD_GROUP_RET to onProtectPieceDeckEditorResult
+    HandlerLootPiece::getInstance()->registerEvent(
+        HandlerLootPieceEvent::SET_DEFEND_CARD_GROUP_RET, this,
+        [this](const HandlerLootPieceEvent& event) { onProtectPieceDeckEditorResult(event.result); });
     return true;
 }
 
@@ -269,7 +273,10 @@ PanelDeckEditor::SaveOutcome PanelDeckEditor::saveModified() {
         HandlerRole::requestEditCardGroup(record);
         ++m_savesAwaited;
     }
-    // TODO(shop): for INSTANCE_SRC_LOOT_PIECE, HandlerLootPiece::setMyDefendGroup with the hero and the card ids
+    if (m_source == GameDefine::INSTANCE_SRC_LOOT_PIECE &&
+        HandlerLootPiece::getInstance()->setMyDefendGroup(
+            m_deck.getHero(), StringUtilEx::convertIds<std::vector<int32_t>>(m_deck.getCards())))
+        ++m_savesAwaited;
     platformLog(LogId::DeckSaveSent);
     return SaveOutcome::Sent;
 }
@@ -280,7 +287,7 @@ void PanelDeckEditor::showView() {
 
 void PanelDeckEditor::onDeckEditorResult(const HandlerRoleEvent& event) {
     platformLog(LogId::DeckSaveAnswered);
-    if (m_savesAwaited == 0)
+    if (m_source != GameDefine::INSTANCE_SRC_ROLE || m_savesAwaited == 0)
         return;
     --m_savesAwaited;
     if (event.value != 0) {
@@ -295,6 +302,10 @@ void PanelDeckEditor::onDeckEditorResult(const HandlerRoleEvent& event) {
 }
 
 void PanelDeckEditor::onProtectPieceDeckEditorResult(int result) {
+    // Each editor hears every answer; only the one that saved takes it.
+    if (m_source != GameDefine::INSTANCE_SRC_LOOT_PIECE || m_savesAwaited == 0)
+        return;
+    --m_savesAwaited;
     if (result != static_cast<int>(DefenceResult::Accepted)) {
         noticeResult(kDefenceRefusals, static_cast<DefenceResult>(result));
         return;

@@ -43,8 +43,7 @@ public:
 
     struct Hooks {
         /// Fills in the prepaid-card payment of a product; false for one that the store does not list.
-        Hook<bool(std::string_view productId, MsgLocPayMyCard&)> findMyCardOrder{
-            "HandlerMisc.findMyCardOrder"}; // TODO(shop): fill from HandlerRecharge::getRechargeInfo
+        Hook<bool(std::string_view productId, MsgLocPayMyCard&)> findMyCardOrder{"HandlerMisc.findMyCardOrder"};
         /// Shows or hides the frame rate in a corner of the screen.
         Hook<void(bool show)> showFrameRate{"HandlerMisc.showFrameRate"};
     } hooks;

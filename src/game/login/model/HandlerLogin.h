@@ -69,6 +69,8 @@ public:
     LOGIN_STATE getLoginState() const { return m_loginState; }
     void setLoginState(LOGIN_STATE state) { m_loginState = state; }
     bool isOnline() const { return m_loginState == LOGIN_STATE_ONLINE; }
+    /// The game server of this session; empty before the login server has named it.
+    const ServerInfo& getGameServer() const { return m_gameServer; }
 
 private:
     void onMsgConnectionState(const MsgConnectionState& message);

@@ -46,7 +46,6 @@ void HandlerRole::subscribeToProfile() {
 void HandlerRole::onMsgPlayerInfo(const MsgPlayerInfo& info) {
     const int knownCardSlots = getProfile().deckCardSlots;
     storeProfile(info);
-    // TODO(shop): HandlerRecharge::setChargeInfo(info.chargeState)
     if (knownCardSlots > 0 && knownCardSlots < info.deckCardSlots)
         notifyRoleEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, info.deckCardSlots);
     selectDeck(info.currentDeckId != 0 ? info.currentDeckId : kFirstDeck);

@@ -57,7 +57,7 @@ int RoleDecks::getHeroInstIdByIndex(int position, int groupId, INSTANCE_SRC sour
 int64_t RoleDecks::getArtifactInsIdByIndex(int position, int groupId, INSTANCE_SRC source) const {
     if (source == INSTANCE_SRC_ROLE)
         return getIdAt(getCardGroup(groupId), &CARDGROUP_INFO::artifactIds, position, kNoArtifact);
-    return source == INSTANCE_SRC_LOOT_PIECE ? getCardInsIdByIndex(position, source) : kNoArtifact;
+    return kNoArtifact; // The plunder's defence deck holds none either.
 }
 
 const SC_CARDINFO_EX* RoleDecks::getCardInfoByIndex(int position, int groupId) const {

@@ -68,6 +68,8 @@ public:
     int getLevel() const { return m_profile.level; }
     GENDER getGender() const { return m_profile.gender; }
     bool isVip() const { return m_profile.isVip; }
+    /// The store has granted the VIP trial, or found it used.
+    void setVipTrialUsed() { m_profile.isVipTrialUsed = true; }
     int64_t getGuildId() const { return m_profile.guildId; }
     int getChatReport() const { return m_profile.chatReports; }
     int getChatReportMax() const { return m_profile.chatReportLimit; }

@@ -11,7 +11,9 @@
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/MaterialShop.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/PeachHouse.h"
 
 #include <algorithm>
 
@@ -48,6 +50,14 @@ std::vector<XmlRow> fromFirst(const XmlRow& parent, std::string_view name) {
     return rows;
 }
 
+void fillSlotShop(RefreshShop& shop, const SlotShopBody& answer) {
+    shop.refreshTime = answer.refreshTime;
+    shop.refreshCost = answer.refreshPrice;
+    shop.fill({answer.slots.begin(), answer.slots.size()}, {answer.pricePercents.begin(), answer.pricePercents.size()},
+              SlotShopBody::kMaxSlots);
+    shop.isLoaded = true;
+}
+
 int64_t serverNow() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
@@ -79,6 +89,12 @@ bool HandlerMall::initialize() {
     subscribe(&HandlerMall::onHeroSplitMultRes);
     subscribe(&HandlerMall::onMsgShopFlagResult);
     subscribe(&HandlerMall::onShopOff);
+    subscribe(&HandlerMall::onSecretShopUpdate);
+    subscribe(&HandlerMall::onSecretShopBuyRes);
+    subscribe(&HandlerMall::onMateriaShopUpdate);
+    subscribe(&HandlerMall::onMateriaShopBuyRes);
+    subscribe(&HandlerMall::onPeachHouseShopInfoRes);
+    subscribe(&HandlerMall::onMsgPeachHouseShopBuy);
     readPieceConfig(); // The game runs without them.
     return true;
 }
@@ -101,6 +117,7 @@ bool HandlerMall::reset() {
     m_vecShopMenu.clear();
     m_mapShopMenu.clear();
     m_mapShopOff.clear();
+    resetRefreshShops();
     return true;
 }
 
@@ -164,6 +181,44 @@ void HandlerMall::requestShopFlagClear(EShopType type) {
 
 void HandlerMall::requestShopOff() {
     sendMessage(MsgShopOffCfgReq{});
+}
+
+void HandlerMall::getSecretMallList() {
+    sendMessage(MsgQuerySecretShopReq{});
+}
+
+void HandlerMall::buySecretShopItem(int32_t index) {
+    MsgSecretShopBuyReq request;
+    request.slotIndex = index;
+    sendMessage(request);
+}
+
+void HandlerMall::refreshSecretShop() {
+    sendMessage(MsgSecretShopRefreshReq{});
+}
+
+void HandlerMall::requestMateriaShopInfo() {
+    sendMessage(MsgQueryMaterialShopReq{});
+}
+
+void HandlerMall::requestMateriaShopBuy(int32_t index) {
+    MsgMaterialShopBuyReq request;
+    request.slotIndex = index;
+    sendMessage(request);
+}
+
+void HandlerMall::refreshMateriaShop() {
+    sendMessage(MsgMaterialShopRefreshReq{});
+}
+
+void HandlerMall::requestPeachHouseShopInfo() {
+    sendMessage(MsgPHTradeInfo{});
+}
+
+void HandlerMall::requestPeachHouseShopBuy(int32_t index) {
+    MsgPHTrade request;
+    request.slotIndex = index;
+    sendMessage(request);
 }
 
 void HandlerMall::onItemBuy() {
@@ -347,6 +402,49 @@ void HandlerMall::onShopOff(const MsgShopOffCfgRes& answer) {
     for (const int32_t itemId : answer.goodsIds)
         m_mapShopOff.try_emplace(itemId, off);
     dispatchEvent(HandlerMallEvent::SHOP_OFFSET_UPDATE);
+}
+
+void HandlerMall::onSecretShopUpdate(const MsgSecretShopUpdate& answer) {
+    fillSlotShop(m_SecretShop, answer);
+    if (m_SecretShop.cells.empty())
+        alert(tr("secret shop list 0"));
+    dispatchEvent(HandlerMallEvent::SECRET_MALL_REFRESH);
+    planRefreshNotification(m_SecretShop, true);
+}
+
+void HandlerMall::onSecretShopBuyRes(const MsgSecretShopBuyResult& answer) {
+    m_SecretShop.markSold(answer.slotIndex);
+    dispatchEvent(HandlerMallEvent::SECRET_MALL_REFRESH);
+    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::SecretShopPurchase);
+}
+
+void HandlerMall::onMateriaShopUpdate(const MsgMaterialShopUpdate& answer) {
+    fillSlotShop(m_MateriaShop, answer);
+    dispatchEvent(HandlerMallEvent::MATERIA_SHOP_REFRESH);
+    planRefreshNotification(m_MateriaShop, false);
+}
+
+void HandlerMall::onMateriaShopBuyRes(const MsgMaterialShopBuyResult& answer) {
+    m_MateriaShop.markSold(answer.slotIndex);
+    dispatchEvent(HandlerMallEvent::MATERIA_SHOP_REFRESH);
+}
+
+void HandlerMall::onPeachHouseShopInfoRes(const MsgPHTradeInfoR& answer) {
+    m_PeachHouse.refreshTime = static_cast<int32_t>(answer.nextRefreshTime);
+    m_PeachHouse.fill(answer.slots, answer.pricePercents, answer.slots.size());
+    m_PeachHouse.isLoaded = true;
+    dispatchEvent(HandlerMallEvent::PEACH_HOUSE_ITEMS_LOADED);
+}
+
+void HandlerMall::onMsgPeachHouseShopBuy(const MsgPHTradeR& answer) {
+    switch (answer.result) {
+    case MsgPHTradeR::Result::Ok:
+        m_PeachHouse.markSold(answer.slotIndex);
+        dispatchEvent(HandlerMallEvent::PEACH_HOUSE_ITEMS_LOADED);
+        return;
+    case MsgPHTradeR::Result::NotEnoughCoins: notice("PEACH_HOUSE_COIN_NOT_ENOUGH"); return;
+    default: return; // The server tells of its other refusals itself.
+    }
 }
 
 void HandlerMall::exchangeCard(int defId, PieceStockKind kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shop/model/PieceStock.h"
+#include "game/shop/model/RefreshShops.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
@@ -13,8 +14,14 @@ struct MsgChangeArtifactPieces;
 struct MsgHeroAdvertise5Res;
 struct MsgHeroAdvertiseInfoRes;
 struct MsgHeroAdvertiseRes;
+struct MsgMaterialShopBuyResult;
+struct MsgMaterialShopUpdate;
+struct MsgPHTradeInfoR;
+struct MsgPHTradeR;
 struct MsgResolveHeroRs;
 struct MsgResolveMultHeroRs;
+struct MsgSecretShopBuyResult;
+struct MsgSecretShopUpdate;
 struct MsgOnQueryArtifactPieces;
 struct MsgQueryShopFlagsUpdate;
 struct MsgShopOffCfgRes;
@@ -66,13 +73,17 @@ struct HandlerMallEvent : Event<HandlerMallEvent> {
     QF_EVENT(SHOP_OVERVIEW_UPDATE);
     /// The discounts have arrived.
     QF_EVENT(SHOP_OFFSET_UPDATE);
+    /// The secret shop's list has arrived, or one of its cells was bought.
+    QF_EVENT(SECRET_MALL_REFRESH);
+    QF_EVENT(MATERIA_SHOP_REFRESH);
+    /// The gift shop's list has arrived, or one of its cells was bought.
+    QF_EVENT(PEACH_HOUSE_ITEMS_LOADED);
 
     int value = 0;
 };
 
 /// The shops and what they deal in.
-// TODO(shop): the refreshing shops
-class HandlerMall final : public IMsgHandler, public PieceStock {
+class HandlerMall final : public IMsgHandler, public PieceStock, public RefreshShops {
 public:
     QF_RTTI(HandlerMall, IMsgHandler);
 
@@ -119,6 +130,16 @@ public:
     /// Clears a shop's red mark on the server; the local one stays until the next marks arrive.
     static void requestShopFlagClear(EShopType type);
     static void requestShopOff();
+
+    // The refreshing shops; a cell is named by its index in the shop's list.
+    static void getSecretMallList();
+    static void buySecretShopItem(int32_t index);
+    static void refreshSecretShop();
+    static void requestMateriaShopInfo();
+    static void requestMateriaShopBuy(int32_t index);
+    static void refreshMateriaShop();
+    static void requestPeachHouseShopInfo();
+    static void requestPeachHouseShopBuy(int32_t index);
 
     /// A shop panel's purchase has started, been declined or been answered.
     void onItemBuy();
@@ -180,6 +201,12 @@ private:
     void onHeroSplit(int32_t heroDefId);
     void onMsgShopFlagResult(const MsgQueryShopFlagsUpdate& answer);
     void onShopOff(const MsgShopOffCfgRes& answer);
+    void onSecretShopUpdate(const MsgSecretShopUpdate& answer);
+    void onSecretShopBuyRes(const MsgSecretShopBuyResult& answer);
+    void onMateriaShopUpdate(const MsgMaterialShopUpdate& answer);
+    void onMateriaShopBuyRes(const MsgMaterialShopBuyResult& answer);
+    void onPeachHouseShopInfoRes(const MsgPHTradeInfoR& answer);
+    void onMsgPeachHouseShopBuy(const MsgPHTradeR& answer);
 
     void onMsgInitCardPieces(const MsgOnQueryCardPieces& list);
     void onMsgChangeCardPieces(const MsgChangeCardPieces& change);

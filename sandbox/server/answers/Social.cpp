@@ -1,0 +1,308 @@
+// Chat and friends: a second player who talks back, the friend list with its gifts and limits, the requests other
+// players have sent, and the players that a search finds.
+
+#include "base/TimeUtil.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Friends.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Login.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr int32_t kWorld = 1;
+constexpr int32_t kPrivate = 2;
+constexpr int32_t kSecondsPerDay = 24 * 60 * 60;
+
+/// The other player in the chat, who answers the player's first world line and every whisper.
+constexpr int64_t kOtherPlayerId = 7002;
+constexpr const char* kOtherPlayerName = "Morwen";
+/// Morwen's first world line shares a card: the Cinder Dragon at level 1.
+constexpr const char* kGreeting = R"(<sfont>Look what I found: </sfont><link color="cs_GreenTxt" id="701" type="1" )"
+                                  R"(extra="0">[Cinder Dragon]</link>)";
+constexpr const char* kWhisperAnswer = "<sfont>Meet me by the old bridge.</sfont>";
+
+// The server's notices of refused friend operations.
+constexpr int32_t kSendGiftMax = 11;
+constexpr int32_t kClaimGiftMax = 12;
+constexpr int32_t kRemovalMax = 13;
+constexpr int32_t kFriendListFull = 16;
+constexpr int32_t kAlreadyApplied = 20;
+constexpr int32_t kNoticeAsTip = 0;
+constexpr int32_t kClaimedEnergy = 2;
+
+struct SocialState {
+    struct Friend {
+        FriendListEntry entry;
+        bool online = false;
+        std::string guildName;
+    };
+
+    bool greeted = false;
+    std::vector<Friend> friends;
+    std::vector<FriendApplyEntry> requests;
+    /// Players that are no friends: the proposals, and whom a search can find.
+    std::vector<PlayerSearchEntry> strangers;
+    std::set<int64_t> applied;
+    int32_t friendLimit = 20;
+    int32_t sendGiftLimit = 5;
+    int32_t claimGiftLimit = 5;
+    int32_t giftsSent = 0;
+    int32_t giftsClaimed = 0;
+    int32_t removalLimit = 3;
+    int32_t removals = 0;
+};
+
+template <class Entry>
+Entry person(int64_t id, const char* name, int32_t level, int32_t rank, int32_t heroId, int32_t power,
+             int64_t lastOnline) {
+    Entry entry;
+    entry.id = id;
+    entry.name = FixedText<32>(name);
+    entry.level = level;
+    entry.rank = rank;
+    entry.winRate = 0.5f + static_cast<float>(rank % 5) / 10;
+    entry.heroId = heroId;
+    entry.power = power;
+    entry.lastOnline = static_cast<int32_t>(lastOnline);
+    return entry;
+}
+
+void furnish(SandboxPlayer& player) {
+    const auto daysAgo = [now = TimeUtil::getNowTimeStamp()](int days) { return now - int64_t{days} * kSecondsPerDay; };
+    SocialState& social = player.state<SocialState>();
+    const auto befriend = [&](int64_t id, const char* name, int32_t level, int32_t rank, int32_t heroId, int days,
+                              bool online, bool canSend, bool canClaim, const char* guild) {
+        auto entry = person<FriendListEntry>(id, name, level, rank, heroId, 1000 + level * 120, daysAgo(days));
+        entry.canSendGift = canSend;
+        entry.canClaimGift = canClaim;
+        social.friends.push_back({entry, online, guild});
+    };
+    befriend(kOtherPlayerId, kOtherPlayerName, 28, 14, 501, 0, true, true, true, "Silver Lanterns");
+    befriend(7003, "Aldric", 24, 30, 201, 2, false, true, false, "");
+    befriend(7004, "Brannoc", 19, 8, 301, 2, false, false, true, "");
+    befriend(7005, "Isolde", 33, 3, 701, 5, false, true, true, "Silver Lanterns");
+    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 15, 40, 101, 900, daysAgo(1)),
+                       person<FriendApplyEntry>(7102, "Elspeth", 22, 21, 601, 1900, daysAgo(0)),
+                       person<FriendApplyEntry>(7103, "Fenwick", 9, 55, 401, 600, daysAgo(3))};
+    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 18, 33, 301, 1500, daysAgo(0)),
+                        person<PlayerSearchEntry>(7202, "Hadrian", 27, 12, 501, 2600, daysAgo(1)),
+                        person<PlayerSearchEntry>(7203, "Ysolde", 11, 70, 201, 800, daysAgo(4))};
+}
+
+SocialState& socialOf(Sandbox& sandbox) {
+    return playerOf(sandbox).state<SocialState>();
+}
+
+void refuse(Session& session, int32_t noticeType) {
+    MsgUINotify notice;
+    notice.displayMode = kNoticeAsTip;
+    notice.noticeType = noticeType;
+    session.send(notice);
+}
+
+void pushConfig(Session& session, const SocialState& social) {
+    MsgFriendConfig config;
+    config.friendLimit = social.friendLimit;
+    config.sendGiftLimit = social.sendGiftLimit;
+    config.claimGiftLimit = social.claimGiftLimit;
+    config.giftsSentToday = social.giftsSent;
+    config.giftsClaimedToday = social.giftsClaimed;
+    session.send(config);
+}
+
+/// An empty first part with the limit, then the whole list.
+void pushFriends(Session& session, const SocialState& social) {
+    MsgQueryFriendlistResult first;
+    first.friendLimit = social.friendLimit;
+    session.send(first);
+    MsgQueryFriendlistResult last;
+    last.marker = BatchMarker::Last;
+    last.removalLimit = social.removalLimit;
+    last.removalsToday = social.removals;
+    for (const SocialState::Friend& friendOf : social.friends) {
+        last.friends.push_back(friendOf.entry);
+        last.online.push_back(friendOf.online ? 1 : 0);
+    }
+    session.send(last);
+    pushConfig(session, social);
+}
+
+void pushRequests(Session& session, const SocialState& social) {
+    session.send(MsgQueryFriendAppListResult());
+    MsgQueryFriendAppListResult last;
+    last.marker = BatchMarker::Last;
+    last.applicants = social.requests;
+    session.send(last);
+    MsgNewFriendApplyNotify notice;
+    notice.applicationWaits = !social.requests.empty();
+    session.send(notice);
+}
+
+SocialState::Friend* findFriend(SocialState& social, int64_t id) {
+    const auto found = std::ranges::find(social.friends, id, [](const SocialState::Friend& f) { return f.entry.id; });
+    return found == social.friends.end() ? nullptr : &*found;
+}
+
+void answerChat(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    server.on([&sandbox](Session& session, const MsgChatInfo& line) {
+        const MsgPlayerInfo& profile = playerOf(sandbox).profile;
+        if (line.channel == kPrivate && line.targetName != kOtherPlayerName) {
+            MsgChatInfoFailRes refusal;
+            refusal.reason = MsgChatInfoFailRes::Reason::Offline;
+            refusal.channel = kPrivate;
+            session.send(refusal);
+            return;
+        }
+        MsgChatInfo echo = line;
+        echo.senderId = profile.playerId;
+        echo.senderName = profile.name;
+        session.send(echo);
+
+        MsgChatInfo answer;
+        answer.senderId = kOtherPlayerId;
+        answer.senderName = kOtherPlayerName;
+        answer.language = line.language;
+        answer.channel = line.channel;
+        if (line.channel == kPrivate) {
+            answer.targetName = profile.name;
+            answer.text = kWhisperAnswer;
+            session.send(answer);
+        } else if (line.channel == kWorld && !std::exchange(socialOf(sandbox).greeted, true)) {
+            answer.text = kGreeting;
+            session.send(answer);
+        }
+    });
+    server.on([&sandbox](Session& session, const MsgReportChatInfo&) {
+        SandboxPlayer& player = playerOf(sandbox);
+        const int64_t reports = player.properties[PlayerProperty::ChatReports] + 1;
+        player.setProperty(session, PlayerProperty::ChatReports, reports);
+        MsgReportChatInfoRes answer;
+        answer.reportCount = static_cast<int32_t>(reports);
+        session.send(answer);
+    });
+}
+
+void answerFriendList(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    server.on([&sandbox](Session& session, const MsgQueryFriendListReq&) { pushFriends(session, socialOf(sandbox)); });
+    server.on([&sandbox](Session& session, const MsgSendGiftReq& request) {
+        SocialState& social = socialOf(sandbox);
+        SocialState::Friend* found = findFriend(social, request.playerId);
+        if (social.giftsSent >= social.sendGiftLimit || !found || !found->entry.canSendGift)
+            return refuse(session, kSendGiftMax);
+        found->entry.canSendGift = false;
+        ++social.giftsSent;
+        MsgSendGiftResult answer;
+        answer.playerId = request.playerId;
+        session.send(answer);
+        pushConfig(session, social);
+    });
+    server.on([&sandbox](Session& session, const MsgTakeGiftReq& request) {
+        SocialState& social = socialOf(sandbox);
+        SocialState::Friend* found = findFriend(social, request.playerId);
+        if (social.giftsClaimed >= social.claimGiftLimit || !found || !found->entry.canClaimGift)
+            return refuse(session, kClaimGiftMax);
+        found->entry.canClaimGift = false;
+        ++social.giftsClaimed;
+        playersOf(sandbox).grant(session, {ERewardItemType::Energy, 0, kClaimedEnergy});
+        MsgTakeGiftResult answer;
+        answer.playerId = request.playerId;
+        session.send(answer);
+        pushConfig(session, social);
+    });
+    server.on([&sandbox](Session& session, const MsgGetFriendDetailReq& request) {
+        SocialState::Friend* found = findFriend(socialOf(sandbox), request.playerId);
+        if (!found)
+            return;
+        MsgGetFriendDetailResult answer;
+        answer.detail.id = found->entry.id;
+        answer.detail.name = found->entry.name;
+        answer.guildName = found->guildName;
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgDeleteAFriendReq& request) {
+        SocialState& social = socialOf(sandbox);
+        if (social.removals >= social.removalLimit)
+            return refuse(session, kRemovalMax);
+        std::erase_if(social.friends, [&](const SocialState::Friend& f) { return f.entry.id == request.playerId; });
+        ++social.removals;
+        MsgDeleteAFriendResult answer;
+        answer.playerId = request.playerId;
+        session.send(answer);
+    });
+}
+
+void answerFinding(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    server.on([&sandbox](Session& session, const MsgFreeSeachFriendReq&) {
+        MsgSearchFriendResult answer;
+        answer.players = socialOf(sandbox).strangers;
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgSearchFriendInConReq& request) {
+        MsgSearchFriendResult answer;
+        for (const PlayerSearchEntry& stranger : socialOf(sandbox).strangers) {
+            if (request.byName ? stranger.name.str() == request.name : stranger.id == request.playerId)
+                answer.players.push_back(stranger);
+        }
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgApplyForFriend& request) {
+        if (!socialOf(sandbox).applied.insert(request.playerId).second)
+            return refuse(session, kAlreadyApplied);
+        MsgApplyForFriendResult answer;
+        answer.playerId = request.playerId;
+        session.send(answer);
+    });
+}
+
+void answerRequests(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    server.on([&sandbox](Session& session, const MsgQueryFriendAppList&) { pushRequests(session, socialOf(sandbox)); });
+    server.on([&sandbox](Session& session, const MsgApproveAppReq& request) {
+        SocialState& social = socialOf(sandbox);
+        const auto found = std::ranges::find(social.requests, request.playerId, &FriendApplyEntry::id);
+        if (found == social.requests.end())
+            return;
+        if (static_cast<int32_t>(social.friends.size()) >= social.friendLimit)
+            return refuse(session, kFriendListFull);
+        FriendListEntry entry;
+        static_cast<FriendSummary&>(entry) = *found;
+        entry.lastOnline = found->lastOnline;
+        entry.power = found->power;
+        entry.canSendGift = true;
+        social.friends.push_back({entry, false, ""});
+        social.requests.erase(found);
+        MsgApproveAppResult answer;
+        answer.playerId = request.playerId;
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgDeleteAppReq& request) {
+        std::erase_if(socialOf(sandbox).requests, [&](const FriendApplyEntry& e) { return e.id == request.playerId; });
+        MsgDeleteAppResult answer;
+        answer.playerId = request.playerId;
+        session.send(answer);
+    });
+}
+
+} // namespace
+
+void answerSocial(Sandbox& sandbox) {
+    playersOf(sandbox).onCreate(furnish);
+    answerChat(sandbox);
+    answerFriendList(sandbox);
+    answerFinding(sandbox);
+    answerRequests(sandbox);
+    whenPlayerEnters(sandbox, [&sandbox](Session& session) {
+        MsgNewFriendApplyNotify notice;
+        notice.applicationWaits = !socialOf(sandbox).requests.empty();
+        session.send(notice);
+    });
+}
+
+} // namespace qf

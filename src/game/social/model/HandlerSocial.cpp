@@ -1,0 +1,273 @@
+#include "game/social/model/HandlerSocial.h"
+
+#include "game/common/model/HandlerCommon.h"
+#include "net/HandlerHeartbeat.h"
+#include "protocol/messages/Friends.h"
+
+#include <algorithm>
+
+namespace qf {
+
+HandlerSocial* HandlerSocial::getInstance() {
+    static auto* instance = new HandlerSocial;
+    return instance;
+}
+
+bool HandlerSocial::initialize() {
+    subscribe(&HandlerSocial::onMsgFriendList);
+    subscribe(&HandlerSocial::onMsgSendGiftResult);
+    subscribe(&HandlerSocial::onMsgClaimGiftResult);
+    subscribe(&HandlerSocial::onMsgFriendApplyList);
+    subscribe(&HandlerSocial::onMsgApproveApplyResult);
+    subscribe(&HandlerSocial::onMsgDeleteApplyResult);
+    subscribe(&HandlerSocial::onMsgFriendDetailInfo);
+    subscribe(&HandlerSocial::onMsgUnfriendResult);
+    subscribe(&HandlerSocial::onMsgSearchFriendResult);
+    subscribe(&HandlerSocial::onMsgApplyForFriendResult);
+    subscribe(&HandlerSocial::onMsgFriendConfig);
+    subscribe(&HandlerSocial::onMsgNewFriendApply);
+    HandlerCommon::getInstance()->getServerNotices().wantsFriendRequestFeedback = [this] {
+        return m_showApplyFeedback;
+    };
+    return true;
+}
+
+void HandlerSocial::terminate() {
+    unsubscribeAll();
+    HandlerCommon::getInstance()->getServerNotices().wantsFriendRequestFeedback = [] { return false; };
+    forgetSession();
+}
+
+bool HandlerSocial::reset() {
+    // The lists and counters belong to the player who leaves: the next one must not see them.
+    forgetSession();
+    return true;
+}
+
+void HandlerSocial::forgetSession() {
+    m_friendList.clear();
+    m_searchList.clear();
+    m_applyList.clear();
+    m_friendLimit = m_sendGiftLimit = m_claimGiftLimit = 0;
+    m_giftsSentToday = m_giftsClaimedToday = 0;
+    m_removalLimit = m_removalsToday = 0;
+    m_hasNewApply = false;
+    m_showApplyFeedback = true;
+}
+
+void HandlerSocial::queryFriendList() const {
+    sendMessage(MsgQueryFriendListReq());
+}
+
+void HandlerSocial::sendFriendGift(int64_t friendId) const {
+    MsgSendGiftReq request;
+    request.playerId = friendId;
+    sendMessage(request);
+}
+
+void HandlerSocial::claimFriendGift(int64_t friendId) const {
+    MsgTakeGiftReq request;
+    request.playerId = friendId;
+    sendMessage(request);
+}
+
+void HandlerSocial::queryFriendDetailInfo(int64_t friendId) const {
+    MsgGetFriendDetailReq request;
+    request.playerId = friendId;
+    sendMessage(request);
+}
+
+void HandlerSocial::unfriend(int64_t friendId) const {
+    MsgDeleteAFriendReq request;
+    request.playerId = friendId;
+    sendMessage(request);
+}
+
+void HandlerSocial::searchFriend(bool byName, int64_t playerId, const std::string& name) const {
+    MsgSearchFriendInConReq request;
+    request.byName = byName;
+    request.playerId = playerId;
+    request.name = name;
+    sendMessage(request);
+}
+
+void HandlerSocial::randomSearchFriend() const {
+    sendMessage(MsgFreeSeachFriendReq());
+}
+
+void HandlerSocial::applyForFriend(int64_t playerId, bool showFeedback) {
+    m_showApplyFeedback = showFeedback;
+    MsgApplyForFriend request;
+    request.playerId = playerId;
+    sendMessage(request);
+}
+
+void HandlerSocial::queryFriendApplyList() const {
+    sendMessage(MsgQueryFriendAppList());
+}
+
+void HandlerSocial::approveFriendApply(int64_t playerId) const {
+    MsgApproveAppReq request;
+    request.playerId = playerId;
+    sendMessage(request);
+}
+
+void HandlerSocial::deleteFriendApply(int64_t playerId) const {
+    MsgDeleteAppReq request;
+    request.playerId = playerId;
+    sendMessage(request);
+}
+
+const HandlerSocial::_ST_FRIEND_DATA* HandlerSocial::getFriendData(int64_t id) const {
+    const auto found = std::ranges::find(m_friendList, id, &_ST_FRIEND_DATA::id);
+    return found == m_friendList.end() ? nullptr : &*found;
+}
+
+HandlerSocial::_ST_FRIEND_DATA* HandlerSocial::findFriend(int64_t id) {
+    return const_cast<_ST_FRIEND_DATA*>(std::as_const(*this).getFriendData(id));
+}
+
+bool HandlerSocial::removeApply(int64_t id) {
+    const auto found = std::ranges::find(m_applyList, id, &_ST_PLAYER_DATA::id);
+    if (found == m_applyList.end())
+        return false;
+    m_applyList.erase(found);
+    return true;
+}
+
+bool HandlerSocial::SortFriend(const _ST_FRIEND_DATA& first, const _ST_FRIEND_DATA& second) {
+    if (first.lastOnline != second.lastOnline)
+        return first.lastOnline > second.lastOnline;
+    return first.rank < second.rank;
+}
+
+bool HandlerSocial::SortApply(const _ST_PLAYER_DATA& first, const _ST_PLAYER_DATA& second) {
+    return first.lastOnline > second.lastOnline;
+}
+
+int64_t HandlerSocial::lastOnlineOf(int64_t playerId, int32_t wireTime) {
+    return hooks.wasMetInDigRoom(playerId) ? HandlerHeartbeat::getInstance()->getServerTime()
+                                           : static_cast<int64_t>(wireTime);
+}
+
+void HandlerSocial::onMsgFriendList(const MsgQueryFriendlistResult& part) {
+    if (part.marker == BatchMarker::First) {
+        m_friendLimit = part.friendLimit;
+        m_friendList.clear();
+    }
+    for (size_t index = 0; index < part.friends.size(); ++index) {
+        const FriendListEntry& entry = part.friends[index];
+        m_friendList.push_back({.id = entry.id,
+                                .name = entry.name.str(),
+                                .level = entry.level,
+                                .rank = entry.rank,
+                                .winRate = entry.winRate,
+                                .heroId = entry.heroId,
+                                .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
+                                .power = entry.power,
+                                .canSendGift = entry.canSendGift,
+                                .canClaimGift = entry.canClaimGift,
+                                .spareFlag = entry.spareFlag,
+                                .online = index < part.online.size() && part.online[index] != 0});
+    }
+    if (part.marker == BatchMarker::Last) {
+        m_removalLimit = part.removalLimit;
+        m_removalsToday = part.removalsToday;
+        dispatchEvent(HandlerSocialEvent::FRIEND_LIST_REFRESH);
+    }
+}
+
+void HandlerSocial::onMsgSendGiftResult(const MsgSendGiftResult& answer) {
+    if (_ST_FRIEND_DATA* found = findFriend(answer.playerId)) {
+        found->canSendGift = false;
+        dispatchEvent(HandlerSocialEvent::FRIEND_SEND_GIFT, {.playerId = answer.playerId});
+    }
+}
+
+void HandlerSocial::onMsgClaimGiftResult(const MsgTakeGiftResult& answer) {
+    if (_ST_FRIEND_DATA* found = findFriend(answer.playerId)) {
+        found->canClaimGift = false;
+        dispatchEvent(HandlerSocialEvent::FRIEND_CLAIM_GIFT, {.playerId = answer.playerId});
+    }
+}
+
+void HandlerSocial::onMsgFriendApplyList(const MsgQueryFriendAppListResult& part) {
+    if (part.marker == BatchMarker::First)
+        m_applyList.clear();
+    for (const FriendApplyEntry& entry : part.applicants) {
+        m_applyList.push_back({.id = entry.id,
+                               .name = entry.name.str(),
+                               .level = entry.level,
+                               .rank = entry.rank,
+                               .winRate = entry.winRate,
+                               .heroId = entry.heroId,
+                               .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
+                               .power = entry.power,
+                               .requestFlag = entry.requestFlag});
+    }
+    if (part.marker == BatchMarker::Last)
+        dispatchEvent(HandlerSocialEvent::FRIEND_APPLY_LIST_REFRESH);
+}
+
+void HandlerSocial::onMsgApproveApplyResult(const MsgApproveAppResult& answer) {
+    if (removeApply(answer.playerId))
+        dispatchEvent(HandlerSocialEvent::FRIEND_APPROVE_APPLY, {.playerId = answer.playerId});
+}
+
+void HandlerSocial::onMsgDeleteApplyResult(const MsgDeleteAppResult& answer) {
+    if (removeApply(answer.playerId))
+        dispatchEvent(HandlerSocialEvent::FRIEND_DELETE_APPLY, {.playerId = answer.playerId});
+}
+
+void HandlerSocial::onMsgFriendDetailInfo(const MsgGetFriendDetailResult& answer) {
+    if (_ST_FRIEND_DATA* found = findFriend(answer.detail.id)) {
+        found->guildName = answer.guildName;
+        found->detailValue = answer.detail.detailValue;
+        dispatchEvent(HandlerSocialEvent::FRIEND_DETAIL_INFO, {.playerId = answer.detail.id});
+    }
+}
+
+void HandlerSocial::onMsgUnfriendResult(const MsgDeleteAFriendResult& answer) {
+    const auto found = std::ranges::find(m_friendList, answer.playerId, &_ST_FRIEND_DATA::id);
+    if (found != m_friendList.end()) {
+        m_friendList.erase(found);
+        dispatchEvent(HandlerSocialEvent::FRIEND_DELETE, {.playerId = answer.playerId});
+    }
+    ++m_removalsToday;
+}
+
+void HandlerSocial::onMsgSearchFriendResult(const MsgSearchFriendResult& answer) {
+    m_searchList.clear();
+    for (const PlayerSearchEntry& entry : answer.players) {
+        m_searchList.push_back({.id = entry.id,
+                                .name = entry.name.str(),
+                                .level = entry.level,
+                                .rank = entry.rank,
+                                .winRate = entry.winRate,
+                                .heroId = entry.heroId,
+                                .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
+                                .power = entry.power});
+    }
+    dispatchEvent(HandlerSocialEvent::FRIEND_SEARCH_LIST_REFRESH);
+}
+
+void HandlerSocial::onMsgApplyForFriendResult(const MsgApplyForFriendResult& answer) {
+    if (m_showApplyFeedback)
+        dispatchEvent(HandlerSocialEvent::FRIEND_APPLY_FOR_FRIEND, {.playerId = answer.playerId});
+}
+
+void HandlerSocial::onMsgFriendConfig(const MsgFriendConfig& config) {
+    m_friendLimit = config.friendLimit;
+    m_sendGiftLimit = config.sendGiftLimit;
+    m_claimGiftLimit = config.claimGiftLimit;
+    m_giftsSentToday = config.giftsSentToday;
+    m_giftsClaimedToday = config.giftsClaimedToday;
+    dispatchEvent(HandlerSocialEvent::FRIEND_UPDATE_CONFIG);
+}
+
+void HandlerSocial::onMsgNewFriendApply(const MsgNewFriendApplyNotify& notice) {
+    m_hasNewApply = notice.applicationWaits;
+    dispatchEvent(HandlerSocialEvent::FRIEND_NEW_APPLY);
+}
+
+} // namespace qf

@@ -1,0 +1,241 @@
+#include "game/shop/model/HandlerRecharge.h"
+
+#include "base/Clock.h"
+#include "base/events/EventDispatcherMgr.h"
+#include "loader/HttpLoaderEvent.h"
+#include "net/IMsgMgr.h"
+#include "net/local/LocalMessageBridge.h"
+#include "net/local/StoreMessages.h"
+#include "protocol/messages/Welfare.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/RecordingHost.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using Result = MsgLocChargeResponse::Result;
+
+constexpr const char* kProducts = R"([
+    {"pc_id": "vip_7", "pc_type": "2", "pc_credit_rate": "7", "pcc_price_cfg": "USD:1.99"},
+    {"pc_id": "gem_60", "pc_name": "Gems", "pc_point": "60", "pc_type": "1", "pcc_price_cfg": "USD:0.99|TWD:30"},
+    {"pc_id": "trader", "pc_type": "4"},
+    {"pc_id": "gem_300", "pc_point": "300", "pc_type": "3", "pc_free_point": 30, "pc_flag": "hot"},
+    {"pc_id": "gem_60", "pc_type": "1", "pc_name": "A copy"}
+])";
+
+constexpr const char* kAwards = R"(<root>
+    <CashBoon><Id>1</Id><CashVal>1</CashVal><AwardItemType>11</AwardItemType><AwardItemDefId>401</AwardItemDefId>
+        <GiftId>801</GiftId><AwardItemNums>1</AwardItemNums></CashBoon>
+    <CashBoon><Id>2</Id><CashVal>300</CashVal><AwardItemType>2</AwardItemType><AwardItemDefId>1200</AwardItemDefId>
+        <GiftId>0</GiftId><AwardItemNums>1</AwardItemNums></CashBoon>
+    <CashBoon><Id>3</Id><CashVal>900</CashVal><AwardItemType>2</AwardItemType><AwardItemDefId>1300</AwardItemDefId>
+        <GiftId>0</GiftId><AwardItemNums>1</AwardItemNums></CashBoon>
+    <CashBoon><Id>4</Id><CashVal>2000</CashVal><AwardItemType>2</AwardItemType><AwardItemDefId>1400</AwardItemDefId>
+        <GiftId>0</GiftId><AwardItemNums>1</AwardItemNums></CashBoon>
+</root>)";
+
+HttpLoaderEvent reply(std::string body, bool isSuccess = true) {
+    HttpLoaderEvent event;
+    event.body = std::move(body);
+    event.setOrigin(isSuccess ? HttpLoaderEvent::HTTP_LOADER_SUCCESS : HttpLoaderEvent::HTTP_LOADER_FAILED, 0);
+    return event;
+}
+
+std::vector<std::string> idsOf(const std::vector<HandlerRecharge::RECHARGE_ORDER_INFO_tag>& list) {
+    std::vector<std::string> ids;
+    for (const auto& product : list)
+        ids.push_back(product.productId + "#" + std::to_string(product.listIndex));
+    return ids;
+}
+
+class HandlerRechargeTest : public testing::Test {
+protected:
+    HandlerRechargeTest() {
+        IMsgMgr::getInstance()->initialize();
+        LocalMessageBridge::install();
+        store.initialize();
+    }
+
+    ~HandlerRechargeTest() override {
+        store.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    template <class Msg>
+    void deliver(const Msg& message) {
+        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+    }
+
+    void answerBilling(Result result) {
+        MsgLocChargeResponse answer;
+        answer.result = result;
+        deliver(answer);
+    }
+
+    ManualClock clock;
+    MemoryFiles files{{std::string(HandlerRecharge::kChargeAwardFile), kAwards}};
+    RecordingHost host;
+    HandlerRecharge& store = *HandlerRecharge::getInstance();
+};
+
+TEST(HandlerRechargePrices, TheCurrencyTagPicksItsEntry) {
+    const struct {
+        const char* table;
+        const char* tag;
+        float price;
+    } cases[] = {
+        {"USD:4.99|TWD:150", "TWD", 150},
+        {"USD:4.99|TWD:150", "USD", 4.99f},
+        {"USD:4.99|TWD:150", "EUR", 0},
+        {"USD:1:2|USD:3", "USD", 3}, // an entry of three parts is no price
+        {"", "USD", 0},
+    };
+    for (const auto& each : cases)
+        EXPECT_FLOAT_EQ(HandlerRecharge::getPriceFromConfig(each.table, each.tag), each.price) << each.table;
+}
+
+TEST_F(HandlerRechargeTest, TheListIsSortedByTypeInReplyOrder) {
+    store.onGetRechargeOrderInfoListRet(reply(kProducts));
+    EXPECT_TRUE(store.isListReady());
+    EXPECT_THAT(idsOf(store.getCashList()), testing::ElementsAre("gem_60#0", "gem_300#1", "gem_60#2"));
+    EXPECT_THAT(idsOf(store.getVipTimeList()), testing::ElementsAre("vip_7#0"));
+    EXPECT_EQ(store.getAllProducts().size(), 5U);
+
+    HandlerRecharge::RECHARGE_ORDER_INFO_tag found;
+    ASSERT_TRUE(store.getRechargeInfo("gem_60", found));
+    EXPECT_EQ(found.name, "Gems") << "the first of two with one id";
+    EXPECT_EQ(found.points, 60);
+    EXPECT_FLOAT_EQ(found.dollarPrice, 0.99f);
+    ASSERT_TRUE(store.getRechargeInfo("gem_300", found));
+    EXPECT_EQ(found.freePoints, 30);
+    EXPECT_EQ(found.getFlag(), 0) << "a flag that is no number";
+    EXPECT_EQ(store.getRechargeOrderInfoById("vip_7").creditRate, 7);
+    EXPECT_TRUE(store.getRechargeOrderInfoById("gem_60").productId.empty()) << "only VIP time";
+}
+
+TEST_F(HandlerRechargeTest, ABrokenReplyEmptiesTheListsAndOnlyAnArrayIsAnnounced) {
+    int updates = 0;
+    store.registerEvent(HandlerRechargeEvent::RECHARGE_LIST_UPDATE, &store,
+                        [&](const HandlerRechargeEvent&) { ++updates; });
+    const struct {
+        const char* body;
+        bool isSuccess;
+        int updates;
+    } cases[] = {{"[]", true, 1}, {R"({"pc_id": "gem_60"})", true, 0}, {"not json", true, 0}, {kProducts, false, 0}};
+    const ToleratedError notArray("parse production list failed, not a array");
+    const ToleratedError notJson("parse production list failed");
+    const ToleratedError failed("get production list failed");
+    for (const auto& each : cases) {
+        store.onGetRechargeOrderInfoListRet(reply(kProducts));
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+        updates = 0;
+        store.onGetRechargeOrderInfoListRet(reply(each.body, each.isSuccess));
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+        EXPECT_TRUE(store.getAllProducts().empty()) << each.body;
+        EXPECT_TRUE(store.getCashList().empty()) << each.body;
+        EXPECT_EQ(updates, each.updates) << each.body;
+        EXPECT_TRUE(store.isListReady()) << each.body;
+    }
+}
+
+TEST_F(HandlerRechargeTest, OnePurchaseAtATimeUntilAFinalCodeOrTheTimeLimit) {
+    store.onGetRechargeOrderInfoListRet(reply(kProducts));
+    EXPECT_TRUE(store.requestBilling("gem_60"));
+    EXPECT_FALSE(store.requestBilling("gem_300")) << "while the first is with the host";
+    EXPECT_EQ(host.frames.size(), 1U);
+
+    const struct {
+        Result code;
+        bool endsPurchase;
+    } cases[] = {{Result::Delivered, true},
+                 {Result::Failed, true},
+                 {Result{2}, true},
+                 {Result::EarlierOrderDelivered, false},
+                 {Result::EarlierPurchaseFailed, false},
+                 {Result::EarlierOrderOfProductDelivered, true},
+                 {Result{6}, true},
+                 {Result::Cancelled, true},
+                 {Result::NoStoreAccount, true},
+                 {Result::PurchasesLimited, true},
+                 {Result{42}, false}};
+    const ExpectedError earlierFailure("A previous purchase has failed.");
+    for (const auto& each : cases) {
+        answerBilling(each.code);
+        EXPECT_EQ(store.isBillingPending(), !each.endsPurchase) << static_cast<int>(each.code);
+        if (store.isBillingPending())
+            clock.advance(31);
+        EXPECT_FALSE(store.isBillingPending()) << "past the time limit";
+        EXPECT_TRUE(store.requestBilling("gem_60"));
+    }
+}
+
+TEST_F(HandlerRechargeTest, AProductThatIsNotListedSendsNothing) {
+    store.onGetRechargeOrderInfoListRet(reply(kProducts));
+    EXPECT_FALSE(store.requestBilling("gem_999"));
+    EXPECT_FALSE(store.isBillingPending());
+    EXPECT_TRUE(host.frames.empty());
+}
+
+TEST_F(HandlerRechargeTest, OnlyOpenReachedAwardsOfTheKindCount) {
+    ASSERT_EQ(store.getRechargeAwards().size(), 4U);
+    const struct {
+        int32_t received;
+        int32_t total;
+        int cards;
+    } cases[] = {{0, 0, 0}, {0, 300, 1}, {0, 5000, 3}, {2, 5000, 2}, {3, 900, 0}, {4, 9000, 0}};
+    for (const auto& each : cases) {
+        MsgBoonInfo progress;
+        progress.claimedRechargeRewards = each.received;
+        progress.rechargeTotal = each.total;
+        deliver(progress);
+        EXPECT_EQ(store.getCanCollectRewardCountByType(ERewardItemType::Card), each.cards)
+            << each.received << " received of " << each.total;
+    }
+    EXPECT_EQ(store.getCanCollectRewardCountByType(ERewardItemType::Hero), 0) << "row 0 has been received";
+    EXPECT_TRUE(store.isAwardInfoReceived());
+}
+
+TEST_F(HandlerRechargeTest, AnIncompleteAwardRowEndsTheTable) {
+    files.add(HandlerRecharge::kChargeAwardFile, R"(<root>
+        <CashBoon><Id>1</Id><CashVal>1</CashVal><AwardItemType>1</AwardItemType><AwardItemDefId>0</AwardItemDefId>
+            <GiftId>0</GiftId><AwardItemNums>10</AwardItemNums></CashBoon>
+        <CashBoon><Id>2</Id><CashVal>300</CashVal></CashBoon>
+        <CashBoon><Id>3</Id><CashVal>1</CashVal><AwardItemType>1</AwardItemType><AwardItemDefId>0</AwardItemDefId>
+            <GiftId>0</GiftId><AwardItemNums>10</AwardItemNums></CashBoon>
+    </root>)");
+    EXPECT_FALSE(store.readChargeAwardConfig());
+    EXPECT_EQ(store.getRechargeAwards().size(), 1U);
+    HandlerRecharge::RECHARGE_AWARD_tag award;
+    EXPECT_TRUE(store.getRechargeAwardByIndex(0, award));
+    EXPECT_FALSE(store.getRechargeAwardByIndex(1, award));
+
+    files.add(HandlerRecharge::kChargeAwardFile, "<root/>");
+    EXPECT_TRUE(store.readChargeAwardConfig()) << "no row at all";
+}
+
+TEST_F(HandlerRechargeTest, ResetForgetsThePlayerAndTheirProducts) {
+    store.onGetRechargeOrderInfoListRet(reply(kProducts));
+    store.requestBilling("gem_60");
+    store.setChargeInfo(1);
+    store.setFirstRechargeBenefit(true);
+    store.setTotalRechargeBenefit(true);
+    deliver(MsgBoonInfo{});
+    store.reset();
+    EXPECT_FALSE(store.isBillingPending());
+    EXPECT_FALSE(store.isListReady());
+    EXPECT_TRUE(store.getAllProducts().empty());
+    EXPECT_TRUE(store.getCashList().empty());
+    EXPECT_TRUE(store.getVipTimeList().empty());
+    EXPECT_EQ(store.getChargeState(), 0);
+    EXPECT_FALSE(store.isAwardInfoReceived());
+    EXPECT_FALSE(store.hasFirstRechargeBenefit());
+    EXPECT_FALSE(store.hasTotalRechargeBenefit());
+    EXPECT_EQ(store.getRechargeAwards().size(), 4U) << "the table is the game's";
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,60 @@
+#include "game/social/model/ChatMarkup.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+struct Case {
+    const char* sent;
+    const char* shown;
+};
+
+// What another player's client sends, and what this one shows of it.
+constexpr Case kCases[] = {
+    {"<sfont>hello</sfont>", "<sfont>hello</sfont>"},
+    {R"(<sfont>hi </sfont><image scale="0.5" id="chat_emot_7" />)",
+     R"(<sfont>hi </sfont><image id="chat_emot_7" scale="0.5" />)"},
+    // Any other picture is dropped, whatever its scale.
+    {R"(<image id="icon_coin" scale="9" />)", ""},
+    {R"(<image id="chat_emot_60" />)", ""},
+    {R"(<link color="cs_BlueTxt" id="701,5" type="1" extra="2">[Cinder Dragon]</link>)",
+     R"(<link color="cs_BlueTxt" id="701,5" type="1" extra="2">[Cinder Dragon]</link>)"},
+    {R"(<link color="cs_yellowTxt" id="201" type="2">[Orrin]</link>)",
+     R"(<link color="cs_yellowTxt" id="201" type="2" extra="">[Orrin]</link>)"},
+    {R"(<link color="cs_Evil" id="12" type="6" extra="3">Keep</link>)",
+     R"(<link color="cs_GreenTxt" id="12" type="6" extra="3">Keep</link>)"},
+    // The player link is made by the receiving client; a function link opens whatever it names.
+    {R"(<link id="3" type="4">[Admin]</link>)", "<sfont>[Admin]</sfont>"},
+    {R"(<link id="139" type="5" extra="1_2_3">[Free gold]</link>)", "<sfont>[Free gold]</sfont>"},
+    {R"(<link id="7;drop" type="1">[Card]</link>)", "<sfont>[Card]</sfont>"},
+    {R"(<link id="7" type="1" extra="x">[Card]</link>)", "<sfont>[Card]</sfont>"},
+    {R"(<font color="cs_gold" size="90">big</font>)", "<sfont>big</sfont>"},
+    {"a < b", "<sfont>a &lt; b</sfont>"},
+    {"<sfont>&lt;link type='5'&gt;</sfont>", "<sfont>&lt;link type=&apos;5&apos;&gt;</sfont>"},
+};
+
+TEST(ChatMarkupTest, KeepsOnlyWhatTheChatWritesItself) {
+    for (const Case& line : kCases)
+        EXPECT_EQ(ChatMarkup::sanitize(line.sent), line.shown) << line.sent;
+}
+
+TEST(ChatMarkupTest, MasksTheTypedTextBeforeItIsEscaped) {
+    const auto mask = [](std::string_view text) {
+        std::string masked(text);
+        for (size_t at = masked.find("lt"); at != std::string::npos; at = masked.find("lt", at))
+            masked.replace(at, 2, "**");
+        return masked;
+    };
+    EXPECT_EQ(ChatMarkup::sanitize("<sfont>salt &lt;</sfont>", mask), "<sfont>sa** &lt;</sfont>");
+}
+
+TEST(ChatMarkupTest, KnowsThePickersEmoticons) {
+    EXPECT_TRUE(ChatMarkup::isEmoticon(ChatMarkup::emoticonPiece(0)));
+    EXPECT_TRUE(ChatMarkup::isEmoticon(ChatMarkup::emoticonPiece(ChatMarkup::kEmoticonCount - 1)));
+    for (const char* other : {"chat_emot_", "chat_emot_07", "chat_emot_-1", "chat_emot_1x", "icon_coin"})
+        EXPECT_FALSE(ChatMarkup::isEmoticon(other)) << other;
+}
+
+} // namespace
+} // namespace qf

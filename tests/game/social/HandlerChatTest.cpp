@@ -1,0 +1,201 @@
+#include "game/social/model/HandlerChat.h"
+
+#include "base/Clock.h"
+#include "base/TimeUtil.h"
+#include "base/events/EventDispatcherMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/social/model/ChatCache.h"
+#include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
+#include "platform/edition/Edition.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/System.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int32_t kWorld = 1;
+constexpr int32_t kPrivate = 2;
+constexpr int32_t kGuild = 3;
+
+/// The handler as the message queue feeds it, on a manual clock, with the events it raises.
+class HandlerChatTest : public testing::Test, public IEventDispatcher {
+protected:
+    HandlerChatTest() {
+        Cache::open({});
+        IMsgMgr::getInstance()->initialize();
+        chat.initialize();
+        HandlerHeartbeat::getInstance()->synchronizeServerTime(clock.wallMicroseconds() / Clock::kMicrosecondsPerSecond,
+                                                               static_cast<int32_t>(TimeUtil::getTime()));
+        chat.registerEvent(HandlerChatEvent::CHAT_INFO_UPDATE, this,
+                           [this](const HandlerChatEvent& event) { shown.push_back(event.chatId); });
+        chat.registerEvent(HandlerChatEvent::CHAT_NEW_UPDATE, this, [this] { ++counted; });
+        chat.registerEvent(HandlerChatEvent::CHAT_CLEAN_UPDATE, this, [this] { ++cleaned; });
+    }
+
+    ~HandlerChatTest() override {
+        chat.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    static void flush() { EventDispatcherMgr::getInstance()->dispatchEvents(); }
+
+    template <class Msg>
+    void deliver(const Msg& message) {
+        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+    }
+
+    void say(int64_t senderId, const std::string& text, int32_t channel = kWorld,
+             LANGUAGES language = LANGUAGES::English) {
+        MsgChatInfo line;
+        line.channel = channel;
+        line.senderId = senderId;
+        line.senderName = "Morwen";
+        line.text = text;
+        line.language = static_cast<int32_t>(language);
+        deliver(line);
+    }
+
+    /// The player becomes known, and with them the key of their stored lines.
+    void enterGame() {
+        HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::ROLE_INFO_INITIALIZED);
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+    }
+
+    std::vector<std::string> textsOf(int32_t channel) const {
+        std::vector<std::string> texts;
+        if (const HandlerChat::Channel* entries = chat.getChannelChatInfo(channel)) {
+            for (const auto& [id, entry] : *entries)
+                texts.push_back(entry->text);
+        }
+        return texts;
+    }
+
+    ManualClock clock;
+    HandlerChat& chat = *HandlerChat::getInstance();
+    std::vector<int32_t> shown;
+    int counted = 0;
+    int cleaned = 0;
+};
+
+TEST_F(HandlerChatTest, AChannelKeepsItsNewestHundredAndCountsUpToNinetyNine) {
+    for (int line = 1; line <= 150; ++line)
+        say(7002, "<sfont>" + std::to_string(line) + "</sfont>");
+    const HandlerChat::Channel& world = *chat.getChannelChatInfo(kWorld);
+    ASSERT_EQ(world.size(), HandlerChat::kMaxChannelEntries);
+    EXPECT_EQ(world.begin()->first, 51);
+    EXPECT_EQ(world.rbegin()->first, 150);
+    EXPECT_EQ(chat.getChatInfoById(50), nullptr);
+    EXPECT_EQ(chat.getNewMsgNum(kWorld), HandlerChat::kMaxUnread);
+    EXPECT_EQ(shown.size(), 150U);
+
+    EXPECT_TRUE(chat.cleanNewMsgNum(kWorld));
+    EXPECT_FALSE(chat.cleanNewMsgNum(kWorld));
+    flush();
+    EXPECT_EQ(cleaned, 1);
+}
+
+TEST_F(HandlerChatTest, AnotherPlayersMarkupArrivesAsPlainText) {
+    say(7002, R"(<sfont>see </sfont><link id="139" type="5" extra="1">[Free]</link><font size="90">!</font>)");
+    EXPECT_THAT(textsOf(kWorld), ElementsAre("<sfont>see </sfont><sfont>[Free]</sfont><sfont>!</sfont>"));
+}
+
+TEST_F(HandlerChatTest, AGagHidesTheSenderForTwoHoursFromItsFirstMoment) {
+    chat.addGagPlayer(7002);
+    clock.advance(60);
+    chat.addGagPlayer(7002); // a second gag does not restart the two hours
+    say(7002, "<sfont>hidden</sfont>");
+    clock.advance(static_cast<double>(HandlerChat::kGagSeconds) - 60);
+    EXPECT_TRUE(chat.isGagPlayer(7002));
+    clock.advance(1);
+    say(7002, "<sfont>shown</sfont>");
+    EXPECT_THAT(textsOf(kWorld), ElementsAre("<sfont>shown</sfont>"));
+    EXPECT_FALSE(chat.isGagPlayer(7002));
+}
+
+TEST_F(HandlerChatTest, APausedChatStoresAndCountsButDoesNotShowPlayerLines) {
+    chat.setPause(true);
+    say(7002, "<sfont>quiet</sfont>");
+    chat.addSystemMsg("notice");
+    flush();
+    EXPECT_EQ(textsOf(kWorld).size(), 2U);
+    EXPECT_EQ(counted, 3);
+    EXPECT_THAT(shown, ElementsAre(2, 3)); // the system line, in channel 0 and then in channel 1
+}
+
+TEST_F(HandlerChatTest, TheLanguageFilterDropsLinesAsTheyArrive) {
+    Cache::setData(HandlerChat::kLanguageCacheKey,
+                   ChatCache::encodeSwitches({{static_cast<int32_t>(LANGUAGES::English), true},
+                                              {static_cast<int32_t>(LANGUAGES::German), false}}));
+    chat.openSetting();
+    say(7002, "<sfont>Hallo</sfont>", kWorld, LANGUAGES::German);
+    say(7002, "<sfont>Bonjour</sfont>", kWorld, LANGUAGES::French);
+    EXPECT_THAT(textsOf(kWorld), ElementsAre("<sfont>Bonjour</sfont>"));
+    EXPECT_EQ(counted, 1);
+}
+
+TEST_F(HandlerChatTest, SystemChatPostsOneLineABitAndAMarqueeForTheGuildBit) {
+    MsgSysChat message;
+    message.textKey = "SYSTEM_LINE";
+    message.channels = (1 << 1) | (1 << 3) | (1 << 4);
+    deliver(message);
+    EXPECT_EQ(textsOf(kWorld).size(), 1U);
+    EXPECT_EQ(textsOf(kGuild).size(), 2U);
+    EXPECT_EQ(textsOf(kPrivate).size(), 0U);
+
+    message.channels = 0;
+    deliver(message);
+    EXPECT_EQ(shown.size(), 3U);
+}
+
+TEST_F(HandlerChatTest, TheWorldLinesOutliveTheRunAndBelongToThePlayer) {
+    enterGame();
+    for (int line = 1; line <= 15; ++line)
+        say(7002, "<sfont>" + std::to_string(line) + "</sfont>");
+    chat.addSystemMsg("restart soon"); // a system line is stored too
+    ASSERT_FALSE(chat.getChatCacheKey().empty());
+    // Lines are saved at most every five minutes, the first one at once.
+    clock.advance(static_cast<double>(HandlerChat::kSaveIntervalSeconds) + 1);
+    say(7002, "<sfont>last</sfont>");
+
+    chat.reset();
+    EXPECT_EQ(chat.getChannelChatInfo(kWorld), nullptr);
+    EXPECT_EQ(chat.getNewMsgNum(kWorld), 0);
+    EXPECT_FALSE(chat.isPause());
+    enterGame();
+    const HandlerChat::Channel* world = chat.getChannelChatInfo(kWorld);
+    ASSERT_NE(world, nullptr);
+    ASSERT_EQ(world->size(), HandlerChat::kCachedLines);
+    EXPECT_EQ(world->begin()->first, 1);
+    EXPECT_EQ(world->begin()->second->text, "<sfont>8</sfont>");
+    EXPECT_EQ(world->rbegin()->second->text, "<sfont>last</sfont>");
+    EXPECT_EQ(chat.getNewMsgNum(kWorld), static_cast<int32_t>(HandlerChat::kCachedLines));
+}
+
+TEST(ChatCacheTest, ReadsTheWholeRecordsBeforeADamagedOne) {
+    const std::vector<ChatCache::Line> lines{{1, 0, "Morwen", "", "<sfont>a</sfont>", 1'800'000'000, 7002},
+                                             {1, 1, "System", "", "b", 1'800'000'001, 0},
+                                             {1, 0, "Aldric", "", "c", 1'800'000'002, 7003}};
+    Bytes bytes = ChatCache::encodeLines(lines);
+    EXPECT_EQ(ChatCache::decodeLines(bytes, 10), lines);
+    EXPECT_EQ(ChatCache::decodeLines(bytes, 2).size(), 2U);
+    bytes.resize(bytes.size() - 1);
+    EXPECT_EQ(ChatCache::decodeLines(bytes, 10).size(), 2U);
+
+    const ChatCache::Switches switches{{5, false}, {6, true}};
+    Bytes pairs = ChatCache::encodeSwitches(switches);
+    EXPECT_EQ(pairs.size(), 10U);
+    EXPECT_EQ(ChatCache::decodeSwitches(pairs, 18), switches);
+    pairs.pop_back();
+    EXPECT_EQ(ChatCache::decodeSwitches(pairs, 18).size(), 1U);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,156 @@
+#include "game/social/model/HandlerSocial.h"
+
+#include "base/events/EventDispatcherMgr.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/Friends.h"
+#include "tests/support/LogGuard.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+FriendListEntry friendEntry(int64_t id, int32_t lastOnline = 0, int32_t rank = 0) {
+    FriendListEntry entry;
+    entry.id = id;
+    entry.name = FixedText<32>("Friend " + std::to_string(id));
+    entry.lastOnline = lastOnline;
+    entry.rank = rank;
+    return entry;
+}
+
+MsgQueryFriendlistResult part(BatchMarker marker, std::vector<int64_t> ids, std::vector<uint8_t> online = {}) {
+    MsgQueryFriendlistResult message;
+    message.marker = marker;
+    message.friendLimit = 20;
+    message.removalLimit = 3;
+    message.removalsToday = 1;
+    for (const int64_t id : ids)
+        message.friends.push_back(friendEntry(id));
+    message.online = std::move(online);
+    return message;
+}
+
+/// The handler as the message queue feeds it, with the events it raises.
+class HandlerSocialTest : public testing::Test, public IEventDispatcher {
+protected:
+    HandlerSocialTest() {
+        IMsgMgr::getInstance()->initialize();
+        social.initialize();
+        for (const auto* name : {&HandlerSocialEvent::FRIEND_LIST_REFRESH, &HandlerSocialEvent::FRIEND_DELETE,
+                                 &HandlerSocialEvent::FRIEND_SEND_GIFT, &HandlerSocialEvent::FRIEND_APPLY_FOR_FRIEND,
+                                 &HandlerSocialEvent::FRIEND_SEARCH_LIST_REFRESH})
+            social.registerEvent(*name, this, [this, name](const HandlerSocialEvent& event) {
+                events.emplace_back(name->text, event.playerId);
+            });
+    }
+
+    ~HandlerSocialTest() override {
+        social.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    template <class Msg>
+    void deliver(const Msg& message) {
+        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+    }
+
+    std::vector<int64_t> friendIds() const {
+        std::vector<int64_t> ids;
+        for (const auto& entry : social.getFriendList())
+            ids.push_back(entry.id);
+        return ids;
+    }
+
+    /// Nothing is connected, so the requests go nowhere.
+    const ToleratedError unsent{"send message"};
+    HandlerSocial& social = *HandlerSocial::getInstance();
+    std::vector<std::pair<std::string_view, int64_t>> events;
+};
+
+TEST_F(HandlerSocialTest, AListInPartsIsJoinedAndAnnouncedOnceAtItsEnd) {
+    deliver(part(BatchMarker::First, {1, 2}, {1, 0}));
+    deliver(part(BatchMarker::Middle, {3}));
+    deliver(part(BatchMarker::Last, {4, 5}, {1}));
+    EXPECT_THAT(friendIds(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(events, ElementsAre(std::pair<std::string_view, int64_t>{"FRIEND_LIST_REFRESH", 0}));
+    EXPECT_TRUE(social.getFriendData(1)->online);
+    EXPECT_FALSE(social.getFriendData(3)->online);
+    EXPECT_TRUE(social.getFriendData(4)->online);
+    EXPECT_FALSE(social.getFriendData(5)->online);
+    EXPECT_EQ(social.getFriendLimit(), 20);
+    EXPECT_EQ(social.getRemovalsToday(), 1);
+
+    // A last part without a first appends.
+    deliver(part(BatchMarker::Last, {6}));
+    EXPECT_EQ(social.getNumFriend(), 6);
+}
+
+TEST_F(HandlerSocialTest, ARemovalCountsEvenForAStranger) {
+    deliver(part(BatchMarker::Last, {1, 2, 3}));
+    events.clear();
+    MsgDeleteAFriendResult removed;
+    removed.playerId = 2;
+    deliver(removed);
+    removed.playerId = 99;
+    deliver(removed);
+    EXPECT_THAT(friendIds(), ElementsAre(1, 3));
+    EXPECT_THAT(events, ElementsAre(std::pair<std::string_view, int64_t>{"FRIEND_DELETE", 2}));
+    EXPECT_EQ(social.getRemovalsToday(), 3);
+
+    MsgSendGiftResult gift;
+    gift.playerId = 99;
+    deliver(gift);
+    gift.playerId = 3;
+    deliver(gift);
+    EXPECT_FALSE(social.getFriendData(3)->canSendGift);
+    EXPECT_EQ(events.back(), (std::pair<std::string_view, int64_t>{"FRIEND_SEND_GIFT", 3}));
+    EXPECT_EQ(events.size(), 2U);
+}
+
+TEST_F(HandlerSocialTest, AQuietRequestShowsNoConfirmationUntilTheNextLoudOne) {
+    MsgApplyForFriendResult confirmed;
+    confirmed.playerId = 7;
+    social.applyForFriend(7, false);
+    deliver(confirmed);
+    EXPECT_TRUE(events.empty());
+    social.applyForFriend(7, true);
+    deliver(confirmed);
+    EXPECT_THAT(events, ElementsAre(std::pair<std::string_view, int64_t>{"FRIEND_APPLY_FOR", 7}));
+}
+
+TEST_F(HandlerSocialTest, AResetForgetsTheLeavingPlayersFriends) {
+    deliver(part(BatchMarker::Last, {1}));
+    MsgNewFriendApplyNotify waiting;
+    waiting.applicationWaits = true;
+    deliver(waiting);
+    social.applyForFriend(7, false);
+    social.reset();
+    EXPECT_EQ(social.getNumFriend(), 0);
+    EXPECT_EQ(social.getFriendLimit(), 0);
+    EXPECT_EQ(social.getRemovalLimit(), 0);
+    EXPECT_FALSE(social.hasNewApply());
+    EXPECT_TRUE(social.showsApplyFeedback());
+}
+
+TEST(FriendOrderTest, TheLatestLoginComesFirstThenTheLowerRank) {
+    using Friend = HandlerSocial::_ST_FRIEND_DATA;
+    std::vector<Friend> friends{{.id = 1, .rank = 9, .lastOnline = 100},
+                                {.id = 2, .rank = 5, .lastOnline = 300},
+                                {.id = 3, .rank = 2, .lastOnline = 100},
+                                {.id = 4, .rank = 1, .lastOnline = 50}};
+    std::ranges::sort(friends, HandlerSocial::SortFriend);
+    std::vector<int64_t> ids;
+    for (const Friend& entry : friends)
+        ids.push_back(entry.id);
+    EXPECT_THAT(ids, ElementsAre(2, 3, 1, 4));
+}
+
+} // namespace
+} // namespace qf
