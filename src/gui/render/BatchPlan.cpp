@@ -46,10 +46,7 @@ uint32_t BatchPlan::add(const GeometryRun& run, const ShaderUniforms* uniforms, 
     batch.vertexCount += run.vertexCount;
     batch.indexCount += run.indexCount;
     ++batch.runCount;
-    if (m_cellsFilled)
-        note(m_bounds.boundsOf(m_added), chosen);
-    else
-        m_placed.push_back(chosen);
+    m_placed.push_back(chosen);
     ++m_added;
     return chosen;
 }
@@ -65,10 +62,10 @@ uint32_t BatchPlan::insertBatch(uint32_t place, const GeometryRun& run, const Sh
 }
 
 void BatchPlan::fillCells() {
-    m_heads.fill(kNoEntry);
-    for (uint32_t added = 0; added < m_placed.size(); ++added)
-        note(m_bounds.boundsOf(added), m_placed[added]);
-    m_cellsFilled = true;
+    if (m_noted == 0)
+        m_heads.fill(kNoEntry);
+    for (; m_noted < m_placed.size(); ++m_noted)
+        note(m_bounds.boundsOf(m_noted), m_placed[m_noted]);
 }
 
 std::pair<size_t, size_t> BatchPlan::layOut() {
@@ -93,7 +90,7 @@ void BatchPlan::clear() {
     m_placed.clear();
     m_entries.clear();
     m_added = 0;
-    m_cellsFilled = false;
+    m_noted = 0;
 }
 
 BatchPlan::CellRange BatchPlan::cellsOf(const ClipBounds& bounds) {
@@ -105,8 +102,7 @@ BatchPlan::CellRange BatchPlan::cellsOf(const ClipBounds& bounds) {
 }
 
 int32_t BatchPlan::lastCovering(const ClipBounds& bounds) {
-    if (!m_cellsFilled)
-        fillCells();
+    fillCells();
     int32_t last = -1;
     const auto [left, top, right, bottom] = cellsOf(bounds);
     for (int row = top; row <= bottom; ++row) {

@@ -86,7 +86,8 @@ private:
                          const RenderState& state);
     void note(const ClipBounds& bounds, uint32_t batch);
 
-    /// Takes in the runs so far, once a run is first not simply added to the last batch.
+    /// Takes in the runs placed since it last did, which it does only when a run is not simply added to the last
+    /// batch: most runs never need the cells.
     void fillCells();
 
     std::vector<Batch> m_batches;
@@ -97,7 +98,8 @@ private:
     std::vector<Entry> m_entries;
     std::array<int32_t, kCells * kCells> m_heads;
     uint32_t m_added = 0;
-    bool m_cellsFilled = false;
+    /// How many of the runs the cells hold.
+    uint32_t m_noted = 0;
 };
 
 } // namespace qf

@@ -39,6 +39,8 @@ struct GeometryRun {
     IShader* shader = nullptr;
     ITexture* texture = nullptr;
     bool isGray = false;
+    /// Whether fills may be drawn with its paint (see `Paint`).
+    bool takesFills = false;
     float gray = 1;
     /// An index into the geometry's uniforms, or kNoUniforms.
     uint32_t uniforms = kNoUniforms;

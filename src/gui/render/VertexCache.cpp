@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "gui/render/IShader.h"
+#include "gui/render/ITexture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,6 +53,7 @@ GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
         .shader = paint.shader->getBatchShader(),
         .texture = paint.texture,
         .isGray = paint.isGray(),
+        .takesFills = paint.takesFills,
         .gray = paint.gray,
         .renderState = IRenderSystem::getInstance()->getRenderState(),
         .firstVertex = static_cast<uint32_t>(geometry.vertexCount),
@@ -96,6 +98,71 @@ bool VertexCache::addVerts(const Paint& paint, const Matrix4x4& transform, std::
     run.hasBounds = false;
     run.vertexCount += vertexCount;
     return true;
+}
+
+const GeometryRun* VertexCache::lastRun() const {
+    if (m_recording)
+        return m_recording->runs.empty() ? nullptr : &m_recording->runs.back();
+    return m_queue.empty() ? nullptr : &m_queue.back().geometry->runs[m_queue.back().run];
+}
+
+bool VertexCache::addFill(Paint paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size) {
+    // Copied: the geometry's own may move as the fill is added to it.
+    ShaderUniforms uniforms;
+    const GeometryRun* last = lastRun();
+    if (last && last->takesFills && last->texture->getWhiteTexel() && last->isGray == paint.isGray() &&
+        std::fabs(last->gray - paint.gray) <= UiMath::TOL && last->texture->hasTexState(TextureState::Created)) {
+        const Geometry& geometry = m_recording ? *m_recording : *m_queue.back().geometry;
+        if (const ShaderUniforms* lastUniforms = geometry.uniformsOf(*last))
+            uniforms = *lastUniforms;
+        paint.shader = last->shader;
+        paint.texture = last->texture;
+        paint.uniforms = uniforms.empty() ? nullptr : &uniforms;
+        paint.takesFills = true;
+    }
+    if (!paint.texture || !paint.texture->getWhiteTexel())
+        return addRect(paint, transform, {.position = position, .size = size});
+    return addRect(paint, transform,
+                   {.position = position, .size = size, .uvPosition = *paint.texture->getWhiteTexel(), .uvSize = {}});
+}
+
+void VertexCache::keepForCheck(const Geometry& kept) {
+    m_checked.clear();
+    m_checked.vertices.assign(kept.vertices.begin(), kept.vertices.begin() + kept.vertexCount);
+    m_checked.indices.assign(kept.indices.begin(), kept.indices.begin() + kept.indexCount);
+    m_checked.runs = kept.runs;
+    m_checked.uniforms.assign(kept.uniforms.begin(), kept.uniforms.begin() + kept.uniformCount);
+    m_checked.vertexCount = kept.vertexCount;
+    m_checked.indexCount = kept.indexCount;
+    m_checked.uniformCount = kept.uniformCount;
+}
+
+void VertexCache::checkAgainstKept(const Geometry& made) {
+    const Geometry& kept = m_checked;
+    const auto sameRun = [&](const GeometryRun& was, const GeometryRun& is) {
+        const ShaderUniforms* wasUniforms = kept.uniformsOf(was);
+        const ShaderUniforms* isUniforms = made.uniformsOf(is);
+        return was.shader == is.shader && was.texture == is.texture && was.isGray == is.isGray && was.gray == is.gray &&
+               was.renderState.isEqual(is.renderState) && was.firstVertex == is.firstVertex &&
+               was.vertexCount == is.vertexCount && was.firstIndex == is.firstIndex &&
+               was.indexCount == is.indexCount && (wasUniforms == nullptr) == (isUniforms == nullptr) &&
+               (!wasUniforms || *wasUniforms == *isUniforms);
+    };
+    const bool sameRuns = kept.vertexCount == made.vertexCount && kept.indexCount == made.indexCount &&
+                          std::ranges::equal(kept.runs, made.runs, sameRun);
+    const bool sameVertices =
+        sameRuns && (made.vertexCount == 0 || std::memcmp(kept.vertices.data(), made.vertices.data(),
+                                                          made.vertexCount * sizeof(TexturedVertex)) == 0);
+    const bool same = sameVertices && std::ranges::equal(std::span(kept.indices).first(kept.indexCount),
+                                                         std::span(made.indices).first(made.indexCount));
+    if (!same) {
+        const std::string texture = made.runs.empty() ? "nothing" : made.runs.front().texture->getName();
+        logError("a kept drawing (of %s) came out with other %s when made again, with nothing changed that it knows of",
+                 texture.c_str(),
+                 !sameRuns       ? "runs"
+                 : !sameVertices ? "vertices"
+                                 : "indices");
+    }
 }
 
 void VertexCache::beginRecording(Geometry& geometry) {

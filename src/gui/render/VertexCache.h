@@ -23,6 +23,9 @@ struct Paint {
     float gray = 1;
     /// Null when the shader needs none of its own. Copied: it need only live during the call.
     const ShaderUniforms* uniforms = nullptr;
+    /// Whether a flat colour drawn with it through the texture's white texel comes out as its own colour, so that
+    /// fills beside it can join its batch.
+    bool takesFills = false;
 
     /// Without a shader or a texture, nothing is drawn.
     explicit operator bool() const { return shader && texture; }
@@ -38,6 +41,9 @@ struct Paint {
 class VertexCache : private BatchPlan::RunBounds {
 public:
     [[gnu::always_inline]] bool addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad);
+    /// A flat colour, through the white texel of the paint's texture, or with the paint of what was drawn just before
+    /// it where that takes fills, so that the colour joins its batch.
+    bool addFill(Paint paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size);
     /// The positions' w is ignored. Adds nothing unless there is one uv for each position.
     bool addVerts(const Paint& paint, const Matrix4x4& transform, std::span<const Vector4> positions,
                   std::span<const Vector2> uvs, std::span<const uint16_t> indices);
@@ -73,6 +79,16 @@ public:
             m_queue.push_back({&geometry, run});
     }
 
+    /// While checking, a kept drawing that would be handed on is made again and compared with what was kept, and a
+    /// difference is logged as an error: whatever it is made from changed without telling it. Debug builds, which
+    /// the tests run, check from the start.
+    void setCheckingKept(bool on) { m_checkingKept = on; }
+    bool isCheckingKept() const { return m_checkingKept; }
+    /// Copies what is about to be made again.
+    void keepForCheck(const Geometry& kept);
+    /// Compares it with what was made again.
+    void checkAgainstKept(const Geometry& made);
+
     /// Of the last flush that drew anything.
     size_t getLastDrawnVertices() const { return m_lastDrawnVertices; }
 
@@ -86,6 +102,8 @@ private:
 
     /// Where additions go.
     Geometry& target() { return m_recording ? *m_recording : m_frame; }
+    /// What was added last: within a recording, only what it holds itself, so that it is made alike in any frame.
+    const GeometryRun* lastRun() const;
     /// The run that takes this much more geometry of the paint, begun if need be.
     [[gnu::always_inline]] GeometryRun& runFor(Geometry& geometry, const Paint& paint, uint32_t vertexCount,
                                                uint32_t indexCount);
@@ -111,6 +129,12 @@ private:
     /// Counts the flushes, so that geometry queued since the last one is known.
     uint64_t m_flushes = 1;
     size_t m_lastDrawnVertices = 0;
+    Geometry m_checked;
+#ifdef NDEBUG
+    bool m_checkingKept = false;
+#else
+    bool m_checkingKept = true;
+#endif
 };
 
 /// The cache that the whole UI draws through.
