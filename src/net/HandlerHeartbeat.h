@@ -33,6 +33,8 @@ public:
     void startHeartbeat();
     /// Once a frame: turns a time-out into a lost connection.
     void update(float dt);
+    /// As if the server had gone silent, so that the next update drops the connection: a development aid.
+    void simulateTimeOut() { m_session.timedOut = true; }
 
     /// `serverTime` held when the client's clock (TimeUtil::getTime) showed `pingTime`.
     void synchronizeServerTime(int64_t serverTime, int32_t pingTime);

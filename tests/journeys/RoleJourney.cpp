@@ -199,6 +199,7 @@ TEST_F(RoleJourney, LongListsGoInMarkedParts) {
 
 TEST_F(RoleJourney, AHeroTakesATalentOnlyWhenThePlayerAccepts) {
     ownSmallCollection();
+    player().balances[money_type::Cash] = 5'000; // Two rolls of a four-star hero.
     ASSERT_TRUE(launch());
     for (const bool accept : {false, true}) {
         role.requestHeroUpgradeTalent(1, 2, true);

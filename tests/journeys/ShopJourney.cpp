@@ -1,6 +1,16 @@
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/hero/view/HeroSplitFastList.h"
+#include "game/hero/view/MsgBoxSplit.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelShopItem.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/layout/UiParser.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/Mall.h"
+#include "tests/journeys/CardButtons.h"
 #include "tests/journeys/LoginJourney.h"
 
 namespace qf {
@@ -104,6 +114,213 @@ TEST_F(ShopJourney, HeroesAreDrawnARefusedDrawChangesNothingAndADuplicateSplitsI
     pieces = mall.getHeroPieceByDefId(defId);
     ASSERT_NE(pieces, nullptr);
     EXPECT_GT(pieces->count, piecesBefore);
+}
+
+TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevealsThem) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f); // The menus are asked for on entry, and the page waits for them.
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[2]"));
+    shot("card page");
+    const int cards = role.getCurrCardNum();
+    const int64_t scrolls = role.getBalance(money_type::Scroll);
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(6);
+    EXPECT_EQ(role.getBalance(money_type::Scroll), scrolls - 1);
+    EXPECT_EQ(role.getCurrCardNum(), cards + 1);
+    EXPECT_TRUE(isShown("m_Panel/m_HeroSmall4"));
+    EXPECT_FALSE(isShown("m_Panel/m_HeroSmall0"));
+    shot("one card");
+
+    // A draw that the server refuses reveals nothing, and the page may draw again at once.
+    sandbox().messages().refuseOnce<MsgShopBuyReq, MsgShopBuyResult>(PlainResult::Failed);
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(1);
+    EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
+    EXPECT_EQ(role.getCurrCardNum(), cards + 1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed()) << "the queue of boxes goes on";
+
+    // Five with cash, at the discount, from the cash cell.
+    ASSERT_TRUE(tap("m_BtnReturn"));
+    ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+    wait(0.5f); // The menus are asked for again, and the page waits for them.
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    EXPECT_TRUE(isShown("m_PicFirstBuy")) << "before the first cash draw of five";
+    const int cash = role.getCash();
+    ASSERT_TRUE(tap("m_Panel2/m_BtnBuy5"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    shot("five cards spinning");
+    EXPECT_FALSE(isShown("m_Panel1/m_BtnBuy1")) << "hidden while the cards are revealed";
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopBuyResult) << "no way back during a reveal";
+    wait(8);
+    EXPECT_EQ(role.getCash(), cash - 1'350 * 80 / 100);
+    EXPECT_EQ(role.getCurrCardNum(), cards + 1 + 5);
+    EXPECT_TRUE(mall.isFiveTagUsed());
+    for (const char* card : {"m_Panel/m_HeroSmall0", "m_Panel/m_HeroSmall2", "m_Panel/m_HeroSmall4"})
+        EXPECT_TRUE(isShown(card)) << card;
+    EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
+    EXPECT_TRUE(isShown("m_Lbl5StarCount")) << "the counter, once the tag is spent";
+    shot("five cards");
+}
+
+TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefusal) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    const int heroes = role.getCurrHeroNum();
+    const int cash = role.getCash();
+    ASSERT_TRUE(tap("m_PanelBtnBuy/m_BtnBuy"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_FALSE(isShown("m_PanelBtnBuy")) << "hidden while the altar charges";
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::HeroBuyResult) << "no way back during a draw";
+    ASSERT_TRUE(await("m_PanelPiece/m_BtnBreak")) << "the pool's first hero is one the veteran has";
+    EXPECT_EQ(role.getCash(), cash - mall.getHeroAdvPrice());
+    EXPECT_EQ(role.getCurrHeroNum(), heroes + 1);
+    EXPECT_TRUE(isShown("m_BtnHeroSmall0"));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    shot("drawn duplicate");
+
+    const int32_t drawn = mall.getHeroAdvertiseIds().front();
+    const int defId = role.getHeroInfoByInsId(drawn)->heroDefId;
+    const auto* pieces = mall.getHeroPieceByDefId(defId);
+    const int piecesBefore = pieces ? pieces->count : 0;
+    tap("m_PanelPiece/m_BtnBreak");
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
+    EXPECT_TRUE(isShown("MsgBoxSplit/m_PanelDecomMult/PanelHeroPieceRow[0]/PanelHeroPiece[0]"));
+    shot("split box");
+    tap("MsgBoxSplit/m_BtnConfirm");
+    ASSERT_TRUE(await("m_PanelBtnBuy/m_BtnBuy")) << "the altar is at rest again";
+    wait(1);
+    EXPECT_EQ(role.getCurrHeroNum(), heroes);
+    pieces = mall.getHeroPieceByDefId(defId);
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_GT(pieces->count, piecesBefore);
+    ASSERT_TRUE(await("MsgBoxReward")) << "the pieces are announced";
+    tap("MsgBoxReward");
+    wait(0.5f);
+
+    // Too little cash for five: the server refuses, and the altar opens again with both buttons.
+    ASSERT_LT(role.getCash(), mall.getHeroAdvPrice5());
+    HandlerMall::requestHero5Advertise();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "have enough money"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_PanelBtnBuy/m_BtnBuy5"));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    ASSERT_TRUE(tap("m_PanelBtnBuy/m_BtnBuy")) << "and draws one again";
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(6);
+    EXPECT_EQ(role.getCurrHeroNum(), heroes + 1);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(ShopJourney, FiveHeroesComeOutOfTheirPackAndFloat) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    // The server's answer to a draw of five, for five of the veteran's heroes.
+    std::vector<int32_t> ids;
+    for (const auto& hero : role.getHeroes().all())
+        ids.push_back(hero.heroId);
+    ASSERT_GE(ids.size(), 2U);
+    ids.resize(5, ids.back());
+    MsgHeroAdvertise5Res five;
+    five.heroIds = ids;
+    sandbox().messages().push(five);
+    wait(1);
+    shot("pack of five");
+    wait(8);
+    for (const char* hero : {"m_BtnHeroSmall0", "m_BtnHeroSmall4"})
+        EXPECT_TRUE(isShown(hero)) << hero;
+    EXPECT_TRUE(isShown("m_PanelBtnBuy/m_BtnBuy")) << "none of them is a duplicate: the altar offers the next draw";
+    shot("five heroes");
+}
+
+TEST_F(ShopJourney, TheSplitListOffersAKnownHeroToTheSplitBoxAndACancelSendsNothing) {
+    ASSERT_TRUE(launch());
+    auto& list = *coverScreen().createChild<HeroSplitFastList>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <FastScroll id="list" implement_class="HeroSplitFastList" x="100" y="80" width="340" height="480">
+            <scroll_state value="2"/><column value="1"/><page_size x="320" y="116"/>
+            <Panel implement_class="PanelHero2PieceItem" template="ui/shop/hero_split_item.ui"/>
+        </FastScroll>)",
+                                                       &list));
+    const int32_t hero = role.getHeroes().all().front().heroId;
+    constexpr int32_t kNoHero = 999'999;
+    list.addChildList(std::vector<int64_t>{hero, kNoHero});
+    wait(0.5f);
+    EXPECT_TRUE(expect("list/PanelHero2PieceItem[0]/m_LbNum", "Pieces"));
+    EXPECT_TRUE(driver().find("list/PanelHero2PieceItem[0]/m_BtnSplit")->isEnabled());
+    EXPECT_FALSE(driver().find("list/PanelHero2PieceItem[1]/m_BtnSplit")->isEnabled()) << "an unknown hero";
+    EXPECT_FALSE(driver().find("list/PanelHero2PieceItem[1]/m_BtnHero")->isEnabled());
+
+    ASSERT_TRUE(tap("list/PanelHero2PieceItem[0]/m_BtnSplit"));
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnCancel"));
+    EXPECT_EQ(MsgBoxSplit::getInstance()->getHeroIds(), std::vector<int32_t>{hero});
+    tap("MsgBoxSplit/m_BtnCancel");
+    wait(0.5f);
+    EXPECT_TRUE(sandbox().messages().received<MsgResolveMultHero>().empty()) << "cancelled: nothing is sent";
+}
+
+TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
+    ASSERT_TRUE(launch());
+    using Entry = MsgGetShopMenuResult::ShopMenu::MenuItem;
+    const auto cellOf = [&](std::string numbers, std::vector<Entry> entries) {
+        auto& cell = *coverScreen().addChild(createFromLayout<PanelShopItem>("ui/shop/shop_item.ui"));
+        HandlerMall::ShopMenu menu;
+        menu.menuId = kCashMenu;
+        menu.textKey = "SHOP_MENU_CASH_#0_#1";
+        menu.textParams = std::move(numbers);
+        menu.items = std::move(entries);
+        cell.initWithMenuItem(menu);
+        return &cell;
+    };
+    const Entry one{301, static_cast<int32_t>(EShopMoney::Cash), 300};
+    const Entry five{305, static_cast<int32_t>(EShopMoney::Cash), 1'350};
+
+    // The title takes its two numbers only from a text of exactly two.
+    struct Case {
+        const char* numbers;
+        bool isTitled;
+    };
+    for (const Case& c : {Case{"3|7", true}, Case{"3", false}, Case{"3|7|9", false}}) {
+        PanelShopItem* cell = cellOf(c.numbers, {one, five});
+        const std::string title = cell->bind<RichLabel>("m_PicTitleBg/m_LbTitle")->getText();
+        EXPECT_EQ(title.find('3') != std::string::npos && title.find('7') != std::string::npos, c.isTitled)
+            << c.numbers;
+        cell->destroyLater();
+    }
+
+    PanelShopItem* both = cellOf("4|5", {one, five});
+    EXPECT_EQ(both->getCurItemPrice(1), 300);
+    EXPECT_EQ(both->getCurItemPrice(5), 1'350);
+    both->setItemCurNum(5);
+    EXPECT_EQ(both->getCurItemId(), 305);
+    both->setItemCurNum(1);
+    EXPECT_EQ(both->getCurItemId(), 301);
+    EXPECT_EQ(both->getItemMoneyType(), EShopMoney::Cash);
+
+    // A menu of one entry has no draw of five, and choosing five keeps what was chosen.
+    PanelShopItem* single = cellOf("4|5", {one});
+    EXPECT_EQ(single->getItemPrice5(), 0);
+    single->setItemCurNum(5);
+    EXPECT_EQ(single->getCurItemId(), PanelShopItem::kNoItem);
+    // A money that no balance holds is bought with none.
+    PanelShopItem* odd = cellOf("4|5", {{901, static_cast<int32_t>(EShopMoney::Honor), 5}});
+    EXPECT_EQ(odd->getItemMoneyType(), EShopMoney::None);
 }
 
 } // namespace

@@ -417,14 +417,17 @@ TEST_F(UpgradeJourney, ASkillUpgradeRefusedWithACodeKeepsTheCardAndItsMaterials)
     EXPECT_EQ(role().getCardInfoByInsId(kKnight)->skills[0].exp, 120);
 }
 
-TEST_F(UpgradeJourney, TheSkillDrawsLeadNowhereWithoutTheirShopAndTheScreenGoesBack) {
+TEST_F(UpgradeJourney, TheSkillDrawsOpenTheirDrawPageAndTheScreenGoesBack) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::SkillDrawSelect));
     EXPECT_FALSE(isShown("m_PicSkillsScroeMark"));
     EXPECT_FALSE(isShown("m_PicSkillsCashMark"));
     tap("m_BtnCostSkillScore");
-    wait(0.5F);
-    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SkillDrawSelect);
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    EXPECT_TRUE(expect("m_LblTItle", "Skill draw"));
+    EXPECT_TRUE(isShown("m_LblSkillScroe")) << "the score it is paid with";
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::SkillDrawSelect));
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }

@@ -24,6 +24,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerUpgrade,
     answerSell,
     answerShop,
+    answerActivity,
     answerRefreshShops,
     answerRecharge,
     answerPlunder,

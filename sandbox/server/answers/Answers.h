@@ -9,6 +9,7 @@ void teachAllAnswers(Sandbox& sandbox);
 
 // One file a module, beside this one.
 
+void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);

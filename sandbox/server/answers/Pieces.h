@@ -16,4 +16,10 @@ int32_t countArtifactPieces(SandboxPlayer& player, int32_t defId);
 /// False, taking nothing, when the player holds fewer.
 bool takeArtifactPieces(Session& session, SandboxPlayer& player, int32_t defId, int32_t count);
 
+/// The star of a sample card or hero, by its definition; 0 for one that the tables lack.
+int32_t sampleStar(PieceStockKind kind, int32_t defId);
+/// Takes the pieces of a hero that its skill's next level needs, the universal ones of its star making up what their
+/// share allows; false, taking nothing, when they are not enough.
+bool takeSkillPieces(Session& session, SandboxPlayer& player, int32_t heroDefId, int32_t needed);
+
 } // namespace qf

@@ -17,6 +17,9 @@ namespace {
 // The premium store: the payment service's product list, the delivery of a paid product, and the awards of the first
 // and the cumulative recharge.
 
+constexpr DEVICE_PLATFORM kPlatforms[] = {DEVICE_PLATFORM::Win32, DEVICE_PLATFORM::Android, DEVICE_PLATFORM::Ios,
+                                          DEVICE_PLATFORM::Flash, DEVICE_PLATFORM::Amazon,  DEVICE_PLATFORM::Wp};
+
 struct Product {
     const char* id;
     const char* name;
@@ -130,11 +133,16 @@ bool deliverRecharge(Sandbox& sandbox, std::string_view productId) {
 void answerRecharge(Sandbox& sandbox) {
     const auto serve = [](const WebRequest&) { return WebResponse{writeJson(describeProducts())}; };
     sandbox.web().on("/api/get_game_card.php", serve);
-    const Edition& edition = sandbox.getOptions().edition;
-    // Where the editions outside production look for it.
-    sandbox.web().on(formatText("/vyk_cdn/orrowyn_x/#0/#1/#2/get_game_card", tagOf(edition.platform),
-                                tagOf(edition.language), tagOf(ENVIRONMENT::PreAlpha)),
-                     serve);
+    // Where the editions outside production look for it: a tester may play as any device of any market.
+    for (const DEVICE_PLATFORM platform : kPlatforms) {
+        for (auto language = LANGUAGES::Trunk; language <= LANGUAGES::Turkish;
+             language = LANGUAGES{static_cast<int32_t>(language) + 1}) {
+            for (const ENVIRONMENT environment : {ENVIRONMENT::PreDev, ENVIRONMENT::Dev, ENVIRONMENT::PreAlpha})
+                sandbox.web().on(formatText("/vyk_cdn/orrowyn_x/#0/#1/#2/get_game_card", tagOf(platform),
+                                            tagOf(language), tagOf(environment)),
+                                 serve);
+        }
+    }
 
     SandboxPlayers& players = playersOf(sandbox);
     MessageServer& server = sandbox.messages();

@@ -1,19 +1,27 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/Mall.h"
 #include "protocol/messages/Offers.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Pieces.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qf {
 namespace {
 
 constexpr int kRenameCash = 100;
-constexpr int kHeroSkillHonor = 100;
-constexpr int kTalentHonor = 200;
-constexpr int kTalentCash = 20;
+// A hero skill's next level, as content/combat/configs/skills.py prices it: honour and pieces by the level.
+constexpr int kSkillHonorALevel = 50;
+constexpr int kSkillPiecesALevel = 100;
+// A talent roll, as content/hero/configs/heroes.py prices it by the hero's star and how often the talent was rolled;
+// cash stands in for honour at tables/configs/define.xml's CashToHonor.
+constexpr int kTalentHonorAStar = 400;
+constexpr int32_t kRollCounts[] = {5, 10, 20};
+constexpr int kCashToHonor = 10;
 /// In the sample tables a skill's or a talent's id is its type in hundreds, plus its level.
 constexpr int kIdsPerType = 100;
 constexpr int kMaxSkillLevel = 15;
@@ -24,6 +32,20 @@ constexpr int32_t kAwakenPieces = 20;
 
 bool isSlotOf(const auto& slots, int32_t slot) {
     return slot >= 0 && slot < std::ssize(slots);
+}
+
+int talentRollHonor(int32_t heroDefId, int32_t rolls) {
+    const auto bucket = std::ranges::find_if(kRollCounts, [rolls](int32_t count) { return count >= rolls; });
+    const int32_t count = bucket == std::end(kRollCounts) ? kRollCounts[std::size(kRollCounts) - 1] : *bucket;
+    return kTalentHonorAStar * sampleStar(PieceStockKind::Hero, heroDefId) * count;
+}
+
+/// Today's rolls for cash, which the client counts against its daily limit.
+void countCashRoll(Session& session, SandboxPlayer& player) {
+    MsgNormalBuyCount counts;
+    const auto type = E_NORMAL_BUY_TYPE::TalentSkill;
+    counts.counts.push_back({static_cast<int32_t>(type), ++player.buyCounts[type]});
+    session.send(counts);
 }
 
 void answerProfile(MessageServer& server, SandboxPlayers& players) {
@@ -94,11 +116,14 @@ void answerHeroes(MessageServer& server, SandboxPlayers& players) {
         session.send(answer);
     });
     server.on([&players](Session& session, const MsgHeroSkillStrengthReq& request) {
-        auto* hero = players.current().findHero(request.heroId);
+        SandboxPlayer& player = players.current();
+        auto* hero = player.findHero(request.heroId);
         if (hero && isSlotOf(hero->record.skillIds, request.skillSlot)) {
             int32_t& skillId = hero->record.skillIds[request.skillSlot];
-            if (skillId % kIdsPerType < kMaxSkillLevel &&
-                players.current().charge(session, money_type::Honor, kHeroSkillHonor)) {
+            const int32_t level = skillId % kIdsPerType;
+            if (level < kMaxSkillLevel && player.balances[money_type::Honor] >= kSkillHonorALevel * level &&
+                takeSkillPieces(session, player, hero->record.heroDefId, kSkillPiecesALevel * level)) {
+                player.charge(session, money_type::Honor, kSkillHonorALevel * level);
                 ++skillId;
                 SandboxPlayer::pushHero(session, *hero);
             }
@@ -133,12 +158,17 @@ void answerTalents(MessageServer& server, SandboxPlayers& players) {
         MsgHeroEvolutRes answer;
         answer.heroId = request.heroId;
         auto* hero = player.findHero(request.heroId);
-        if (!hero || !isSlotOf(hero->record.talentIds, request.talentSlot)) {
+        const int honor = hero && isSlotOf(hero->record.talentIds, request.talentSlot)
+                              ? talentRollHonor(hero->record.heroDefId, hero->record.talentLevels[request.talentSlot])
+                              : 0;
+        if (honor == 0) {
             answer.result = MsgHeroEvolutRes::Result::NoSuchHero;
         } else if (!player.charge(session, paysCash ? money_type::Cash : money_type::Honor,
-                                  paysCash ? kTalentCash : kTalentHonor)) {
+                                  paysCash ? std::max(1, honor / kCashToHonor) : honor)) {
             answer.result = MsgHeroEvolutRes::Result::NotEnoughMoney;
         } else {
+            if (paysCash)
+                countCashRoll(session, player);
             const auto [type, level] = std::div(hero->record.talentIds[request.talentSlot], kIdsPerType);
             answer.talentId = (type % kTalentTypes + 1) * kIdsPerType + std::max(level, 1);
             player.state<Offer>().slot = request.talentSlot;

@@ -14,6 +14,8 @@ namespace {
 using ShopMenu = MsgGetShopMenuResult::ShopMenu;
 
 constexpr int32_t kCashMenu = 3;
+constexpr int32_t kSkillScoreMenu = 5;
+constexpr int32_t kSkillCashMenu = 6;
 constexpr int32_t kFiveDraw = 5;
 constexpr int64_t kHour = 3'600;
 constexpr int64_t kDay = 24 * kHour;
@@ -89,6 +91,10 @@ struct ShopState {
     int64_t discountEnd = 0;
 };
 
+bool isSkillDraw(int32_t menuId) {
+    return menuId == kSkillScoreMenu || menuId == kSkillCashMenu;
+}
+
 ShopMenu describe(const MenuRow& row) {
     ShopMenu menu;
     menu.menuId = row.menuId;
@@ -101,9 +107,11 @@ ShopMenu describe(const MenuRow& row) {
 
 MsgGetShopMenuResult describeMenus(const ShopState& state) {
     MsgGetShopMenuResult answer;
+    // The recruit page lists the card draws; the skill draws are found by their ids.
     for (const MenuRow& row : kMenus) {
-        answer.menus.push_back(describe(row));
-        answer.menusById[row.menuId] = answer.menus.back();
+        answer.menusById[row.menuId] = describe(row);
+        if (!isSkillDraw(row.menuId))
+            answer.menus.push_back(answer.menusById[row.menuId]);
     }
     answer.fiveDrawTagSpent = state.fiveTagUsed;
     return answer;

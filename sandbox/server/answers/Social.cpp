@@ -1,9 +1,10 @@
 // Chat and friends: a second player who talks back, the friend list with its gifts and limits, the requests other
 // players have sent, and the players that a search finds.
 
+#include "sandbox/server/answers/Social.h"
+
 #include "base/TimeUtil.h"
 #include "protocol/messages/Chat.h"
-#include "protocol/messages/Friends.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
@@ -15,11 +16,9 @@ namespace {
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kPrivate = 2;
-constexpr int32_t kSecondsPerDay = 24 * 60 * 60;
 
-/// The other player in the chat, who answers the player's first world line and every whisper.
-constexpr int64_t kOtherPlayerId = 7002;
-constexpr const char* kOtherPlayerName = "Morwen";
+constexpr int64_t kOtherPlayerId = SocialState::kOtherPlayerId;
+constexpr const char* kOtherPlayerName = SocialState::kOtherPlayerName;
 /// Morwen's first world line shares a card: the Cinder Dragon at level 1.
 constexpr const char* kGreeting = R"(<sfont>Look what I found: </sfont><link color="cs_GreenTxt" id="701" type="1" )"
                                   R"(extra="0">[Cinder Dragon]</link>)";
@@ -33,28 +32,6 @@ constexpr int32_t kFriendListFull = 16;
 constexpr int32_t kAlreadyApplied = 20;
 constexpr int32_t kNoticeAsTip = 0;
 constexpr int32_t kClaimedEnergy = 2;
-
-struct SocialState {
-    struct Friend {
-        FriendListEntry entry;
-        bool online = false;
-        std::string guildName;
-    };
-
-    bool greeted = false;
-    std::vector<Friend> friends;
-    std::vector<FriendApplyEntry> requests;
-    /// Players that are no friends: the proposals, and whom a search can find.
-    std::vector<PlayerSearchEntry> strangers;
-    std::set<int64_t> applied;
-    int32_t friendLimit = 20;
-    int32_t sendGiftLimit = 5;
-    int32_t claimGiftLimit = 5;
-    int32_t giftsSent = 0;
-    int32_t giftsClaimed = 0;
-    int32_t removalLimit = 3;
-    int32_t removals = 0;
-};
 
 template <class Entry>
 Entry person(int64_t id, const char* name, int32_t level, int32_t rank, int32_t heroId, int32_t power,
@@ -85,9 +62,9 @@ void furnish(SandboxPlayer& player) {
     befriend(7003, "Aldric", 24, 30, 201, 2, false, true, false, "");
     befriend(7004, "Brannoc", 19, 8, 301, 2, false, false, true, "");
     befriend(7005, "Isolde", 33, 3, 701, 5, false, true, true, "Silver Lanterns");
-    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 15, 40, 101, 900, daysAgo(1)),
-                       person<FriendApplyEntry>(7102, "Elspeth", 22, 21, 601, 1900, daysAgo(0)),
-                       person<FriendApplyEntry>(7103, "Fenwick", 9, 55, 401, 600, daysAgo(3))};
+    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 15, 40, 201, 900, daysAgo(1)),
+                       person<FriendApplyEntry>(7102, "Elspeth", 22, 21, 701, 1900, daysAgo(0)),
+                       person<FriendApplyEntry>(7103, "Fenwick", 9, 55, 301, 600, daysAgo(3))};
     social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 18, 33, 301, 1500, daysAgo(0)),
                         person<PlayerSearchEntry>(7202, "Hadrian", 27, 12, 501, 2600, daysAgo(1)),
                         person<PlayerSearchEntry>(7203, "Ysolde", 11, 70, 201, 800, daysAgo(4))};

@@ -21,7 +21,11 @@
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
+#include "game/hero/view/MsgBoxHeroSkillView.h"
+#include "game/hero/view/MsgBoxHeroTalentResult.h"
+#include "game/hero/view/MsgBoxHeroTalentView.h"
 #include "game/hero/view/MsgBoxHeroView.h"
+#include "game/hero/view/MsgBoxSplit.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
 #include "game/lobby/view/MsgBoxGamePush.h"
@@ -44,6 +48,18 @@
 #include "game/role/view/MsgBoxGenderSelection.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/role/view/MsgBoxRoleInfo.h"
+#include "game/shop/view/MsgBoxActivityPieceRank.h"
+#include "game/shop/view/MsgBoxLootPiece.h"
+#include "game/shop/view/MsgBoxLootPieceLog.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxRechargeBenefit.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/shop/view/MsgBoxVip.h"
+#include "game/social/view/MsgBoxChat.h"
+#include "game/social/view/MsgBoxChatEmoticon.h"
+#include "game/social/view/MsgBoxChatMenu.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -54,17 +70,17 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCommonLarge>();
     boxes.add<MsgBoxReward>();
     boxes.add<MsgBoxHelp>();
-    // TODO(hero): MsgBoxHeroTalentResult
+    boxes.add<MsgBoxHeroTalentResult>();
     boxes.add<MsgBoxFilterMenu>();
-    // TODO(hero): MsgBoxHeroTalentView
-    // TODO(hero): MsgBoxHeroSkillView
+    boxes.add<MsgBoxHeroTalentView>();
+    boxes.add<MsgBoxHeroSkillView>();
     boxes.add<MsgBoxHeroView>();
     boxes.add<MsgBoxCardView>();
     boxes.add<MsgBoxMazeEntry>();
-    // TODO(social): MsgBoxChat
-    // TODO(social): MsgBoxChatMenu
-    // TODO(social): MsgBoxChatEmoticon
-    // TODO(social): MsgBoxLanguageSetting
+    boxes.add<MsgBoxChat>();
+    boxes.add<MsgBoxChatMenu>();
+    boxes.add<MsgBoxChatEmoticon>();
+    boxes.add<MsgBoxLanguageSetting>();
     boxes.add<PanelTutorial>();
     boxes.add<MsgBoxEnterName>();
     boxes.add<MsgBoxGenderSelection>();
@@ -74,15 +90,15 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardHd>();
     // TODO(quests): MsgBoxSignInfo
     boxes.add<MsgBoxCombatLoading>();
-    // TODO(shop): MsgBoxRechargeBenefit
-    // TODO(shop): MsgBoxTimeLimitMall
-    // TODO(shop): MsgBoxPeachHouseShop
-    // TODO(shop): MsgBoxMateriaShop
+    boxes.add<MsgBoxRechargeBenefit>();
+    boxes.add<MsgBoxTimeLimitMall>();
+    boxes.add<MsgBoxPeachHouseShop>();
+    boxes.add<MsgBoxMateriaShop>();
     // TODO(dungeon): MsgBoxCrusadeStore
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange
     // TODO(quests): MsgBoxAchievement
-    // TODO(shop): MsgBoxVip
+    boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxFightLogWnd>();
     boxes.add<MsgBoxMission>();
@@ -102,7 +118,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
     boxes.add<MsgBoxPlayerInfo>();
-    // TODO(shop): MsgBoxSplit
+    boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
     // TODO(dungeon): MsgBoxCrusadeIntrodution
     // TODO(quests): MsgBoxOffer
@@ -144,11 +160,11 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
     // TODO(activity): MsgboxRechargeRebate
-    // TODO(shop): MsgBoxLootPiece
-    // TODO(shop): MsgBoxLootPieceLog
+    boxes.add<MsgBoxLootPiece>();
+    boxes.add<MsgBoxLootPieceLog>();
     // TODO(gem): MsgBoxGemExchange
     boxes.add<MsgBoxGamePush>();
-    // TODO(shop): MsgBoxActivityPieceRank
+    boxes.add<MsgBoxActivityPieceRank>();
     // TODO(activity): MsgboxDailyOff
     // TODO(activity): MsgBoxActivityEarnings
     // TODO(tower): MsgBoxMagicBookExchange

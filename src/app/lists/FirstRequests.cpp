@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -10,7 +12,9 @@ namespace qf {
 
 void sendFirstRequests() {
     // TODO(quests): the achievement list
+    HandlerActivity::getInstance()->requestActivityInfo();
     // TODO(activity): the activity information
+    HandlerCapsule::requestUniversalPieceInfo();
     HandlerGameMenu::getInstance()->requestMailInfo();
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
@@ -29,7 +33,7 @@ void sendFirstRequests() {
     // TODO(legion): the member list
     // TODO(pvp): the ladder summary
     // TODO(pvp): the ladder reward table
-    // TODO(activity): HandlerActivity::requestPelmoraInfo
+    HandlerActivity::getInstance()->requestPelmoraInfo();
 }
 
 } // namespace qf

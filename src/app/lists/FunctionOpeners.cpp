@@ -4,8 +4,16 @@
 
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
@@ -50,6 +58,20 @@ bool openGemDraw(const ModuleMgr::Request& request) {
     return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
 }
 
+/// The text is the number of the hub's tab.
+bool openActivityHub(const ModuleMgr::Request& request) {
+    return PanelActivityAll::open(static_cast<PanelActivityAll::TAB_ID>(StringUtil::str2int(request.text)));
+}
+
+/// Always starts from the current deck's hero.
+bool openHeroUpgrade(const ModuleMgr::Request& request) {
+    const auto reset = DynamicAttribute().setString(PanelHeroUpgrade::kOperation, PanelHeroUpgrade::kOperationReset);
+    if (!pushes(ScreenId::HeroUpgrade, reset)(request))
+        return false;
+    TutorialMgr::getInstance()->triggerTutorial("upgrade_hero_enter");
+    return true;
+}
+
 /// The text is the artifact's id, "-1" for none.
 bool openArtifactUpgrade(const ModuleMgr::Request& request) {
     auto* screen = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>();
@@ -59,6 +81,42 @@ bool openArtifactUpgrade(const ModuleMgr::Request& request) {
     return pushes(ScreenId::ArtifactUpgrade)(request);
 }
 
+/// The recruit screen, on the menu or on the card page.
+auto recruitsOn(ScreenBuyCardNHero::PANEL page) {
+    return [=](const ModuleMgr::Request& request) {
+        auto* screen = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>();
+        if (!screen)
+            return false;
+        screen->showPanel(page, false);
+        return pushes(ScreenId::BuyCardNHero)(request);
+    };
+}
+
+bool openCardTemple(const ModuleMgr::Request& request) {
+    if (!recruitsOn(ScreenBuyCardNHero::PANEL::PANEL_CARD)(request))
+        return false;
+    TutorialMgr::getInstance()->triggerTutorial("temple_card_enter");
+    return true;
+}
+
+/// With a text, straight to the draw that is paid in the parameter's money.
+bool openSkillDraw(const ModuleMgr::Request& request) {
+    if (request.text.empty())
+        return pushes(ScreenId::SkillDrawSelect)(request);
+    const bool isCash = static_cast<EShopMoney>(request.parameter) == EShopMoney::Cash;
+    return PanelShopBuyResult2::openSkillDraw(isCash ? EShopMenu::SkillDrawWithCash : EShopMenu::SkillDrawWithScore);
+}
+
+template <class Box>
+bool shows(const ModuleMgr::Request&) {
+    return Box::getInstance()->showModal();
+}
+
+bool openTimeLimitMall(const ModuleMgr::Request& request) {
+    HandlerMall::getSecretMallList();
+    return shows<MsgBoxTimeLimitMall>(request);
+}
+
 } // namespace
 
 std::vector<ModuleMgr::Opener> listFunctionOpeners() {
@@ -66,18 +124,18 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
     return {
         {Campaign, openCampaign},
         {GrowthHub, pushes(ScreenId::UpgradeMenu)},
-        // TODO(shop): DrawShop, on panel 0 of ScreenBuyCardNHero
+        {DrawShop, recruitsOn(ScreenBuyCardNHero::PANEL::PANEL_MENU)},
         {PvpHub, pushes(ScreenId::PvpMain)},
         {SecretPortals, pushes(ScreenId::SecretPortals)},
-        // TODO(activity): ActivityHub, on the parameter's tab
+        {ActivityHub, openActivityHub},
         {CardUpgrade, openCardUpgrade},
         {HeroRecruit, pushes(ScreenId::HeroBuyResult)},
-        // TODO(hero): HeroUpgrade, reset; tutorial "upgrade_hero_enter"
-        // TODO(shop): CardTemple, on panel 1 of ScreenBuyCardNHero; tutorial "temple_card_enter"
+        {CardTemple, openCardTemple},
+        {HeroUpgrade, openHeroUpgrade},
         {Ladder, pushesThenTeaches(ScreenId::PvpRank, "pvp_zone_enter")},
         {Rob, pushesThenTeaches(ScreenId::PvpRob, "pvp_rob_enter")},
         {SkyGate, pushes(ScreenId::SkyGate, DynamicAttribute().setString("tab", "main"))},
-        // TODO(shop): TimeLimitMall, its box and the request for its goods
+        {TimeLimitMall, openTimeLimitMall},
         {Crusade, pushes(ScreenId::Crusade)},
         {RaceDungeon, pushes(ScreenId::Dungeon)},
         {CardEvolution, pushes(ScreenId::CardEvolve, DynamicAttribute().setString("setup", "evolve"))},
@@ -88,12 +146,13 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {MagicBook, pushes(ScreenId::MagicBook)},
         {Mine, pushes(ScreenId::OreEnter)},
         // TODO(war): FactionWar, the hall or the choice of a force, and the two configuration requests
-        // TODO(shop): SkillDraw, the selection, or with a text the draw in that money
+        {SkillDraw, openSkillDraw},
         // TODO(champion): Tournament, while it is enabled
         // TODO(equip): Equipment, at the parameter's position
-        // TODO(activity): PeachHouseShop, its box
-        // TODO(activity): ActivityHubSecondTab
-        // TODO(equip): MateriaShop, its box
+        {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
+        {ActivityHubSecondTab,
+         [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
+        {MateriaShop, shows<MsgBoxMateriaShop>},
         // TODO(mining): DigBomb, while it is open
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},

@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
@@ -41,14 +43,12 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMaze::getInstance(),
         HandlerMall::getInstance(),
         HandlerRecharge::getInstance(),
-        // TODO(social): HandlerChat
-        // TODO(shop): HandlerRecharge
         HandlerChat::getInstance(),
         HandlerUpgrade::getInstance(),
         HandlerCommon::getInstance(),
         HandlerGameMenu::getInstance(),
-        // TODO(activity): HandlerCapsule
-        // TODO(activity): HandlerActivity
+        HandlerCapsule::getInstance(),
+        HandlerActivity::getInstance(),
         // TODO(activity): HandlerFinancial
         // TODO(pvp): HandlerPvp
         HandlerSocial::getInstance(),

@@ -2,6 +2,8 @@
 // once that screen exists, so a module need only add what it knows: its `badge`, `isOffered`, `caption` or `onEnter`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/LobbyEntry.h"
@@ -13,6 +15,10 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
+#include "game/shop/model/HandlerRecharge.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
+#include "game/social/view/MsgBoxChat.h"
 
 namespace qf {
 namespace {
@@ -34,9 +40,27 @@ auto whileAnyAt(LobbyPlace place) {
     return [place] { return LobbyEntries::isAnyAvailable(place); };
 }
 
+int countStoreHints() {
+    const HandlerRecharge& store = *HandlerRecharge::getInstance();
+    return store.hasFirstRechargeBenefit() || store.hasTotalRechargeBenefit() ? 1 : 0;
+}
+
+bool isActivityButtonOffered() {
+    return HandlerActivity::getInstance()->activityIsOpen(HandlerActivity::kLobbyButtonType);
+}
+
+int countActivityClaims() {
+    auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
+    return hub ? hub->panel().getCouldClaimCount() : 0;
+}
+
 int countWaitingMail() {
     const HandlerGameMenu& mailbox = *HandlerGameMenu::getInstance();
     return mailbox.getUnreadMailCount() + mailbox.getUnclaimedRewardCount();
+}
+
+int countUnreadWhispers() {
+    return HandlerChat::getInstance()->getNewMsgNum(static_cast<int32_t>(E_CHAT_CHANNEL::Private));
 }
 
 bool canEnterInviteCode() {
@@ -78,26 +102,26 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
          .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }},
-        // TODO(shop): the badge, while the first-recharge or the cumulative hint is set
         {.place = Bar, .id = "m_BtnMall", .labelKey = "LOBBY_STORE", .icon = "icon_shop",
-         .screen = ScreenId::Mall},
+         .screen = ScreenId::Mall, .badge = countStoreHints},
         {.place = Bar, .id = "m_BtnMenu", .labelKey = "LOBBY_MENU", .icon = "icon_bag",
          .screen = ScreenId::LobbyMenu, .badge = badgesAt(Menu)},
 
         {.place = Side, .id = "m_BtnMail", .labelKey = "LOBBY_MAIL", .icon = "icon_mail",
          .open = shows<MsgBoxMail>, .badge = countWaitingMail},
-        // TODO(social): the badge, while hasNewApply
         {.place = Side, .id = "m_BtnFriend", .labelKey = "LOBBY_FRIENDS", .icon = "icon_friends",
-         .screen = ScreenId::Social},
-        // TODO(social): Side, m_BtnChat, with the unread whispers as its badge
+         .screen = ScreenId::Social, .badge = [] { return HandlerSocial::getInstance()->hasNewApply() ? 1 : 0; }},
+        {.place = Side, .id = "m_BtnChat", .labelKey = "LOBBY_CHAT", .icon = "icon_chat",
+         .open = [] { MsgBoxChat::getInstance()->showByAction(); }, .badge = countUnreadWhispers},
         {.place = Side, .id = "m_BtnSetting", .labelKey = "LOBBY_SETTINGS", .icon = "icon_gear",
          .screen = ScreenId::GameMenu},
 
         {.place = Events, .id = "m_BtnNews", .labelKey = "LOBBY_NEWS", .icon = "icon_scroll",
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
-        // TODO(activity): the badge; PanelLobby::sendGiftNotify when the timed gift of energy opens
+        // TODO(quests): PanelLobby::sendGiftNotify when the timed gift of energy opens
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
-         .screen = ScreenId::Activity, .function = ActivityHub},
+         .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
+         .badge = countActivityClaims},
         // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the monthly
         // sign-in, the money box, the seven days and the two rankings
         // TODO(quests): Events, the first recharge (MsgBoxFirstReserve)

@@ -1,6 +1,7 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
@@ -8,12 +9,22 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/hero/view/PanelHeroBuyResult.h"
+#include "game/hero/view/PanelHeroSelect.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/shop/view/PanelMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
+#include "game/shop/view/ScreenCardPieceActivity.h"
+#include "game/shop/view/ScreenProtectPieceDeck.h"
+#include "game/shop/view/ScreenShopOverView.h"
+#include "game/social/view/ScreenSocial.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillDrawSelect.h"
@@ -36,26 +47,26 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(dungeon): ScreenCrusade
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
-        // TODO(hero): ScreenHeroBuyResult
-        // TODO(shop): ScreenShopBuyResult
+        makeScreen<ScreenHeroBuyResult>,
+        makeScreen<ScreenShopBuyResult>,
         // TODO(pvp): ScreenPvpLog
         // TODO(pvp): ScreenPvpMain
         // TODO(pvp): ScreenPvpRank
         // TODO(pvp): ScreenPvpRob
         // TODO(pvp): ScreenPvpRobTarget
         makeScreen<ScreenCardUpgrade>,
-        // TODO(activity): ScreenActivity
+        makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
-        // TODO(social): ScreenSocial
-        // TODO(hero): ScreenHeroUpgrade
+        makeScreen<ScreenSocial>,
+        makeScreen<ScreenHeroUpgrade>,
         // TODO(shop): ScreenCardPiece
         makeScreen<ScreenUpgradeMenu>,
-        // TODO(shop): ScreenMall
+        makeScreen<ScreenMall>,
         makeScreen<ScreenLobbyMenu>,
-        // TODO(hero): ScreenHeroSelect
+        makeScreen<ScreenHeroSelect>,
         makeScreen<ScreenCardSelect>,
         // TODO(quests): ScreenAssistant
-        // TODO(shop): ScreenBuyCardNHero
+        makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
@@ -77,9 +88,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(pvp): ScreenSuperPvpRankList
         // TODO(tower): ScreenTower
         // TODO(tower): ScreenTowerEntry
-        // TODO(shop): ScreenProtectPieceDeck
-        // TODO(shop): ScreenShopOverView
-        // TODO(shop): ScreenCardPieceActivity
+        makeScreen<ScreenProtectPieceDeck>,
+        makeScreen<ScreenShopOverView>,
+        makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook

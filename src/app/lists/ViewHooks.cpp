@@ -1,7 +1,10 @@
 #include "app/lists/Lists.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/ActivityRewardReveal.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/view/BoxPrompts.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -11,6 +14,8 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -34,7 +39,10 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
 
+    HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
+    HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
     HandlerChat::getInstance()->hooks.openPremiumStore = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); };
     // A rival met in the maze is asked quietly: the result box says nothing of it.
     combatHooks.isFriend = [](int64_t playerId) { return HandlerSocial::getInstance()->isFriend(playerId); };

@@ -1,5 +1,7 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/SpecialTabBar.h"
+#include "game/activity/view/SpecialTabItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -41,8 +43,11 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/HeroSplitFastList.h"
+#include "game/hero/view/HeroUpgradeRows.h"
 #include "game/hero/view/HeroViewRows.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
+#include "game/hero/view/MsgBoxSplit.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
 #include "game/hero/view/PanelHeroViewEquip.h"
 #include "game/lobby/view/MailItems.h"
@@ -69,6 +74,34 @@
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
+#include "game/shop/view/AcitvityPieceFastList.h"
+#include "game/shop/view/Card5StarParticle.h"
+#include "game/shop/view/LootPieceLogItem.h"
+#include "game/shop/view/LootPieceTarget.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/MsgBoxRechargeBenefit.h"
+#include "game/shop/view/MsgBoxTimeLimitMall.h"
+#include "game/shop/view/PanelActivityPieceRankItem.h"
+#include "game/shop/view/PanelCardPieceActivityItem.h"
+#include "game/shop/view/PanelFirstRechargeReward.h"
+#include "game/shop/view/PanelGameMall.h"
+#include "game/shop/view/PanelMateriaItem.h"
+#include "game/shop/view/PanelMoreRechargeReward.h"
+#include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelRechargeItem.h"
+#include "game/shop/view/PanelRechargeList.h"
+#include "game/shop/view/PanelRechargeRewardItem.h"
+#include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/PanelTimeLimitMallItem.h"
+#include "game/shop/view/PanelVIPMallItem.h"
+#include "game/shop/view/PicShopCardStar.h"
+#include "game/social/view/ChatMsgItems.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/PanelFriend.h"
+#include "game/social/view/PanelFriendAdd.h"
+#include "game/social/view/PanelFriendApply.h"
+#include "game/social/view/PanelFriendExpand.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -143,8 +176,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
     // TODO(activity): PanelParserTemplate<PlayRewardlog>
-    // TODO(activity): TabBarParserTemplate<SpecialTabBar>
-    // TODO(activity): PanelParserTemplate<SpecialTabItem>
+    reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
+    reader.addParser<PanelParserTemplate<SpecialTabItem>>();
     // TODO(activity): PanelParserTemplate<WinnerInfoItem>
 
     reader.addParser<RichLabelParserTemplate<LabelHelpDesc>>();
@@ -274,13 +307,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<HeroAwakePreViewItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroAwakeSkill>>();
     reader.addParser<PictureParserTemplate<PanelHeroAwakeSkillItem>>();
-    // TODO(hero): PanelParserTemplate<PanelHeroSkillItem>
-    // TODO(hero): PanelParserTemplate<PanelHeroTalentItem>
+    reader.addParser<PanelParserTemplate<PanelHeroSkillItem>>();
+    reader.addParser<PanelParserTemplate<PanelHeroTalentItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewEquip>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewEquipSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewSkill>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
-    // TODO(hero): PanelParserTemplate<PanelTalentView>
+    reader.addParser<ButtonParserTemplate<PanelTalentView>>();
 
     // TODO(legion): ButtonActionParserTemplate<BtnLegion>
     // TODO(legion): PanelParserTemplate<LegionStoreItem>
@@ -418,46 +451,53 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeadItem>>();
     reader.addParser<PanelParserTemplate<PanelRoleHead>>();
 
-    // TODO(shop): FastScrollParserTemplate<AcitvityPieceFastList>
-    // TODO(shop): PanelParserTemplate<Card5StarParticle>
+    reader.addParser<PanelParserTemplate<Card5StarParticle>>();
+    reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
+    reader.addParser<FastScrollParserTemplate<HeroSplitFastList>>();
     // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
-    // TODO(shop): PanelParserTemplate<LootPieceLogItem>
-    // TODO(shop): PanelParserTemplate<LootPieceTarget>
-    // TODO(shop): PanelParserTemplate<MsgBoxMateriaShop>
-    // TODO(shop): PanelParserTemplate<MsgBoxPeachHouseShop>
+    reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
+    reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
+    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
+    reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
+    reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
+    reader.addParser<PanelParserTemplate<LootPieceTarget>>();
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
-    // TODO(shop): PanelParserTemplate<MsgBoxTimeLimitMall>
-    // TODO(shop): PanelParserTemplate<PanelActivityPieceRankItem>
+    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
+    reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
     // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
-    // TODO(shop): PanelParserTemplate<PanelCardPieceActivityItem>
-    // TODO(shop): PanelParserTemplate<PanelFirstRechargeReward>
-    // TODO(shop): PanelParserTemplate<PanelGameMall>
-    // TODO(shop): PanelParserTemplate<PanelHero2PieceItem>
-    // TODO(shop): PanelParserTemplate<PanelHeroPiece>
-    // TODO(shop): PanelParserTemplate<PanelHeroPieceRow>
-    // TODO(shop): PanelParserTemplate<PanelMateriaItem>
-    // TODO(shop): PanelParserTemplate<PanelMoreRechargeReward>
-    // TODO(shop): PanelParserTemplate<PanelPeachHouseItem>
+    reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
+    reader.addParser<PanelParserTemplate<PanelFirstRechargeReward>>();
+    reader.addParser<PanelParserTemplate<PanelGameMall>>();
+    reader.addParser<PanelParserTemplate<PanelHero2PieceItem>>();
+    reader.addParser<PanelParserTemplate<PanelHeroPiece>>();
+    reader.addParser<PanelParserTemplate<PanelHeroPieceRow>>();
+    reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
+    reader.addParser<PanelParserTemplate<PanelMoreRechargeReward>>();
+    reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>
     // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
-    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
-    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
-    // TODO(shop): PictureParserTemplate<PicShopCardStar>
+    reader.addParser<PanelParserTemplate<PanelRechargeItem>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeList>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeRewardItem>>();
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
+    reader.addParser<PanelParserTemplate<PanelVIPMallItem>>();
+    reader.addParser<PanelParserTemplate<PanelShopItem>>();
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
+    reader.addParser<PictureParserTemplate<PicShopCardStar>>();
     // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
-    // TODO(social): PanelParserTemplate<CommonMsgItem, content type 0>
-    // TODO(social): PanelParserTemplate<LegionMsgItem, content type 2>
-    // TODO(social): PanelParserTemplate<PanelFriend>
-    // TODO(social): PanelParserTemplate<PanelFriendAddItem>
-    // TODO(social): PanelParserTemplate<PanelFriendApplyItem>
-    // TODO(social): PanelParserTemplate<PanelFriendExpand>
-    // TODO(social): PanelParserTemplate<PanelFriendItem>
-    // TODO(social): PanelParserTemplate<PanelFriendNormal>
-    // TODO(social): PanelParserTemplate<Panellanguage>
+    reader.addParser<PanelParserTemplate<CommonMsgItem>>();
+    reader.addParser<PanelParserTemplate<LegionMsgItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriend>>();
+    reader.addParser<PanelParserTemplate<PanelFriendAddItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendApplyItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendExpand>>();
+    reader.addParser<PanelParserTemplate<PanelFriendItem>>();
+    reader.addParser<PanelParserTemplate<PanelFriendNormal>>();
+    reader.addParser<PanelParserTemplate<Panellanguage>>();
 
     // TODO(tower): PanelParserTemplate<GateBlock>
     // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>

@@ -75,7 +75,9 @@ bool EditBox::setTips(std::string_view text) {
 void EditBox::onChar(std::string_view text) {
     if (text == "\b")
         deleteChar();
-    else if (text != "\n")
+    else if (text == "\n")
+        dispatchEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT);
+    else
         insertText(text);
 }
 

@@ -7,7 +7,7 @@
 namespace qf {
 
 struct EditBoxEvent : Event<EditBoxEvent> {
-    /// The box itself never raises this one.
+    /// The return key.
     QF_EVENT(EDITBOX_EVENT_COMMIT);
     QF_EVENT(EDITBOX_SHOW_INPUT);
     /// At most once between two draws.

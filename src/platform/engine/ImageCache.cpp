@@ -1,5 +1,6 @@
 #include "platform/engine/ImageCache.h"
 
+#include "base/Log.h"
 #include "platform/engine/ImageDecoder.h"
 
 #include <utility>
@@ -94,6 +95,17 @@ std::shared_ptr<GlTexture> ImageCache::add(const std::string& path, const std::o
     auto texture = std::make_shared<GlTexture>(*image, [path] { return ImageDecoder::decodeFile(path); });
     m_textures[path] = texture;
     return texture;
+}
+
+void ImageCache::logTextures() const {
+    size_t total = 0;
+    for (const auto& [path, weak] : m_textures) {
+        if (const std::shared_ptr<GlTexture> texture = weak.lock()) {
+            total += texture->dataSize();
+            logInfo("texture %s: %zu bytes", path.c_str(), texture->dataSize());
+        }
+    }
+    logInfo("textures: %zu bytes in all", total);
 }
 
 } // namespace qf

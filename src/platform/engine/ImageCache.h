@@ -34,6 +34,8 @@ public:
     void waitUntilIdle();
     /// Stops the worker. No completion runs after this.
     void cancelAll();
+    /// Writes the textures in memory to the log, with the bytes that each holds: a development aid.
+    void logTextures() const;
 
     /// The paths that could not be loaded since the last call.
     std::set<std::string> takeMissing();

@@ -41,14 +41,14 @@ struct MsgCashAwardInfoReq : Message<MsgCashAwardInfoReq, 4532> {
 
 struct MsgCashAwardInfoRes : Message<MsgCashAwardInfoRes, 4533> {
     int32_t awardType = 0;
-    int64_t unused = 0;
+    int64_t beginTime = 0;
     int64_t endTime = 0;
     int32_t total = 0;
     int32_t claimedMask = 0;
     std::vector<SC_CashRewardItem> tiers;
 
     void fields(auto& io) {
-        io(awardType, unused, endTime, total, claimedMask, wire::required, wire::shortList<int32_t>(tiers));
+        io(awardType, beginTime, endTime, total, claimedMask, wire::required, wire::shortList<int32_t>(tiers));
     }
 };
 
@@ -70,7 +70,7 @@ struct MsgGetCashShopAwardRes : Message<MsgGetCashShopAwardRes, 4535> {
 struct MsgCashShopAwardInfoReq : Message<MsgCashShopAwardInfoReq, 4536> {};
 
 struct MsgCashShopAwardInfoRes : Message<MsgCashShopAwardInfoRes, 4537> {
-    int64_t unused = 0;
+    int64_t beginTime = 0;
     int64_t endTime = 0;
     int32_t boughtMask = 0;
     int32_t claimedMask = 0;
@@ -78,7 +78,7 @@ struct MsgCashShopAwardInfoRes : Message<MsgCashShopAwardInfoRes, 4537> {
     std::vector<std::string> texts; ///< One for each tier; a short body may bring fewer.
 
     void fields(auto& io) {
-        io(unused, endTime, boughtMask, claimedMask, wire::required);
+        io(beginTime, endTime, boughtMask, claimedMask, wire::required);
         int32_t count = 0;
         io(wire::countOf(count, tiers), wire::elements(tiers, count, {.cap = wire::kShortListCap}));
         io(wire::elements(texts, count, {.cap = wire::kShortListCap}, wire::boundedText));
@@ -90,7 +90,7 @@ struct MsgActivityStateReq : Message<MsgActivityStateReq, 4538> {};
 struct MsgActivityStateRes : Message<MsgActivityStateRes, 4539> {
     std::vector<KEY_VAL> states; ///< By activity: above 0 is open, and so is one that is not listed.
 
-    void fields(auto& io) { io(states); }
+    void fields(auto& io) { io(wire::shortList<int32_t>(states)); }
 };
 
 struct MsgQueryShopFlagsReq : Message<MsgQueryShopFlagsReq, 4575> {};
@@ -123,7 +123,7 @@ struct MsgConditionBuyInfo : Message<MsgConditionBuyInfo, 4601> {
 
     int32_t unused1 = 0;
     bool open = false;
-    int64_t unused2 = 0;
+    int64_t beginTime = 0;
     int64_t endTime = 0;
     int32_t stock = 0; ///< For the whole server; 0 or less: unlimited.
     int32_t sold = 0;
@@ -134,7 +134,7 @@ struct MsgConditionBuyInfo : Message<MsgConditionBuyInfo, 4601> {
     std::vector<RewardItem> rewards;
 
     void fields(auto& io) {
-        io(unused1, open, unused2, endTime, stock, sold, buyLimit, bought, price, pricePercent);
+        io(unused1, open, beginTime, endTime, stock, sold, buyLimit, bought, price, pricePercent);
         io(wire::list<int32_t>(rewards, {.cap = kMaxRewards, .writeCap = kMaxRewards}));
     }
 };

@@ -199,6 +199,34 @@ TEST_F(HandlerRechargeTest, OnlyOpenReachedAwardsOfTheKindCount) {
     EXPECT_TRUE(store.isAwardInfoReceived());
 }
 
+TEST_F(HandlerRechargeTest, TheNextAwardAndTheHintsFollowTheProgress) {
+    const struct {
+        int32_t received;
+        int32_t total;
+        int32_t chargeState;
+        int32_t next;
+        bool canCollectFirst;
+        bool canCollectCumulative;
+    } cases[] = {
+        {0, 0, 0, 0, false, false},    // never paid: the first award shows without its button
+        {0, 300, 1, 0, true, true},    // paid: the first can be taken, and so can the award at 300
+        {1, 300, 1, 1, false, true},   //
+        {2, 100, 1, 2, false, false},  //
+        {4, 5000, 1, 3, false, false}, // all received: the last stays on the page
+        {9, 5000, 1, -1, false, false} // a count beyond the table shows none
+    };
+    for (const auto& each : cases) {
+        store.setChargeInfo(each.chargeState);
+        MsgBoonInfo progress;
+        progress.claimedRechargeRewards = each.received;
+        progress.rechargeTotal = each.total;
+        deliver(progress);
+        EXPECT_EQ(store.getNextAward().index, each.next) << each.received;
+        EXPECT_EQ(store.hasFirstRechargeBenefit(), each.canCollectFirst) << each.received;
+        EXPECT_EQ(store.hasTotalRechargeBenefit(), each.canCollectCumulative) << each.received;
+    }
+}
+
 TEST_F(HandlerRechargeTest, AnIncompleteAwardRowEndsTheTable) {
     files.add(HandlerRecharge::kChargeAwardFile, R"(<root>
         <CashBoon><Id>1</Id><CashVal>1</CashVal><AwardItemType>1</AwardItemType><AwardItemDefId>0</AwardItemDefId>

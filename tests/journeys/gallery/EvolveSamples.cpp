@@ -3,6 +3,9 @@
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "gui/actions/Actions.h"
+#include "protocol/messages/Cards.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -14,7 +17,21 @@ constexpr int kEvolved = 4;
 constexpr int64_t kArtifact = 1;
 constexpr int kInheritedSkill = 503;
 
+/// The samples run one after another in the same game, and one of them evolves the card: the next finds it new again.
+void makeEvolvable(JourneyTest& game) {
+    SC_CARDINFO* card = playerOf(game.sandbox()).findCard(kEvolvable);
+    if (!card || card->evolveSkillId == 0)
+        return;
+    card->evolveSkillId = 0;
+    MsgRefreshCard refresh;
+    refresh.card = *card;
+    game.sandbox().messages().push(refresh);
+    game.wait(0.5f);
+}
+
 void openEvolve(JourneyTest& game, std::string_view tab, int card) {
+    if (card == kEvolvable)
+        makeEvolvable(game);
     ScreenMgr::getInstance()->pushScreen(ScreenId::CardEvolve, true,
                                          DynamicAttribute()
                                              .setString(ScreenCardEvolve::INTENT_KEY_SETUP, tab)

@@ -17,12 +17,17 @@ void addLobbySamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
+void addSocialSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
 void addEvolveSamples(Gallery& gallery);
 void addDeckEditorsSamples(Gallery& gallery);
 void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
+void addShopSamples(Gallery& gallery);
+void addHeroUpgradeSamples(Gallery& gallery);
+void addStoreSamples(Gallery& gallery);
+void addPlunderSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -38,12 +43,17 @@ void addAllSamples(Gallery& gallery) {
     addLoginSamples(gallery);
     addMapSamples(gallery);
     addMazeSamples(gallery);
+    addSocialSamples(gallery);
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
     addEvolveSamples(gallery);
     addDeckEditorsSamples(gallery);
     addSellSamples(gallery);
     addUpgradeSamples(gallery);
+    addShopSamples(gallery);
+    addHeroUpgradeSamples(gallery);
+    addStoreSamples(gallery);
+    addPlunderSamples(gallery);
 }
 
 } // namespace qf

@@ -29,7 +29,9 @@ std::optional<RewardFace> findFace(int rewardId) {
 }
 
 std::optional<UNIVE_PIECES::Definition> definitionOf(const Piece* piece) {
-    return piece ? std::optional(UNIVE_PIECES::Definition{piece->id, piece->star, piece->type}) : std::nullopt;
+    return piece ? std::optional(UNIVE_PIECES::Definition{piece->id, piece->star, piece->type, piece->maxCount,
+                                                          piece->maxSkillLevelRate})
+                 : std::nullopt;
 }
 
 void supplyPieces() {

@@ -15,6 +15,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/ToggleButton.h"
@@ -190,8 +191,12 @@ void MsgBoxCardView::onBtnStrengthClicked() {
 }
 
 void MsgBoxCardView::onBtnShareClicked() {
-    // TODO(social): showByAction from here, then addCardLink for m_card, in "cs_BlueTxt" if evolved, else "cs_GreenTxt"
     close();
+    MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    chat.showByAction();
+    const std::array<int32_t, 2> skills{m_card.m_iEvolveSkill, m_card.m_iExtraSkill};
+    chat.addCardLink(m_card.m_iDefID, m_card.m_sDisplayName, m_card.isEvolved() ? "cs_BlueTxt" : "cs_GreenTxt", &skills,
+                     static_cast<int32_t>(m_card.m_eDeckUsage));
 }
 
 void MsgBoxCardView::onBtnEquipGemClicked() {

@@ -88,10 +88,11 @@ void HandlerTrade::verifyCashTrade(const Callback<>& onPaid, const PayOptions& o
 }
 
 void HandlerTrade::offerMoreCash(const Callback<>& onRefused) {
-    const auto onAnswer = [this, onRefused]([[maybe_unused]] const MsgBoxEvent& answer) {
+    const auto onAnswer = [this, onRefused](const MsgBoxEvent& answer) {
         deliver(onRefused);
         // TODO(quests): on Yes, show the achievement box
-        // TODO(shop): on No, HandlerMall::openMallUI
+        if (answer.button == MsgBoxEvent::No)
+            hooks.openMallUI();
     };
     ask({.message = tr("tong guo yi xia tu jing huo de jing zuan"),
          .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "net/IMsgHandler.h"
 #include "protocol/records/Kinds.h"
 
@@ -34,6 +35,11 @@ bool pay(EShopMoney money, int64_t amount, const Callback<>& onPaid, const PayOp
 class HandlerTrade final : public IMsgHandler {
 public:
     QF_RTTI(HandlerTrade, IMsgHandler);
+
+    struct Hooks {
+        /// The premium store's page, where cash is bought. The shops fill it in.
+        Hook<void()> openMallUI{"HandlerTrade.openMallUI"};
+    } hooks;
 
     static HandlerTrade* getInstance();
 

@@ -18,7 +18,7 @@ public:
         Gem,
         FundProduct, // TODO(activity): supply the fund products' names
         BattleZone,  // TODO(war): supply HandlerWar::getBattleZoneName
-        MoneyBox,    // TODO(activity): supply the name of HandlerActivity::findMoneyBoxByType
+        MoneyBox,
         Materia,
         Equipment,
         TournamentBuff, // TODO(champion): supply ChampionConfig::getBuffNameByType

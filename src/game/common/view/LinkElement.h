@@ -11,7 +11,7 @@ public:
     QF_RTTI(LinkElement, SystemFontElement);
 
     /// Chat lines carry these numbers.
-    enum class E_TYPE : int32_t { None = 0, Card = 1, Hero = 2, Function = 5 };
+    enum class E_TYPE : int32_t { None = 0, Card = 1, Hero = 2, Gem = 3, Player = 4, Function = 5, Stronghold = 6 };
 
     struct Target {
         E_TYPE type = E_TYPE::None;

@@ -15,7 +15,6 @@ public:
     static constexpr std::string_view kLayout = "ui/huds/sky_volume_battle.ui";
 
     // TODO(tower): supply TowerScroll, and call onDataUpdate on TOWER_BATTLE_INFO
-    // TODO(shop): supply PieceChance, and call onDataUpdate on LOOT_BASE_INFO
     // TODO(war): supply WarHorn
     // TODO(pvp): supply ArenaTicket, and call onDataUpdate on PVP_SUMMARY_INFO
     // TODO(monopoly): supply BoardGameTicket

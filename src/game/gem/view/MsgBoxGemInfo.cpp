@@ -4,6 +4,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/ToggleButton.h"
@@ -112,8 +113,12 @@ void MsgBoxGemInfo::onBtnUnloadClicked() {
 }
 
 void MsgBoxGemInfo::onBtnShareClicked() {
-    // TODO(social): showByAction from here, then addGemLink with m_gem's definition, its name and getLinkColor(star)
     closeModal();
+    if (!m_gem.def)
+        return;
+    MsgBoxChat::getInstance()->showByAction();
+    MsgBoxChat::getInstance()->addGemLink(m_gem.def->id, m_gem.def->displayName,
+                                          std::string(getLinkColor(m_gem.getType().m_iStar)));
 }
 
 void MsgBoxGemInfo::onBtnEquipedInfoClicked() {

@@ -12,8 +12,10 @@
 #include "game/hero/view/IButtonHero.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
 #include "game/hero/view/PanelHeroViewEquip.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/List.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/ToggleButton.h"
@@ -182,13 +184,15 @@ void MsgBoxHeroView::onBtnShowPicClicked() {
 void MsgBoxHeroView::onBtnStrengthClicked() {
     m_Button1->setTip({});
     ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
-    // TODO(hero): give that screen's PanelHeroUpgrade setUpgradeHeroId(m_hero.m_nInstId)
+    if (PanelHeroUpgrade* upgrade = PanelHeroUpgrade::getInstance())
+        upgrade->setUpgradeHeroId(m_hero.m_nInstId);
     closeModal();
 }
 
 void MsgBoxHeroView::onBtnShareClicked() {
-    // TODO(social): showByAction from here, then addHeroLink with m_hero's m_nDefId and m_sName
     closeModal();
+    MsgBoxChat::getInstance()->showByAction();
+    MsgBoxChat::getInstance()->addHeroLink(m_hero.m_nDefId, m_hero.m_sName);
 }
 
 void MsgBoxHeroView::onBtnEquipGemClicked() {

@@ -1,5 +1,6 @@
 #include "game/map/view/ExtraAwardNotices.h"
 
+#include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/common/model/ConfigTable.h"
@@ -89,7 +90,8 @@ void announceExtraAwards(const ExtraAwards& awards) {
     announceEach(TipType::Materia, awards.materias);
     if (awards.equipId > 0)
         announceItem(TipType::Equipment, awards.equipId, 1);
-    // TODO(activity): while HandlerActivity::isTraderEnable, announceAmount(TipType::FavorScore, awards.traderPoints)
+    if (HandlerActivity::getInstance()->isTraderEnable())
+        announceAmount(TipType::FavorScore, awards.traderPoints);
     announceCardsAndHeroes(awards);
     announceEach(TipType::Gem, awards.gemsA);
     announceEach(TipType::GemPiece, awards.gemsB);

@@ -19,6 +19,7 @@
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ScrollContainer.h"
@@ -65,8 +66,7 @@ bool PanelWorld::postAttachedFromXml() {
     m_LblEnergy = bind<RichLabel>("m_LblEnergy");
     // Its tip tells the time.
     m_LblEnergy->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelWorld::updateBalances);
-    bindButton("m_BtnAddCash",
-               [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); }); // TODO(shop): HandlerMall::openMallUI
+    bindButton("m_BtnAddCash", [] { HandlerMall::openMallUI(); });
     bindButton("m_BtnAddEnergy", [] { HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Energy); });
 
     m_starProgress.bind(*bind("m_PanelMapProgress"));

@@ -1,5 +1,6 @@
 #include "game/maze/view/PanelMaze.h"
 
+#include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringConfig.h"
@@ -69,8 +70,7 @@ bool PanelMaze::postAttachedFromXml() {
     });
     bindButton("m_BtnSpread", &PanelMaze::setMazeCapsule);
     bindButton("m_BtnShrink", &PanelMaze::setMazeCapsule);
-    // TODO(activity): then open its tab 5
-    bindButton("m_BtnGo", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Activity); });
+    bindButton("m_BtnGo", [] { PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_CAPSULE); });
     // TODO(activity): show it while HandlerCapsule::isOpenMazeTreasure, and count m_RLTime down every second
     bind("m_PanelCapsule")->setVisible(false);
     setMazeCapsule();

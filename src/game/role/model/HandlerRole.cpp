@@ -56,6 +56,7 @@ bool HandlerRole::reset() {
     onSlotUnlockEffStop();
     m_state = 0;
     m_talentOffer = {};
+    m_talentRoll = {};
     forgetProfile();
     forgetCollection();
     forgetDecks();

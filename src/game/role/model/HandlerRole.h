@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/role/model/DeckFigures.h"
 #include "game/role/model/HandlerRoleEvent.h"
 #include "game/role/model/RoleCollection.h"
@@ -56,11 +57,17 @@ public:
         Announced = 0x10,
     };
 
-    /// A talent that waits to be taken or turned down.
+    /// A talent that waits to be taken or turned down. It belongs to the hero and the slot that rolled it.
     struct TalentOffer {
         int heroId = 0;
+        int slot = 0;
         int talentId = 0; ///< 0 for none.
     };
+
+    struct Hooks {
+        /// The player has spent premium currency; the consumption ranking follows it.
+        Hook<void()> cashSpent{"HandlerRole.cashSpent", [] {}};
+    } hooks;
 
     static HandlerRole* getInstance();
 
@@ -89,7 +96,11 @@ public:
     /// Accepts the profile's newest version of the terms, here and on the server.
     void requestTermsOfServiceUpdate();
 
+    /// Remembers the hero and the slot, so that the talent offered is theirs alone.
+    void requestHeroUpgradeTalent(int heroId, int talentSlot, bool paysCash);
     const TalentOffer& getTalentOffer() const { return m_talentOffer; }
+    /// The talent on offer for this hero's slot, or 0.
+    int getOfferedTalent(int heroId, int slot) const;
     void onMsgHeroEvolutConfirm(bool accept);
 
 private:
@@ -132,6 +143,8 @@ private:
 
     uint32_t m_state = 0;
     TalentOffer m_talentOffer;
+    /// The roll that is awaited.
+    TalentOffer m_talentRoll;
 };
 
 } // namespace qf

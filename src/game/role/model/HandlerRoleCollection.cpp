@@ -133,9 +133,20 @@ void HandlerRole::onMsgUpdateHeroParamResult(const MsgHeroParamUpdateRes& answer
         notifyRoleEvent(HandlerRoleEvent::RUNE_INFO_UPDATE);
 }
 
+void HandlerRole::requestHeroUpgradeTalent(int heroId, int talentSlot, bool paysCash) {
+    m_talentRoll = {.heroId = heroId, .slot = talentSlot};
+    RoleRequests::requestHeroUpgradeTalent(heroId, talentSlot, paysCash);
+}
+
+int HandlerRole::getOfferedTalent(int heroId, int slot) const {
+    const bool isTheirs = m_talentOffer.heroId == heroId && m_talentOffer.slot == slot;
+    return isTheirs ? m_talentOffer.talentId : 0;
+}
+
 void HandlerRole::onMsgHeroEvolut(const MsgHeroEvolutRes& answer) {
     if (answer.result == TalentResult::Ok) {
-        m_talentOffer = {answer.heroId, answer.talentId};
+        const int slot = answer.heroId == m_talentRoll.heroId ? m_talentRoll.slot : 0;
+        m_talentOffer = {.heroId = answer.heroId, .slot = slot, .talentId = answer.talentId};
         notifyRoleEvent(HandlerRoleEvent::HERO_EVOLUT_CONFIRM);
     } else if (const std::string_view key = findResultKey(kTalentRefusals, answer.result); !key.empty()) {
         alert(tr(key));

@@ -78,7 +78,7 @@ void HandlerRole::onCashUpdate(int previousCash) {
     const int64_t spent = int64_t{previousCash} - getCash();
     if (spent <= 0)
         return;
-    // TODO(activity): HandlerActivity::requestConsumeSummary
+    hooks.cashSpent();
     HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::PremiumBalanceChanged, spent);
 }
 

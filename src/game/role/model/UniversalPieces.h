@@ -14,6 +14,10 @@ struct UNIVE_PIECES {
         int id = 0;
         int star = 0;
         int cardTypeId = 0;
+        /// The most that one exchange of pieces may use.
+        int maxCount = 0;
+        /// The share of a hero skill's pieces that they may make up, in percent.
+        int skillPercent = 0;
     };
 
     int id = 0;

@@ -10,6 +10,8 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxEnterName.h"
+#include "game/shop/model/HandlerMall.h"
+#include "game/social/model/HandlerSocial.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ProgressBarH.h"
@@ -66,7 +68,7 @@ void MsgBoxRoleInfo::bindProfilePage(IWindow& page) {
     page.bindButton("m_BtnFriend", leaveFor(ScreenId::Social));
     m_BtnPvp = page.bindButton("m_BtnPvp", leaveFor(ScreenId::PvpMain));
     m_BtnCopy = page.bindButton("m_BtnCopy", [] { copyInviteCode(); });
-    m_BtnBeingVip = page.bind<Button>("m_BtnBeingVip"); // TODO(shop): a click calls HandlerMall::openMallUI
+    m_BtnBeingVip = page.bindButton("m_BtnBeingVip", [] { HandlerMall::openMallUI(); });
     page.bindButton("m_BtnRename", [] { MsgBoxEnterName::getInstance()->showModal(); });
 }
 
@@ -105,7 +107,11 @@ void MsgBoxRoleInfo::onShow() {
     updatePvp();
     updateEquipment();
     updateVip();
-    // TODO(social): updateFriends now, or queryFriendList while the limit is 0, and on every FRIEND_LIST_REFRESH
+    HandlerSocial& social = *HandlerSocial::getInstance();
+    showFriendCount();
+    if (social.getFriendLimit() == 0)
+        social.queryFriendList();
+    whileShown().listen(social, HandlerSocialEvent::FRIEND_LIST_REFRESH, &MsgBoxRoleInfo::showFriendCount);
 
     HandlerRole& player = *HandlerRole::getInstance();
     whileShown().listen(player, HandlerRoleEvent::ROLE_INFO_UPDATE, &MsgBoxRoleInfo::onRoleInfoUpdate);
@@ -157,6 +163,11 @@ void MsgBoxRoleInfo::updateExp() {
 void MsgBoxRoleInfo::updatePvp() {
     m_LblAreaRate->setText(tr("Area Win Rate :  <font color=''>#0%</font>", profile().areaWinRate));
     m_LblEliteRate->setText(tr("Elite Win Rate :  <font color=''>#0%</font>", profile().eliteWinRate));
+}
+
+void MsgBoxRoleInfo::showFriendCount() {
+    const HandlerSocial& social = *HandlerSocial::getInstance();
+    updateFriends(social.getNumFriend(), social.getFriendLimit());
 }
 
 void MsgBoxRoleInfo::updateFriends(int count, int limit) {

@@ -28,6 +28,8 @@ public:
     /// The next showing points out the rename button.
     void highlightRename() { m_highlightsRename = true; }
     void updateFriends(int count, int limit);
+    /// The friends' count against their limit, as the friend list last said.
+    void showFriendCount();
 
 protected:
     void onShow() override;

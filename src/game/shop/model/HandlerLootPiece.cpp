@@ -38,6 +38,14 @@ constexpr LootRateBand kVeryLowRate{"LOOT_PIECE_RATE_VERY_LOW", "cs_White"};
 
 } // namespace
 
+ERewardItemType rewardKindOf(E_PIECE_TYPE type) {
+    switch (type) {
+    case E_PIECE_TYPE::Card: return ERewardItemType::CardPiece;
+    case E_PIECE_TYPE::Hero: return ERewardItemType::HeroPiece;
+    default: return ERewardItemType::Nothing;
+    }
+}
+
 LootRateBand describeLootRate(float rate) {
     const double wide = rate;
     for (const auto& [above, band] : kRateBands) {
@@ -217,10 +225,11 @@ const SC_HEROINFO_EX* HandlerLootPiece::findHero(int insId) const {
 }
 
 int HandlerLootPiece::getDeckedInstance(InstanceKind kind, int position) const {
-    const auto self = const_cast<HandlerLootPiece*>(this); // Reading outside the event forgets it.
+    // Outside the event the group reads empty, as the getters' reset leaves it.
+    if (!PieceActivityIsStart())
+        return 0;
     if (kind == InstanceKind::Hero)
-        return position == 0 ? self->getDefendHero() : 0;
-    self->forgetOutsideActivity();
+        return position == 0 ? m_defendHero : 0;
     return getCardInsIdByIndex(position);
 }
 

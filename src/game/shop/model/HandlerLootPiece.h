@@ -3,6 +3,7 @@
 #include "game/common/model/InstanceSources.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/PieceHunt.h"
+#include "protocol/records/Kinds.h"
 
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct HandlerLootPieceEvent : Event<HandlerLootPieceEvent> {
 
 /// Whose pieces a hunt is for: a card's or a hero's. Other values name no piece.
 enum class E_PIECE_TYPE : int32_t { Card = 0, Hero = 1, None = 2 };
+
+/// The kind of reward that shows such a piece; Nothing for a type that names none.
+ERewardItemType rewardKindOf(E_PIECE_TYPE type);
 
 /// How a target's chance of success reads: the text and its colour.
 struct LootRateBand {

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "base/XmlTable.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/hero/model/HeroData.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -138,6 +139,10 @@ bool HandlerMall::readConfig() {
             break;
     }
     return true;
+}
+
+void HandlerMall::openMallUI() {
+    HandlerTrade::getInstance()->hooks.openMallUI();
 }
 
 void HandlerMall::getMallItems() {
@@ -333,7 +338,7 @@ void HandlerMall::onMsgShopBuyResult(const MsgShopBuyResult& answer) {
         return;
     if (m_bBuyingFive)
         m_bFiveTagUsed = true;
-    // TODO(shop): push the draw result screen with the answer
+    hooks.showBuyResult(answer);
     HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::ShopPurchase);
 }
 

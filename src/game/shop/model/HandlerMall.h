@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/shop/model/PieceStock.h"
 #include "game/shop/model/RefreshShops.h"
 #include "net/IMsgHandler.h"
@@ -89,6 +90,12 @@ public:
 
     using ShopMenu = MsgGetShopMenuResult::ShopMenu;
 
+    /// The views that a purchase answer and the premium store start; filled at start-up.
+    struct Hooks {
+        /// Pushes the draw result screen and reveals a granted card purchase.
+        Hook<void(const MsgShopBuyResult&)> showBuyResult{"HandlerMall.showBuyResult"};
+    } hooks;
+
     /// A discount on one shop item.
     struct TS_SHOP_OFF_TAG {
         int32_t kind = 0; ///< Kept as the server sends it.
@@ -118,6 +125,8 @@ public:
     /// Asks for the card or hero in return for its pieces.
     static void exchangeCard(int defId, PieceStockKind kind);
 
+    /// Closes every box and shows the premium store's page.
+    static void openMallUI();
     static void getMallItems();
     /// Buys the menu's item; `itemId` is the first value of one of its entries.
     static void buyItem(int32_t menuId, int32_t itemId);

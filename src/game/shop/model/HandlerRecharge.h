@@ -130,6 +130,15 @@ public:
     bool getRechargeAwardByIndex(int32_t index, RECHARGE_AWARD_tag& award) const;
     /// The open awards of that kind that the recharge total reaches.
     int getCanCollectRewardCountByType(ERewardItemType kind) const;
+    /// The award that the recharge page shows: the first that is not received, else the last once all are.
+    /// `index` and `total` are -1 when there is none.
+    struct NextAward {
+        int32_t index = -1;
+        int32_t total = -1;
+    };
+    NextAward getNextAward() const;
+    /// A cumulative award (rows 1 and on) that is reached and not yet received.
+    bool canCollectCumulativeAward() const;
     /// False when the file is missing or a row is incomplete; the rows before it stay.
     bool readChargeAwardConfig();
 
@@ -149,6 +158,8 @@ private:
     void onTrialVip(const MsgUseVipExperienceRes& answer);
     void onPlayerInfo(const MsgPlayerInfo& info);
     void onBoonInfo(const MsgBoonInfo& info);
+    /// The hints of the lobby's badge follow the charge state and the progress.
+    void updateHints();
 
     /// On the monotonic clock: when the purchase with the host was started, or 0 for none.
     double m_billingSince = 0;

@@ -87,7 +87,6 @@ public:
 
     /// A mode that keeps cards busy outside the decks calls this in its `initialize`: they cannot be instructors.
     // TODO(champion): supply the player's line-ups while the tournament runs
-    // TODO(shop): supply the defenders
     void supplyBusyCards(const Callback<std::set<int>&>& addCards) { m_busyCardSuppliers.push_back(addCards); }
 
     /// What other modes hold of evolution's concerns. Until they connect, a player has no material and no defence
@@ -97,7 +96,6 @@ public:
         Hook<int(int material)> countMaterial{"HandlerCardEvolve.countMaterial"};
         // TODO(pvp): connect the peak arena's defence groups, by their index
         Hook<std::map<int, Ids>()> getPeakDefenceGroups{"HandlerCardEvolve.getPeakDefenceGroups"};
-        // TODO(shop): connect the defenders of the piece plunder
         Hook<Ids()> getPlunderDefenders{"HandlerCardEvolve.getPlunderDefenders"};
     } hooks;
 

@@ -4,6 +4,7 @@
 #include "game/lobby/model/OutsidePages.h"
 #include "game/lobby/view/PictureMarking.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
@@ -39,11 +40,7 @@ void PanelSkillDrawSelect::updateViewCount() {
 
 void PanelSkillDrawSelect::draw(const DrawChoice& choice) {
     // Before the menus have come there is nothing to draw.
-    const HandlerMall::ShopMenu* menu = HandlerMall::getInstance()->getShopMenu(static_cast<int32_t>(choice.menu));
-    if (!menu || menu->items.size() < 2)
-        return;
-    // TODO(shop): PanelShopBuyResult2::setupUi(choice.money, the two items' costs, the menu, the two items' ids)
-    ScreenMgr::getInstance()->pushScreen(ScreenId::ShopBuyResult);
+    PanelShopBuyResult2::openSkillDraw(choice.menu);
 }
 
 } // namespace qf

@@ -8,6 +8,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/PictureMarking.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -230,8 +231,9 @@ void PanelUpgradeMenu::open(Entry entry, E_FUNCTION_ID function) {
         teach("upgrade_card_enter");
         break;
     case HeroItem:
+        if (PanelHeroUpgrade* upgrade = PanelHeroUpgrade::getInstance())
+            upgrade->reset();
         push(ScreenId::HeroUpgrade);
-        // TODO(hero): reset the hero upgrade panel
         teach("upgrade_hero_enter");
         break;
     case EvolveItem:

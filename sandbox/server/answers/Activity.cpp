@@ -1,0 +1,546 @@
+#include "base/TimeUtil.h"
+#include "protocol/messages/ConsumeRanking.h"
+#include "protocol/messages/Festival.h"
+#include "protocol/messages/Giveaways.h"
+#include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/MoneyBox.h"
+#include "protocol/messages/Offers.h"
+#include "protocol/messages/Trader.h"
+#include "protocol/messages/Welfare.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Login.h"
+
+#include <algorithm>
+
+// The timed activities of one player: which are open, the daily rewards, the paid offers and the festival. Every
+// window is placed around the clock at the first question, so that each phase can be reached from there.
+
+namespace qf {
+namespace {
+
+using enum ERewardItemType;
+
+constexpr int64_t kMinute = 60;
+constexpr int64_t kHour = 60 * kMinute;
+constexpr int64_t kDay = 24 * kHour;
+
+constexpr int32_t kEnergyPerSlot = 30;
+constexpr int32_t kShakePrice = 20;
+constexpr int32_t kShakeWin = 30;
+constexpr int32_t kLuckyBagPrice = 50;
+constexpr int32_t kOnlineBoxSeconds = 600;
+constexpr int32_t kOnlineBoxCash = 10;
+constexpr int32_t kDailyOffPrice = 200;
+constexpr int32_t kDailyOffPercent = 50;
+constexpr int32_t kPercent = 100;
+constexpr int32_t kRechargeTotal = 250;
+constexpr int32_t kConsumeSpent = 800;
+constexpr int32_t kConsumeRank = 5;
+constexpr int32_t kFestivalPieceDef = 101;
+constexpr int32_t kFestivalId = 3;
+/// The one serial code that the other game hands out here.
+constexpr std::string_view kPromotionSerial = "QUILLFEN";
+
+// The server's activity types and their states.
+constexpr int32_t kOpen = 1;
+constexpr int32_t kToClaim = 2;
+constexpr int32_t kClosed = 0;
+constexpr int32_t kRechargeRebateType = 2;
+
+struct RebateTier {
+    int32_t target;
+    RewardItem reward;
+};
+
+const std::vector<RebateTier> kRebateTiers = {{100, {Cash, 0, 20}}, {200, {Gold, 0, 5000}}, {500, {Card, 101, 1}}};
+const std::vector<RebateTier> kRechargeRebateTiers = {{6001, {Cash, 0, 60}}, {6002, {Gold, 0, 8000}}};
+
+struct ActivityVault {
+    int64_t origin = TimeUtil::getNowTimeStamp();
+    std::vector<MsgSysEnergyInfoRes::Gift> energySlots{
+        {.startTime = static_cast<int32_t>(origin - 2 * kHour),
+         .endTime = static_cast<int32_t>(origin - kHour),
+         .state = 1},
+        {.startTime = static_cast<int32_t>(origin - 10 * kMinute), .endTime = static_cast<int32_t>(origin + kHour)},
+        {.startTime = static_cast<int32_t>(origin + 4 * kHour), .endTime = static_cast<int32_t>(origin + 5 * kHour)},
+    };
+    int32_t signedDays = 3;
+    bool signedToday = false;
+    int32_t onlineBoxLevel = 1;
+    int64_t onlineBoxDue = origin + kOnlineBoxSeconds;
+    std::map<int32_t, MoneyBoxStatusItem> moneyBoxes{
+        {0, {.boxType = 0, .buyTime = origin - kDay, .collectedCash = 300}},
+        {1, {.boxType = 1}},
+    };
+    int32_t rebateClaimed = 0b001;
+    int32_t rechargeReached = 0b01;
+    int32_t rechargeClaimed = 0;
+    int32_t dailyOffSold = 12;
+    int32_t dailyOffBought = 0;
+    bool consumeAwardTaken = false;
+    int32_t festivalClaimed = 0;
+    int32_t promotionRewarded = 0;
+};
+
+bool hasClaimableRebate(const ActivityVault& vault) {
+    for (size_t index = 0; index < kRebateTiers.size(); ++index) {
+        if (kRebateTiers[index].target <= kRechargeTotal && (vault.rebateClaimed >> index & 1) == 0)
+            return true;
+    }
+    return false;
+}
+
+/// The recharge rebate carries a dot while one of its tiers waits to be claimed; the second card pack is closed.
+std::vector<KEY_VAL> activityStates(const ActivityVault& vault) {
+    return {{1, kOpen}, {kRechargeRebateType, hasClaimableRebate(vault) ? kToClaim : kOpen},
+            {3, kOpen}, {4, kOpen},
+            {5, kOpen}, {6, kClosed},
+            {7, kOpen}};
+}
+
+std::vector<int32_t> signInKinds() {
+    // Both lists lead with an entry that is no day's.
+    return {0,
+            static_cast<int32_t>(Gold),
+            static_cast<int32_t>(Cash),
+            static_cast<int32_t>(Card),
+            static_cast<int32_t>(Gold),
+            static_cast<int32_t>(Energy)};
+}
+
+std::vector<int32_t> signInValues() {
+    return {0, 2000, 20, 101, 5000, 30};
+}
+
+void pushSignIn(Session& session, const ActivityVault& vault) {
+    MsgSignInCount count;
+    count.daysSigned = static_cast<int8_t>(vault.signedDays);
+    count.signedToday = vault.signedToday;
+    session.send(count);
+}
+
+void pushEnergy(Session& session, const ActivityVault& vault) {
+    MsgSysEnergyInfoRes answer;
+    answer.gifts = vault.energySlots;
+    session.send(answer);
+}
+
+ClientMoneyTreeInfo moneyTree(const ActivityVault& vault) {
+    return {.shakePrice = kShakePrice, .startTime = vault.origin - kHour, .endTime = vault.origin + 6 * kHour};
+}
+
+void pushMoneyBoxStatus(Session& session, const ActivityVault& vault) {
+    MsgMoneyBoxStatusRes answer;
+    answer.endTime = vault.origin + 3 * kDay;
+    for (const auto& [type, status] : vault.moneyBoxes)
+        answer.states.push_back(status);
+    session.send(answer);
+}
+
+MsgCashAwardInfoRes rebateInfo(const ActivityVault& vault, int32_t kind) {
+    MsgCashAwardInfoRes answer;
+    answer.awardType = kind;
+    answer.beginTime = vault.origin - kDay;
+    answer.endTime = vault.origin + 2 * kDay;
+    answer.total = kRechargeTotal;
+    answer.claimedMask = vault.rebateClaimed;
+    for (size_t index = 0; index < kRebateTiers.size(); ++index)
+        answer.tiers.push_back({.tierId = static_cast<int32_t>(index),
+                                .condition = kRebateTiers[index].target,
+                                .rewards = {kRebateTiers[index].reward}});
+    return answer;
+}
+
+MsgCashShopAwardInfoRes rechargeRebateInfo(const ActivityVault& vault) {
+    MsgCashShopAwardInfoRes answer;
+    answer.beginTime = vault.origin - kDay;
+    answer.endTime = vault.origin + 2 * kDay;
+    answer.boughtMask = vault.rechargeReached;
+    answer.claimedMask = vault.rechargeClaimed;
+    for (size_t index = 0; index < kRechargeRebateTiers.size(); ++index) {
+        answer.tiers.push_back({.tierId = static_cast<int32_t>(index),
+                                .condition = kRechargeRebateTiers[index].target,
+                                .rewards = {kRechargeRebateTiers[index].reward}});
+        answer.texts.push_back("RECHARGE_REBATE_TIER");
+    }
+    return answer;
+}
+
+MsgConditionBuyInfo dailyOffInfo(const ActivityVault& vault) {
+    MsgConditionBuyInfo answer;
+    answer.open = true;
+    answer.beginTime = vault.origin - kHour;
+    answer.endTime = vault.origin + 20 * kHour;
+    answer.stock = 100;
+    answer.sold = vault.dailyOffSold;
+    answer.buyLimit = 1;
+    answer.bought = vault.dailyOffBought;
+    answer.price = kDailyOffPrice;
+    answer.pricePercent = kDailyOffPercent;
+    answer.rewards = {{Card, 101, 1}, {Gold, 0, 10000}};
+    return answer;
+}
+
+std::vector<FestivalMultiCfg::MultiQuest> festivalQuests() {
+    return {{.questId = 0,
+             .pieceKind = static_cast<int32_t>(CardPiece),
+             .pieceDefId = kFestivalPieceDef,
+             .serverTarget = 100,
+             .personalTarget = 5,
+             .rewards = {{Cash, 0, 50}}},
+            {.questId = 1,
+             .pieceKind = static_cast<int32_t>(CardPiece),
+             .pieceDefId = kFestivalPieceDef,
+             .serverTarget = 1000,
+             .personalTarget = 20,
+             .rewards = {{Card, 101, 1}}}};
+}
+
+void answerDailyRewards(Sandbox& sandbox) {
+    const auto vault = [&sandbox]() -> ActivityVault& { return playerOf(sandbox).state<ActivityVault>(); };
+    whenPlayerEnters(sandbox, [vault](Session& session) {
+        MsgSignInConfig config;
+        config.monthCode = static_cast<int32_t>(TimeUtil::getNowTimeStamp() / kDay % 12 + 1);
+        config.rewardKinds = signInKinds();
+        config.rewardAmounts = signInValues();
+        session.send(config);
+        pushSignIn(session, vault());
+    });
+
+    MessageServer& server = sandbox.messages();
+    server.on([&sandbox, vault](Session& session, const MsgSignInReq&) {
+        MsgSignInRes answer;
+        ActivityVault& state = vault();
+        const auto day = static_cast<size_t>(state.signedDays) + 1;
+        if (state.signedToday) {
+            answer.result = MsgSignInRes::Result::AlreadySigned;
+        } else if (day >= signInKinds().size()) {
+            answer.result = MsgSignInRes::Result::MonthFull;
+        } else {
+            state.signedToday = true;
+            ++state.signedDays;
+            playersOf(sandbox).grant(session,
+                                     {static_cast<ERewardItemType>(signInKinds()[day]), signInValues()[day], 1});
+            pushSignIn(session, state);
+        }
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgSysEnergyInfoReq&) { pushEnergy(session, vault()); });
+    server.on([&sandbox, vault](Session& session, const MsgTakeSysEnergyReq& request) {
+        ActivityVault& state = vault();
+        MsgTakeSysEnergyRes answer;
+        answer.giftIndex = request.giftIndex;
+        const auto now = TimeUtil::getNowTimeStamp();
+        const bool inRange =
+            request.giftIndex >= 0 && static_cast<size_t>(request.giftIndex) < state.energySlots.size();
+        auto* slot = inRange ? &state.energySlots[static_cast<size_t>(request.giftIndex)] : nullptr;
+        if (!slot || slot->state != 0 || now < slot->startTime || now > slot->endTime) {
+            answer.result = PlainResult::Failed;
+            return session.send(answer);
+        }
+        slot->state = 1;
+        answer.energy = kEnergyPerSlot;
+        playerOf(sandbox).earn(session, money_type::Energy, kEnergyPerSlot);
+        session.send(answer);
+        pushEnergy(session, state);
+    });
+    server.on([vault](Session& session, const MsgMoneyTreeInfoReq&) {
+        MsgMoneyTreeInfoRes answer;
+        answer.tree = moneyTree(vault());
+        session.send(answer);
+    });
+    server.on([&sandbox, vault](Session& session, const MsgMoneyTreeShakeReq&) {
+        MsgMoneyTreeShakeRes answer;
+        answer.tree = moneyTree(vault());
+        if (!playerOf(sandbox).charge(session, money_type::Cash, kShakePrice)) {
+            answer.result = PlainResult::Failed;
+            return session.send(answer);
+        }
+        answer.coins = kShakeWin;
+        playerOf(sandbox).earn(session, money_type::Cash, kShakeWin);
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgOnlineBoxInfoReq&) {
+        MsgOnlineBoxInfoRes answer;
+        const auto now = TimeUtil::getNowTimeStamp();
+        answer.boxLevel = vault().onlineBoxLevel;
+        answer.onlineSeconds = static_cast<int32_t>(now - vault().origin);
+        answer.requiredSeconds = static_cast<int32_t>(vault().onlineBoxDue - vault().origin);
+        session.send(answer);
+    });
+    server.on([&sandbox, vault](Session& session, const MsgOnlineBoxTakeReq& request) {
+        ActivityVault& state = vault();
+        if (request.boxLevel == state.onlineBoxLevel && TimeUtil::getNowTimeStamp() >= state.onlineBoxDue) {
+            ++state.onlineBoxLevel;
+            state.onlineBoxDue = TimeUtil::getNowTimeStamp() + kOnlineBoxSeconds;
+            playersOf(sandbox).grant(session, {Cash, 0, kOnlineBoxCash});
+        }
+        session.send(MsgOnlineBoxTakeRes{});
+    });
+    server.on([vault](Session& session, const MsgDragonGachaInfo&) {
+        MsgDragonGachaInfoR answer;
+        answer.result = PlainResult::Ok;
+        answer.price = kLuckyBagPrice;
+        answer.startTime = vault().origin - kDay;
+        answer.endTime = vault().origin + 2 * kDay;
+        answer.rewards = {{Card, 101, 1}, {Hero, 5, 1}, {Cash, 0, 100}};
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgDragonGacha&) {
+        MsgDragonGachaR answer;
+        if (playerOf(sandbox).charge(session, money_type::DragonCoin, kLuckyBagPrice)) {
+            answer.result = PlainResult::Ok;
+            playersOf(sandbox).grant(session, {Cash, 0, 100});
+        }
+        session.send(answer);
+    });
+}
+
+void answerPaidOffers(Sandbox& sandbox) {
+    const auto vault = [&sandbox]() -> ActivityVault& { return playerOf(sandbox).state<ActivityVault>(); };
+    MessageServer& server = sandbox.messages();
+    server.on([vault](Session& session, const MsgMoneyBoxCfgReq&) {
+        MsgMoneyBoxCfgRes answer;
+        answer.endTime = vault().origin + 3 * kDay;
+        answer.boxes = {{.boxType = 0,
+                         .baseCash = 100,
+                         .fullCash = 500,
+                         .starTaskCash = 50,
+                         .chargeTaskCash = 1000,
+                         .milestones = {{.ratio = 5000, .text = "MONEY_BOX_MILESTONE_HALF"}}},
+                        {.boxType = 1, .baseCash = 300, .fullCash = 1500, .starTaskCash = 100, .chargeTaskCash = 2000}};
+        answer.products = {{6001, 0}, {6002, 1}};
+        answer.previewTexts = {"1_0_100|2_101_1", "1_0_300"};
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgMoneyBoxStatusReq&) { pushMoneyBoxStatus(session, vault()); });
+    server.on([&sandbox, vault](Session& session, const MsgMoneyBoxOpenReq& request) {
+        using Result = MsgMoneyBoxOpenRes::Result;
+        MsgMoneyBoxOpenRes answer;
+        answer.boxType = request.boxType;
+        const auto box = vault().moneyBoxes.find(request.boxType);
+        if (box == vault().moneyBoxes.end() || box->second.buyTime == 0)
+            answer.result = Result::NoBox;
+        else if (box->second.opened)
+            answer.result = Result::AlreadyOpen;
+        else {
+            box->second.opened = true;
+            answer.cash = box->second.collectedCash;
+            playerOf(sandbox).earn(session, money_type::Cash, answer.cash);
+        }
+        session.send(answer);
+        pushMoneyBoxStatus(session, vault());
+    });
+    server.on([](Session& session, const MsgMysteryCfgReq&) {
+        MsgMysteryCfgRes answer;
+        answer.bonusBase = 3000;
+        answer.favorLevels = {{0, 100}, {1, 300}, {2, 600}};
+        answer.favorBonuses = {{0, 1000}, {1, 2500}, {2, 5000}};
+        session.send(answer);
+    });
+    server.on([](Session& session, const MsgMysteryInfoReq&) {
+        MsgMysteryInfoRes answer;
+        answer.favor = 150;
+        answer.stage = 1;
+        answer.orders = {{.orderId = 6101, .goodsText = "1_0_120"},
+                         {.orderId = 6102, .goodsText = "2_101_1", .celebration = 1}};
+        answer.additions = {{.bought = 0, .limit = 2}, {.bought = 1, .limit = 1}};
+        session.send(answer);
+    });
+
+    server.on([vault](Session& session, const MsgCashAwardInfoReq& request) {
+        session.send(rebateInfo(vault(), request.awardType));
+    });
+    server.on([&sandbox, vault](Session& session, const MsgGetCashAwardReq& request) {
+        ActivityVault& state = vault();
+        MsgGetCashAwardRes answer;
+        const auto index = static_cast<size_t>(request.tierId);
+        const bool claimable = request.tierId >= 0 && index < kRebateTiers.size() &&
+                               kRebateTiers[index].target <= kRechargeTotal && (state.rebateClaimed >> index & 1) == 0;
+        if (claimable) {
+            state.rebateClaimed |= 1 << index;
+            playersOf(sandbox).grant(session, kRebateTiers[index].reward);
+        } else {
+            answer.result = PlainResult::Failed;
+        }
+        answer.claimedMask = state.rebateClaimed;
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgCashShopAwardInfoReq&) { session.send(rechargeRebateInfo(vault())); });
+    server.on([&sandbox, vault](Session& session, const MsgGetCashShopAwardReq& request) {
+        ActivityVault& state = vault();
+        MsgGetCashShopAwardRes answer;
+        const auto index = static_cast<size_t>(request.tierId);
+        const bool claimable = request.tierId >= 0 && index < kRechargeRebateTiers.size() &&
+                               (state.rechargeReached >> index & 1) != 0 && (state.rechargeClaimed >> index & 1) == 0;
+        if (claimable) {
+            state.rechargeClaimed |= 1 << index;
+            playersOf(sandbox).grant(session, kRechargeRebateTiers[index].reward);
+        } else {
+            answer.result = PlainResult::Failed;
+        }
+        answer.boughtMask = state.rechargeReached;
+        answer.claimedMask = state.rechargeClaimed;
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgQueryConditionBuyInfo&) { session.send(dailyOffInfo(vault())); });
+    server.on([&sandbox, vault](Session& session, const MsgConditionBuyReq&) {
+        using Result = MsgConditionBuyRes::Result;
+        ActivityVault& state = vault();
+        MsgConditionBuyRes answer;
+        const MsgConditionBuyInfo offer = dailyOffInfo(state);
+        if (state.dailyOffSold >= offer.stock) {
+            answer.result = Result::SoldOut;
+        } else if (state.dailyOffBought >= offer.buyLimit ||
+                   !playerOf(sandbox).charge(session, money_type::Cash, offer.price * offer.pricePercent / kPercent)) {
+            answer.result = static_cast<Result>(PlainResult::Failed);
+        } else {
+            ++state.dailyOffSold;
+            ++state.dailyOffBought;
+            playersOf(sandbox).grant(session, offer.rewards);
+        }
+        answer.sold = state.dailyOffSold;
+        answer.bought = state.dailyOffBought;
+        session.send(answer);
+    });
+
+    server.on([vault](Session& session, const MsgConsumeSummaryReq&) {
+        MsgConsumeSummaryRes answer;
+        answer.startTime = vault().origin - 2 * kDay;
+        answer.spendEndTime = vault().origin - kHour;
+        answer.endTime = vault().origin + kDay;
+        session.send(answer);
+    });
+    server.on([](Session& session, const MsgConsumeAwardCfgReq&) {
+        MsgConsumeAwardCfgRes answer;
+        answer.rankAwards = {{1, 3, {{Cash, 0, 500}}}, {4, 10, {{Cash, 0, 100}}}};
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgConsumeInfoReq&) {
+        MsgConsumeInfoRes answer;
+        answer.cashSpent = kConsumeSpent;
+        answer.rank = kConsumeRank;
+        answer.rewardTaken = vault().consumeAwardTaken ? 1 : 0;
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgConsumeRankListReq&) {
+        MsgConsumeRankListRes answer;
+        answer.myRank = kConsumeRank;
+        const SandboxPlayer& player = playerOf(sandbox);
+        answer.ranks = {{.playerId = 990101, .rank = 1, .name = NameBlock<36>("Marrow"), .level = 40, .score = 5000},
+                        {.playerId = player.profile.playerId,
+                         .rank = kConsumeRank,
+                         .name = NameBlock<36>(player.profile.name),
+                         .level = player.profile.level,
+                         .score = kConsumeSpent}};
+        session.send(answer);
+    });
+    server.on([&sandbox, vault](Session& session, const MsgConsumeGetAwardReq&) {
+        MsgConsumeGetAwardRes answer;
+        if (vault().consumeAwardTaken) {
+            answer.result = MsgConsumeGetAwardRes::Result::AlreadyClaimed;
+        } else {
+            vault().consumeAwardTaken = true;
+            playersOf(sandbox).grant(session, {Cash, 0, 100});
+        }
+        session.send(answer);
+    });
+}
+
+void answerFestival(Sandbox& sandbox) {
+    const auto vault = [&sandbox]() -> ActivityVault& { return playerOf(sandbox).state<ActivityVault>(); };
+    MessageServer& server = sandbox.messages();
+    server.on([vault](Session& session, const MsgFestivalSummaryReq&) {
+        MsgFestivalSummaryResult answer;
+        answer.pieceDefId = kFestivalPieceDef;
+        answer.rankStart = vault().origin - kDay;
+        answer.rankEnd = vault().origin + 2 * kDay;
+        answer.festivalId = 1;
+        answer.festivalStart = vault().origin - kDay;
+        answer.festivalEnd = vault().origin + 3 * kDay;
+        answer.pieceKind = static_cast<int32_t>(CardPiece);
+        answer.quests = festivalQuests();
+        answer.claimedMask = vault().festivalClaimed;
+        answer.cfgVersion = kFestivalId;
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgFestivalRankingReq&) {
+        MsgFestivalRankingResult answer;
+        const SandboxPlayer& player = playerOf(sandbox);
+        answer.myPieceCount = 6;
+        // The best comes last.
+        answer.entries = {{.playerId = player.profile.playerId,
+                           .name = FixedText<32>(player.profile.name),
+                           .level = player.profile.level,
+                           .pieceCount = 6},
+                          {.playerId = 990101, .name = FixedText<32>("Marrow"), .level = 40, .pieceCount = 25}};
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgFestivalMultiCfg&) {
+        MsgFestivalMultiCfgR answer;
+        answer.result = PlainResult::Ok;
+        answer.cfgVersion = kFestivalId;
+        answer.claimedMask = vault().festivalClaimed;
+        answer.quests = festivalQuests();
+        session.send(answer);
+    });
+    server.on([](Session& session, const MsgFestivalMultiPiece&) {
+        MsgFestivalMultiPieceR answer;
+        answer.totals = {{.count = 120, .pieceKind = static_cast<int32_t>(CardPiece), .pieceDefId = kFestivalPieceDef}};
+        session.send(answer);
+        MsgFestivalSoloPieceAllPasv own;
+        own.totals = {{.count = 6, .pieceKind = static_cast<int32_t>(CardPiece), .pieceDefId = kFestivalPieceDef}};
+        session.send(own);
+    });
+    server.on([&sandbox, vault](Session& session, const MsgFestivalMultiReward& request) {
+        MsgFestivalMultiRewardR answer;
+        const auto quests = festivalQuests();
+        const auto quest = std::ranges::find(quests, request.questId, &FestivalMultiCfg::MultiQuest::questId);
+        // Only the first quest is reached in the sample.
+        if (quest != quests.end() && quest->questId == 0 && (vault().festivalClaimed & 1) == 0) {
+            vault().festivalClaimed |= 1;
+            answer.result = PlainResult::Ok;
+            playersOf(sandbox).grant(session, quest->rewards);
+        }
+        answer.claimedMask = vault().festivalClaimed;
+        session.send(answer);
+    });
+
+    server.on([vault](Session& session, const MsgZTRewardInfoReq&) {
+        MsgZTRewardInfoRes answer;
+        answer.rewardedMask = vault().promotionRewarded;
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgZTRewardReq& request) {
+        using Result = MsgZTRewardRes::Result;
+        MsgZTRewardRes answer;
+        answer.taskId = request.taskId;
+        const bool known = request.taskId >= 0 && request.taskId < 32;
+        if (!known)
+            answer.result = Result::Failed;
+        else if ((vault().promotionRewarded >> request.taskId & 1) != 0)
+            answer.result = Result::AlreadyClaimed;
+        else if (request.serial != kPromotionSerial)
+            answer.result = Result::WrongSerial;
+        else
+            vault().promotionRewarded |= 1 << request.taskId;
+        session.send(answer);
+    });
+}
+
+} // namespace
+
+void answerActivity(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    server.on([&sandbox](Session& session, const MsgActivityStateReq&) {
+        MsgActivityStateRes answer;
+        answer.states = activityStates(playerOf(sandbox).state<ActivityVault>());
+        session.send(answer);
+    });
+    answerDailyRewards(sandbox);
+    answerPaidOffers(sandbox);
+    answerFestival(sandbox);
+}
+
+} // namespace qf

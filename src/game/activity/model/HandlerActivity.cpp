@@ -1,0 +1,224 @@
+#include "game/activity/model/HandlerActivity.h"
+
+#include "game/activity/model/HandlerCapsule.h"
+#include "game/cards/model/CardConfig.h"
+#include "game/common/model/DefineConfig.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/model/ServerTextNames.h"
+#include "game/common/model/UniversalPieceRewards.h"
+#include "game/hero/model/HeroConfig.h"
+#include "game/role/model/HandlerRole.h"
+#include "net/HandlerHeartbeat.h"
+#include "protocol/messages/Giveaways.h"
+#include "protocol/messages/Offers.h"
+#include "protocol/messages/Welfare.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+using enum ERewardItemType;
+
+/// The notice of a reward kind that is a plain pair of id and count.
+struct KindTip {
+    ERewardItemType kind;
+    TipType tip;
+};
+
+constexpr KindTip kKindTips[] = {
+    {Cash, TipType::Cash},
+    {Scroll, TipType::Scroll},
+    {Honor, TipType::Honor},
+    {Energy, TipType::Energy},
+    {SkyGateScore, TipType::SkyGateScore},
+    {CrusadeScore, TipType::CrusadeScore},
+    {DungeonMaterial, TipType::DungeonMaterial},
+    {Materia, TipType::DungeonMaterial},
+    {Gem, TipType::Gem},
+    {GemChip, TipType::GemChip},
+    {GemPiece, TipType::GemPiece},
+    {Ore, TipType::Ore},
+    {MagicBookScore, TipType::MagicBookScore},
+    {GiftItem, TipType::GiftItem},
+    {PeachHouseCoin, TipType::PeachHouseCoin},
+    {Equipment, TipType::Equipment},
+    {GambleScore, TipType::GambleScore},
+    {SevenDayScore, TipType::SevenDayScore},
+    {Artifact, TipType::Artifact},
+    {ArtifactPiece, TipType::ArtifactPiece},
+    {ArtifactScore, TipType::ArtifactScore},
+};
+
+/// These name their kind in the notice, with the count beside it.
+constexpr ERewardItemType kKindsShownByKind[] = {PvpTicket, MonopolyTicket, MonopolyCoin, MonopolyMoney};
+
+void announcePair(TipType tip, int32_t id, int32_t count, const std::string& text) {
+    announce(RewardTip{.type = tip, .id = id, .count = count, .title = text});
+}
+
+TipType tipOfUniversalPiece(int32_t id) {
+    const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, id);
+    return piece ? piece->tip : TipType::UniversalCardPiece4;
+}
+
+} // namespace
+
+HandlerActivity* HandlerActivity::getInstance() {
+    static auto* instance = new HandlerActivity;
+    return instance;
+}
+
+bool HandlerActivity::initialize() {
+    subscribe(&HandlerActivity::onMsgActivityStateResult);
+    subscribe(&HandlerActivity::onMsgGetAwardResult);
+    subscribe(&HandlerActivity::onMsgRewardItem);
+    subscribeDailyRewards();
+    subscribeMoneyBoxes();
+    subscribeRebates();
+    subscribeFestival();
+    HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
+    ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
+                                           [this](int id) -> std::optional<std::string> {
+                                               const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
+                                               return box ? std::optional(box->name) : std::nullopt;
+                                           });
+    // TODO(activity): the gamble board's, the card events', the card mix's and the seven days' answers
+    // TODO(monopoly): the board game's answers
+    // TODO(activity): on HandlerHeartbeatEvent::ONE_DAY_BEGIN, requestSevenDayCfg
+    // TODO(monopoly): on HandlerCommonEvent::NORMAL_BUY_UPDATE of type 28, requestMonoPolySummary
+    return true;
+}
+
+void HandlerActivity::terminate() {
+    unsubscribeAll();
+    HandlerRole::getInstance()->hooks.cashSpent = nullptr;
+    ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
+    reset();
+}
+
+bool HandlerActivity::reset() {
+    // Everything here is the player's: the next account starts from nothing, red dots included.
+    m_states.clear();
+    m_daily = {};
+    m_offers = {};
+    m_festival = {};
+    m_crossPromotion = {};
+    return true;
+}
+
+void HandlerActivity::raise(const HandlerActivityEvent::Name& name, HandlerActivityEvent event) {
+    dispatchEvent(name, std::move(event));
+}
+
+int64_t HandlerActivity::now() {
+    return HandlerHeartbeat::getInstance()->getServerTime();
+}
+
+bool HandlerActivity::requestActivityState() {
+    return sendMessage(MsgActivityStateReq{});
+}
+
+void HandlerActivity::onMsgActivityStateResult(const MsgActivityStateRes& message) {
+    m_states.clear();
+    for (const auto& [type, state] : message.states)
+        m_states.try_emplace(type, state);
+    raise(HandlerActivityEvent::ACTIVITY_STATE);
+}
+
+bool HandlerActivity::activityIsOpen(E_ACTIVITY_STATE_TYPE type) const {
+    const auto state = m_states.find(type);
+    return state == m_states.end() || state->second > kStateClosed;
+}
+
+bool HandlerActivity::activityNotify(E_ACTIVITY_STATE_TYPE type) const {
+    const auto state = m_states.find(type);
+    return state != m_states.end() && state->second == kStateToClaim;
+}
+
+bool HandlerActivity::requestActivityInfo() {
+    // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo leads the batch
+    HandlerCapsule::requestUniversalPieceInfo();
+    requestEnergyList();
+    // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
+    requestCashCowInfo();
+    // TODO(activity): requestGambleInfo, the gamble board's state
+    // TODO(activity): requestCardCollection, the card collections
+    requestActivityState();
+    return requestLuckyBagInfo();
+}
+
+void HandlerActivity::onMsgGetAwardResult(const MsgAwardsInfo& message) {
+    if (message.gold > 0 || message.exp > 0)
+        announce(CoinsAndExpTip{.coins = message.gold, .experience = message.exp});
+    if (message.scrolls > 0)
+        announcePair(TipType::Scroll, 0, message.scrolls, {});
+    for (const auto& [id, count] : message.cards)
+        announcePair(TipType::Card, id, count, {});
+    for (const auto& [id, count] : message.heroes)
+        announcePair(TipType::Hero, id, count, {});
+    for (const auto& [id, count] : message.cardPieces)
+        hooks.reveal({.kind = RewardReveal::Kind::CardPiece, .id = id, .count = count});
+    for (const auto& [id, count] : message.heroPieces)
+        hooks.reveal({.kind = RewardReveal::Kind::HeroPiece, .id = id, .count = count});
+}
+
+void HandlerActivity::onMsgRewardItem(const MsgRewardItem& message) {
+    for (const RewardItem& item : message.rewards)
+        notifyRewardItem(item.kind, item.id, item.count, {});
+}
+
+void HandlerActivity::notifyRewardItem(ERewardItemType kind, int32_t id, int32_t count, const std::string& text) {
+    if (const auto* plain = std::ranges::find(kKindTips, kind, &KindTip::kind); plain != std::end(kKindTips)) {
+        announcePair(plain->tip, id, count, text);
+        return;
+    }
+    if (std::ranges::find(kKindsShownByKind, kind) != std::ranges::end(kKindsShownByKind)) {
+        announcePair(TipType::AnyKind, static_cast<int32_t>(kind), count, text);
+        return;
+    }
+    switch (kind) {
+    case Gold: announce(CoinsAndExpTip{.coins = id}); break;
+    case Experience: announce(CoinOrExpTip{.experience = id}); break;
+    case Card:
+    case CardVariant: notifyCard(id, count, text); break;
+    case Hero:
+    case HeroVariant: notifyHero(id, count, text); break;
+    case CardPiece:
+        hooks.reveal({.kind = RewardReveal::Kind::CardPiece, .id = id, .count = count, .text = text});
+        break;
+    case HeroPiece:
+        hooks.reveal({.kind = RewardReveal::Kind::HeroPiece, .id = id, .count = count, .text = text});
+        break;
+    case UniversalPiece: announcePair(tipOfUniversalPiece(id), id, count, text); break;
+    case GuildScore: announce(AmountTip{.type = TipType::GuildScore, .amount = id}); break;
+    case FavorScore:
+        if (isTraderEnable())
+            announcePair(TipType::FavorScore, id, count, text);
+        break;
+    case MonopolyProp: announce(ItemTip{.title = text, .kind = kind, .id = id, .count = count}); break;
+    default: break; // Kinds without a notice of their own.
+    }
+}
+
+void HandlerActivity::notifyCard(int32_t defId, int32_t count, const std::string& text) {
+    const auto* type = CardConfig::getInstance()->getCardTypeOfDef(defId);
+    if (!type || type->m_iStar < DefineConfig::getInstance()->DisplayRewardCardStar) {
+        announcePair(TipType::Card, defId, count, text);
+        return;
+    }
+    for (int32_t shown = 0; shown < count; ++shown)
+        hooks.reveal({.kind = RewardReveal::Kind::Card, .id = defId, .count = 1, .text = text});
+}
+
+void HandlerActivity::notifyHero(int32_t defId, int32_t count, const std::string& text) {
+    const auto* type = HeroConfig::getInstance()->getHeroTypeOfDef(defId);
+    if (!type || type->Star < DefineConfig::getInstance()->DisplayRewardHeroStar) {
+        announcePair(TipType::Hero, defId, count, text);
+        return;
+    }
+    for (int32_t shown = 0; shown < count; ++shown)
+        hooks.reveal({.kind = RewardReveal::Kind::Hero, .id = defId, .count = 1, .text = text});
+}
+
+} // namespace qf

@@ -1,0 +1,302 @@
+#pragma once
+
+#include "base/events/Hook.h"
+#include "game/activity/model/ActivityRecords.h"
+#include "net/IMsgHandler.h"
+#include "protocol/messages/Festival.h"
+#include "protocol/messages/LuckyBag.h"
+
+#include <map>
+
+namespace qf {
+
+struct MsgActivityStateRes;
+struct MsgAwardsInfo;
+struct MsgRewardItem;
+struct MsgBoonInfo;
+struct MsgSignInConfig;
+struct MsgSignInCount;
+struct MsgSignInRes;
+struct MsgSysEnergyInfoRes;
+struct MsgTakeSysEnergyRes;
+struct MsgMoneyTreeInfoRes;
+struct MsgMoneyTreeShakeRes;
+struct MsgMoneyTreeBroadcast;
+struct MsgDragonGachaInfoR;
+struct MsgDragonGachaR;
+struct MsgOnlineBoxInfoRes;
+struct MsgOnlineBoxTakeRes;
+struct MsgMoneyBoxCfgRes;
+struct MsgMoneyBoxStatusRes;
+struct MsgMoneyBoxOpenRes;
+struct MsgMysteryCfgRes;
+struct MsgMysteryInfoRes;
+struct MsgCashAwardInfoRes;
+struct MsgGetCashAwardRes;
+struct MsgCashShopAwardInfoRes;
+struct MsgGetCashShopAwardRes;
+struct MsgConditionBuyInfo;
+struct MsgConditionBuyRes;
+struct MsgConsumeSummaryRes;
+struct MsgConsumeInfoRes;
+struct MsgConsumeAwardCfgRes;
+struct MsgConsumeGetAwardRes;
+struct MsgConsumeRankListRes;
+struct MsgZTRewardRes;
+struct MsgZTRewardInfoRes;
+
+struct HandlerActivityEvent : Event<HandlerActivityEvent> {
+    QF_EVENT(ACTIVITY_STATE);
+    /// After the energy, the money tree and the other states that the lobby's buttons show.
+    QF_EVENT(ACTIVITY_INFO_UPDATE);
+
+    QF_EVENT(SIGNIN_INFO_UPDATE);
+    QF_EVENT(SIGNIN_RESULT_UPDATE);
+    QF_EVENT(LVAWARDLIST_UPDATE);
+    QF_EVENT(ENERGYINFO_UPDATE);
+    /// With the server's byte in `flag`.
+    QF_EVENT(ENERGY_TAKE_RESULT);
+    QF_EVENT(CASECOW_INFO_UPDATE);
+    QF_EVENT(CASECOW_PLAYER_INFO_UPDATE);
+    QF_EVENT(LUCKY_BAG_INFO);
+    QF_EVENT(LUCKY_BAG_GET);
+    /// Another player's win, in `broadcast`.
+    QF_EVENT(LUCKY_BAG_INFO_UPDATE);
+    QF_EVENT(ONLINE_AWARD_INFO);
+    QF_EVENT(ONLINE_AWARD_GET);
+
+    QF_EVENT(MONEY_BOX_SUMMARY);
+    /// With 1 in `flag`.
+    QF_EVENT(MONEY_BOX_OPEN);
+    QF_EVENT(TRADER_SUMMARY);
+
+    QF_EVENT(REBATE_UPDATE);
+    QF_EVENT(REBATE_AWARD_UPDATE);
+    QF_EVENT(RECHARGE_REBATE_UPDATE);
+    QF_EVENT(RECHARGE_REBATE_AWARD_UPDATE);
+    QF_EVENT(CONSUME_UPDATE);
+    QF_EVENT(CONSUME_RANK);
+    QF_EVENT(DAILY_OFF_INFO_UPDATE);
+    QF_EVENT(DAILY_OFF_BUY_UPDATE);
+
+    QF_EVENT(EVENT_PIECE_RANK_INIT);
+    QF_EVENT(EVENT_PIECE_RANK_UPDATE);
+    QF_EVENT(EVENT_PIECE_RAWARD_UPDATE);
+    QF_EVENT(PELMORA_UPDATE);
+
+    MsgDragonBroadcastPasv broadcast;
+    uint8_t flag = 0;
+};
+
+/// A card or hero that earns a box of its own rather than a line among the notices.
+struct RewardReveal {
+    enum class Kind { Card, CardPiece, Hero, HeroPiece };
+
+    Kind kind = Kind::Card;
+    int32_t id = 0;
+    int32_t count = 0;
+    std::string text;
+};
+
+/// The server's voice for every timed activity: which are open, what they pay, and the state of the daily rewards,
+/// the paid offers and the festivals, which the lobby, the hub and the feature boxes read.
+class HandlerActivity final : public IMsgHandler {
+public:
+    QF_RTTI(HandlerActivity, IMsgHandler);
+
+    /// The activity states that the server reports.
+    static constexpr E_ACTIVITY_STATE_VALUE kStateClosed = 0;
+    static constexpr E_ACTIVITY_STATE_VALUE kStateToClaim = 2;
+    /// The type that stands for every hub tab without one of its own.
+    static constexpr E_ACTIVITY_STATE_TYPE kNoServerType = 0;
+    /// The lobby's activity button follows it.
+    static constexpr E_ACTIVITY_STATE_TYPE kLobbyButtonType = 4;
+
+    /// A kind of money box.
+    using E_MoneyBox_Type = int32_t;
+    /// Which festival decorates the lobby.
+    using FESTIVAL = int32_t;
+
+    struct Hooks {
+        Hook<void(const RewardReveal&)> reveal{"HandlerActivity.reveal"};
+    } hooks;
+
+    static HandlerActivity* getInstance();
+
+    bool initialize() override;
+    void terminate() override;
+    bool reset() override;
+
+    // The activity states and the reward notices.
+
+    bool requestActivityState();
+    /// An activity that the server has not reported counts as open.
+    bool activityIsOpen(E_ACTIVITY_STATE_TYPE type) const;
+    /// Open with something to claim: a red dot.
+    bool activityNotify(E_ACTIVITY_STATE_TYPE type) const;
+    const std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE>& getActivityStates() const { return m_states; }
+    /// Tells of one reward, in the notice that its kind has.
+    void notifyRewardItem(ERewardItemType kind, int32_t id, int32_t count, const std::string& text);
+
+    /// What the lobby and the hub need before they open, asked in one burst on entering the game.
+    bool requestActivityInfo();
+
+    // The daily rewards.
+
+    bool requestSignInReward();
+    bool getAllReward();
+    bool requestEnergyList();
+    bool requestTakeEnergy(int32_t slot);
+    bool requestCashCowInfo();
+    bool requestShakeCashCowResult();
+    bool requestOnlineAwardInfo();
+    bool requestGetOnlineAward(int32_t level);
+    bool requestLuckyBagInfo();
+    bool requestGetLuckyBag();
+
+    const DailyRewardState& getDailyRewards() const { return m_daily; }
+    int32_t getCurrSignRewardType() const;
+    int32_t getOnLineCurrLevel() const { return m_daily.onlineBox.level; }
+    /// Negative once the box is due.
+    int32_t getOnLineCurrEndTime() const;
+    bool isOnlineAwardEnable() const;
+    bool isLuckyBagOpen() const;
+    int32_t getLuckyBagCanOpenCount() const;
+    /// The prizes in the form of the shared preview box.
+    void initLuckyBagPrewData();
+
+    // The money boxes and the trader.
+
+    void requestMoneyBoxCfg();
+    void requestMoneyBoxStatus();
+    void requestMoneyBoxOpen(E_MoneyBox_Type boxType);
+    void requestTraderCfg();
+    void requestTraderSummary();
+
+    const MoneyBoxState& getMoneyBoxes() const { return m_offers.moneyBoxes; }
+    const TraderState& getTrader() const { return m_offers.trader; }
+    const MONEY_BOX_INFO* findMoneyBoxByType(E_MoneyBox_Type boxType) const;
+    const MONEY_BOX_INFO* findMoneyBoxByItem(int32_t productId) const;
+    bool canBuyMoneyBox(int32_t productId) const;
+    bool isMoneyBoxEnable() const;
+    int32_t getMoneyBoxCount(bool full) const;
+    bool canBuyTraderOrder(int32_t orderId) const;
+    bool isTraderEnable() const;
+    int32_t getFavorAddtion(int32_t favorType) const;
+
+    // The rebates, the consumption ranking and the daily offer.
+
+    bool requestRebate(E_CASH_AWARD_TYPE kind);
+    bool requestRebateAward(E_CASH_AWARD_TYPE kind, int32_t index);
+    bool requestRechargeRebate();
+    bool requestRechargeRebateAward(int32_t index);
+    bool requestDailyOff();
+    bool requestDailyOffBuy(int32_t value);
+    /// Fetches the summary and the reward table once, and the player's figures every time.
+    void requestConsumeSummary();
+    void requestConsumeAwardCfg();
+    void requestConsumeInfo();
+    void requestConsumeRankList();
+    void requestConsumeGetAward();
+
+    const REBATE_INFO_tag& getRebate() const { return m_offers.rebate; }
+    const RECHARGE_REBATE_INFO_tag& getRechargeRebate() const { return m_offers.rechargeRebate; }
+    const DAILY_OFF_INFO_tag& getDailyOff() const { return m_offers.dailyOff; }
+    const ConsumeRankingState& getConsume() const { return m_offers.consume; }
+    bool isConsumeEnable() const;
+    /// Shows the notice of a result; false when there was none to show.
+    bool notifyConsume(int32_t code) const;
+    const RankAward* getConsumeRankAward(int32_t rank) const;
+    int32_t getConsumeAwardStatus() const;
+    int32_t getConsumeSelfRank() const;
+
+    // The festival pieces and the cross-promotion.
+
+    bool requestEventPieceInfo();
+    bool requestEventPieceRank();
+    bool requestFestivalMultiCfg();
+    bool requestFestivalMultiEventPieceRank();
+    bool requestFestivalMultiReward(int32_t quest);
+    void requestPelmoraInfo();
+    void requestPelmoraExchange(int32_t taskId, const std::string& serial);
+
+    const FestivalState& getFestival() const { return m_festival; }
+    const CrossPromotionState& getCrossPromotion() const { return m_crossPromotion; }
+    bool isFestivalOpen() const;
+    bool isEventPieceRankOpen() const;
+    const std::vector<FestivalMultiCfg::MultiQuest>& getAllSerMultiCfg() const { return m_festival.quests; }
+    int32_t getAllSerMultiPiece(int32_t kind, int32_t defId) const;
+    int32_t getIndividualPiece(int32_t kind, int32_t defId) const;
+    bool getIsGetReward(int32_t quest) const;
+    int32_t getRewardState(const FestivalMultiCfg::MultiQuest& quest) const;
+    bool isPelmoraEnable() const;
+
+private:
+    HandlerActivity() = default;
+
+    void raise(const HandlerActivityEvent::Name& name, HandlerActivityEvent event = {});
+    static int64_t now();
+
+    void subscribeDailyRewards();
+    void subscribeMoneyBoxes();
+    void subscribeRebates();
+    void subscribeFestival();
+
+    void onMsgActivityStateResult(const MsgActivityStateRes& message);
+    void onMsgGetAwardResult(const MsgAwardsInfo& message);
+    void onMsgRewardItem(const MsgRewardItem& message);
+    void notifyCard(int32_t defId, int32_t count, const std::string& text);
+    void notifyHero(int32_t defId, int32_t count, const std::string& text);
+
+    void onMsgBoonInfo(const MsgBoonInfo& message);
+    void onMsgSignInConfig(const MsgSignInConfig& message);
+    void onMsgSignInCount(const MsgSignInCount& message);
+    void onMsgSignInResult(const MsgSignInRes& answer);
+    void onMsgEnergyInfo(const MsgSysEnergyInfoRes& message);
+    void onMsgTakeEnergyResult(const MsgTakeSysEnergyRes& answer);
+    void onMsgCashCowInfo(const MsgMoneyTreeInfoRes& message);
+    void onMsgShakeResult(const MsgMoneyTreeShakeRes& answer);
+    void onMsgCashCowPlayerList(const MsgMoneyTreeBroadcast& message);
+    void onMsgOnlineAwardInfoResult(const MsgOnlineBoxInfoRes& message);
+    void onMsgOnlineAwardGetResult(const MsgOnlineBoxTakeRes& answer);
+    void onMsgLuckyBagInfo(const MsgDragonGachaInfoR& message);
+    void onMsgGetLuckyBag(const MsgDragonGachaR& answer);
+    void onMsgDragonBroadcastPasv(const MsgDragonBroadcastPasv& message);
+
+    void onMsgMoneyBoxCfgRes(const MsgMoneyBoxCfgRes& message);
+    void onMsgMoneyBoxStatusRes(const MsgMoneyBoxStatusRes& message);
+    void onMsgMoneyBoxOpenRes(const MsgMoneyBoxOpenRes& answer);
+    void onMsgTraderCfgRes(const MsgMysteryCfgRes& message);
+    void onMsgTraderSummaryRes(const MsgMysteryInfoRes& message);
+
+    void onMsgRebateResult(const MsgCashAwardInfoRes& message);
+    void onMsgRebateAwardResult(const MsgGetCashAwardRes& answer);
+    void onMsgRechargeRebateResult(const MsgCashShopAwardInfoRes& message);
+    void onMsgRechargeRebateAwardResult(const MsgGetCashShopAwardRes& answer);
+    void onMsgDailyOffInfo(const MsgConditionBuyInfo& message);
+    void onMsgDailyOffBuy(const MsgConditionBuyRes& answer);
+    void onMsgConsumeSummaryRes(const MsgConsumeSummaryRes& message);
+    void onMsgConsumeAwardCfgRes(const MsgConsumeAwardCfgRes& message);
+    void onMsgConsumeInfoRes(const MsgConsumeInfoRes& message);
+    void onMsgConsumeRankListRes(const MsgConsumeRankListRes& message);
+    void onMsgConsumeGetAwardRes(const MsgConsumeGetAwardRes& answer);
+    void setRechargeRebateStates(int32_t reachedMask, int32_t claimedMask);
+
+    void onMsgFestivalSummaryResult(const MsgFestivalSummaryResult& message);
+    void onMsgFestivalRankingResult(const MsgFestivalRankingResult& message);
+    void onMsgFestivalMultiCfgResult(const MsgFestivalMultiCfgR& answer);
+    void onMsgFestivalMultiRewardR(const MsgFestivalMultiRewardR& answer);
+    void onMsgFestivalMultiEventPieceRank(const MsgFestivalMultiPieceR& message);
+    void onMsgFestivalSoloPieceAllPasv(const MsgFestivalSoloPieceAllPasv& message);
+    void onMsgFestivalSoloPieceOnePasv(const MsgFestivalSoloPieceOnePasv& message);
+    void onMsgPelmoraInfoRes(const MsgZTRewardInfoRes& message);
+    void onMsgZTRewardRes(const MsgZTRewardRes& answer);
+
+    std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
+    DailyRewardState m_daily;
+    PaidOfferState m_offers;
+    FestivalState m_festival;
+    CrossPromotionState m_crossPromotion;
+};
+
+} // namespace qf

@@ -1,0 +1,251 @@
+#include "game/activity/view/ScreenActivity.h"
+
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/view/ActivityTabView.h"
+#include "game/activity/view/SpecialTabBar.h"
+#include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/lobby/model/OutsidePages.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/controls/TabBar.h"
+
+namespace qf {
+namespace {
+
+using ActivityHubRules::kTabCount;
+using ActivityHubRules::TAB_ID;
+using enum TAB_ID;
+
+HandlerActivity& activity() {
+    return *HandlerActivity::getInstance();
+}
+
+TAB_ID tabAt(int index) {
+    return static_cast<TAB_ID>(index);
+}
+
+} // namespace
+
+bool PanelActivityAll::open(TAB_ID tab) {
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    auto* hub = screens.getScreen<ScreenActivity>();
+    if (!hub)
+        return false;
+    hub->panel().openTab(tab);
+    screens.pushScreen(ScreenId::Activity);
+    return true;
+}
+
+bool PanelActivityAll::postAttachedFromXml() {
+    m_BtnHelp = bindButton("m_BtnHelp", &PanelActivityAll::onBtnHelpClicked);
+    m_TabBar = bind<SpecialTabBar>("m_TabBar");
+    m_BtnClose = bindButton("m_BtnClose", &PanelActivityAll::onBtnCloseClicked);
+    m_BtnPrev = bindButton("m_BtnPrev", &PanelActivityAll::onBtnPrevClicked);
+    m_BtnNext = bindButton("m_BtnNext", &PanelActivityAll::onBtnNextClicked);
+    m_BtnOpenLive = bindButton("m_BtnOpenLive", &PanelActivityAll::onBtnLiveClicked);
+    m_LblNoEvent = bind<RichLabel>("m_LblNoEvent");
+    m_BtnHelp->setVisible(false);
+
+    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this,
+                            [this](const TabBarEvent& event) { onTabChanged(event.index); });
+    HandlerActivity& handler = activity();
+    handler.registerEvent(HandlerActivityEvent::ENERGYINFO_UPDATE, this, &PanelActivityAll::refreshEnergyInfo);
+    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, &PanelActivityAll::refreshTabs);
+    handler.registerEvent(HandlerActivityEvent::REBATE_UPDATE, this, &PanelActivityAll::onRebateUpdate);
+    handler.registerEvent(HandlerActivityEvent::REBATE_AWARD_UPDATE, this, &PanelActivityAll::onRebateAwardUpdate);
+    handler.registerEvent(HandlerActivityEvent::ACTIVITY_STATE, this, &PanelActivityAll::onAcivityState);
+    handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO, this, &PanelActivityAll::onLuckyBagInfo);
+    // TODO(activity): CARDPACK_INFO_RESULT and CARDPACK_BUY_RESULT set up PanelCardPack with the current tab's pack
+    // TODO(activity): SPECIALPIECE_UPDATE shows the exchange tab inside the special piece's window
+    // TODO(activity): GAMBLEINFO_UPDATE sets up PanelGamble, and its spin start applies the lock at once
+    // TODO(activity): CARD_MIX_INFO sets up PanelCardMixActivity with the mix formulas
+    // TODO(activity): HandlerCapsule's and HandlerGiftCoupon's events refresh their tabs
+    // TODO(activity): HandlerFinancialEvent::STATE_UPDATE shows the fund's tab while it is open or not all claimed
+    refreshTabs();
+    return true;
+}
+
+ActivityTabView* PanelActivityAll::viewOf(TAB_ID tab) const {
+    return dynamic_cast<ActivityTabView*>(m_TabBar->getTabView(static_cast<int>(tab)));
+}
+
+ActivityHubRules::TabFacts PanelActivityAll::factsOf(TAB_ID tab) const {
+    const E_ACTIVITY_STATE_TYPE type = ActivityHubRules::getServerActivityType(tab);
+    const ActivityTabView* view = viewOf(tab);
+    return {.isOpen = activity().activityIsOpen(type),
+            .hasNotice = activity().activityNotify(type),
+            .isOffered = view && view->isOffered(),
+            .featureCount = view ? view->getMarking() : 0};
+}
+
+bool PanelActivityAll::isTabShown(TAB_ID tab) const {
+    return viewOf(tab) && ActivityHubRules::isTabShown(tab, factsOf(tab));
+}
+
+int32_t PanelActivityAll::updateMarkingState(TAB_ID tab) {
+    const int32_t count = viewOf(tab) ? ActivityHubRules::markingOf(tab, factsOf(tab)) : 0;
+    m_TabBar->showMarking(static_cast<int>(tab), count);
+    return count;
+}
+
+int32_t PanelActivityAll::getCouldClaimCount() {
+    int32_t count = 0;
+    for (int index = 0; index < kTabCount; ++index)
+        count += updateMarkingState(tabAt(index));
+    return count;
+}
+
+void PanelActivityAll::refreshTabs() {
+    // A tab whose view this build lacks stays hidden, whatever the server says.
+    // TODO(quests): the views of the welfare, money-tree and lucky-bag tabs
+    // TODO(activity): the views of the gift-box, rebate, fund, capsule, gamble, exchange, card-pack and mix tabs
+    bool anyShown = false;
+    for (int index = 0; index < kTabCount; ++index) {
+        const bool shown = isTabShown(tabAt(index));
+        m_TabBar->showTab(index, shown);
+        anyShown = anyShown || shown;
+    }
+    getCouldClaimCount();
+    const bool pages = m_TabBar->getChildCount() > kTabsInView;
+    m_BtnPrev->setVisible(pages);
+    m_BtnNext->setVisible(pages);
+    m_LblNoEvent->setVisible(!anyShown);
+    if (m_shown && anyShown && !isTabShown(m_current))
+        selectShownTab();
+}
+
+void PanelActivityAll::openTab(TAB_ID tab) {
+    m_current = tab;
+    if (m_shown)
+        selectShownTab();
+}
+
+void PanelActivityAll::selectShownTab() {
+    // The stored tab if it is still offered, else the first that is.
+    TAB_ID chosen = m_current;
+    for (int index = 0; !isTabShown(chosen) && index < kTabCount; ++index)
+        chosen = tabAt(index);
+    if (isTabShown(chosen))
+        m_TabBar->selectTab(static_cast<int>(chosen));
+}
+
+void PanelActivityAll::onPreEnterScreen() {
+    m_countdownOver = false;
+    refreshTabs();
+    m_shown = true;
+    selectShownTab();
+    activity().requestActivityState();
+    // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
+    m_ticker = everySecond({this, &PanelActivityAll::onStoreTimer});
+    // TODO(quests): PanelGetWelfare::setGetWelfareBtnTxt
+    HandlerCapsule::requestUniversalPieceInfo();
+    // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
+    activity().requestLuckyBagInfo();
+    // TODO(activity): HandlerGiftCoupon::requestGiftMainInfo
+}
+
+void PanelActivityAll::onPostExitScreen() {
+    m_shown = false;
+    if (ActivityTabView* view = viewOf(m_current))
+        view->leaveTab();
+    m_ticker.release();
+}
+
+void PanelActivityAll::onTabChanged(int index) {
+    const TAB_ID tab = tabAt(index);
+    if (tab != m_current) {
+        if (ActivityTabView* old = viewOf(m_current))
+            old->leaveTab();
+    }
+    m_current = tab;
+    m_countdownOver = false;
+    m_BtnOpenLive->setVisible(tab != TAB_GAMBLE);
+    m_BtnHelp->setVisible(tab == TAB_GAMBLE);
+    askForTab(tab);
+    if (ActivityTabView* view = viewOf(tab))
+        view->enterTab(tab);
+}
+
+void PanelActivityAll::askForTab(TAB_ID tab) {
+    if (const auto rebate = ActivityHubRules::rebateOfTab(tab)) {
+        activity().requestRebate(*rebate);
+        return;
+    }
+    switch (tab) {
+    case TAB_WELFARE: activity().requestEnergyList(); break;
+    case TAB_LUCKY_BAG: activity().requestLuckyBagInfo(); break;
+    case TAB_GIFT_COUPON:
+        // TODO(activity): HandlerGiftCoupon::requestGiftMainInfo
+        break;
+    case TAB_CAPSULE:
+        // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
+        break;
+    case TAB_CARD_PACK_1:
+    case TAB_CARD_PACK_2:
+    case TAB_CARD_PACK_3:
+        // TODO(activity): requestCardPackInfo
+        break;
+    case TAB_CARD_MIX:
+        // TODO(activity): requestMixInfo
+        break;
+    default: break; // The view asks for what it needs as it enters.
+    }
+}
+
+void PanelActivityAll::onStoreTimer() {
+    if (ActivityTabView* view = viewOf(m_current)) {
+        const bool running = view->tick();
+        if (!running && ActivityHubRules::rebateOfTab(m_current) && !m_countdownOver)
+            activity().requestActivityState();
+        m_countdownOver = !running;
+    }
+    applyLock();
+}
+
+void PanelActivityAll::applyLock() {
+    const ActivityTabView* view = viewOf(m_current);
+    const bool running = view && view->isRunning();
+    m_BtnClose->setTouchable(!running);
+    m_TabBar->setTouchable(!running);
+    for (IWindow* tab : m_TabBar->getChildren())
+        tab->setTouchable(!running);
+}
+
+void PanelActivityAll::onRebateUpdate() {
+    // TODO(activity): PanelRebate::setupUi with the rebate, and scrollPage to its tiers
+    const bool isRecharge = activity().getRebate().kind == E_CASH_AWARD_TYPE::Recharge;
+    updateMarkingState(isRecharge ? TAB_RECHARGE_REBATE : TAB_CONSUME_REBATE);
+}
+
+void PanelActivityAll::onRebateAwardUpdate() {
+    // A claimed tier may end the red dot that the server's state puts on the tab.
+    onRebateUpdate();
+    activity().requestActivityState();
+}
+
+void PanelActivityAll::onBtnCloseClicked() {
+    ScreenMgr::getInstance()->popScreen();
+}
+
+void PanelActivityAll::onBtnPrevClicked() {
+    m_BtnPrev->setEnabled(m_TabBar->showPrevTab());
+    m_BtnNext->setEnabled(true);
+}
+
+void PanelActivityAll::onBtnNextClicked() {
+    m_BtnNext->setEnabled(m_TabBar->showNextTab());
+    m_BtnPrev->setEnabled(true);
+}
+
+void PanelActivityAll::onBtnHelpClicked() {
+    MsgBoxHelp::show(HelpMode::Gamble);
+}
+
+void PanelActivityAll::onBtnLiveClicked() {
+    OutsidePages::OpenFyk();
+}
+
+} // namespace qf

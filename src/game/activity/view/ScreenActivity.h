@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/activity/model/ActivityHubRules.h"
+#include "game/common/model/Guard.h"
+#include "game/common/model/ScreenId.h"
+#include "game/common/view/PanelScreen.h"
+
+namespace qf {
+
+class ActivityTabView;
+class Button;
+class RichLabel;
+class SpecialTabBar;
+struct HandlerActivityEvent;
+
+/// The activity hub: one tab a timed activity, shown while the server and the feature offer it, each with its red
+/// dot, and a second's tick for the chosen tab's countdown.
+class PanelActivityAll final : public ScreenPanel {
+public:
+    QF_RTTI(PanelActivityAll, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/activity_all.ui";
+
+    using TAB_ID = ActivityHubRules::TAB_ID;
+
+    /// The strip pages itself beyond this many tabs.
+    static constexpr int kTabsInView = 6;
+
+    /// Goes to the hub, on that tab if it is offered. False if the hub does not exist.
+    static bool open(TAB_ID tab);
+
+    bool postAttachedFromXml() override;
+    void onPreEnterScreen() override;
+    void onPostExitScreen() override;
+
+    /// Chooses the tab, now or, for a hub not yet shown, when it is entered.
+    void openTab(TAB_ID tab);
+    TAB_ID getCurrentTab() const { return m_current; }
+    /// Also shows it on the tab.
+    int32_t updateMarkingState(TAB_ID tab);
+    /// The lobby's badge: the dots of every tab, which it refreshes.
+    int32_t getCouldClaimCount();
+    bool isTabShown(TAB_ID tab) const;
+
+private:
+    ActivityTabView* viewOf(TAB_ID tab) const;
+    ActivityHubRules::TabFacts factsOf(TAB_ID tab) const;
+    /// The tabs' visibility and dots, after the server or a feature has spoken.
+    void refreshTabs();
+    void selectShownTab();
+    void onTabChanged(int index);
+    void askForTab(TAB_ID tab);
+    void onStoreTimer();
+    void onAcivityState() { refreshTabs(); }
+    void refreshEnergyInfo() { updateMarkingState(TAB_ID::TAB_WELFARE); }
+    void onLuckyBagInfo() { refreshTabs(); }
+    void onRebateUpdate();
+    void onRebateAwardUpdate();
+    void applyLock();
+    void onBtnCloseClicked();
+    void onBtnPrevClicked();
+    void onBtnNextClicked();
+    void onBtnHelpClicked();
+    void onBtnLiveClicked();
+
+    SpecialTabBar* m_TabBar = nullptr;
+    Button* m_BtnClose = nullptr;
+    Button* m_BtnPrev = nullptr;
+    Button* m_BtnNext = nullptr;
+    Button* m_BtnHelp = nullptr;
+    Button* m_BtnOpenLive = nullptr;
+    RichLabel* m_LblNoEvent = nullptr;
+
+    TAB_ID m_current = TAB_ID::TAB_WELFARE;
+    bool m_shown = false;
+    /// An ended countdown asks for the states once, not every second.
+    bool m_countdownOver = false;
+    Guard m_ticker;
+};
+
+struct ScreenActivity final : PanelScreen<PanelActivityAll, ScreenId::Activity> {
+    QF_RTTI(ScreenActivity, VykScreen);
+};
+
+} // namespace qf

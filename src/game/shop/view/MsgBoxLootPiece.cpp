@@ -1,0 +1,78 @@
+#include "game/shop/view/MsgBoxLootPiece.h"
+
+#include "base/Translate.h"
+#include "game/cards/view/PictureCard.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/view/ButtonCD.h"
+#include "game/lobby/model/HandlerGameMenu.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
+
+namespace qf {
+namespace {
+
+using Result = MsgHuntForCardPieceResult::Result;
+
+constexpr ResultText<Result> kHuntRefusals[] = {
+    {Result::InCombat, "LOOT_PIECE_IN_COMBAT"},
+    {Result::NoSuchTarget, "LOOT_PIECE_TARGET_NO_EXIST"},
+    {Result::TargetProtected, "LOOT_PIECE_TARGET_UNDER_PROTECT"},
+    {Result::InitError, "LOOT_PIECE_INIT_ERROR"},
+    {Result::SystemError, "LOOT_PIECE_SYSTEM_ERROR"},
+    {Result::TargetHasNoPiece, "LOOT_PIECE_TARGET_NO_PIECE"},
+};
+
+HandlerLootPiece& plunder() {
+    return *HandlerLootPiece::getInstance();
+}
+
+} // namespace
+
+bool MsgBoxLootPiece::postAttachedFromXml() {
+    m_PicCard = bind<PictureCard>("m_Panel/m_BtnHead/m_PicCard");
+    m_LblPower = bind<RichLabel>("m_Panel/m_LblPower");
+    m_LblLevel = bind<RichLabel>("m_Panel/m_LblLevel");
+    m_BtnRefresh = bindButton<ButtonCD>("m_Panel/m_BtnRefresh", &MsgBoxLootPiece::onBtnRefreshClicked);
+    bindButton("m_BtnClose", &MsgBoxLootPiece::closeModal);
+    m_targets.bind(*this, "m_PanelList/m_List/m_LootTargetTemplate");
+    return true;
+}
+
+void MsgBoxLootPiece::setPiece(E_PIECE_TYPE type, int32_t pieceDefId) {
+    m_pieceType = type;
+    m_pieceDefId = pieceDefId;
+}
+
+void MsgBoxLootPiece::setupUi() {
+    const HandlerRole& role = *HandlerRole::getInstance();
+    m_LblLevel->setText(trMarkup("LOOT_PIECE_MY_LEVEL_#0", role.getLevel()));
+    m_LblPower->setText(trMarkup("LOOT_PIECE_MY_POWER_#0", role.getProfile().power));
+    m_PicCard->setHeroInfo(HandlerGameMenu::getInstance()->getCurrentHeadFace(), GameDefine::CARD_SIZE::Small);
+    m_targets.show(plunder().getTargets(), [this](LootPieceTarget& row, const auto& target) {
+        row.setupUi(target, m_pieceType, m_pieceDefId);
+    });
+}
+
+void MsgBoxLootPiece::onShow() {
+    whileShown().listen(plunder(), HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET, &MsgBoxLootPiece::onLootTargetResult);
+    m_BtnRefresh->setupCD(kRefreshSeconds);
+}
+
+void MsgBoxLootPiece::onBtnRefreshClicked() {
+    m_BtnRefresh->setupCD(kRefreshSeconds);
+    plunder().queryLootableTargetList(m_pieceType, m_pieceDefId);
+}
+
+void MsgBoxLootPiece::onLootTargetResult(const HandlerLootPieceEvent& event) {
+    const Result result{event.result};
+    if (result == Result::Ok) {
+        HandlerCombat::getInstance()->beginFight();
+        closeModal();
+        return;
+    }
+    noticeResult(kHuntRefusals, result); // Any other code is passed over.
+}
+
+} // namespace qf

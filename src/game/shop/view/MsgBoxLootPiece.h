@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/common/view/MsgBox.h"
+#include "game/shop/view/LootPieceTarget.h"
+#include "gui/layout/RowList.h"
+
+namespace qf {
+
+class ButtonCD;
+struct HandlerLootPieceEvent;
+
+/// The players who may be hunted for one piece of the plunder event. A hunt that the server accepts starts its
+/// battle; one that it refuses says why and leaves the box open for another target.
+class MsgBoxLootPiece final : public MsgBox<MsgBoxLootPiece> {
+public:
+    QF_RTTI(MsgBoxLootPiece, PanelModal);
+    static constexpr std::string_view kLayout = "ui/huds/card_piece_loot.ui";
+    static constexpr int kRefreshSeconds = 10;
+
+    bool postAttachedFromXml() override;
+
+    /// The piece that the next targets and hunts are for.
+    void setPiece(E_PIECE_TYPE type, int32_t pieceDefId);
+    /// Fills the box from the handler's targets; the caller then shows it.
+    void setupUi();
+
+private:
+    void onShow() override;
+    void onBtnRefreshClicked();
+    void onLootTargetResult(const HandlerLootPieceEvent& event);
+
+    PictureCard* m_PicCard = nullptr;
+    RichLabel* m_LblPower = nullptr;
+    RichLabel* m_LblLevel = nullptr;
+    ButtonCD* m_BtnRefresh = nullptr;
+    RowList<LootPieceTarget> m_targets;
+
+    E_PIECE_TYPE m_pieceType = E_PIECE_TYPE::None;
+    int32_t m_pieceDefId = 0;
+};
+
+} // namespace qf

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/shop/model/RefreshShops.h"
+#include "gui/core/Panel.h"
+
+namespace qf {
+
+class Button;
+class ButtonReward;
+class Picture;
+class RichLabel;
+struct MsgBoxBuyPieceEvent;
+
+/// The cell of a shop that sells single goods from the server's list: the goods, their amount, the price with its
+/// currency, a discount or sold-out tag, and the purchase. A subclass says where its list is and how to buy a cell.
+class PanelBaseMallItem : public Panel {
+public:
+    QF_RTTI(PanelBaseMallItem, Panel);
+
+    /// Shared by every such shop.
+    static constexpr std::string_view kLayout = "ui/huds/shop_item.ui";
+    static constexpr int kStrongDiscount = 80;
+
+    bool postAttachedFromXml() override;
+    /// Shows entry `index` of the list; past its end the cell keeps its empty look and its button does nothing.
+    void setItemIndex(int index);
+    int getItemIndex() const { return m_nItemIndex; }
+
+protected:
+    /// A cell of no shop (a spare that stands in for a missing one) has nothing to show or sell.
+    virtual const std::vector<SECRET_SHOP_SLOT_EX_tag>& getMallItemList() const;
+    virtual void buyItemWithIndex(int /*index*/) {}
+
+private:
+    const SECRET_SHOP_SLOT_EX_tag* entry() const;
+    void resetLook();
+    void showGoods(const SECRET_SHOP_SLOT_EX_tag& goods);
+    void onBtnBuy();
+    void onPieceConfirmed(const MsgBoxBuyPieceEvent& answer);
+    void buyItem();
+    void onMsgBoxConfirm() { buyItemWithIndex(m_nItemIndex); }
+
+    int m_nItemIndex = -1;
+    Button* m_Btn = nullptr;
+    Picture* m_Picture = nullptr;
+    Picture* m_PicItem = nullptr;
+    Button* m_BtnItem = nullptr;
+    RichLabel* m_RichLabel = nullptr;
+    ButtonReward* m_BtnCardHead = nullptr;
+    RichLabel* m_LblItemNum = nullptr;
+    RichLabel* m_LblGoldNum = nullptr;
+    Picture* m_PicBg = nullptr;
+    IWindow* m_panelDiscountHot = nullptr;
+    Picture* m_PicDiscount = nullptr;
+    RichLabel* m_LblDiscount = nullptr;
+};
+
+} // namespace qf

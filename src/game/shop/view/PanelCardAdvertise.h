@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/common/view/PanelScreen.h"
+
+namespace qf {
+
+class PanelGameMall;
+class RichLabel;
+
+/// The card recruit page: the shop menus of the card draws, under the player's gold, scrolls and cash.
+class PanelCardAdvertise final : public ScreenPanel {
+public:
+    QF_RTTI(PanelCardAdvertise, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/card_advertise.ui";
+
+    bool postAttachedFromXml() override;
+    void onPreEnterScreen() override;
+
+    PanelGameMall& gameMall() const { return *m_PanelGameMall; }
+
+private:
+    PanelGameMall* m_PanelGameMall = nullptr;
+    RichLabel* m_LblGold = nullptr;
+    RichLabel* m_LbMagicPiece = nullptr;
+    RichLabel* m_LbCash = nullptr;
+};
+
+} // namespace qf

@@ -1,0 +1,103 @@
+#include "game/shop/view/PanelGameMall.h"
+
+#include "game/common/model/HandlerTrade.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/shop/model/DrawRules.h"
+#include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
+
+namespace qf {
+namespace {
+
+/// The menu whose cell carries the tag of the first draw of five.
+constexpr size_t kFiveTagCell = 2;
+
+HandlerMall& mall() {
+    return *HandlerMall::getInstance();
+}
+
+} // namespace
+
+bool PanelGameMall::postAttachedFromXml() {
+    m_items.bind(*this, "m_List/m_Item0", [this](PanelShopItem& cell) {
+        cell.registerEvent(PanelShopItemEvent::BTN_CLICKED, this, &PanelGameMall::onMallItemClicked);
+    });
+    HandlerMall& shops = mall();
+    shops.registerEvent(HandlerMallEvent::MALL_ITEMS_LOADED, this, &PanelGameMall::refresh);
+    shops.registerEvent(HandlerMallEvent::MALL_ITEMS_STATE_BUY, this, &PanelGameMall::setMallItemBuy);
+    shops.registerEvent(HandlerMallEvent::MALL_ITEMS_STATE_BUY_END, this, &PanelGameMall::setMallItemBuyEnd);
+    shops.registerEvent(HandlerMallEvent::MALL_ITEMS_STATE_BUY_CANCEL, this, &PanelGameMall::setMallItemBuyEnd);
+    refresh();
+    return true;
+}
+
+// The cells are filled afresh and only added or removed as the count changes, so that a touch on the page is not
+// lost to a rebuilt list.
+void PanelGameMall::refresh() {
+    m_current = nullptr;
+    const std::vector<HandlerMall::ShopMenu>& menus = mall().getShopMenuList();
+    m_items.show(menus, &PanelShopItem::initWithMenuItem);
+    for (size_t index = 0; index < m_items.size(); ++index)
+        m_items[index].show5Tag(index == kFiveTagCell && !mall().isFiveTagUsed());
+    if (auto* recruit = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>())
+        recruit->clearCardPageEntered();
+}
+
+const PanelShopItem* PanelGameMall::getCurItem() const {
+    return m_current.get();
+}
+
+void PanelGameMall::releaseMallItems() {
+    m_items.clear();
+    m_current = nullptr;
+}
+
+void PanelGameMall::onMallItemClicked(const PanelShopItemEvent& event) {
+    m_current = event.getSender<PanelShopItem>();
+    if (!m_current)
+        return;
+    auto* result = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    if (!result)
+        return;
+    result->panel().setupUi({.money = m_current->getItemMoneyType(),
+                             .price1 = m_current->getItemPrice1(),
+                             .price5 = m_current->getItemPrice5()});
+    ScreenMgr::getInstance()->pushScreen(ScreenId::ShopBuyResult);
+}
+
+void PanelGameMall::buyCurItem(int count) {
+    if (!m_current)
+        return;
+    PanelShopItem& cell = *m_current;
+    const EShopMoney money = cell.getItemMoneyType();
+    cell.setItemCurNum(count);
+    // The server charges the discounted price while the item's discount is open, so that is what is checked.
+    const int64_t price = DrawRules::cardDrawPrice(
+        money, mall().getPriceNow(cell.getCurItemId(), cell.getCurItemPrice(count)), DrawRules::randomEventPercent());
+    mall().setBuyingFive(count == DrawRules::kFiveDraws && money == EShopMoney::Cash);
+    mall().onItemBuy();
+    const int32_t menuId = cell.getMenuId();
+    const int32_t itemId = cell.getCurItemId();
+    pay(money, price, {this, [menuId, itemId] { HandlerMall::buyItem(menuId, itemId); }},
+        {.onRefused = {this, [] { mall().onItemBuyCancel(); }}});
+}
+
+void PanelGameMall::setMallItemBuy() {
+    if (!m_current)
+        return;
+    for (PanelShopItem* cell : m_items.all())
+        cell->setItemBuyState(true);
+}
+
+void PanelGameMall::setMallItemBuyEnd() {
+    if (!m_current)
+        return;
+    for (PanelShopItem* cell : m_items.all())
+        cell->setItemBuyState(false);
+    if (auto* result = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>())
+        result->panel().updateUi(m_current->getItemMoneyType(), m_current->getItemPrice1(), m_current->getItemPrice5());
+}
+
+} // namespace qf

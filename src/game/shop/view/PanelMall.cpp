@@ -1,0 +1,81 @@
+#include "game/shop/view/PanelMall.h"
+
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/view/PictureLoading.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/lobby/model/OutsidePages.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "game/shop/model/HandlerRecharge.h"
+#include "game/shop/view/PanelRechargeList.h"
+#include "gui/controls/Button.h"
+#include "gui/core/UiSystem.h"
+#include "platform/edition/Config.h"
+#include "platform/system/ISystemUtil.h"
+
+namespace qf {
+namespace {
+
+constexpr float kNoDelay = 0;
+
+} // namespace
+
+void PanelMall::open() {
+    UiSystem::getInstance()->closeAllModalWindows();
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    if (screens.getCurScreenId() != ScreenId::Mall)
+        screens.pushScreen(ScreenId::Mall);
+    if (auto* screen = screens.getScreen<ScreenMall>())
+        screen->panel().rechargePage().updateCurrency();
+}
+
+bool PanelMall::postAttachedFromXml() {
+    m_PanelRecharge = bind<PanelRechargeList>("m_PanelRecharge");
+    bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
+    bindButton("m_BtnLobby", [] { OutsidePages::OpenFyk(); });
+    m_PanelLoading = bind("m_PanelLoading");
+    m_PicLoading = m_PanelLoading->bind<PictureLoading>("m_PicLoading");
+    // TODO(quests): a click shows the offer-wall box, MsgBoxOffer; until then the button stays hidden
+    m_BtnEarnCoin = bind<Button>("m_BtnEarnCoin");
+    IWindow* background = bind("m_PicBg");
+    m_decorations = {background->bind("m_PicAdore0"), background->bind("m_PicAdore1"), background->bind("m_PicAdore8"),
+                     background->bind("m_PicAdore9"), background->bind("m_PicLight0"), background->bind("m_PicLight1")};
+    m_BtnMVP = bindButton("m_BtnMVP", [] { OutsidePages::openMVP(); });
+    m_BtnPym = bindButton("m_BtnPym", [] { OutsidePages::openPym(); });
+    m_BtnPym->setVisible(Config::getInstance()->getLanguage() == LANGUAGES::Japanese);
+    // The page rebuilds its grid on the same event.
+    HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_LIST_UPDATE, this,
+                                                  &PanelMall::testRechargeListProgress);
+    return true;
+}
+
+void PanelMall::onPreEnterScreen() {
+    HandlerRecharge& store = *HandlerRecharge::getInstance();
+    if (!store.isAwardInfoReceived())
+        HandlerRecharge::getBoonInfo();
+    m_BtnEarnCoin->setVisible(false);
+    testRechargeListProgress();
+    const bool isNewLook = isFeatureOn(Feature::NewMallSkin);
+    for (IWindow* decoration : m_decorations)
+        decoration->setVisible(isNewLook);
+    m_BtnMVP->setVisible(isFeatureOn(Feature::WebShop) &&
+                         FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::MallTab));
+    store.loadProductionList();
+}
+
+void PanelMall::onPostExitScreen() {
+    showProgress(false);
+}
+
+void PanelMall::showProgress(bool on) {
+    if (on)
+        m_PicLoading->start(kNoDelay);
+    else
+        m_PicLoading->stop();
+    m_PanelLoading->setVisible(on);
+}
+
+void PanelMall::testRechargeListProgress() {
+    showProgress(!HandlerRecharge::getInstance()->isListReady() || !ISystemUtil::getInstance()->isProductDataLoaded());
+}
+
+} // namespace qf

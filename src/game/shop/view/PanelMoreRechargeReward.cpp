@@ -1,0 +1,35 @@
+#include "game/shop/view/PanelMoreRechargeReward.h"
+
+#include "base/Translate.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/lobby/view/PictureMarking.h"
+#include "game/shop/view/MsgBoxRechargeBenefit.h"
+#include "gui/controls/Button.h"
+
+namespace qf {
+
+bool PanelMoreRechargeReward::postAttachedFromXml() {
+    m_LblMoreRechargeReward = bind<RichLabel>("m_LblMoreRechargeReward");
+    Button* show = bindButton("m_BtnShowAward", [] { MsgBoxRechargeBenefit::getInstance()->showModal(); });
+    m_PicShowAwardHint = show->bind<PictureMarking>("m_PicShowAwardHint");
+    m_PicShowAwardHint->setCount(0);
+    m_LblRandEventDesc = bind<RichLabel>("m_LblRandEventDesc");
+    // TODO(quests): on HandlerAssistant's RANDOM_EVENT, the recharge event's tip and the layout that makes room for it
+    m_LblRandEventDesc->setVisible(false);
+    HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_HINT_UPDATE, this,
+                                                  &PanelMoreRechargeReward::onRechargeHintUpdate);
+    return true;
+}
+
+void PanelMoreRechargeReward::setupUi(const HandlerRecharge::RECHARGE_AWARD_tag& award, int32_t total) {
+    m_LblMoreRechargeReward->setText(trMarkup("MALL_MORE_RECHARGE_REWARD_#0_#1",
+                                              StringUtilEx::formatStringWithComma(int64_t{total}),
+                                              StringUtilEx::formatStringWithComma(int64_t{award.CashVal})));
+    onRechargeHintUpdate();
+}
+
+void PanelMoreRechargeReward::onRechargeHintUpdate() {
+    m_PicShowAwardHint->setCount(HandlerRecharge::getInstance()->hasTotalRechargeBenefit() ? 1 : 0);
+}
+
+} // namespace qf

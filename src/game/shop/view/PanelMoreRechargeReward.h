@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/shop/model/HandlerRecharge.h"
+#include "gui/core/Panel.h"
+
+namespace qf {
+
+class PictureMarking;
+class RichLabel;
+
+/// Above the recharge page once the first award is taken: the way to the next cumulative award, and the button to the
+/// benefit box.
+class PanelMoreRechargeReward final : public Panel {
+public:
+    QF_RTTI(PanelMoreRechargeReward, Panel);
+
+    bool postAttachedFromXml() override;
+    void setupUi(const HandlerRecharge::RECHARGE_AWARD_tag& award, int32_t total);
+
+private:
+    void onRechargeHintUpdate();
+
+    RichLabel* m_LblMoreRechargeReward = nullptr;
+    PictureMarking* m_PicShowAwardHint = nullptr;
+    RichLabel* m_LblRandEventDesc = nullptr;
+};
+
+} // namespace qf

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/core/Panel.h"
+
+namespace qf {
+
+class ButtonReward;
+class RichLabel;
+
+/// A cumulative-recharge award in the benefit box: the reward, what it needs, and whether it is received or reached.
+class PanelRechargeRewardItem final : public Panel {
+public:
+    QF_RTTI(PanelRechargeRewardItem, Panel);
+
+    bool postAttachedFromXml() override;
+    /// Shows award row `index`.
+    void updateData(int32_t index);
+    /// Reached and not yet received.
+    bool isReached() const { return m_isReached; }
+
+private:
+    RichLabel* m_LblName = nullptr;
+    RichLabel* m_LblDes = nullptr;
+    RichLabel* m_LblReceived = nullptr;
+    ButtonReward* m_BtnReward = nullptr;
+    RichLabel* m_LblNums = nullptr;
+    int32_t m_index = -1;
+    bool m_isReached = false;
+};
+
+} // namespace qf

@@ -1,0 +1,17 @@
+#include "game/shop/view/PieceButtons.h"
+
+#include "game/cards/view/IButtonCard.h"
+#include "game/hero/view/IButtonHero.h"
+
+namespace qf {
+
+void showPieceOn(IButtonCard& cardPiece, IButtonHero& heroPiece, E_PIECE_TYPE type, int32_t pieceDefId, int heroLevel) {
+    cardPiece.setVisible(type == E_PIECE_TYPE::Card);
+    heroPiece.setVisible(type == E_PIECE_TYPE::Hero);
+    if (CardData card; type == E_PIECE_TYPE::Card && card.initWithCardDefId(pieceDefId))
+        cardPiece.setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
+    if (HeroData hero; type == E_PIECE_TYPE::Hero && hero.initWithHeroDefId(pieceDefId, heroLevel))
+        heroPiece.setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::Usual);
+}
+
+} // namespace qf

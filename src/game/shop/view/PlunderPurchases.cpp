@@ -1,0 +1,30 @@
+#include "game/shop/view/PlunderPurchases.h"
+
+#include "game/common/view/MsgBoxBuyScroll.h"
+#include "game/shop/model/HandlerLootPiece.h"
+
+namespace qf {
+
+void supplyHuntChances(IEventDispatcher& owner) {
+    HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
+    MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::PieceChance,
+                            {.getStock =
+                                 [&plunder] {
+                                     return MsgBoxBuyScroll::Stock{.held = plunder.getHuntChances(),
+                                                                   .cap = plunder.getChanceCap(),
+                                                                   .secondsToFree = plunder.getLeftFreeTime()};
+                                 },
+                             .onFreeItemDue = {&owner, [&plunder] { plunder.queryLootBaseInfo(); }}});
+    plunder.registerEvent(HandlerLootPieceEvent::LOOT_BASE_INFO, &owner, [] { MsgBoxBuyScroll::onDataUpdate(); });
+}
+
+bool offerHuntChances() {
+    if (HandlerLootPiece::getInstance()->getHuntChances() >= 1)
+        return false;
+    MsgBoxBuyScroll& box = *MsgBoxBuyScroll::getInstance();
+    box.showModal();
+    box.setupUi(MsgBoxBuyScroll::BUY_TYPE::PieceChance);
+    return true;
+}
+
+} // namespace qf

@@ -1,0 +1,183 @@
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/ActivityTabView.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "game/activity/view/SpecialTabBar.h"
+#include "game/activity/view/SpecialTabItem.h"
+#include "game/lobby/view/PictureMarking.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/TabBar.h"
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/Offers.h"
+#include "tests/gui/GuiTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using TAB_ID = ActivityHubRules::TAB_ID;
+
+/// A feature's view as the hub sees it, told what to answer.
+class FakeTabView final : public Panel, public ActivityTabView {
+public:
+    QF_RTTI(FakeTabView, Panel);
+
+    bool isOffered() const override { return offered; }
+    int32_t getMarking() const override { return marking; }
+    void enterTab(TAB_ID tab) override { entered.push_back(static_cast<int>(tab)); }
+    bool tick() override { return countdownRuns; }
+    bool isRunning() const override { return running; }
+
+    bool offered = true;
+    int32_t marking = 0;
+    bool countdownRuns = true;
+    bool running = false;
+    std::vector<int> entered;
+};
+
+struct Probe : IEventDispatcher {};
+
+class ActivityHubTest : public GuiTest {
+protected:
+    ActivityHubTest() {
+        UiParser& reader = *UiParser::getInstance();
+        reader.addParser<PictureParserTemplate<PictureMarking>>();
+        reader.addParser<PanelParserTemplate<SpecialTabItem>>();
+        reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
+        reader.addParser<PanelParserTemplate<PanelActivityAll>>();
+        IMsgMgr::getInstance()->initialize();
+        activity.initialize();
+        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                                              [this](const IMsgMgrEvent& event) {
+                                                  if (event.msgId == MsgActivityStateReq::ID)
+                                                      ++stateRequests;
+                                              });
+    }
+
+    ~ActivityHubTest() override {
+        IMsgMgr::getInstance()->unregisterEvent(&probe);
+        activity.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    void deliverStates(std::vector<KEY_VAL> states) {
+        auto message = std::make_unique<MsgActivityStateRes>();
+        message->states = std::move(states);
+        IMsgMgr::getInstance()->addDispatchMessage(std::move(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+        driver.wait(0.1f);
+    }
+
+    PanelActivityAll* loadHub() {
+        auto* hub = load<PanelActivityAll>(
+            R"(<Panel id="hub" implement_class="PanelActivityAll" template="ui/huds/activity_all.ui"/>)");
+        // The views that this build has; the others' tabs stay hidden.
+        rebate = hub->createChild<FakeTabView>();
+        rebate->setId("m_PanelRebate");
+        gamble = hub->createChild<FakeTabView>();
+        gamble->setId("m_PanelGamble");
+        bar = get<SpecialTabBar>("hub/m_TabBar");
+        bar->registerEvent(TabBarEvent::TAB_CHANGED, &probe,
+                           [this](const TabBarEvent& event) { changes.push_back(event.index); });
+        deliverStates({});
+        return hub;
+    }
+
+    HandlerActivity& activity = *HandlerActivity::getInstance();
+    Probe probe;
+    std::vector<int> changes;
+    int stateRequests = 0;
+    FakeTabView* rebate = nullptr;
+    FakeTabView* gamble = nullptr;
+    SpecialTabBar* bar = nullptr;
+    /// The hub asks the server as tabs change, and there is none.
+    const ToleratedError unconnected{"send message"};
+};
+
+TEST_F(ActivityHubTest, SelectingClampsShowsOnlyTheChosenViewAndLiftsItsTab) {
+    loadHub();
+    const float restingY = get<IWindow>("hub/m_TabBar/m_Tab2/m_BtnTab")->getPosition().y;
+    EXPECT_TRUE(bar->selectTab(99));
+    EXPECT_TRUE(bar->selectTab(-3));
+    EXPECT_TRUE(bar->selectTab(6));
+    driver.wait(0.1f);
+    EXPECT_THAT(changes, ElementsAre(13, 0, 6));
+    EXPECT_TRUE(gamble->isVisible());
+    EXPECT_FALSE(rebate->isVisible());
+    EXPECT_EQ(get<IWindow>("hub/m_TabBar/m_Tab6/m_BtnTab")->getPosition().y, restingY + SpecialTabItem::kCheckedLift);
+
+    bar->selectTab(1); // A tab without a view hides them all.
+    EXPECT_FALSE(gamble->isVisible());
+    EXPECT_FALSE(rebate->isVisible());
+    EXPECT_EQ(get<IWindow>("hub/m_TabBar/m_Tab6/m_BtnTab")->getPosition().y, restingY);
+}
+
+TEST_F(ActivityHubTest, AHiddenTabLeavesTheRowAndComesBackInItsPlace) {
+    loadHub();
+    ASSERT_EQ(bar->getChildCount(), 3); // The rebates' and the gamble board's: the only views there are.
+    bar->showTab(4, true);
+    bar->showTab(4, true);
+    ASSERT_EQ(bar->getChildCount(), 4);
+    EXPECT_EQ(bar->getChildByIndex(2), get<SpecialTabItem>("hub/m_TabBar/m_Tab4"));
+    bar->showTab(4, false);
+    EXPECT_EQ(bar->getChildCount(), 3);
+
+    bar->showMarking(2, 3);
+    EXPECT_TRUE(get<IWindow>("hub/m_TabBar/m_Tab2/m_PicMarking")->isVisible());
+    bar->showMarking(2, 0);
+    EXPECT_FALSE(get<IWindow>("hub/m_TabBar/m_Tab2/m_PicMarking")->isVisible());
+}
+
+TEST_F(ActivityHubTest, OnlyTabsWithAViewThatTheServerHoldsOpenAreShownAndTheirDotsAddUp) {
+    PanelActivityAll& hub = *loadHub();
+    deliverStates({{2, 2}, {3, 0}});
+    EXPECT_TRUE(hub.isTabShown(TAB_ID::TAB_RECHARGE_REBATE));
+    EXPECT_FALSE(hub.isTabShown(TAB_ID::TAB_CONSUME_REBATE));
+    EXPECT_TRUE(hub.isTabShown(TAB_ID::TAB_GAMBLE)); // Type 0 was not reported.
+    EXPECT_FALSE(hub.isTabShown(TAB_ID::TAB_WELFARE));
+    EXPECT_FALSE(get<IWindow>("hub/m_LblNoEvent")->isVisible());
+
+    gamble->marking = 1;
+    EXPECT_EQ(hub.getCouldClaimCount(), 2);
+    shot("dots");
+    deliverStates({{0, 0}, {2, 1}, {3, 2}});
+    EXPECT_FALSE(hub.isTabShown(TAB_ID::TAB_GAMBLE));
+    EXPECT_TRUE(hub.isTabShown(TAB_ID::TAB_CONSUME_REBATE));
+    EXPECT_EQ(hub.getCouldClaimCount(), 1);
+}
+
+TEST_F(ActivityHubTest, EnteringFallsBackFromAClosedTabAndAnEndedCountdownAsksOnce) {
+    PanelActivityAll& hub = *loadHub();
+    deliverStates({{5, 0}});
+    hub.openTab(TAB_ID::TAB_CARD_MIX);
+    hub.onPreEnterScreen();
+    driver.wait(0.1f);
+    EXPECT_EQ(hub.getCurrentTab(), TAB_ID::TAB_RECHARGE_REBATE);
+    EXPECT_THAT(rebate->entered, ElementsAre(static_cast<int>(TAB_ID::TAB_RECHARGE_REBATE)));
+
+    const int asked = stateRequests;
+    rebate->countdownRuns = false;
+    driver.wait(3.5f);
+    EXPECT_EQ(stateRequests, asked + 1);
+    hub.onPostExitScreen();
+}
+
+TEST_F(ActivityHubTest, ASpinningBoardHoldsTheHubUntilTheNextTick) {
+    PanelActivityAll& hub = *loadHub();
+    hub.onPreEnterScreen();
+    hub.openTab(TAB_ID::TAB_GAMBLE);
+    driver.wait(0.1f);
+    gamble->running = true;
+    driver.wait(1.1f);
+    auto* close = get<Button>("hub/m_BtnClose");
+    EXPECT_TRUE(close->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    EXPECT_TRUE(get<IWindow>("hub/m_TabBar")->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    gamble->running = false;
+    driver.wait(1.1f);
+    EXPECT_FALSE(close->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    hub.onPostExitScreen();
+}
+
+} // namespace
+} // namespace qf

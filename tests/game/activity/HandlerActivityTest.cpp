@@ -1,0 +1,427 @@
+#include "game/activity/model/HandlerActivity.h"
+
+#include "base/TimeUtil.h"
+#include "base/events/EventDispatcherMgr.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/model/ServerTextNames.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "game/role/model/HandlerRole.h"
+#include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/Capsule.h"
+#include "protocol/messages/ConsumeRanking.h"
+#include "protocol/messages/Giveaways.h"
+#include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/MoneyBox.h"
+#include "protocol/messages/Offers.h"
+#include "protocol/messages/Welfare.h"
+#include "tests/support/LogGuard.h"
+#include "timeline/TimeLine.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int64_t kNow = 1'800'000'000;
+
+/// Keeps what the handler tells the player, as text.
+class RecordingPrompts final : public Prompts {
+public:
+    std::vector<std::string> told;
+
+    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
+        told.push_back(std::visit([](const auto& tip) { return describe(tip); }, reward));
+    }
+    void clearDoubles() override {}
+    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
+    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
+    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
+    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
+    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
+    bool hideWaiting() override { return true; }
+    void setWaitingMessage(std::string_view /*message*/) override {}
+    void showLoadingStatus(LoadingStatus /*status*/) override {}
+
+private:
+    static std::string describe(const TextTip& tip) { return tip.text; }
+    static std::string describe(const RewardTip& tip) {
+        return "tip " + std::to_string(static_cast<int>(tip.type)) + " " + std::to_string(tip.id) + "x" +
+               std::to_string(tip.count);
+    }
+    static std::string describe(const CoinsAndExpTip& tip) { return "coins " + std::to_string(tip.coins); }
+    static std::string describe(const CoinOrExpTip& tip) { return "exp " + std::to_string(tip.experience); }
+    static std::string describe(const AmountTip& tip) {
+        return "amount " + std::to_string(static_cast<int>(tip.type)) + " " + std::to_string(tip.amount);
+    }
+    static std::string describe(const ItemTip& tip) { return "item " + std::to_string(tip.id) + " " + tip.mode; }
+    static std::string describe(const AutoCloseTip& tip) { return tip.title; }
+};
+
+struct Probe : IEventDispatcher {};
+
+/// The handler as the message queue feeds it, at a fixed server time, with the player's words recorded.
+class HandlerActivityTest : public testing::Test {
+protected:
+    HandlerActivityTest() {
+        IMsgMgr::getInstance()->initialize();
+        activity.initialize();
+        activity.hooks.reveal = [this](const RewardReveal& reward) {
+            revealed.push_back(static_cast<int>(reward.kind) * 1000 + reward.id);
+        };
+        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
+        Prompts::connect(&prompts);
+        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
+    }
+
+    ~HandlerActivityTest() override {
+        IMsgMgr::getInstance()->unregisterEvent(&probe);
+        Prompts::connect(nullptr);
+        activity.hooks.reveal = nullptr;
+        activity.terminate();
+        IMsgMgr::getInstance()->terminate();
+        FeatureSwitches::getInstance()->clear();
+    }
+
+    template <class Msg>
+    void deliver(const Msg& message) {
+        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+    }
+
+    void deliverStates(std::vector<KEY_VAL> states) {
+        MsgActivityStateRes message;
+        message.states = std::move(states);
+        deliver(message);
+    }
+
+    HandlerActivity& activity = *HandlerActivity::getInstance();
+    RecordingPrompts prompts;
+    Probe probe;
+    std::vector<MsgId> sent;
+    std::vector<int> revealed;
+};
+
+TEST_F(HandlerActivityTest, TheFirstStateOfATypeWinsAndUnreportedTypesAreOpenWithoutADot) {
+    deliverStates({{3, 0}, {3, 2}, {1, 1}, {2, 2}, {5, -1}, {6, 3}});
+    struct Case {
+        int32_t type;
+        bool open;
+        bool dot;
+    };
+    for (const Case& expected : {Case{3, false, false}, Case{1, true, false}, Case{2, true, true},
+                                 Case{5, false, false}, Case{6, true, false}, Case{7, true, false}}) {
+        EXPECT_EQ(activity.activityIsOpen(expected.type), expected.open) << expected.type;
+        EXPECT_EQ(activity.activityNotify(expected.type), expected.dot) << expected.type;
+    }
+
+    deliverStates({});
+    EXPECT_TRUE(activity.activityIsOpen(3));
+    EXPECT_FALSE(activity.activityNotify(2));
+}
+
+TEST_F(HandlerActivityTest, AResetForgetsThePlayersStatesAndDailyRewards) {
+    deliverStates({{2, 2}, {4, 0}});
+    MsgSignInCount count;
+    count.daysSigned = 5;
+    count.signedToday = false;
+    deliver(count);
+    MsgDragonGachaInfoR bag;
+    bag.result = PlainResult::Ok;
+    bag.startTime = kNow - 10;
+    bag.endTime = kNow + 10;
+    bag.rewards = {{ERewardItemType::Card, 101, 1}};
+    deliver(bag);
+    ASSERT_TRUE(activity.isLuckyBagOpen());
+
+    activity.reset();
+
+    EXPECT_TRUE(activity.getActivityStates().empty());
+    EXPECT_TRUE(activity.activityIsOpen(4));
+    EXPECT_FALSE(activity.activityNotify(2));
+    EXPECT_EQ(activity.getDailyRewards().signIn.signedDays, 0);
+    EXPECT_TRUE(activity.getDailyRewards().signIn.signedToday);
+    EXPECT_FALSE(activity.isLuckyBagOpen());
+    EXPECT_TRUE(activity.getDailyRewards().luckyBag.preview.empty());
+    EXPECT_EQ(activity.getTrader().stage, 4);
+}
+
+TEST_F(HandlerActivityTest, TheBatchAsksForEveryStateTheLobbyShowsAndReportsTheLastSend) {
+    const ToleratedError unconnected("send message");
+    EXPECT_FALSE(activity.requestActivityInfo()); // Not connected: every send fails, the batch goes on.
+    EXPECT_THAT(sent, ElementsAre(MsgUniversalPieceQuery::ID, MsgSysEnergyInfoReq::ID, MsgMoneyTreeInfoReq::ID,
+                                  MsgActivityStateReq::ID, MsgDragonGachaInfo::ID));
+}
+
+TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
+    FeatureSwitches::getInstance()->set(Feature::Trader, false);
+    MsgRewardItem message;
+    message.rewards = {
+        {ERewardItemType::Cash, 0, 50},
+        {ERewardItemType::Gold, 300, 1},
+        {ERewardItemType::Experience, 40, 1},
+        {ERewardItemType::UniversalPiece, 14, 3},
+        {ERewardItemType::UniversalPiece, 5, 14},
+        {ERewardItemType::PvpTicket, 900, 3},
+        {ERewardItemType::FavorScore, 0, 8},
+        {ERewardItemType::MonopolyProp, 6, 2},
+        {ERewardItemType::Vip, 1, 1},
+        {ERewardItemType::CardPiece, 77, 4},
+        {ERewardItemType::GuildScore, 12, 1},
+    };
+    deliver(message);
+    EXPECT_THAT(prompts.told, ElementsAre("tip 7 0x50", "coins 300", "exp 40", "tip 26 14x3", "tip 25 5x14",
+                                          "tip 42 41x3", "item 6 2", "amount 14 12"));
+    EXPECT_THAT(revealed, ElementsAre(1077));
+}
+
+TEST_F(HandlerActivityTest, AnAwardsMessageTellsCoinsScrollsCardsHeroesAndThenThePieces) {
+    MsgAwardsInfo message;
+    message.gold = 10;
+    message.scrolls = 2;
+    message.cards = {{101, 1}};
+    message.heroes = {{5, 1}};
+    message.heroPieces = {{6, 2}};
+    message.cardPieces = {{7, 3}};
+    deliver(message);
+    EXPECT_THAT(prompts.told, ElementsAre("coins 10", "tip 6 0x2", "tip 2 101x1", "tip 3 5x1"));
+    EXPECT_THAT(revealed, ElementsAre(1007, 3006));
+}
+
+TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByTheStatus) {
+    MsgMoneyBoxCfgRes config;
+    config.endTime = kNow + 100;
+    config.boxes = {{.boxType = 0, .fullCash = 500}, {.boxType = 1, .fullCash = 900}};
+    config.products = {{6001, 0}, {6001, 0}, {6002, 1}, {6003, 4}};
+    config.previewTexts = {"2_101_1|10_5", "9_7_1"};
+    const ToleratedError unconnected("send message");
+    deliver(config);
+    EXPECT_THAT(sent, ElementsAre(MsgMoneyBoxStatusReq::ID));
+    const MONEY_BOX_INFO& first = *activity.findMoneyBoxByType(0);
+    EXPECT_THAT(first.productIds, ElementsAre(6001));
+    ASSERT_EQ(first.preview.size(), 1U);
+    EXPECT_EQ(activity.findMoneyBoxByType(1)->preview.at(0).defId, 7);
+    EXPECT_EQ(activity.findMoneyBoxByType(1)->name, "MONEY_BOX_NAME_TYPE_1");
+    EXPECT_EQ(ServerTextNames::getInstance()->getName(ServerTextNames::Kind::MoneyBox, 1), "MONEY_BOX_NAME_TYPE_1");
+    EXPECT_TRUE(activity.canBuyMoneyBox(6002));
+    EXPECT_FALSE(activity.canBuyMoneyBox(6003));
+
+    MsgMoneyBoxStatusRes status;
+    status.endTime = kNow + 100;
+    status.states = {{.boxType = 0, .buyTime = kNow, .collectedCash = 900},
+                     {.boxType = 1, .opened = true},
+                     {.boxType = 5, .buyTime = kNow}};
+    deliver(status);
+    EXPECT_EQ(activity.findMoneyBoxByType(0)->currentCash, 500);
+    EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Filling);
+    EXPECT_EQ(activity.findMoneyBoxByType(1)->status, MONEY_BOX_INFO::NotBought);
+    EXPECT_EQ(activity.getMoneyBoxCount(true), 1);
+    EXPECT_FALSE(activity.canBuyMoneyBox(6001));
+
+    MsgMoneyBoxOpenRes refused;
+    refused.boxType = 0;
+    refused.result = MsgMoneyBoxOpenRes::Result::Closed;
+    deliver(refused);
+    EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Filling);
+    refused.result = static_cast<MsgMoneyBoxOpenRes::Result>(6);
+    deliver(refused);
+    MsgMoneyBoxOpenRes opened;
+    opened.boxType = 0;
+    opened.cash = 500;
+    deliver(opened);
+    EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
+    EXPECT_THAT(prompts.told, ElementsAre("MONEY_BOX_RES_FAIL_CLOSE", "amount 7 500"));
+}
+
+TEST_F(HandlerActivityTest, TheTraderKeepsALimitPerOrderByPlace) {
+    MsgMysteryInfoRes summary;
+    summary.orders = {{.orderId = 11}, {.orderId = 12}, {.orderId = 11}};
+    summary.additions = {{.bought = 2, .limit = 2}, {.bought = 1, .limit = 2}, {.bought = 0, .limit = 5}, {}};
+    deliver(summary);
+    EXPECT_FALSE(activity.canBuyTraderOrder(11));
+    EXPECT_TRUE(activity.canBuyTraderOrder(12));
+    EXPECT_FALSE(activity.canBuyTraderOrder(13));
+}
+
+TEST_F(HandlerActivityTest, RebateTiersFollowTheMasksAndARefusedClaimChangesNothing) {
+    MsgCashAwardInfoRes info;
+    info.awardType = 1;
+    info.total = 150;
+    info.claimedMask = 0b101;
+    info.tiers = {{.tierId = 1, .condition = 100}, {.tierId = 2, .condition = 100}, {.tierId = 3, .condition = 200}};
+    deliver(info);
+    const auto claimed = [this] {
+        std::vector<bool> flags;
+        for (const auto& tier : activity.getRebate().tiers)
+            flags.push_back(tier.claimed);
+        return flags;
+    };
+    EXPECT_EQ(activity.getRebate().kind, E_CASH_AWARD_TYPE::Consumption);
+    EXPECT_THAT(claimed(), ElementsAre(true, false, true));
+    EXPECT_TRUE(activity.getRebate().tiers[1].isClaimable());
+    EXPECT_FALSE(activity.getRebate().tiers[2].isClaimable());
+
+    MsgGetCashAwardRes refused;
+    refused.result = static_cast<PlainResult>(4);
+    refused.claimedMask = 0b111;
+    deliver(refused);
+    EXPECT_THAT(claimed(), ElementsAre(true, false, true));
+    EXPECT_THAT(prompts.told, ElementsAre("ACTIVITY_CLAIM_FAILED_4"));
+
+    MsgCashShopAwardInfoRes recharge;
+    recharge.boughtMask = 0b01;
+    recharge.claimedMask = 0b10;
+    recharge.tiers = {{.tierId = 1, .condition = 6001}, {.tierId = 2, .condition = 6002}};
+    deliver(recharge);
+    using Tier = RECHARGE_REBATE_AWARD_INFO_tag;
+    EXPECT_EQ(activity.getRechargeRebate().tiers[0].state, Tier::Claimable);
+    EXPECT_EQ(activity.getRechargeRebate().tiers[1].state, Tier::NotReached);
+    EXPECT_EQ(activity.getRechargeRebate().tiers[1].productId, "6002");
+}
+
+TEST_F(HandlerActivityTest, TheDailyOfferTellsEveryRefusal) {
+    MsgConditionBuyInfo info;
+    info.stock = 100;
+    info.pricePercent = 50;
+    deliver(info);
+    EXPECT_EQ(activity.getDailyOff().discountPercent, 50);
+
+    MsgConditionBuyRes answer;
+    answer.sold = 5;
+    answer.bought = 1;
+    answer.result = MsgConditionBuyRes::Result::SoldOut;
+    deliver(answer);
+    answer.result = static_cast<MsgConditionBuyRes::Result>(5);
+    deliver(answer);
+    EXPECT_EQ(activity.getDailyOff().totalSold, 0);
+    answer.result = MsgConditionBuyRes::Result::Ok;
+    deliver(answer);
+    EXPECT_EQ(activity.getDailyOff().totalSold, 5);
+    EXPECT_THAT(prompts.told, ElementsAre("DAILY_OFF_SOLD_OUT", "DAILY_OFF_BUY_FAILED_5"));
+}
+
+TEST_F(HandlerActivityTest, TheConsumptionChainFetchesItsTableOnceAndNoticesRefusals) {
+    const ToleratedError unconnected("send message");
+    FeatureSwitches::getInstance()->set(Feature::Consume, false);
+    activity.requestConsumeSummary();
+    EXPECT_TRUE(sent.empty());
+    FeatureSwitches::getInstance()->set(Feature::Consume, true);
+    activity.requestConsumeSummary();
+    deliver(MsgConsumeSummaryRes{});
+    MsgConsumeAwardCfgRes awards;
+    awards.rankAwards = {{1, 3, {}}};
+    deliver(awards);
+    activity.requestConsumeSummary();
+    EXPECT_THAT(sent, ElementsAre(MsgConsumeSummaryReq::ID, MsgConsumeAwardCfgReq::ID, MsgConsumeInfoReq::ID,
+                                  MsgConsumeInfoReq::ID));
+
+    MsgConsumeGetAwardRes answer;
+    answer.result = MsgConsumeGetAwardRes::Result::NoReward;
+    deliver(answer);
+    answer.result = static_cast<MsgConsumeGetAwardRes::Result>(5);
+    deliver(answer);
+    EXPECT_FALSE(activity.getConsume().awardTaken);
+    answer.result = MsgConsumeGetAwardRes::Result::Ok;
+    deliver(answer);
+    EXPECT_TRUE(activity.getConsume().awardTaken);
+    EXPECT_THAT(prompts.told, ElementsAre("CONSUME_C_RES_FAIL_NO_REWARD", "CONSUME_C_RES_FAIL_ERROR_5"));
+}
+
+TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePlayer) {
+    MsgFestivalRankingResult ranking;
+    ranking.myPieceCount = 4;
+    ranking.entries = {{.playerId = 1, .name = FixedText<32>("A")},
+                       {.playerId = 0, .name = FixedText<32>("B")},
+                       {.playerId = 3, .name = FixedText<32>("C")}};
+    deliver(ranking); // The player is still nobody: id 0.
+    const auto& entries = activity.getFestival().ranking;
+    ASSERT_EQ(entries.size(), 3U);
+    EXPECT_EQ(entries[0].name, "C");
+    EXPECT_EQ(entries[2].name, "A");
+    EXPECT_EQ(entries[2].rank, 3);
+    EXPECT_EQ(activity.getFestival().ownRank, 2);
+
+    MsgFestivalSoloPieceAllPasv own;
+    own.totals = {{.count = 1, .pieceKind = 9, .pieceDefId = 5}, {.count = 1, .pieceKind = 9, .pieceDefId = 6}};
+    deliver(own);
+    MsgFestivalSoloPieceOnePasv one;
+    one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 6};
+    deliver(one);
+    EXPECT_EQ(activity.getIndividualPiece(9, 6), 8);
+}
+
+TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTellsTheOutcome) {
+    MsgZTRewardRes answer;
+    answer.result = MsgZTRewardRes::Result::WrongSerial;
+    deliver(answer);
+    answer.result = static_cast<MsgZTRewardRes::Result>(9);
+    deliver(answer);
+    EXPECT_THAT(prompts.told,
+                ElementsAre("PELMORA_REWARD_EXCHANGE_C_WRONG_SERIAL", "PELMORA_REWARD_EXCHANGE_C_Fail_Code_9"));
+}
+
+TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNothing) {
+    int heard = 0;
+    for (const auto& name : {HandlerActivityEvent::ENERGY_TAKE_RESULT, HandlerActivityEvent::ACTIVITY_INFO_UPDATE})
+        activity.registerEvent(name, &probe, [&heard] { ++heard; });
+    MsgTakeSysEnergyRes refused;
+    refused.result = PlainResult::Failed;
+    refused.giftIndex = 2;
+    deliver(refused);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(activity.getDailyRewards().energy.takenIndex, 0);
+    MsgTakeSysEnergyRes taken;
+    taken.giftIndex = 1;
+    taken.energy = 30;
+    deliver(taken);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(activity.getDailyRewards().energy.takenAmount, 30);
+
+    MsgSignInRes signedIn;
+    signedIn.result = MsgSignInRes::Result::AlreadySigned;
+    MsgSignInCount count;
+    count.daysSigned = -3; // 253 days, as the server's byte is unsigned.
+    count.signedToday = false;
+    deliver(count);
+    deliver(signedIn);
+    EXPECT_FALSE(activity.getDailyRewards().signIn.signedToday);
+    EXPECT_EQ(activity.getDailyRewards().signIn.signedDays, 253);
+    signedIn.result = MsgSignInRes::Result::Ok;
+    deliver(signedIn);
+    EXPECT_TRUE(activity.getDailyRewards().signIn.signedToday);
+
+    MsgOnlineBoxInfoRes box;
+    box.boxLevel = 2;
+    box.onlineSeconds = 1000;
+    box.requiredSeconds = 1600;
+    deliver(box);
+    EXPECT_NEAR(activity.getOnLineCurrEndTime(), 600, 1);
+
+    MsgDragonGachaInfoR bag;
+    bag.result = PlainResult::Ok;
+    bag.price = 50;
+    bag.startTime = kNow - 100;
+    bag.endTime = kNow + 100;
+    bag.rewards = {{ERewardItemType::Card, 101, 1}, {ERewardItemType::Hero, 5, 2}, {ERewardItemType::Cash, 0, 9}};
+    deliver(bag);
+    ASSERT_EQ(activity.getDailyRewards().luckyBag.preview.size(), 3U);
+    EXPECT_EQ(activity.getDailyRewards().luckyBag.preview[1].defId, 5);
+    EXPECT_EQ(activity.getDailyRewards().luckyBag.preview[1].unused, 0);
+    HandlerRole::getInstance()->setDragonCoins(49);
+    EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 0);
+    HandlerRole::getInstance()->setDragonCoins(50);
+    EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 1);
+    bag.endTime = kNow - 1;
+    deliver(bag);
+    EXPECT_FALSE(activity.isLuckyBagOpen());
+    EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 0);
+    HandlerRole::getInstance()->setDragonCoins(0);
+}
+
+} // namespace
+} // namespace qf

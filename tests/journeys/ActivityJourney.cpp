@@ -1,0 +1,191 @@
+#include "game/activity/model/ActivityRules.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/ModuleMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/ConsumeRanking.h"
+#include "protocol/messages/Giveaways.h"
+#include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/Offers.h"
+#include "protocol/messages/Welfare.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+class ActivityJourney : public JourneyTest {
+protected:
+    static HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
+    MessageServer& server() { return sandbox().messages(); }
+};
+
+TEST_F(ActivityJourney, EnteringTheGameAsksForEveryActivityStateOnce) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    EXPECT_EQ(server().received<MsgSysEnergyInfoReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgMoneyTreeInfoReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgDragonGachaInfo>().size(), 1U);
+    EXPECT_EQ(server().received<MsgZTRewardInfoReq>().size(), 1U);
+
+    // The sandbox holds type 2 open with a claim, and type 6 closed.
+    EXPECT_TRUE(activity().activityNotify(2));
+    EXPECT_FALSE(activity().activityIsOpen(6));
+    EXPECT_TRUE(activity().isLuckyBagOpen());
+    EXPECT_EQ(activity().getDailyRewards().energy.slots.size(), 3U);
+    EXPECT_TRUE(activity().getDailyRewards().signIn.rewards.size() > 0);
+
+    ASSERT_TRUE(relaunch());
+    wait(1);
+    EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
+}
+
+TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARefusal) {
+    ASSERT_TRUE(launch());
+    server().once([](Session& session, const MsgDragonGachaInfo&) { session.send(MsgDragonGachaInfoR{}); });
+    tap("m_BtnActivity");
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    wait(0.5f);
+    PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+    // No feature's view is in this build yet, so every tab stays hidden, and the lobby's badge counts none.
+    for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab)
+        EXPECT_FALSE(hub.isTabShown(static_cast<ActivityHubRules::TAB_ID>(tab))) << tab;
+    EXPECT_EQ(hub.getCouldClaimCount(), 0);
+    expect("m_LblNoEvent", "No event");
+    shot("hub");
+    EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    // A link to the gamble board's tab finds the hub, with no tab for it yet.
+    EXPECT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ActivityHub, "6"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    EXPECT_EQ(hub.getCurrentTab(), ActivityHubRules::TAB_ID::TAB_GAMBLE);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    activity().requestRebate(E_CASH_AWARD_TYPE::Recharge);
+    wait(0.5f);
+    ASSERT_EQ(activity().getRebate().tiers.size(), 3U);
+    // The third tier's target is beyond what the player has recharged.
+    activity().requestRebateAward(E_CASH_AWARD_TYPE::Recharge, 2);
+    wait(0.5f);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "code 1");
+    tap("MsgBoxReward");
+    EXPECT_FALSE(activity().getRebate().tiers[2].claimed);
+
+    activity().requestRebateAward(E_CASH_AWARD_TYPE::Recharge, 1);
+    wait(0.5f);
+    EXPECT_TRUE(activity().getRebate().tiers[1].claimed);
+    // With every reached tier claimed, the rebate's dot goes.
+    activity().requestActivityState();
+    wait(0.5f);
+    EXPECT_FALSE(activity().activityNotify(2));
+    EXPECT_TRUE(activity().activityIsOpen(2));
+
+    activity().requestDailyOff();
+    activity().requestDailyOffBuy(1);
+    activity().requestDailyOffBuy(1);
+    wait(0.5f);
+    EXPECT_EQ(activity().getDailyOff().personalBought, 1);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "code 1");
+}
+
+TEST_F(ActivityJourney, TheDailyRewardsChargeAndCreditThePlayer) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    HandlerRole& player = *HandlerRole::getInstance();
+    const int energy = player.getEnergy();
+    activity().requestTakeEnergy(1);
+    activity().requestTakeEnergy(0); // Taken already.
+    wait(0.5f);
+    EXPECT_EQ(player.getEnergy(), energy + 30);
+    EXPECT_EQ(activity().getDailyRewards().energy.slots.at(1).state, 1);
+
+    const int cash = player.getCash();
+    activity().requestShakeCashCowResult();
+    wait(0.5f);
+    EXPECT_EQ(player.getCash(), cash + 10);
+    // Spending premium currency refreshes the consumption ranking.
+    EXPECT_FALSE(server().received<MsgConsumeSummaryReq>().empty());
+
+    // The veteran's dragon coins fall short of the lucky bag's price.
+    EXPECT_EQ(activity().getLuckyBagCanOpenCount(), 0);
+    const int64_t coins = player.getBalance(money_type::DragonCoin);
+    activity().requestGetLuckyBag();
+    wait(0.5f);
+    EXPECT_EQ(player.getBalance(money_type::DragonCoin), coins);
+}
+
+TEST_F(ActivityJourney, MoneyBoxesTheTraderAndTheRankingsFollowTheSandbox) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    activity().requestMoneyBoxCfg();
+    activity().requestTraderCfg();
+    activity().requestConsumeSummary();
+    activity().requestEventPieceInfo();
+    activity().requestEventPieceRank();
+    activity().requestFestivalMultiEventPieceRank();
+    wait(1);
+    ASSERT_NE(activity().findMoneyBoxByType(0), nullptr);
+    EXPECT_EQ(activity().findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Filling);
+    EXPECT_TRUE(activity().isMoneyBoxEnable());
+    EXPECT_TRUE(activity().canBuyMoneyBox(6002));
+    EXPECT_TRUE(activity().canBuyTraderOrder(6101));
+    EXPECT_FALSE(activity().canBuyTraderOrder(6102));
+    EXPECT_EQ(activity().getFavorAddtion(1), 750);
+    EXPECT_EQ(activity().getConsumeAwardStatus(), static_cast<int32_t>(ActivityRules::ConsumeAwardStatus::Claimable));
+    EXPECT_EQ(activity().getFestival().ownRank, 2);
+    const FestivalMultiCfg::MultiQuest quest = activity().getAllSerMultiCfg().at(0);
+    EXPECT_EQ(activity().getRewardState(quest), static_cast<int32_t>(ActivityRules::QuestState::Claimable));
+
+    activity().requestMoneyBoxOpen(0);
+    activity().requestConsumeGetAward();
+    activity().requestFestivalMultiReward(0);
+    wait(1);
+    EXPECT_EQ(activity().findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
+    EXPECT_TRUE(activity().getConsume().awardTaken);
+    EXPECT_EQ(activity().getRewardState(quest), static_cast<int32_t>(ActivityRules::QuestState::Claimed));
+    while (isShown("MsgBoxReward"))
+        tap("MsgBoxReward");
+
+    // A second claim of each is refused and told.
+    activity().requestMoneyBoxOpen(0);
+    wait(0.5f);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "already open");
+    tap("MsgBoxReward");
+    activity().requestConsumeGetAward();
+    wait(0.5f);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "already claimed");
+}
+
+TEST_F(ActivityJourney, ACrossPromotionCodeIsCheckedAndItsTaskMarked) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    ASSERT_EQ(activity().getCrossPromotion().tasks.size(), 3U);
+    activity().requestPelmoraExchange(1, "WRONG");
+    wait(0.5f);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "not valid");
+    tap("MsgBoxReward");
+    EXPECT_EQ(activity().getCrossPromotion().tasks[0].state, 0);
+    activity().requestPelmoraExchange(1, "QUILLFEN");
+    wait(0.5f);
+    EXPECT_EQ(activity().getCrossPromotion().tasks[0].state, 2);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "accepted");
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,167 @@
+#include "game/common/view/ScreenMgr.h"
+#include "game/hero/view/HeroFastList.h"
+#include "game/hero/view/MsgBoxHeroTalentResult.h"
+#include "game/hero/view/PanelHeroSelect.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
+#include "protocol/messages/Heroes.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+/// Of the veteran's heroes: the five-star warlord, whose skill stands at level 4 and needs 400 pieces for the next.
+/// The veteran holds 250 of his pieces and 160 universal five-star hero pieces, of which half a level's need may
+/// help: 150 make up the rest.
+constexpr int kWarlord = 4;
+constexpr int kWarlordDef = 601;
+constexpr int kWarlordSkill = 604;
+/// The five-star paladin, the first deck's hero.
+constexpr int kPaladin = 1;
+/// Every roll of a five-star hero's talent, so far, costs 10000 honour (the veteran has 3400) or 1000 cash (of 1250).
+constexpr int kRollCash = 1'000;
+/// The upgrade's effects, to the end.
+constexpr float kEffectSeconds = 4;
+constexpr int kHeadsInView = 18;
+
+class HeroUpgradeJourney : public JourneyTest {
+protected:
+    SandboxPlayer& player() { return playerOf(sandbox()); }
+    HandlerRole& role() const { return *HandlerRole::getInstance(); }
+    PanelHeroUpgrade& panel() const { return *PanelHeroUpgrade::getInstance(); }
+
+    /// Through the picker, as the player does.
+    void chooseHero(int heroId) {
+        tap("m_PanelCard/m_BtnHelp");
+        ASSERT_TRUE(awaitScreen(ScreenId::HeroSelect));
+        for (int item = 0; item < kHeadsInView; ++item) {
+            const std::string path = "m_GridList/ButtonHeroHead[" + std::to_string(item) + "]";
+            const auto* head = dynamic_cast<IButtonHero*>(driver().find(path));
+            if (head && head->getHeroData().m_nInstId == heroId) {
+                tap(path + "/m_SelectAll");
+                wait(0.1F);
+                tap("m_BtnOk");
+                ASSERT_TRUE(awaitScreen(ScreenId::HeroUpgrade));
+                return;
+            }
+        }
+        FAIL() << "no head for " << heroId;
+    }
+
+    int skillOf(int heroId) const { return role().getHeroInfoByInsId(heroId)->skillIds[0]; }
+    int talentOf(int heroId, int slot) const { return role().getHeroInfoByInsId(heroId)->talentIds[slot]; }
+    size_t rolls() { return sandbox().messages().received<MsgHeroEvolutReq>().size(); }
+};
+
+TEST_F(HeroUpgradeJourney, UniversalPiecesMakeUpWhatTheHeroLacks) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    EXPECT_EQ(panel().getHeroId(), kPaladin);
+    chooseHero(kWarlord);
+    EXPECT_EQ(panel().getHeroId(), kWarlord);
+    EXPECT_EQ(panel().getUniversalToUse(), 150);
+    expect("m_PanelBar/m_LblPercent", "250 + 150");
+    shot("ready");
+
+    tap("m_PanelSkill/m_BtnOk");
+    expect("MsgBoxCommon", "150 universal 5");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(kEffectSeconds);
+    EXPECT_EQ(skillOf(kWarlord), kWarlordSkill + 1);
+    EXPECT_EQ(HandlerMall::getInstance()->getHeroPieceByDefId(kWarlordDef)->count, 0);
+    // The ten universal pieces left count toward the next level's 500.
+    EXPECT_EQ(panel().getUniversalToUse(), 10);
+    expect("m_PanelBar/m_LblPercent", "0 + 10");
+    EXPECT_EQ(player().balances[money_type::Honor], 3'400 - 200);
+    shot("upgraded");
+}
+
+TEST_F(HeroUpgradeJourney, WithoutHonourNothingIsSentAndTheScreenGoesOn) {
+    player().balances[money_type::Honor] = 150;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    chooseHero(kWarlord);
+    tap("m_PanelSkill/m_BtnOk");
+    expect("MsgBoxReward", "not have enough honor");
+    tap("MsgBoxReward");
+    wait(0.3F);
+    EXPECT_TRUE(sandbox().messages().received<MsgHeroSkillStrengthReq>().empty());
+    EXPECT_EQ(skillOf(kWarlord), kWarlordSkill);
+
+    tap("m_BtnView");
+    expect("MsgBoxHeroSkillView/m_PanelNewSkill/m_LblLevel", "5");
+    tap("MsgBoxHeroSkillView/m_BtnClose");
+    tap("m_PanelTalent/m_Panel1/m_BtnPreView");
+    await("MsgBoxHeroTalentView/PanelTalentView[2]");
+}
+
+TEST_F(HeroUpgradeJourney, ATalentRolledForCashIsTakenWhenTheShortHonourRefuses) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    const int before = talentOf(kPaladin, 0);
+    tap("m_PanelTalent/m_Panel0/m_BtnUpgrade");
+    ASSERT_TRUE(await("MsgBoxHeroTalentResult"));
+    EXPECT_FALSE(isShown("MsgBoxHeroTalentResult/m_PanelNewTalent"));
+
+    // Honour is short: the player is told, and nothing is sent.
+    tap("m_BtnUpgradeHonor");
+    expect("MsgBoxReward", "not have enough");
+    tap("MsgBoxReward");
+    wait(0.3F);
+    EXPECT_EQ(rolls(), 0U);
+
+    tap("m_BtnUpgradeCash");
+    expect("MsgBoxCommon", "1000 gems");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxHeroTalentResult/m_PanelNewTalent"));
+    EXPECT_EQ(rolls(), 1U);
+    EXPECT_EQ(player().balances[money_type::Cash], 1'250 - kRollCash);
+    const int offered = role().getOfferedTalent(kPaladin, 0);
+    ASSERT_NE(offered, 0);
+    shot("rolled");
+
+    tap("MsgBoxHeroTalentResult/m_BtnOk");
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxHeroTalentResult"));
+    EXPECT_NE(offered, before);
+    EXPECT_EQ(talentOf(kPaladin, 0), offered);
+    EXPECT_EQ(role().getOfferedTalent(kPaladin, 0), 0);
+}
+
+TEST_F(HeroUpgradeJourney, TheBackKeyKeepsTheOldTalentAndTheRollStaysWithItsSlot) {
+    player().balances[money_type::Cash] = 5'000;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    const int before = talentOf(kPaladin, 1);
+    tap("m_PanelTalent/m_Panel1/m_BtnUpgrade");
+    tap("MsgBoxHeroTalentResult/m_BtnUpgradeCash");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxHeroTalentResult/m_PanelNewTalent"));
+
+    back();
+    expect("MsgBoxCommon", "keeps its old one");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxHeroTalentResult"));
+    const auto confirms = sandbox().messages().received<MsgHeroEvolutConfirm>();
+    ASSERT_EQ(confirms.size(), 1U);
+    EXPECT_EQ(confirms[0].talentId, 0);
+    EXPECT_EQ(talentOf(kPaladin, 1), before);
+
+    // A roll of one slot is never offered for another, nor for another hero.
+    tap("m_PanelTalent/m_Panel1/m_BtnUpgrade");
+    tap("MsgBoxHeroTalentResult/m_BtnUpgradeCash");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxHeroTalentResult/m_PanelNewTalent"));
+    tap("MsgBoxHeroTalentResult/m_BtnClose");
+    tap("MsgBoxCommon/m_BtnNo");
+    EXPECT_TRUE(isShown("MsgBoxHeroTalentResult/m_PanelNewTalent"));
+    EXPECT_EQ(role().getOfferedTalent(kPaladin, 2), 0);
+    EXPECT_EQ(role().getOfferedTalent(kWarlord, 1), 0);
+}
+
+} // namespace
+} // namespace qf

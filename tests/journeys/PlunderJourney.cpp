@@ -1,0 +1,176 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/core/IWindow.h"
+#include "net/HandlerHeartbeat.h"
+#include "protocol/messages/Mall.h"
+#include "protocol/messages/PieceHunt.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+
+class PlunderJourney : public JourneyTest {
+protected:
+    void enter() {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+        await("PanelCardPieceActivityItem");
+        wait(0.5f);
+    }
+
+    void search(int row) {
+        tap("PanelCardPieceActivityItem[" + std::to_string(row) + "]/m_BtnSearch");
+        wait(0.5f);
+    }
+
+    /// Watches the battle at full speed, and leaves its result.
+    void playFight() {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        await("MsgBoxCombatLoading");
+        driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+        awaitGone("MsgBoxCombatLoading");
+        for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::CardPieceActivity; ++box) {
+            back();
+            wait(1);
+        }
+    }
+
+    template <class Msg>
+    size_t countReceived() {
+        return sandbox().messages().received<Msg>().size();
+    }
+};
+
+TEST_F(PlunderJourney, AProtectedTargetIsRefusedAndARaidWinsPieces) {
+    forceOutcome(sandbox(), true);
+    enter();
+    EXPECT_EQ(countReceived<MsgQueryHuntInfoReq>(), 1U);
+    EXPECT_TRUE(expect("m_LblChance", "3"));
+    EXPECT_TRUE(expect("PanelCardPieceActivityItem[0]/m_LblCurrNum", "12/30"));
+    EXPECT_TRUE(expect("PanelCardPieceActivityItem[3]/m_LblTip", "20"));
+    EXPECT_FALSE(isShown("PanelCardPieceActivityItem[1]/m_BtnRank"));
+    shot("page");
+
+    search(0);
+    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[2]"));
+    EXPECT_EQ(sandbox().messages().received<MsgGetCardPieceHuntListReq>().back().pieceDefId, 400);
+    EXPECT_TRUE(expect("LootPieceTarget[0]/m_LblNum", "1~3"));
+    EXPECT_TRUE(expect("LootPieceTarget[0]/m_LblRate", "Sure win"));
+    EXPECT_TRUE(expect("LootPieceTarget[2]/m_LblRate", "Risky"));
+    shot("targets");
+
+    tap("LootPieceTarget[1]/m_BtnLoot");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(expect("MsgBoxReward", "under protection"));
+    tap("MsgBoxReward");
+    wait(0.5f);
+    ASSERT_TRUE(isShown("MsgBoxLootPiece"));
+
+    tap("LootPieceTarget[0]/m_BtnLoot");
+    playFight();
+    ASSERT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+    wait(0.5f);
+    EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 2U);
+    EXPECT_TRUE(expect("m_LblChance", "2"));
+    EXPECT_TRUE(expect("PanelCardPieceActivityItem[0]/m_LblCurrNum", "15/30"));
+    EXPECT_FALSE(isShown("MsgBoxLootPiece"));
+}
+
+TEST_F(PlunderJourney, WithoutChancesASearchOffersToBuyThem) {
+    enter();
+    MsgPieceHuntCounterUpdate spent;
+    sandbox().messages().push(spent);
+    wait(0.5f);
+    EXPECT_TRUE(expect("m_LblChance", "0"));
+
+    search(1);
+    ASSERT_TRUE(await("MsgBoxBuyScroll"));
+    EXPECT_EQ(countReceived<MsgGetCardPieceHuntListReq>(), 0U);
+    EXPECT_TRUE(expect("MsgBoxBuyScroll/m_LblScroll", "x0"));
+    shot("buy");
+    tap("MsgBoxBuyScroll/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(countReceived<MsgNormalBuyReq>(), 1U);
+    EXPECT_TRUE(expect("m_LblChance", "8")); // The server still counted three.
+
+    tap("m_PanelInfo/m_BtnAddChance");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_FALSE(isShown("MsgBoxBuyScroll"));
+}
+
+TEST_F(PlunderJourney, TheLogAndTheRankingAreAskedForAndShown) {
+    enter();
+    tap("m_BtnLog");
+    ASSERT_TRUE(await("MsgBoxLootPieceLog/LootPieceLogItem[1]"));
+    EXPECT_EQ(countReceived<MsgQueryMyPlunderedLogReq>(), 1U);
+    EXPECT_TRUE(expect("LootPieceLogItem[0]/m_LblName", "Old Fennick")); // The latest first.
+    EXPECT_TRUE(expect("LootPieceLogItem[1]/m_LblNum", "X2"));
+    EXPECT_FALSE(isShown("MsgBoxLootPieceLog/m_PicNoItemTip"));
+    shot("log");
+    tap("MsgBoxLootPieceLog/m_BtnClose");
+    wait(0.5f);
+
+    tap("PanelCardPieceActivityItem[0]/m_BtnRank");
+    ASSERT_TRUE(await("PanelActivityPieceRankItem[4]"));
+    EXPECT_TRUE(expect("PanelActivityPieceRankItem[0]/m_LblName", "Brannoc"));
+    EXPECT_TRUE(expect("PanelActivityPieceRankItem[3]/m_LblRank", "4"));
+    EXPECT_FALSE(isShown("PanelActivityPieceRankItem[3]/m_PicRankIcon"));
+    EXPECT_TRUE(isShown("PanelActivityPieceRankItem[0]/m_PicRankIcon"));
+    shot("ranking");
+
+    tap("MsgBoxActivityPieceRank/m_BtnRefresh");
+    wait(0.5f);
+    EXPECT_EQ(countReceived<MsgQueryHuntPieceRankReq>(), 2U);
+    EXPECT_FALSE(driver().find("MsgBoxActivityPieceRank/m_BtnRefresh")->isEnabled()); // For five seconds.
+}
+
+TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
+    enter();
+    tap("m_BtnDefend");
+    ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
+    ASSERT_TRUE(await("m_PanelDeckView/ButtonCard"));
+    // The group's cards are no artifacts.
+    const HandlerRole& role = *HandlerRole::getInstance();
+    ASSERT_NE(role.getCardInsIdByIndex(0, GameDefine::INSTANCE_SRC_LOOT_PIECE), 0);
+    EXPECT_EQ(role.getArtifactInsIdByIndex(0, GameDefine::INSTANCE_SRC_LOOT_PIECE), RoleDecks::kNoArtifact);
+    shot("defence");
+    tap("m_PanelDeckView/m_BtnEdit");
+    ASSERT_TRUE(await("m_PanelDeckEditor"));
+    tap("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
+    wait(0.2f);
+
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    shot("question");
+    tap("MsgBoxCommon/m_BtnClose");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_PanelDeckEditor"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ProtectPieceDeck);
+
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(countReceived<MsgSetupMyDefendGroupReq>(), 1U);
+    EXPECT_TRUE(isShown("m_PanelDeckView"));
+
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::CardPieceActivity));
+}
+
+TEST_F(PlunderJourney, ThePageClosesItselfOnceTheEventIsOver) {
+    ASSERT_TRUE(launch());
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    MsgQueryCurrentHuntActivityResult ending;
+    ending.activity = {.startTime = static_cast<int32_t>(now - 60), .endTime = static_cast<int32_t>(now + 3)};
+    sandbox().messages().push(ending);
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    EXPECT_TRUE(expect("m_LblCdTip", "second"));
+    wait(4);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+}
+
+} // namespace qf

@@ -1,0 +1,462 @@
+#include "base/StringBuilder.h"
+#include "game/cards/model/CardData.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/ScreenId.h"
+#include "game/common/view/LinkElement.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/social/model/ChatCache.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/model/HandlerSocial.h"
+#include "game/social/view/MsgBoxChat.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
+#include "platform/edition/Config.h"
+#include "platform/engine/Engine.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Friends.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Social.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <cstring>
+
+namespace qf {
+namespace {
+
+constexpr int32_t kWorld = 1;
+constexpr int32_t kPrivate = 2;
+constexpr int64_t kMorwen = 7002;
+/// Far enough apart to find any link in a line.
+constexpr float kProbeStep = 6;
+
+class SocialJourney : public JourneyTest {
+protected:
+    MessageServer& server() { return sandbox().messages(); }
+
+    void openChat() {
+        tap("m_BtnChat");
+        await("MsgBoxChat/m_EditBox");
+        wait(0.5f);
+    }
+
+    void write(std::string_view text) {
+        tap("MsgBoxChat/m_EditBox");
+        driver().type(text);
+        wait(0.3f);
+    }
+
+    void pushLine(int32_t channel, std::string text, int64_t senderId = kMorwen, std::string sender = "Morwen") {
+        MsgChatInfo line;
+        line.channel = channel;
+        line.senderId = senderId;
+        line.senderName = std::move(sender);
+        line.text = std::move(text);
+        line.language = static_cast<int32_t>(LANGUAGES::English);
+        server().push(line);
+        wait(0.3f);
+    }
+
+    /// Waits for the notice, reads it and taps it away.
+    void dismissNotice(std::string_view text) {
+        await("MsgBoxReward");
+        expect("MsgBoxReward", text);
+        tap("MsgBoxReward");
+        awaitGone("MsgBoxReward");
+    }
+
+    /// The label of the newest line of the list.
+    RichLabel& newestLine() { return *dynamic_cast<RichLabel*>(driver().find("CommonMsgItem[0]/m_RichLabelText")); }
+
+    /// Touches the first link of that kind in the label; false if it holds none.
+    bool tapLink(RichLabel& label, LinkElement::E_TYPE type) {
+        for (float y = kProbeStep / 2; y < label.getHeight(); y += kProbeStep) {
+            for (float x = kProbeStep / 2; x < label.getWidth(); x += kProbeStep) {
+                const Vector3 point{x, y, 0};
+                const auto link = std::dynamic_pointer_cast<LinkElement>(label.findElementUnderPoint(point));
+                if (link && link->getTarget().type == type) {
+                    driver().tapAt(label.toScreen(point));
+                    wait(0.3f);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool hasLink(RichLabel& label, LinkElement::E_TYPE type) {
+        for (float y = kProbeStep / 2; y < label.getHeight(); y += kProbeStep) {
+            for (float x = kProbeStep / 2; x < label.getWidth(); x += kProbeStep) {
+                const auto link = std::dynamic_pointer_cast<LinkElement>(label.findElementUnderPoint({x, y, 0}));
+                if (link && link->getTarget().type == type)
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(SocialJourney, AWorldLineGoesOutCoolsDownAndAnAnswerSharesACard) {
+    ASSERT_TRUE(launch());
+    openChat();
+    write("Hello, realm\n");
+    await("CommonMsgItem");
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].channel, kWorld);
+    EXPECT_EQ(sent[0].text, "<sfont>Hello, realm</sfont>");
+    EXPECT_EQ(sent[0].senderName, HandlerRole::getInstance()->getName());
+    expect("CommonMsgItem[1]", "Hello, realm");
+
+    // The cool-down holds for the button and for the return key alike.
+    EXPECT_FALSE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
+    expect("MsgBoxChat/m_LblLimitTime", "s");
+    write("Again\n");
+    EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
+    shot("cooling");
+
+    // Morwen answers the first line with a card.
+    expect("CommonMsgItem[0]", "Morwen");
+    expect("CommonMsgItem[0]", "Look what I found");
+    ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Card));
+    await("MsgBoxCardView");
+    expect("MsgBoxCardView", "Cinder Dragon");
+    tap("MsgBoxCardView/m_BtnClose");
+    awaitGone("MsgBoxCardView");
+
+    wait(static_cast<float>(Config::getInstance()->getChatPauseDuration()));
+    EXPECT_TRUE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
+    write("Again");
+    tap("MsgBoxChat/m_BtnEnter");
+    wait(0.3f);
+    EXPECT_EQ(server().received<MsgChatInfo>().size(), 2U);
+}
+
+TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
+    ASSERT_TRUE(launch());
+    openChat();
+    server().once([](Session& session, const MsgChatInfo& line) {
+        MsgChatInfoFailRes refusal;
+        refusal.reason = MsgChatInfoFailRes::Reason::NoRights;
+        refusal.channel = line.channel;
+        session.send(refusal);
+    });
+    write("Anyone?\n");
+    expect("CommonMsgItem[0]", "You may not speak in this channel.");
+    EXPECT_TRUE(driver().find("MsgBoxChat/m_EditBox")->isVisible());
+
+    write("\n"); // an empty line is refused in the client
+    dismissNotice("Write something first.");
+    EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
+}
+
+TEST_F(SocialJourney, AnotherPlayersMarkupIsPlainTextAndOpensNothing) {
+    ASSERT_TRUE(launch());
+    openChat();
+    pushLine(kWorld, R"(<sfont>free gold </sfont><link color="cs_gold" id="139" type="5" extra="1">[HERE]</link>)"
+                     R"(<font size="90" color="cs_red">BIG</font><link id="1" type="4">[Admin]</link>)");
+    expect("CommonMsgItem[0]", "[HERE]");
+    expect("CommonMsgItem[0]", "BIG");
+    EXPECT_FALSE(hasLink(newestLine(), LinkElement::E_TYPE::Function));
+    // The one player link is the head of the line, which names the real sender.
+    ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Player));
+    await("MsgBoxChatMenu/m_BtnWhisper");
+    back();
+    awaitGone("MsgBoxChatMenu/m_BtnWhisper");
+
+    // A card that this client does not know opens nothing.
+    pushLine(kWorld, R"(<link color="cs_GreenTxt" id="99999" type="1">[Nothing]</link>)");
+    ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Card));
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
+    EXPECT_TRUE(isShown("MsgBoxChat/m_EditBox"));
+}
+
+TEST_F(SocialJourney, AWhisperThePlayerMenuAReportAndAGag) {
+    ASSERT_TRUE(launch());
+    openChat();
+    pushLine(kWorld, "<sfont>Who wants to trade?</sfont>");
+    ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Player));
+    await("MsgBoxChatMenu/m_BtnWhisper");
+    shot("menu");
+    tap("MsgBoxChatMenu/m_BtnWhisper");
+    awaitGone("MsgBoxChatMenu/m_BtnWhisper");
+    EXPECT_EQ(MsgBoxChat::getInstance()->getCurrentChannel(), kPrivate);
+    expect("MsgBoxChat/m_EditBoxTo", "Morwen");
+    write("Name your price\n");
+    wait(0.3f);
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].channel, kPrivate);
+    EXPECT_EQ(sent[0].targetName, "Morwen");
+    expect("CommonMsgItem[0]", "Meet me by the old bridge.");
+    expect("CommonMsgItem[1]", "To Morwen");
+
+    // A whisper to somebody who is not online is refused.
+    MsgBoxChat::getInstance()->onWhisperPlayer("Nobody");
+    write("Hello?\n");
+    expect("CommonMsgItem[0]", "That player is not online.");
+
+    // Report Morwen's answer, then gag her: her next line is not shown.
+    ASSERT_TRUE(tapLink(*dynamic_cast<RichLabel*>(driver().find("CommonMsgItem[1]/m_RichLabelText")),
+                        LinkElement::E_TYPE::Player));
+    await("MsgBoxChatMenu/m_BtnReport");
+    tap("MsgBoxChatMenu/m_BtnReport");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_EQ(server().received<MsgReportChatInfo>().size(), 1U);
+    EXPECT_EQ(server().received<MsgReportChatInfo>()[0].senderId, kMorwen);
+    dismissNotice("Reports today: 1/5");
+
+    MsgBoxChat::getInstance()->selectTab(kWorld);
+    pushLine(kWorld, "<sfont>Still there?</sfont>");
+    ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Player));
+    await("MsgBoxChatMenu/m_TBtnBan");
+    tap("MsgBoxChatMenu/m_TBtnBan");
+    wait(0.3f);
+    EXPECT_TRUE(HandlerChat::getInstance()->isGagPlayer(kMorwen));
+    pushLine(kWorld, "<sfont>Hidden</sfont>");
+    EXPECT_EQ(driver().text("CommonMsgItem[0]").find("Hidden"), std::string::npos);
+}
+
+TEST_F(SocialJourney, ASharedCardTravelsAsALinkThatOpensIt) {
+    ASSERT_TRUE(launch());
+    CardData card;
+    ASSERT_TRUE(card.initWithCardInsId(2, true, GameDefine::INSTANCE_SRC_ROLE));
+    MsgBoxCardView::open(card, {.mode = CardViewMode::OwnCard});
+    tap("MsgBoxCardView/m_BtnShare");
+    await("MsgBoxChat/m_EditBox");
+    wait(0.5f);
+    expect("MsgBoxChat/m_EditBox", card.m_sDisplayName);
+    write("\n");
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_THAT(sent[0].text, testing::HasSubstr(formatText(R"(id="#0,)", card.m_iDefID)));
+    await("CommonMsgItem");
+    ASSERT_TRUE(tapLink(*dynamic_cast<RichLabel*>(driver().find("CommonMsgItem[1]/m_RichLabelText")),
+                        LinkElement::E_TYPE::Card));
+    await("MsgBoxCardView");
+    expect("MsgBoxCardView", card.m_sDisplayName);
+}
+
+TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {
+    ASSERT_TRUE(launch());
+    openChat();
+    tap("MsgBoxChat/m_BtnEmot");
+    await("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    wait(0.5f);
+    tap("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    tap("MsgBoxChatEmoticon/m_BtnEmoticon7");
+    EXPECT_TRUE(isShown("MsgBoxChatEmoticon/m_BtnEmoticon3")); // it stays for further picks
+    tap("MsgBoxChatEmoticon");
+    awaitGone("MsgBoxChatEmoticon/m_BtnEmoticon3");
+    write("\n");
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_THAT(sent[0].text, testing::HasSubstr(R"(<image scale="0.5" id="chat_emot_3" />)"));
+    EXPECT_THAT(sent[0].text, testing::HasSubstr("chat_emot_7"));
+}
+
+TEST_F(SocialJourney, OutsideProductionAClientCommandIsTakenAndNotSent) {
+    edition.environment = ENVIRONMENT::PreAlpha;
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    struct Case {
+        const char* line;
+        size_t sent; ///< The lines that reach the server, in all.
+        double frameInterval;
+    };
+    constexpr double kAt60 = 1.0 / 60;
+    const Case cases[] = {
+        {"@setfps 90\n", 0, kAt60},         // at most 60
+        {"@setfps 20 more\n", 0, 1.0 / 20}, // further words are passed over
+        {"@setfps\n", 1, 1.0 / 20},         // no number: it is chat
+        {"@setfps 60\n", 1, kAt60},
+        {"@errorsend ping 500\n", 1 + MsgBoxChat::kMaxRepeatedLines, kAt60}, // capped
+        {"@errorsend\n", 2 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+        {"@nothing\n", 3 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+    };
+    for (const Case& line : cases) {
+        write(line.line);
+        wait(0.2f);
+        EXPECT_EQ(server().received<MsgChatInfo>().size(), line.sent) << line.line;
+        EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), line.frameInterval) << line.line;
+    }
+    EXPECT_EQ(server().received<MsgChatInfo>()[1].text, "ping");
+    EXPECT_EQ(server().received<MsgChatInfo>()[1].channel, kPrivate);
+}
+
+TEST_F(SocialJourney, InProductionACommandIsChat) {
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    write("@setfps 20\n");
+    EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
+    EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), 1.0 / 60);
+}
+
+TEST_F(SocialJourney, TheLanguageFilterIsStoredAndDropsLinesAsTheyArrive) {
+    edition.language = LANGUAGES::German;
+    ASSERT_TRUE(launch());
+    openChat();
+    tap("MsgBoxChat/m_BtnSetting");
+    await("Panellanguage[1]/m_BtnToggle");
+    expect("Panellanguage[1]", "German");
+    shot("languages");
+    tap("Panellanguage[1]/m_BtnToggle");
+    tap("MsgBoxLanguageSetting/m_BtnReturn");
+    awaitGone("MsgBoxLanguageSetting/m_BtnReturn");
+
+    const std::optional<Bytes> stored = Cache::getData(HandlerChat::kLanguageCacheKey);
+    ASSERT_TRUE(stored);
+    const ChatCache::Switches switches = ChatCache::decodeSwitches(*stored, HandlerChat::kMaxLanguageSwitches);
+    ASSERT_EQ(switches.size(), 11U);
+    EXPECT_EQ(switches[1], (std::pair<int32_t, bool>{static_cast<int32_t>(LANGUAGES::German), false}));
+
+    MsgChatInfo line;
+    line.channel = kWorld;
+    line.senderId = kMorwen;
+    line.senderName = "Morwen";
+    line.text = "<sfont>Hallo</sfont>";
+    line.language = static_cast<int32_t>(LANGUAGES::German);
+    server().push(line);
+    line.text = "<sfont>Bonjour</sfont>";
+    line.language = static_cast<int32_t>(LANGUAGES::French);
+    server().push(line);
+    wait(0.3f);
+    const std::string shown = driver().text("MsgBoxChat/m_List");
+    EXPECT_EQ(shown.find("Hallo"), std::string::npos);
+    EXPECT_NE(shown.find("Bonjour"), std::string::npos);
+}
+
+class FriendsJourney : public SocialJourney {
+protected:
+    SocialState& friends() { return playerOf(sandbox()).state<SocialState>(); }
+
+    void openFriends() {
+        ASSERT_TRUE(open(ScreenId::Social));
+        await("PanelFriendItem");
+        wait(0.5f);
+    }
+};
+
+TEST_F(FriendsJourney, TheListIsSortedAGiftGoesOutUpToTheLimitAndAFriendIsRemoved) {
+    friends().giftsSent = friends().sendGiftLimit - 1;
+    friends().removals = friends().removalLimit - 1;
+    ASSERT_TRUE(launch());
+    openFriends();
+    // The latest login first; two friends last seen on the same day in the order of their rank.
+    expect("PanelFriendItem[0]", "Morwen");
+    expect("PanelFriendItem[0]/m_LblLoginDate", "Online");
+    expect("PanelFriendItem[1]", "Brannoc");
+    expect("PanelFriendItem[2]", "Aldric");
+    expect("PanelFriendItem[3]", "Isolde");
+    expect("PanelFriendItem[3]/m_LblLoginDate", "Last Online");
+    expect("m_LblNumSend", "4/5");
+    shot("list");
+
+    tap("PanelFriendItem[0]/m_BtnSend");
+    wait(0.3f);
+    EXPECT_EQ(server().received<MsgSendGiftReq>().size(), 1U);
+    EXPECT_FALSE(driver().find("PanelFriendItem[0]/m_BtnSend")->isEnabled());
+    expect("m_LblNumSend", "5/5");
+    tap("PanelFriendItem[2]/m_BtnSend"); // the day's gifts are spent
+    dismissNotice("You have sent all the energy you can today.");
+    EXPECT_EQ(server().received<MsgSendGiftReq>().size(), 1U);
+
+    tap("PanelFriendItem[2]/m_LblName");
+    await("PanelFriendExpand/m_BtnRemove");
+    expect("PanelFriendExpand/m_LblGuild", "- -");
+    shot("expanded");
+    tap("PanelFriendExpand/m_BtnRemove");
+    expect("MsgBoxCommon", "Removed today: 2/3");
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitGone("PanelFriendExpand/m_BtnRemove");
+    wait(0.3f);
+    EXPECT_FALSE(HandlerSocial::getInstance()->isFriend(7003));
+    EXPECT_EQ(driver().text("m_ListFriend").find("Aldric"), std::string::npos);
+
+    // That was the last removal of the day.
+    tap("PanelFriendItem[1]/m_LblName");
+    await("PanelFriendExpand/m_BtnRemove");
+    tap("PanelFriendExpand/m_BtnRemove");
+    expect("MsgBoxCommon", "You have removed all the friends you can today.");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(server().received<MsgDeleteAFriendReq>().size(), 1U);
+    EXPECT_TRUE(isShown("PanelFriendExpand/m_BtnRemove"));
+}
+
+TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("m_PanelFriend/m_BtnAdd");
+    await("PanelFriendAddItem");
+    expect("m_ListSearch", "Gwendolyn");
+    expect("m_ListSearch", "Hadrian");
+
+    tap("m_Panel1/m_BtnSearch");
+    dismissNotice("Type a name or an id first.");
+
+    tap("m_Panel1/m_EditBoxInput");
+    driver().type("Hadrian");
+    tap("m_Panel1/m_BtnSearch");
+    wait(0.3f);
+    ASSERT_EQ(server().received<MsgSearchFriendInConReq>().size(), 1U);
+    EXPECT_TRUE(server().received<MsgSearchFriendInConReq>()[0].byName);
+    EXPECT_EQ(driver().text("m_ListSearch").find("Gwendolyn"), std::string::npos);
+    expect("PanelFriendAddItem[0]", "Hadrian");
+    tap("PanelFriendAddItem[0]/m_BtnAdd");
+    dismissNotice("Your request has been sent.");
+    awaitGone("PanelFriendAddItem");
+
+    tap("m_Panel1/m_TabBar/TabButton[1]");
+    tap("m_Panel1/m_EditBoxInput");
+    driver().type(std::string(std::strlen("Hadrian"), '\b') + "7203th");
+    tap("m_Panel1/m_BtnSearch");
+    wait(0.3f);
+    EXPECT_EQ(server().received<MsgSearchFriendInConReq>().back().playerId, 7203);
+    expect("PanelFriendAddItem[0]", "Ysolde");
+    shot("found");
+
+    // A request that the server has already had is refused, and the row stays.
+    friends().applied.insert(7203);
+    tap("PanelFriendAddItem[0]/m_BtnAdd");
+    dismissNotice("You have already sent a request.");
+    EXPECT_TRUE(isShown("PanelFriendAddItem[0]/m_BtnAdd"));
+}
+
+TEST_F(FriendsJourney, RequestsAreApprovedUpToTheLimitAndRejected) {
+    friends().friendLimit = static_cast<int32_t>(friends().friends.size()) + 1;
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("m_PanelFriend/m_BtnRequest");
+    await("PanelFriendApplyItem");
+    wait(0.3f);
+    expect("PanelFriendApplyItem[0]", "Elspeth");
+    expect("PanelFriendApplyItem[1]", "Corwin");
+    expect("PanelFriendApplyItem[2]", "Fenwick");
+    shot("requests");
+
+    tap("PanelFriendApplyItem[0]/m_BtnApprove");
+    dismissNotice("You have a new friend.");
+    EXPECT_TRUE(HandlerSocial::getInstance()->isFriend(7102));
+    expect("m_LblNumFriend", "5");
+
+    // The list is full now: the server refuses, and the request stays.
+    tap("PanelFriendApplyItem[0]/m_BtnApprove");
+    dismissNotice("Your friend list is full.");
+    expect("PanelFriendApplyItem[0]", "Corwin");
+
+    tap("PanelFriendApplyItem[0]/m_BtnReject");
+    wait(0.3f);
+    expect("PanelFriendApplyItem[0]", "Fenwick");
+    tap("m_BtnAllDelete");
+    awaitGone("PanelFriendApplyItem");
+    EXPECT_EQ(server().received<MsgDeleteAppReq>().size(), 2U);
+    EXPECT_TRUE(HandlerSocial::getInstance()->getApplyList().empty());
+}
+
+} // namespace
+} // namespace qf

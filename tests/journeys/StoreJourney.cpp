@@ -1,0 +1,242 @@
+#include "game/common/model/ModuleMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
+#include "game/shop/model/HandlerRecharge.h"
+#include "hosts/desktop/DesktopApp.h"
+#include "net/local/StoreMessages.h"
+#include "platform/system/ISystemUtil.h"
+#include "protocol/messages/Mall.h"
+#include "protocol/messages/MaterialShop.h"
+#include "protocol/messages/PeachHouse.h"
+#include "protocol/messages/Welfare.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Recharge.h"
+#include "tests/journeys/LoginJourney.h"
+#include "tests/journeys/RechargePage.h"
+
+namespace qf {
+namespace {
+
+// The sandbox's first secret stock: cell 2 is 20,000 gold for 50 cash, cell 1 ten card pieces for 5,000 gold, cell 5
+// is sold. Its second stock begins with a card for 6,000 gold.
+constexpr const char* kGoldCell = "MsgBoxTimeLimitMall/PanelTimeLimitMallItem[2]";
+constexpr const char* kPieceCell = "MsgBoxTimeLimitMall/PanelTimeLimitMallItem[1]";
+constexpr const char* kSoldCell = "MsgBoxTimeLimitMall/PanelTimeLimitMallItem[5]";
+
+using Result = MsgLocChargeResponse::Result;
+
+// The sandbox's cash list: gem_60, gem_300, gem_980 (with a bonus), gem_1980, gem_3280 and gem_6480; VIP time first.
+constexpr const char* kGem300 = "PanelRechargeItem[1]/m_Btn";
+constexpr const char* kGem3280 = "PanelRechargeItem[4]/m_Btn";
+
+class StoreJourney : public LoginJourney {
+protected:
+    /// Counts the purchases that reach the host.
+    void countPurchases() {
+        ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &caller,
+                                                  [this](const ISystemUtilEvent& sent) {
+                                                      if (sent.msgId == MsgLocChargeRequest::ID)
+                                                          ++purchases;
+                                                  });
+    }
+
+    void answerPurchases(Result result) { app().host().answerPurchasesWith({result, "declined"}); }
+
+    /// The payment service tells the server, which credits the player.
+    void deliver(std::string_view productId) {
+        ASSERT_TRUE(deliverRecharge(sandbox(), productId));
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+        expect("MsgBoxCommon", "You have received");
+        tap("MsgBoxCommon/m_BtnOk");
+        wait(1);
+    }
+
+    IEventDispatcher caller;
+    int purchases = 0;
+    HandlerRecharge& store = *HandlerRecharge::getInstance();
+    void dismissNotices() {
+        for (wait(0.5f); isShown("MsgBoxReward"); wait(0.5f))
+            tap("MsgBoxReward");
+    }
+
+    HandlerRole& role = *HandlerRole::getInstance();
+    HandlerMall& mall = *HandlerMall::getInstance();
+};
+
+TEST_F(StoreJourney, TheSecretShopSellsACellAndIsRefreshedAndARefusalLeavesItUsable) {
+    playerOf(sandbox()).balances[money_type::Gold] = 3'000;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    expect(kGoldCell, "x20,000");
+    expect(kSoldCell, "Sold out");
+    EXPECT_FALSE(driver().find(std::string(kSoldCell) + "/m_Btn")->isEnabled());
+    expect("MsgBoxTimeLimitMall/m_LblLimitTime", "02:00:0");
+
+    // Too little gold: the check says so and sends nothing; the shop stays open and works.
+    tap(std::string(kPieceCell) + "/m_Btn");
+    ASSERT_TRUE(await("MsgBoxBuyPiece"));
+    tap("MsgBoxBuyPiece/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Buy this for 5,000?");
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotices();
+    EXPECT_TRUE(sandbox().messages().received<MsgSecretShopBuyReq>().empty());
+
+    const int cash = role.getCash();
+    tap(std::string(kGoldCell) + "/m_Btn");
+    expect("MsgBoxCommon", "Buy this for 50?");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    expect(kGoldCell, "Sold out");
+    EXPECT_EQ(role.getCash(), cash - 50);
+    EXPECT_EQ(role.getGold(), 23'000);
+
+    tap("MsgBoxTimeLimitMall/m_BtnRefresh");
+    for (wait(0.5f); isShown("MsgBoxCommon/m_BtnYes"); wait(0.5f))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_FALSE(sandbox().messages().received<MsgNormalBuyReq>().empty());
+    EXPECT_EQ(sandbox().messages().received<MsgNormalBuyReq>().back().type,
+              static_cast<int32_t>(E_NORMAL_BUY_TYPE::SecretShopRefresh));
+    expect("MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]", "x1");
+    expect(kGoldCell, "Energy");
+    ASSERT_EQ(mall.getSecretShop().cells.size(), 6U);
+    EXPECT_FALSE(mall.getSecretShop().cells[2].isSold()) << "the new goods are for sale";
+    shot("refreshed");
+}
+
+TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefused) {
+    playerOf(sandbox()).balances[money_type::PeachHouseCoin] = 40;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::MateriaShop));
+    ASSERT_TRUE(await("MsgBoxMateriaShop/PanelMateriaItem[3]"));
+    const int64_t gold = role.getGold();
+    tap("MsgBoxMateriaShop/PanelMateriaItem[1]/m_Btn");
+    expect("MsgBoxCommon", "Buy this for 3,150?"); // 30 percent off 4,500
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(role.getGold(), gold - 3'150);
+    expect("MsgBoxMateriaShop/PanelMateriaItem[1]", "Sold out");
+    tap("MsgBoxMateriaShop/m_BtnClose");
+
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::PeachHouseShop));
+    ASSERT_TRUE(await("MsgBoxPeachHouseShop/PanelPeachHouseItem[3]"));
+    // 400 gift coins for the hero pieces: the server refuses, and says so.
+    tap("MsgBoxPeachHouseShop/PanelPeachHouseItem[3]/m_Btn");
+    tap("MsgBoxBuyPiece/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Buy this for 400?");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    expect("MsgBoxReward", "peach points");
+    dismissNotices();
+    tap("MsgBoxPeachHouseShop/PanelPeachHouseItem[0]/m_Btn");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    expect("MsgBoxPeachHouseShop/PanelPeachHouseItem[0]", "Sold out");
+    EXPECT_EQ(role.getBalance(money_type::PeachHouseCoin), 10);
+}
+
+TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
+    playerOf(sandbox()).profile.chargeState = 0;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(store.isListReady()) << "the list comes on entering the lobby";
+    countPurchases();
+    showRechargePage(*this);
+    expect("PanelRechargeItem[2]", "+10% bonus");
+    expect(kGem300, "$ 4.99");
+    expect("PanelVIPMallItem[1]", "7 days");
+    expect("PanelFirstRechargeReward", "Sister Maren"); // the first purchase's hero
+    EXPECT_FALSE(isShown("PanelFirstRechargeReward/m_BtnGetAward")) << "not before paying";
+    shot("page");
+
+    answerPurchases(Result::Delivered);
+    const int cash = role.getCash();
+    tap(kGem300);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "Your purchase was successful");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(purchases, 1);
+    deliver("gem_300");
+    EXPECT_EQ(role.getCash(), cash + 300);
+    EXPECT_GT(store.getChargeState(), 0);
+    ASSERT_TRUE(await("PanelFirstRechargeReward/m_BtnGetAward"));
+    EXPECT_TRUE(store.hasFirstRechargeBenefit()) << "the lobby's badge";
+    shot("first award");
+
+    tap("PanelFirstRechargeReward/m_BtnGetAward");
+    dismissNotices();
+    ASSERT_FALSE(sandbox().messages().received<MsgReqGetBoon>().empty());
+    EXPECT_EQ(sandbox().messages().received<MsgReqGetBoon>().back().index, 1);
+    EXPECT_EQ(role.getCash(), cash + 300 + 300) << "the gift's cash";
+    ASSERT_TRUE(await("PanelMoreRechargeReward"));
+    expect("PanelMoreRechargeReward", "You have bought 300 gems");
+    EXPECT_FALSE(store.hasFirstRechargeBenefit());
+}
+
+TEST_F(StoreJourney, ACancelledOrFailedPurchaseEndsAndOnlyOnePurchaseIsWithTheHostAtATime) {
+    ASSERT_TRUE(launch());
+    countPurchases();
+    showRechargePage(*this);
+
+    answerPurchases(Result::Cancelled);
+    tap(kGem300);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "a cancel says nothing";
+    EXPECT_FALSE(store.isBillingPending());
+
+    answerPurchases(Result::Failed);
+    tap(kGem300);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "The purchase failed: declined");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(purchases, 2);
+
+    // An answer about an earlier order leaves this one with the host: a second tap sends nothing.
+    answerPurchases(Result::EarlierPurchaseFailed);
+    const ToleratedError earlier("A previous purchase has failed.");
+    tap(kGem300);
+    wait(1);
+    tap(kGem3280);
+    dismissNotices();
+    EXPECT_EQ(purchases, 3);
+    EXPECT_TRUE(store.isBillingPending());
+    wait(31);
+    answerPurchases(Result::Cancelled);
+    tap(kGem3280);
+    wait(1);
+    EXPECT_EQ(purchases, 4) << "free again after the host's time limit";
+}
+
+TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
+    playerOf(sandbox()).profile.chargeState = 0;
+    ASSERT_TRUE(launch());
+    showRechargePage(*this);
+    answerPurchases(Result::Delivered);
+    for (const char* product : {"gem_3280", "gem_300"}) {
+        deliver(product);
+        dismissNotices();
+    }
+    tap("PanelFirstRechargeReward/m_BtnGetAward");
+    dismissNotices();
+    ASSERT_TRUE(await("PanelMoreRechargeReward/m_BtnShowAward"));
+    EXPECT_TRUE(store.hasTotalRechargeBenefit()) << "3,580 reaches the awards at 300, 1,000 and 3,000";
+    tap("PanelMoreRechargeReward/m_BtnShowAward");
+    ASSERT_TRUE(await("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]"));
+    expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[0]", "Reached");
+    expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]", "Not reached");
+    shot("benefits");
+
+    const int64_t gold = role.getGold();
+    tap("MsgBoxRechargeBenefit/m_BtnAll");
+    dismissNotices();
+    expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[0]", "Received");
+    expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[2]", "Received");
+    expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]", "Not reached");
+    EXPECT_EQ(role.getGold(), gold + 30'000);
+    EXPECT_FALSE(driver().find("MsgBoxRechargeBenefit/m_BtnAll")->isEnabled()) << "nothing left to take";
+    EXPECT_FALSE(store.hasTotalRechargeBenefit());
+}
+
+} // namespace
+} // namespace qf

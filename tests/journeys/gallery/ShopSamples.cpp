@@ -1,0 +1,79 @@
+#include "game/hero/view/MsgBoxSplit.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
+#include "tests/journeys/gallery/Gallery.h"
+
+namespace qf {
+namespace {
+
+/// The cells of the sandbox's menus: gold, scrolls, then cash.
+constexpr const char* kScrollCell = "m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0";
+constexpr const char* kCashCell = "m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0";
+/// Long enough for five cards to rise, spin, burst and turn.
+constexpr float kRevealSeconds = 8;
+
+void openCardPage(JourneyTest& game) {
+    game.open(ScreenId::BuyCardNHero);
+    game.wait(0.5F);
+    game.tap("m_Btn1/m_Button");
+    game.wait(1);
+}
+
+/// Draws from the cell, confirming the price when cash is asked.
+void drawFrom(JourneyTest& game, const char* cell, const char* button) {
+    openCardPage(game);
+    game.tap(cell);
+    game.await("m_BtnBuy1");
+    game.tap(button);
+    game.wait(0.5F);
+    if (game.isShown("MsgBoxCommon/m_BtnYes"))
+        game.tap("MsgBoxCommon/m_BtnYes");
+    game.wait(kRevealSeconds);
+}
+
+/// The veteran's first heroes, up to `count`.
+std::vector<int32_t> someHeroes(size_t count) {
+    std::vector<int32_t> ids;
+    for (const auto& hero : HandlerRole::getInstance()->getHeroes().all()) {
+        if (ids.size() < count)
+            ids.push_back(hero.heroId);
+    }
+    return ids;
+}
+
+} // namespace
+
+void addShopSamples(Gallery& gallery) {
+    gallery.add("ScreenBuyCardNHero.cards", openCardPage);
+    gallery.add("ScreenShopBuyResult", [](JourneyTest& game) {
+        openCardPage(game);
+        game.tap(kCashCell);
+        game.wait(1);
+    });
+    gallery.add("ScreenShopBuyResult.one", [](JourneyTest& game) { drawFrom(game, kScrollCell, "m_BtnBuy1"); });
+    gallery.add("ScreenShopBuyResult.five", [](JourneyTest& game) { drawFrom(game, kCashCell, "m_BtnBuy5"); });
+    // A hero the veteran has already: the altar offers to split it.
+    gallery.add("ScreenHeroBuyResult.duplicate", [](JourneyTest& game) {
+        game.open(ScreenId::HeroBuyResult);
+        game.wait(0.5F);
+        game.tap("m_PanelBtnBuy/m_BtnBuy");
+        game.await("MsgBoxCommon/m_BtnYes");
+        game.tap("MsgBoxCommon/m_BtnYes");
+        game.await("m_PanelPiece/m_BtnBreak");
+    });
+    // Four heroes in two rows, with the warning of the piece screen.
+    gallery.add("MsgBoxSplit", [](JourneyTest& game) {
+        MsgBoxSplit* box = MsgBoxSplit::getInstance();
+        box->setupUi(someHeroes(4), true);
+        box->showModal();
+        game.wait(2); // The portraits come in.
+    });
+    gallery.add("ScreenShopBuyResult.skill", [](JourneyTest& game) {
+        PanelShopBuyResult2::openSkillDraw(EShopMenu::SkillDrawWithCash);
+        game.wait(1);
+    });
+}
+
+} // namespace qf
