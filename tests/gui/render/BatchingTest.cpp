@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/VertexCache.h"
 #include "tests/gui/render/CanvasTest.h"
@@ -67,6 +68,30 @@ TEST_F(BatchingTest, GeometryJoinsAnEarlierCallOfItsKindWhereNothingBetweenCover
     }
 }
 
+TEST_F(BatchingTest, GeometryFindsItsKindBehindManyBatchesBegunLater) {
+    // A layer that covers what was drawn first is placed right after it, before the batches of everything else: the
+    // next of its kind joins it however many batches were begun in the meantime.
+    constexpr int kOthers = 80;
+    std::vector<Paint> others;
+    for (int index = 0; index < kOthers; ++index)
+        others.push_back(paintOf(formatText("other#0.png", index).c_str(), kBlue));
+    const auto draw = [&] {
+        return frame([&] {
+            for (int index = 0; index < kOthers; ++index)
+                m_cache.addRect(others[index], m_transform, {{index * 1.5f, 40, 0}, {1, 1, 0}});
+            square(m_red, 0);
+            square(m_green, 0, 4);
+            square(m_red, 20);
+            square(m_green, 20, 4);
+        });
+    };
+    draw();
+    const Image image = draw();
+    EXPECT_EQ(m_system.getLastFrameDrawCalls(), kOthers + 2u);
+    for (const auto& [x, color] : {std::pair{2, kGreen}, {6, kRed}, {22, kGreen}, {26, kRed}})
+        EXPECT_EQ(image.pixel(x, 2), color) << "at " << x;
+}
+
 TEST_F(BatchingTest, AKeptDrawingIsMadeAgainOnlyWhenWhatItWasMadeFromChanges) {
     handOnUnchecked();
     KeptDrawing kept;
@@ -133,8 +158,9 @@ TEST_F(BatchingTest, AFillJoinsThePicturesBeforeItThroughTheirWhiteTexel) {
     for (int y = 0; y < 2; ++y)
         sheet.pixel(2, y) = sheet.pixel(3, y) = kBlue;
     addImage("sheet.png", sheet);
-    const Paint picture{m_system.createShaderByState(IStyle::STATE::Normal),
-                        m_system.createTexture2D("sheet.png", "test")};
+    const Paint picture{.shader = m_system.createShaderByState(IStyle::STATE::Normal),
+                        .texture = m_system.createTexture2D("sheet.png", "test"),
+                        .takesFills = true};
     const Paint fill{.shader = picture.shader, .texture = m_system.getBlankTexture(), .color = {0, 1, 0, 1}};
     const auto draw = [&] {
         return frame([&] {
