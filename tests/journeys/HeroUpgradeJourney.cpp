@@ -1,3 +1,4 @@
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/MsgBoxHeroTalentResult.h"
@@ -5,9 +6,15 @@
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/PanelArtifactPiece.h"
+#include "game/shop/view/PanelPieceItem.h"
+#include "game/shop/view/PieceInfoFastList.h"
+#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/Pieces.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -161,6 +168,147 @@ TEST_F(HeroUpgradeJourney, TheBackKeyKeepsTheOldTalentAndTheRollStaysWithItsSlot
     EXPECT_TRUE(isShown("MsgBoxHeroTalentResult/m_PanelNewTalent"));
     EXPECT_EQ(role().getOfferedTalent(kPaladin, 2), 0);
     EXPECT_EQ(role().getOfferedTalent(kWarlord, 1), 0);
+}
+
+/// Of the veteran's pieces: 12 of the 30 of the four-star lich, which 18 of the 20 universal four-star card pieces
+/// complete; 34 of the griffin's, complete without help.
+constexpr int kLich = 400;
+constexpr int kGriffin = 500;
+/// The veteran's level-2 artifact of type 202, in no deck, which splits into 9 pieces; 11 more make a whole.
+constexpr int64_t kSpareArtifact = 2;
+constexpr int kArtifactPieces = 20201;
+constexpr int kPiecesInView = 8;
+constexpr int kArtifactsInView = 8;
+
+class PieceJourney : public HeroUpgradeJourney {
+protected:
+    /// The cell that shows the definition's pieces, as the list has it now.
+    std::string pieceCell(int defId) {
+        auto* list = dynamic_cast<PieceInfoFastList*>(driver().find("m_FastScrollPiece"));
+        const auto& pieces = list->getInfoList();
+        const auto found = std::ranges::find(pieces, defId, &PIECE_INFO_tag::defId);
+        if (found != pieces.end()) {
+            list->scrollPageByIndex(static_cast<int>(found - pieces.begin()));
+            wait(0.1F);
+        }
+        for (int item = 0; item < kPiecesInView; ++item) {
+            const std::string path = "m_FastScrollPiece/PanelPieceItem[" + std::to_string(item) + "]";
+            const auto* cell = dynamic_cast<PanelPieceItem*>(driver().find(path));
+            if (cell && cell->isVisible() && cell->getPiece().defId == defId)
+                return path;
+        }
+        ADD_FAILURE() << "no cell for " << defId;
+        return "m_FastScrollPiece";
+    }
+    std::string artifactCell(int64_t id) {
+        for (int item = 0; item < kArtifactsInView; ++item) {
+            const std::string path = "m_PanelArtifact/PanelArtifactPieceItem[" + std::to_string(item) + "]";
+            const auto* cell = dynamic_cast<PanelArtifactPieceItem*>(driver().find(path));
+            if (cell && cell->getId() == id)
+                return path;
+        }
+        ADD_FAILURE() << "no cell for " << id;
+        return "m_PanelArtifact";
+    }
+    size_t exchanges() { return sandbox().messages().received<MsgExchangeCard>().size(); }
+    int owned(int cardDefId) const {
+        int count = 0;
+        for (const auto& card : role().getCards().all())
+            count += card.cardDefId == cardDefId ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(PieceJourney, UniversalPiecesCompleteACardAfterARefusalThatChangesNothing) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    wait(0.5F);
+    const int griffins = owned(kGriffin);
+
+    // The server refuses a complete set: nothing shows and nothing changes.
+    sandbox().messages().refuseOnce<MsgExchangeCard, MsgExchangeCardRs>(PlainResult::Failed);
+    tap(pieceCell(kGriffin) + "/m_BtnExchange");
+    wait(0.5F);
+    EXPECT_EQ(exchanges(), 1U);
+    EXPECT_FALSE(isShown("MsgBoxCardReward"));
+    EXPECT_EQ(HandlerMall::getInstance()->getCardPieceByDefId(kGriffin)->count, 34);
+
+    // The lich lacks 18, which the universal pieces make up once the player agrees.
+    const std::string lich = pieceCell(kLich);
+    expect(lich + "/m_LbNum", "12 + 18");
+    tap(lich + "/m_BtnExchange");
+    expect("MsgBoxCommon", "18 universal 4");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCardReward"));
+    shot("exchanged");
+    EXPECT_EQ(exchanges(), 2U);
+    EXPECT_EQ(owned(kLich), 1);
+    EXPECT_EQ(owned(kGriffin), griffins);
+    EXPECT_EQ(role().getUnivPieceByTypeAndStar(0, 4).count, 2);
+}
+
+TEST_F(PieceJourney, AnOwnedHerosPiecesLeadToItsUpgrade) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_BtnSortHero");
+    wait(0.3F);
+    tap(pieceCell(kWarlordDef) + "/m_BtnExchange");
+    expect("MsgBoxCommon", "already have this hero");
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitScreen(ScreenId::HeroUpgrade));
+    EXPECT_EQ(panel().getHeroId(), kWarlord);
+    EXPECT_EQ(exchanges(), 0U);
+}
+
+TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabSplit");
+    wait(0.3F);
+    const size_t spare = role().getMateriaHero().size();
+    ASSERT_GT(spare, 0U);
+    EXPECT_FALSE(isShown("m_LblTipSplit"));
+    tap("m_FastScroll/PanelHero2PieceItem[0]/m_BtnSplit");
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
+    tap("MsgBoxSplit/m_BtnConfirm");
+    wait(1);
+    EXPECT_EQ(sandbox().messages().received<MsgResolveMultHero>().size(), 1U);
+    EXPECT_EQ(role().getMateriaHero().size(), spare - 1);
+    EXPECT_TRUE(isShown("m_FastScroll"));
+}
+
+TEST_F(PieceJourney, AnArtifactIsSplitAndItsPiecesMadeWhole) {
+    holdArtifactPieces(player(), kArtifactPieces, 11);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabArtifacts");
+    wait(0.3F);
+    const std::string cell = artifactCell(kSpareArtifact);
+    expect(cell + "/m_LbNum", "9");
+
+    // Declined, nothing is sent.
+    tap(cell + "/m_BtnSplit");
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.3F);
+    EXPECT_TRUE(sandbox().messages().received<MsgArtifactSell>().empty());
+
+    tap(cell + "/m_BtnSplit");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    tap("MsgBoxReward");
+    EXPECT_EQ(HandlerCardsInfo::getInstance()->getArtifactByInstId(kSpareArtifact), nullptr);
+    EXPECT_EQ(HandlerMall::getInstance()->getCardPieceByDefId(kArtifactPieces, GameDefine::DECK_USAGE::Artifact)->count,
+              20);
+
+    tap("m_TabArtifactPieces");
+    wait(0.3F);
+    tap(artifactCell(kArtifactPieces) + "/m_BtnExchange");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    EXPECT_EQ(sandbox().messages().received<MsgArtifactExchange>().size(), 1U);
+    EXPECT_EQ(HandlerMall::getInstance()->getCardPieceByDefId(kArtifactPieces, GameDefine::DECK_USAGE::Artifact)->count,
+              0);
+    shot("exchanged");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
+#include "protocol/messages/System.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Social.h"
@@ -238,6 +239,23 @@ TEST_F(SocialJourney, ASharedCardTravelsAsALinkThatOpensIt) {
                         LinkElement::E_TYPE::Card));
     await("MsgBoxCardView");
     expect("MsgBoxCardView", card.m_sDisplayName);
+}
+
+TEST_F(SocialJourney, TheWhisperTabAnswersTheNewestPlayerAndNeverTheSystem) {
+    ASSERT_TRUE(launch());
+    openChat();
+    pushLine(kPrivate, "<sfont>Psst.</sfont>");
+    MsgSysChat notice;
+    notice.channels = 1 << kPrivate;
+    notice.textKey = "The gates close at dusk.";
+    server().push(notice);
+    wait(0.3f);
+    expect("MsgBoxChat/m_TabBtnWhisper", "(2)");
+    tap("MsgBoxChat/m_TabBtnWhisper");
+    wait(0.3f);
+    EXPECT_EQ(MsgBoxChat::getInstance()->getWhisperTarget(), "Morwen");
+    expect("MsgBoxChat/m_EditBoxTo", "Morwen");
+    expect("CommonMsgItem[0]", "The gates close at dusk.");
 }
 
 TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {

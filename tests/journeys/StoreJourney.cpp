@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
@@ -236,6 +237,38 @@ TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
     EXPECT_EQ(role.getGold(), gold + 30'000);
     EXPECT_FALSE(driver().find("MsgBoxRechargeBenefit/m_BtnAll")->isEnabled()) << "nothing left to take";
     EXPECT_FALSE(store.hasTotalRechargeBenefit());
+}
+
+TEST_F(StoreJourney, TheOverviewOpensTheShopsThatAreOpenAndShowsTheirNews) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    wait(0.5f);
+    const auto hasBadge = [this](int entry) { return isShown(formatText("m_Panel#0/m_PicMark", entry)); };
+    EXPECT_TRUE(hasBadge(0)) << "the secret shop has news";
+    EXPECT_TRUE(hasBadge(7)) << "and so has the materia shop";
+    EXPECT_FALSE(hasBadge(1));
+    EXPECT_FALSE(driver().find("m_Panel3/m_Button")->isEnabled()) << "no guild";
+    EXPECT_EQ(driver().find("m_Panel3/m_Button")->getTip(), "Join a guild to use its store.");
+    EXPECT_FALSE(driver().find("m_Panel6/m_Button")->isEnabled()) << "no gift-box event";
+    EXPECT_TRUE(driver().find("m_Panel8/m_Button")->isEnabled());
+    shot("overview");
+
+    tap("m_Panel0/m_Button");
+    ASSERT_TRUE(await("MsgBoxTimeLimitMall/PanelTimeLimitMallItem[5]"));
+    tap("MsgBoxTimeLimitMall/m_BtnClose");
+    tap("m_Panel7/m_Button");
+    ASSERT_TRUE(await("MsgBoxMateriaShop/PanelMateriaItem[3]"));
+    tap("MsgBoxMateriaShop/m_BtnClose");
+
+    // Each shop cleared its mark on opening; coming back asks for the marks again.
+    tap("m_BtnReturn");
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    wait(0.5f);
+    EXPECT_FALSE(hasBadge(0));
+    EXPECT_FALSE(hasBadge(7));
+    EXPECT_TRUE(hasBadge(2)) << "the crusade's news stays";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Pieces.h"
 
 #include <algorithm>
 
@@ -16,7 +17,11 @@ namespace {
 
 // In the sample tables a definition's id is its type times 100 plus its level.
 constexpr int kLevelsPerType = 100;
-constexpr int kArtifactSellPieces = 7;
+// A split gives pieces as artifacts.py's m_iSellPiece: 5 and 2 a level. The pieces count under the first level.
+constexpr int32_t kSplitPiecesBase = 5;
+constexpr int32_t kSplitPiecesALevel = 2;
+constexpr int32_t kIdsAType = 100;
+constexpr int32_t kFirstLevel = 1;
 constexpr int kEvolvedSkill = 1405;
 constexpr int kLocked = 1;
 
@@ -106,17 +111,25 @@ void answerArtifacts(Sandbox& sandbox, MessageServer& server, SandboxPlayers& pl
             if (isSold && forGold)
                 gold += goldOf[artifact.artifactDefId];
             else if (isSold)
-                answer.rewards.push_back({artifact.artifactDefId, kArtifactSellPieces});
+                answer.rewards.push_back(
+                    {artifact.artifactDefId,
+                     kSplitPiecesBase + kSplitPiecesALevel * (artifact.artifactDefId % kIdsAType)});
             return isSold;
         });
         if (gold > 0)
             players.current().earn(session, money_type::Gold, gold);
+        for (const auto& [defId, count] : answer.rewards)
+            players.grant(session,
+                          {ERewardItemType::ArtifactPiece, defId / kIdsAType * kIdsAType + kFirstLevel, count});
         session.send(answer);
     });
     server.on([&players](Session& session, const MsgArtifactExchange& request) {
-        addArtifact(session, players.current(), request.artifactDefId);
         MsgArtifactExchangeRes answer;
         answer.artifactDefId = request.artifactDefId;
+        if (takeArtifactPieces(session, players.current(), request.artifactDefId, artifactPiecesNeeded()))
+            addArtifact(session, players.current(), request.artifactDefId);
+        else
+            answer.result = E_ArtifactRes::NotEnoughPieces;
         session.send(answer);
     });
 }

@@ -177,6 +177,14 @@ int32_t countPieces(SandboxPlayer& player, PieceStockKind kind, int32_t defId) {
     return player.state<OwnedPieces>().counts[kind][defId];
 }
 
+void holdArtifactPieces(SandboxPlayer& player, int32_t defId, int32_t count) {
+    player.state<OwnedPieces>().artifacts[defId] = count;
+}
+
+int32_t artifactPiecesNeeded() {
+    return kPiecesPerArtifact;
+}
+
 int32_t countArtifactPieces(SandboxPlayer& player, int32_t defId) {
     return player.state<OwnedPieces>().artifacts[defId];
 }

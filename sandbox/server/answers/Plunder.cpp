@@ -138,13 +138,15 @@ void sendLog(Session& session) {
     MsgQueryMyPlunderedLogResult log;
     // The oldest first; the client shows the latest first.
     log.entries = {
-        {.time = now - 2 * static_cast<int32_t>(kDay),
+        {.playerId = 880001,
+         .time = now - 2 * static_cast<int32_t>(kDay),
          .pieceDefId = 400,
          .pieceCount = 2,
          .pieceType = kCardPiece,
          .heroId = 3,
          .name = "Brannoc the Bold"},
-        {.time = now - 5 * static_cast<int32_t>(kHour),
+        {.playerId = 880003,
+         .time = now - 5 * static_cast<int32_t>(kHour),
          .pieceDefId = 201,
          .pieceCount = 1,
          .pieceType = kHeroPiece,

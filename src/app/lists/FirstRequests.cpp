@@ -1,6 +1,5 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
-#include "game/activity/model/HandlerCapsule.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -13,8 +12,6 @@ namespace qf {
 void sendFirstRequests() {
     // TODO(quests): the achievement list
     HandlerActivity::getInstance()->requestActivityInfo();
-    // TODO(activity): the activity information
-    HandlerCapsule::requestUniversalPieceInfo();
     HandlerGameMenu::getInstance()->requestMailInfo();
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();

@@ -15,6 +15,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
@@ -95,9 +96,9 @@ std::vector<LobbyEntry> listLobbyEntries() {
         // TODO(activity): `open` also calls requestCardCollection
         {.place = Bar, .id = "m_BtnCollection", .labelKey = "LOBBY_COLLECTION", .icon = "icon_rune",
          .screen = ScreenId::CardCollection},
-        // TODO(shop): the badge, the exchangeable count plus 1 while a special piece is exchangeable
+        // TODO(activity): the badge counts 1 more while a special piece is exchangeable
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
-         .screen = ScreenId::CardPiece},
+         .screen = ScreenId::CardPiece, .badge = [] { return HandlerMall::getInstance()->getExchangeCount(); }},
         // TODO(quests): the badge, the finished tasks
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,

@@ -21,6 +21,7 @@
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
+#include "game/shop/view/ScreenCardPiece.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
@@ -59,7 +60,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenGameMenu>,
         makeScreen<ScreenSocial>,
         makeScreen<ScreenHeroUpgrade>,
-        // TODO(shop): ScreenCardPiece
+        makeScreen<ScreenCardPiece>,
         makeScreen<ScreenUpgradeMenu>,
         makeScreen<ScreenMall>,
         makeScreen<ScreenLobbyMenu>,

@@ -83,12 +83,14 @@
 #include "game/shop/view/MsgBoxRechargeBenefit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
+#include "game/shop/view/PanelArtifactPiece.h"
 #include "game/shop/view/PanelCardPieceActivityItem.h"
 #include "game/shop/view/PanelFirstRechargeReward.h"
 #include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/PanelMateriaItem.h"
 #include "game/shop/view/PanelMoreRechargeReward.h"
 #include "game/shop/view/PanelPeachHouseItem.h"
+#include "game/shop/view/PanelPieceItem.h"
 #include "game/shop/view/PanelRechargeItem.h"
 #include "game/shop/view/PanelRechargeList.h"
 #include "game/shop/view/PanelRechargeRewardItem.h"
@@ -96,6 +98,7 @@
 #include "game/shop/view/PanelTimeLimitMallItem.h"
 #include "game/shop/view/PanelVIPMallItem.h"
 #include "game/shop/view/PicShopCardStar.h"
+#include "game/shop/view/PieceInfoFastList.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/PanelFriend.h"
@@ -454,7 +457,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<Card5StarParticle>>();
     reader.addParser<FastScrollParserTemplate<AcitvityPieceFastList>>();
     reader.addParser<FastScrollParserTemplate<HeroSplitFastList>>();
-    // TODO(shop): FastScrollParserTemplate<HeroSplitFastList>
     reader.addParser<PanelParserTemplate<MsgBoxMateriaShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxPeachHouseShop>>();
     reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
@@ -464,8 +466,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
     reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
-    // TODO(shop): PanelParserTemplate<PanelArtifactPiece>
-    // TODO(shop): PanelParserTemplate<PanelArtifactPieceItem>
+    reader.addParser<PanelParserTemplate<PanelArtifactPiece>>();
+    reader.addParser<PanelParserTemplate<PanelArtifactPieceItem>>();
     reader.addParser<PanelParserTemplate<PanelCardPieceActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelFirstRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelGameMall>>();
@@ -475,6 +477,17 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelMateriaItem>>();
     reader.addParser<PanelParserTemplate<PanelMoreRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
+    reader.addParser<PanelParserTemplate<PanelPieceItem>>();
+    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
+    // TODO(shop): PanelParserTemplate<PanelRechargeList>
+    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
+    reader.addParser<PanelParserTemplate<PanelShopItem>>();
+    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
+    // TODO(shop): PanelParserTemplate<PanelShopItem>
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
+    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
+    // TODO(shop): PictureParserTemplate<PicShopCardStar>
+    reader.addParser<FastScrollParserTemplate<PieceInfoFastList>>();
     // TODO(shop): PanelParserTemplate<PanelPieceItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeItem>
     // TODO(shop): PanelParserTemplate<PanelRechargeList>

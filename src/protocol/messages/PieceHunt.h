@@ -12,7 +12,7 @@ namespace qf {
 MessageTypes pieceHuntMessages();
 
 struct PlunderLogEntry {
-    int64_t unused = 0;
+    int64_t playerId = 0; ///< The hunter's.
     int32_t time = 0;
     int32_t pieceDefId = 0;
     int32_t pieceCount = 0;
@@ -20,7 +20,7 @@ struct PlunderLogEntry {
     int32_t heroId = 0; ///< Like the name, the hunter's.
     std::string name;
 
-    void fields(auto& io) { io(unused, time, pieceDefId, pieceCount, pieceType, heroId, wire::bounded(name)); }
+    void fields(auto& io) { io(playerId, time, pieceDefId, pieceCount, pieceType, heroId, wire::bounded(name)); }
 };
 
 struct MsgQueryHuntInfoReq : Message<MsgQueryHuntInfoReq, 4540> {};

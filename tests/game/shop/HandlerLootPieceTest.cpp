@@ -112,13 +112,14 @@ TEST_F(HandlerLootPieceTest, AnActivityKeepsAllFourPiecesAndItsWindowDecidesWhet
 TEST_F(HandlerLootPieceTest, TheLogHoldsTheLatestFirstWithTheAgeOfEachEntry) {
     MsgQueryMyPlunderedLogResult log;
     log.entries = {{.time = static_cast<int32_t>(kNow - 300), .name = "A"},
-                   {.time = static_cast<int32_t>(kNow - 90), .pieceType = 1, .name = "B"},
+                   {.playerId = 77, .time = static_cast<int32_t>(kNow - 90), .pieceType = 1, .name = "B"},
                    {.time = static_cast<int32_t>(kNow), .name = "C"}};
     deliver(log);
     using Entry = HandlerLootPiece::_ST_BE_LOOTED_LOG;
     EXPECT_THAT(plunder.getLootLog(),
                 ElementsAre(Field(&Entry::name, "C"), Field(&Entry::name, "B"), Field(&Entry::name, "A")));
     EXPECT_EQ(plunder.getLootLog()[1].age, 90);
+    EXPECT_EQ(plunder.getLootLog()[1].playerId, 77);
     EXPECT_EQ(plunder.getLootLog()[1].pieceType, E_PIECE_TYPE::Hero);
 }
 

@@ -6,6 +6,7 @@
 #include "net/IMsgMgr.h"
 #include "net/local/LocalMessageBridge.h"
 #include "net/local/StoreMessages.h"
+#include "platform/edition/Config.h"
 #include "protocol/messages/Welfare.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
@@ -96,6 +97,28 @@ TEST(HandlerRechargePrices, TheCurrencyTagPicksItsEntry) {
     };
     for (const auto& each : cases)
         EXPECT_FLOAT_EQ(HandlerRecharge::getPriceFromConfig(each.table, each.tag), each.price) << each.table;
+}
+
+TEST(HandlerRechargePrices, KoreanAndJapanesePricesAreGroupedAndTheOthersHaveTwoDecimals) {
+    Config& config = *Config::getInstance();
+    const struct {
+        LANGUAGES language;
+        float price;
+        const char* shown;
+    } cases[] = {
+        {LANGUAGES::Korean, 1100, "1,100"},
+        {LANGUAGES::Japanese, 120, "120"},
+        {LANGUAGES::English, 4.99f, "4.99"},
+        {LANGUAGES::English, 0, "0.00"}, // a table without the edition's currency
+    };
+    for (const auto& each : cases) {
+        config.clear();
+        config.initialize(Deployment{.edition = {.language = each.language}});
+        HandlerRecharge::RECHARGE_ORDER_INFO_tag product;
+        product.localPrice = each.price;
+        EXPECT_EQ(HandlerRecharge::getProductPrice(product), config.getCurrencySign() + " " + each.shown);
+    }
+    config.clear();
 }
 
 TEST_F(HandlerRechargeTest, TheListIsSortedByTypeInReplyOrder) {

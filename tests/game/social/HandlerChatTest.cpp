@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/ChatCache.h"
 #include "net/HandlerHeartbeat.h"
@@ -177,6 +178,56 @@ TEST_F(HandlerChatTest, TheWorldLinesOutliveTheRunAndBelongToThePlayer) {
     EXPECT_EQ(world->begin()->second->text, "<sfont>8</sfont>");
     EXPECT_EQ(world->rbegin()->second->text, "<sfont>last</sfont>");
     EXPECT_EQ(chat.getNewMsgNum(kWorld), static_cast<int32_t>(HandlerChat::kCachedLines));
+}
+
+/// Keeps the texts of the boxes that the handler opens.
+class RecordingPrompts final : public Prompts {
+public:
+    std::vector<std::string> shown;
+
+    void announce(RewardNotice /*reward*/, const RewardShowOptions& /*options*/) override {}
+    void clearDoubles() override {}
+    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
+    void confirm(std::string text, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {
+        shown.push_back(std::move(text));
+    }
+    void alert(std::string text, const Callback<>& /*onClosed*/) override { shown.push_back(std::move(text)); }
+    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
+    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
+    bool hideWaiting() override { return true; }
+    void setWaitingMessage(std::string_view /*message*/) override {}
+    void showLoadingStatus(LoadingStatus /*status*/) override {}
+};
+
+TEST_F(HandlerChatTest, VipNoticesCountHoursUpToADayAndRememberTheirType) {
+    RecordingPrompts prompts;
+    Prompts::connect(&prompts);
+    struct Case {
+        MsgVipNotify::Kind kind;
+        int32_t seconds;
+    };
+    for (const Case notice : {Case{MsgVipNotify::Kind::Bought, 86'399}, Case{MsgVipNotify::Kind::Bought, 86'400},
+                              Case{MsgVipNotify::Kind::Expired, 0}, Case{static_cast<MsgVipNotify::Kind>(7), 0}}) {
+        MsgVipNotify message;
+        message.kind = notice.kind;
+        message.boughtSeconds = notice.seconds;
+        deliver(message);
+    }
+    Prompts::connect(nullptr);
+    EXPECT_THAT(prompts.shown, ElementsAre("COMMON_GAIN_VIP_HOURS_23", "HANDLER_CHAT_VIP_PURCHASE_SUCCESS_1",
+                                           "HANDLER_CHAT_VIP_EXPIRED"));
+    EXPECT_EQ(chat.getVipNoticeType(), 7);
+}
+
+TEST_F(HandlerChatTest, TheServersNoticesOfShortMoneyAreRepeatedInTheChat) {
+    for (const int32_t kind : {0, 6, 9, 10, -1}) {
+        MsgUINotify notice;
+        notice.noticeType = kind;
+        deliver(notice);
+    }
+    EXPECT_THAT(textsOf(kWorld),
+                ElementsAre("HANDLER_CHAT_NOT_ENOUTH_COIN", "HANDLER_CHAT_REMOVED_EXCEED", "HANDLER_CHAT_GM_SUCCESS"));
+    EXPECT_EQ(textsOf(0).size(), 3U);
 }
 
 TEST(ChatCacheTest, ReadsTheWholeRecordsBeforeADamagedOne) {

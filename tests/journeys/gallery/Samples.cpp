@@ -26,6 +26,7 @@ void addSellSamples(Gallery& gallery);
 void addUpgradeSamples(Gallery& gallery);
 void addShopSamples(Gallery& gallery);
 void addHeroUpgradeSamples(Gallery& gallery);
+void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 
@@ -52,6 +53,7 @@ void addAllSamples(Gallery& gallery) {
     addUpgradeSamples(gallery);
     addShopSamples(gallery);
     addHeroUpgradeSamples(gallery);
+    addPieceSamples(gallery);
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
 }

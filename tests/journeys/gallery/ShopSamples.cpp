@@ -3,6 +3,8 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
+#include "protocol/messages/Heroes.h"
+#include "sandbox/server/Sandbox.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -62,6 +64,15 @@ void addShopSamples(Gallery& gallery) {
         game.await("MsgBoxCommon/m_BtnYes");
         game.tap("MsgBoxCommon/m_BtnYes");
         game.await("m_PanelPiece/m_BtnBreak");
+    });
+    // Five of the veteran's heroes out of their pack, as the server would answer a draw of five.
+    gallery.add("ScreenHeroBuyResult.five", [](JourneyTest& game) {
+        game.open(ScreenId::HeroBuyResult);
+        game.wait(0.5F);
+        MsgHeroAdvertise5Res five;
+        five.heroIds = someHeroes(5);
+        game.sandbox().messages().push(five);
+        game.wait(kRevealSeconds);
     });
     // Four heroes in two rows, with the warning of the piece screen.
     gallery.add("MsgBoxSplit", [](JourneyTest& game) {

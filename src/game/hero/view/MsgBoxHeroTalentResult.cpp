@@ -30,7 +30,7 @@ bool MsgBoxHeroTalentResult::postAttachedFromXml() {
     m_LevelMin = bind<RichLabel>("m_Panel/m_LevelMin");
     m_BtnUpgradeHonor = bindButton("m_Panel/m_BtnUpgradeHonor", [this] { report(RollHonor); });
     m_BtnUpgradeCash = bindButton("m_Panel/m_BtnUpgradeCash", [this] { report(RollCash); });
-    bindButton("m_Panel/m_BtnOk", [this] { reportAndClose(Ok); });
+    m_BtnOk = bindButton("m_Panel/m_BtnOk", [this] { reportAndClose(Ok); });
     bindButton("m_Panel/m_BtnCancel", [this] { reportAndClose(Cancel); });
     bindButton("m_BtnClose", &MsgBoxHeroTalentResult::onBtnCloseClicked);
     return true;
@@ -55,6 +55,8 @@ void MsgBoxHeroTalentResult::setupUi(Setup setup) {
     m_BtnUpgradeCash->setText(formatText(kCashPrice, again, cashShort ? kUnaffordable : kAffordable, cashPrice));
 
     m_newTalent = setup.newTalent;
+    // Until a roll there is nothing to take.
+    m_BtnOk->setEnabled(m_newTalent != 0);
     m_LevelMin->setText(setup.tip);
 }
 

@@ -63,6 +63,7 @@ private:
     RichLabel* m_LevelMin = nullptr;
     Button* m_BtnUpgradeHonor = nullptr;
     Button* m_BtnUpgradeCash = nullptr;
+    Button* m_BtnOk = nullptr;
     int m_newTalent = 0;
 };
 

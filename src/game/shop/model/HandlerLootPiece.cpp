@@ -303,6 +303,7 @@ void HandlerLootPiece::onMsgQueryMyPlunderedLogResult(const MsgQueryMyPlunderedL
     const int64_t now = serverNow();
     for (const PlunderLogEntry& entry : log.entries | std::views::reverse) {
         m_lootLog.push_back({.name = entry.name,
+                             .playerId = entry.playerId,
                              .headId = entry.heroId,
                              .pieceDefId = entry.pieceDefId,
                              .pieceCount = entry.pieceCount,

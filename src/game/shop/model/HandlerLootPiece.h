@@ -117,6 +117,7 @@ public:
     /// The latest first.
     const std::vector<_ST_BE_LOOTED_LOG>& getLootLog() const { return m_lootLog; }
     int32_t getActivityId() const { return m_activityId; }
+    int64_t getActivityStart() const { return m_activityStart; }
     int64_t getActivityEnd() const { return m_activityEnd; }
     const std::vector<TS_PIECE_ACTIVITY_ITEM_tag>& getActivityPieces() const { return m_activityPieces; }
     /// By current count, the highest first.

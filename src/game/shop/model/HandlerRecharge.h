@@ -50,6 +50,10 @@ public:
 
     /// A product as the payment service lists it. Views keep their own copies.
     struct RECHARGE_ORDER_INFO_tag {
+        /// Of `flag`: the recharge page tags these.
+        static constexpr int32_t kBonusFlag = 2;
+        static constexpr int32_t kHotFlag = 3;
+
         std::string productId;
         std::string name;   ///< Sent to the host with a purchase.
         int64_t points = 0; ///< The premium currency that it gives.

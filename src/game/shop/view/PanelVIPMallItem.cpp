@@ -11,8 +11,8 @@
 namespace qf {
 namespace {
 
-constexpr int32_t kBonusFlag = 2;
-constexpr int32_t kHotFlag = 3;
+constexpr int32_t kBonusFlag = HandlerRecharge::RECHARGE_ORDER_INFO_tag::kBonusFlag;
+constexpr int32_t kHotFlag = HandlerRecharge::RECHARGE_ORDER_INFO_tag::kHotFlag;
 
 } // namespace
 

@@ -25,10 +25,14 @@ bool isGiftShopOpen() {
     return false;
 }
 
-/// A closed shop is greyed as well, so that it shows before it is tapped.
+/// How strongly a closed shop still shows.
+constexpr float kClosedAlpha = 0.45f;
+
+/// A closed shop is dimmed as well, so that it shows before it is tapped.
 void setOpen(ButtonAction& button, bool isOpen) {
     button.setEnabled(isOpen);
     button.setGrayed(!isOpen);
+    button.setAlpha(isOpen ? 1 : kClosedAlpha);
 }
 
 void openFunction(E_FUNCTION_ID function) {
