@@ -43,6 +43,7 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/role/view/MsgBoxEnterName.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
@@ -189,7 +190,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(war): MsgBoxWarChooseForce
     // TODO(war): MsgBoxWarBuyMaterials
     // TODO(activity): MsgBoxExchange
-    // TODO(quests): MsgBoxGetRandomEvent
+    boxes.add<MsgBoxGetRandomEvent>();
     // TODO(war): MsgBoxWarPowerFightPreView
     // TODO(tower): MsgBoxMagicBookSearch
     // TODO(champion): MsgBoxChampionRankList

@@ -4,6 +4,7 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
 
@@ -20,7 +21,7 @@ void sendFirstRequests() {
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table
     // TODO(war): the revive table
-    // TODO(quests): the random event
+    HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     // TODO(equip): the materia smelting information
     HandlerEquip::getInstance()->requestEquips();

@@ -17,6 +17,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
@@ -54,7 +55,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
         // TODO(quests): HandlerEarnCoin
-        // TODO(quests): HandlerAssistant
+        HandlerAssistant::getInstance(),
         HandlerMisc::getInstance(),
         HandlerTutorial::getInstance(),
         // TODO(tower): HandlerSkyGate

@@ -13,6 +13,7 @@
 #include "game/lobby/view/MsgBoxMail.h"
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/shop/model/HandlerMall.h"
@@ -53,6 +54,10 @@ bool isActivityButtonOffered() {
 int countActivityClaims() {
     auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
     return hub ? hub->panel().getCouldClaimCount() : 0;
+}
+
+int countFinishedTasks() {
+    return static_cast<int>(HandlerAssistant::getInstance()->getFinished().size());
 }
 
 int countWaitingMail() {
@@ -99,10 +104,9 @@ std::vector<LobbyEntry> listLobbyEntries() {
         // TODO(activity): the badge counts 1 more while a special piece is exchangeable
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
          .screen = ScreenId::CardPiece, .badge = [] { return HandlerMall::getInstance()->getExchangeCount(); }},
-        // TODO(quests): the badge, the finished tasks
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
-         .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }},
+         .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }, .badge = countFinishedTasks},
         {.place = Bar, .id = "m_BtnMall", .labelKey = "LOBBY_STORE", .icon = "icon_shop",
          .screen = ScreenId::Mall, .badge = countStoreHints},
         {.place = Bar, .id = "m_BtnMenu", .labelKey = "LOBBY_MENU", .icon = "icon_bag",

@@ -18,6 +18,7 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/quests/view/ScreenAssistant.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
@@ -66,7 +67,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLobbyMenu>,
         makeScreen<ScreenHeroSelect>,
         makeScreen<ScreenCardSelect>,
-        // TODO(quests): ScreenAssistant
+        makeScreen<ScreenAssistant>,
         makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,

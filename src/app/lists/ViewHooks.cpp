@@ -13,6 +13,9 @@
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
+#include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/view/DailyTaskGoTo.h"
+#include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
@@ -40,6 +43,9 @@ void connectViews() {
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
+    HandlerAssistant::Hooks& assistant = HandlerAssistant::getInstance()->hooks;
+    assistant.goToTask = &goToDailyTask;
+    assistant.announceRandomEvent = [] { MsgBoxGetRandomEvent::getInstance()->setupUi(); };
 
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;

@@ -71,6 +71,8 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
@@ -438,7 +440,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
     // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
     // TODO(quests): PanelParserTemplate<PanelAchievementItem>
-    // TODO(quests): PanelParserTemplate<PanelAssistantItem>
+    reader.addParser<PanelParserTemplate<PanelAssistantItem>>();
     // TODO(quests): PanelParserTemplate<PanelCashCow>
     // TODO(quests): PanelParserTemplate<PanelEarnCoin>
     // TODO(quests): PanelParserTemplate<PanelEarnCoinItem>
@@ -446,7 +448,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): PanelParserTemplate<PanelGetWelfare>
     // TODO(quests): PanelParserTemplate<PanelLuckyBag>
     // TODO(quests): PictureParserTemplate<PanelSignAwardItem>
-    // TODO(quests): PictureParserTemplate<PictureRandomEvent>
+    reader.addParser<PictureParserTemplate<PictureRandomEvent>>();
     // TODO(quests): PanelParserTemplate<WelfareItem>
 
     reader.addParser<PanelParserTemplate<GenderSelection>>();

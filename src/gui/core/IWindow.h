@@ -319,7 +319,9 @@ public:
     // Input. Points are in the window's own frame.
 
     virtual bool isOnMe(const Vector3& point) const;
-    /// The top-most direct child under the point. A disabled window has none.
+    /// Whether the point is on the window, or on a window of its subtree that is pinned out beyond it.
+    bool holdsPoint(const Vector3& point);
+    /// The top-most direct child that holds the point. A disabled window has none.
     virtual IWindow* findChildUnderPoint(const Vector3& point);
     /// The deepest window under the point, which may be this one.
     virtual IWindow* findWindowUnderPoint(const Vector3& point);
@@ -423,7 +425,8 @@ private:
 
     /// Lets a parent whose row or column closes up know that this window came or went.
     void onVisibilityChanged(uint32_t before);
-    void placePinned(float parentLeft, float deviceLeft, float deviceWidth);
+    /// Tells whether the subtree holds a pinned window.
+    bool placePinned(float parentLeft, float deviceLeft, float deviceWidth);
 
     Vector3 getAnchorOffset() const {
         return {m_size.x * m_anchorPoint.x, m_size.y * m_anchorPoint.y, m_anchorPoint.z};
@@ -464,6 +467,8 @@ private:
     float m_layoutGap = 0;
     ScreenPin m_pin = ScreenPin::None;
     float m_pinMargin = 0;
+    /// Some window below is pinned, so it may stand out of this one and still be touched.
+    bool m_holdsPinned = false;
 
     std::string m_id;
     std::string m_implementClass;

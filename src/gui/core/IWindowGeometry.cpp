@@ -220,10 +220,13 @@ void IWindow::placePinned() {
     float parentLeft = 0;
     for (const IWindow* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
         parentLeft += ancestor->m_position.x;
-    placePinned(parentLeft, device->left, device->width);
+    if (!placePinned(parentLeft, device->left, device->width))
+        return;
+    for (IWindow* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
+        ancestor->m_holdsPinned = true;
 }
 
-void IWindow::placePinned(float parentLeft, float deviceLeft, float deviceWidth) {
+bool IWindow::placePinned(float parentLeft, float deviceLeft, float deviceWidth) {
     if (m_pin == ScreenPin::Across && m_size.x != deviceWidth - 2 * m_pinMargin)
         setSize(deviceWidth - 2 * m_pinMargin, m_size.y, m_size.z);
     if (m_pin != ScreenPin::None) {
@@ -232,8 +235,10 @@ void IWindow::placePinned(float parentLeft, float deviceLeft, float deviceWidth)
         if (m_position.x != left - parentLeft)
             setPosition(left - parentLeft, m_position.y, m_position.z);
     }
+    m_holdsPinned = false;
     for (IWindow* child : m_children)
-        child->placePinned(parentLeft + m_position.x, deviceLeft, deviceWidth);
+        m_holdsPinned |= child->placePinned(parentLeft + m_position.x, deviceLeft, deviceWidth);
+    return m_holdsPinned || m_pin != ScreenPin::None;
 }
 
 } // namespace qf

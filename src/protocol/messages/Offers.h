@@ -161,11 +161,11 @@ struct MsgRandomEventReq : Message<MsgRandomEventReq, 6050> {};
 struct MsgRandomEventInfo : Message<MsgRandomEventInfo, 6051> {
     int32_t endTime = 0;
     uint8_t eventType = 0; ///< What is discounted: 2 shop goods, 3 the gamble board, 4 the materia flop, 5 digging.
-    bool active = false;
-    uint8_t discount = 0; ///< The price, in percent.
-    bool silent = false;  ///< No box announces it.
+    uint8_t value = 0;     ///< What the event is worth, shown in its texts; 0 ends it.
+    uint8_t discount = 0;  ///< The price, in percent; for recharges the bonus.
+    bool silent = false;   ///< No box announces it.
 
-    void fields(auto& io) { io(endTime, eventType, active, discount, silent); }
+    void fields(auto& io) { io(endTime, eventType, value, discount, silent); }
 };
 
 struct MsgShopOffCfgReq : Message<MsgShopOffCfgReq, 6052> {};

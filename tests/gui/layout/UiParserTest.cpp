@@ -198,6 +198,10 @@ TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
         EXPECT_THAT(root.bind("bar")->getSize(), IsAt(shape.width - 16, 40));
         EXPECT_THAT(root.bind("close")->toScreen({}), IsAt(left + shape.width - 12 - 48, 600));
         EXPECT_THAT(root.bind("home")->toScreen({}), IsAt(left + 12, 600));
+        // A pinned window takes touches where it stands, even out beyond the panel that holds it.
+        EXPECT_EQ(ui.findTouchTarget(root.bind("close")->toScreen({24, 24, 0})), root.bind("close"));
+        EXPECT_EQ(ui.findTouchTarget(root.bind("home")->toScreen({24, 24, 0})), root.bind("home"));
+        EXPECT_EQ(ui.findTouchTarget(root.bind("bar")->toScreen({70, 20, 0})), root.bind("bar"));
     }
 
     const ExpectedError error("ui/test.ui:1: a window is pinned to the left, the right or across, not \"up\"");

@@ -29,6 +29,7 @@ void addHeroUpgradeSamples(Gallery& gallery);
 void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
+void addQuestsSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -56,6 +57,7 @@ void addAllSamples(Gallery& gallery) {
     addPieceSamples(gallery);
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
+    addQuestsSamples(gallery);
 }
 
 } // namespace qf

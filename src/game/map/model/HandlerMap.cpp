@@ -8,6 +8,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
@@ -212,7 +213,8 @@ void HandlerMap::onMsgMapInfo(const MsgMapInfo& message) {
     const bool wasClosed = map->state == 0;
     map->analyzeMapInfo(message, true);
     if (wasClosed && map->state != 0) {
-        // TODO(quests): when it is kFirstMap, HandlerAssistant::updateDailyTask
+        if (message.mapId == kFirstMap)
+            HandlerAssistant::getInstance()->updateDailyTask();
         map->state |= MAP_tag::NewlyOpen;
     }
     dispatchEvent(HandlerMapEvent::MAP_UPDATE, {.mapId = message.mapId});

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/quests/model/HandlerAssistant.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,11 +29,13 @@ bool HandlerMaze::initialize() {
     subscribe(&HandlerMaze::onMsgOpenMap);
     subscribe(&HandlerMaze::onMsgRival);
     subscribe(&HandlerMaze::onMsgResetInfo);
+    HandlerAssistant::getInstance()->hooks.hasOpenedMaze = [this] { return !m_openedMazes.empty(); };
     return true;
 }
 
 void HandlerMaze::terminate() {
     unsubscribeAll();
+    HandlerAssistant::getInstance()->hooks.hasOpenedMaze = nullptr;
     reset();
     m_state = MAZE_STATE_IDLE;
     m_status = {};
@@ -288,7 +291,7 @@ void HandlerMaze::onMsgReset(const MsgMazeReset& answer) {
 void HandlerMaze::onMsgOpenMap(const MsgMazeOpenMap& message) {
     for (const int16_t id : message.mazeIds) {
         if (m_openedMazes.try_emplace(id, m_openListReceived ? kNewlyOpened : kKnown).second && m_openListReceived) {
-            // TODO(quests): HandlerAssistant::updateDailyTask
+            HandlerAssistant::getInstance()->updateDailyTask();
             HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::MazeOpened);
         }
     }

@@ -18,7 +18,8 @@ bool MsgBoxMateriaShop::postAttachedFromXml() {
     bindParts({.sampleCell = "m_GridList/m_PanelStoreItem",
                .countdown = "m_Panel/m_Picture1/m_LblLimitTime",
                .emptyList = "m_EmptyList",
-               .refresh = "m_Panel/m_BtnRefresh"});
+               .refresh = "m_Panel/m_BtnRefresh",
+               .refreshNeedsGoods = true});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
+#include "game/shop/view/MoneyBoxBadge.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "platform/system/ISystemUtil.h"
@@ -82,7 +83,7 @@ void PanelRechargeItem::updateUi(const HandlerRecharge::RECHARGE_ORDER_INFO_tag&
 void PanelRechargeItem::setCurrency() {
     if (const std::string price = ISystemUtil::getInstance()->getProductName(m_product.productId); !price.empty())
         m_Btn->setText(price);
-    // TODO(activity): the money-box badge, while HandlerActivity::canBuyMoneyBox for the product's number
+    showMoneyBoxBadge(m_PicMoneyBox, m_product.productId);
 }
 
 void PanelRechargeItem::onItemClicked() {

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/MoneyBoxBadge.h"
 #include "game/shop/view/VipDays.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -48,7 +49,7 @@ void PanelVIPMallItem::updateUi(const HandlerRecharge::RECHARGE_ORDER_INFO_tag& 
 void PanelVIPMallItem::setCurrency() {
     if (const std::string price = ISystemUtil::getInstance()->getProductName(m_product.productId); !price.empty())
         m_Btn->setText(price);
-    // TODO(activity): the money-box badge, while HandlerActivity::canBuyMoneyBox for the product's number
+    showMoneyBoxBadge(m_PicMoneyBox, m_product.productId);
 }
 
 void PanelVIPMallItem::onClicked() {

@@ -15,6 +15,7 @@ void RefreshShopBox::bindParts(const Parts& parts) {
     }
     if (parts.refresh)
         m_BtnRefresh = bindButton(parts.refresh, [this] { onBtnRefresh(); });
+    m_refreshNeedsGoods = parts.refreshNeedsGoods;
     bindButton("m_BtnClose", &RefreshShopBox::closeModal);
 }
 
@@ -24,7 +25,7 @@ void RefreshShopBox::showCells(const RefreshShop& shop) {
         m_cells[index].setItemIndex(static_cast<int>(index));
     if (m_EmptyList)
         m_EmptyList->setVisible(shop.cells.empty());
-    if (m_BtnRefresh)
+    if (m_BtnRefresh && m_refreshNeedsGoods)
         m_BtnRefresh->setEnabled(!shop.cells.empty());
 }
 

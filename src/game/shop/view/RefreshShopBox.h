@@ -23,6 +23,8 @@ protected:
         /// Optional, like the next.
         const char* emptyList = nullptr;
         const char* refresh = nullptr;
+        /// Whether an early refresh is offered only while the shop has goods.
+        bool refreshNeedsGoods = false;
     };
 
     /// Binds the parts and the close button; the refresh button calls `onBtnRefresh`.
@@ -39,6 +41,7 @@ private:
     RichLabel* m_LblCountdown = nullptr;
     IWindow* m_EmptyList = nullptr;
     Button* m_BtnRefresh = nullptr;
+    bool m_refreshNeedsGoods = false;
 };
 
 } // namespace qf

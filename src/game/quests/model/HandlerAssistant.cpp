@@ -1,0 +1,273 @@
+#include "game/quests/model/HandlerAssistant.h"
+
+#include "base/Log.h"
+#include "base/StringBuilder.h"
+#include "base/Translate.h"
+#include "base/XmlTable.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/Prompts.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace qf {
+namespace {
+
+using enum E_FUNCTION_ID;
+using enum ERandomEventType;
+
+constexpr float kCountDownSeconds = 1.0F;
+constexpr int kCountDownTimes = 2147483647;
+
+bool isOpen(E_FUNCTION_ID id) {
+    return FunctionLockConfig::getInstance()->isOpen(id);
+}
+
+} // namespace
+
+HandlerAssistant* HandlerAssistant::getInstance() {
+    static auto* instance = new HandlerAssistant;
+    return instance;
+}
+
+bool HandlerAssistant::initialize() {
+    readConfig();
+    subscribe(&HandlerAssistant::onMsgDailyTask);
+    subscribe(&HandlerAssistant::onMsgDailyTaskUpdateOne);
+    subscribe(&HandlerAssistant::onMsgDailyTaskAwards);
+    subscribe(&HandlerAssistant::onMsgDailyTaskGetReq);
+    subscribe(&HandlerAssistant::onMsgNeedFragments);
+    subscribe(&HandlerAssistant::onMsgRandomEventRes);
+    return true;
+}
+
+void HandlerAssistant::terminate() {
+    unsubscribeAll();
+    reset();
+    m_vecDailyTask.clear();
+}
+
+bool HandlerAssistant::reset() {
+    for (DAILYTASK_tag& task : m_vecDailyTask) {
+        task.m_sTarget = task.m_sProgress = 0;
+        task.m_iExp = task.m_iFragment = 0;
+    }
+    m_vecUnfinished.clear();
+    m_vecFinished.clear();
+    m_vecClaimed.clear();
+    m_iNeedFragments = 0;
+    m_iFetchingTaskId.reset();
+    clearRandomEvent();
+    unscheduleCountDown();
+    return true;
+}
+
+bool HandlerAssistant::readConfig() {
+    m_vecDailyTask.clear();
+    const XmlTable table(kTableFile);
+    if (!table)
+        return false;
+    for (const XmlRow& row : table.rows("Item")) {
+        DAILYTASK_tag task;
+        if (!row.readFields("TaskId", task.m_iTaskId, "ItemName", task.m_strTaskName, "ItemDes", task.m_strTaskDesc))
+            return false;
+        task.m_strTaskName = tr(task.m_strTaskName);
+        task.m_strTaskDesc = tr(task.m_strTaskDesc);
+        m_vecDailyTask.push_back(std::move(task));
+    }
+    return true;
+}
+
+const DAILYTASK_tag* HandlerAssistant::getDailyTaskInfo(E_DailyTaskType id) const {
+    const auto found = std::ranges::find(m_vecDailyTask, id, &DAILYTASK_tag::m_iTaskId);
+    return found != m_vecDailyTask.end() ? &*found : nullptr;
+}
+
+DAILYTASK_tag* HandlerAssistant::findTask(E_DailyTaskType id) {
+    return const_cast<DAILYTASK_tag*>(std::as_const(*this).getDailyTaskInfo(id));
+}
+
+bool HandlerAssistant::itemCanShow(E_DailyTaskType id) const {
+    if (!getDailyTaskInfo(id))
+        return false;
+    switch (id) {
+    case 0: return isOpen(Campaign);
+    case 1: return hooks.hasOpenedMaze();
+    case 2: return true;
+    case 3: return isOpen(CardTemple);
+    case 4: return isOpen(CardUpgrade) || isOpen(HeroUpgrade) || isOpen(ArtifactUpgrade);
+    case 5: return isOpen(Ladder);
+    case 6: return isOpen(Rob);
+    case 7: return isOpen(SkyGate);
+    case 8: return isOpen(Crusade);
+    case 9: return isOpen(RaceDungeon);
+    case 10: return isOpen(PeakArena) && isFeatureOn(Feature::SuperPvp);
+    case 11: return isOpen(GemDraw) && isFeatureOn(Feature::Gem);
+    case 12: return isOpen(Mine) && isFeatureOn(Feature::Ore);
+    case 13: return isFeatureOn(Feature::MagicBook) && isOpen(MagicBook); // TODO(tower): HandlerMagicBook::isEnable
+    case 14: return isOpen(GodRuins);
+    case 15:
+    case 16: return isOpen(Materia) && isFeatureOn(Feature::Equip);
+    case 17: return isOpen(ActivityHubSecondTab);
+    default: return true;
+    }
+}
+
+int HandlerAssistant::getShowedUnFinishedNum() const {
+    return static_cast<int>(std::ranges::count_if(m_vecUnfinished, [this](int id) { return itemCanShow(id); }));
+}
+
+void HandlerAssistant::updateDailyTask() {
+    dispatchEvent(DailyTaskEvent::DAILYTASK_REFRESH);
+}
+
+void HandlerAssistant::onTaskItemClick(E_DailyTaskType id) {
+    if (id < kFirstDailyTask || id > kLastDailyTask)
+        return;
+    hooks.goToTask(id);
+}
+
+bool HandlerAssistant::getDailyTaskExchange(E_DailyTaskType id) {
+    if (m_iFetchingTaskId)
+        return false;
+    m_iFetchingTaskId = id;
+    MsgRequestFetchDailyTaskAwards request;
+    request.taskId = id;
+    sendMessage(request);
+    return true;
+}
+
+void HandlerAssistant::exchangeScroll() {
+    sendMessage(MsgExchangeScroll{});
+}
+
+void HandlerAssistant::onBuyEnergy() {
+    HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Energy, 0);
+}
+
+void HandlerAssistant::rebuildLists(std::optional<E_DailyTaskType> claimed) {
+    m_vecUnfinished.clear();
+    m_vecFinished.clear();
+    m_vecClaimed.clear();
+    for (E_DailyTaskType id = kFirstDailyTask; id <= kLastDailyTask; ++id) {
+        const DAILYTASK_tag* task = getDailyTaskInfo(id);
+        if (!task || task->m_sTarget == 0)
+            continue;
+        if (id == claimed || task->m_sProgress == DAILYTASK_tag::kClaimed)
+            m_vecClaimed.push_back(id);
+        else if (task->m_sProgress >= task->m_sTarget)
+            m_vecFinished.push_back(id);
+        else
+            m_vecUnfinished.push_back(id);
+    }
+    dispatchEvent(DailyTaskEvent::DAILYTASK_REFRESH);
+}
+
+void HandlerAssistant::onMsgDailyTask(const MsgDailyTaskUpdateAll& message) {
+    // The whole state answers for any claim still awaited.
+    m_iFetchingTaskId.reset();
+    for (E_DailyTaskType id = kFirstDailyTask; id <= kLastDailyTask; ++id) {
+        DAILYTASK_tag* task = findTask(id);
+        if (!task)
+            continue;
+        const MsgDailyTaskUpdateAll::Task& state = message.tasks[static_cast<size_t>(id)];
+        task->m_sTarget = state.target;
+        task->m_sProgress = std::min(state.progress, state.target);
+        task->m_iExp = state.exp;
+        task->m_iFragment = state.fragments;
+    }
+    rebuildLists();
+}
+
+void HandlerAssistant::onMsgDailyTaskUpdateOne(const MsgDailyTaskUpdateOne& message) {
+    if (DAILYTASK_tag* task = findTask(message.taskId))
+        task->m_sProgress = message.progress;
+    rebuildLists();
+}
+
+void HandlerAssistant::onMsgDailyTaskAwards(const MsgFetchDailyTaskAwards& answer) {
+    // A refusal comes as an answer with nothing in it, and the day's state after it.
+    if (answer.fragments != 0)
+        announce(TextTip{.type = TipType::ScrollFragment,
+                         .text = tr("HANDLER_ASSISTANT_GET_SCROLL_SHADES_#0", answer.fragments)});
+    if (answer.exp != 0)
+        announce(CoinOrExpTip{.type = TipType::Coins, .experience = answer.exp});
+    const std::optional<E_DailyTaskType> claimed = std::exchange(m_iFetchingTaskId, std::nullopt);
+    if (claimed)
+        if (DAILYTASK_tag* task = findTask(*claimed))
+            task->m_sProgress = DAILYTASK_tag::kClaimed;
+    rebuildLists(claimed);
+}
+
+void HandlerAssistant::onMsgDailyTaskGetReq(const MsgExchangeScrollRs& answer) {
+    announce(RewardTip{.type = TipType::Scroll, .id = answer.scrolls, .count = answer.scrolls});
+    dispatchEvent(DailyTaskEvent::SCROLL_GET);
+}
+
+void HandlerAssistant::onMsgNeedFragments(const MsgExchangeScrollNeedFragments& message) {
+    m_iNeedFragments = message.fragmentsPerScroll;
+}
+
+void HandlerAssistant::requestRandomEvent() {
+    sendMessage(MsgRandomEventReq{});
+}
+
+void HandlerAssistant::clearRandomEvent() {
+    m_iRandomEventEndTime = 0;
+    m_eRandomEventType = RANDOM_EVENT_NONE;
+    m_ucRandomEventValue = 0;
+    m_ucRandomEventDiscount = 0;
+}
+
+void HandlerAssistant::onMsgRandomEventRes(const MsgRandomEventInfo& message) {
+    m_iRandomEventEndTime = message.endTime;
+    m_ucRandomEventValue = message.value;
+    m_ucRandomEventDiscount = message.discount;
+    m_eRandomEventType = message.value != 0 ? ERandomEventType{message.eventType} : RANDOM_EVENT_NONE;
+    unscheduleCountDown();
+    if (getRandomEventTime() > 0)
+        scheduleCountDown();
+    onCountDown();
+    // Only an event that runs, of a kind that something reads, is worth a box.
+    const bool isKnownKind = m_eRandomEventType >= RANDOM_EVENT_RECHARGE && m_eRandomEventType <= RANDOM_EVENT_MINE;
+    if (!message.silent && isKnownKind && getRandomEventTime() > 0)
+        hooks.announceRandomEvent();
+}
+
+void HandlerAssistant::scheduleCountDown() {
+    m_isCountingDown = true;
+    UiSystem::getInstance()->scheduleUpdate(
+        kCountDownSeconds, this, [this](const SystemEvent&) { onCountDown(); }, kCountDownTimes);
+}
+
+void HandlerAssistant::unscheduleCountDown() {
+    if (std::exchange(m_isCountingDown, false))
+        UiSystem::getInstance()->unscheduleUpdate(this);
+}
+
+void HandlerAssistant::onCountDown() {
+    if (getRandomEventTime() <= 0)
+        unscheduleCountDown();
+    dispatchEvent(DailyTaskEvent::RANDOM_EVENT);
+}
+
+int64_t HandlerAssistant::getRandomEventTime() const {
+    if (m_eRandomEventType == RANDOM_EVENT_NONE || m_ucRandomEventValue == 0)
+        return 0;
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    return now < m_iRandomEventEndTime ? m_iRandomEventEndTime - now : 0;
+}
+
+ERandomEventType HandlerAssistant::getRandomEventType() const {
+    return getRandomEventTime() > 0 ? m_eRandomEventType : RANDOM_EVENT_NONE;
+}
+
+int32_t HandlerAssistant::getRandomEventDiscount(ERandomEventType kind) const {
+    return kind == m_eRandomEventType && getRandomEventTime() > 0 ? m_ucRandomEventDiscount : kFullPrice;
+}
+
+} // namespace qf

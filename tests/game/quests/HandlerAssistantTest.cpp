@@ -1,0 +1,247 @@
+#include "game/quests/model/HandlerAssistant.h"
+
+#include "base/TimeUtil.h"
+#include "base/events/EventDispatcherMgr.h"
+#include "game/common/model/Prompts.h"
+#include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+#include "timeline/TimeLine.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ERandomEventType;
+
+constexpr int64_t kNow = 1'800'000'000;
+
+std::string item(int id) {
+    const std::string text = std::to_string(id);
+    return "<Item><TaskId>" + text + "</TaskId><ItemName>N" + text + "</ItemName><ItemDes>D" + text +
+           "</ItemDes></Item>";
+}
+
+/// The table's tasks: 0 to 5, and 9.
+std::string table() {
+    std::string rows;
+    for (const int id : {0, 1, 2, 3, 4, 5, 9})
+        rows += item(id);
+    return "<DailyTasks>" + rows + "</DailyTasks>";
+}
+
+/// Counts the player's notices.
+class CountingPrompts final : public Prompts {
+public:
+    int told = 0;
+
+    void announce(RewardNotice /*reward*/, const RewardShowOptions& /*options*/) override { ++told; }
+    void clearDoubles() override {}
+    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
+    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
+    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
+    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
+    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
+    bool hideWaiting() override { return true; }
+    void setWaitingMessage(std::string_view /*message*/) override {}
+    void showLoadingStatus(LoadingStatus /*status*/) override {}
+};
+
+struct Probe : IEventDispatcher {};
+
+/// The handler with a table of seven tasks, fed by the message queue at a fixed server time.
+class HandlerAssistantTest : public testing::Test {
+protected:
+    HandlerAssistantTest() {
+        IMsgMgr::getInstance()->initialize();
+        assistant.initialize();
+        assistant.hooks.hasOpenedMaze = [this] { return hasMaze; };
+        assistant.hooks.announceRandomEvent = [this] { ++announced; };
+        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
+        Prompts::connect(&prompts);
+        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
+        assistant.registerEvent(DailyTaskEvent::RANDOM_EVENT, &probe, [this] { ++eventTicks; });
+    }
+
+    ~HandlerAssistantTest() override {
+        assistant.unregisterEvent(&probe);
+        IMsgMgr::getInstance()->unregisterEvent(&probe);
+        Prompts::connect(nullptr);
+        assistant.hooks.hasOpenedMaze = nullptr;
+        assistant.hooks.announceRandomEvent = nullptr;
+        assistant.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    template <class Msg>
+    void deliver(const Msg& message) {
+        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+    }
+
+    /// Task i of the list gets target and progress.
+    void deliverTasks(std::vector<std::pair<int16_t, int16_t>> states) {
+        MsgDailyTaskUpdateAll message;
+        for (size_t id = 0; id < states.size(); ++id)
+            message.tasks[id] = {.target = states[id].first, .progress = states[id].second, .exp = 10, .fragments = 2};
+        deliver(message);
+    }
+
+    void deliverEvent(int64_t endTime, uint8_t kind, uint8_t value, uint8_t percent, bool silent) {
+        MsgRandomEventInfo event;
+        event.endTime = static_cast<int32_t>(endTime);
+        event.eventType = kind;
+        event.value = value;
+        event.discount = percent;
+        event.silent = silent;
+        deliver(event);
+    }
+
+    MemoryFiles files{{HandlerAssistant::kTableFile, table()}};
+    /// No server is connected: requests are seen as they go out, and fail there.
+    const ToleratedError unconnected{"send message"};
+    HandlerAssistant& assistant = *HandlerAssistant::getInstance();
+    CountingPrompts prompts;
+    Probe probe;
+    std::vector<MsgId> sent;
+    bool hasMaze = false;
+    int announced = 0;
+    int eventTicks = 0;
+};
+
+TEST_F(HandlerAssistantTest, TheListsFollowTheStateInIdOrder) {
+    // 0 finished beyond its target, 1 under way, 2 claimed, 3 not today, 4 finished, 5 under way; 9 is not in the
+    // message at all.
+    deliverTasks({{5, 7}, {3, 1}, {2, -1}, {0, 4}, {1, 1}, {4, 0}});
+    EXPECT_EQ(assistant.getDailyTaskInfo(0)->m_sProgress, 5);
+    EXPECT_THAT(assistant.getFinished(), ElementsAre(0, 4));
+    EXPECT_THAT(assistant.getUnfinished(), ElementsAre(1, 5));
+    EXPECT_THAT(assistant.getClaimed(), ElementsAre(2));
+    EXPECT_EQ(assistant.getDailyTaskInfo(0)->m_strTaskName, "N0");
+
+    MsgDailyTaskUpdateOne one;
+    one.taskId = 1;
+    one.progress = 7;
+    deliver(one);
+    EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sProgress, 7);
+    EXPECT_THAT(assistant.getFinished(), ElementsAre(0, 1, 4));
+    EXPECT_THAT(assistant.getUnfinished(), ElementsAre(5));
+}
+
+TEST_F(HandlerAssistantTest, OnlyKnownTasksOfOpenFunctionsShow) {
+    EXPECT_TRUE(assistant.itemCanShow(2));
+    EXPECT_FALSE(assistant.itemCanShow(1));
+    hasMaze = true;
+    EXPECT_TRUE(assistant.itemCanShow(1));
+    EXPECT_FALSE(assistant.itemCanShow(7)); // not in the table
+    EXPECT_EQ(assistant.getDailyTaskInfo(7), nullptr);
+
+    deliverTasks({{5, 1}, {3, 1}, {2, 2}});
+    hasMaze = false;
+    EXPECT_EQ(assistant.getShowedUnFinishedNum(), 1);
+}
+
+TEST_F(HandlerAssistantTest, OneClaimAtATimeAndTheAnswerMarksTheClaimedTask) {
+    deliverTasks({{1, 1}, {1, 1}, {4, 2}});
+    ASSERT_TRUE(assistant.getDailyTaskExchange(1));
+    EXPECT_FALSE(assistant.getDailyTaskExchange(0));
+    EXPECT_THAT(sent, ElementsAre(MsgRequestFetchDailyTaskAwards::ID));
+
+    MsgFetchDailyTaskAwards answer;
+    answer.exp = 10;
+    answer.fragments = 2;
+    deliver(answer);
+    EXPECT_EQ(prompts.told, 2);
+    EXPECT_THAT(assistant.getClaimed(), ElementsAre(1));
+    EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sProgress, DAILYTASK_tag::kClaimed);
+    EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
+
+    // Even a task below its target counts as taken once its answer comes.
+    ASSERT_TRUE(assistant.getDailyTaskExchange(2));
+    deliver(answer);
+    EXPECT_THAT(assistant.getClaimed(), ElementsAre(1, 2));
+}
+
+TEST_F(HandlerAssistantTest, ARefusedClaimTellsNothingAndTheDaysStateRestoresTheTask) {
+    deliverTasks({{1, 1}});
+    ASSERT_TRUE(assistant.getDailyTaskExchange(0));
+    deliver(MsgFetchDailyTaskAwards{});
+    EXPECT_EQ(prompts.told, 0);
+    deliverTasks({{1, 1}});
+    EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
+    EXPECT_FALSE(assistant.isFetching());
+
+    // The day's state also releases a claim whose answer never came.
+    ASSERT_TRUE(assistant.getDailyTaskExchange(0));
+    deliverTasks({{1, 1}});
+    EXPECT_TRUE(assistant.getDailyTaskExchange(0));
+}
+
+TEST_F(HandlerAssistantTest, TheRandomEventPricesItsOwnKindWhileItRuns) {
+    struct Case {
+        int64_t endTime;
+        uint8_t kind;
+        uint8_t value;
+        ERandomEventType type;
+        int32_t ownPercent;
+        int32_t otherPercent;
+        int64_t seconds;
+    };
+    for (const Case& c : {
+             Case{kNow + 100, 2, 1, RANDOM_EVENT_BUY_CARD, 80, 100, 100},
+             Case{kNow + 100, 2, 0, RANDOM_EVENT_NONE, 100, 100, 0},
+             Case{kNow, 2, 1, RANDOM_EVENT_NONE, 100, 100, 0},
+         }) {
+        deliverEvent(c.endTime, c.kind, c.value, 80, true);
+        EXPECT_EQ(assistant.getRandomEventType(), c.type) << c.endTime - kNow << " " << int{c.value};
+        EXPECT_EQ(assistant.getRandomEventDiscount(RANDOM_EVENT_BUY_CARD), c.ownPercent);
+        EXPECT_EQ(assistant.getRandomEventDiscount(RANDOM_EVENT_GAMBLE), c.otherPercent);
+        EXPECT_NEAR(static_cast<double>(assistant.getRandomEventTime()), static_cast<double>(c.seconds), 1.0);
+    }
+    EXPECT_EQ(eventTicks, 3);
+    EXPECT_EQ(announced, 0);
+}
+
+TEST_F(HandlerAssistantTest, OnlyARunningEventOfAKnownKindIsAnnounced) {
+    deliverEvent(kNow + 100, 2, 1, 80, false);
+    deliverEvent(kNow + 100, 9, 1, 80, false);
+    deliverEvent(kNow - 5, 3, 1, 80, false);
+    deliverEvent(kNow + 100, 3, 0, 80, false);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(eventTicks, 4);
+}
+
+TEST_F(HandlerAssistantTest, AResetForgetsTheLastAccount) {
+    deliverTasks({{1, 1}, {3, 1}});
+    MsgExchangeScrollNeedFragments need;
+    need.fragmentsPerScroll = 10;
+    deliver(need);
+    deliverEvent(kNow + 100, 2, 1, 80, true);
+    ASSERT_TRUE(assistant.getDailyTaskExchange(0));
+
+    assistant.reset();
+    EXPECT_THAT(assistant.getFinished(), IsEmpty());
+    EXPECT_THAT(assistant.getUnfinished(), IsEmpty());
+    EXPECT_EQ(assistant.getDailyTaskInfo(0)->m_sTarget, 0);
+    EXPECT_EQ(assistant.getNeedFragments(), 0);
+    EXPECT_EQ(assistant.getRandomEventType(), RANDOM_EVENT_NONE);
+    EXPECT_FALSE(assistant.isFetching());
+}
+
+TEST_F(HandlerAssistantTest, ATableRowWithoutAFieldEndsTheTable) {
+    files.add(HandlerAssistant::kTableFile,
+              "<r>" + item(4) + "<Item><TaskId>5</TaskId><ItemName>N5</ItemName></Item>" + item(6) + "</r>");
+    EXPECT_FALSE(assistant.readConfig());
+    EXPECT_NE(assistant.getDailyTaskInfo(4), nullptr);
+    EXPECT_EQ(assistant.getDailyTaskInfo(5), nullptr);
+    EXPECT_EQ(assistant.getDailyTaskInfo(6), nullptr);
+}
+
+} // namespace
+} // namespace qf

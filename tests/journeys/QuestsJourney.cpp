@@ -1,0 +1,112 @@
+#include "base/TimeUtil.h"
+#include "game/quests/model/HandlerAssistant.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Offers.h"
+#include "protocol/messages/Quests.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+class QuestsJourney : public JourneyTest {
+protected:
+    static HandlerAssistant& tasks() { return *HandlerAssistant::getInstance(); }
+    static int fragments() { return HandlerRole::getInstance()->getProfile().assistantDebris; }
+    MessageServer& server() { return sandbox().messages(); }
+
+    bool openTasks() {
+        return await("m_BtnAssistant") && tap("m_BtnAssistant") && awaitScreen(ScreenId::Assistant) &&
+               await("PanelAssistantItem");
+    }
+};
+
+TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTasks());
+    const size_t finished = tasks().getFinished().size();
+    ASSERT_GT(finished, 0U);
+    // Claimable tasks come first, in id order; the friends task gives 30 experience and 3 shades.
+    expect("PanelAssistantItem[0]/m_LblName", "Good company");
+    expect("PanelAssistantItem[0]/m_LblCount", "5/5");
+    shot("before");
+    tap("PanelAssistantItem[0]/m_BtnClaim");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You got 3 scroll shades");
+    tap("MsgBoxReward");
+    expect("MsgBoxReward", "X30");
+    shot("experience");
+    tap("MsgBoxReward");
+    wait(1);
+    EXPECT_EQ(tasks().getFinished().size(), finished - 1);
+    EXPECT_EQ(fragments(), 3);
+    EXPECT_EQ(tasks().getClaimed(), (std::vector<E_DailyTaskType>{2, 6}));
+    expect("PanelAssistantItem[0]/m_LblName", "Lucky draw");
+    EXPECT_EQ(server().received<MsgRequestFetchDailyTaskAwards>().size(), 1U);
+    expect("m_Panel0/m_LblCount", "3/10");
+    shot("claimed");
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    expect("m_BtnAssistant/m_PicMark", std::to_string(finished - 1));
+}
+
+TEST_F(QuestsJourney, TooFewShadesAreToldAndARefusedClaimLeavesTheTaskClaimable) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTasks());
+    tap("m_Panel0/m_BtnClaim");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You do not have enough scroll shades");
+    tap("MsgBoxReward");
+    EXPECT_TRUE(server().received<MsgExchangeScroll>().empty());
+
+    // The server refuses with an empty answer, and sends the day's state again.
+    server().once([](Session& session, const MsgRequestFetchDailyTaskAwards&) {
+        session.send(MsgFetchDailyTaskAwards{});
+        MsgDailyTaskUpdateAll day;
+        day.tasks[2] = {.target = 5, .progress = 5, .exp = 30, .fragments = 3};
+        session.send(day);
+    });
+    tap("PanelAssistantItem[0]/m_BtnClaim");
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_EQ(fragments(), 0);
+    EXPECT_FALSE(tasks().isFetching());
+    expect("PanelAssistantItem[0]/m_LblName", "Good company");
+    tap("PanelAssistantItem[0]/m_BtnClaim");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You got 3 scroll shades");
+    tap("MsgBoxReward");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    EXPECT_EQ(fragments(), 3);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(QuestsJourney, ARandomEventIsAnnouncedOnceAndTheQuietOneOfTheStartIsNot) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    EXPECT_EQ(server().received<MsgRandomEventReq>().size(), 1U);
+    EXPECT_EQ(tasks().getRandomEventType(), ERandomEventType::RANDOM_EVENT_BUY_CARD);
+    EXPECT_FALSE(isShown("MsgBoxGetRandomEvent"));
+
+    MsgRandomEventInfo event;
+    event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 5400);
+    event.eventType = 3;
+    event.value = 2;
+    event.discount = 70;
+    server().push(event);
+    await("MsgBoxGetRandomEvent");
+    expect("m_LblRandomEventTitle", "Gamble sale: 30% off");
+    expect("m_LblRandomEventDesc", "For 2 hours");
+    EXPECT_EQ(tasks().getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_BUY_CARD), HandlerAssistant::kFullPrice);
+    tap("MsgBoxGetRandomEvent");
+    awaitGone("MsgBoxGetRandomEvent");
+    // The lobby is usable again.
+    ASSERT_TRUE(openTasks());
+}
+
+} // namespace
+} // namespace qf
