@@ -465,8 +465,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<MsgBoxTimeLimitMall>>();
     reader.addParser<PanelParserTemplate<LootPieceLogItem>>();
     reader.addParser<PanelParserTemplate<LootPieceTarget>>();
-    // TODO(shop): PanelParserTemplate<MsgBoxRechargeBenefit>
-    reader.addParser<PanelParserTemplate<MsgBoxRechargeBenefit>>();
     reader.addParser<PanelParserTemplate<PanelActivityPieceRankItem>>();
     reader.addParser<PanelParserTemplate<PanelArtifactPiece>>();
     reader.addParser<PanelParserTemplate<PanelArtifactPieceItem>>();
@@ -480,29 +478,14 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelMoreRechargeReward>>();
     reader.addParser<PanelParserTemplate<PanelPeachHouseItem>>();
     reader.addParser<PanelParserTemplate<PanelPieceItem>>();
-    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeList>
-    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     reader.addParser<PanelParserTemplate<PanelShopItem>>();
-    // TODO(shop): PanelParserTemplate<PanelTimeLimitMallItem>
-    // TODO(shop): PanelParserTemplate<PanelShopItem>
     reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
-    // TODO(shop): PanelParserTemplate<PanelVIPMallItem>
-    // TODO(shop): PictureParserTemplate<PicShopCardStar>
     reader.addParser<FastScrollParserTemplate<PieceInfoFastList>>();
-    // TODO(shop): PanelParserTemplate<PanelPieceItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeItem>
-    // TODO(shop): PanelParserTemplate<PanelRechargeList>
-    // TODO(shop): PanelParserTemplate<PanelRechargeRewardItem>
     reader.addParser<PanelParserTemplate<PanelRechargeItem>>();
     reader.addParser<PanelParserTemplate<PanelRechargeList>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRewardItem>>();
-    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     reader.addParser<PanelParserTemplate<PanelVIPMallItem>>();
-    reader.addParser<PanelParserTemplate<PanelShopItem>>();
-    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
     reader.addParser<PictureParserTemplate<PicShopCardStar>>();
-    // TODO(shop): FastScrollParserTemplate<PieceInfoFastList>
 
     reader.addParser<PanelParserTemplate<CommonMsgItem>>();
     reader.addParser<PanelParserTemplate<LegionMsgItem>>();

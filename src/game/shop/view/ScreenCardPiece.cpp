@@ -170,7 +170,6 @@ std::vector<PIECE_INFO_tag> PanelCardPiece::listPieces(bool isHero, int& total) 
             card.initWithCardDefId(defId);
             piece.star = card.m_iStar;
         }
-        // TODO(activity): heroes' universal pieces also wait for the capsule event's hero switch, on from the start
         piece.universalAllowed = piece.star > PieceExchange::kHighestPlainStar;
         const UNIVE_PIECES universal =
             role.getUnivPieceByTypeAndStar(isHero ? kHeroUniversal : kCardUniversal, piece.star);
