@@ -14,6 +14,8 @@ SPREAD = 8  # pixels from a glyph's edge at which its distance field reaches 0 o
 PAGE_WIDTH = 1024
 BASELINE = 0.76  # of the line's height
 NO_SUCH_CHARACTER = "\uffff"
+WHITE = "white"  # a square of opaque texels, through whose middle flat colours are drawn with the glyphs
+WHITE_SIDE = 3
 
 
 def outputs(path, packaged):
@@ -69,16 +71,20 @@ def build(recipe_text, name):
                          if character.isspace() or bytes(f.getmask(character)) != blank), None):
             glyphs[character] = draw_glyph(face, character, features, recipe.get("distance_field") == "yes")
 
-    places, *overflow = raster.pack({key: glyph[0].size for key, glyph in glyphs.items()}, PAGE_WIDTH, 1)
+    sizes = {key: glyph[0].size for key, glyph in glyphs.items()} | {WHITE: (WHITE_SIDE, WHITE_SIDE)}
+    places, *overflow = raster.pack(sizes, PAGE_WIDTH, 1)
     if overflow:
         raise ContentError("the characters do not fit on one page")
-    alpha = Image.new("L", (PAGE_WIDTH, max(y + glyphs[key][0].height + 1 for key, (_, y) in places.items())))
+    alpha = Image.new("L", (PAGE_WIDTH, max(y + sizes[key][1] + 1 for key, (_, y) in places.items())))
     base = round(size * BASELINE)
     root = Xml.Element("font")
     Xml.SubElement(root, "info", face=name, size=str(size), stretchH="100")
     Xml.SubElement(root, "common", lineHeight=str(size), base=str(base), scaleW=str(alpha.width),
                    scaleH=str(alpha.height))
-    Xml.SubElement(Xml.SubElement(root, "pages"), "page", id="0", file=name + ".png")
+    white_x, white_y = places[WHITE]
+    alpha.paste(255, (white_x, white_y, white_x + WHITE_SIDE, white_y + WHITE_SIDE))
+    Xml.SubElement(Xml.SubElement(root, "pages"), "page", id="0", file=name + ".png",
+                   white_x=str(white_x + WHITE_SIDE / 2), white_y=str(white_y + WHITE_SIDE / 2))
     chars = Xml.SubElement(root, "chars")
     for character, (picture, left, top, advance) in glyphs.items():
         x, y = places[character]

@@ -13,6 +13,11 @@ ZOOM = 2  # texels a layout unit, so that the art stays sharp on a large display
 SHEET_SIDE = 1024
 SHEET_GAP = 2
 LARGEST_ON_SHEET = 180 * 180
+# Each sheet holds a white square, through whose middle flat colours are drawn with the sheet's pictures.
+WHITE = ""
+WHITE_SIDE = 2
+WHITE_SVG = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WHITE_SIDE}" height="{WHITE_SIDE}">'
+             f'<rect width="{WHITE_SIDE}" height="{WHITE_SIDE}" fill="#ffffff"/></svg>')
 STATES = ("down", "hover", "disabled")
 
 
@@ -76,13 +81,13 @@ class Pictures:
         """Yields (packaged path, function that makes its bytes, origin)."""
         self._adopt_state_art()
         self._apply_maps()
-        images, places = self._lay_out()
+        images, places, whites = self._lay_out()
         for file, (_, make, origin) in images.items():
             yield f"{FOLDER}/{file}", make, origin
         for name in [name for name in self.looks if name.endswith((".png", ".jpg"))]:
             svg = self.art[self.looks.pop(name).art].svg
             yield name, partial(raster.render, svg, 1, name[-4:]), self.looks.origins[name]
-        for name, root in (("ImagePiece", self._piece_list(images, places)), *self._style_lists().items()):
+        for name, root in (("ImagePiece", self._piece_list(images, places, whites)), *self._style_lists().items()):
             yield f"{FOLDER}/{name}List.style", partial(document, root), "the picture maps"
 
     def _adopt_state_art(self):
@@ -133,7 +138,7 @@ class Pictures:
 
     def _lay_out(self):
         """Small art shares its module's sheets, so that it is drawn in few batches; large art loads alone."""
-        images, places, small = {}, {}, {}
+        images, places, whites, small = {}, {}, {}, {}
         for name, art in self.art.items():
             if art.size[0] * art.size[1] <= LARGEST_ON_SHEET and max(art.size) < SHEET_SIDE // 2:
                 small.setdefault(art.module, {})[name] = art.size
@@ -145,18 +150,27 @@ class Pictures:
         for module, sizes in small.items():
             for number, sheet in enumerate(raster.pack(sizes, SHEET_SIDE, SHEET_GAP)):
                 file = f"{module}_sheet{number}.png"
-                size = tuple(max(at[axis] + sizes[name][axis] for name, at in sheet.items()) + SHEET_GAP
-                             for axis in (0, 1))
-                placed = [(self.art[name].svg, *at) for name, at in sheet.items()]
+                sheet[WHITE] = self._place_white(sheet, sizes)
+                size = tuple(max(at[axis] + ({WHITE: (WHITE_SIDE, WHITE_SIDE)} | sizes)[name][axis]
+                                 for name, at in sheet.items()) + SHEET_GAP for axis in (0, 1))
+                placed = [(WHITE_SVG if name == WHITE else self.art[name].svg, *at) for name, at in sheet.items()]
                 images[file] = (size, partial(raster.render_sheet, placed, *size, ZOOM), f"{module}/art")
+                whites[file] = tuple(at + WHITE_SIDE / 2 for at in sheet.pop(WHITE))
                 places.update({name: (file, *at) for name, at in sheet.items()})
-        return images, places
+        return images, places, whites
 
-    def _piece_list(self, images, places):
+    @staticmethod
+    def _place_white(sheet, sizes):
+        """Below everything else on the sheet, at its left."""
+        bottom = max(y + sizes[name][1] for name, (_, y) in sheet.items())
+        return SHEET_GAP, bottom + 2 * SHEET_GAP
+
+    def _piece_list(self, images, places, whites):
         root = Xml.Element("ImagePieceList")
         image_list, piece_list = element(root, "ImageList"), element(root, "PieceList")
         for file, ((width, height), *_) in images.items():
-            element(image_list, "Image", id=file, file_name=file, width=width, height=height)
+            white = dict(zip(("white_x", "white_y"), whites[file])) if file in whites else {}
+            element(image_list, "Image", id=file, file_name=file, width=width, height=height, **white)
         for name, look in self.looks.items():
             if isinstance(look, Picture):
                 (file, left, top), (x, y, width, height) = places[look.art], look.rect

@@ -14,6 +14,11 @@ Vector3 divisible(const Vector3& size) {
     return {size.x > 0 ? size.x : 1, size.y > 0 ? size.y : 1, 0};
 }
 
+bool isSameQuad(const Quad& one, const Quad& other) {
+    return one.position == other.position && one.size == other.size && one.uvPosition == other.uvPosition &&
+           one.uvSize == other.uvSize;
+}
+
 } // namespace
 
 Picture::Picture() : m_piece(StyleMgr::getInstance()->findPieceInfo({})) {}
@@ -121,6 +126,11 @@ Picture::DrawResult Picture::renderImage(ITexture* texture, const Quad& image, c
         return result;
     if (!m_keptImage)
         m_keptImage = std::make_unique<KeptDrawing>();
+    if (texture != m_keptTexture || !isSameQuad(image, m_keptQuad)) {
+        m_keptTexture = texture;
+        m_keptQuad = image;
+        invalidateDrawing();
+    }
     m_keptImage->draw(data.world, data, getDrawingVersion(), [&] { addImage(paint, image, data); });
     return DrawResult::Drawn;
 }

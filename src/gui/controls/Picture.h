@@ -81,6 +81,10 @@ private:
     ITexture* m_texture = nullptr;
     const ShaderUniforms* m_pieceUniforms = nullptr;
     std::unique_ptr<KeptDrawing> m_keptImage;
+    /// What the kept image was made from. A picture may draw another in its place, such as a stand-in while its
+    /// own is loading, and must make its image again when it changes back.
+    ITexture* m_keptTexture = nullptr;
+    Quad m_keptQuad;
 };
 
 struct PictureParser : ControlParser<PictureParser, Picture> {

@@ -156,8 +156,14 @@ void IWindow::renderBackground(const RenderData& data, const Vector3& position, 
     if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
         m_vertexBuffer.setBufferState(VertexBuffer::Dirty, true);
     // Most windows have none, and need not keep anything.
-    if (m_bgStyle->getRtti() == &NoneStyle::RTTI)
+    const IGraphicsStyle::Drawing drawing = m_bgStyle->getDrawing();
+    if (drawing == IGraphicsStyle::Drawing::Nothing)
         return;
+    if (drawing == IGraphicsStyle::Drawing::SingleQuad) {
+        // Written straight into the frame, where it joins the quads of its neighbours.
+        m_bgStyle->render(m_vertexBuffer, IRenderSystem::getInstance()->project(data.world), position, size, data);
+        return;
+    }
     if (!m_keptBackground)
         m_keptBackground = std::make_unique<KeptDrawing>();
     m_keptBackground->draw(data.world, data, m_drawingVersion, [&] {

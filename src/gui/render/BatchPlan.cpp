@@ -24,37 +24,37 @@ uint32_t BatchPlan::add(const GeometryRun& run, const ShaderUniforms* uniforms, 
         return canShare(batch, run, uniforms, state) && batch.vertexCount + run.vertexCount <= kMaxVertices;
     };
     uint32_t chosen = kNoBatch;
-    // The batch drawn last can always take more: nothing is drawn after it.
-    if (!m_order.empty() && fits(m_batches[m_order.back()])) {
+    if (m_order.empty()) {
+        chosen = insertBatch(0, run, uniforms, state);
+    } else if (fits(m_batches[m_order.back()])) {
+        // The batch drawn last can always take more: nothing is drawn after it.
         chosen = m_order.back();
     } else {
-        // The latest batch of its kind will do if nothing drawn after it covers the run (appended to the batch of
-        // what it covers, the run is still drawn after that); failing that, a new one goes right after what it covers.
-        const auto last = static_cast<int32_t>(m_order.size()) - 1;
-        for (int32_t place = last; place >= 0 && last - place < static_cast<int32_t>(kLookBack); --place) {
-            if (fits(m_batches[m_order[place]])) {
-                if (!isCoveredAfter(run.bounds, place))
-                    chosen = m_order[place];
-                break;
-            }
+        // Any batch of its kind from the last one that holds something the run covers will do: appended there, the
+        // run is still drawn after all that it covers. Failing that, a new one goes right after what it covers.
+        const int32_t covered = lastCovering(m_bounds.boundsOf(m_added));
+        const auto from = static_cast<size_t>(std::max(covered, 0));
+        const size_t to = std::min(m_order.size(), from + kLookAhead);
+        for (size_t place = from; place < to && chosen == kNoBatch; ++place) {
+            if (fits(m_batches[m_order[place]]))
+                chosen = m_order[place];
         }
         if (chosen == kNoBatch)
-            chosen = insertBatch(static_cast<uint32_t>(lastCovering(run.bounds) + 1), run, uniforms, state);
+            chosen = insertBatch(static_cast<uint32_t>(covered + 1), run, uniforms, state);
     }
     Batch& batch = m_batches[chosen];
     batch.vertexCount += run.vertexCount;
     batch.indexCount += run.indexCount;
-    if (m_cellsFilled)
-        note(run.bounds, chosen);
-    else
-        m_placed.push_back({run.bounds, chosen});
+    ++batch.runCount;
+    m_placed.push_back(chosen);
+    ++m_added;
     return chosen;
 }
 
 uint32_t BatchPlan::insertBatch(uint32_t place, const GeometryRun& run, const ShaderUniforms* uniforms,
                                 const RenderState& state) {
     const auto id = static_cast<uint32_t>(m_batches.size());
-    m_batches.push_back({.first = &run, .uniforms = uniforms, .renderState = state});
+    m_batches.push_back({.first = &run, .uniforms = uniforms, .renderState = state, .firstAdded = m_added});
     m_order.insert(m_order.begin() + place, id);
     for (auto at = place; at < m_order.size(); ++at)
         m_batches[m_order[at]].place = at;
@@ -62,10 +62,10 @@ uint32_t BatchPlan::insertBatch(uint32_t place, const GeometryRun& run, const Sh
 }
 
 void BatchPlan::fillCells() {
-    m_heads.fill(kNoEntry);
-    for (const auto& [bounds, batch] : m_placed)
-        note(bounds, batch);
-    m_cellsFilled = true;
+    if (m_noted == 0)
+        m_heads.fill(kNoEntry);
+    for (; m_noted < m_placed.size(); ++m_noted)
+        note(m_bounds.boundsOf(m_noted), m_placed[m_noted]);
 }
 
 std::pair<size_t, size_t> BatchPlan::layOut() {
@@ -73,6 +73,8 @@ std::pair<size_t, size_t> BatchPlan::layOut() {
     size_t indices = 0;
     for (const uint32_t id : m_order) {
         Batch& batch = m_batches[id];
+        if (batch.isOneRun())
+            continue;
         batch.firstVertex = static_cast<uint32_t>(vertices);
         batch.firstIndex = static_cast<uint32_t>(indices);
         batch.filledVertices = batch.filledIndices = 0;
@@ -87,7 +89,8 @@ void BatchPlan::clear() {
     m_order.clear();
     m_placed.clear();
     m_entries.clear();
-    m_cellsFilled = false;
+    m_added = 0;
+    m_noted = 0;
 }
 
 BatchPlan::CellRange BatchPlan::cellsOf(const ClipBounds& bounds) {
@@ -98,25 +101,8 @@ BatchPlan::CellRange BatchPlan::cellsOf(const ClipBounds& bounds) {
     return {cell(bounds.left), cell(bounds.top), cell(bounds.right), cell(bounds.bottom)};
 }
 
-bool BatchPlan::isCoveredAfter(const ClipBounds& bounds, int32_t place) {
-    if (!m_cellsFilled)
-        fillCells();
-    const auto [left, top, right, bottom] = cellsOf(bounds);
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
-            for (int32_t at = m_heads[row * kCells + column]; at != kNoEntry; at = m_entries[at].next) {
-                const Entry& entry = m_entries[at];
-                if (static_cast<int32_t>(m_batches[entry.batch].place) > place && entry.bounds.meets(bounds))
-                    return true;
-            }
-        }
-    }
-    return false;
-}
-
 int32_t BatchPlan::lastCovering(const ClipBounds& bounds) {
-    if (!m_cellsFilled)
-        fillCells();
+    fillCells();
     int32_t last = -1;
     const auto [left, top, right, bottom] = cellsOf(bounds);
     for (int row = top; row <= bottom; ++row) {

@@ -9,11 +9,21 @@
 namespace qf {
 
 /// Puts the runs of geometry of a frame, given in their drawing order, into as few draw calls as that order allows.
-/// Only geometry that meets on the screen must keep its order: a run joins any batch of its kind that is drawn after
-/// everything it covers, or begins one right after that, maybe before batches begun earlier. The memory is kept from
-/// frame to frame.
+/// Only geometry that meets on the screen must keep its order: a run joins a batch of its kind that is drawn no
+/// earlier than the last of what it covers, or begins one right after that, maybe before batches begun earlier. The
+/// memory is kept from frame to frame.
 class BatchPlan {
 public:
+    /// Where the plan finds the bounds of the runs that it was given, by the count of `add` calls before each.
+    /// It asks only once runs must be kept in order, which most frames of a screen of one sheet never need.
+    class RunBounds {
+    public:
+        virtual ~RunBounds() = default;
+        virtual const ClipBounds& boundsOf(uint32_t added) = 0;
+    };
+
+    explicit BatchPlan(RunBounds& bounds) : m_bounds(bounds) {}
+
     /// One draw call.
     struct Batch {
         /// The run that began it, which all of its runs resemble.
@@ -30,6 +40,12 @@ public:
         uint32_t filledIndices = 0;
         /// In the order of drawing.
         uint32_t place = 0;
+        /// How many runs it takes, and which call of `add` gave the first of them.
+        uint32_t runCount = 0;
+        uint32_t firstAdded = 0;
+
+        /// A batch of one run is drawn from where that run lies, and takes no room in the frame's arrays.
+        bool isOneRun() const { return runCount == 1; }
     };
 
     /// What 16-bit indices can address.
@@ -37,7 +53,7 @@ public:
 
     /// Finds the run a batch, and tells its index.
     uint32_t add(const GeometryRun& run, const ShaderUniforms* uniforms, const RenderState& state);
-    /// Places the batches one after another. Tells how many vertices and indices they take in all.
+    /// Places the batches of several runs one after another. Tells how many vertices and indices they take in all.
     std::pair<size_t, size_t> layOut();
     /// By index.
     std::span<Batch> batches() { return m_batches; }
@@ -48,8 +64,8 @@ public:
 private:
     /// Clip space is cut into this many columns and as many rows, to find quickly what a run meets.
     static constexpr int kCells = 16;
-    /// How many batches back a run looks for one of its kind.
-    static constexpr size_t kLookBack = 64;
+    /// How many batches a run looks through for one of its kind, from the last that holds something it covers.
+    static constexpr size_t kLookAhead = 64;
     static constexpr uint32_t kNoBatch = ~0u;
 
     struct Entry {
@@ -64,29 +80,26 @@ private:
     static bool canShare(const Batch& batch, const GeometryRun& run, const ShaderUniforms* uniforms,
                          const RenderState& state);
     static CellRange cellsOf(const ClipBounds& bounds);
-    /// Whether anything drawn after the place meets the bounds.
-    bool isCoveredAfter(const ClipBounds& bounds, int32_t place);
     /// The last place in the order of drawing of anything that meets the bounds, or -1.
     int32_t lastCovering(const ClipBounds& bounds);
     uint32_t insertBatch(uint32_t place, const GeometryRun& run, const ShaderUniforms* uniforms,
                          const RenderState& state);
     void note(const ClipBounds& bounds, uint32_t batch);
 
-    /// The runs so far, which the cells take in only once a run first looks back past the latest batch: most
-    /// frames never need them.
-    struct Placed {
-        ClipBounds bounds;
-        uint32_t batch;
-    };
-
+    /// Takes in the runs placed since it last did, which it does only when a run is not simply added to the last
+    /// batch: most runs never need the cells.
     void fillCells();
 
     std::vector<Batch> m_batches;
     std::vector<uint32_t> m_order;
-    std::vector<Placed> m_placed;
+    RunBounds& m_bounds;
+    /// The batch of each run so far.
+    std::vector<uint32_t> m_placed;
     std::vector<Entry> m_entries;
     std::array<int32_t, kCells * kCells> m_heads;
-    bool m_cellsFilled = false;
+    uint32_t m_added = 0;
+    /// How many of the runs the cells hold.
+    uint32_t m_noted = 0;
 };
 
 } // namespace qf

@@ -39,11 +39,15 @@ struct GeometryRun {
     IShader* shader = nullptr;
     ITexture* texture = nullptr;
     bool isGray = false;
+    /// Whether fills may be drawn with its paint (see `Paint`).
+    bool takesFills = false;
     float gray = 1;
     /// An index into the geometry's uniforms, or kNoUniforms.
     uint32_t uniforms = kNoUniforms;
     RenderState renderState;
+    /// Where its vertices fall, worked out only when it is needed.
     ClipBounds bounds;
+    bool hasBounds = false;
     /// Indices count from the run's first vertex.
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;

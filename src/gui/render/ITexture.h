@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,10 @@ public:
         return m_state != before;
     }
 
+    /// Where it holds a white texel, in uv. A flat colour drawn through it shares the texture's batches.
+    const std::optional<Vector3>& getWhiteTexel() const { return m_whiteTexel; }
+    void setWhiteTexel(const Vector3& uv) { m_whiteTexel = uv; }
+
     /// The GL name, or 0. Asking counts as use, which saves the texture from recycling.
     virtual unsigned getHandler() = 0;
     /// The GL name of a separate alpha texture, or 0.
@@ -80,6 +85,7 @@ private:
     std::string m_name;
     std::string m_group;
     Vector3 m_size;
+    std::optional<Vector3> m_whiteTexel;
     uint32_t m_state = 0;
 };
 

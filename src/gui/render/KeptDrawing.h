@@ -21,11 +21,16 @@ public:
             draw();
             return;
         }
-        if (m_isKept && m_version == version && isCurrent(world, data)) [[likely]]
+        const bool unchanged = m_isKept && m_version == version && isCurrent(world, data);
+        if (unchanged && !cache.isCheckingKept()) [[likely]]
             return cache.handOn(m_geometry);
+        if (unchanged)
+            cache.keepForCheck(m_geometry);
         cache.beginRecording(m_geometry);
         draw();
         m_isKept = cache.endRecording();
+        if (unchanged && m_isKept)
+            cache.checkAgainstKept(m_geometry);
         m_version = version;
         remember(world, data);
     }

@@ -44,7 +44,9 @@ private:
         uint8_t components = 0;
 
         bool operator==(const Value& other) const {
-            return components == other.components && value == other.value && name == other.name;
+            // The names are mostly the same constants.
+            return components == other.components && value == other.value &&
+                   (name.data() == other.name.data() || name == other.name);
         }
     };
 

@@ -5,12 +5,14 @@ namespace {
 
 constexpr PixelSize kSize{1, 1};
 constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Vector3 kCentre{0.5f, 0.5f, 0};
 
 } // namespace
 
 TextureBlank_Impl::TextureBlank_Impl() : ITexture(kName, {kSize.width, kSize.height, 0}) {
     setGroup("render_texture");
     setTexState(TextureState::Persistent, true);
+    setWhiteTexel(kCentre);
 }
 
 unsigned TextureBlank_Impl::getHandler() {

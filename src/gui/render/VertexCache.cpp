@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "gui/render/IShader.h"
+#include "gui/render/ITexture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,13 +21,39 @@ void copyVertices(const TexturedVertex* from, uint32_t count, TexturedVertex* to
         __builtin_memcpy_inline(&to[at], &from[at], sizeof(TexturedVertex));
 }
 
+/// Where the positions of clip space fall on the screen.
+ClipBounds measure(std::span<const TexturedVertex> vertices) {
+    ClipBounds bounds;
+    for (const TexturedVertex& vertex : vertices) {
+        const Vector4& at = vertex.position;
+        const float x = at.x / at.w;
+        const float y = at.y / at.w;
+        // Behind the eye, or not a number: it could be anywhere.
+        if (!(at.w > 0) || x != x || y != y)
+            return ClipBounds::everywhere();
+        bounds.add({x, y, x, y});
+    }
+    return bounds;
+}
+
 } // namespace
+
+const ClipBounds& VertexCache::boundsOf(uint32_t queued) {
+    Geometry& geometry = *m_queue[queued].geometry;
+    GeometryRun& run = geometry.runs[m_queue[queued].run];
+    if (!run.hasBounds) {
+        run.bounds = measure(std::span(geometry.vertices).subspan(run.firstVertex, run.vertexCount));
+        run.hasBounds = true;
+    }
+    return run.bounds;
+}
 
 GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
     GeometryRun& run = geometry.runs.emplace_back(GeometryRun{
         .shader = paint.shader->getBatchShader(),
         .texture = paint.texture,
         .isGray = paint.isGray(),
+        .takesFills = paint.takesFills,
         .gray = paint.gray,
         .renderState = IRenderSystem::getInstance()->getRenderState(),
         .firstVertex = static_cast<uint32_t>(geometry.vertexCount),
@@ -64,20 +91,78 @@ bool VertexCache::addVerts(const Paint& paint, const Matrix4x4& transform, std::
     GeometryRun& run = runFor(geometry, paint, vertexCount, static_cast<uint32_t>(indices.size()));
 
     addIndices(geometry, run, indices);
-    ClipBounds bounds;
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector4& at = positions[i];
-        const Vector4 position = transform * Vector4{at.x, at.y, at.z, 1};
-        geometry.vertices[geometry.vertexCount++] = {position, uvs[i], paint.color};
-        const float x = position.x / position.w;
-        const float y = position.y / position.w;
-        if (!(position.w > 0) || !(x == x && y == y))
-            bounds = ClipBounds::everywhere();
-        bounds.add({x, y, x, y});
+        geometry.vertices[geometry.vertexCount++] = {transform * Vector4{at.x, at.y, at.z, 1}, uvs[i], paint.color};
     }
-    run.bounds.add(bounds);
+    run.hasBounds = false;
     run.vertexCount += vertexCount;
     return true;
+}
+
+const GeometryRun* VertexCache::lastRun() const {
+    if (m_recording)
+        return m_recording->runs.empty() ? nullptr : &m_recording->runs.back();
+    return m_queue.empty() ? nullptr : &m_queue.back().geometry->runs[m_queue.back().run];
+}
+
+bool VertexCache::addFill(Paint paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size) {
+    // Copied: the geometry's own may move as the fill is added to it.
+    ShaderUniforms uniforms;
+    const GeometryRun* last = lastRun();
+    if (last && last->takesFills && last->texture->getWhiteTexel() && last->isGray == paint.isGray() &&
+        std::fabs(last->gray - paint.gray) <= UiMath::TOL && last->texture->hasTexState(TextureState::Created)) {
+        const Geometry& geometry = m_recording ? *m_recording : *m_queue.back().geometry;
+        if (const ShaderUniforms* lastUniforms = geometry.uniformsOf(*last))
+            uniforms = *lastUniforms;
+        paint.shader = last->shader;
+        paint.texture = last->texture;
+        paint.uniforms = uniforms.empty() ? nullptr : &uniforms;
+        paint.takesFills = true;
+    }
+    if (!paint.texture || !paint.texture->getWhiteTexel())
+        return addRect(paint, transform, {.position = position, .size = size});
+    return addRect(paint, transform,
+                   {.position = position, .size = size, .uvPosition = *paint.texture->getWhiteTexel(), .uvSize = {}});
+}
+
+void VertexCache::keepForCheck(const Geometry& kept) {
+    m_checked.clear();
+    m_checked.vertices.assign(kept.vertices.begin(), kept.vertices.begin() + kept.vertexCount);
+    m_checked.indices.assign(kept.indices.begin(), kept.indices.begin() + kept.indexCount);
+    m_checked.runs = kept.runs;
+    m_checked.uniforms.assign(kept.uniforms.begin(), kept.uniforms.begin() + kept.uniformCount);
+    m_checked.vertexCount = kept.vertexCount;
+    m_checked.indexCount = kept.indexCount;
+    m_checked.uniformCount = kept.uniformCount;
+}
+
+void VertexCache::checkAgainstKept(const Geometry& made) {
+    const Geometry& kept = m_checked;
+    const auto sameRun = [&](const GeometryRun& was, const GeometryRun& is) {
+        const ShaderUniforms* wasUniforms = kept.uniformsOf(was);
+        const ShaderUniforms* isUniforms = made.uniformsOf(is);
+        return was.shader == is.shader && was.texture == is.texture && was.isGray == is.isGray && was.gray == is.gray &&
+               was.renderState.isEqual(is.renderState) && was.firstVertex == is.firstVertex &&
+               was.vertexCount == is.vertexCount && was.firstIndex == is.firstIndex &&
+               was.indexCount == is.indexCount && (wasUniforms == nullptr) == (isUniforms == nullptr) &&
+               (!wasUniforms || *wasUniforms == *isUniforms);
+    };
+    const bool sameRuns = kept.vertexCount == made.vertexCount && kept.indexCount == made.indexCount &&
+                          std::ranges::equal(kept.runs, made.runs, sameRun);
+    const bool sameVertices =
+        sameRuns && (made.vertexCount == 0 || std::memcmp(kept.vertices.data(), made.vertices.data(),
+                                                          made.vertexCount * sizeof(TexturedVertex)) == 0);
+    const bool same = sameVertices && std::ranges::equal(std::span(kept.indices).first(kept.indexCount),
+                                                         std::span(made.indices).first(made.indexCount));
+    if (!same) {
+        const std::string texture = made.runs.empty() ? "nothing" : made.runs.front().texture->getName();
+        logError("a kept drawing (of %s) came out with other %s when made again, with nothing changed that it knows of",
+                 texture.c_str(),
+                 !sameRuns       ? "runs"
+                 : !sameVertices ? "vertices"
+                                 : "indices");
+    }
 }
 
 void VertexCache::beginRecording(Geometry& geometry) {
@@ -116,8 +201,10 @@ void VertexCache::flush() {
     for (size_t index = 0; index < m_queue.size(); ++index) {
         const Geometry& geometry = *m_queue[index].geometry;
         const GeometryRun& run = geometry.runs[m_queue[index].run];
-        m_batchOfQueued[index] =
-            m_plan.add(run, geometry.uniformsOf(run), system.effectiveState(run.renderState, run.bounds));
+        const RenderState state = run.renderState.has(RenderState::Clip)
+                                      ? system.effectiveState(run.renderState, boundsOf(static_cast<uint32_t>(index)))
+                                      : run.renderState;
+        m_batchOfQueued[index] = m_plan.add(run, geometry.uniformsOf(run), state);
     }
     const auto [vertexCount, indexCount] = m_plan.layOut();
     if (m_vertices.size() < vertexCount)
@@ -130,6 +217,8 @@ void VertexCache::flush() {
         const Geometry& geometry = *m_queue[index].geometry;
         const GeometryRun& run = geometry.runs[m_queue[index].run];
         BatchPlan::Batch& batch = batches[m_batchOfQueued[index]];
+        if (batch.isOneRun())
+            continue;
         copyVertices(&geometry.vertices[run.firstVertex], run.vertexCount,
                      &m_vertices[batch.firstVertex + batch.filledVertices]);
         const uint16_t* from = &geometry.indices[run.firstIndex];
@@ -141,13 +230,25 @@ void VertexCache::flush() {
         batch.filledIndices += run.indexCount;
     }
 
-    for (const uint32_t index : m_plan.order())
-        drawBatch(batches[index]);
-    m_lastDrawnVertices = vertexCount;
+    size_t drawnVertices = 0;
+    for (const uint32_t index : m_plan.order()) {
+        const BatchPlan::Batch& batch = batches[index];
+        drawnVertices += batch.vertexCount;
+        if (!batch.isOneRun()) {
+            drawBatch(batch, std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount),
+                      std::span(m_indices).subspan(batch.firstIndex, batch.indexCount));
+            continue;
+        }
+        const Geometry& geometry = *m_queue[batch.firstAdded].geometry;
+        drawBatch(batch, std::span(geometry.vertices).subspan(batch.first->firstVertex, batch.vertexCount),
+                  std::span(geometry.indices).subspan(batch.first->firstIndex, batch.indexCount));
+    }
+    m_lastDrawnVertices = drawnVertices;
     clearQueue();
 }
 
-void VertexCache::drawBatch(const BatchPlan::Batch& batch) {
+void VertexCache::drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
+                            std::span<const uint16_t> indices) {
     if (batch.vertexCount == 0 || batch.indexCount == 0)
         return;
     const GeometryRun& run = *batch.first;
@@ -163,8 +264,7 @@ void VertexCache::drawBatch(const BatchPlan::Batch& batch) {
         shader.setFloat(IShader::U_GRAY_SCALE, run.gray);
     if (batch.uniforms)
         batch.uniforms->apply(shader);
-    shader.drawTriangleList(std::as_bytes(std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount)),
-                            std::span(m_indices).subspan(batch.firstIndex, batch.indexCount));
+    shader.drawTriangleList(std::as_bytes(vertices), indices);
     shader.endRender();
 
     system.popRenderState();

@@ -23,6 +23,9 @@ struct Paint {
     float gray = 1;
     /// Null when the shader needs none of its own. Copied: it need only live during the call.
     const ShaderUniforms* uniforms = nullptr;
+    /// Whether a flat colour drawn with it through the texture's white texel comes out as its own colour, so that
+    /// fills beside it can join its batch.
+    bool takesFills = false;
 
     /// Without a shader or a texture, nothing is drawn.
     explicit operator bool() const { return shader && texture; }
@@ -35,9 +38,12 @@ struct Paint {
 ///
 /// What it is given is drawn at the next flush, which the frame's end brings, as does any draw past the cache.
 /// Geometry may also be recorded into a window's own keeping, and handed on again in later frames (`KeptDrawing`).
-class VertexCache {
+class VertexCache : private BatchPlan::RunBounds {
 public:
     [[gnu::always_inline]] bool addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad);
+    /// A flat colour, through the white texel of the paint's texture, or with the paint of what was drawn just before
+    /// it where that takes fills, so that the colour joins its batch.
+    bool addFill(Paint paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size);
     /// The positions' w is ignored. Adds nothing unless there is one uv for each position.
     bool addVerts(const Paint& paint, const Matrix4x4& transform, std::span<const Vector4> positions,
                   std::span<const Vector2> uvs, std::span<const uint16_t> indices);
@@ -50,7 +56,7 @@ public:
     /// Whether a texture can be drawn now. Drawing code that skips a texture because of this tells a recording
     /// that it is incomplete, so that it is made again until everything is there.
     bool isReady(ITexture* texture) {
-        const bool ready = texture && texture->makeAvaiable();
+        const bool ready = texture && (texture->hasTexState(TextureState::Created) || texture->makeAvaiable());
         if (!ready)
             noteSkipped();
         return ready;
@@ -73,27 +79,43 @@ public:
             m_queue.push_back({&geometry, run});
     }
 
+    /// While checking, a kept drawing that would be handed on is made again and compared with what was kept, and a
+    /// difference is logged as an error: whatever it is made from changed without telling it. Debug builds, which
+    /// the tests run, check from the start.
+    void setCheckingKept(bool on) { m_checkingKept = on; }
+    bool isCheckingKept() const { return m_checkingKept; }
+    /// Copies what is about to be made again.
+    void keepForCheck(const Geometry& kept);
+    /// Compares it with what was made again.
+    void checkAgainstKept(const Geometry& made);
+
     /// Of the last flush that drew anything.
     size_t getLastDrawnVertices() const { return m_lastDrawnVertices; }
 
 private:
     struct Queued {
-        const Geometry* geometry;
+        Geometry* geometry;
         uint32_t run;
     };
 
+    const ClipBounds& boundsOf(uint32_t queued) override;
+
     /// Where additions go.
     Geometry& target() { return m_recording ? *m_recording : m_frame; }
+    /// What was added last: within a recording, only what it holds itself, so that it is made alike in any frame.
+    const GeometryRun* lastRun() const;
     /// The run that takes this much more geometry of the paint, begun if need be.
     [[gnu::always_inline]] GeometryRun& runFor(Geometry& geometry, const Paint& paint, uint32_t vertexCount,
                                                uint32_t indexCount);
     [[gnu::cold]] GeometryRun& beginRun(Geometry& geometry, const Paint& paint);
     [[gnu::cold]] static void grow(Geometry& geometry, size_t vertexCount, size_t indexCount);
-    bool canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint, uint32_t vertexCount) const;
+    [[gnu::always_inline]] bool canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint,
+                                          uint32_t vertexCount) const;
     void addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices);
     void queueRecorded();
     void clearQueue();
-    void drawBatch(const BatchPlan::Batch& batch);
+    void drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
+                   std::span<const uint16_t> indices);
 
     Geometry m_frame;
     Geometry* m_recording = nullptr;
@@ -101,12 +123,18 @@ private:
     size_t m_recordingQueued = 0;
     std::vector<Queued> m_queue;
     std::vector<uint32_t> m_batchOfQueued;
-    BatchPlan m_plan;
+    BatchPlan m_plan{*this};
     std::vector<TexturedVertex> m_vertices;
     std::vector<uint16_t> m_indices;
     /// Counts the flushes, so that geometry queued since the last one is known.
     uint64_t m_flushes = 1;
     size_t m_lastDrawnVertices = 0;
+    Geometry m_checked;
+#ifdef NDEBUG
+    bool m_checkingKept = false;
+#else
+    bool m_checkingKept = true;
+#endif
 };
 
 /// The cache that the whole UI draws through.
@@ -119,26 +147,6 @@ public:
 };
 
 // Every picture of every frame comes through here, so the common case is inline and the rare ones are not.
-
-/// Where four positions of clip space fall on the screen.
-inline ClipBounds boundsOf(const Lanes (&corners)[Quad::kCorners]) {
-    const Lanes x{corners[0][0], corners[1][0], corners[2][0], corners[3][0]};
-    const Lanes y{corners[0][1], corners[1][1], corners[2][1], corners[3][1]};
-    const Lanes w{corners[0][3], corners[1][3], corners[2][3], corners[3][3]};
-    const Lanes screenX = x / w;
-    const Lanes screenY = y / w;
-    const auto low = [](Lanes lanes) {
-        return std::fmin(std::fmin(lanes[0], lanes[1]), std::fmin(lanes[2], lanes[3]));
-    };
-    const auto high = [](Lanes lanes) {
-        return std::fmax(std::fmax(lanes[0], lanes[1]), std::fmax(lanes[2], lanes[3]));
-    };
-    const ClipBounds bounds{low(screenX), low(screenY), high(screenX), high(screenY)};
-    // Behind the eye, or not a number: it could be anywhere.
-    if (low(w) > 0 && bounds.left <= bounds.right && bounds.top <= bounds.bottom) [[likely]]
-        return bounds;
-    return ClipBounds::everywhere();
-}
 
 inline bool VertexCache::canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint,
                                    uint32_t vertexCount) const {
@@ -199,7 +207,7 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
         out[corner].uv = uvs[corner];
         storeLanes(out[corner].color, color);
     }
-    run.bounds.add(boundsOf(corners));
+    run.hasBounds = false;
 
     addIndices(geometry, run, Quad::kIndices);
     geometry.vertexCount += Quad::kCorners;

@@ -59,9 +59,9 @@ bool TextPainter::hasDistanceField() const {
     return !m_look.font.hasFontState(FontState::NoDistanceField);
 }
 
+/// Plain glyphs are tinted pictures, which share draw calls with the pictures and flat colours of their page.
 IShader* TextPainter::getPlainShader() const {
-    return IRenderSystem::getInstance()->createShader(m_isGray ? IShader::SHADER_UI_FONT_GRAY
-                                                               : IShader::SHADER_UI_FONT_NORMAL);
+    return IRenderSystem::getInstance()->createShaderByState(m_state);
 }
 
 IShader* TextPainter::getMainShader() const {
@@ -74,19 +74,13 @@ IShader* TextPainter::getMainShader() const {
     return system->createShader(m_isGray ? IShader::SHADER_UI_FONT_POS_UV_GRAY : IShader::SHADER_UI_FONT_POS_UV);
 }
 
-/// The colour of the whole text goes into each glyph's own, so that texts of any colour share draw calls.
-ShaderUniforms TextPainter::getPlainUniforms() {
-    ShaderUniforms uniforms;
-    uniforms.set(IShader::U_COLOR, Vector4{1, 1, 1, 1});
-    return uniforms;
-}
-
 ShaderUniforms TextPainter::getMainUniforms() const {
-    ShaderUniforms uniforms = getPlainUniforms();
+    ShaderUniforms uniforms;
     if (!hasDistanceField())
         return uniforms;
-    const float scale = m_look.drawnFontSize / static_cast<float>(std::max(m_look.font.getFontSize(), 1));
-    uniforms.set(IShader::U_SMOOTH, m_look.edge.smooth / (scale > 0 ? scale : kSmallestScale));
+    // The colour of the whole text goes into each glyph's own, so that texts of any colour share draw calls.
+    uniforms.set(IShader::U_COLOR, Vector4{1, 1, 1, 1});
+    uniforms.set(IShader::U_SMOOTH, getSmoothness());
     uniforms.set(IShader::U_GLYPH_CENTER, m_look.edge.glyphCenter);
     if (m_look.outline) {
         const Vector4 color = m_look.outline->getColorWithScale(IStyle::STATE::Normal, m_textColor);
@@ -94,6 +88,17 @@ ShaderUniforms TextPainter::getMainUniforms() const {
         uniforms.set(IShader::U_OUTLINE_COLOR, Vector3{color.x, color.y, color.z});
     }
     return uniforms;
+}
+
+float TextPainter::getSmoothness() const {
+    const float scale = m_look.drawnFontSize / static_cast<float>(std::max(m_look.font.getFontSize(), 1));
+    return m_look.edge.smooth / (scale > 0 ? scale : kSmallestScale);
+}
+
+/// A plain glyph is a tinted picture. A distance-field glyph is whole where its soft edge ends short of full alpha,
+/// as it does in a white texel; an outline could show around a fill.
+bool TextPainter::mainTakesFills() const {
+    return !hasDistanceField() || (!m_look.outline && m_look.edge.glyphCenter - getSmoothness() > 0);
 }
 
 bool TextPainter::paintCharacters(IShader& shader, const ShaderUniforms& uniforms,
@@ -117,7 +122,7 @@ void TextPainter::paintSystemGlyphs(TextLayout::Characters characters) const {
     IShader* shader = getPlainShader();
     if (!shader)
         return;
-    const ShaderUniforms uniforms = getPlainUniforms();
+    const ShaderUniforms uniforms;
     for (const IGraphElement* element : characters) {
         const CharElement* character = asCharacter(element);
         if (character && !character->hasState(ElementState::Invisible) && isSystemGlyph(*character))
@@ -143,7 +148,8 @@ void TextPainter::addQuad(IShader& shader, const ShaderUniforms& uniforms, const
                       .color = color.getColorWithScale(m_state, m_textColor),
                       .state = m_state,
                       .gray = m_data.grayScale,
-                      .uniforms = &uniforms};
+                      .uniforms = uniforms.empty() ? nullptr : &uniforms,
+                      .takesFills = uniforms.empty() || mainTakesFills()};
     VertexCacheMgr::getInstance()->addRect(paint, m_transform, quad);
 }
 

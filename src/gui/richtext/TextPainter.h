@@ -42,8 +42,11 @@ private:
     bool hasDistanceField() const;
     IShader* getPlainShader() const;
     IShader* getMainShader() const;
-    static ShaderUniforms getPlainUniforms();
     ShaderUniforms getMainUniforms() const;
+    /// How soft the edge of a distance-field glyph is at the drawn size.
+    float getSmoothness() const;
+    /// Whether the main shader draws a white texel as its vertex colour.
+    bool mainTakesFills() const;
 
     /// Leaves out the glyphs of system fonts, and tells whether there were any.
     bool paintCharacters(IShader& shader, const ShaderUniforms& uniforms, TextLayout::Characters characters) const;

@@ -11,7 +11,7 @@ class BitmapStyle final : public IGraphicsStyle {
 public:
     QF_RTTI(BitmapStyle, IGraphicsStyle);
 
-    using IGraphicsStyle::IGraphicsStyle;
+    explicit BitmapStyle(std::string_view id) : IGraphicsStyle(id, Drawing::SingleQuad) {}
 
     bool copyFrom(const IStyle* other) override;
     bool fromXml(const TiXmlElement& element) override;

@@ -37,8 +37,9 @@ void ColorStyle::render(VertexBuffer& buffer, const Matrix4x4& transform, const 
         const Paint paint{.shader = system.createShaderByState(STATE::Normal),
                           .texture = system.getBlankTexture(),
                           .color = color,
-                          .gray = data.grayScale};
-        VertexCacheMgr::getInstance()->addRect(paint, transform, {.position = position, .size = size});
+                          .gray = data.grayScale,
+                          .takesFills = true};
+        VertexCacheMgr::getInstance()->addFill(paint, transform, position, size);
         return;
     }
     // A buffer of GL objects holds its owner's own geometry, which is drawn as it is.

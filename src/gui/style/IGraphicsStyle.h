@@ -20,7 +20,16 @@ public:
         FlipY = 4,
     };
 
-    using IStyle::IStyle;
+    /// How a window holds on to what the style draws.
+    enum class Drawing : uint8_t {
+        Nothing,
+        /// A single quad, which costs less to make again each frame than to compare with a kept copy.
+        SingleQuad,
+        /// Kept from frame to frame while nothing that it is made from changes.
+        Kept,
+    };
+
+    explicit IGraphicsStyle(std::string_view id, Drawing drawing = Drawing::Kept) : IStyle(id), m_drawing(drawing) {}
 
     bool copyFrom(const IStyle* other) override;
     /// False when the element does not make a usable style.
@@ -28,6 +37,8 @@ public:
     /// `transform` maps the rectangle to clip space. The buffer is the caller's, for styles that draw directly.
     virtual void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                         const RenderData& data) const = 0;
+
+    Drawing getDrawing() const { return m_drawing; }
 
     /// The natural size.
     const Vector3& getSize() const { return m_size; }
@@ -53,6 +64,7 @@ protected:
     Vector3 m_size;
 
 private:
+    Drawing m_drawing;
     uint32_t m_flags = 0;
 };
 
@@ -61,7 +73,7 @@ class NoneStyle final : public IGraphicsStyle {
 public:
     QF_RTTI(NoneStyle, IGraphicsStyle);
 
-    NoneStyle() : IGraphicsStyle("") {}
+    NoneStyle() : IGraphicsStyle("", Drawing::Nothing) {}
 
     void render(VertexBuffer&, const Matrix4x4&, const Vector3&, const Vector3&, const RenderData&) const override {}
 };

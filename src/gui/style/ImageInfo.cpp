@@ -29,6 +29,10 @@ bool ImageInfo::fromXml(const TiXmlElement& element, const TextureProviderGetter
         m_textureFlags |= TextureState::Repeat;
     element.QueryFloatAttribute("width", &m_size.x);
     element.QueryFloatAttribute("height", &m_size.y);
+    Vector3 white;
+    if (element.QueryFloatAttribute("white_x", &white.x) == TIXML_SUCCESS &&
+        element.QueryFloatAttribute("white_y", &white.y) == TIXML_SUCCESS)
+        m_whiteTexel = toUv(white);
 
     m_provider = getProvider ? getProvider(m_path, m_group) : nullptr;
     if (ITextureProvider* provider = m_provider.get())
@@ -42,6 +46,7 @@ bool ImageInfo::copyFrom(const ImageInfo* other) {
     reset();
     m_size = other->m_size;
     m_textureFlags = other->m_textureFlags;
+    m_whiteTexel = other->m_whiteTexel;
     m_group = other->m_group;
     m_directory = other->m_directory;
     m_path = other->m_path;
@@ -51,10 +56,11 @@ bool ImageInfo::copyFrom(const ImageInfo* other) {
 ITexture* ImageInfo::loadTexture() {
     ITextureProvider* provider = m_provider.get();
     if (!provider)
-        return m_texture = IRenderSystem::getInstance()->createTexture2D(m_path, m_group, m_size, m_textureFlags);
-    m_texture = provider->getTexture(m_size, m_textureFlags);
-    if (m_texture)
+        m_texture = IRenderSystem::getInstance()->createTexture2D(m_path, m_group, m_size, m_textureFlags);
+    else if ((m_texture = provider->getTexture(m_size, m_textureFlags)))
         provider->addUse();
+    if (m_texture && m_whiteTexel)
+        m_texture->setWhiteTexel(*m_whiteTexel);
     return m_texture;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class TiXmlElement;
@@ -54,6 +55,8 @@ private:
     /// Held by id: the providers may be gone before the styles are.
     Handle<ITextureProvider> m_provider;
     Vector3 m_size;
+    /// Where the sheet holds a white texel, in uv.
+    std::optional<Vector3> m_whiteTexel;
     /// Decoded behind the frames: a sheet can take longer to decode than a frame lasts, and draws once it has come.
     uint32_t m_textureFlags = TextureState::Async;
     std::string m_id;

@@ -16,7 +16,8 @@ namespace qf {
             .texture = texture,
             .color = ColorStyle::getStateColor(state, data.colorScale),
             .state = state,
-            .gray = data.grayScale};
+            .gray = data.grayScale,
+            .takesFills = true};
 }
 
 } // namespace qf

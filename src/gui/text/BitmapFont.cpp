@@ -78,6 +78,11 @@ bool BitmapFont::loadPages(const TiXmlElement& root, const std::string& folder, 
             IRenderSystem::getInstance()->createTexture2D(path, "font_texture", pageSize, TextureState::Persistent);
         if (!texture)
             return false;
+        // A page may hold a white texel, through which flat colours join the glyphs' batches.
+        Vector3 white;
+        if (page->QueryFloatAttribute("white_x", &white.x) == TIXML_SUCCESS &&
+            page->QueryFloatAttribute("white_y", &white.y) == TIXML_SUCCESS)
+            texture->setWhiteTexel({white.x / pageSize.x, white.y / pageSize.y, 0});
         m_pages.push_back(texture);
     }
     return true;

@@ -1,6 +1,8 @@
+#include "base/StringBuilder.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/VertexCache.h"
 #include "tests/gui/render/CanvasTest.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -16,7 +18,15 @@ protected:
         m_cache.addRect(paint, m_transform, {{x, 0, 0}, {side, side, 0}});
     }
 
+    /// Kept drawings are handed on as a release build does, without being made again to check them.
+    void handOnUnchecked() { m_cache.setCheckingKept(false); }
+    void TearDown() override {
+        m_cache.setCheckingKept(m_wasChecking);
+        CanvasTest::TearDown();
+    }
+
     VertexCache& m_cache = *VertexCacheMgr::getInstance();
+    const bool m_wasChecking = m_cache.isCheckingKept();
     const Paint m_red = paintOf("red.png", kRed);
     const Paint m_green = paintOf("green.png", kGreen);
     const Paint m_blue = paintOf("blue.png", kBlue);
@@ -58,7 +68,32 @@ TEST_F(BatchingTest, GeometryJoinsAnEarlierCallOfItsKindWhereNothingBetweenCover
     }
 }
 
+TEST_F(BatchingTest, GeometryFindsItsKindBehindManyBatchesBegunLater) {
+    // A layer that covers what was drawn first is placed right after it, before the batches of everything else: the
+    // next of its kind joins it however many batches were begun in the meantime.
+    constexpr int kOthers = 80;
+    std::vector<Paint> others;
+    for (int index = 0; index < kOthers; ++index)
+        others.push_back(paintOf(formatText("other#0.png", index).c_str(), kBlue));
+    const auto draw = [&] {
+        return frame([&] {
+            for (int index = 0; index < kOthers; ++index)
+                m_cache.addRect(others[index], m_transform, {{index * 1.5f, 40, 0}, {1, 1, 0}});
+            square(m_red, 0);
+            square(m_green, 0, 4);
+            square(m_red, 20);
+            square(m_green, 20, 4);
+        });
+    };
+    draw();
+    const Image image = draw();
+    EXPECT_EQ(m_system.getLastFrameDrawCalls(), kOthers + 2u);
+    for (const auto& [x, color] : {std::pair{2, kGreen}, {6, kRed}, {22, kGreen}, {26, kRed}})
+        EXPECT_EQ(image.pixel(x, 2), color) << "at " << x;
+}
+
 TEST_F(BatchingTest, AKeptDrawingIsMadeAgainOnlyWhenWhatItWasMadeFromChanges) {
+    handOnUnchecked();
     KeptDrawing kept;
     int made = 0;
     RenderData data;
@@ -115,6 +150,66 @@ TEST_F(BatchingTest, ADrawingThatSkippedSomethingIsMadeAgain) {
     draw();
     draw();
     EXPECT_EQ(made, 2);
+}
+
+TEST_F(BatchingTest, AFillJoinsThePicturesBeforeItThroughTheirWhiteTexel) {
+    // A sheet whose left half is white, and whose pictures are drawn from its right half.
+    Image sheet({4, 2}, kWhite);
+    for (int y = 0; y < 2; ++y)
+        sheet.pixel(2, y) = sheet.pixel(3, y) = kBlue;
+    addImage("sheet.png", sheet);
+    const Paint picture{.shader = m_system.createShaderByState(IStyle::STATE::Normal),
+                        .texture = m_system.createTexture2D("sheet.png", "test"),
+                        .takesFills = true};
+    const Paint fill{.shader = picture.shader, .texture = m_system.getBlankTexture(), .color = {0, 1, 0, 1}};
+    const auto draw = [&] {
+        return frame([&] {
+            if (!m_cache.isReady(picture.texture))
+                return;
+            m_cache.addRect(picture, m_transform, {{0, 0, 0}, {8, 8, 0}, {0.75f, 0.5f, 0}, {}});
+            m_cache.addFill(fill, m_transform, {10, 0, 0}, {8, 8, 0});
+            m_cache.addRect(picture, m_transform, {{20, 0, 0}, {8, 8, 0}, {0.75f, 0.5f, 0}, {}});
+        });
+    };
+    draw();
+    EXPECT_EQ(draw().pixel(14, 4), kGreen) << "through the blank texture";
+    EXPECT_EQ(m_system.getLastFrameDrawCalls(), 2u);
+
+    picture.texture->setWhiteTexel({0.25f, 0.5f, 0});
+    const Image image = draw();
+    EXPECT_EQ(m_system.getLastFrameDrawCalls(), 1u);
+    for (const auto& [x, color] : {std::pair{4, kBlue}, {14, kGreen}, {24, kBlue}})
+        EXPECT_EQ(image.pixel(x, 4), color) << "at " << x;
+}
+
+TEST_F(BatchingTest, CheckingCatchesAKeptDrawingWhoseContentChangedUntold) {
+    m_cache.setCheckingKept(true);
+    KeptDrawing kept;
+    const RenderData data;
+    Paint paint = m_red;
+    float side = 8;
+    const auto draw = [&] {
+        return frame([&] {
+            kept.draw(data.world, data, 0, [&] {
+                if (m_cache.isReady(paint.texture))
+                    square(paint, 0, side);
+            });
+        });
+    };
+    draw();
+    EXPECT_EQ(draw().pixel(4, 4), kRed);
+
+    const std::pair<const char*, std::function<void()>> untold[] = {
+        {"paint", [&] { paint = m_green; }},
+        {"size", [&] { side = 4; }},
+    };
+    for (const auto& [what, change] : untold) {
+        change();
+        const ExpectedError error("when made again");
+        draw();
+        // Made again, it shows what it is now.
+        EXPECT_EQ(draw().pixel(2, 2), paint.texture == m_green.texture ? kGreen : kRed) << what;
+    }
 }
 
 } // namespace
