@@ -138,6 +138,8 @@ void PanelCardPiece::onPreEnterScreen() {
     const std::string bookLock = locks.checkFunctionLock(E_FUNCTION_ID::MagicBook);
     m_BtnGemChip->setEnabled(bookLock.empty());
     m_BtnGemChip->setTip(bookLock);
+    // TODO(tower): show the gem chip button; until its exchange box exists a tap would do nothing
+    m_BtnGemChip->setVisible(false);
     const bool artifactsOpen = locks.checkFunctionLock(E_FUNCTION_ID::Artifacts).empty();
     for (const int tab : {TAB_ARTIFACT_PIECES, TAB_ARTIFACTS})
         m_TabBar->enableTab(tab, artifactsOpen);
