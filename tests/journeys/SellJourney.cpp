@@ -118,7 +118,7 @@ TEST_F(SellJourney, SoldCardsFlyTheirGoldFromTheOldBalanceToTheNew) {
     choose(cardBox(kOrcRaider));
     const int total = HandlerUpgrade::CalSellValue(kGreyWolf) + HandlerUpgrade::CalSellValue(kOrcRaider);
     ASSERT_GT(total, 0);
-    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(total));
+    EXPECT_EQ(price("m_PanelCardSell"), StringUtilEx::formatInt(total));
 
     const int64_t before = gold();
     sell("m_PanelCardSell");
@@ -240,7 +240,7 @@ TEST_F(SellJourney, ArtifactsSellForTheGoldOfTheirLevel) {
     choose(cardBox(kOrb));
     const int worth = SaleValues::artifactGold(kOrb);
     ASSERT_GT(worth, 0);
-    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(worth));
+    EXPECT_EQ(price("m_PanelCardSell"), StringUtilEx::formatInt(worth));
     const int64_t before = gold();
     sell("m_PanelCardSell");
     expect(kGold, std::to_string(before));
@@ -262,7 +262,7 @@ TEST_F(SellJourney, ACardThatAFilterHidesLeavesTheSale) {
     EXPECT_THAT(
         std::vector(list(kCards, *this).getSelectChildList().begin(), list(kCards, *this).getSelectChildList().end()),
         ElementsAre(kDragon));
-    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(HandlerUpgrade::CalSellValue(kDragon)));
+    EXPECT_EQ(price("m_PanelCardSell"), StringUtilEx::formatInt(HandlerUpgrade::CalSellValue(kDragon)));
 }
 
 TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {

@@ -106,7 +106,7 @@ void PanelCardSell::updatePreView() {
         else
             total += HandlerUpgrade::CalSellValue(static_cast<int>(id));
     }
-    showTotal(total, std::to_string(total));
+    showTotal(total);
 }
 
 void PanelCardSell::onSelectAll() {

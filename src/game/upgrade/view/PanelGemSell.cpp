@@ -1,7 +1,6 @@
 #include "game/upgrade/view/PanelGemSell.h"
 
 #include "base/Translate.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/gem/model/GemSort.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/ButtonGem.h"
@@ -63,7 +62,7 @@ void PanelGemSell::resetUi() {
         m_filter.starFilter = static_cast<GEM_STARS>(star);
         m_filter.gemOrder = static_cast<GEM_ORDER>(order);
     }
-    showTotal(0, StringUtilEx::formatInt(0));
+    showTotal(0);
     abandonSale();
 }
 
@@ -98,7 +97,7 @@ void PanelGemSell::updatePreView() {
     int total = 0;
     for (const int64_t id : m_GridList->getSelectChildList())
         total += SaleValues::gemGold(static_cast<int>(id));
-    showTotal(total, StringUtilEx::formatInt(total));
+    showTotal(total);
     m_BtnSell->setEnabled(!m_GridList->getSelectChildList().empty());
 }
 

@@ -50,7 +50,7 @@ void PanelHeroSell::updatePreView() {
     int total = 0;
     for (const int64_t id : m_GridList->getSelectChildList())
         total += SaleValues::CalSellPrice(static_cast<int>(id));
-    showTotal(total, StringUtilEx::formatInt(total));
+    showTotal(total);
     m_LblHonor->setText(StringUtilEx::formatInt64(HandlerRole::getInstance()->getBalance(money_type::Honor)));
     m_LblHonor->setTip(getHonorTip());
 }

@@ -1,6 +1,7 @@
 #include "game/upgrade/view/PanelSaleTab.h"
 
 #include "game/cards/view/IButtonCard.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/FastListBase.h"
 #include "game/hero/view/IButtonHero.h"
@@ -78,9 +79,9 @@ void PanelSaleTab::applySelectAll(const std::function<bool(int64_t)>& isLocked) 
     updatePreView();
 }
 
-void PanelSaleTab::showTotal(int total, std::string_view text) {
+void PanelSaleTab::showTotal(int total) {
     m_sellTotal = total;
-    m_LbSellPrice->setText(text);
+    m_LbSellPrice->setText(StringUtilEx::formatInt(total));
 }
 
 void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance) {

@@ -55,7 +55,8 @@ protected:
     void applySelectAll(const std::function<bool(int64_t)>& isLocked);
     /// Whether a ticked item joins the selection, or replaces it.
     virtual bool offersSeveral() const;
-    void showTotal(int total, std::string_view text);
+    /// Writes the total as the balances are written, with thousands commas.
+    void showTotal(int total);
 
     void markSent() { m_salePending = true; }
     /// Forgets a sale whose answer no longer matters.
