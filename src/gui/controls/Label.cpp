@@ -2,6 +2,7 @@
 
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/VertexCache.h"
+#include "gui/style/IGraphicsStyle.h"
 #include "gui/style/StyleMgr.h"
 
 #include <algorithm>
@@ -115,9 +116,22 @@ void Label::updateText() {
 }
 
 void Label::render(const RenderData& data) {
-    const auto [top, bottom, left, right] = m_textMargin;
-    renderBackground(data, {-left, -top, 0}, getSize() + Vector3{left + right, top + bottom, 0});
+    // A buffer of GL objects is drawn past the cache, which no kept drawing can hold. A control that draws its
+    // background itself and then its text keeps the two apart.
+    const bool withText = getBgStyle()->getDrawing() == IGraphicsStyle::Drawing::Fill && leadsWithGlyphs() &&
+                          !getVertexBuffer().isUsingVBO();
+    if (std::exchange(m_backgroundWithText, withText) != withText)
+        invalidateDrawing();
+    if (!withText) {
+        const auto [top, bottom, left, right] = m_textMargin;
+        renderBackground(data, {-left, -top, 0}, getSize() + Vector3{left + right, top + bottom, 0});
+    }
     renderText(data);
+}
+
+void Label::paintLabelBackground(const RenderData& data) {
+    const auto [top, bottom, left, right] = m_textMargin;
+    paintBackground(data, {-left, -top, 0}, getSize() + Vector3{left + right, top + bottom, 0});
 }
 
 KeptDrawing& Label::keptText() {

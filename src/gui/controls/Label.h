@@ -74,6 +74,14 @@ protected:
     /// What the text is drawn into, to be kept while the label does not change.
     KeptDrawing& keptText();
 
+    /// Whether the text's kept drawing can begin in the paint of its glyphs, so that a flat background drawn into it
+    /// takes that paint and the whole label is one run (`VertexCache::leadWith`).
+    virtual bool leadsWithGlyphs() const { return false; }
+    /// Whether the text's kept drawing draws the background first, in its place, as `render` last chose.
+    bool drawsBackgroundWithText() const { return m_backgroundWithText; }
+    /// The background, with the text's margins.
+    void paintLabelBackground(const RenderData& data);
+
 private:
     void paintTextImage(const RenderData& data);
 
@@ -82,6 +90,7 @@ private:
     int m_fontSize = kDefaultFontSize;
     ITexture* m_textImage = nullptr;
     uint32_t m_labelState = 0;
+    bool m_backgroundWithText = false;
     TEXT_ALIGN_H m_alignH = TEXT_ALIGN_H::Center;
     TEXT_ALIGN_V m_alignV = TEXT_ALIGN_V::Center;
     uint32_t m_textStyle = 0;

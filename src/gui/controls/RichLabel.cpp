@@ -13,14 +13,29 @@
 #include "gui/text/FontMgr.h"
 
 #include <tinyxml.h>
+#include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace qf {
 namespace {
 
 std::string toDocument(std::string_view markup) {
     return formatText("<E>#0</E>", XmlUtil::formatToXml(markup, CharElementParser::TAG));
+}
+
+/// As the markup reader sees it: it drops a text of nothing else.
+bool isWhiteSpace(char character) {
+    return std::isspace(static_cast<unsigned char>(character)) != 0;
+}
+
+/// Text that the markup reader hands on as it stands, as one run of characters: no tag, no entity, no carriage
+/// return (which it would drop), nothing that ends the text early, and valid UTF-8.
+bool isPlainText(std::string_view text) {
+    constexpr std::string_view kMarkup("<&\r\0", 4);
+    return text.find_first_of(kMarkup) == std::string_view::npos && !std::ranges::all_of(text, isWhiteSpace) &&
+           utf8::find_invalid(text.begin(), text.end()) == text.end();
 }
 
 } // namespace
@@ -141,7 +156,15 @@ void RichLabel::layoutElements() {
 
 void RichLabel::updateText() {
     m_font = nullptr;
-    const std::string xml = toDocument(Label::getText());
+    const std::string& text = Label::getText();
+    if (isPlainText(text) && RichLabelParserMgr::getInstance()->findParser(CharElementParser::TAG)) {
+        // Most captions have no markup: their characters are made as the markup of plain text makes them.
+        clearElements();
+        CharElementParser::addCharacters(m_elements, FontMgr::getInstance()->findFont(m_fontId), text, getFontSize(),
+                                         nullptr);
+        return;
+    }
+    const std::string xml = toDocument(text);
     TiXmlDocument document;
     if (const TiXmlElement* root = XmlUtil::parseQuietly(document, xml))
         createElements(*root);
@@ -189,8 +212,9 @@ void RichLabel::renderText(const RenderData& data) {
     layoutElements();
     Matrix4x4 shift;
     UiMath::buildTranslateMatrix(shift, getTextOffset() - getScrollPosition());
-    const Matrix4x4 model = data.world * shift;
-    renderElements(IRenderSystem::getInstance()->getProjection() * model, model, data);
+    // Only moved: the axes stay those of the window.
+    const Matrix4x4 model = data.world.times(shift, data.world);
+    renderElements(IRenderSystem::getInstance()->project(model), model, data);
 }
 
 void RichLabel::renderElements(const Matrix4x4& transform, const Matrix4x4& model, const RenderData& data) {
@@ -198,15 +222,25 @@ void RichLabel::renderElements(const Matrix4x4& transform, const Matrix4x4& mode
 }
 
 void RichLabel::paintElements(const Matrix4x4& transform, const Matrix4x4& model, const RenderData& data) {
+    const bool withBackground = drawsBackgroundWithText();
     const IFont* font = m_textLayout.getLines().empty() ? nullptr : getFont();
-    if (!font)
+    if (!font) {
+        if (withBackground)
+            paintLabelBackground(data);
         return;
+    }
     const TextLook look{.font = *font,
                         .drawnFontSize = static_cast<float>(getFontSize()) * model.m[0],
                         .color = *getTextColorStyle(),
                         .outline = m_richLabelState & Outline ? m_outlineColor : nullptr,
                         .edge = m_edge};
-    TextPainter(look, transform, data).paint(m_textLayout, m_numCharToRender);
+    const TextPainter painter(look, transform, data);
+    if (withBackground) {
+        // The fill beneath takes the glyphs' paint, and the label is drawn as one run.
+        painter.lead(m_textLayout);
+        paintLabelBackground(data);
+    }
+    painter.paint(m_textLayout, m_numCharToRender);
 }
 
 } // namespace qf

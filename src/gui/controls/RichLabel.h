@@ -74,6 +74,7 @@ protected:
     void updateText() override;
     void alignText() override;
     void renderText(const RenderData& data) override;
+    bool leadsWithGlyphs() const override { return true; }
 
     /// Both matrices start at the text's origin: `transform` leads to clip space, `model` to view space.
     virtual void renderElements(const Matrix4x4& transform, const Matrix4x4& model, const RenderData& data);

@@ -393,6 +393,8 @@ protected:
     VertexBuffer& getVertexBuffer() { return m_vertexBuffer; }
     /// Draws the background style over a rectangle of the window, keeping its geometry from frame to frame.
     void renderBackground(const RenderData& data, const Vector3& position, const Vector3& size);
+    /// Draws it afresh, into whatever the vertex cache gathers now.
+    void paintBackground(const RenderData& data, const Vector3& position, const Vector3& size);
 
     /// Has whatever the window keeps of its drawing made again at its next draw. Changes of size, anchor and style,
     /// and whatever sets WINDOW_STATE_VERTEX_DIRTY, do so by themselves; content of a control's own calls it.

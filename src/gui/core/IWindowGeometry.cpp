@@ -87,6 +87,8 @@ void IWindow::setPosition(const Vector3& position) {
 }
 
 void IWindow::setScrollPosition(float x, float y, float z) {
+    if (m_scrollPosition != Vector3{x, y, z})
+        invalidateDrawing();
     m_scrollPosition = {x, y, z};
     m_state |= WINDOW_STATE_TRANSFORM_DIRTY;
     dispatchEvent(WindowEvent::SCROLL_CHANGE);

@@ -32,23 +32,39 @@ RenderData scrolled(RenderData data, const Vector3& scrollPosition) {
     return data;
 }
 
-/// The render state of one window's subtree. It is put back from the call stack, which is cheaper than a push.
+/// Inline in the frame's walk, which calls it for most windows.
+[[gnu::always_inline]] inline void paintStyle(const IGraphicsStyle& style, VertexBuffer& buffer, const RenderData& data,
+                                              const Vector3& position, const Vector3& size) {
+    style.render(buffer, IRenderSystem::getInstance()->project(data.world), position, size, data);
+}
+
+/// The render state of one window's subtree. It is put back from the call stack, which is cheaper than a push;
+/// most windows change nothing, and what drawing code changes it puts back itself.
 class SubtreeRenderState {
 public:
-    explicit SubtreeRenderState(const IWindow& window) {
+    explicit SubtreeRenderState(const IWindow& window)
+        : m_changes(window.hasWindowState(WINDOW_STATE_NO_CLIP | WINDOW_STATE_NO_DEPTH_TEST) ||
+                    window.getBlendMode() == IWindow::BlendMode::Additive) {
+        if (!m_changes) [[likely]]
+            return;
+        IRenderSystem& system = *IRenderSystem::getInstance();
+        m_saved = system.getRenderState();
         if (window.hasWindowState(WINDOW_STATE_NO_CLIP))
-            m_system.disableClipRect();
+            system.disableClipRect();
         if (window.hasWindowState(WINDOW_STATE_NO_DEPTH_TEST))
-            m_system.disableDepthTest();
+            system.disableDepthTest();
         if (window.getBlendMode() == IWindow::BlendMode::Additive)
-            m_system.setBlendMode(RenderState::BLEND_MODE::Additive);
+            system.setBlendMode(RenderState::BLEND_MODE::Additive);
     }
     SubtreeRenderState(const SubtreeRenderState&) = delete;
-    ~SubtreeRenderState() { m_system.setRenderState(m_saved); }
+    ~SubtreeRenderState() {
+        if (m_changes)
+            IRenderSystem::getInstance()->setRenderState(m_saved);
+    }
 
 private:
-    IRenderSystem& m_system = *IRenderSystem::getInstance();
-    const RenderState m_saved = m_system.getRenderState();
+    const bool m_changes;
+    RenderState m_saved;
 };
 
 } // namespace
@@ -159,16 +175,19 @@ void IWindow::renderBackground(const RenderData& data, const Vector3& position, 
     const IGraphicsStyle::Drawing drawing = m_bgStyle->getDrawing();
     if (drawing == IGraphicsStyle::Drawing::Nothing)
         return;
-    if (drawing == IGraphicsStyle::Drawing::SingleQuad) {
+    if (drawing != IGraphicsStyle::Drawing::Kept) {
         // Written straight into the frame, where it joins the quads of its neighbours.
-        m_bgStyle->render(m_vertexBuffer, IRenderSystem::getInstance()->project(data.world), position, size, data);
+        paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size);
         return;
     }
     if (!m_keptBackground)
         m_keptBackground = std::make_unique<KeptDrawing>();
-    m_keptBackground->draw(data.world, data, m_drawingVersion, [&] {
-        m_bgStyle->render(m_vertexBuffer, IRenderSystem::getInstance()->project(data.world), position, size, data);
-    });
+    m_keptBackground->draw(data.world, data, m_drawingVersion,
+                           [&] { paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size); });
+}
+
+void IWindow::paintBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
+    paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size);
 }
 
 void IWindow::postRender(const RenderData& /*data*/) {

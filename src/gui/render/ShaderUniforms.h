@@ -30,8 +30,12 @@ public:
     bool operator==(const ShaderUniforms& other) const {
         if (m_count != other.m_count)
             return false;
+        // Batching asks this for nearly every run and glyph, mostly of equal sets: equal bytes settle it, in a
+        // comparison of known size that is compiled inline.
         for (size_t index = 0; index < m_count; ++index) {
-            if (!(m_values[index] == other.m_values[index]))
+            const Value& mine = m_values[index];
+            const Value& theirs = other.m_values[index];
+            if (__builtin_memcmp(&mine, &theirs, sizeof(Value)) != 0 && !(mine == theirs))
                 return false;
         }
         return true;
@@ -41,7 +45,9 @@ private:
     struct Value {
         std::string_view name;
         Vector4 value;
-        uint8_t components = 0;
+        uint32_t components = 0;
+        /// Leaves the record no padding, so that two made alike have the same bytes.
+        uint32_t unused = 0;
 
         bool operator==(const Value& other) const {
             // The names are mostly the same constants.
@@ -49,11 +55,11 @@ private:
                    (name.data() == other.name.data() || name == other.name);
         }
     };
-
-    void add(std::string_view name, const Vector4& value, uint8_t components);
+    static_assert(sizeof(Value) == sizeof(std::string_view) + sizeof(Vector4) + 2 * sizeof(uint32_t));
+    void add(std::string_view name, const Vector4& value, uint32_t components);
 
     std::array<Value, kCapacity> m_values{};
-    uint8_t m_count = 0;
+    uint32_t m_count = 0;
 };
 
 } // namespace qf

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -60,8 +61,9 @@ GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
         .firstIndex = static_cast<uint32_t>(geometry.indexCount),
     });
     if (paint.uniforms) {
+        // Pushed from a copy: they may be an element of the vector, which can move as it grows.
         if (geometry.uniformCount == geometry.uniforms.size())
-            geometry.uniforms.push_back(*paint.uniforms);
+            geometry.uniforms.push_back(ShaderUniforms(*paint.uniforms));
         else
             geometry.uniforms[geometry.uniformCount] = *paint.uniforms;
         run.uniforms = static_cast<uint32_t>(geometry.uniformCount++);
@@ -69,6 +71,58 @@ GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
     if (&geometry == &m_frame)
         m_queue.push_back({&geometry, static_cast<uint32_t>(geometry.runs.size() - 1)});
     return run;
+}
+
+bool VertexCache::canJoin(const GeometryRun& open, const GeometryRun& run, const ShaderUniforms* uniforms) const {
+    const bool isLast = m_queue.back().geometry == &m_frame && m_queue.back().run == m_frame.runs.size() - 1;
+    if (!isLast || open.shader != run.shader || open.texture != run.texture || open.isGray != run.isGray ||
+        open.takesFills != run.takesFills || open.gray != run.gray ||
+        open.vertexCount + run.vertexCount > BatchPlan::kMaxVertices || !open.renderState.isEqual(run.renderState))
+        return false;
+    const ShaderUniforms* openUniforms = m_frame.uniformsOf(open);
+    return openUniforms == uniforms || (openUniforms && uniforms && *openUniforms == *uniforms);
+}
+
+bool VertexCache::copyIntoFrame(const Geometry& kept) {
+    const GeometryRun& from = kept.runs.front();
+    if (m_recording || from.vertexCount == 0)
+        return false;
+    const ShaderUniforms* uniforms = kept.uniformsOf(from);
+    GeometryRun* run = m_frame.runs.empty() ? nullptr : &m_frame.runs.back();
+    if (!run || !canJoin(*run, from, uniforms)) {
+        // Under the render state that it was made in, which its keeper has found to be the current one.
+        run = &m_frame.runs.emplace_back(GeometryRun{.shader = from.shader,
+                                                     .texture = from.texture,
+                                                     .isGray = from.isGray,
+                                                     .takesFills = from.takesFills,
+                                                     .gray = from.gray,
+                                                     .renderState = from.renderState,
+                                                     .firstVertex = static_cast<uint32_t>(m_frame.vertexCount),
+                                                     .firstIndex = static_cast<uint32_t>(m_frame.indexCount)});
+        if (uniforms) {
+            if (m_frame.uniformCount == m_frame.uniforms.size())
+                m_frame.uniforms.push_back(*uniforms);
+            else
+                m_frame.uniforms[m_frame.uniformCount] = *uniforms;
+            run->uniforms = static_cast<uint32_t>(m_frame.uniformCount++);
+        }
+        m_queue.push_back({&m_frame, static_cast<uint32_t>(m_frame.runs.size() - 1)});
+    }
+    if (m_frame.vertexCount + from.vertexCount > m_frame.vertices.size() ||
+        m_frame.indexCount + from.indexCount > m_frame.indices.size()) [[unlikely]]
+        grow(m_frame, m_frame.vertexCount + from.vertexCount, m_frame.indexCount + from.indexCount);
+
+    copyVertices(&kept.vertices[from.firstVertex], from.vertexCount, &m_frame.vertices[m_frame.vertexCount]);
+    const uint16_t* indices = &kept.indices[from.firstIndex];
+    uint16_t* to = &m_frame.indices[m_frame.indexCount];
+    for (uint32_t at = 0; at < from.indexCount; ++at)
+        to[at] = static_cast<uint16_t>(indices[at] + run->vertexCount);
+    m_frame.vertexCount += from.vertexCount;
+    m_frame.indexCount += from.indexCount;
+    run->vertexCount += from.vertexCount;
+    run->indexCount += from.indexCount;
+    run->hasBounds = false;
+    return true;
 }
 
 void VertexCache::grow(Geometry& geometry, size_t vertexCount, size_t indexCount) {
@@ -107,17 +161,14 @@ const GeometryRun* VertexCache::lastRun() const {
 }
 
 bool VertexCache::addFill(Paint paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size) {
-    // Copied: the geometry's own may move as the fill is added to it.
-    ShaderUniforms uniforms;
     const GeometryRun* last = lastRun();
     if (last && last->takesFills && last->texture->getWhiteTexel() && last->isGray == paint.isGray() &&
         std::fabs(last->gray - paint.gray) <= UiMath::TOL && last->texture->hasTexState(TextureState::Created)) {
+        // The uniforms may lie in the geometry that the fill goes into: a run that it begins copies them first.
         const Geometry& geometry = m_recording ? *m_recording : *m_queue.back().geometry;
-        if (const ShaderUniforms* lastUniforms = geometry.uniformsOf(*last))
-            uniforms = *lastUniforms;
         paint.shader = last->shader;
         paint.texture = last->texture;
-        paint.uniforms = uniforms.empty() ? nullptr : &uniforms;
+        paint.uniforms = geometry.uniformsOf(*last);
         paint.takesFills = true;
     }
     if (!paint.texture || !paint.texture->getWhiteTexel())
@@ -184,10 +235,10 @@ void VertexCache::queueRecorded() {
 bool VertexCache::endRecording() {
     if (!QF_ASSERT(m_recording))
         return false;
-    queueRecorded();
-    const bool complete = m_recording->complete;
-    m_recording = nullptr;
-    return complete;
+    // Nothing of it is queued yet: a flush during the recording drew what it held and emptied it.
+    Geometry& recorded = *std::exchange(m_recording, nullptr);
+    handOn(recorded);
+    return recorded.complete;
 }
 
 void VertexCache::flush() {

@@ -48,6 +48,13 @@ public:
     bool addVerts(const Paint& paint, const Matrix4x4& transform, std::span<const Vector4> positions,
                   std::span<const Vector2> uvs, std::span<const uint16_t> indices);
 
+    /// In a recording that holds nothing yet, begins a run of the paint without geometry, so that a fill added next
+    /// takes the paint, and what follows in it joins the same run.
+    void leadWith(const Paint& paint) {
+        if (m_recording && m_recording->runs.empty() && paint)
+            beginRun(*m_recording, paint);
+    }
+
     /// Draws everything that was given and empties the cache.
     void flush();
     /// Empties it undrawn.
@@ -72,8 +79,12 @@ public:
     /// Queues what was recorded. Tells whether all of it went through the cache and can be handed on again.
     bool endRecording();
     bool isRecording() const { return m_recording != nullptr; }
-    /// Queues geometry that was recorded earlier.
+    /// Queues geometry that was recorded earlier. A small drawing of one run is copied into the frame instead, where
+    /// it joins the run of its neighbours and takes no room in the batch plan.
     void handOn(Geometry& geometry) {
+        if (geometry.runs.size() == 1 && geometry.runs.front().vertexCount <= kMostCopiedVertices &&
+            copyIntoFrame(geometry)) [[likely]]
+            return;
         geometry.queuedAt = m_flushes;
         for (uint32_t run = 0; run < geometry.runs.size(); ++run)
             m_queue.push_back({&geometry, run});
@@ -98,6 +109,10 @@ private:
         uint32_t run;
     };
 
+    /// Up to this, copying a kept run into the frame costs less than planning it as a run of its own, which is
+    /// mostly copied into a batch anyway.
+    static constexpr uint32_t kMostCopiedVertices = 256;
+
     const ClipBounds& boundsOf(uint32_t queued) override;
 
     /// Where additions go.
@@ -111,6 +126,10 @@ private:
     [[gnu::cold]] static void grow(Geometry& geometry, size_t vertexCount, size_t indexCount);
     [[gnu::always_inline]] bool canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint,
                                           uint32_t vertexCount) const;
+    /// False when it must be queued as it is: while recording, or with nothing to copy.
+    bool copyIntoFrame(const Geometry& kept);
+    /// Whether the frame's open run is the last thing queued, and can take this one whole.
+    bool canJoin(const GeometryRun& open, const GeometryRun& run, const ShaderUniforms* uniforms) const;
     void addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices);
     void queueRecorded();
     void clearQueue();

@@ -36,11 +36,15 @@ int CharElementParser::parse(ElementList& elements, const TiXmlElement& xml, con
         return 0;
     const char* fontId = xml.Attribute("font_id");
     IFont* font = FontMgr::getInstance()->findFont(fontId ? fontId : std::string_view(label.getFontId()));
-    const int fontSize = fontSizeOf(xml, label);
-    ColorStyle* color = colorOf(xml);
+    return addCharacters(elements, font, text, fontSizeOf(xml, label), colorOf(xml));
+}
 
+int CharElementParser::addCharacters(ElementList& elements, IFont* font, std::string_view text, int fontSize,
+                                     ColorStyle* color) {
     const size_t before = elements.size();
-    for (const char16_t code : StringUtil::utf8to16(text)) {
+    const std::u16string codes = StringUtil::utf8to16(text);
+    elements.reserve(before + codes.size());
+    for (const char16_t code : codes) {
         auto character = std::make_shared<CharElement>();
         if (character->initialize(font, code, fontSize, color))
             elements.push_back(std::move(character));

@@ -5,6 +5,7 @@
 namespace qf {
 
 class ColorStyle;
+class IFont;
 class SystemFontElement;
 
 /// <font font_id="title" size="24" color="cs_gold">text</font>, and all text outside tags.
@@ -16,6 +17,9 @@ public:
     using IElementParser::IElementParser;
     /// Returns the number of characters.
     int parse(ElementList& elements, const TiXmlElement& xml, const RichLabel& label) override;
+    /// The characters of a text, as the element of such text makes them. Null colour: the label's.
+    static int addCharacters(ElementList& elements, IFont* font, std::string_view text, int fontSize,
+                             ColorStyle* color);
 };
 
 /// <sfont size="24" color="cs_gold">text</sfont>

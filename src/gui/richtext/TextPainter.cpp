@@ -55,6 +55,26 @@ void TextPainter::paint(const TextLayout& layout, int count) const {
         paintSystemGlyphs(characters);
 }
 
+void TextPainter::lead(const TextLayout& layout) const {
+    IShader* shader = getMainShader();
+    const ShaderUniforms uniforms = getMainUniforms();
+    // A fill is never gray, so it could not take the paint of gray glyphs, nor of glyphs that do not take fills.
+    if (!shader || m_isGray || !(uniforms.empty() || mainTakesFills()))
+        return;
+    const auto first = std::ranges::find_if(layout.getCharacters(), [](const IGraphElement* element) {
+        const CharElement* character = asCharacter(element);
+        return character && !character->hasState(ElementState::Invisible) && !isSystemGlyph(*character);
+    });
+    if (first == layout.getCharacters().end())
+        return;
+    VertexCacheMgr::getInstance()->leadWith({.shader = shader,
+                                             .texture = static_cast<const CharElement*>(*first)->getGlyph()->texture,
+                                             .state = m_state,
+                                             .gray = m_data.grayScale,
+                                             .uniforms = uniforms.empty() ? nullptr : &uniforms,
+                                             .takesFills = true});
+}
+
 bool TextPainter::hasDistanceField() const {
     return !m_look.font.hasFontState(FontState::NoDistanceField);
 }

@@ -37,6 +37,8 @@ public:
 
     /// Draws the first `count` characters, all for a negative count, and every underline.
     void paint(const TextLayout& layout, int count) const;
+    /// Opens the recording in the paint of the first glyph, for a fill that goes beneath the text.
+    void lead(const TextLayout& layout) const;
 
 private:
     bool hasDistanceField() const;

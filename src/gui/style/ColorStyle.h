@@ -10,7 +10,7 @@ public:
     QF_RTTI(ColorStyle, IGraphicsStyle);
 
     explicit ColorStyle(std::string_view id, const Vector4& color = {1, 1, 1, 1})
-        : IGraphicsStyle(id, Drawing::SingleQuad), m_colors{{color, color, color, color}} {}
+        : IGraphicsStyle(id, Drawing::Fill), m_colors{{color, color, color, color}} {}
 
     bool copyFrom(const IStyle* other) override;
     bool fromXml(const TiXmlElement& element) override;

@@ -25,6 +25,9 @@ public:
         Nothing,
         /// A single quad, which costs less to make again each frame than to compare with a kept copy.
         SingleQuad,
+        /// A single quad of flat colour, also made again each frame, so that it takes the paint of what is drawn
+        /// just before it (`VertexCache::addFill`).
+        Fill,
         /// Kept from frame to frame while nothing that it is made from changes.
         Kept,
     };

@@ -23,11 +23,13 @@ bool FontMgr::initialize(std::string_view languageTag) {
 
 void FontMgr::terminate() {
     IRenderSystem::getInstance()->invalidateKeptDrawings();
+    m_byId.clear();
     m_fonts.clear();
 }
 
 bool FontMgr::reload(std::string_view languageTag) {
     IRenderSystem::getInstance()->invalidateKeptDrawings();
+    m_byId.clear();
     m_configs.clear();
     m_fontDirectory = formatText("fonts/#0", languageTag);
 
@@ -57,16 +59,21 @@ bool FontMgr::parseFontConfig(const std::string& xml, std::string_view sourceNam
         font->QueryIntAttribute("yoffset", &config.yOffset);
         m_configs[config.id] = config;
     }
+    // An id may now lead to another file.
+    m_byId.clear();
     return true;
 }
 
 BitmapFont* FontMgr::findFont(std::string_view fontId) {
+    // Every new text asks, so an id that was asked for before is found without building its path.
+    if (const auto known = m_byId.find(fontId); known != m_byId.end())
+        return known->second;
     const std::string path = getFontPath(fontId);
     // Fonts that are listed without a file each get a stand-in of their own, with their own offsets.
     const auto [entry, isNew] = m_fonts.try_emplace(path.empty() ? std::string(fontId) : path);
     if (isNew)
         entry->second = createFont(fontId);
-    return entry->second.get();
+    return m_byId.emplace(fontId, entry->second.get()).first->second;
 }
 
 std::unique_ptr<BitmapFont> FontMgr::createFont(std::string_view fontId) const {

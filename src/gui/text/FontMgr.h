@@ -46,6 +46,8 @@ private:
     std::map<std::string, FONT_CONFIG_tag, std::less<>> m_configs;
     /// By the path that was asked for, so that a failure, kept as a stand-in or as null, is not repeated.
     std::map<std::string, std::unique_ptr<BitmapFont>> m_fonts;
+    /// What each id asked for so far has led to.
+    std::map<std::string, BitmapFont*, std::less<>> m_byId;
 };
 
 } // namespace qf

@@ -3,6 +3,7 @@
 #include "base/Rtti.h"
 #include "base/math/Vector3.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -44,6 +45,8 @@ public:
 
     /// Null when the font lacks the character.
     const CHAR_INFO_tag* getCharInfo(char16_t code) const {
+        if (code < kDirectCodes)
+            return m_direct[code];
         const auto found = m_glyphs.find(code);
         return found == m_glyphs.end() ? nullptr : &found->second;
     }
@@ -64,14 +67,20 @@ protected:
     /// The first glyph of a code wins.
     void addGlyph(CHAR_INFO_tag glyph) {
         glyph.font = this;
-        m_glyphs.emplace(glyph.code, glyph);
+        const auto [added, isNew] = m_glyphs.emplace(glyph.code, glyph);
+        if (isNew && glyph.code < kDirectCodes)
+            m_direct[glyph.code] = &added->second;
     }
 
 private:
+    /// Latin-1, which most texts are made of, is found without a search.
+    static constexpr char16_t kDirectCodes = 256;
+
     std::string m_name;
     uint32_t m_state = 0;
     int m_fontSize = 0;
     std::map<char16_t, CHAR_INFO_tag> m_glyphs;
+    std::array<const CHAR_INFO_tag*, kDirectCodes> m_direct{};
 };
 
 } // namespace qf

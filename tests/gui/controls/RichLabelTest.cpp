@@ -1,9 +1,11 @@
 #include "gui/controls/RichLabel.h"
 
 #include "base/StringUtil.h"
+#include "gui/render/IRenderSystem.h"
 #include "gui/richtext/ElementParsers.h"
 #include "gui/richtext/RichLabelParserMgr.h"
 #include "gui/richtext/SystemFontElement.h"
+#include "gui/style/StyleMgr.h"
 #include "tests/gui/GuiTest.h"
 
 namespace qf {
@@ -104,6 +106,26 @@ TEST_F(RichLabelTest, ReadsMarkup) {
     EXPECT_EQ(linesOf(label->getTextLayout()), "kept");
 }
 
+TEST_F(RichLabelTest, PlainTextIsLaidOutAsTheSameTextInMarkup) {
+    const auto placesOf = [](RichLabel& label) {
+        std::vector<std::pair<char16_t, Vector3>> places;
+        for (int index = 0; index < label.getNumElements(); ++index) {
+            const auto* character = dynamic_cast<const CharElement*>(label.getTextLayout().getCharacters()[index]);
+            places.emplace_back(character ? character->getGlyph()->code : u'@', label.getElementPos(index));
+        }
+        return places;
+    };
+    const std::string cases[] = {"Card 12", "  two  spaces ", "tab\tand\nline", "раз два", "\U0001F600 ok", " \n ", ""};
+    for (const std::string& text : cases) {
+        RichLabel* plain = make(text);
+        RichLabel* marked = make("<font>" + text + "</font>");
+        plain->resetTextStyle(TextStyle::Wrap);
+        marked->resetTextStyle(TextStyle::Wrap);
+        EXPECT_EQ(placesOf(*plain), placesOf(*marked)) << text;
+        EXPECT_EQ(plain->getTextSize(), marked->getTextSize()) << text;
+    }
+}
+
 TEST_F(RichLabelTest, AlignsLinesAndWhatIsInThem) {
     RichLabel* label =
         make(R"(<image id="icon_coin" scale="2" width="40" height="20"/><image id="icon_coin" scale=".25"/>)");
@@ -129,6 +151,30 @@ TEST_F(RichLabelTest, AlignsLinesAndWhatIsInThem) {
     label->setWindowState(WINDOW_STATE_AUTO_SIZE, true);
     label->setText(R"(<image id="icon_coin"/>)");
     EXPECT_EQ(label->getSize(), Vector3(64, 25, 0));
+}
+
+TEST_F(RichLabelTest, AFlatBackgroundLiesBeneathItsTextInTheCallOfItsGlyphs) {
+    ASSERT_TRUE(StyleMgr::getInstance()->parseColorStyleFromXml(
+        R"(<list><ColorStyle id="cs_field"><normal value="0x0000FF"/></ColorStyle></list>)"));
+    RichLabel* first = make("MMMM");
+    RichLabel* second = make("MMMM");
+    second->setPosition(100, 250, 0);
+    for (RichLabel* label : {first, second})
+        label->setBgStyle("cs_field");
+    // The first frame makes both drawings, the second hands them on.
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image image = driver.frame();
+        EXPECT_EQ(IRenderSystem::getInstance()->getLastFrameDrawCalls(), 1u) << frame;
+        for (RichLabel* label : {first, second}) {
+            EXPECT_EQ(colorAt(image, label->getPosition().x + 2, label->getPosition().y + 2), (Rgba{0, 0, 255, 255}));
+            EXPECT_GT(countPixels(image, *label, 0xFFFFFF, 100), 0) << "the text, over its background";
+        }
+    }
+    // A gray label's glyphs cannot take a fill: the two are drawn apart, the background still first.
+    first->setWindowState(WINDOW_STATE_GRAYED, true);
+    const Image image = driver.frame();
+    EXPECT_EQ(colorAt(image, first->getPosition().x + 2, first->getPosition().y + 2).b, 255);
+    EXPECT_GT(countPixels(image, *first, 0xFFFFFF, 100), 0);
 }
 
 TEST_F(RichLabelTest, DrawsOnlyTheFirstCharactersButEveryUnderline) {

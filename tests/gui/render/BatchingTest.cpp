@@ -135,6 +135,43 @@ TEST_F(BatchingTest, AKeptDrawingIsMadeAgainOnlyWhenWhatItWasMadeFromChanges) {
     EXPECT_EQ(made, 2);
 }
 
+TEST_F(BatchingTest, SmallKeptDrawingsHandedOnJoinTheFrameInTheirOrder) {
+    handOnUnchecked();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<char, float>> squares; // r or g, and the left edge, each kept on its own
+        unsigned drawCalls;
+        std::vector<std::pair<int, Rgba>> pixels;
+    };
+    const Case cases[] = {
+        {"apart", {{'r', 0}, {'r', 10}, {'g', 20}, {'r', 30}}, 2, {{4, kRed}, {14, kRed}, {24, kGreen}, {34, kRed}}},
+        {"overlapping", {{'r', 0}, {'g', 4}, {'r', 10}}, 3, {{2, kRed}, {6, kGreen}, {11, kRed}, {17, kRed}}},
+    };
+    for (const Case& test : cases) {
+        std::vector<KeptDrawing> kept(test.squares.size());
+        const RenderData data;
+        const auto draw = [&] {
+            return frame([&] {
+                for (size_t index = 0; index < kept.size(); ++index) {
+                    const auto [color, x] = test.squares[index];
+                    const Paint& paint = color == 'r' ? m_red : m_green;
+                    kept[index].draw(data.world, data, 0, [&] {
+                        if (m_cache.isReady(paint.texture))
+                            square(paint, x);
+                    });
+                }
+            });
+        };
+        // Made, and then handed on.
+        for (int pass = 0; pass < 3; ++pass) {
+            const Image image = draw();
+            EXPECT_EQ(m_system.getLastFrameDrawCalls(), test.drawCalls) << test.what << ", pass " << pass;
+            for (const auto& [x, color] : test.pixels)
+                EXPECT_EQ(image.pixel(x, 4), color) << test.what << " at " << x << ", pass " << pass;
+        }
+    }
+}
+
 TEST_F(BatchingTest, ADrawingThatSkippedSomethingIsMadeAgain) {
     KeptDrawing kept;
     int made = 0;

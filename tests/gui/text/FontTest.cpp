@@ -75,6 +75,13 @@ TEST_F(FontTest, AListedFontFollowsItsLastEntry) {
     EXPECT_EQ(font->getCharInfo(u'A')->offset, (Vector3{1, 1, 0}));
 
     EXPECT_EQ(m_fonts.findFont("fileless")->getCharInfo(u'A')->offset, (Vector3{11, 3, 0}));
+
+    // A later entry leads the id elsewhere: to no file, so to a stand-in of the default font.
+    EXPECT_TRUE(m_fonts.parseFontConfig(R"(<Fonts><Font id="digits" xoffset="4"/></Fonts>)"));
+    const BitmapFont* moved = m_fonts.findFont("digits");
+    ASSERT_TRUE(moved);
+    EXPECT_NE(moved, font);
+    EXPECT_EQ(moved->getFontSize(), 32);
 }
 
 TEST_F(FontTest, TheDefaultFontStandsInOnceForABadOne) {
