@@ -1,6 +1,7 @@
 // How a window tree is drawn.
 
 #include "base/math/UiMath.h"
+#include "gui/core/DeferredDrawing.h"
 #include "gui/core/IWindow.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/KeptDrawing.h"
@@ -67,7 +68,21 @@ private:
     RenderState m_saved;
 };
 
+uint32_t g_deferredInLayer = 0;
+
 } // namespace
+
+void DeferredDrawing::beginLayer() {
+    g_deferredInLayer = 0;
+}
+
+void DeferredDrawing::noteDeferred() {
+    ++g_deferredInLayer;
+}
+
+bool DeferredDrawing::anyDeferred() {
+    return g_deferredInLayer > 0;
+}
 
 bool IWindow::setBgStyle(std::string_view styleId) {
     IGraphicsStyle* style = StyleMgr::getInstance()->findGraphicsStyle(styleId);
@@ -114,7 +129,12 @@ void IWindow::systemRender(const RenderData& parentData) {
 
         if (!deferred)
             postRender(data);
+        else
+            DeferredDrawing::noteDeferred();
     }
+    // The second pass puts it down for a window drawn there.
+    if ((m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DRAW_LAST)) == WINDOW_STATE_VERTEX_DIRTY)
+        setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
     if (hasWindowState(WINDOW_STATE_DEBUG_INFO))
         renderDebugInfo(data);
 }

@@ -11,6 +11,7 @@
 #include "gui/controls/PanelPasteMenu.h"
 #include "gui/controls/TipMgr.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/DeferredDrawing.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/layout/UiParser.h"
 #include "gui/render/IRenderSystem.h"
@@ -70,10 +71,12 @@ void terminateManagers() {
 }
 
 void renderLayer(IWindow* root, const RenderData& data) {
-    if (root) {
-        root->systemRender(data);
+    if (!root)
+        return;
+    DeferredDrawing::beginLayer();
+    root->systemRender(data);
+    if (DeferredDrawing::anyDeferred())
         root->systemAfterRender();
-    }
 }
 
 } // namespace
