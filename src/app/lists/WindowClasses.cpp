@@ -71,7 +71,9 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/PanelEarnCoin.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
@@ -439,11 +441,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): ButtonParserTemplate<ButtonSignInItem>
     // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
     // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
-    // TODO(quests): PanelParserTemplate<PanelAchievementItem>
+    reader.addParser<PanelParserTemplate<PanelAchievementItem>>();
     reader.addParser<PanelParserTemplate<PanelAssistantItem>>();
     // TODO(quests): PanelParserTemplate<PanelCashCow>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoin>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoinItem>
+    reader.addParser<PanelParserTemplate<PanelEarnCoin>>();
+    reader.addParser<PanelParserTemplate<PanelEarnCoinItem>>();
     // TODO(quests): PanelParserTemplate<PanelEnergyItem>
     // TODO(quests): PanelParserTemplate<PanelGetWelfare>
     // TODO(quests): PanelParserTemplate<PanelLuckyBag>
