@@ -25,6 +25,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSell,
     answerShop,
     answerActivity,
+    answerGamble,
     answerQuests,
     answerRefreshShops,
     answerRecharge,

@@ -14,6 +14,7 @@
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
+#include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/Guild.h"
@@ -89,6 +90,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
     kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>,
+    kAwaits<MsgRunGambleReq, MsgRunGambleResult, kChangeSeconds>,
     kAwaits<MsgHeroSell, MsgHeroSellRes, kChangeSeconds>,
     kAwaits<MsgSellGemReq, MsgSellGemResult, kChangeSeconds>,
     kAwaits<MsgArtifactSell, MsgArtifactSellRes, kChangeSeconds>,
