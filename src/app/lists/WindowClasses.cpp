@@ -1,5 +1,8 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/GambleButton.h"
+#include "game/activity/view/PanelGamble.h"
+#include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/cards/view/ButtonCards.h"
@@ -152,7 +155,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
-    // TODO(activity): ButtonParserTemplate<GambleButton>
+    reader.addParser<ButtonParserTemplate<GambleButton>>();
     // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
     // TODO(activity): PanelParserTemplate<MulRewardInfo>
     // TODO(activity): PanelParserTemplate<PanelCapsule>
@@ -166,8 +169,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     // TODO(activity): PanelParserTemplate<PanelFinancial>
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
-    // TODO(activity): PanelParserTemplate<PanelGamble>
-    // TODO(activity): PanelParserTemplate<PanelGambleGold>
+    reader.addParser<PanelParserTemplate<PanelGamble>>();
+    reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     // TODO(activity): PanelParserTemplate<PanelGambleShopItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
