@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -229,7 +230,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxMoneyBox
     // TODO(activity): MsgBoxMoneyBoxPreview
     // TODO(activity): MsgBoxTrader
-    // TODO(activity): MsgBoxGambleShop
+    boxes.add<MsgBoxGambleShop>();
     // TODO(activity): MsgBoxSevenDayScoreExchange
     // TODO(activity): MsgBoxSevenDayFree
     // TODO(activity): MsgBoxSevenDayChipTrader

@@ -1,6 +1,7 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/SpecialTabBar.h"
@@ -169,7 +170,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
-    // TODO(activity): PanelParserTemplate<PanelGambleShopItem>
+    reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
     // TODO(activity): PanelParserTemplate<PanelGiftDropItem>

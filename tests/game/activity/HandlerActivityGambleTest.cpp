@@ -1,8 +1,6 @@
-#include "game/activity/model/HandlerActivity.h"
-
-#include "game/activity/model/GambleRules.h"
-
 #include "base/events/EventDispatcherMgr.h"
+#include "game/activity/model/GambleRules.h"
+#include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/Prompts.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/GambleBoard.h"
@@ -47,8 +45,8 @@ protected:
         activity.initialize();
         Prompts::connect(&prompts);
         for (const auto* name : {&HandlerActivityEvent::GAMBLEINFO_UPDATE, &HandlerActivityEvent::ACTIVITY_INFO_UPDATE,
-                                 &HandlerActivityEvent::GAMBLE_ITEMSINFO_UPDATE, &HandlerActivityEvent::GAMBLE_RUN_START,
-                                 &HandlerActivityEvent::GAMBLE_SHOP_BUY})
+                                 &HandlerActivityEvent::GAMBLE_ITEMSINFO_UPDATE,
+                                 &HandlerActivityEvent::GAMBLE_RUN_START, &HandlerActivityEvent::GAMBLE_SHOP_BUY})
             activity.registerEvent(*name, &probe, [this, name] { raised.emplace_back(name->text); });
     }
 
@@ -158,9 +156,9 @@ TEST_F(HandlerActivityGambleTest, ShopAndResetAnswersAreToldAndThePurchaseRaises
     reset.result = Reset{7};
     deliver(reset);
     EXPECT_THAT(raised, ElementsAre("GAMBLE_SHOP_BUY", "GAMBLE_SHOP_BUY"));
-    EXPECT_THAT(prompts.told, ElementsAre("GAMBLE_SHOP_BUY_RES_FAIL_SCORE",
-                                          "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_NOT_PLATINUM",
-                                          "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_ERROR_CODE_7"));
+    EXPECT_THAT(prompts.told,
+                ElementsAre("GAMBLE_SHOP_BUY_RES_FAIL_SCORE", "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_NOT_PLATINUM",
+                            "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_ERROR_CODE_7"));
 }
 
 TEST_F(HandlerActivityGambleTest, TheExtraDropWaitsForThePanelAndAResetForgetsTheBoard) {

@@ -6,6 +6,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonCards.h"
@@ -859,7 +860,7 @@ void PanelGamble::onBtnPreViewClicked() {
 }
 
 void PanelGamble::onBtnGambleShopClicked() {
-    // TODO(activity): MsgBoxGambleShop
+    MsgBoxGambleShop::getInstance()->showModal();
 }
 
 void PanelGamble::onBtnPlayerRewardClicked() {
