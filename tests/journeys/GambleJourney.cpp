@@ -171,5 +171,27 @@ TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
     EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnYes"));
 }
 
+TEST_F(GambleJourney, TheRewardLogListsTheBigWinsLastFirstThenTheWinners) {
+    ASSERT_TRUE(openBoard());
+    tap("m_PanelGamble/m_BtnRewardPlayer");
+    ASSERT_TRUE(await("MsgboxRewardLog/PlayRewardlog[4]"));
+    EXPECT_FALSE(isShown("MsgboxRewardLog/PlayRewardlog[5]"));
+    expect("MsgboxRewardLog/PlayRewardlog[0]", "Corvin");
+    expect("MsgboxRewardLog/PlayRewardlog[1]", "Ilse");
+    // Another player's name is shown as written, never read as markup.
+    expect("MsgboxRewardLog/PlayRewardlog[3]", "<b>Rook</b>");
+    expect("MsgboxRewardLog/PlayRewardlog[4]", "300 gamble points");
+    shot("log");
+    tap("MsgboxRewardLog/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgboxRewardLog"));
+
+    // A log that the server does not send leaves the board as it was.
+    server().ignore<MsgGetGambleBigWinListReq>();
+    tap("m_PanelGamble/m_BtnRewardPlayer");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgboxRewardLog"));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
+}
+
 } // namespace
 } // namespace qf

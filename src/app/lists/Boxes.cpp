@@ -1,5 +1,6 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -198,7 +199,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
     // TODO(activity): MsgboxMulReward
-    // TODO(activity): MsgboxRewardLog
+    boxes.add<MsgboxRewardLog>();
     // TODO(equip): MsgBoxMateriaAscend
     // TODO(equip): MsgBoxEquipMount
     // TODO(equip): MsgBoxEquipFilter

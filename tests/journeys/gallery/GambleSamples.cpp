@@ -44,6 +44,12 @@ void openPlatinumBoard(JourneyTest& game) {
 } // namespace
 
 void addGambleSamples(Gallery& gallery) {
+    gallery.add("MsgboxRewardLog", [](JourneyTest& game) {
+        openBoard(game);
+        HandlerActivity::getInstance()->requestBigWinnerList();
+        game.await("MsgboxRewardLog/PlayRewardlog[4]");
+        game.wait(0.5f);
+    });
     gallery.add("ScreenActivity.gamble_platinum", openPlatinumBoard);
     gallery.add("MsgBoxGambleShop", [](JourneyTest& game) {
         openBoard(game);
