@@ -23,7 +23,7 @@ void sendFirstRequests() {
     // TODO(war): the revive table
     HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
-    // TODO(equip): the materia smelting information
+    HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();
     HandlerEquip::getInstance()->requestEquips();
     HandlerMall::getMallItems();
     // TODO(legionwar): the stronghold war's summary

@@ -7,6 +7,7 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/BoxPrompts.h"
 #include "game/common/view/PictureActivityFlag.h"
+#include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
@@ -22,6 +23,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "game/upgrade/view/ScreenUpgradeMenu.h"
 
 namespace qf {
 
@@ -53,6 +55,20 @@ void connectViews() {
     // A rival met in the maze is asked quietly: the result box says nothing of it.
     combatHooks.isFriend = [](int64_t playerId) { return HandlerSocial::getInstance()->isFriend(playerId); };
     combatHooks.requestFriend = [](int64_t playerId) { HandlerSocial::getInstance()->applyForFriend(playerId, false); };
+
+    PanelUpgradeMenu::Hooks& smelts = PanelUpgradeMenu::hooks();
+    smelts.requestSmelts = [] { HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq(); };
+    smelts.getRunningSmelt = []() -> std::optional<PanelUpgradeMenu::Smelt> {
+        const auto* running =
+            HandlerEquipMateria::getInstance()->getEquipMaterSmeltByState(E_MATERIALSMELT_STATE::Smelting);
+        if (!running)
+            return std::nullopt;
+        return PanelUpgradeMenu::Smelt{.materiaDefId = running->materiaDefId, .finishTime = running->endTime};
+    };
+    smelts.getFinishedCount = [] { return HandlerEquipMateria::getInstance()->getEquipMaterSmeltFinishCount(); };
+    smelts.markSmeltsChanged = [] {
+        HandlerEquipMateria::getInstance()->dispatchEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_SMELT_CHANGE_STATE);
+    };
 
     PictureActivityFlag::Shop& mallActivity = PictureActivityFlag::shop();
     mallActivity.isEnableActivity = &HandlerMall::isEnableActivity;

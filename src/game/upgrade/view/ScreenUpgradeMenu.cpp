@@ -7,6 +7,7 @@
 #include "game/common/view/Guards.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipMateria.h"
+#include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/PictureMarking.h"
@@ -142,6 +143,8 @@ void PanelUpgradeMenu::onPreEnterScreen() {
         setCaption(EquipItem, Equipment, "UPGRADE_MENU_EQUIP_TIP");
         pointAtIfNew(EquipItem, Equipment);
         m_everySecond = everySecond({this, &PanelUpgradeMenu::reloadDataCD});
+        whileShown().listen(*HandlerEquipMateria::getInstance(), HandlerEquipMateriaEvent::EQUIPMATERIA_SMELT,
+                            &PanelUpgradeMenu::reloadDataCD);
         m_items[MateriaItem].button->setEnabled(functions.isOpen(Materia));
         setCaption(MateriaItem, Materia, "UPGRADE_MENU_EQUIP_MATER_TIP");
         pointAtIfNew(MateriaItem, Materia);
