@@ -9,6 +9,9 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/equip/view/ScreenEquipMateriaFlop.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "game/equip/view/ScreenEquipMateriaSmelt.h"
 #include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
@@ -115,9 +118,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(champion): ScreenChampion
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
-        // TODO(equip): ScreenEquipMateriaFlop
-        // TODO(equip): ScreenEquipMateriaSmelt
-        // TODO(equip): ScreenEquipMateriaPack
+        makeScreen<ScreenEquipMateriaFlop>,
+        makeScreen<ScreenEquipMateriaSmelt>,
+        makeScreen<ScreenEquipMateriaPack>,
         // TODO(equip): ScreenEquipForge
         // TODO(legionwar): ScreenLegionNewWarMilitary
         // TODO(legionwar): ScreenLegionNewWarSelectGroup
