@@ -252,11 +252,7 @@ void PanelEquipMateriaFlop::onBtnShuffle() {
 }
 
 void PanelEquipMateriaFlop::onBtnStorageBox() {
-    auto* pack = ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>();
-    if (!pack)
-        return;
-    pack->panel().setWindShow(PanelEquipMateriaPack::WIN_EQUIP_BOX, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
-    ScreenMgr::getInstance()->pushScreen(ScreenId::EquipMateriaPack);
+    PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_BOX, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
 }
 
 } // namespace qf

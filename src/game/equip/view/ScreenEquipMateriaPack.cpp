@@ -19,6 +19,19 @@ HandlerEquipMateria& materia() {
 
 } // namespace
 
+bool PanelEquipMateriaPack::open(WIN_EQUIP_TYPE main, BOX_HAVE_TYPE box,
+                                 std::optional<E_EQUIPMENT_POS_TYPE_T> position) {
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    auto* screen = screens.getScreen<ScreenEquipMateriaPack>();
+    if (!screen)
+        return false;
+    screen->panel().setWindShow(main, box);
+    if (position)
+        screen->panel().selectPos(*position);
+    screens.pushScreen(ScreenId::EquipMateriaPack);
+    return true;
+}
+
 bool PanelEquipMateriaPack::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_TabBarMain = bind<TabBar>("m_TabBarMain");

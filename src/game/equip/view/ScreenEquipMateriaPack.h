@@ -4,6 +4,8 @@
 #include "game/common/view/PanelScreen.h"
 #include "game/equip/model/EquipDef.h"
 
+#include <optional>
+
 namespace qf {
 
 class EquipMateriaPackFastList;
@@ -23,6 +25,10 @@ public:
     enum WIN_EQUIP_TYPE { WIN_EQUIP_FORGE = 0, WIN_EQUIP_BOX = 1 };
     /// What the storage box holds; also the index of its tab.
     enum BOX_HAVE_TYPE { BOX_HAVE_MATERIA = 0, BOX_HAVE_EQUIP = 1 };
+
+    /// Pushes the screen on that view, and with a position the forge list on it. False if there is no such screen.
+    static bool open(WIN_EQUIP_TYPE main, BOX_HAVE_TYPE box,
+                     std::optional<E_EQUIPMENT_POS_TYPE_T> position = std::nullopt);
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;

@@ -308,11 +308,7 @@ void PanelEquipMateriaSmelt::onBtnMaterFlopClick() {
 }
 
 void PanelEquipMateriaSmelt::onBtnMaterPackClick() {
-    auto* pack = ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>();
-    if (!pack)
-        return;
-    pack->panel().setWindShow(PanelEquipMateriaPack::WIN_EQUIP_BOX, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
-    ScreenMgr::getInstance()->pushScreen(ScreenId::EquipMateriaPack);
+    PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_BOX, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
 }
 
 void PanelEquipMateriaSmelt::playeAscendEffect() {
