@@ -17,6 +17,9 @@
 #include "game/gem/view/PanelGemMaterialSelect.h"
 #include "game/gem/view/PanelGemSelect.h"
 #include "game/gem/view/PanelGemUpgrade.h"
+#include "game/equip/view/ScreenEquipMateriaFlop.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "game/equip/view/ScreenEquipMateriaSmelt.h"
 #include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
@@ -123,9 +126,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(champion): ScreenChampion
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
-        // TODO(equip): ScreenEquipMateriaFlop
-        // TODO(equip): ScreenEquipMateriaSmelt
-        // TODO(equip): ScreenEquipMateriaPack
+        makeScreen<ScreenEquipMateriaFlop>,
+        makeScreen<ScreenEquipMateriaSmelt>,
+        makeScreen<ScreenEquipMateriaPack>,
         // TODO(equip): ScreenEquipForge
         // TODO(legionwar): ScreenLegionNewWarMilitary
         // TODO(legionwar): ScreenLegionNewWarSelectGroup

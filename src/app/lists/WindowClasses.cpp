@@ -41,6 +41,10 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/equip/view/EquipMateriaPackFastList.h"
+#include "game/equip/view/PanelEquipMateriaPackItem.h"
+#include "game/equip/view/PanelMaterFlopItem.h"
+#include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
@@ -284,17 +288,17 @@ void addWindowClasses(UiParser& reader) {
     // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
-    // TODO(equip): FastScrollParserTemplate<EquipMateriaPackFastList>
+    reader.addParser<FastScrollParserTemplate<EquipMateriaPackFastList>>();
     // TODO(equip): PanelParserTemplate<PanelEquipAscendMat>
     // TODO(equip): PanelParserTemplate<PanelEquipAscendMatItem>
     // TODO(equip): PanelParserTemplate<PanelEquipForgeItem>
     // TODO(equip): PanelParserTemplate<PanelEquipMatSel>
     // TODO(equip): ButtonParserTemplate<PanelEquipMatSelItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMateriaPackItem>
+    reader.addParser<PanelParserTemplate<PanelEquipMateriaPackItem>>();
     // TODO(equip): PanelParserTemplate<PanelEquipMountItem>
     // TODO(equip): PanelParserTemplate<PanelForge>
-    // TODO(equip): PanelParserTemplate<PanelMaterFlopItem>
-    // TODO(equip): PanelParserTemplate<PanelMaterSelectItem>
+    reader.addParser<PanelParserTemplate<PanelMaterFlopItem>>();
+    reader.addParser<PanelParserTemplate<PanelMaterSelectItem>>();
 
     reader.addParser<ButtonParserTemplate<ButtonGem>>();
     reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
