@@ -26,6 +26,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSell,
     answerShop,
     answerActivity,
+    answerGamble,
     answerQuests,
     answerRefreshShops,
     answerRecharge,

@@ -12,6 +12,7 @@ void teachAllAnswers(Sandbox& sandbox);
 void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
+void answerGamble(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);

@@ -43,7 +43,11 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/MsgBoxOffer.h"
+#include "game/quests/view/MsgBoxSendingIo.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/role/view/MsgBoxEnterName.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
@@ -98,7 +102,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxCrusadeStore
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange
-    // TODO(quests): MsgBoxAchievement
+    boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxFightLogWnd>();
@@ -108,7 +112,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapRecommend>();
     boxes.add<MsgBoxAccountChooseing>();
     boxes.add<MsgBoxMail>();
-    // TODO(quests): MsgBoxGetAchievement
+    boxes.add<MsgBoxGetAchievement>();
     boxes.add<MsgBoxRoleInfo>();
     boxes.add<MsgBoxCashInfo>();
     boxes.add<MsgBoxCardReward>();
@@ -122,8 +126,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
     // TODO(dungeon): MsgBoxCrusadeIntrodution
-    // TODO(quests): MsgBoxOffer
-    // TODO(quests): MsgBoxSendingIo
+    boxes.add<MsgBoxOffer>();
+    boxes.add<MsgBoxSendingIo>();
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();

@@ -1,5 +1,8 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/GambleButton.h"
+#include "game/activity/view/PanelGamble.h"
+#include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/cards/view/ButtonCards.h"
@@ -71,7 +74,9 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/PanelEarnCoin.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
@@ -150,7 +155,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
-    // TODO(activity): ButtonParserTemplate<GambleButton>
+    reader.addParser<ButtonParserTemplate<GambleButton>>();
     // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
     // TODO(activity): PanelParserTemplate<MulRewardInfo>
     // TODO(activity): PanelParserTemplate<PanelCapsule>
@@ -164,8 +169,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     // TODO(activity): PanelParserTemplate<PanelFinancial>
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
-    // TODO(activity): PanelParserTemplate<PanelGamble>
-    // TODO(activity): PanelParserTemplate<PanelGambleGold>
+    reader.addParser<PanelParserTemplate<PanelGamble>>();
+    reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     // TODO(activity): PanelParserTemplate<PanelGambleShopItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
@@ -439,11 +444,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): ButtonParserTemplate<ButtonSignInItem>
     // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
     // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
-    // TODO(quests): PanelParserTemplate<PanelAchievementItem>
+    reader.addParser<PanelParserTemplate<PanelAchievementItem>>();
     reader.addParser<PanelParserTemplate<PanelAssistantItem>>();
     // TODO(quests): PanelParserTemplate<PanelCashCow>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoin>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoinItem>
+    reader.addParser<PanelParserTemplate<PanelEarnCoin>>();
+    reader.addParser<PanelParserTemplate<PanelEarnCoinItem>>();
     // TODO(quests): PanelParserTemplate<PanelEnergyItem>
     // TODO(quests): PanelParserTemplate<PanelGetWelfare>
     // TODO(quests): PanelParserTemplate<PanelLuckyBag>
