@@ -18,6 +18,8 @@
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
+#include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -167,7 +169,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgboxRechargeRebate
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
-    // TODO(gem): MsgBoxGemExchange
+    boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
     // TODO(activity): MsgboxDailyOff
@@ -202,7 +204,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionBet
     // TODO(activity): MsgboxMulReward
     // TODO(activity): MsgboxRewardLog
-    // TODO(equip): MsgBoxMateriaAscend
+    boxes.add<MsgBoxMateriaAscend>();
     // TODO(equip): MsgBoxEquipMount
     // TODO(equip): MsgBoxEquipFilter
     // TODO(equip): MsgBoxEquipPrompt
