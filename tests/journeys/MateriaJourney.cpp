@@ -1,6 +1,7 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -85,6 +86,24 @@ TEST_F(MateriaJourney, FourOresAscendIntoOneOfTheNextQualityAndARefusalChangesNo
     tap("MsgBoxMateriaAscend/PanelMaterSelectItem[4]/m_BtnComon");
     await("MsgBoxReward");
     EXPECT_EQ(materia.getEquipMateriaUpdateSelect(), kOre3);
+}
+
+TEST_F(MateriaJourney, TheStorageBoxShowsMateriaOrEquipmentAndTheStoneOpensNothing) {
+    openStorage();
+    expect("m_RLCount", "Kinds: 29/200");
+    tap("m_Liststoragebox/PanelEquipMateriaPackItem[3]/m_BtnComon");
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxMateriaAscend")) << "the forge gem does not ascend";
+
+    tap("m_TabBarSubtype/m_TabEquip");
+    wait(0.5F);
+    expect("m_RLCount", formatText("Items: #0/", HandlerEquip::getInstance()->getEquips().size()));
+    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>()->panel().getBoxShow(),
+              PanelEquipMateriaPack::BOX_HAVE_EQUIP);
+    tap("m_TabBarMain/m_Btnforge");
+    tap("m_TabBarMain/m_Btnstoragebox");
+    wait(0.5F);
+    expect("m_RLCount", "Items:"); // the box keeps what it showed
 }
 
 TEST_F(MateriaJourney, AMateriaIsSmeltedFinishedForCashAndCollected) {
