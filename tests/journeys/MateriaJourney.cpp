@@ -164,6 +164,52 @@ TEST_F(MateriaJourney, AFullQueueAndAShortPurseRefuseAndTheScreenGoesOn) {
     EXPECT_EQ(server().received<MsgEquipmentMaterialSmeltReq>().size(), 4U);
 }
 
+TEST_F(MateriaJourney, ASmeltPastItsEndIsFinishedOnTheNextTick) {
+    server().once([](Session& session, const MsgEquipmentMaterialSmeltInfoReq&) {
+        MsgEquipmentMaterialSmeltInfoRes late;
+        late.slots = {{static_cast<int32_t>(E_MATERIALSMELT_STATE::Smelting), kOre1}, {0, 0}};
+        late.smeltSecondsLeft = -5; // the second of its end went by unseen
+        session.send(late);
+    });
+    ASSERT_TRUE(open(ScreenId::EquipMateriaSmelt));
+    wait(1.5F);
+    expect("m_PanelSelect_1/m_RLGet", "Collect");
+}
+
+TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefused) {
+    HandlerTrade::setChargeWarn(true); // a purse check would ask before it spends
+    MsgEquipmentMaterialChange stones;
+    stones.materiaDefId = HandlerEquipMateria::kStoneDefId;
+    stones.count = HandlerEquipMateria::kCountCap;
+    server().push(stones);
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    tap("m_BtnGamble_0");
+    await("MsgBoxCommon/m_BtnYes");
+    expect("MsgBoxCommon", "forge gems");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U) << "free, so no price and no purse";
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+
+    server().once([](Session& session, const MsgEquipmentMaterialRPoolGet&) {
+        MsgEquipmentMaterialRPool pool;
+        pool.buyCost = 20;
+        pool.buyCount = 40;
+        session.send(pool);
+    });
+    back();
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    stones.count = 1;
+    server().push(stones);
+    wait(0.5F);
+    tap("m_BtnGamble_1");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "more than can be paid");
+    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U);
+}
+
 TEST_F(MateriaJourney, ThePoolIsBoughtFromRefreshedAndShowsARefusal) {
     ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
     wait(0.5F);
