@@ -20,6 +20,8 @@
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
+#include "game/equip/view/MsgBoxMateriaAscend.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -45,7 +47,11 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/MsgBoxOffer.h"
+#include "game/quests/view/MsgBoxSendingIo.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/role/view/MsgBoxEnterName.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
@@ -100,7 +106,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxCrusadeStore
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange
-    // TODO(quests): MsgBoxAchievement
+    boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxFightLogWnd>();
@@ -110,7 +116,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapRecommend>();
     boxes.add<MsgBoxAccountChooseing>();
     boxes.add<MsgBoxMail>();
-    // TODO(quests): MsgBoxGetAchievement
+    boxes.add<MsgBoxGetAchievement>();
     boxes.add<MsgBoxRoleInfo>();
     boxes.add<MsgBoxCashInfo>();
     boxes.add<MsgBoxCardReward>();
@@ -124,8 +130,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
     // TODO(dungeon): MsgBoxCrusadeIntrodution
-    // TODO(quests): MsgBoxOffer
-    // TODO(quests): MsgBoxSendingIo
+    boxes.add<MsgBoxOffer>();
+    boxes.add<MsgBoxSendingIo>();
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
@@ -165,7 +171,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgboxRechargeRebate
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
-    // TODO(gem): MsgBoxGemExchange
+    boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
     // TODO(activity): MsgboxDailyOff
@@ -201,6 +207,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgboxMulReward
     boxes.add<MsgboxRewardLog>();
     // TODO(equip): MsgBoxMateriaAscend
+    // TODO(activity): MsgboxRewardLog
+    boxes.add<MsgBoxMateriaAscend>();
     // TODO(equip): MsgBoxEquipMount
     // TODO(equip): MsgBoxEquipFilter
     // TODO(equip): MsgBoxEquipPrompt

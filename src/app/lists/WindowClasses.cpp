@@ -44,9 +44,16 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/equip/view/EquipMateriaPackFastList.h"
+#include "game/equip/view/PanelEquipMateriaPackItem.h"
+#include "game/equip/view/PanelMaterFlopItem.h"
+#include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
+#include "game/gem/view/PanelGemEquipBoard.h"
+#include "game/gem/view/PanelGemSlot.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/HeroSplitFastList.h"
@@ -77,7 +84,9 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/PanelEarnCoin.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
@@ -282,26 +291,26 @@ void addWindowClasses(UiParser& reader) {
     // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
-    // TODO(equip): FastScrollParserTemplate<EquipMateriaPackFastList>
+    reader.addParser<FastScrollParserTemplate<EquipMateriaPackFastList>>();
     // TODO(equip): PanelParserTemplate<PanelEquipAscendMat>
     // TODO(equip): PanelParserTemplate<PanelEquipAscendMatItem>
     // TODO(equip): PanelParserTemplate<PanelEquipForgeItem>
     // TODO(equip): PanelParserTemplate<PanelEquipMatSel>
     // TODO(equip): ButtonParserTemplate<PanelEquipMatSelItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMateriaPackItem>
+    reader.addParser<PanelParserTemplate<PanelEquipMateriaPackItem>>();
     // TODO(equip): PanelParserTemplate<PanelEquipMountItem>
     // TODO(equip): PanelParserTemplate<PanelForge>
-    // TODO(equip): PanelParserTemplate<PanelMaterFlopItem>
-    // TODO(equip): PanelParserTemplate<PanelMaterSelectItem>
+    reader.addParser<PanelParserTemplate<PanelMaterFlopItem>>();
+    reader.addParser<PanelParserTemplate<PanelMaterSelectItem>>();
 
     reader.addParser<ButtonParserTemplate<ButtonGem>>();
     reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
     reader.addParser<ButtonParserTemplate<ButtonGemHeadEx>>();
     reader.addParser<FastScrollParserTemplate<GemFastList>>();
-    // TODO(gem): PanelParserTemplate<PanelGemEquipCard>
-    // TODO(gem): PanelParserTemplate<PanelGemEquipHero>
-    // TODO(gem): PanelParserTemplate<PanelGemExchangeItem>
-    // TODO(gem): PanelParserTemplate<PanelGemSlot>
+    reader.addParser<PanelParserTemplate<PanelGemEquipCard>>();
+    reader.addParser<PanelParserTemplate<PanelGemEquipHero>>();
+    reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
     // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
@@ -445,11 +454,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): ButtonParserTemplate<ButtonSignInItem>
     // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
     // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
-    // TODO(quests): PanelParserTemplate<PanelAchievementItem>
+    reader.addParser<PanelParserTemplate<PanelAchievementItem>>();
     reader.addParser<PanelParserTemplate<PanelAssistantItem>>();
     // TODO(quests): PanelParserTemplate<PanelCashCow>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoin>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoinItem>
+    reader.addParser<PanelParserTemplate<PanelEarnCoin>>();
+    reader.addParser<PanelParserTemplate<PanelEarnCoinItem>>();
     // TODO(quests): PanelParserTemplate<PanelEnergyItem>
     // TODO(quests): PanelParserTemplate<PanelGetWelfare>
     // TODO(quests): PanelParserTemplate<PanelLuckyBag>

@@ -7,6 +7,7 @@ namespace qf {
 void addCardsSamples(Gallery& gallery);
 void addBoxesSamples(Gallery& gallery);
 void addProfileSamples(Gallery& gallery);
+void addGemSamples(Gallery& gallery);
 void addHeroSamples(Gallery& gallery);
 void addHeroViewSamples(Gallery& gallery);
 void addBattleFlowSamples(Gallery& gallery);
@@ -31,11 +32,13 @@ void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
+void addEquipMateriaSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
     addBoxesSamples(gallery);
     addProfileSamples(gallery);
+    addGemSamples(gallery);
     addHeroSamples(gallery);
     addHeroViewSamples(gallery);
     addBattleFlowSamples(gallery);
@@ -60,6 +63,7 @@ void addAllSamples(Gallery& gallery) {
     addPlunderSamples(gallery);
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
+    addEquipMateriaSamples(gallery);
 }
 
 } // namespace qf
