@@ -9,6 +9,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/equip/view/ScreenEquipForge.h"
 #include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
@@ -118,7 +119,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(equip): ScreenEquipMateriaFlop
         // TODO(equip): ScreenEquipMateriaSmelt
         // TODO(equip): ScreenEquipMateriaPack
-        // TODO(equip): ScreenEquipForge
+        makeScreen<ScreenEquipForge>,
         // TODO(legionwar): ScreenLegionNewWarMilitary
         // TODO(legionwar): ScreenLegionNewWarSelectGroup
         // TODO(mining): ScreenDigBombMain

@@ -38,6 +38,13 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/equip/view/PanelEquipAscendMat.h"
+#include "game/equip/view/PanelEquipAscendMatItem.h"
+#include "game/equip/view/PanelEquipForgeItem.h"
+#include "game/equip/view/PanelEquipMatSel.h"
+#include "game/equip/view/PanelEquipMatSelItem.h"
+#include "game/equip/view/PanelEquipMountItem.h"
+#include "game/equip/view/PanelForge.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
@@ -277,14 +284,14 @@ void addWindowClasses(UiParser& reader) {
     // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
     // TODO(equip): FastScrollParserTemplate<EquipMateriaPackFastList>
-    // TODO(equip): PanelParserTemplate<PanelEquipAscendMat>
-    // TODO(equip): PanelParserTemplate<PanelEquipAscendMatItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipForgeItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMatSel>
-    // TODO(equip): ButtonParserTemplate<PanelEquipMatSelItem>
+    reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
+    reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipForgeItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMatSel>>();
+    reader.addParser<ButtonParserTemplate<PanelEquipMatSelItem>>();
     // TODO(equip): PanelParserTemplate<PanelEquipMateriaPackItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMountItem>
-    // TODO(equip): PanelParserTemplate<PanelForge>
+    reader.addParser<PanelParserTemplate<PanelEquipMountItem>>();
+    reader.addParser<PanelParserTemplate<PanelForge>>();
     // TODO(equip): PanelParserTemplate<PanelMaterFlopItem>
     // TODO(equip): PanelParserTemplate<PanelMaterSelectItem>
 

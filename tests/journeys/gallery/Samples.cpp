@@ -30,6 +30,7 @@ void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
+void addEquipSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -58,6 +59,7 @@ void addAllSamples(Gallery& gallery) {
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
     addQuestsSamples(gallery);
+    addEquipSamples(gallery);
 }
 
 } // namespace qf

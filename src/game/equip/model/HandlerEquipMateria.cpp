@@ -53,6 +53,15 @@ void HandlerEquipMateria::setEquipMateria(int defId, int count) {
         m_bag.erase(defId);
 }
 
+const EquipMateriaConfig::EquipMateriaDef* HandlerEquipMateria::getBestMatDef(int typeId) const {
+    const EquipMateriaConfig::EquipMateriaDef* best = nullptr;
+    for (const auto& [defId, materia] : m_bag) {
+        if (materia.def->typeId == typeId && (!best || materia.def->quality > best->quality))
+            best = materia.def;
+    }
+    return best;
+}
+
 void HandlerEquipMateria::onMsgEquipmentMaterial(const MsgEquipmentMaterial& message) {
     for (const auto& [defId, count] : message.materia)
         setEquipMateria(defId, count);

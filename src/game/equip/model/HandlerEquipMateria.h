@@ -35,6 +35,8 @@ public:
     int getForgeGemAmount() const;
     /// A count of 0 or less takes it out of the bag.
     void setEquipMateria(int defId, int count);
+    /// The best quality of that type that the bag holds; null if it holds none.
+    const EquipMateriaConfig::EquipMateriaDef* getBestMatDef(int typeId) const;
 
 private:
     void onMsgEquipmentMaterial(const MsgEquipmentMaterial& message);
