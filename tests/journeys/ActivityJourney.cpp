@@ -50,17 +50,19 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     ASSERT_TRUE(awaitScreen(ScreenId::Activity));
     wait(0.5f);
     PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
-    // No feature's view is in this build yet, so every tab stays hidden, and the lobby's badge counts none.
-    for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab)
-        EXPECT_FALSE(hub.isTabShown(static_cast<ActivityHubRules::TAB_ID>(tab))) << tab;
+    // A tab shows only once its view is built: the gamble board's is, and its plain board carries no dot.
+    for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
+        const auto id = static_cast<ActivityHubRules::TAB_ID>(tab);
+        EXPECT_EQ(hub.isTabShown(id), id == ActivityHubRules::TAB_ID::TAB_GAMBLE) << tab;
+    }
     EXPECT_EQ(hub.getCouldClaimCount(), 0);
-    expect("m_LblNoEvent", "No event");
+    EXPECT_FALSE(isShown("m_LblNoEvent"));
     shot("hub");
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 
-    // A link to the gamble board's tab finds the hub, with no tab for it yet.
+    // A link to the gamble board's tab finds the hub on that tab.
     EXPECT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ActivityHub, "6"));
     ASSERT_TRUE(awaitScreen(ScreenId::Activity));
     EXPECT_EQ(hub.getCurrentTab(), ActivityHubRules::TAB_ID::TAB_GAMBLE);

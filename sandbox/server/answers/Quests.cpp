@@ -62,6 +62,108 @@ int64_t fragmentsOf(SandboxPlayer& player) {
     return player.properties[PlayerProperty::AssistantDebris];
 }
 
+/// One achievement as the sandbox keeps it: its state for the client, and the gems it pays.
+struct Achievement {
+    MsgQueryAchieveListResult::AchieveItem item;
+    int32_t reward = 0;
+};
+
+constexpr int32_t kAchievementDone = 1;
+constexpr int32_t kAchievementUnderWay = 0;
+/// The list comes in parts of at most this many.
+constexpr size_t kAchievementsAPart = 4;
+
+/// Two claimable series of which one has a claimable successor, one whose successor is under way, one that pays
+/// nothing, the invitation series, and an achievement that the client's table does not know.
+struct Achievements {
+    std::vector<Achievement> list{
+        {{101, kAchievementDone, 10}, 20},      {{102, kAchievementUnderWay, 12}, 50},
+        {{201, kAchievementDone, 5}, 30},       {{202, kAchievementDone, 20}, 60},
+        {{301, kAchievementUnderWay, 4}, 25},   {{401, kAchievementUnderWay, 7}, 0},
+        {{501, kAchievementUnderWay, 300}, 20}, {{3101, kAchievementUnderWay, 1}, 100},
+        {{999, kAchievementDone, 1}, 10},
+    };
+};
+
+void sendAchievements(Session& session, const Achievements& achievements) {
+    MsgQueryAchieveListResult part;
+    part.marker = BatchMarker::First;
+    for (const Achievement& achievement : achievements.list) {
+        part.achievements.push_back(achievement.item);
+        if (part.achievements.size() == kAchievementsAPart) {
+            session.send(part);
+            part = {};
+            part.marker = BatchMarker::Middle;
+        }
+    }
+    if (!part.achievements.empty())
+        session.send(part);
+    MsgQueryAchieveListResult last;
+    last.marker = BatchMarker::Last;
+    session.send(last);
+}
+
+using Quest = MsgQueryDailyQuestListResult::DailyQuestItem;
+
+/// The day's quests: a draw and a purchase done, events under way, the offer wall, a rating and a pointer to
+/// the achievements.
+struct DailyQuests {
+    std::vector<Quest> list{
+        {.questId = 1,
+         .kind = 1,
+         .target = 3,
+         .progress = 3,
+         .cashReward = 20,
+         .icon = "icon_cards",
+         .textKey = "EARN_COIN_DRAW"},
+        {.questId = 2,
+         .kind = 2,
+         .target = 1,
+         .progress = 1,
+         .cashReward = 30,
+         .icon = "icon_gem",
+         .textKey = "EARN_COIN_RECHARGE"},
+        {.questId = 3,
+         .kind = 0,
+         .target = 1,
+         .progress = 0,
+         .cashReward = 0,
+         .icon = "icon_gift",
+         .textKey = "EARN_COIN_OFFER"},
+        {.questId = 4,
+         .kind = 4,
+         .target = 2,
+         .progress = 1,
+         .cashReward = 15,
+         .icon = "icon_calendar",
+         .textKey = "EARN_COIN_EVENTS"},
+        {.questId = 5,
+         .kind = 5,
+         .target = 1,
+         .progress = 0,
+         .cashReward = 10,
+         .icon = "icon_star",
+         .textKey = "EARN_COIN_RATE"},
+        {.questId = 6,
+         .kind = 3,
+         .target = 0,
+         .progress = 0,
+         .cashReward = 0,
+         .icon = "icon_trophy",
+         .textKey = "EARN_COIN_ACHIEVEMENTS"},
+    };
+};
+
+constexpr int32_t kRatingQuest = 5;
+constexpr int32_t kSocialQuest = 6;
+
+/// A quest that a visit completes is the client's to judge; the others must have met their target.
+bool isEarned(const Quest& quest) {
+    return !quest.taken && (quest.kind == kRatingQuest || quest.kind == kSocialQuest || quest.progress >= quest.target);
+}
+
+void answerAchievements(Sandbox& sandbox);
+
 } // namespace
 
 void answerQuests(Sandbox& sandbox) {
@@ -103,6 +205,49 @@ void answerQuests(Sandbox& sandbox) {
         session.send(answer);
     });
     server.on([](Session& session, const MsgRandomEventReq&) { session.send(randomEvent()); });
+    answerAchievements(sandbox);
 }
 
+namespace {
+
+void answerAchievements(Sandbox& sandbox) {
+    const auto achievements = [&sandbox]() -> Achievements& { return playerOf(sandbox).state<Achievements>(); };
+    const auto quests = [&sandbox]() -> DailyQuests& { return playerOf(sandbox).state<DailyQuests>(); };
+    MessageServer& server = sandbox.messages();
+    server.on(
+        [achievements](Session& session, const MsgQueryAchieveListReq&) { sendAchievements(session, achievements()); });
+    // A claim of what is not done pays nothing, and the answer names no achievement.
+    server.on([&sandbox, achievements](Session& session, const MsgTakeAchieveRewardReq& request) {
+        std::vector<Achievement>& list = achievements().list;
+        const auto found = std::ranges::find_if(list, [&](const Achievement& achievement) {
+            return achievement.item.achieveId == request.achieveId && achievement.item.state == kAchievementDone;
+        });
+        MsgTakeAchieveRewardResult answer;
+        if (found != list.end()) {
+            playerOf(sandbox).earn(session, money_type::Cash, found->reward);
+            answer.achieveId = found->item.achieveId;
+            list.erase(found);
+        }
+        session.send(answer);
+    });
+
+    server.on([quests](Session& session, const MsgQueryDailyQuestList&) {
+        MsgQueryDailyQuestListResult answer;
+        answer.quests = quests().list;
+        session.send(answer);
+    });
+    server.on([&sandbox, quests](Session& session, const MsgTakeDailyQuestReq& request) {
+        std::vector<Quest>& list = quests().list;
+        const auto found = std::ranges::find(list, request.questId, &Quest::questId);
+        MsgTakeDailyQuestResult answer;
+        if (found != list.end() && isEarned(*found)) {
+            found->taken = true;
+            playerOf(sandbox).earn(session, money_type::Cash, found->cashReward);
+            answer.questId = found->questId;
+        }
+        session.send(answer);
+    });
+}
+
+} // namespace
 } // namespace qf

@@ -27,6 +27,7 @@
 #include "game/equip/view/MsgBoxEquipMount.h"
 #include "game/equip/view/MsgBoxEquipObtainMat.h"
 #include "game/equip/view/MsgBoxEquipPrompt.h"
+#include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -52,7 +53,11 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/MsgBoxOffer.h"
+#include "game/quests/view/MsgBoxSendingIo.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/role/view/MsgBoxEnterName.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
@@ -107,7 +112,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxCrusadeStore
     // TODO(quests): MsgBoxFirstReserve
     // TODO(tower): MsgBoxSkyGateExchange
-    // TODO(quests): MsgBoxAchievement
+    boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxFightLogWnd>();
@@ -117,7 +122,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapRecommend>();
     boxes.add<MsgBoxAccountChooseing>();
     boxes.add<MsgBoxMail>();
-    // TODO(quests): MsgBoxGetAchievement
+    boxes.add<MsgBoxGetAchievement>();
     boxes.add<MsgBoxRoleInfo>();
     boxes.add<MsgBoxCashInfo>();
     boxes.add<MsgBoxCardReward>();
@@ -131,8 +136,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
     // TODO(dungeon): MsgBoxCrusadeIntrodution
-    // TODO(quests): MsgBoxOffer
-    // TODO(quests): MsgBoxSendingIo
+    boxes.add<MsgBoxOffer>();
+    boxes.add<MsgBoxSendingIo>();
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
@@ -207,7 +212,6 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionBet
     // TODO(activity): MsgboxMulReward
     // TODO(activity): MsgboxRewardLog
-    // TODO(equip): MsgBoxMateriaAscend
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
     boxes.add<MsgBoxEquipPrompt>();
@@ -217,6 +221,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEquipAscend>();
     boxes.add<MsgBoxEquipObtainMat>();
     boxes.add<MsgBoxEquipForgeMsg>();
+    boxes.add<MsgBoxMateriaAscend>();
     // TODO(activity): MsgBoxGiftExchange
     // TODO(activity): MsgBoxGiftBox
     // TODO(activity): MsgBoxGiftCompoundList

@@ -14,6 +14,7 @@
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/view/MsgBoxAchievement.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/shop/model/HandlerMall.h"
@@ -143,7 +144,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::Sell},
         {.place = Menu, .id = "m_BtnShopOverview", .labelKey = "LOBBY_SHOPS", .icon = "icon_shop",
          .screen = ScreenId::ShopOverView, .function = ShopOverview},
-        // TODO(quests): Menu, MsgBoxAchievement, with its claimable count plus HandlerEarnCoin's as the badge
+        {.place = Menu, .id = "m_BtnAchievement", .labelKey = "LOBBY_ACHIEVEMENTS", .icon = "icon_trophy",
+         .open = shows<MsgBoxAchievement>, .badge = &MsgBoxAchievement::countClaimable},
         {.place = Menu, .id = "m_BtnInvite", .labelKey = "LOBBY_INVITE", .icon = "icon_friends",
          .open = shows<MsgBoxInvite>, .isOffered = whileOn(Feature::Invite)},
         {.place = Menu, .id = "m_BtnInviteCode", .labelKey = "LOBBY_INVITE_CODE", .icon = "icon_ticket",

@@ -10,6 +10,9 @@
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
 #include "game/equip/view/ScreenEquipForge.h"
+#include "game/equip/view/ScreenEquipMateriaFlop.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "game/equip/view/ScreenEquipMateriaSmelt.h"
 #include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
@@ -116,10 +119,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(champion): ScreenChampion
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
-        // TODO(equip): ScreenEquipMateriaFlop
-        // TODO(equip): ScreenEquipMateriaSmelt
-        // TODO(equip): ScreenEquipMateriaPack
         makeScreen<ScreenEquipForge>,
+        makeScreen<ScreenEquipMateriaFlop>,
+        makeScreen<ScreenEquipMateriaSmelt>,
+        makeScreen<ScreenEquipMateriaPack>,
         // TODO(legionwar): ScreenLegionNewWarMilitary
         // TODO(legionwar): ScreenLegionNewWarSelectGroup
         // TODO(mining): ScreenDigBombMain

@@ -1,5 +1,8 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/GambleButton.h"
+#include "game/activity/view/PanelGamble.h"
+#include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/cards/view/ButtonCards.h"
@@ -38,13 +41,17 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
 #include "game/equip/view/PanelEquipForgeItem.h"
 #include "game/equip/view/PanelEquipMatSel.h"
 #include "game/equip/view/PanelEquipMatSelItem.h"
+#include "game/equip/view/PanelEquipMateriaPackItem.h"
 #include "game/equip/view/PanelEquipMountItem.h"
 #include "game/equip/view/PanelForge.h"
+#include "game/equip/view/PanelMaterFlopItem.h"
+#include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
@@ -78,7 +85,9 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/PanelEarnCoin.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
@@ -157,7 +166,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
-    // TODO(activity): ButtonParserTemplate<GambleButton>
+    reader.addParser<ButtonParserTemplate<GambleButton>>();
     // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
     // TODO(activity): PanelParserTemplate<MulRewardInfo>
     // TODO(activity): PanelParserTemplate<PanelCapsule>
@@ -171,8 +180,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     // TODO(activity): PanelParserTemplate<PanelFinancial>
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
-    // TODO(activity): PanelParserTemplate<PanelGamble>
-    // TODO(activity): PanelParserTemplate<PanelGambleGold>
+    reader.addParser<PanelParserTemplate<PanelGamble>>();
+    reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     // TODO(activity): PanelParserTemplate<PanelGambleShopItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
@@ -283,17 +292,17 @@ void addWindowClasses(UiParser& reader) {
     // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
-    // TODO(equip): FastScrollParserTemplate<EquipMateriaPackFastList>
     reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
     reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
     reader.addParser<PanelParserTemplate<PanelEquipForgeItem>>();
     reader.addParser<PanelParserTemplate<PanelEquipMatSel>>();
     reader.addParser<ButtonParserTemplate<PanelEquipMatSelItem>>();
-    // TODO(equip): PanelParserTemplate<PanelEquipMateriaPackItem>
     reader.addParser<PanelParserTemplate<PanelEquipMountItem>>();
     reader.addParser<PanelParserTemplate<PanelForge>>();
-    // TODO(equip): PanelParserTemplate<PanelMaterFlopItem>
-    // TODO(equip): PanelParserTemplate<PanelMaterSelectItem>
+    reader.addParser<FastScrollParserTemplate<EquipMateriaPackFastList>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMateriaPackItem>>();
+    reader.addParser<PanelParserTemplate<PanelMaterFlopItem>>();
+    reader.addParser<PanelParserTemplate<PanelMaterSelectItem>>();
 
     reader.addParser<ButtonParserTemplate<ButtonGem>>();
     reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
@@ -446,11 +455,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(quests): ButtonParserTemplate<ButtonSignInItem>
     // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
     // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
-    // TODO(quests): PanelParserTemplate<PanelAchievementItem>
+    reader.addParser<PanelParserTemplate<PanelAchievementItem>>();
     reader.addParser<PanelParserTemplate<PanelAssistantItem>>();
     // TODO(quests): PanelParserTemplate<PanelCashCow>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoin>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoinItem>
+    reader.addParser<PanelParserTemplate<PanelEarnCoin>>();
+    reader.addParser<PanelParserTemplate<PanelEarnCoinItem>>();
     // TODO(quests): PanelParserTemplate<PanelEnergyItem>
     // TODO(quests): PanelParserTemplate<PanelGetWelfare>
     // TODO(quests): PanelParserTemplate<PanelLuckyBag>

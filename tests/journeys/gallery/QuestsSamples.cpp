@@ -1,5 +1,7 @@
 #include "base/TimeUtil.h"
+#include "game/quests/view/MsgBoxAchievement.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Quests.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/gallery/Gallery.h"
 
@@ -20,10 +22,27 @@ void announceSale(JourneyTest& game) {
     game.wait(1);
 }
 
+/// The sandbox's achievements and daily quests, in the box's order.
+void openAchievements(JourneyTest& game) {
+    MsgBoxAchievement::getInstance()->showModal();
+    game.await("MsgBoxAchievement/PanelEarnCoinItem");
+    game.wait(1);
+}
+
+void toastAchievement(JourneyTest& game) {
+    MsgNotifyAchieveCompleted completed;
+    completed.achieveId = 301;
+    game.sandbox().messages().push(completed);
+    game.await("MsgBoxGetAchievement");
+    game.wait(1);
+}
+
 } // namespace
 
 void addQuestsSamples(Gallery& gallery) {
     gallery.add("MsgBoxGetRandomEvent", announceSale);
+    gallery.add("MsgBoxAchievement", openAchievements);
+    gallery.add("MsgBoxGetAchievement", toastAchievement);
 }
 
 } // namespace qf

@@ -31,6 +31,7 @@ void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
+void addEquipMateriaSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -60,6 +61,7 @@ void addAllSamples(Gallery& gallery) {
     addPlunderSamples(gallery);
     addQuestsSamples(gallery);
     addEquipSamples(gallery);
+    addEquipMateriaSamples(gallery);
 }
 
 } // namespace qf

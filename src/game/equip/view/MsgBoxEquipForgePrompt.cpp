@@ -4,6 +4,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
@@ -33,13 +34,15 @@ bool MsgBoxEquipForgePrompt::setupUi(int materiaDefId) {
             m_RLDesc->setText(trMarkup("EQUIP_FORGE_PROMPT_DESC_#0", type->name));
     }
     m_BtnFlip->setEnabled(def && def->quality <= kBestSmelted);
-    // TODO(equip): enabled when the materia one quality below can be ascended
-    m_BtnUpgrade->setEnabled(false);
+    const int lower = table.getLastQualityEquipMateriaDefID(materiaDefId);
+    m_BtnUpgrade->setEnabled(HandlerEquipMateria::getInstance()->canAscend(lower));
     return true;
 }
 
 void MsgBoxEquipForgePrompt::onBtnUpgrade() {
-    // TODO(equip): the materia ascend box, for the materia one quality below
+    MsgBoxMateriaAscend* box = MsgBoxMateriaAscend::getInstance();
+    box->updateUi(EquipMateriaConfig::getInstance()->getLastQualityEquipMateriaDefID(m_materiaDefId));
+    box->showModal();
     closeModal();
 }
 

@@ -9,6 +9,7 @@
 #include "game/equip/view/MsgBoxEquipDetail.h"
 #include "game/equip/view/MsgBoxEquipFilter.h"
 #include "game/equip/view/PanelEquipMountItem.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/role/view/MsgBoxRoleInfo.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
@@ -129,8 +130,8 @@ void MsgBoxEquipMount::onBtnForgeClicked() {
     if (MsgBoxRoleInfo* profile = MsgBoxRoleInfo::findInstance())
         profile->closeModal();
     closeModal();
-    // TODO(equip): the bag page opens on the forge list of this position (setWindShow, selectPos)
-    screens.pushScreen(ScreenId::EquipMateriaPack);
+    PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_EQUIP,
+                                m_position);
 }
 
 } // namespace qf

@@ -7,6 +7,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/view/MsgBoxEquipMount.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/lobby/view/PanelRoleHead.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -214,12 +215,10 @@ void MsgBoxRoleInfo::onPositionClicked(size_t position) {
 
 void MsgBoxRoleInfo::onBtnForgeClicked() {
     FunctionLockConfig::getInstance()->setFunctionOpen(E_FUNCTION_ID::Equipment);
-    ScreenMgr& screens = *ScreenMgr::getInstance();
-    if (!screens.getScreenById(ScreenId::EquipMateriaPack))
+    if (!ScreenMgr::getInstance()->getScreenById(ScreenId::EquipMateriaPack))
         return;
     closeModal();
-    // TODO(equip): PanelEquipMateriaPack::setWindShow, with window type 0 and box type 0
-    screens.pushScreen(ScreenId::EquipMateriaPack);
+    PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
 }
 
 } // namespace qf

@@ -6,6 +6,7 @@
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/PlatformLogUtil.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MoneyButton.h"
@@ -241,6 +242,7 @@ void PanelShopBuyResult2::onPreEnterScreen() {
     m_timer = everySecond({this, &PanelShopBuyResult2::onTimer});
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
                                               &PanelShopBuyResult2::set5StarCount);
+    platformLog(LoginLogId::CardDrawEntered);
     m_bCanBack = true;
     if (!m_reveal.isRunning())
         m_reveal.hideCards();
@@ -284,6 +286,7 @@ bool ScreenShopBuyResult::onKeyPressed(KEY_CODE key) {
 void PanelShopBuyResult2::drawAgain(int count) {
     if (HandlerCardsInfo::getInstance()->checkMaxCardNum(count))
         return;
+    platformLog(LoginLogId::CardDrawAgain);
     m_reveal.removeAllAnims();
     for (PriceButton& price : m_prices) {
         price.panel->setVisible(false);
