@@ -1,6 +1,7 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -87,6 +88,24 @@ TEST_F(MateriaJourney, FourOresAscendIntoOneOfTheNextQualityAndARefusalChangesNo
     EXPECT_EQ(materia.getEquipMateriaUpdateSelect(), kOre3);
 }
 
+TEST_F(MateriaJourney, TheStorageBoxShowsMateriaOrEquipmentAndTheStoneOpensNothing) {
+    openStorage();
+    expect("m_RLCount", "Kinds: 29/200");
+    tap("m_Liststoragebox/PanelEquipMateriaPackItem[3]/m_BtnComon");
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxMateriaAscend")) << "the forge gem does not ascend";
+
+    tap("m_TabBarSubtype/m_TabEquip");
+    wait(0.5F);
+    expect("m_RLCount", formatText("Items: #0/", HandlerEquip::getInstance()->getEquips().size()));
+    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>()->panel().getBoxShow(),
+              PanelEquipMateriaPack::BOX_HAVE_EQUIP);
+    tap("m_TabBarMain/m_Btnforge");
+    tap("m_TabBarMain/m_Btnstoragebox");
+    wait(0.5F);
+    expect("m_RLCount", "Items:"); // the box keeps what it showed
+}
+
 TEST_F(MateriaJourney, AMateriaIsSmeltedFinishedForCashAndCollected) {
     ASSERT_TRUE(open(ScreenId::EquipMateriaSmelt));
     wait(0.5F);
@@ -143,6 +162,52 @@ TEST_F(MateriaJourney, AFullQueueAndAShortPurseRefuseAndTheScreenGoesOn) {
     EXPECT_TRUE(isShown("m_PanelSelect_5/m_ButtonLock"));
     dragOntoFurnace(5);
     EXPECT_EQ(server().received<MsgEquipmentMaterialSmeltReq>().size(), 4U);
+}
+
+TEST_F(MateriaJourney, ASmeltPastItsEndIsFinishedOnTheNextTick) {
+    server().once([](Session& session, const MsgEquipmentMaterialSmeltInfoReq&) {
+        MsgEquipmentMaterialSmeltInfoRes late;
+        late.slots = {{static_cast<int32_t>(E_MATERIALSMELT_STATE::Smelting), kOre1}, {0, 0}};
+        late.smeltSecondsLeft = -5; // the second of its end went by unseen
+        session.send(late);
+    });
+    ASSERT_TRUE(open(ScreenId::EquipMateriaSmelt));
+    wait(1.5F);
+    expect("m_PanelSelect_1/m_RLGet", "Collect");
+}
+
+TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefused) {
+    HandlerTrade::setChargeWarn(true); // a purse check would ask before it spends
+    MsgEquipmentMaterialChange stones;
+    stones.materiaDefId = HandlerEquipMateria::kStoneDefId;
+    stones.count = HandlerEquipMateria::kCountCap;
+    server().push(stones);
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    tap("m_BtnGamble_0");
+    await("MsgBoxCommon/m_BtnYes");
+    expect("MsgBoxCommon", "forge gems");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U) << "free, so no price and no purse";
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+
+    server().once([](Session& session, const MsgEquipmentMaterialRPoolGet&) {
+        MsgEquipmentMaterialRPool pool;
+        pool.buyCost = 20;
+        pool.buyCount = 40;
+        session.send(pool);
+    });
+    back();
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    stones.count = 1;
+    server().push(stones);
+    wait(0.5F);
+    tap("m_BtnGamble_1");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "more than can be paid");
+    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U);
 }
 
 TEST_F(MateriaJourney, ThePoolIsBoughtFromRefreshedAndShowsARefusal) {

@@ -28,6 +28,7 @@
 #include "game/equip/view/MsgBoxEquipObtainMat.h"
 #include "game/equip/view/MsgBoxEquipPrompt.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -177,7 +178,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgboxRechargeRebate
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
-    // TODO(gem): MsgBoxGemExchange
+    boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
     // TODO(activity): MsgboxDailyOff

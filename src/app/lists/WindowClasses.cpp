@@ -55,6 +55,9 @@
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
+#include "game/gem/view/PanelGemEquipBoard.h"
+#include "game/gem/view/PanelGemSlot.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/HeroSplitFastList.h"
@@ -308,10 +311,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
     reader.addParser<ButtonParserTemplate<ButtonGemHeadEx>>();
     reader.addParser<FastScrollParserTemplate<GemFastList>>();
-    // TODO(gem): PanelParserTemplate<PanelGemEquipCard>
-    // TODO(gem): PanelParserTemplate<PanelGemEquipHero>
-    // TODO(gem): PanelParserTemplate<PanelGemExchangeItem>
-    // TODO(gem): PanelParserTemplate<PanelGemSlot>
+    reader.addParser<PanelParserTemplate<PanelGemEquipCard>>();
+    reader.addParser<PanelParserTemplate<PanelGemEquipHero>>();
+    reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
     // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>

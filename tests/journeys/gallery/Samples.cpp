@@ -7,6 +7,7 @@ namespace qf {
 void addCardsSamples(Gallery& gallery);
 void addBoxesSamples(Gallery& gallery);
 void addProfileSamples(Gallery& gallery);
+void addGemSamples(Gallery& gallery);
 void addHeroSamples(Gallery& gallery);
 void addHeroViewSamples(Gallery& gallery);
 void addBattleFlowSamples(Gallery& gallery);
@@ -37,6 +38,7 @@ void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
     addBoxesSamples(gallery);
     addProfileSamples(gallery);
+    addGemSamples(gallery);
     addHeroSamples(gallery);
     addHeroViewSamples(gallery);
     addBattleFlowSamples(gallery);

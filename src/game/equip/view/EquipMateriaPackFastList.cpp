@@ -1,10 +1,9 @@
 #include "game/equip/view/EquipMateriaPackFastList.h"
 
+#include "game/equip/model/EquipBoxOrder.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/view/PanelEquipMateriaPackItem.h"
 #include "gui/layout/UiParser.h"
-
-#include <algorithm>
 
 namespace qf {
 
@@ -20,22 +19,7 @@ void EquipMateriaPackFastList::addDataList(const std::map<int64_t, Equip>& bag) 
     m_equipIds.clear();
     for (const auto& [id, item] : bag)
         m_equipIds.push_back(id);
-    const auto before = [&bag](int64_t a, int64_t b) {
-        const auto first = bag.find(a);
-        const auto second = bag.find(b);
-        if (first == bag.end() || second == bag.end())
-            return false;
-        const Equip& x = first->second;
-        const Equip& y = second->second;
-        if (x.def->advance != y.def->advance)
-            return x.def->advance;
-        if (x.type->position != y.type->position)
-            return x.type->position < y.type->position;
-        if (x.def->quality != y.def->quality)
-            return x.def->quality > y.def->quality;
-        return x.type->level > y.type->level;
-    };
-    std::ranges::sort(m_equipIds, before);
+    m_equipIds = sortBoxEquipment(bag, std::move(m_equipIds));
     m_dataCount = static_cast<int>(m_equipIds.size());
     showFromTop();
 }
