@@ -190,7 +190,8 @@ struct GemLevels {
     std::map<int32_t, int32_t> stars;
 
     explicit GemLevels(const ContentTables& tables) {
-        for (const auto& row : tables.readProto<GameDef::GemDefMsgTable>("GemDef.xml.proto").item())
+        const auto table = tables.readProto<GameDef::GemDefMsgTable>("GemDef.xml.proto");
+        for (const auto& row : table.item())
             defs[row.id()] = {row.eatexp(), row.exptonextlvl()};
         tables.forEachRow("GemType.xml", [this](const XmlRow& type) {
             stars[type.field("m_iID").toInt()] = type.field("m_iStar").toInt();

@@ -141,18 +141,21 @@ void PanelGemMaterialSelect::onBtnItemClicked(const FastListEvent& event) {
     if (!button)
         return;
     FastListBase::IdSet chosen = m_GridList->getSelectChildList();
-    if (toggle->isChecked())
+    if (toggle->isChecked() && chosen.size() < HandlerGem::kMaxLevelUpMaterials)
         chosen.insert(button->getGemId());
-    else
+    else if (!toggle->isChecked())
         chosen.erase(button->getGemId());
+    // The list shows the choice again, so that a tick past the most that a level-up takes does not stay.
     m_GridList->addSelectChildList(chosen);
     updatePreView();
 }
 
 void PanelGemMaterialSelect::onSelectAll() {
-    if (m_SelectAll->isChecked())
-        m_GridList->addSelectChildList(m_GridList->getChildList());
-    else
+    if (m_SelectAll->isChecked()) {
+        const std::vector<int64_t>& listed = m_GridList->getChildList();
+        const auto most = static_cast<std::ptrdiff_t>(std::min(listed.size(), HandlerGem::kMaxLevelUpMaterials));
+        m_GridList->addSelectChildList(std::vector(listed.begin(), listed.begin() + most));
+    } else
         m_GridList->addSelectChildList(FastListBase::IdSet{});
     updatePreView();
 }

@@ -112,7 +112,7 @@ std::string PanelGemUpgrade::describe(int level, const std::string& effect) cons
 void PanelGemUpgrade::onMaterialChg() {
     const Gem* gem = gems().getGem(m_upgradeGemId);
     if (!gem) {
-        m_BtnUpgrade->setNum(0, EShopMoney::Gold, {.forceVisible = true});
+        showPrice(0);
         showMaterialLayout(false);
         return;
     }
@@ -127,9 +127,14 @@ void PanelGemUpgrade::onMaterialChg() {
     updateLevAndExp(reached.level, reached.exp);
     const GemConfig::GemDef* reachedDef = GemConfig::getInstance()->getGemDef(gem->def->type, reached.level);
     m_RLDescAfter->setText(describe(reached.level, reachedDef ? reachedDef->desc : ""));
+    showPrice(price);
+    showMaterialLayout(!materials.empty());
+}
+
+void PanelGemUpgrade::showPrice(uint32_t price) {
+    m_price = price;
     m_BtnUpgrade->setNum(static_cast<int>(std::min<uint32_t>(price, INT32_MAX)), EShopMoney::Gold,
                          {.forceVisible = true});
-    showMaterialLayout(!materials.empty());
 }
 
 void PanelGemUpgrade::showMaterialLayout(bool hasMaterials) {
@@ -173,7 +178,7 @@ void PanelGemUpgrade::onGemUpgradeChg() {
         m_PreViewBarHExp->setProgress(0, 0, 1);
         m_LblPercent->setText("");
         m_LblCurrLvl->setText("");
-        m_BtnUpgrade->setNum(0, EShopMoney::Gold, {.forceVisible = true});
+        showPrice(0);
     }
     const bool hasGem = m_upgradeGemId != 0;
     m_BtnGem->setVisible(hasGem);
@@ -250,7 +255,7 @@ void PanelGemUpgrade::onBtnUpgradeClick() {
         return showMsgBox(Notice::ChooseGem);
     if (getMaterials().empty())
         return showMsgBox(Notice::ChooseMaterial);
-    if (!m_BtnUpgrade->checkMoneyIsEnough())
+    if (Currency::of(money_type::Gold).getBalance() < m_price)
         return showMsgBox(Notice::NotEnoughMoney);
     const bool asks = std::ranges::any_of(getMaterials(), [](int64_t id) {
         const Gem* material = gems().getGem(static_cast<int>(id));

@@ -50,6 +50,7 @@ private:
     void onMaterialChg();
     void updateLevAndExp(int level, uint32_t exp);
     void updateBtnState();
+    void showPrice(uint32_t price);
     void showMaterialLayout(bool hasMaterials);
     std::string describe(int level, const std::string& effect) const;
     static void showMsgBox(Notice notice);
@@ -70,6 +71,8 @@ private:
     void onResetEffectBtn();
 
     int m_upgradeGemId = 0;
+    /// In gold, as the button shows it.
+    int64_t m_price = 0;
     bool m_effectPlaying = false;
     bool m_spriteStopped = false;
     bool m_sprite1Stopped = false;
