@@ -32,6 +32,7 @@ void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
+void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -63,6 +64,7 @@ void addAllSamples(Gallery& gallery) {
     addPlunderSamples(gallery);
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
+    addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
 }
 
