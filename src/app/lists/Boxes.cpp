@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -18,6 +20,17 @@
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
+#include "game/equip/view/MsgBoxEquipAscend.h"
+#include "game/equip/view/MsgBoxEquipDecompose.h"
+#include "game/equip/view/MsgBoxEquipDetail.h"
+#include "game/equip/view/MsgBoxEquipFilter.h"
+#include "game/equip/view/MsgBoxEquipForgeMsg.h"
+#include "game/equip/view/MsgBoxEquipForgePrompt.h"
+#include "game/equip/view/MsgBoxEquipMount.h"
+#include "game/equip/view/MsgBoxEquipObtainMat.h"
+#include "game/equip/view/MsgBoxEquipPrompt.h"
+#include "game/equip/view/MsgBoxMateriaAscend.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -169,7 +182,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgboxRechargeRebate
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
-    // TODO(gem): MsgBoxGemExchange
+    boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
     // TODO(activity): MsgboxDailyOff
@@ -203,17 +216,19 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
     // TODO(activity): MsgboxMulReward
-    // TODO(activity): MsgboxRewardLog
+    boxes.add<MsgboxRewardLog>();
     // TODO(equip): MsgBoxMateriaAscend
-    // TODO(equip): MsgBoxEquipMount
-    // TODO(equip): MsgBoxEquipFilter
-    // TODO(equip): MsgBoxEquipPrompt
-    // TODO(equip): MsgBoxEquipForgePrompt
-    // TODO(equip): MsgBoxEquipDetail
-    // TODO(equip): MsgBoxEquipDecompose
-    // TODO(equip): MsgBoxEquipAscend
-    // TODO(equip): MsgBoxEquipObtainMat
-    // TODO(equip): MsgBoxEquipForgeMsg
+    // TODO(activity): MsgboxRewardLog
+    boxes.add<MsgBoxEquipMount>();
+    boxes.add<MsgBoxEquipFilter>();
+    boxes.add<MsgBoxEquipPrompt>();
+    boxes.add<MsgBoxEquipForgePrompt>();
+    boxes.add<MsgBoxEquipDetail>();
+    boxes.add<MsgBoxEquipDecompose>();
+    boxes.add<MsgBoxEquipAscend>();
+    boxes.add<MsgBoxEquipObtainMat>();
+    boxes.add<MsgBoxEquipForgeMsg>();
+    boxes.add<MsgBoxMateriaAscend>();
     // TODO(activity): MsgBoxGiftExchange
     // TODO(activity): MsgBoxGiftBox
     // TODO(activity): MsgBoxGiftCompoundList
@@ -235,7 +250,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxMoneyBox
     // TODO(activity): MsgBoxMoneyBoxPreview
     // TODO(activity): MsgBoxTrader
-    // TODO(activity): MsgBoxGambleShop
+    boxes.add<MsgBoxGambleShop>();
     // TODO(activity): MsgBoxSevenDayScoreExchange
     // TODO(activity): MsgBoxSevenDayFree
     // TODO(activity): MsgBoxSevenDayChipTrader

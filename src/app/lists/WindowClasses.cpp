@@ -1,10 +1,13 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
+#include "game/activity/view/WinnerInfoItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -41,9 +44,23 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/equip/view/EquipMateriaPackFastList.h"
+#include "game/equip/view/PanelEquipAscendMat.h"
+#include "game/equip/view/PanelEquipAscendMatItem.h"
+#include "game/equip/view/PanelEquipForgeItem.h"
+#include "game/equip/view/PanelEquipMatSel.h"
+#include "game/equip/view/PanelEquipMatSelItem.h"
+#include "game/equip/view/PanelEquipMateriaPackItem.h"
+#include "game/equip/view/PanelEquipMountItem.h"
+#include "game/equip/view/PanelForge.h"
+#include "game/equip/view/PanelMaterFlopItem.h"
+#include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
+#include "game/gem/view/PanelGemEquipBoard.h"
+#include "game/gem/view/PanelGemSlot.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/HeroSplitFastList.h"
@@ -178,7 +195,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
-    // TODO(activity): PanelParserTemplate<PanelGambleShopItem>
+    reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
     // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
@@ -192,10 +209,10 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
-    // TODO(activity): PanelParserTemplate<PlayRewardlog>
+    reader.addParser<PanelParserTemplate<PlayRewardlog>>();
     reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
     reader.addParser<PanelParserTemplate<SpecialTabItem>>();
-    // TODO(activity): PanelParserTemplate<WinnerInfoItem>
+    reader.addParser<PanelParserTemplate<WinnerInfoItem>>();
 
     reader.addParser<RichLabelParserTemplate<LabelHelpDesc>>();
     reader.addParser<RichLabelParserTemplate<LabelHelpTitle>>();
@@ -288,26 +305,26 @@ void addWindowClasses(UiParser& reader) {
     // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
-    // TODO(equip): FastScrollParserTemplate<EquipMateriaPackFastList>
-    // TODO(equip): PanelParserTemplate<PanelEquipAscendMat>
-    // TODO(equip): PanelParserTemplate<PanelEquipAscendMatItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipForgeItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMatSel>
-    // TODO(equip): ButtonParserTemplate<PanelEquipMatSelItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMateriaPackItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMountItem>
-    // TODO(equip): PanelParserTemplate<PanelForge>
-    // TODO(equip): PanelParserTemplate<PanelMaterFlopItem>
-    // TODO(equip): PanelParserTemplate<PanelMaterSelectItem>
+    reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
+    reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipForgeItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMatSel>>();
+    reader.addParser<ButtonParserTemplate<PanelEquipMatSelItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMountItem>>();
+    reader.addParser<PanelParserTemplate<PanelForge>>();
+    reader.addParser<FastScrollParserTemplate<EquipMateriaPackFastList>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMateriaPackItem>>();
+    reader.addParser<PanelParserTemplate<PanelMaterFlopItem>>();
+    reader.addParser<PanelParserTemplate<PanelMaterSelectItem>>();
 
     reader.addParser<ButtonParserTemplate<ButtonGem>>();
     reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
     reader.addParser<ButtonParserTemplate<ButtonGemHeadEx>>();
     reader.addParser<FastScrollParserTemplate<GemFastList>>();
-    // TODO(gem): PanelParserTemplate<PanelGemEquipCard>
-    // TODO(gem): PanelParserTemplate<PanelGemEquipHero>
-    // TODO(gem): PanelParserTemplate<PanelGemExchangeItem>
-    // TODO(gem): PanelParserTemplate<PanelGemSlot>
+    reader.addParser<PanelParserTemplate<PanelGemEquipCard>>();
+    reader.addParser<PanelParserTemplate<PanelGemEquipHero>>();
+    reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
     // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/PanelGemUpgrade.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/Button.h"
@@ -105,7 +106,8 @@ void MsgBoxGemInfo::dismiss() {
 void MsgBoxGemInfo::onBtnStrengthenClicked() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemUpgrade);
     closeModal();
-    // TODO(gem): give that screen's PanelGemUpgrade setUpgradeGemId(m_gem.insId)
+    if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>())
+        screen->panel().setUpgradeGemId(m_gem.insId);
 }
 
 void MsgBoxGemInfo::onBtnUnloadClicked() {
