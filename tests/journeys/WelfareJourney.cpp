@@ -124,14 +124,14 @@ TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
     rival.coins = 1234567;
     server().push(rival);
     wait(0.5f);
-    expect("m_PanelCashCow/LuckyBagGetAwardItem[0]", "<b>Pip|&Co</b> shook the tree");
-    expect("m_PanelCashCow/LuckyBagGetAwardItem[0]", "won 1234567 gems");
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "won 1234567 gems");
     shot("shaken");
 
     ASSERT_TRUE(relaunch());
-    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/LuckyBagGetAwardItem"));
-    expect("m_PanelCashCow/LuckyBagGetAwardItem[0]", "<b>Pip|&Co</b> shook the tree");
-    expect("m_PanelCashCow/LuckyBagGetAwardItem[1]", "shook the tree");
+    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/WinnerInfoItem"));
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
+    expect("m_PanelCashCow/WinnerInfoItem[1]", "shook the tree");
 }
 
 TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {

@@ -3,10 +3,10 @@
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/WinnerInfoItem.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MoneyButton.h"
-#include "game/quests/view/PanelLuckyBag.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
 #include "gui/controls/Button.h"
@@ -38,10 +38,9 @@ bool PanelCashCow::postAttachedFromXml() {
     m_LbCD = bind<RichLabel>("m_PanelGet/m_LbCD");
     m_strCountDownKey = m_LbCD->getText();
     m_LstWinInfo = bind<List>("m_PanelWinerInfo/m_LstWinInfo");
-    // TODO(activity): the rows are the gamble board's WinnerInfoItem, which shows the same two lines
-    auto* sample = bind<LuckyBagGetAwardItem>("m_PanelWinerInfo/m_LstWinInfo/m_PanelWinInfoItem");
+    auto* sample = bind<WinnerInfoItem>("m_PanelWinerInfo/m_LstWinInfo/m_PanelWinInfoItem");
     if (sample->getParent())
-        m_template.reset(static_cast<LuckyBagGetAwardItem*>(sample->getParent()->takeChild(sample).release()));
+        m_template.reset(static_cast<WinnerInfoItem*>(sample->getParent()->takeChild(sample).release()));
     for (const WinnerCache::Entry& entry : m_cache.load())
         addRow(entry);
     activity().registerEvent(HandlerActivityEvent::CASECOW_PLAYER_INFO_UPDATE, this,
@@ -117,7 +116,7 @@ void PanelCashCow::onShakeBtnClicked() {
 void PanelCashCow::addRow(const WinnerCache::Entry& entry) {
     if (!m_template || !m_template->getLayoutSource())
         return;
-    std::unique_ptr<LuckyBagGetAwardItem> row = cloneWindow(*m_template);
+    std::unique_ptr<WinnerInfoItem> row = cloneWindow(*m_template);
     if (!row)
         return;
     row->setText(entry.winner);

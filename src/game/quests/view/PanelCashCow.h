@@ -10,9 +10,9 @@ namespace qf {
 
 class Button;
 class List;
-class LuckyBagGetAwardItem;
 class MoneyButton;
 class RichLabel;
+class WinnerInfoItem;
 struct ClientMoneyTreeInfo;
 
 /// The hub's money-tree tab: cash paid for a shake wins more cash, within the tree's days; the latest winners outlive
@@ -55,7 +55,7 @@ private:
     Button* m_BtnComplete = nullptr;
     RichLabel* m_LbCD = nullptr;
     List* m_LstWinInfo = nullptr;
-    std::unique_ptr<LuckyBagGetAwardItem> m_template;
+    std::unique_ptr<WinnerInfoItem> m_template;
     int64_t m_llBeginTime = 0;
     int64_t m_llEndTime = 0;
     int32_t m_price = 0;
