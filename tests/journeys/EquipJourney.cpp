@@ -4,7 +4,7 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
 #include "game/equip/view/MsgBoxEquipMount.h"
-#include "game/equip/view/ScreenEquipForge.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "protocol/messages/Equipment.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -21,7 +21,6 @@ using Position = E_EQUIPMENT_POS_TYPE_T;
 constexpr int64_t kWornSword = 1;
 constexpr int64_t kIronSword = 8;
 constexpr int64_t kIronCuirass = 9;
-constexpr int kRunicSword = 1400;
 constexpr int kIronHelm = 4101;
 constexpr int64_t kNewItem = 12;
 
@@ -154,10 +153,33 @@ TEST_F(EquipJourney, AWornItemIsTakenOffBeforeItIsTakenApart) {
     EXPECT_FALSE(equipment.getEquip(kWornSword)->dressed);
 }
 
+TEST_F(EquipJourney, TheForgeListFollowsTheForgeLevel) {
+    MsgEquipmentForgingLevel levels;
+    levels.forgeLevels = {{static_cast<int32_t>(Position::Weapon), 0}};
+    sandbox().messages().push(levels);
+    wait(0.2F);
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem"));
+    EXPECT_TRUE(expect("PanelEquipForgeItem/m_LblName", "Iron Sword"));
+    EXPECT_FALSE(isShown("m_PanelForging/PanelEquipForgeItem[1]")) << "level 0 forges the first level only";
+
+    levels.forgeLevels = {{static_cast<int32_t>(Position::Weapon), 3}};
+    sandbox().messages().push(levels);
+    tap("m_PanelEquip1/m_BtnEquip");
+    tap("m_PanelEquip0/m_BtnEquip");
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[2]"));
+    EXPECT_TRUE(expect("PanelEquipForgeItem[0]/m_LblName", "Runic Sword"));
+    EXPECT_TRUE(isShown("PanelEquipForgeItem[0]/m_PicBgAdvance")) << "the advanced form comes first";
+}
+
 TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
-    ASSERT_TRUE(open(ScreenId::EquipForge));
-    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
-    forge.setEquipDef(EquipConfig::getInstance()->getDef(kRunicSword));
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
+    tap("PanelEquipForgeItem[1]/m_BtnForge");
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipForge));
+    EXPECT_TRUE(expect("m_RLEquipName", "Runic Sword"));
     tap("m_BtnAutoMat");
     wait(0.5F);
     dismissNotices();
@@ -182,7 +204,7 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     EXPECT_EQ(request.materiaDefIds.size(), 3);
     EXPECT_EQ(equipment.getEquipCount(Position::All), itemsBefore) << "one given up, one made";
     tap("MsgBoxEquipPrompt/m_BtnClose");
-    EXPECT_TRUE(awaitScreen(ScreenId::Lobby)) << "the prompt leaves the forge";
+    EXPECT_TRUE(awaitScreen(ScreenId::EquipMateriaPack)) << "the prompt leaves the forge";
 }
 
 } // namespace

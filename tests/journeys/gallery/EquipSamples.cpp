@@ -11,6 +11,7 @@
 #include "game/equip/view/MsgBoxEquipObtainMat.h"
 #include "game/equip/view/MsgBoxEquipPrompt.h"
 #include "game/equip/view/ScreenEquipForge.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/SandboxEquipment.h"
@@ -84,6 +85,11 @@ void addEquipSamples(Gallery& gallery) {
     gallery.add("MsgBoxEquipForgePrompt", [](JourneyTest&) {
         MsgBoxEquipForgePrompt::getInstance()->setupUi(13);
         MsgBoxEquipForgePrompt::getInstance()->showModal();
+    });
+    gallery.add("ScreenEquipMateriaPack.forge", [](JourneyTest& game) {
+        PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_EQUIP,
+                                    E_EQUIPMENT_POS_TYPE_T::Armor);
+        game.await("m_PanelForging/PanelEquipForgeItem");
     });
     gallery.add("ScreenEquipForge", [](JourneyTest& game) { openForge(game, kRunicSword); });
     gallery.add("ScreenEquipForge.filled", [](JourneyTest& game) {

@@ -8,6 +8,8 @@
 
 namespace qf {
 
+class PanelForge;
+
 class EquipMateriaPackFastList;
 class Panel;
 class PictureMarking;
@@ -52,7 +54,7 @@ private:
     TabBar* m_TabBarSubtype = nullptr;
     PictureMarking* m_PicEquipBox = nullptr;
     PictureMarking* m_PicEquipMater = nullptr;
-    Panel* m_PanelForging = nullptr;
+    PanelForge* m_PanelForging = nullptr;
     Panel* m_PanelTip = nullptr;
     RichLabel* m_LblTip = nullptr;
     RichLabel* m_RichLabel = nullptr;
