@@ -105,7 +105,9 @@ void MsgBoxMateriaAscend::showNeeds() {
         slot.face.icon->setVisible(m_selected.def != nullptr);
         slot.head->setEnabled(isHeld);
         slot.namePlate->setVisible(isHeld);
+        // Without its plate the name would stand on the parchment, which it cannot be read on.
         slot.name->setText(m_selected.name);
+        slot.name->setVisible(isHeld);
     }
     if (m_selected.count < HandlerEquipMateria::kAscendCost)
         return;

@@ -89,13 +89,14 @@ bool PanelEquipMateriaFlop::postAttachedFromXml() {
     bindButton("m_BtnHelp", [] { MsgBoxHelp::show(HelpMode::Materia); });
     m_ListItem = bind<IWindow>("m_ListItem");
     m_items.bind(*this, "m_ListItem/m_PanelMaterFlopItem");
-    materia().hooks.setPoolFirstState(false);
     materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_GET, this, &PanelEquipMateriaFlop::setupUi);
     materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_REFRESH, this, &PanelEquipMateriaFlop::setupUi);
     return true;
 }
 
 void PanelEquipMateriaFlop::onPreEnterScreen() {
+    // The pool has been seen; the flag belongs to the player, who is known only once signed in.
+    materia().hooks.setPoolFirstState(false);
     materia().requestEquipmentMaterialRPoolGet();
 }
 
