@@ -19,6 +19,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     furnishHeroes,
     answerGems,
     answerEquipment,
+    answerEquipForge,
     answerEquipMateria,
     answerDecks,
     answerEvolve,

@@ -28,6 +28,7 @@ void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);
 void answerGems(Sandbox& sandbox);
 void answerEquipment(Sandbox& sandbox);
+void answerEquipForge(Sandbox& sandbox);
 void answerEquipMateria(Sandbox& sandbox);
 void answerCombat(Sandbox& sandbox);
 void answerDecks(Sandbox& sandbox);

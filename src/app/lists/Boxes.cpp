@@ -18,6 +18,15 @@
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
+#include "game/equip/view/MsgBoxEquipAscend.h"
+#include "game/equip/view/MsgBoxEquipDecompose.h"
+#include "game/equip/view/MsgBoxEquipDetail.h"
+#include "game/equip/view/MsgBoxEquipFilter.h"
+#include "game/equip/view/MsgBoxEquipForgeMsg.h"
+#include "game/equip/view/MsgBoxEquipForgePrompt.h"
+#include "game/equip/view/MsgBoxEquipMount.h"
+#include "game/equip/view/MsgBoxEquipObtainMat.h"
+#include "game/equip/view/MsgBoxEquipPrompt.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/gem/view/MsgBoxGemExchange.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
@@ -204,16 +213,16 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionBet
     // TODO(activity): MsgboxMulReward
     // TODO(activity): MsgboxRewardLog
+    boxes.add<MsgBoxEquipMount>();
+    boxes.add<MsgBoxEquipFilter>();
+    boxes.add<MsgBoxEquipPrompt>();
+    boxes.add<MsgBoxEquipForgePrompt>();
+    boxes.add<MsgBoxEquipDetail>();
+    boxes.add<MsgBoxEquipDecompose>();
+    boxes.add<MsgBoxEquipAscend>();
+    boxes.add<MsgBoxEquipObtainMat>();
+    boxes.add<MsgBoxEquipForgeMsg>();
     boxes.add<MsgBoxMateriaAscend>();
-    // TODO(equip): MsgBoxEquipMount
-    // TODO(equip): MsgBoxEquipFilter
-    // TODO(equip): MsgBoxEquipPrompt
-    // TODO(equip): MsgBoxEquipForgePrompt
-    // TODO(equip): MsgBoxEquipDetail
-    // TODO(equip): MsgBoxEquipDecompose
-    // TODO(equip): MsgBoxEquipAscend
-    // TODO(equip): MsgBoxEquipObtainMat
-    // TODO(equip): MsgBoxEquipForgeMsg
     // TODO(activity): MsgBoxGiftExchange
     // TODO(activity): MsgBoxGiftBox
     // TODO(activity): MsgBoxGiftCompoundList

@@ -9,6 +9,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/equip/view/ScreenEquipMateriaSmelt.h"
@@ -126,10 +127,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(champion): ScreenChampion
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
+        makeScreen<ScreenEquipForge>,
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
-        // TODO(equip): ScreenEquipForge
         // TODO(legionwar): ScreenLegionNewWarMilitary
         // TODO(legionwar): ScreenLegionNewWarSelectGroup
         // TODO(mining): ScreenDigBombMain

@@ -42,7 +42,14 @@
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
+#include "game/equip/view/PanelEquipAscendMat.h"
+#include "game/equip/view/PanelEquipAscendMatItem.h"
+#include "game/equip/view/PanelEquipForgeItem.h"
+#include "game/equip/view/PanelEquipMatSel.h"
+#include "game/equip/view/PanelEquipMatSelItem.h"
 #include "game/equip/view/PanelEquipMateriaPackItem.h"
+#include "game/equip/view/PanelEquipMountItem.h"
+#include "game/equip/view/PanelForge.h"
 #include "game/equip/view/PanelMaterFlopItem.h"
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
@@ -288,15 +295,15 @@ void addWindowClasses(UiParser& reader) {
     // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
+    reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
+    reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipForgeItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMatSel>>();
+    reader.addParser<ButtonParserTemplate<PanelEquipMatSelItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMountItem>>();
+    reader.addParser<PanelParserTemplate<PanelForge>>();
     reader.addParser<FastScrollParserTemplate<EquipMateriaPackFastList>>();
-    // TODO(equip): PanelParserTemplate<PanelEquipAscendMat>
-    // TODO(equip): PanelParserTemplate<PanelEquipAscendMatItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipForgeItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMatSel>
-    // TODO(equip): ButtonParserTemplate<PanelEquipMatSelItem>
     reader.addParser<PanelParserTemplate<PanelEquipMateriaPackItem>>();
-    // TODO(equip): PanelParserTemplate<PanelEquipMountItem>
-    // TODO(equip): PanelParserTemplate<PanelForge>
     reader.addParser<PanelParserTemplate<PanelMaterFlopItem>>();
     reader.addParser<PanelParserTemplate<PanelMaterSelectItem>>();
 

@@ -31,6 +31,7 @@ void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
+void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -61,6 +62,7 @@ void addAllSamples(Gallery& gallery) {
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
     addQuestsSamples(gallery);
+    addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
 }
 

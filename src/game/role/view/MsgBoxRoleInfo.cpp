@@ -6,6 +6,7 @@
 #include "game/common/view/ButtonEquip.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/HandlerEquip.h"
+#include "game/equip/view/MsgBoxEquipMount.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/lobby/view/PanelRoleHead.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -206,8 +207,10 @@ void MsgBoxRoleInfo::updateEquipment() {
     m_LstEquipProperty->updateChildrenPos();
 }
 
-void MsgBoxRoleInfo::onPositionClicked(size_t /*position*/) {
-    // TODO(equip): set MsgBoxEquipMount up for the position, and show it above this box
+void MsgBoxRoleInfo::onPositionClicked(size_t position) {
+    MsgBoxEquipMount* box = MsgBoxEquipMount::getInstance();
+    box->setupUi(static_cast<MsgBoxEquipMount::Position>(position));
+    box->showModal();
 }
 
 void MsgBoxRoleInfo::onBtnForgeClicked() {
