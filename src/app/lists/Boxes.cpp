@@ -1,4 +1,7 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -211,7 +214,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
-    // TODO(activity): MsgboxMulReward
+    boxes.add<MsgboxMulReward>();
+    boxes.add<MsgboxRewardLog>();
+    // TODO(equip): MsgBoxMateriaAscend
     // TODO(activity): MsgboxRewardLog
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
@@ -244,7 +249,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxMoneyBox
     // TODO(activity): MsgBoxMoneyBoxPreview
     // TODO(activity): MsgBoxTrader
-    // TODO(activity): MsgBoxGambleShop
+    boxes.add<MsgBoxGambleShop>();
     // TODO(activity): MsgBoxSevenDayScoreExchange
     // TODO(activity): MsgBoxSevenDayFree
     // TODO(activity): MsgBoxSevenDayChipTrader

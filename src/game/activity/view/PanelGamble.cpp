@@ -6,6 +6,9 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonCards.h"
@@ -855,11 +858,14 @@ void PanelGamble::onBtnCardLimitClicked() {
 }
 
 void PanelGamble::onBtnPreViewClicked() {
-    // TODO(activity): MsgboxMulReward with GamebleConfig::getGameblePreview under "GAMBLE_PREVIEW_TITLE"
+    MsgboxMulReward& preview = *MsgboxMulReward::getInstance();
+    preview.setupUi(GamebleConfig::getInstance()->getGameblePreview(), tr("GAMBLE_PREVIEW_TITLE"));
+    preview.updateUi();
+    preview.showModal();
 }
 
 void PanelGamble::onBtnGambleShopClicked() {
-    // TODO(activity): MsgBoxGambleShop
+    MsgBoxGambleShop::getInstance()->showModal();
 }
 
 void PanelGamble::onBtnPlayerRewardClicked() {
@@ -867,7 +873,20 @@ void PanelGamble::onBtnPlayerRewardClicked() {
 }
 
 void PanelGamble::onBigWinlistUpdate() {
-    // TODO(activity): MsgboxRewardLog with the big wins, last first, and then the winners
+    std::vector<std::string> lines;
+    const GambleState& state = board();
+    for (auto entry = state.bigWinList.rbegin(); entry != state.bigWinList.rend(); ++entry) {
+        if (std::string line = GambleRules::bigWinLine(*entry); !line.empty())
+            lines.push_back(std::move(line));
+    }
+    for (const GambleState::WinListItem& winner : state.winList) {
+        if (std::string line = GambleRules::winnerLine(winner); !line.empty())
+            lines.push_back(std::move(line));
+    }
+    MsgboxRewardLog& log = *MsgboxRewardLog::getInstance();
+    log.setupUi(lines);
+    log.updateUi();
+    log.showModal();
 }
 
 void PanelGamble::onBtnPlatinumResetClicked() {
