@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/PanelGamble.h"
@@ -102,6 +103,94 @@ TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
+    ASSERT_TRUE(openBoard());
+    const int64_t points = HandlerRole::getInstance()->getBalance(money_type::GambleScore);
+    tap("m_PanelGamble/m_BtnGambleShop");
+    ASSERT_TRUE(await("MsgBoxGambleShop/PanelGambleShopItem[3]"));
+    EXPECT_EQ(server().received<MsgGetGambleShopListReq>().size(), 1U);
+    shot("shop");
+
+    // A purchase that the server refuses is told, and takes nothing.
+    server().refuseOnce<MsgGetGambleShopBuyReq, MsgGetGambleShopBuyRes>(MsgGetGambleShopBuyRes::Result::BadItem);
+    tap("MsgBoxGambleShop/PanelGambleShopItem[2]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "These goods are no longer offered.");
+    tap("MsgBoxReward");
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::GambleScore), points);
+
+    tap("MsgBoxGambleShop/PanelGambleShopItem[0]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_EQ(server().received<MsgGetGambleShopBuyReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgGetGambleShopBuyReq>()[1].itemIndex, 0);
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::GambleScore), points - 100);
+
+    // What is left does not cover the gem: nothing is sent, and the shop stays usable.
+    tap("MsgBoxGambleShop/PanelGambleShopItem[3]/m_Btn");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgGetGambleShopBuyReq>().size(), 2U);
+    if (isShown("MsgBoxReward"))
+        tap("MsgBoxReward");
+    tap("MsgBoxGambleShop/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxGambleShop"));
+}
+
+TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
+    ASSERT_TRUE(launch());
+    // The board is platinum, and its reset costs more cash than the player holds.
+    server().replace([](Session& session, const MsgQueryGambleStateReq&) {
+        MsgQueryGambleStateResult state;
+        state.luckyMax = 100;
+        state.spinPrice = 100;
+        state.platinumResetCost = 5000;
+        state.platinumEndTime = TimeUtil::getNowTimeStamp() + 3600;
+        state.boardMode = static_cast<int32_t>(GambleBoardMode::Platinum);
+        state.platinumTakenMask = 0b11;
+        session.send(state);
+    });
+    activity().requestGambleInfo();
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(await("m_PanelGamble/m_BtnPlatinumRest"));
+    tap("m_PanelGamble/m_BtnPlatinumRest");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "Not enough cash to reset the board.");
+    tap("MsgBoxReward");
+    EXPECT_TRUE(server().received<MsgRefleshPlatinumReq>().empty());
+
+    // A free spin on the platinum board sends no money check, and takes its cell.
+    tap("m_PanelGamble/m_BtnSpin");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnYes"));
+}
+
+TEST_F(GambleJourney, TheRewardLogListsTheBigWinsLastFirstThenTheWinners) {
+    ASSERT_TRUE(openBoard());
+    tap("m_PanelGamble/m_BtnRewardPlayer");
+    ASSERT_TRUE(await("MsgboxRewardLog/PlayRewardlog[4]"));
+    EXPECT_FALSE(isShown("MsgboxRewardLog/PlayRewardlog[5]"));
+    expect("MsgboxRewardLog/PlayRewardlog[0]", "Corvin");
+    expect("MsgboxRewardLog/PlayRewardlog[1]", "Ilse");
+    // Another player's name is shown as written, never read as markup.
+    expect("MsgboxRewardLog/PlayRewardlog[3]", "<b>Rook</b>");
+    expect("MsgboxRewardLog/PlayRewardlog[4]", "300 gamble points");
+    shot("log");
+    tap("MsgboxRewardLog/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgboxRewardLog"));
+
+    // A log that the server does not send leaves the board as it was.
+    server().ignore<MsgGetGambleBigWinListReq>();
+    tap("m_PanelGamble/m_BtnRewardPlayer");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgboxRewardLog"));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -212,6 +214,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
     // TODO(activity): MsgboxMulReward
+    boxes.add<MsgboxRewardLog>();
+    // TODO(equip): MsgBoxMateriaAscend
     // TODO(activity): MsgboxRewardLog
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
@@ -244,7 +248,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxMoneyBox
     // TODO(activity): MsgBoxMoneyBoxPreview
     // TODO(activity): MsgBoxTrader
-    // TODO(activity): MsgBoxGambleShop
+    boxes.add<MsgBoxGambleShop>();
     // TODO(activity): MsgBoxSevenDayScoreExchange
     // TODO(activity): MsgBoxSevenDayFree
     // TODO(activity): MsgBoxSevenDayChipTrader

@@ -1,10 +1,13 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
+#include "game/activity/view/WinnerInfoItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -185,7 +188,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
-    // TODO(activity): PanelParserTemplate<PanelGambleShopItem>
+    reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
     // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
@@ -199,10 +202,10 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
-    // TODO(activity): PanelParserTemplate<PlayRewardlog>
+    reader.addParser<PanelParserTemplate<PlayRewardlog>>();
     reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
     reader.addParser<PanelParserTemplate<SpecialTabItem>>();
-    // TODO(activity): PanelParserTemplate<WinnerInfoItem>
+    reader.addParser<PanelParserTemplate<WinnerInfoItem>>();
 
     reader.addParser<RichLabelParserTemplate<LabelHelpDesc>>();
     reader.addParser<RichLabelParserTemplate<LabelHelpTitle>>();

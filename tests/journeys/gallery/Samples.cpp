@@ -31,6 +31,7 @@ void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
+void addGambleSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 
@@ -62,6 +63,7 @@ void addAllSamples(Gallery& gallery) {
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
     addQuestsSamples(gallery);
+    addGambleSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
 }

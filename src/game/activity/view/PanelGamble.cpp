@@ -6,6 +6,8 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonCards.h"
@@ -859,7 +861,7 @@ void PanelGamble::onBtnPreViewClicked() {
 }
 
 void PanelGamble::onBtnGambleShopClicked() {
-    // TODO(activity): MsgBoxGambleShop
+    MsgBoxGambleShop::getInstance()->showModal();
 }
 
 void PanelGamble::onBtnPlayerRewardClicked() {
@@ -867,7 +869,20 @@ void PanelGamble::onBtnPlayerRewardClicked() {
 }
 
 void PanelGamble::onBigWinlistUpdate() {
-    // TODO(activity): MsgboxRewardLog with the big wins, last first, and then the winners
+    std::vector<std::string> lines;
+    const GambleState& state = board();
+    for (auto entry = state.bigWinList.rbegin(); entry != state.bigWinList.rend(); ++entry) {
+        if (std::string line = GambleRules::bigWinLine(*entry); !line.empty())
+            lines.push_back(std::move(line));
+    }
+    for (const GambleState::WinListItem& winner : state.winList) {
+        if (std::string line = GambleRules::winnerLine(winner); !line.empty())
+            lines.push_back(std::move(line));
+    }
+    MsgboxRewardLog& log = *MsgboxRewardLog::getInstance();
+    log.setupUi(lines);
+    log.updateUi();
+    log.showModal();
 }
 
 void PanelGamble::onBtnPlatinumResetClicked() {
