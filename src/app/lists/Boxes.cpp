@@ -215,8 +215,6 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionBet
     // TODO(activity): MsgboxMulReward
     boxes.add<MsgboxRewardLog>();
-    // TODO(equip): MsgBoxMateriaAscend
-    // TODO(activity): MsgboxRewardLog
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
     boxes.add<MsgBoxEquipPrompt>();
