@@ -1,5 +1,6 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
@@ -213,7 +214,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
-    // TODO(activity): MsgboxMulReward
+    boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
