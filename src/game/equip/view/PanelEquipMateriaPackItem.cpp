@@ -110,9 +110,9 @@ void PanelEquipMateriaPackItem::stopArrowAction() {
 }
 
 void PanelEquipMateriaPackItem::onBtnEquipClick() {
-    MsgBoxEquipDetail* box = MsgBoxEquipDetail::getInstance();
-    if (box->setupUi(HandlerEquip::getInstance()->getEquip(m_equipId)))
-        box->showModal();
+    MsgBoxEquipDetail& box = *MsgBoxEquipDetail::getInstance();
+    if (box.setupUi(HandlerEquip::getInstance()->getEquip(m_equipId)))
+        box.showModal();
 }
 
 void PanelEquipMateriaPackItem::onBtnEquipMaterialClick() {

@@ -8,10 +8,9 @@
 
 namespace qf {
 
-class PanelForge;
-
 class EquipMateriaPackFastList;
 class Panel;
+class PanelForge;
 class PictureMarking;
 class RichLabel;
 class TabBar;
