@@ -193,5 +193,17 @@ TEST_F(GambleJourney, TheRewardLogListsTheBigWinsLastFirstThenTheWinners) {
     EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
 }
 
+TEST_F(GambleJourney, ThePreviewShowsEveryPoolOfTheBoard) {
+    ASSERT_TRUE(openBoard());
+    tap("m_PanelGamble/m_BtnPreView");
+    ASSERT_TRUE(await("MsgboxMulReward/MulRewardInfo[2]/PanelRebateAdwardItem[2]"));
+    EXPECT_FALSE(isShown("MsgboxMulReward/MulRewardInfo[3]"));
+    expect("MsgboxMulReward/MulRewardInfo[1]/PanelRebateAdwardItem[0]", "200 cash");
+    shot("preview");
+    back();
+    ASSERT_TRUE(awaitGone("MsgboxMulReward"));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
+}
+
 } // namespace
 } // namespace qf

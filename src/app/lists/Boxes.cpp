@@ -1,5 +1,6 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
@@ -215,9 +216,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
-    // TODO(activity): MsgboxMulReward
+    boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
-    // TODO(equip): MsgBoxMateriaAscend
     // TODO(activity): MsgboxRewardLog
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();

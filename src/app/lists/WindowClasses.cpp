@@ -2,9 +2,11 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
+#include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/activity/view/WinnerInfoItem.h"
@@ -181,7 +183,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
-    // TODO(activity): PanelParserTemplate<MulRewardInfo>
+    reader.addParser<PanelParserTemplate<MulRewardInfo>>();
     // TODO(activity): PanelParserTemplate<PanelCapsule>
     // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
     // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
@@ -203,7 +205,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
     // TODO(activity): PanelParserTemplate<PanelRebate>
-    // TODO(activity): PanelParserTemplate<PanelRebateAdwardItem>
+    reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     // TODO(activity): PanelParserTemplate<PanelRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>

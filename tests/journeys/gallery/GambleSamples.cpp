@@ -44,6 +44,12 @@ void openPlatinumBoard(JourneyTest& game) {
 } // namespace
 
 void addGambleSamples(Gallery& gallery) {
+    gallery.add("MsgboxMulReward", [](JourneyTest& game) {
+        openBoard(game);
+        game.tap("m_PanelGamble/m_BtnPreView");
+        game.await("MsgboxMulReward/MulRewardInfo[2]");
+        game.wait(0.5f);
+    });
     gallery.add("MsgboxRewardLog", [](JourneyTest& game) {
         openBoard(game);
         HandlerActivity::getInstance()->requestBigWinnerList();

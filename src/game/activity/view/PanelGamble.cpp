@@ -7,6 +7,7 @@
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/model/HandlerCardsInfo.h"
@@ -857,7 +858,10 @@ void PanelGamble::onBtnCardLimitClicked() {
 }
 
 void PanelGamble::onBtnPreViewClicked() {
-    // TODO(activity): MsgboxMulReward with GamebleConfig::getGameblePreview under "GAMBLE_PREVIEW_TITLE"
+    MsgboxMulReward& preview = *MsgboxMulReward::getInstance();
+    preview.setupUi(GamebleConfig::getInstance()->getGameblePreview(), tr("GAMBLE_PREVIEW_TITLE"));
+    preview.updateUi();
+    preview.showModal();
 }
 
 void PanelGamble::onBtnGambleShopClicked() {
