@@ -78,6 +78,26 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     EXPECT_EQ(hub.updateMarkingState(ActivityHubRules::TAB_ID::TAB_GAMBLE), 1);
     expect("m_PanelGamble/m_BtnMoney", "Free spin");
     shot("lucky");
+
+    // The free spin lands on the jackpot, which counts up and pays; the lucky spin turns the board platinum.
+    tap("m_PanelGamble/m_BtnSpin");
+    wait(5);
+    EXPECT_EQ(gamble.getLitIndex(), 7);
+    wait(2);
+    EXPECT_TRUE(isShown("m_PanelGamble/m_PanelJackPot"));
+    shot("jackpot");
+    playOut(10);
+    EXPECT_FALSE(isShown("m_PanelGamble/m_PanelJackPot"));
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 100 + 20 + 500);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Platinum);
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnPlatinumRest"));
+
+    // A platinum spin takes its cell, which then shows its check mark.
+    tap("m_PanelGamble/m_BtnSpin");
+    playOut(10);
+    EXPECT_TRUE(GambleState::hasBit(activity().getGamble().platinumDoneMask, 3));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnGamble3/m_PicDone"));
+    shot("platinum");
 }
 
 TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
