@@ -1,3 +1,4 @@
+#include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
@@ -193,6 +194,37 @@ TEST_F(GemJourney, GemChipsAreExchangedForAGem) {
     expect("MsgBoxGemExchange/m_LblNumOfGems", std::to_string(chips - 20));
     tap("MsgBoxGemExchange/m_BtnClose");
     awaitGone("MsgBoxGemExchange");
+}
+
+TEST_F(GemJourney, AGemsDetailsLeadToItsBearersAndBackAndToItsLevelUp) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    tap("m_ListGems/ButtonGem[0]");
+    await("MsgBoxGemInfo/m_BtnEquipedInfo");
+    tap("m_BtnEquipedInfo");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    await("m_HeroGridList/ButtonHeroHeadEx[0]");
+    EXPECT_FALSE(isShown("m_CardGridList")) << "a hero gem lists heroes only";
+    back();
+    await("MsgBoxGemInfo/m_BtnStrengthen");
+    const int gemId =
+        static_cast<int>(ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems()[0]);
+    tap("m_BtnStrengthen");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel().getUpgradeGemId(), gemId);
+    EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+}
+
+TEST_F(GemJourney, ARestartForgetsTheChosenBearer) {
+    gems.nofitySelectCard({HandlerGemEvent::SelectCard::Kind::Hero, 1});
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_PanelGemEquipHero/m_BtnDesc");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_BtnSelectCard");
+    EXPECT_FALSE(isShown("m_PanelGemEquipHero"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getSelection().kind,
+              HandlerGemEvent::SelectCard::Kind::None);
 }
 
 } // namespace

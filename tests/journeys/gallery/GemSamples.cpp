@@ -3,6 +3,7 @@
 #include "game/gem/view/PanelGemMaterialSelect.h"
 #include "game/gem/view/PanelGemSelect.h"
 #include "game/gem/view/PanelGemUpgrade.h"
+#include "protocol/messages/Gems.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/SandboxGems.h"
@@ -61,6 +62,11 @@ void addGemSamples(Gallery& gallery) {
     gallery.add("ScreenGemBackpack.hero", [](JourneyTest& game) { openBackpackOn(game, Kind::Hero, 1); });
     gallery.add("ScreenGemBackpack.empty", [](JourneyTest& game) {
         playerOf(game.sandbox()).state<SandboxGems>() = {};
+        MsgDeleteGems all;
+        for (const auto& [id, gem] : gems().getGemBag())
+            all.gemIds.push_back(id);
+        game.sandbox().messages().push(all);
+        game.wait(0.3F);
         game.open(ScreenId::GemBackpack);
         game.wait(1);
     });

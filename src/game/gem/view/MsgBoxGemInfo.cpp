@@ -50,6 +50,7 @@ void MsgBoxGemInfo::setupUi(const Gem& gem, bool operate) {
     m_gem = gem;
     m_bearerView = nullptr;
     m_isDismissed = false;
+    m_listsBearers = false;
 
     const GemConfig::GemType& type = m_gem.getType();
     const int expToNext = m_gem.def ? m_gem.def->ExpToNextLvl : 0;
@@ -127,6 +128,12 @@ void MsgBoxGemInfo::onBtnEquipedInfoClicked() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemCanEquipedInfo, true,
                                          DynamicAttribute().setInt("gemTypeId", m_gem.getType().m_iID));
     closeModal();
+    m_listsBearers = true;
+}
+
+void MsgBoxGemInfo::reopenAfterBearers() {
+    if (std::exchange(m_listsBearers, false))
+        showModal();
 }
 
 } // namespace qf

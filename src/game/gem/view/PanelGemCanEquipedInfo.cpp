@@ -111,7 +111,7 @@ void PanelGemCanEquipedInfo::terminate() {
 }
 
 void PanelGemCanEquipedInfo::onPreExitScreen() {
-    MsgBoxGemInfo::getInstance()->showModal();
+    MsgBoxGemInfo::getInstance()->reopenAfterBearers();
 }
 
 void PanelGemCanEquipedInfo::updateAll() {
@@ -124,7 +124,7 @@ void PanelGemCanEquipedInfo::updateCardsInfo() {
     const GemConfig::GemType* gem = GemConfig::getInstance()->getGemType(m_gemTypeId);
     if (!gem || gem->m_bHeroGem)
         return;
-    m_CardGridList->addChildList(listCardHolders(m_gemTypeId), {.flags = CardDisplay::LibraryState});
+    m_CardGridList->addChildList(listCardHolders(m_gemTypeId));
     m_CardGridList->setVisible(true);
     m_lblTitle->setText(tr("GEM_CAN_EQUIPED_INFO_TITLE_FOR_CARD"));
     m_lblHint->setText(tr("GEM_CAN_EQUIPED_INFO_HINT_FOR_CARD"));
@@ -135,8 +135,7 @@ void PanelGemCanEquipedInfo::updateHerosInfo() {
     const GemConfig::GemType* gem = GemConfig::getInstance()->getGemType(m_gemTypeId);
     if (!gem || !gem->m_bHeroGem)
         return;
-    m_HeroGridList->addChildList(listHeroHolders(m_gemTypeId),
-                                 {.flags = HeroDisplay::Usual | HeroDisplay::LibraryState});
+    m_HeroGridList->addChildList(listHeroHolders(m_gemTypeId));
     m_HeroGridList->setVisible(true);
     m_lblTitle->setText(tr("GEM_CAN_EQUIPED_INFO_TITLE_FOR_HERO"));
     m_lblHint->setText(tr("GEM_CAN_EQUIPED_INFO_HINT_FOR_HERO"));

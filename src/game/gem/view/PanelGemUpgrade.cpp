@@ -21,6 +21,7 @@
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/ToggleButton.h"
 #include "gui/core/UiSystem.h"
+#include "gui/text/TextStyle.h"
 
 #include <algorithm>
 
@@ -30,7 +31,6 @@ namespace {
 constexpr int kFullBar = 100;
 constexpr float kSecondsToTheBurst = 1;
 constexpr uint32_t kDrawsAfterItsChildren = 0x10000;
-constexpr uint32_t kEllipsis = 16;
 constexpr Vector4 kOpaqueWhite{1, 1, 1, 1};
 constexpr char kUpgradeSound[] = "sound/effect/upgrade.mp3";
 constexpr char kMaterialParticle[] = "m_Particle3";
@@ -143,7 +143,7 @@ void PanelGemUpgrade::showMaterialLayout(bool hasMaterials) {
     m_RLDescAfter->setVisible(hasMaterials);
     m_BtnSelectMaterial->setVisible(!hasMaterials);
     for (RichLabel* label : {m_RLDescBefore, m_RLDescAfter}) {
-        label->setTextStyle(kEllipsis, hasMaterials);
+        label->setTextStyle(TextStyle::Ellipsis, hasMaterials);
         label->setTip(hasMaterials ? label->getText() : "");
     }
 }
