@@ -1,9 +1,11 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
+#include "game/equip/view/PanelForge.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/equip/view/ScreenEquipMateriaSmelt.h"
 #include "gui/controls/Button.h"
@@ -100,10 +102,25 @@ TEST_F(MateriaJourney, TheStorageBoxShowsMateriaOrEquipmentAndTheStoneOpensNothi
     expect("m_RLCount", formatText("Items: #0/", HandlerEquip::getInstance()->getEquips().size()));
     EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>()->panel().getBoxShow(),
               PanelEquipMateriaPack::BOX_HAVE_EQUIP);
+    tap("m_Liststoragebox/PanelEquipMateriaPackItem[0]/m_BtnComon");
+    await("MsgBoxEquipDetail");
+    back();
+    awaitGone("MsgBoxEquipDetail");
     tap("m_TabBarMain/m_Btnforge");
     tap("m_TabBarMain/m_Btnstoragebox");
     wait(0.5F);
     expect("m_RLCount", "Items:"); // the box keeps what it showed
+}
+
+TEST_F(MateriaJourney, TheEquipmentFunctionOpensTheForgeListAtItsPosition) {
+    constexpr auto kBoots = E_EQUIPMENT_POS_TYPE_T::Boots; // "2", as the function is asked for
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Equipment, "2"));
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipMateriaPack));
+    wait(0.5F);
+    PanelEquipMateriaPack& pack = ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>()->panel();
+    EXPECT_EQ(pack.getWindShow(), PanelEquipMateriaPack::WIN_EQUIP_FORGE);
+    EXPECT_EQ(pack.bind<PanelForge>("m_PanelForging")->getSelectedPos(), kBoots);
+    EXPECT_TRUE(isShown("m_PanelForging"));
 }
 
 TEST_F(MateriaJourney, AMateriaIsSmeltedFinishedForCashAndCollected) {

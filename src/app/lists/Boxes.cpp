@@ -216,8 +216,6 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionBet
     boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
-    // TODO(equip): MsgBoxMateriaAscend
-    // TODO(activity): MsgboxRewardLog
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
     boxes.add<MsgBoxEquipPrompt>();

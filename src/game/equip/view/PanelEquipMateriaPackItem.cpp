@@ -3,7 +3,9 @@
 #include "base/Translate.h"
 #include "game/equip/model/Equip.h"
 #include "game/equip/model/EquipConfig.h"
+#include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/MsgBoxEquipDetail.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/controls/Button.h"
@@ -108,7 +110,9 @@ void PanelEquipMateriaPackItem::stopArrowAction() {
 }
 
 void PanelEquipMateriaPackItem::onBtnEquipClick() {
-    // TODO(equip): MsgBoxEquipDetail::setupUi with HandlerEquip::getEquip(m_equipId), shown when it answers true
+    MsgBoxEquipDetail& box = *MsgBoxEquipDetail::getInstance();
+    if (box.setupUi(HandlerEquip::getInstance()->getEquip(m_equipId)))
+        box.showModal();
 }
 
 void PanelEquipMateriaPackItem::onBtnEquipMaterialClick() {

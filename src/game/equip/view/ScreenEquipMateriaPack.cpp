@@ -5,6 +5,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
+#include "game/equip/view/PanelForge.h"
 #include "game/lobby/view/PictureMarking.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
@@ -36,7 +37,7 @@ bool PanelEquipMateriaPack::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_TabBarMain = bind<TabBar>("m_TabBarMain");
     m_PicEquipBox = bind<PictureMarking>("m_TabBarMain/m_Btnstoragebox/m_PicEquipBox");
-    m_PanelForging = bind<Panel>("m_PanelForging");
+    m_PanelForging = bind<PanelForge>("m_PanelForging");
     IWindow& box = *bind<Panel>("m_PanelStorageBox");
     m_TabBarSubtype = box.bind<TabBar>("m_TabBarSubtype");
     m_PicEquipMater = box.bind<PictureMarking>("m_TabBarSubtype/m_TabMateria/m_PicEquipMater");
@@ -73,15 +74,15 @@ void PanelEquipMateriaPack::setWindShow(WIN_EQUIP_TYPE main, BOX_HAVE_TYPE box) 
     m_box = box;
 }
 
-void PanelEquipMateriaPack::selectPos(E_EQUIPMENT_POS_TYPE_T /*position*/) {
-    // TODO(equip): PanelForge::selectPos on the forge list in m_PanelForging
+void PanelEquipMateriaPack::selectPos(E_EQUIPMENT_POS_TYPE_T position) {
+    m_PanelForging->selectPos(static_cast<unsigned char>(position));
 }
 
 void PanelEquipMateriaPack::showMainView() {
     if (m_main == WIN_EQUIP_BOX)
         return updateBoxList();
     setBadges();
-    // TODO(equip): PanelForge::enterView on the forge list in m_PanelForging
+    m_PanelForging->enterView();
 }
 
 void PanelEquipMateriaPack::setBadges() {

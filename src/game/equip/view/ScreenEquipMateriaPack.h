@@ -10,6 +10,7 @@ namespace qf {
 
 class EquipMateriaPackFastList;
 class Panel;
+class PanelForge;
 class PictureMarking;
 class RichLabel;
 class TabBar;
@@ -52,7 +53,7 @@ private:
     TabBar* m_TabBarSubtype = nullptr;
     PictureMarking* m_PicEquipBox = nullptr;
     PictureMarking* m_PicEquipMater = nullptr;
-    Panel* m_PanelForging = nullptr;
+    PanelForge* m_PanelForging = nullptr;
     Panel* m_PanelTip = nullptr;
     RichLabel* m_LblTip = nullptr;
     RichLabel* m_RichLabel = nullptr;
