@@ -4,9 +4,11 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
 #include "game/equip/view/MsgBoxEquipMount.h"
-#include "game/equip/view/ScreenEquipForge.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "protocol/messages/Equipment.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/SandboxEquipment.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -19,7 +21,8 @@ using Position = E_EQUIPMENT_POS_TYPE_T;
 constexpr int64_t kWornSword = 1;
 constexpr int64_t kIronSword = 8;
 constexpr int64_t kIronCuirass = 9;
-constexpr int kRunicSword = 1400;
+constexpr int kIronHelm = 4101;
+constexpr int64_t kNewItem = 12;
 
 void refuseWith(Session& session, MsgEquipmentError::Code code) {
     MsgEquipmentError refusal;
@@ -43,6 +46,13 @@ protected:
             tap("MsgBoxReward");
             wait(0.5F);
         }
+    }
+
+    /// As a reward would.
+    void give(int defId) {
+        sandbox().messages().withNewestSession(
+            [&](Session& session) { playerOf(sandbox()).state<SandboxEquipment>().give(session, defId); });
+        wait(0.2F);
     }
 
     HandlerEquip& equipment = *HandlerEquip::getInstance();
@@ -79,22 +89,30 @@ TEST_F(EquipJourney, AnItemIsWornInPlaceOfAnotherUnlessTheServerRefuses) {
 }
 
 TEST_F(EquipJourney, FourItemsAscendIntoOneAfterARefusal) {
+    give(kIronHelm);
     openDetail(kIronSword);
     tap("m_BtnComposite");
     ASSERT_TRUE(await("MsgBoxEquipAscend"));
     EXPECT_TRUE(expect("m_BtnEquipDest/m_RLNameDest", "Iron Sword"));
+    tap("m_PanelEquip1/m_BtnEquip");
+    ASSERT_TRUE(await("m_PanelSelect/PanelEquipAscendMatItem"));
+    EXPECT_FALSE(isShown("m_PanelSelect/PanelEquipAscendMatItem[1]")) << "only the helm is not chosen yet";
+    tap("m_PanelSelect/PanelEquipAscendMatItem");
+    EXPECT_TRUE(expect("m_PanelEquip1/m_RLName", "Iron Helm"));
 
     sandbox().messages().refuseOnce<MsgEquipmentUpdateReq, MsgEquipmentUpdateRes>(PlainResult::Failed);
     tap("m_Panel1/m_BtnUpgrade");
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5F);
-    EXPECT_EQ(equipment.getEquipCount(Position::All), 11) << "nothing was combined";
+    EXPECT_EQ(equipment.getEquipCount(Position::All), 12) << "nothing was combined";
 
     tap("m_Panel1/m_BtnUpgrade");
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxEquipPrompt"));
+    const auto requests = sandbox().messages().received<MsgEquipmentUpdateReq>();
+    EXPECT_EQ(requests.back().equipIds, (std::array<int64_t, 4>{kIronSword, kNewItem, 10, 11}));
     EXPECT_TRUE(expect("MsgBoxEquipPrompt/m_RLColor", "Fine"));
-    EXPECT_EQ(equipment.getEquipCount(Position::All), 8);
+    EXPECT_EQ(equipment.getEquipCount(Position::All), 9);
     tap("MsgBoxEquipPrompt/m_BtnClose");
     EXPECT_TRUE(awaitGone("MsgBoxEquipAscend")) << "the prompt closes the ascend box too";
 }
@@ -135,19 +153,45 @@ TEST_F(EquipJourney, AWornItemIsTakenOffBeforeItIsTakenApart) {
     EXPECT_FALSE(equipment.getEquip(kWornSword)->dressed);
 }
 
+TEST_F(EquipJourney, TheForgeListFollowsTheForgeLevel) {
+    MsgEquipmentForgingLevel levels;
+    levels.forgeLevels = {{static_cast<int32_t>(Position::Weapon), 0}};
+    sandbox().messages().push(levels);
+    wait(0.2F);
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem"));
+    EXPECT_TRUE(expect("PanelEquipForgeItem/m_LblName", "Iron Sword"));
+    EXPECT_FALSE(isShown("m_PanelForging/PanelEquipForgeItem[1]")) << "level 0 forges the first level only";
+
+    levels.forgeLevels = {{static_cast<int32_t>(Position::Weapon), 3}};
+    sandbox().messages().push(levels);
+    tap("m_PanelEquip1/m_BtnEquip");
+    tap("m_PanelEquip0/m_BtnEquip");
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[2]"));
+    EXPECT_TRUE(expect("PanelEquipForgeItem[0]/m_LblName", "Runic Sword"));
+    EXPECT_TRUE(isShown("PanelEquipForgeItem[0]/m_PicBgAdvance")) << "the advanced form comes first";
+}
+
 TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
-    ASSERT_TRUE(open(ScreenId::EquipForge));
-    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
-    forge.setEquipDef(EquipConfig::getInstance()->getDef(kRunicSword));
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
+    tap("PanelEquipForgeItem[1]/m_BtnForge");
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipForge));
+    EXPECT_TRUE(expect("m_RLEquipName", "Runic Sword"));
     tap("m_BtnAutoMat");
     wait(0.5F);
     dismissNotices();
     EXPECT_TRUE(expect("m_Panel/m_BtnQuality2", "%"));
 
-    sandbox().messages().refuseOnce<MsgEquipmentForgingReq, MsgEquipmentForgingRes>(PlainResult::Failed);
+    sandbox().messages().once([](Session& session, const MsgEquipmentForgingReq&) {
+        refuseWith(session, MsgEquipmentError::Code::NoMaterial);
+    });
     tap("m_BtnConfirm");
     tap("MsgBoxEquipForgeMsg/m_BtnOK");
     wait(0.5F);
+    dismissNotices();
     const int itemsBefore = equipment.getEquipCount(Position::All);
 
     tap("m_BtnConfirm");
@@ -160,7 +204,7 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     EXPECT_EQ(request.materiaDefIds.size(), 3);
     EXPECT_EQ(equipment.getEquipCount(Position::All), itemsBefore) << "one given up, one made";
     tap("MsgBoxEquipPrompt/m_BtnClose");
-    EXPECT_TRUE(awaitScreen(ScreenId::Lobby)) << "the prompt leaves the forge";
+    EXPECT_TRUE(awaitScreen(ScreenId::EquipMateriaPack)) << "the prompt leaves the forge";
 }
 
 } // namespace

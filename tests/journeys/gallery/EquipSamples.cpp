@@ -11,6 +11,10 @@
 #include "game/equip/view/MsgBoxEquipObtainMat.h"
 #include "game/equip/view/MsgBoxEquipPrompt.h"
 #include "game/equip/view/ScreenEquipForge.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/SandboxEquipment.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -51,9 +55,15 @@ void addEquipSamples(Gallery& gallery) {
         game.wait(0.5F);
     });
     gallery.add("MsgBoxEquipAscend.picker", [](JourneyTest& game) {
+        // Two more spares of the sword's kind, so that the picker has some to offer.
+        game.sandbox().messages().withNewestSession([&](Session& session) {
+            for (const int defId : {4101, 6101})
+                playerOf(game.sandbox()).state<SandboxEquipment>().give(session, defId);
+        });
+        game.wait(0.2F);
         showItem<MsgBoxEquipAscend>(kPlainSword);
         game.tap("m_PanelEquip2/m_BtnEquip");
-        game.await("m_PanelSelect/m_GridList");
+        game.await("m_PanelSelect/PanelEquipAscendMatItem");
     });
     gallery.add("MsgBoxEquipMount", [](JourneyTest&) {
         MsgBoxEquipMount::getInstance()->setupUi(E_EQUIPMENT_POS_TYPE_T::Weapon);
@@ -75,6 +85,11 @@ void addEquipSamples(Gallery& gallery) {
     gallery.add("MsgBoxEquipForgePrompt", [](JourneyTest&) {
         MsgBoxEquipForgePrompt::getInstance()->setupUi(13);
         MsgBoxEquipForgePrompt::getInstance()->showModal();
+    });
+    gallery.add("ScreenEquipMateriaPack.forge", [](JourneyTest& game) {
+        PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_EQUIP,
+                                    E_EQUIPMENT_POS_TYPE_T::Armor);
+        game.await("m_PanelForging/PanelEquipForgeItem");
     });
     gallery.add("ScreenEquipForge", [](JourneyTest& game) { openForge(game, kRunicSword); });
     gallery.add("ScreenEquipForge.filled", [](JourneyTest& game) {
