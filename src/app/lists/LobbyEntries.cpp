@@ -15,6 +15,8 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/shop/model/HandlerMall.h"
@@ -128,9 +130,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the monthly
-        // sign-in, the money box, the seven days and the two rankings
-        // TODO(quests): Events, the first recharge (MsgBoxFirstReserve)
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money
+        // box, the seven days and the two rankings
+        {.place = Events, .id = "m_BtnSignIn", .labelKey = "LOBBY_SIGN_IN", .icon = "icon_calendar",
+         .open = shows<MsgBoxSignInfo>, .badge = [] { return MsgBoxSignInfo::couldSignInToday() ? 1 : 0; }},
+        {.place = Events, .id = "m_BtnFirstReserve", .labelKey = "LOBBY_FIRST_RESERVE", .icon = "icon_gem",
+         .open = shows<MsgBoxFirstReserve>},
         // TODO(tower): Events, the daily buffs
         // TODO(tower): Events, the tower
         // TODO(war): Events, FactionWar
