@@ -22,6 +22,8 @@ using testing::ElementsAre;
 class BattleFlowJourney : public JourneyTest, public IEventDispatcher {
 protected:
     static constexpr int32_t kShortFight = 1;
+    /// Past the battle's own patience with a script that does not end.
+    static constexpr float kLongestWait = 70;
 
     void SetUp() override {
         ASSERT_TRUE(launch());
@@ -51,6 +53,8 @@ protected:
         EXPECT_EQ(combat.getCombatData(), nullptr);
         EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), m_home);
         EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+        // A refusal ends the wait for the script as its answer would.
+        EXPECT_FALSE(isShown("PanelProgress"));
     }
 
     void answerWith(std::string script, ScriptFlags flags = {}) {
@@ -134,7 +138,7 @@ TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {
         SCOPED_TRACE(reason);
         const ExpectedError error(reason);
         combat.requestCustomCombat(kShortFight);
-        ASSERT_TRUE(awaitEnd(40));
+        ASSERT_TRUE(awaitEnd(kLongestWait));
         EXPECT_TRUE(cancellations.back());
         await("MsgBoxCommon");
         goHome();
@@ -146,7 +150,13 @@ TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {
     expectFailure("unknown card definition 5");
     answerWith(changed(R"({"d":1,"o":16})", R"({"o":2})"), {.isOwnFight = false});
     expectFailure("does not end");
-    sandbox().messages().once([](Session&, const MsgRequestCustomCombat&) {});
+    sandbox().messages().once([](Session& session, const MsgRequestCustomCombat&) {
+        MsgCombatSequenceAll part;
+        part.marker = BatchMarker::First;
+        part.opening = 1;
+        part.chunk = "the first of parts that never end";
+        session.send(part);
+    });
     expectFailure("no battle script has come");
     sandbox().messages().once([](Session& session, const MsgRequestCustomCombat&) {
         MsgCombatSequenceAll part;
@@ -165,6 +175,11 @@ TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {
 
     sandbox().messages().once([](Session& session, const MsgSeeVidieo&) { session.send(MsgVidieoError()); });
     combat.requestVideoFightLog(1, 2);
+    ASSERT_TRUE(awaitEnd());
+    await("MsgBoxCommon");
+    goHome();
+    sandbox().messages().once([](Session& session, const MsgRequestCustomCombat&) { session.send(MsgCombatError()); });
+    combat.requestCustomCombat(kShortFight);
     ASSERT_TRUE(awaitEnd());
     await("MsgBoxCommon");
     goHome();

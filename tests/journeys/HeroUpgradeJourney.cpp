@@ -143,6 +143,13 @@ TEST_F(HeroUpgradeJourney, TheBackKeyKeepsTheOldTalentAndTheRollStaysWithItsSlot
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::HeroUpgrade));
     const int before = talentOf(kPaladin, 1);
+    // Kept before any roll: there is nothing to settle.
+    tap("m_PanelTalent/m_Panel1/m_BtnUpgrade");
+    tap("MsgBoxHeroTalentResult/m_BtnCancel");
+    wait(0.3F);
+    EXPECT_FALSE(isShown("MsgBoxHeroTalentResult"));
+    EXPECT_TRUE(sandbox().messages().received<MsgHeroEvolutConfirm>().empty());
+
     tap("m_PanelTalent/m_Panel1/m_BtnUpgrade");
     tap("MsgBoxHeroTalentResult/m_BtnUpgradeCash");
     tap("MsgBoxCommon/m_BtnYes");

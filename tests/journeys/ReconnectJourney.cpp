@@ -1,10 +1,12 @@
 #include "base/AtomicFile.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/NormalBuyATL.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/LoginJourney.h"
@@ -65,6 +67,24 @@ protected:
                                                            testing::HasSubstr("Purchase complete")));
     }
 
+    /// The battle waits behind its loading box and the spinner for the opening script, whose loss it finds when the
+    /// request's time limit has passed; one reconnect brings the script, and the battle plays to its result.
+    void expectBattleRecovered() {
+        constexpr int32_t kShortFight = 1;
+        ASSERT_TRUE(HandlerCombat::getInstance()->requestCustomCombat(kShortFight));
+        const float limit = static_cast<float>(AwaitedRequest::find(MsgRequestCustomCombat::ID)->timeLimitSeconds);
+        wait(limit - 1);
+        EXPECT_TRUE(isShown("PanelProgress"));
+        EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
+        EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
+
+        ASSERT_TRUE(driver().await("MsgBoxCombatResult", limit));
+        EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+        EXPECT_THAT(server().received<MsgRequestCustomCombat>(), testing::SizeIs(1));
+        EXPECT_FALSE(isShown("PanelProgress"));
+        EXPECT_TRUE(isOnline());
+    }
+
     HandlerRole& role = *HandlerRole::getInstance();
     NormalBuyATL::Result result;
     int32_t energy = 0;
@@ -103,6 +123,18 @@ TEST_F(ReconnectJourney, AnAnswerThatAReconnectDoesNotBringEitherRestartsTheGame
     ASSERT_TRUE(awaitGame());
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(1));
+}
+
+TEST_F(ReconnectJourney, ALostBattleRequestIsSentAgainThroughAReconnectAndTheBattlePlays) {
+    ASSERT_TRUE(launch());
+    server().loseRequestOnce<MsgRequestCustomCombat>();
+    expectBattleRecovered();
+}
+
+TEST_F(ReconnectJourney, ALostBattleScriptComesAgainThroughAReconnectAndTheBattlePlays) {
+    ASSERT_TRUE(launch());
+    server().loseAnswerOnce<MsgRequestCustomCombat>();
+    expectBattleRecovered();
 }
 
 TEST_F(ReconnectJourney, AMapDownloadOutlastsACutConnection) {

@@ -10,6 +10,7 @@
 #include "gui/layout/UiParser.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/LoginJourney.h"
 
@@ -171,6 +172,7 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
 }
 
 TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefusal) {
+    playerOf(sandbox()).balances[money_type::Cash] = 5'000;
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::HeroBuyResult));
     wait(0.5f);
@@ -209,15 +211,19 @@ TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefu
     tap("MsgBoxReward");
     wait(0.5f);
 
-    // Too little cash for five: the server refuses, and the altar opens again with both buttons.
-    ASSERT_LT(role.getCash(), mall.getHeroAdvPrice5());
-    HandlerMall::requestHero5Advertise();
+    // The server refuses a draw of five, which hid both buttons and closed the queue of boxes: the altar opens
+    // both again.
+    sandbox().messages().refuseOnce<MsgHeroAdvertise5Req, MsgHeroAdvertise5Res>(HeroDrawResult::NotEnoughMoney);
+    ASSERT_TRUE(tap("m_PanelBtnBuy/m_BtnBuy5"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     EXPECT_TRUE(expect("MsgBoxCommon", "have enough money"));
     tap("MsgBoxCommon/m_BtnOk");
     wait(0.5f);
     EXPECT_TRUE(isShown("m_PanelBtnBuy/m_BtnBuy5"));
     EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::HeroBuyResult);
     ASSERT_TRUE(tap("m_PanelBtnBuy/m_BtnBuy")) << "and draws one again";
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");

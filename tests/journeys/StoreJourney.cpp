@@ -3,6 +3,9 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/style/PieceInfo.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "net/local/StoreMessages.h"
 #include "platform/system/ISystemUtil.h"
@@ -226,6 +229,14 @@ TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
     ASSERT_TRUE(await("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]"));
     expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[0]", "Reached");
     expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]", "Not reached");
+    // A card pack shows its icon and no name.
+    const auto* pack = dynamic_cast<Picture*>(driver().find("PanelRechargeRewardItem[4]/m_BtnReward/m_PicIcon"));
+    ASSERT_NE(pack, nullptr);
+    ASSERT_NE(pack->getPieceInfo(), nullptr);
+    EXPECT_EQ(pack->getPieceInfo()->getId(), "lobby_icon_a127");
+    const auto* name = dynamic_cast<RichLabel*>(driver().find("PanelRechargeRewardItem[4]/m_LblName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getText(), "");
     shot("benefits");
 
     const int64_t gold = role.getGold();

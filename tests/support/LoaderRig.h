@@ -21,7 +21,9 @@ public:
     static constexpr std::chrono::milliseconds kFramePatience{10'000};
     static constexpr std::chrono::milliseconds kFramePause{1};
 
-    LoaderRig() {
+    /// The loaders as an edition of the game uses them, with every host at the sandbox.
+    explicit LoaderRig(const Edition& edition = Sandbox::Options{}.edition)
+        : sandbox{{.folder = sandboxFolder.path(), .contentFolder = QF_TEST_CONTENT_DIR, .edition = edition}} {
         std::string error;
         Config::getInstance()->clear();
         Config::getInstance()->initialize(Deployment::parse(sandbox.getDeployment(), error).value());
@@ -73,7 +75,7 @@ public:
 
     TempFolder storage;
     TempFolder sandboxFolder;
-    Sandbox sandbox{{.folder = sandboxFolder.path(), .contentFolder = QF_TEST_CONTENT_DIR}};
+    Sandbox sandbox;
     WebServer& web = sandbox.web();
     HttpLoaderMgr& http = *HttpLoaderMgr::getInstance();
     FileLoaderMgr& files = *FileLoaderMgr::getInstance();

@@ -50,8 +50,6 @@ const std::vector<std::string_view>& Monkey::toleratedErrors() {
         "Connection reset by peer",
         // A refused lock of a card is only logged, and the card stays locked here.
         "onMsgUpdteCardParamResult failed",
-        // A battle whose script was lost gives up after its time limit, tells the player and goes back.
-        "no battle script has come",
     };
     return errors;
 }

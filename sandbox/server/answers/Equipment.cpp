@@ -21,6 +21,9 @@ constexpr struct {
     int32_t extraAttr;
     int32_t skillType;
 } kPieces[kPositions] = {{6, 6, 0, 23}, {7, 20, 1, 5}, {3, 30, 4, 15}, {7, 12, 9, 20}, {0, 30, 2, 14}, {4, 30, 8, 18}};
+/// The advanced gauntlets give control in place of accuracy.
+constexpr int32_t kAdvancedGlove = 4;
+constexpr int32_t kControlCrit = 5;
 
 /// The four digits of a definition's id.
 struct Digits {
@@ -165,8 +168,10 @@ BaseEquipment& SandboxEquipment::add(int32_t defId) {
     item.equipId = lastId;
     item.equipDefId = defId;
     item.attrs = {{piece.mainAttr, piece.worth * grade}};
-    if (digits.quality > 1)
-        item.attrs.push_back({piece.extraAttr, 20 * grade});
+    if (digits.quality > 1) {
+        const bool givesControl = digits.advanced && digits.position == kAdvancedGlove;
+        item.attrs.push_back({givesControl ? kControlCrit : piece.extraAttr, 20 * grade});
+    }
     if (digits.quality > 3)
         item.skillId = piece.skillType * 100 + digits.quality;
     return item;

@@ -17,7 +17,9 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/model/HandlerEarnCoin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
@@ -54,12 +56,12 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(pvp): HandlerPvp
         HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
-        // TODO(quests): HandlerEarnCoin
+        HandlerEarnCoin::getInstance(),
         HandlerAssistant::getInstance(),
         HandlerMisc::getInstance(),
         HandlerTutorial::getInstance(),
         // TODO(tower): HandlerSkyGate
-        // TODO(quests): HandlerAchievement
+        HandlerAchievement::getInstance(),
         HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),
         HandlerPushService::getInstance(),

@@ -8,6 +8,7 @@
 #include "net/local/StoreMessages.h"
 #include "platform/edition/Config.h"
 #include "protocol/messages/Welfare.h"
+#include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingHost.h"
@@ -266,6 +267,33 @@ TEST_F(HandlerRechargeTest, AnIncompleteAwardRowEndsTheTable) {
 
     files.add(HandlerRecharge::kChargeAwardFile, "<root/>");
     EXPECT_TRUE(store.readChargeAwardConfig()) << "no row at all";
+}
+
+TEST(HandlerRechargeCards, TheCardNumbersOfThePlayerBeforeAResetAreDropped) {
+    LoaderRig rig({DEVICE_PLATFORM::Android, LANGUAGES::TaiwanPartner, ENVIRONMENT::Production, CHANNELS::MyCard});
+    IMsgMgr::getInstance()->initialize();
+    HandlerRecharge& store = *HandlerRecharge::getInstance();
+    store.initialize();
+    size_t cardQueries = 0;
+    rig.web.on("/mycard/get_transaction.php", [&cardQueries](const WebRequest&) {
+        ++cardQueries;
+        return WebResponse{R"({"errCode": 0, "msg": "", "sn": "of the last player"})"};
+    });
+
+    store.loadProductionList();
+    rig.runFramesUntil([&] { return !store.getAllProducts().empty(); });
+    const size_t products = store.getAllProducts().size();
+    ASSERT_GT(products, 0U);
+    EXPECT_FALSE(store.isListReady()) << "the card numbers are on their way";
+    // Another player comes in before the card numbers do.
+    store.reset();
+    rig.runFramesUntil([&] { return cardQueries == products; });
+    rig.sandbox.settle();
+    rig.runFrames();
+    EXPECT_EQ(cardQueries, products);
+    EXPECT_FALSE(store.isListReady()) << "nothing of the new player's has come";
+    EXPECT_TRUE(store.getAllProducts().empty());
+    store.terminate();
 }
 
 TEST_F(HandlerRechargeTest, ResetForgetsThePlayerAndTheirProducts) {

@@ -60,7 +60,11 @@ bool PanelActivityAll::postAttachedFromXml() {
     handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO, this, &PanelActivityAll::onLuckyBagInfo);
     // TODO(activity): CARDPACK_INFO_RESULT and CARDPACK_BUY_RESULT set up PanelCardPack with the current tab's pack
     // TODO(activity): SPECIALPIECE_UPDATE shows the exchange tab inside the special piece's window
-    // TODO(activity): GAMBLEINFO_UPDATE sets up PanelGamble, and its spin start applies the lock at once
+    // The board sets itself up from the same event; the hub follows its red dot, and its spin locks the hub at once.
+    handler.registerEvent(HandlerActivityEvent::GAMBLEINFO_UPDATE, this,
+                          [this] { updateMarkingState(TAB_ID::TAB_GAMBLE); });
+    if (auto* gamble = dynamic_cast<IEventDispatcher*>(viewOf(TAB_ID::TAB_GAMBLE)))
+        gamble->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelActivityAll::applyLock);
     // TODO(activity): CARD_MIX_INFO sets up PanelCardMixActivity with the mix formulas
     // TODO(activity): HandlerCapsule's and HandlerGiftCoupon's events refresh their tabs
     // TODO(activity): HandlerFinancialEvent::STATE_UPDATE shows the fund's tab while it is open or not all claimed
@@ -100,8 +104,7 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(quests): the views of the welfare, money-tree and lucky-bag tabs
-    // TODO(activity): the views of the gift-box, rebate, fund, capsule, gamble, exchange, card-pack and mix tabs
+    // TODO(activity): the views of the gift-box, rebate, fund, capsule, exchange, card-pack and mix tabs
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
         const bool shown = isTabShown(tabAt(index));
@@ -140,7 +143,6 @@ void PanelActivityAll::onPreEnterScreen() {
     activity().requestActivityState();
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
     m_ticker = everySecond({this, &PanelActivityAll::onStoreTimer});
-    // TODO(quests): PanelGetWelfare::setGetWelfareBtnTxt
     HandlerCapsule::requestUniversalPieceInfo();
     // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
     activity().requestLuckyBagInfo();

@@ -14,6 +14,7 @@
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
+#include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/Guild.h"
@@ -47,8 +48,9 @@
 namespace qf {
 namespace {
 
-// How long an answer may take, by what the server or the host does for it. The server's limits stay below the
-// battle screen's own patience, so that a reconnect can still bring a lost script in time.
+// How long an answer may take, by what the server or the host does for it. Twice the longest of the server's limits
+// stays below the battle screen's own patience, so that a lost script is sought through a reconnect, and a second
+// miss restarts the game, before the battle gives up by itself.
 
 /// The server only reads: a list, a ranking, a shop's wares.
 constexpr int32_t kLookupSeconds = 15;
@@ -66,6 +68,11 @@ constexpr int32_t kHostSignInSeconds = 120;
 /// One row a request: kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>.
 template <class Request, class Answer, int32_t Seconds>
 constexpr AwaitedRequest kAwaits{Request::ID, Answer::ID, Seconds};
+
+/// A request that may be refused by other messages than its answer: kRefusable<Req, Answer, kSeconds, MsgNo>.
+template <class Request, class Answer, int32_t Seconds, class... Refusals>
+    requires(sizeof...(Refusals) <= AwaitedRequest::kMaxRefusals)
+constexpr AwaitedRequest kRefusable{Request::ID, Answer::ID, Seconds, {Refusals::ID...}};
 
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
@@ -87,8 +94,18 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgExchangeCollectionReq, MsgExchangeCollectionResult, kChangeSeconds>,
     kAwaits<MsgZetaPieceShopStatReq, MsgZetaPieceShopStatRes, kLookupSeconds>,
     kAwaits<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
+    // The requests that open a battle are answered by the opening of its script, or refused.
+    kRefusable<MsgMapAreaStartFight, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
+    kRefusable<MsgRequestCustomCombat, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
+    kRefusable<MsgMazeFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
+    kRefusable<MsgFightWithFriendReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
+    // A replay's script is only read.
+    kRefusable<MsgReqFightLog, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
+    kRefusable<MsgReqZetaTauriFightLog, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
+    kRefusable<MsgSeeVidieo, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
     kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>,
+    kAwaits<MsgRunGambleReq, MsgRunGambleResult, kChangeSeconds>,
     kAwaits<MsgHeroSell, MsgHeroSellRes, kChangeSeconds>,
     kAwaits<MsgSellGemReq, MsgSellGemResult, kChangeSeconds>,
     kAwaits<MsgArtifactSell, MsgArtifactSellRes, kChangeSeconds>,
@@ -177,8 +194,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgEquipmentMaterialSmeltGetReq, MsgEquipmentMaterialSmeltGetRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialSmeltCancelReq, MsgEquipmentMaterialSmeltCancelRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialSmeltClearCDReq, MsgEquipmentMaterialSmeltClearCDRes, kChangeSeconds>,
-    kAwaits<MsgEquipmentForgingReq, MsgEquipmentForgingRes, kChangeSeconds>,
-    kAwaits<MsgEquipmentUpdateReq, MsgEquipmentUpdateRes, kChangeSeconds>,
+    kRefusable<MsgEquipmentForgingReq, MsgEquipmentForgingRes, kChangeSeconds, MsgEquipmentError>,
+    kRefusable<MsgEquipmentUpdateReq, MsgEquipmentUpdateRes, kChangeSeconds, MsgEquipmentError>,
     kAwaits<MsgPeachHouseInfoReq, MsgPeachHouseInfoRes, kLookupSeconds>,
     kAwaits<MsgPHExchangeGiftBoxReq, MsgPHExchangeGiftBoxRes, kChangeSeconds>,
     kAwaits<MsgPHUseItemReq, MsgPHUseItemRes, kChangeSeconds>,

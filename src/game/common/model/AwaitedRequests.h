@@ -2,14 +2,21 @@
 
 #include "protocol/IMsg.h"
 
+#include <array>
+
 namespace qf {
 
 /// A request whose answer the player has to wait for, up to a time limit. A server's answer that is later than that
 /// is taken for lost on the way, and the connection is made again; a host's is given up.
 struct AwaitedRequest {
+    /// A battle's request is refused by its own message or by the common one.
+    static constexpr size_t kMaxRefusals = 2;
+
     MsgId request;
     MsgId answer;
     int32_t timeLimitSeconds;
+    /// Messages that refuse the request in place of its answer, and so end the wait as well; 0 for none.
+    std::array<MsgId, kMaxRefusals> refusals{};
 
     /// Null for a request that goes out unnoticed.
     static const AwaitedRequest* find(MsgId request);

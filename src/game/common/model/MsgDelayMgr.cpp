@@ -2,12 +2,12 @@
 
 #include "base/Clock.h"
 #include "base/StringBuilder.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/Prompts.h"
 #include "gui/core/UiSystem.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qf {
@@ -60,13 +60,27 @@ void MsgDelayMgr::startWait(MsgId request, Peer peer) {
     // An answer that is awaited already keeps its earlier deadline.
     m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
                                               .timeLimitSeconds = awaited->timeLimitSeconds,
+                                              .refusals = awaited->refusals,
                                               .deadline = Clock::monotonicSeconds() + awaited->timeLimitSeconds});
     Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
 void MsgDelayMgr::onDispatchMessage(MsgId id) {
-    if (!m_waits.empty())
-        endWait(id);
+    if (m_waits.empty())
+        return;
+    // A refusal ends every wait that it may answer, since it answers whichever came first.
+    for (MsgId ended = findEndedWait(id); ended != 0; ended = findEndedWait(id))
+        endWait(ended);
+}
+
+MsgId MsgDelayMgr::findEndedWait(MsgId message) const {
+    if (message == 0 || m_waits.contains(message))
+        return message;
+    for (const auto& [answer, wait] : m_waits) {
+        if (std::ranges::find(wait.refusals, message) != wait.refusals.end())
+            return answer;
+    }
+    return 0;
 }
 
 void MsgDelayMgr::endWait(MsgId answer) {
@@ -90,11 +104,10 @@ void MsgDelayMgr::onReconnected() {
     // The server sends again what it had answered, and answers what it had missed: each answer is due afresh.
     const double now = Clock::monotonicSeconds();
     for (auto& [answer, wait] : m_waits) {
-        if (wait.peer == Peer::Server)
-            wait = {.peer = wait.peer,
-                    .timeLimitSeconds = wait.timeLimitSeconds,
-                    .deadline = now + wait.timeLimitSeconds,
-                    .outlivedReconnect = true};
+        if (wait.peer == Peer::Server) {
+            wait.deadline = now + wait.timeLimitSeconds;
+            wait.outlivedReconnect = true;
+        }
     }
     Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Subscriptions.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "protocol/IMsg.h"
 
 #include <map>
@@ -52,6 +53,8 @@ private:
     struct Wait {
         Peer peer = Peer::Server;
         int32_t timeLimitSeconds = 0;
+        /// What else ends it, by the request's row.
+        std::array<MsgId, AwaitedRequest::kMaxRefusals> refusals{};
         /// On the monotonic clock.
         double deadline = 0;
         bool outlivedReconnect = false;
@@ -66,6 +69,8 @@ private:
     void checkTimeLimits();
     /// Hides the spinner when nothing is left to wait for.
     void endWait(MsgId answer);
+    /// The answer whose wait the message ends, as the answer itself or as a refusal; 0 for none.
+    MsgId findEndedWait(MsgId message) const;
 
     Subscriptions m_subscriptions{*this};
     /// By their answers.

@@ -5,6 +5,7 @@
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/DataSourceLabel.h"
 #include "game/hero/model/HeroUpgradeRules.h"
 #include "game/hero/view/HeroUpgradeRows.h"
 #include "game/role/model/HandlerRole.h"
@@ -25,6 +26,9 @@ constexpr char kUnaffordable[] = "color='cs_RedColor'";
 } // namespace
 
 bool MsgBoxHeroTalentResult::postAttachedFromXml() {
+    m_LblCash = bind<DataSourceLabel>("m_PanelCash/m_LblCash");
+    m_LblHonor = bind<DataSourceLabel>("m_PanelHonor/m_LblHonor");
+    followBalances(false);
     m_PanelCurrTalent = bind<PanelHeroTalentItem>("m_Panel/m_PanelCurrTalent");
     m_PanelNewTalent = bind<PanelHeroTalentItem>("m_Panel/m_PanelNewTalent");
     m_LevelMin = bind<RichLabel>("m_Panel/m_LevelMin");
@@ -58,6 +62,20 @@ void MsgBoxHeroTalentResult::setupUi(Setup setup) {
     // Until a roll there is nothing to take.
     m_BtnOk->setEnabled(m_newTalent != 0);
     m_LevelMin->setText(setup.tip);
+}
+
+void MsgBoxHeroTalentResult::onShow() {
+    followBalances(true);
+}
+
+void MsgBoxHeroTalentResult::onClose() {
+    m_onClick = {};
+    followBalances(false);
+}
+
+void MsgBoxHeroTalentResult::followBalances(bool follows) {
+    m_LblCash->setAutoUpdate(follows);
+    m_LblHonor->setAutoUpdate(follows);
 }
 
 void MsgBoxHeroTalentResult::report(MsgBoxTalentEvent::BUTTON_MASK button) {

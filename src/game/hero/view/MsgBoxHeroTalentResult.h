@@ -7,6 +7,7 @@
 namespace qf {
 
 class Button;
+class DataSourceLabel;
 class PanelHeroTalentItem;
 class RichLabel;
 
@@ -52,12 +53,17 @@ protected:
     bool onKeyPressed(KEY_CODE key) override;
 
 private:
-    void onClose() override { m_onClick = {}; }
+    /// The balances keep up with the player only while the box is shown.
+    void onShow() override;
+    void onClose() override;
+    void followBalances(bool follows);
     void report(MsgBoxTalentEvent::BUTTON_MASK button);
     void reportAndClose(MsgBoxTalentEvent::BUTTON_MASK button);
     void onBtnCloseClicked();
 
     Handler m_onClick;
+    DataSourceLabel* m_LblCash = nullptr;
+    DataSourceLabel* m_LblHonor = nullptr;
     PanelHeroTalentItem* m_PanelCurrTalent = nullptr;
     PanelHeroTalentItem* m_PanelNewTalent = nullptr;
     RichLabel* m_LevelMin = nullptr;

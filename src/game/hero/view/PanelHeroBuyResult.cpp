@@ -73,7 +73,7 @@ bool PanelHeroBuyResult::postAttachedFromXml() {
     m_BtnBuy = m_PanelBtnBuy->bindButton<MoneyButton>("m_BtnBuy", [this] { draw(kOneDraw); });
     m_BtnBuy5 = m_PanelBtnBuy->bindButton<MoneyButton>("m_BtnBuy5", [this] { draw(kFiveDraws); });
     m_activity = {m_BtnBuy->bind<PictureActivityFlag>("m_Picture1"),
-                  m_BtnBuy5->bind<PictureActivityFlag>("m_Picture1")};
+                  m_BtnBuy5->bind<PictureActivityFlag>("m_Picture2")};
     m_LblTip1 = m_PanelBtnBuy->bind<RichLabel>("m_LblTip1");
     m_PanelPiece = bind("m_PanelPiece");
     m_BtnBreak = m_PanelPiece->bindButton("m_BtnBreak", [this] { onBtnBreak(); });
@@ -82,7 +82,8 @@ bool PanelHeroBuyResult::postAttachedFromXml() {
     bindButton("m_BtnOpenLive", [] { OutsidePages::OpenFyk(); });
 
     m_Panel = bind("m_Panel");
-    IWindow* container = m_Panel->bind("m_ContainerCard");
+    m_ContainerCard = m_Panel->bind("m_ContainerCard");
+    IWindow* container = m_ContainerCard;
     for (size_t i = 0; i < kHeroes; ++i) {
         m_aHeroes[i] = container->bind<ButtonHero>(formatText("m_BtnHeroSmall#0", i));
         m_aHeroes[i]->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, i] { onHeroClicked(i); });
@@ -105,6 +106,7 @@ bool PanelHeroBuyResult::postAttachedFromXml() {
     m_Particle = bind<Particle>("m_Particle");
     m_layout.addWindow(m_MeshFive);
     m_layout.addWindow(m_PanelMask);
+    m_vContainerSize = m_ContainerCard->getSize();
     m_SpriteBlowOut->setVisible(false);
     m_SpriteAccumulate->setVisible(false);
     m_PanelBtnBuy->setVisible(true);
@@ -130,7 +132,7 @@ void PanelHeroBuyResult::onPreEnterScreen() {
 
 void PanelHeroBuyResult::onPostExitScreen() {
     playSprites(false);
-    speedUp(false);
+    stopQuickPlay();
     ActionMgr::getInstance()->removeActionById(m_drawActionId);
     m_bCanBack = true;
     m_BtnReturn->setEnabled(true);
@@ -172,6 +174,7 @@ void PanelHeroBuyResult::resetUi() {
     for (const ActionId id : m_aHeroActionIds)
         actions.removeActionById(id);
     m_layout.restoreProps();
+    m_ContainerCard->setSize(m_vContainerSize);
     for (size_t i = 0; i < kHeroes; ++i) {
         m_aHeroes[i]->setVisible(false);
         m_aCardShowSprites[i]->setVisible(false);
@@ -242,7 +245,7 @@ void PanelHeroBuyResult::startAnim() {
     m_PanelBtnBuy->setVisible(false);
     if (!m_isQuickPlayListening) {
         m_isQuickPlayListening = true;
-        m_Panel->registerEvent(WindowEvent::POST_TOUCH_EVENT_END, this, [this] { speedUp(true); });
+        m_Panel->registerEvent(WindowEvent::POST_TOUCH_EVENT_END, this, &PanelHeroBuyResult::onSpeedUp);
     }
     m_BtnReturn->setEnabled(false);
     act::run(act::load(this, "animation_zhenping1"));
@@ -299,18 +302,21 @@ void PanelHeroBuyResult::playCardFly5() {
             act::combine(act::sequence(act::load(m_MeshFive, "animation_yingxiongchouka5"), std::move(packFloats)),
                          act::sequence(act::play(m_SpriteMeshShow, 1), act::call(this, [] { playSound(kFiveSound); }))),
             act::combine(act::load(m_MeshFive, "animation_yingxiongchouka4"),
-                         act::sequence(act::play(m_SpriteFive0, 1), act::call(this, &PanelHeroBuyResult::onFiveOpened)),
+                         act::sequence(act::play(m_SpriteFive0, 1),
+                                       act::call(this, &PanelHeroBuyResult::onDrawFiveSpriteCallback1)),
                          act::play(m_SpriteFive1, 1)),
-            act::combine(act::play(m_Boom01, 1), act::play(m_Boom02, 1)),
-            act::call(this,
-                      [this] {
-                          playCardFloat();
-                          actionFinal();
-                      })),
+            act::combine(act::play(m_Boom01, 1),
+                         act::sequence(act::play(m_Boom02, 1),
+                                       act::call(this, &PanelHeroBuyResult::onDrawFiveSpriteCallback2)))),
         m_drawActionId);
 }
 
-void PanelHeroBuyResult::onFiveOpened() {
+void PanelHeroBuyResult::onDrawFiveSpriteCallback2() {
+    playCardFloat();
+    actionFinal();
+}
+
+void PanelHeroBuyResult::onDrawFiveSpriteCallback1() {
     act::run(act::load(this, "animation_zhenping2"));
     updateUi();
     ActionMgr::getInstance()->removeActionById(m_nMeshActionId);
@@ -338,28 +344,41 @@ void PanelHeroBuyResult::actionFinal() {
     for (Sprite* sprite : m_aCardShowSprites)
         sprite->setVisible(false);
     m_BtnReturn->setEnabled(true);
-    speedUp(false);
+    stopQuickPlay();
     m_bCanBack = true;
     m_queueClosed.release();
-    m_splittable = DrawRules::findSplittable(mall().getHeroAdvertiseIds(), ownedHeroes());
-    const bool hasDuplicates = !m_splittable.empty();
-    m_PanelBtnBuy->setVisible(!hasDuplicates);
-    m_PanelPiece->setVisible(hasDuplicates);
-    m_BtnBreak->setEnabled(hasDuplicates);
+    updateSplitOffer();
     for (Sprite* sprite : {m_SpriteFive0, m_SpriteFive1, m_Boom01, m_Boom02})
         sprite->setVisible(false);
     updateMoney();
 }
 
-void PanelHeroBuyResult::speedUp(bool on) {
-    if (!on && m_isQuickPlayListening) {
+void PanelHeroBuyResult::updateSplitOffer() {
+    m_splittable = DrawRules::findSplittable(mall().getHeroAdvertiseIds(), ownedHeroes());
+    const bool hasDuplicates = !m_splittable.empty();
+    m_PanelBtnBuy->setVisible(!hasDuplicates);
+    m_PanelPiece->setVisible(hasDuplicates);
+    m_BtnBreak->setEnabled(hasDuplicates);
+}
+
+void PanelHeroBuyResult::onSpeedUp() {
+    stopListeningForQuickPlay();
+    setSpeed(kQuickSpeed);
+}
+
+void PanelHeroBuyResult::stopQuickPlay() {
+    stopListeningForQuickPlay();
+    setSpeed(kNormalSpeed);
+}
+
+void PanelHeroBuyResult::stopListeningForQuickPlay() {
+    if (m_isQuickPlayListening)
         m_Panel->unregisterEvent(this);
-        m_isQuickPlayListening = false;
-    } else if (on) {
-        m_Panel->unregisterEvent(this);
-        m_isQuickPlayListening = false;
-    }
-    const float speed = on ? kQuickSpeed : kNormalSpeed;
+    m_isQuickPlayListening = false;
+}
+
+void PanelHeroBuyResult::setSpeed(float speed) {
+    m_fSpeed = speed;
     ActionMgr::getInstance()->m_fTimeScale = speed;
     SpriteMgr::getInstance()->setTimeScale(speed);
 }
@@ -378,20 +397,19 @@ void PanelHeroBuyResult::onHeroClicked(size_t index) {
     if (!hero.initWithHeroInstId(drawn[index], HandlerRole::getInstance()->getLevel(), true,
                                  GameDefine::INSTANCE_SRC_ROLE))
         return;
-    MsgBoxHeroView::open(hero, {.mode = kDrawnHeroView, .onEvent = {this, &PanelHeroBuyResult::onHeroViewEvent}});
+    MsgBoxHeroView::open(hero, {.mode = kDrawnHeroView, .onEvent = {this, &PanelHeroBuyResult::onBtnHeroLock}});
 }
 
-void PanelHeroBuyResult::onHeroViewEvent(const PanelHeroViewEvent& /*event*/) {
+void PanelHeroBuyResult::onBtnHeroLock(const PanelHeroViewEvent& /*event*/) {
     // A lock may have changed: the heroes and what may be split follow it.
     updateUi();
     if (m_PanelPiece->isVisible())
-        actionFinal();
+        updateSplitOffer();
 }
 
 bool ScreenHeroBuyResult::onKeyPressed(KEY_CODE key) {
-    if (key == KEY_CODE::Back && !panel().isDrawing())
-        ScreenMgr::getInstance()->popScreen();
-    return true;
+    // While a draw plays, the key is nobody's.
+    return !panel().isDrawing() && PanelScreen::onKeyPressed(key);
 }
 
 } // namespace qf

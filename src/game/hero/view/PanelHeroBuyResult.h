@@ -55,13 +55,22 @@ private:
     void playAnimBlow();
     void playCardFly();
     void playCardFly5();
-    void onFiveOpened();
+    /// The pack has opened: the heroes come out.
+    void onDrawFiveSpriteCallback1();
+    /// The last burst is over: the heroes float, and the draw ends.
+    void onDrawFiveSpriteCallback2();
     void playCardFloat();
     void actionFinal();
-    void speedUp(bool on);
+    /// Offers to split the drawn duplicates that are not locked, or else the next draw.
+    void updateSplitOffer();
+    /// A touch during a draw plays the rest of it faster.
+    void onSpeedUp();
+    void stopQuickPlay();
+    void stopListeningForQuickPlay();
+    void setSpeed(float speed);
     void onBtnBreak();
     void onHeroClicked(size_t index);
-    void onHeroViewEvent(const PanelHeroViewEvent& event);
+    void onBtnHeroLock(const PanelHeroViewEvent& event);
 
     RichLabel* m_LblCash = nullptr;
     MoneyButton* m_BtnBuy = nullptr;
@@ -77,6 +86,7 @@ private:
     FlashSprite* m_FlashSprite = nullptr;
     std::array<Sprite*, 3> m_idleSprites{};
     IWindow* m_Panel = nullptr;
+    IWindow* m_ContainerCard = nullptr;
     IWindow* m_PanelPiece = nullptr;
     IWindow* m_PanelBtnBuy = nullptr;
     IWindow* m_PanelMask = nullptr;
@@ -91,6 +101,8 @@ private:
 
     WindowPropCache m_layout;
     Vector3 m_vPanelPos;
+    Vector3 m_vContainerSize;
+    float m_fSpeed = 1;
     bool m_bCanBack = true;
     bool m_isQuickPlayListening = false;
     ActionId m_nMeshActionId = ActionMgr::genId();

@@ -147,11 +147,11 @@ void PanelHeroSelect::updatePreView() {
     }
     const SkillConfig& skills = *SkillConfig::getInstance();
     const SC_HEROINFO_EX* hero = role().getHeroInfoByInsId(target);
-    const auto* skill = hero ? skills.getSkillDef(hero->skillIds[static_cast<size_t>(slot)]) : nullptr;
+    const bool hasSlot = hero && static_cast<size_t>(slot) < hero->skillIds.size();
+    const auto* skill = hasSlot ? skills.getSkillDef(hero->skillIds[static_cast<size_t>(slot)]) : nullptr;
     if (!skill)
         return;
-    const int held = hero->skillExps[static_cast<size_t>(slot)];
-    int exp = held;
+    int exp = hero->skillExps[static_cast<size_t>(slot)];
     for (const int64_t id : m_GridList->getSelectChildList()) {
         if (id != target)
             exp += role().getHeroAddExp(static_cast<int>(id));
@@ -175,7 +175,7 @@ void PanelHeroSelect::updatePreView() {
         m_PreViewBarHExp->setProgress(0, 0, 1);
     else
         m_PreViewBarHExp->setProgress(exp, 0, skill->expToNextLvl);
-    m_ProgressBarHExp->setProgress(held, 0, skill->expToNextLvl);
+    m_ProgressBarHExp->setProgress(hero->exp, 0, skill->expToNextLvl);
     m_LblCurrLvl->setText(tr("LEVEL_#0", skill->level));
 }
 

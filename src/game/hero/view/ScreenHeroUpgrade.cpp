@@ -22,6 +22,7 @@
 #include "game/shop/model/HandlerMall.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/actions/ActionParser.h"
+#include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ButtonAction.h"
@@ -40,7 +41,8 @@ constexpr int kHeroUniversalPieces = 1;
 constexpr int kFourStars = 4;
 constexpr int kFiveStars = 5;
 constexpr int kFirstAwakening = 1;
-constexpr int kSpriteOnce = 1;
+/// The bar's colour as laid out, which the upgrade's flash may have changed.
+const Vector4 kPlainColour{1, 1, 1, 1};
 
 HandlerRole& role() {
     return *HandlerRole::getInstance();
@@ -96,7 +98,7 @@ bool PanelHeroUpgrade::postAttachedFromXml() {
     m_BtnMoney = m_BtnOk->bind<MoneyButton>("m_BtnMoney");
     m_BtnMoney->setWindowState(WINDOW_STATE_NO_TOUCH, true);
     m_ParticleSkill2 = skill->bind<Particle>("m_ParticleSkill2");
-    m_ParticleSkill2->registerEvent(ParticleEvent::STOP, this, &PanelHeroUpgrade::onSkillParticleStop);
+    m_ParticleSkill2->registerEvent(ParticleEvent::STOP, this, &PanelHeroUpgrade::onActionStop2);
     m_ParticleSkill3 = skill->bind<Particle>("m_ParticleSkill3");
     m_SpriteSkill3 = skill->bind<Sprite>("m_SpriteSkill3");
     m_SpriteSkill3->registerEvent(SpriteEvent::STOP, this, &PanelHeroUpgrade::onSkillSpriteStop);
@@ -115,7 +117,7 @@ bool PanelHeroUpgrade::postAttachedFromXml() {
     HandlerRole& player = role();
     player.registerEvent(HandlerRoleEvent::HERO_SKILL_UPDATE, this, &PanelHeroUpgrade::onHeroSkillUpdate);
     player.registerEvent(HandlerRoleEvent::HERO_EVOLUT_CONFIRM, this, &PanelHeroUpgrade::showMsgBoxHeroTalentResult);
-    player.registerEvent(HandlerRoleEvent::RUNE_INFO_UPDATE, this, &PanelHeroUpgrade::updateTalent);
+    player.registerEvent(HandlerRoleEvent::RUNE_INFO_UPDATE, this, &PanelHeroUpgrade::onHeroTalentUpdate);
     return true;
 }
 
@@ -165,6 +167,7 @@ void PanelHeroUpgrade::updateSkill() {
     m_universalToUse = share.toUse;
     updateSkillUpgradeBtn(HeroUpgradeRules::canUpgradeSkill(held, need, m_universalToUse));
 
+    m_PreViewBar->setColorScale(kPlainColour);
     m_PreViewBar->setProgress(held + m_universalToUse, 0, need);
     if (need == 0) {
         m_PreViewBar->setProgress(0, 1, 1);
@@ -215,17 +218,23 @@ void PanelHeroUpgrade::onHeroSkillUpdate() {
     m_universalToUse = 0;
     m_universalCap = 0;
     m_PicAction1->setVisible(true);
-    if (ActionPtr flash = ActionParser::getInstance()->loadFromWindow(m_PicAction1))
-        ActionMgr::getInstance()->runAction(std::move(flash));
+    ActionParser& parser = *ActionParser::getInstance();
+    // The bar's own effect leads: the rest of the chain follows its end, or at once when it has none.
+    act::run(act::sequence(parser.loadFromWindow(m_PreViewBar), act::call(this, &PanelHeroUpgrade::onActionStop1)));
+    if (ActionPtr flash = parser.loadFromWindow(m_PicAction1))
+        act::run(std::move(flash));
+}
+
+void PanelHeroUpgrade::onActionStop1() {
     m_ParticleSkill2->start();
 }
 
-void PanelHeroUpgrade::onSkillParticleStop() {
+void PanelHeroUpgrade::onActionStop2() {
     if (ActionPtr pulse = ActionParser::getInstance()->loadFromWindow(m_PicSkillIcon))
-        ActionMgr::getInstance()->runAction(std::move(pulse));
+        act::run(std::move(pulse));
     m_ParticleSkill3->start();
     m_SpriteSkill3->setVisible(true);
-    m_SpriteSkill3->start(kSpriteOnce);
+    m_SpriteSkill3->start(Sprite::kLoopsOfFile);
     const auto found = findSkill(m_heroId);
     const HeroConfig& heroes = *HeroConfig::getInstance();
     if (found && found->skill->level == heroes.HeroSkillLv &&
@@ -241,6 +250,10 @@ void PanelHeroUpgrade::onSkillSpriteStop() {
 }
 
 // The talents
+
+void PanelHeroUpgrade::onHeroTalentUpdate() {
+    updateTalent();
+}
 
 void PanelHeroUpgrade::updateTalent() {
     const SC_HEROINFO_EX* hero = role().getHeroInfoByInsId(m_heroId);
@@ -301,17 +314,22 @@ void PanelHeroUpgrade::showMsgBoxHeroTalentResult() {
 
 void PanelHeroUpgrade::onTalentCallback(const MsgBoxTalentEvent& event) {
     switch (event.button) {
-    case Ok: role().onMsgHeroEvolutConfirm(true); break;
-    case Cancel: role().onMsgHeroEvolutConfirm(false); break;
+    case Ok: settleRoll(true); break;
+    case Cancel: settleRoll(false); break;
     case RollHonor: commitTalentByHonor(); break;
     case RollCash: commitTalentByCash(); break;
     case Closed:
-        if (role().getOfferedTalent(m_heroId, m_slot) != 0)
-            role().onMsgHeroEvolutConfirm(false);
+        settleRoll(false);
         updateTalent();
         break;
     default: updateTalent(); break;
     }
+}
+
+void PanelHeroUpgrade::settleRoll(bool takesNew) {
+    // Only the roll of the slot on show is settled: one of another slot or hero is not this box's to keep or drop.
+    if (role().getOfferedTalent(m_heroId, m_slot) != 0)
+        role().onMsgHeroEvolutConfirm(takesNew);
 }
 
 void PanelHeroUpgrade::commitTalentByHonor() {

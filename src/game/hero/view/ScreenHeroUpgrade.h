@@ -60,6 +60,8 @@ private:
     void updateHero();
     void updateSkill();
     void updateTalent();
+    /// The player's hero records have changed.
+    void onHeroTalentUpdate();
     void updateSkillUpgradeBtn(bool enabled);
 
     void onBtnViewClicked();
@@ -70,13 +72,17 @@ private:
     void onUnUpgradeCheck();
     void sendSkillUpgrade();
     void onHeroSkillUpdate();
-    void onSkillParticleStop();
+    /// The upgrade's effects, one after the other: the bar's flash has ended, then the first particle.
+    void onActionStop1();
+    void onActionStop2();
     void onSkillSpriteStop();
 
     void onBtnPreViewTanlent(int slot);
     void onBtnUpgradeTanlent(int slot);
     void showMsgBoxHeroTalentResult();
     void onTalentCallback(const MsgBoxTalentEvent& event);
+    /// Takes or drops the roll that waits for the hero and slot on show, if there is one.
+    void settleRoll(bool takesNew);
     void commitTalentByHonor();
     void commitTalentByCash();
     void sendTalentRoll(bool paysCash);

@@ -3,6 +3,8 @@
 #include "base/TimeUtil.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/equip/model/HandlerEquipMateria.h"
+#include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/GuildInvitations.h"
 #include "protocol/messages/Player.h"
@@ -68,11 +70,15 @@ bool HandlerGameMenu::initialize() {
     subscribe(&HandlerGameMenu::onMsgAcceptMailInviteRes);
     subscribe(&HandlerGameMenu::onMsgHeadFaceList);
     subscribe(&HandlerGameMenu::onMsgHeadFaceSet);
+    HandlerEquipMateria::Hooks& materia = HandlerEquipMateria::getInstance()->hooks;
+    materia.getPoolFirstState = &PlayerSettings::getEquipMateriaPoolFistState;
+    materia.setPoolFirstState = &PlayerSettings::setEquipMateriaPoolFistState;
     return true;
 }
 
 void HandlerGameMenu::terminate() {
     unsubscribeAll();
+    HandlerEquipMateria::getInstance()->hooks = {};
     hooks = {};
     reset();
 }

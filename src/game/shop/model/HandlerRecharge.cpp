@@ -154,6 +154,7 @@ void HandlerRecharge::terminate() {
 
 // The products carry the last account's card numbers, so they go with the rest of what was the player's.
 bool HandlerRecharge::reset() {
+    ++m_player;
     m_billingSince = 0;
     m_bListReady = false;
     m_nOutstandingCardQueries = 0;
@@ -177,7 +178,12 @@ void HandlerRecharge::loadProductionList() {
     const Config& config = *Config::getInstance();
     const std::string url = formatUrl(config.endpoints().getSalingListUrl(), config.getGameId(), publisherAccount());
     if (!url.empty())
-        HttpLoaderMgr::getInstance()->loadHttp(url, {this, &HandlerRecharge::onGetRechargeOrderInfoListRet},
+        HttpLoaderMgr::getInstance()->loadHttp(url,
+                                               {this,
+                                                [this, player = m_player](const HttpLoaderEvent& reply) {
+                                                    if (player == m_player)
+                                                        onGetRechargeOrderInfoListRet(reply);
+                                                }},
                                                kListOptions);
 }
 
@@ -231,7 +237,10 @@ void HandlerRecharge::requestCardNumber(const Product& product) {
     HttpLoaderMgr::getInstance()->loadHttp(
         url,
         {this,
-         [this, productId = product.productId](const HttpLoaderEvent& reply) { onGetMyCardSnRet(productId, reply); }},
+         [this, productId = product.productId, player = m_player](const HttpLoaderEvent& reply) {
+             if (player == m_player)
+                 onGetMyCardSnRet(productId, reply);
+         }},
         kCardNumberOptions);
 }
 

@@ -169,6 +169,8 @@ private:
     double m_billingSince = 0;
     bool m_bListReady = false;
     int32_t m_nOutstandingCardQueries = 0;
+    /// Counts the players: an answer asked for before a reset is the last player's, and is dropped.
+    int m_player = 0;
     std::vector<RECHARGE_ORDER_INFO_tag> m_vecCash;
     std::vector<RECHARGE_ORDER_INFO_tag> m_vecVipTime;
     std::vector<RECHARGE_ORDER_INFO_tag> m_vecAll;

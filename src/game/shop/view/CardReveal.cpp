@@ -2,6 +2,7 @@
 
 #include "base/StringBuilder.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/shop/view/Card5StarParticle.h"
 #include "gui/actions/Actions.h"
@@ -103,6 +104,7 @@ void CardReveal::start(size_t count) {
         card.towerEffect->hide();
         card.starPicture->setVisible(false);
     }
+    platformLog(LoginLogId::CardRevealStarted);
     if (!m_isQuickPlayListening) {
         m_isQuickPlayListening = true;
         m_Panel->registerEvent(WindowEvent::POST_TOUCH_EVENT_END, &m_receiver, [this] { onQuickPlay(); });
@@ -121,10 +123,12 @@ void CardReveal::playCardAnim1() {
     act::run(act::sequence(act::load(card.button, riseAction(kSingleRise)),
                            act::call(&m_receiver,
                                      [this] {
+                                         platformLog(LoginLogId::CardRevealLanding);
                                          m_cards[kCentre].button->setRotation(0, 0, 0);
                                          startFloat(kCentre);
                                          finish();
                                          fadeMask();
+                                         platformLog(LoginLogId::CardRevealLanded);
                                      })),
              card.actionId);
     playEffSprite(RiseGlow);
@@ -191,7 +195,15 @@ ActionPtr CardReveal::flip(size_t index) {
     IWindow* button = m_cards[index].button;
     const bool isFiveStar = m_cards[index].button->getCardData().m_iStar >= kFiveStars;
     return act::sequence(
-        act::call(&m_receiver, [isFiveStar] { playSound(isFiveStar ? kFiveStarTurnSound : kTurnSound); }),
+        act::call(&m_receiver,
+                  [index, isFiveStar] {
+                      // The last card to land turns over.
+                      if (index == kLeader)
+                          platformLog(LoginLogId::CardRevealLanding);
+                      playSound(isFiveStar ? kFiveStarTurnSound : kTurnSound);
+                      if (index == kLeader)
+                          platformLog(LoginLogId::CardRevealLanded);
+                  }),
         act::load(button, kFlipAction), act::call(&m_receiver, [this, index] {
             startFloat(index);
             if (index == kLeader)

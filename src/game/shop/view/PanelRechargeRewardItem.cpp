@@ -22,6 +22,8 @@ struct AwardName {
     ERewardItemType kind;
     std::string_view key; ///< Its "#0" takes the count; empty: the definition's name.
     bool showsCount = false;
+    /// A card pack shows only its icon.
+    bool isNamed = true;
 };
 
 constexpr AwardName kAwardNames[] = {
@@ -29,7 +31,7 @@ constexpr AwardName kAwardNames[] = {
     {Cash, "#0 Cash"},
     {Card, {}},
     {CardVariant, {}},
-    {GiftBox, {}},
+    {.kind = GiftBox, .isNamed = false},
     {Scroll, "#0 Coupon"},
     {CardPiece, {}, true},
     {HeroPiece, {}, true},
@@ -88,7 +90,8 @@ void PanelRechargeRewardItem::updateData(int32_t index) {
                               .showCount = false});
         m_BtnReward->setVisible(true);
         m_LblName->setText(
-            naming->key.empty()
+            !naming->isNamed ? std::string()
+            : naming->key.empty()
                 ? RewardKinds::getInstance()->getName(award.AwardItemType, award.AwardItemDefId)
                 : trMarkup(naming->key, StringUtilEx::formatStringWithComma(int64_t{award.AwardItemNums})));
     }

@@ -4,6 +4,7 @@
 #include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/Currency.h"
+#include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "gui/controls/Button.h"
@@ -131,6 +132,7 @@ void PanelShopItem::setContent(std::string_view numbers, std::string_view textKe
 
 void PanelShopItem::onBtnView() {
     dispatchEvent(PanelShopItemEvent::BTN_CLICKED);
+    platformLog(LoginLogId::ShopCellPressed);
 }
 
 int32_t PanelShopItem::getItemPrice1() const {

@@ -31,11 +31,7 @@ bool PanelFriendAddItem::postAttachedFromXml() {
 
 void PanelFriendAddItem::setupUi(const HandlerSocial::_ST_PLAYER_DATA& player) {
     m_id = player.id;
-    m_summary.show({.name = player.name,
-                    .level = player.level,
-                    .power = player.power,
-                    .heroId = player.heroId,
-                    .lastOnline = player.lastOnline});
+    m_summary.show(PlayerSummary::of(player));
 }
 
 void PanelFriendAddItem::onBtnAddClicked() {

@@ -21,13 +21,10 @@ bool PanelFriendNormal::postAttachedFromXml() {
 
 void PanelFriendNormal::setupUi(const HandlerSocial::_ST_FRIEND_DATA& friendData) {
     m_id = friendData.id;
-    m_summary.show({.name = friendData.name,
-                    .level = friendData.level,
-                    .power = friendData.power,
-                    .heroId = friendData.heroId,
-                    .lastOnline = friendData.lastOnline,
-                    .online = friendData.online,
-                    .knowsOnline = true});
+    PlayerSummary::Player summary = PlayerSummary::of(friendData);
+    summary.online = friendData.online;
+    summary.knowsOnline = true;
+    m_summary.show(summary);
     m_BtnSend->setEnabled(friendData.canSendGift);
     m_BtnClaim->setEnabled(friendData.canClaimGift);
 }

@@ -26,6 +26,16 @@ public:
     void bind(IWindow& row);
     void show(const Player& player) const;
 
+    /// What a row shows of a player record: a friend, a search result or a request.
+    template <class Record>
+    static Player of(const Record& player) {
+        return {.name = player.name,
+                .level = player.level,
+                .power = player.power,
+                .heroId = player.heroId,
+                .lastOnline = player.lastOnline};
+    }
+
     /// A hero's portrait, by the hero's definition.
     static void showHero(PictureCard& picture, int32_t heroDefId);
     /// "Last Online: 2016/5/3", in the server's zone.

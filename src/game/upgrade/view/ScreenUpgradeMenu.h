@@ -31,8 +31,7 @@ public:
         int64_t finishTime = 0; ///< Server time.
     };
     struct Hooks {
-        // TODO(equip): connect the smelting queue: the request for its state, the smelt in progress, the finished
-        // ones, and the mark that the list has changed; and refresh the hub on EQUIPMATERIA_SMELT
+        // The smelting queue, which app/ connects to the materia handler.
         Hook<void()> requestSmelts{"PanelUpgradeMenu.requestSmelts"};
         Hook<std::optional<Smelt>()> getRunningSmelt{"PanelUpgradeMenu.getRunningSmelt"};
         Hook<int()> getFinishedCount{"PanelUpgradeMenu.getFinishedCount"};
