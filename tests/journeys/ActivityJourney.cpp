@@ -13,6 +13,8 @@
 #include "sandbox/server/Session.h"
 #include "tests/journeys/JourneyTest.h"
 
+#include <set>
+
 namespace qf {
 namespace {
 
@@ -50,12 +52,18 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     ASSERT_TRUE(awaitScreen(ScreenId::Activity));
     wait(0.5f);
     PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
-    // A tab shows only once its view is built: the gamble board's is, and its plain board carries no dot.
+    // A tab shows only once its view is built and its feature offers it; the refused lucky bag is asked again as
+    // the hub enters.
+    using enum ActivityHubRules::TAB_ID;
+    const std::set<ActivityHubRules::TAB_ID> built{TAB_WELFARE, TAB_GAMBLE, TAB_CASH_COW, TAB_LUCKY_BAG};
     for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
         const auto id = static_cast<ActivityHubRules::TAB_ID>(tab);
-        EXPECT_EQ(hub.isTabShown(id), id == ActivityHubRules::TAB_ID::TAB_GAMBLE) << tab;
+        EXPECT_EQ(hub.isTabShown(id), built.contains(id)) << tab;
     }
-    EXPECT_EQ(hub.getCouldClaimCount(), 0);
+    // The gamble board's plain board carries no dot; the open slot of energy, the tree's shake and the draw that
+    // the player's dragon coins pay for do.
+    EXPECT_EQ(hub.updateMarkingState(TAB_GAMBLE), 0);
+    EXPECT_EQ(hub.updateMarkingState(TAB_WELFARE), 1);
     EXPECT_FALSE(isShown("m_LblNoEvent"));
     shot("hub");
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);

@@ -3,6 +3,7 @@
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/GambleBoard.h"
@@ -77,6 +78,26 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     EXPECT_EQ(hub.updateMarkingState(ActivityHubRules::TAB_ID::TAB_GAMBLE), 1);
     expect("m_PanelGamble/m_BtnMoney", "Free spin");
     shot("lucky");
+
+    // The free spin lands on the jackpot, which counts up and pays; the lucky spin turns the board platinum.
+    tap("m_PanelGamble/m_BtnSpin");
+    wait(5);
+    EXPECT_EQ(gamble.getLitIndex(), 7);
+    wait(2);
+    EXPECT_TRUE(isShown("m_PanelGamble/m_PanelJackPot"));
+    shot("jackpot");
+    playOut(10);
+    EXPECT_FALSE(isShown("m_PanelGamble/m_PanelJackPot"));
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 100 + 20 + 500);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Platinum);
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnPlatinumRest"));
+
+    // A platinum spin takes its cell, which then shows its check mark.
+    tap("m_PanelGamble/m_BtnSpin");
+    playOut(10);
+    EXPECT_TRUE(GambleState::hasBit(activity().getGamble().platinumDoneMask, 3));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnGamble3/m_PicDone"));
+    shot("platinum");
 }
 
 TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
@@ -203,6 +224,47 @@ TEST_F(GambleJourney, ThePreviewShowsEveryPoolOfTheBoard) {
     back();
     ASSERT_TRUE(awaitGone("MsgboxMulReward"));
     EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
+}
+
+TEST_F(GambleJourney, ALostAnswerComesWithTheReconnectAndStillPlays) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    server().loseAnswerOnce<MsgRunGambleReq>();
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(gamble.getSpinState(), State::Requested);
+    EXPECT_TRUE(gamble.isRunning());
+
+    // The overdue answer breaks the connection off, and the reconnect brings it: the walk plays after all, once.
+    for (int second = 0; second < 40 && gamble.getSpinState() == State::Requested; ++second)
+        wait(1);
+    EXPECT_NE(gamble.getSpinState(), State::Requested);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
+    playOut(16);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_FALSE(gamble.isRunning());
+    EXPECT_EQ(activity().getGamble().boardMode, GambleBoardMode::Lucky);
+}
+
+TEST_F(GambleJourney, AnAnswerThatFindsThePlayerGoneHoldsNoBoxesBack) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    server().loseAnswerOnce<MsgRunGambleReq>();
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_EQ(gamble.getSpinState(), State::Requested);
+    // The player leaves while the answer is on its way: it plays nothing, and the queue of boxes stays open.
+    gamble.leaveGambleTab();
+    for (int second = 0; second < 40 && activity().getGamble().runIndex == 0; ++second)
+        wait(1);
+    EXPECT_EQ(activity().getGamble().runIndex, 2);
+    wait(1);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
 }
 
 } // namespace

@@ -82,6 +82,40 @@ TEST_F(GemJourney, AGemIsSetIntoACardsSlot) {
     shot("set");
 }
 
+TEST_F(GemJourney, AHerosBoardTakesOneGemOfAKindAndAsksBeforeTakingOneOut) {
+    gems.nofitySelectCard({HandlerGemEvent::SelectCard::Kind::Hero, 1});
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_PanelGemEquipHero/m_BtnDesc");
+    const PanelGemBackpack& backpack = ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel();
+    // The hero carries a royal sapphire, so another sapphire is of its kind.
+    const auto indexOf = [&](auto matches) {
+        const std::vector<int64_t>& shown = backpack.getShownGems();
+        const auto found =
+            std::ranges::find_if(shown, [&](int64_t id) { return matches(*gems.getGem(static_cast<int>(id))); });
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    };
+    const int setSapphire = indexOf([](const Gem& gem) { return gem.equipped && gem.def->id == 1104; });
+    const int otherSapphire = indexOf([](const Gem& gem) { return !gem.equipped && gem.def->type == 10; });
+    ASSERT_GE(setSapphire, 0);
+    ASSERT_GE(otherSapphire, 0);
+    const auto toggle = [](int index) {
+        return "m_ListEquipGems/ButtonGem[" + std::to_string(index) + "]/m_SelectAll";
+    };
+
+    tap(toggle(otherSapphire));
+    dismissNotice("already carries a gem of that kind");
+    tap(toggle(setSapphire));
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "2000 gold");
+    tap("MsgBoxCommon/m_BtnNo");
+    awaitGone("MsgBoxCommon");
+    wait(0.3F);
+    const int setId = static_cast<int>(backpack.getShownGems()[static_cast<size_t>(setSapphire)]);
+    EXPECT_TRUE(gems.getGem(setId)->equipped);
+    EXPECT_TRUE(sandbox().messages().received<MsgUnEquipGemsReq>().empty());
+    EXPECT_TRUE(sandbox().messages().received<MsgEquipGemsReq>().empty());
+}
+
 TEST_F(GemJourney, AGemIsLevelledWithMaterialsOnceTheGoldSuffices) {
     ASSERT_TRUE(open(ScreenId::GemBackpack));
     tap("m_BtnUpgrade");

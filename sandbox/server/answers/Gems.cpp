@@ -18,8 +18,9 @@ constexpr int32_t kIdsAType = 100;
 constexpr size_t kMaxSlots = 5;
 constexpr int32_t kNpcs = 5;
 constexpr int kLongDraw = 10;
-/// As the global configuration gives it.
+// As the global configuration gives them
 constexpr double kUpgradeExponent = 1;
+constexpr std::ptrdiff_t kBagLimit = 200;
 /// The draw goes round these.
 constexpr int32_t kDrawnDefIds[] = {101, 601, 901, 501, 301, 201, 1401, 701, 1001, 1301, 401};
 constexpr GemChipExchangeItem kOffers[] = {
@@ -268,6 +269,8 @@ void answerExchange(Sandbox& sandbox) {
         const auto* offer = std::ranges::find(kOffers, request.exchangeId, &GemChipExchangeItem::exchangeId);
         if (offer == std::end(kOffers))
             answer.result = MsgGemChipExchangeResult::Result::InvalidId;
+        else if (std::ssize(gemsOf(sandbox).bag) >= kBagLimit)
+            answer.result = MsgGemChipExchangeResult::Result::BagFull;
         else if (!playerOf(sandbox).charge(session, money_type::GemChip, offer->chipCost))
             answer.result = MsgGemChipExchangeResult::Result::NotEnoughChips;
         else

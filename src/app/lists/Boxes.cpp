@@ -58,10 +58,12 @@
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
 #include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
 #include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/MsgBoxOffer.h"
 #include "game/quests/view/MsgBoxSendingIo.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/role/view/MsgBoxEnterName.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
@@ -107,14 +109,14 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxFunctionUnlock>();
     boxes.add<MsgBoxCombatResult>();
     boxes.add<MsgBoxCardHd>();
-    // TODO(quests): MsgBoxSignInfo
+    boxes.add<MsgBoxSignInfo>();
     boxes.add<MsgBoxCombatLoading>();
     boxes.add<MsgBoxRechargeBenefit>();
     boxes.add<MsgBoxTimeLimitMall>();
     boxes.add<MsgBoxPeachHouseShop>();
     boxes.add<MsgBoxMateriaShop>();
     // TODO(dungeon): MsgBoxCrusadeStore
-    // TODO(quests): MsgBoxFirstReserve
+    boxes.add<MsgBoxFirstReserve>();
     // TODO(tower): MsgBoxSkyGateExchange
     boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();

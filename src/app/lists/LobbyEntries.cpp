@@ -4,6 +4,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/LobbyEntry.h"
@@ -15,6 +16,8 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/shop/model/HandlerMall.h"
@@ -33,6 +36,11 @@ void shows() {
 
 auto whileOn(Feature feature) {
     return [feature] { return isFeatureOn(feature); };
+}
+
+/// Materia that wait in the furnace to be collected.
+int finishedSmelts() {
+    return isFeatureOn(Feature::Equip) ? HandlerEquipMateria::getInstance()->getEquipMaterSmeltFinishCount() : 0;
 }
 
 auto badgesAt(LobbyPlace place) {
@@ -84,7 +92,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Scene, .id = "m_BtnMap", .labelKey = "LOBBY_CAMPAIGN", .icon = "icon_battle",
          .screen = ScreenId::Map, .function = Campaign},
         {.place = Scene, .id = "m_BtnUpgrade", .labelKey = "LOBBY_GROWTH",
-         .screen = ScreenId::UpgradeMenu, .function = GrowthHub},
+         .screen = ScreenId::UpgradeMenu, .function = GrowthHub, .badge = finishedSmelts,
+         .onEnter = [] { HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq(); }},
         {.place = Scene, .id = "m_BtnShop", .labelKey = "LOBBY_TEMPLE",
          .screen = ScreenId::BuyCardNHero, .function = DrawShop},
         {.place = Scene, .id = "m_BtnPvp", .labelKey = "LOBBY_ARENA",
@@ -128,9 +137,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the monthly
-        // sign-in, the money box, the seven days and the two rankings
-        // TODO(quests): Events, the first recharge (MsgBoxFirstReserve)
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money
+        // box, the seven days and the two rankings
+        {.place = Events, .id = "m_BtnSignIn", .labelKey = "LOBBY_SIGN_IN", .icon = "icon_calendar",
+         .open = shows<MsgBoxSignInfo>, .badge = [] { return MsgBoxSignInfo::couldSignInToday() ? 1 : 0; }},
+        {.place = Events, .id = "m_BtnFirstReserve", .labelKey = "LOBBY_FIRST_RESERVE", .icon = "icon_gem",
+         .open = shows<MsgBoxFirstReserve>},
         // TODO(tower): Events, the daily buffs
         // TODO(tower): Events, the tower
         // TODO(war): Events, FactionWar

@@ -94,9 +94,16 @@
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
 #include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
+#include "game/quests/view/PanelCashCow.h"
 #include "game/quests/view/PanelEarnCoin.h"
+#include "game/quests/view/PanelGetWelfare.h"
+#include "game/quests/view/PanelLuckyBag.h"
+#include "game/quests/view/PanelSignAwardItem.h"
 #include "game/quests/view/ScreenAssistant.h"
+#include "game/quests/view/WelfareItem.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
@@ -460,20 +467,20 @@ void addWindowClasses(UiParser& reader) {
     // TODO(pvp): PanelParserTemplate<SuperPvpPlayerItem>
     // TODO(pvp): FastScrollParserTemplate<SuperPvpRankFastList>
 
-    // TODO(quests): ButtonParserTemplate<ButtonSignInItem>
-    // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
-    // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
+    reader.addParser<ButtonParserTemplate<ButtonSignInItem>>();
+    reader.addParser<PanelParserTemplate<LuckyBagGetAwardItem>>();
+    reader.addParser<PanelParserTemplate<MsgBoxFirstReserve>>();
     reader.addParser<PanelParserTemplate<PanelAchievementItem>>();
     reader.addParser<PanelParserTemplate<PanelAssistantItem>>();
-    // TODO(quests): PanelParserTemplate<PanelCashCow>
+    reader.addParser<PanelParserTemplate<PanelCashCow>>();
     reader.addParser<PanelParserTemplate<PanelEarnCoin>>();
     reader.addParser<PanelParserTemplate<PanelEarnCoinItem>>();
-    // TODO(quests): PanelParserTemplate<PanelEnergyItem>
-    // TODO(quests): PanelParserTemplate<PanelGetWelfare>
-    // TODO(quests): PanelParserTemplate<PanelLuckyBag>
-    // TODO(quests): PictureParserTemplate<PanelSignAwardItem>
+    reader.addParser<PanelParserTemplate<PanelEnergyItem>>();
+    reader.addParser<PanelParserTemplate<PanelGetWelfare>>();
+    reader.addParser<PanelParserTemplate<PanelLuckyBag>>();
+    reader.addParser<PictureParserTemplate<PanelSignAwardItem>>();
     reader.addParser<PictureParserTemplate<PictureRandomEvent>>();
-    // TODO(quests): PanelParserTemplate<WelfareItem>
+    reader.addParser<PanelParserTemplate<WelfareItem>>();
 
     reader.addParser<PanelParserTemplate<GenderSelection>>();
     reader.addParser<PanelParserTemplate<PanelEquipPropertyItem>>();

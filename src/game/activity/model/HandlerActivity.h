@@ -157,6 +157,8 @@ public:
     // The daily rewards.
 
     bool requestSignInReward();
+    /// A boon of the kind (1 level boons, 2 recharge awards) by its index from 1.
+    bool requestGetBoon(int32_t kind, int32_t index);
     bool getAllReward();
     bool requestEnergyList();
     bool requestTakeEnergy(int32_t slot);

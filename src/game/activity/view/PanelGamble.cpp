@@ -41,6 +41,7 @@
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
+#include "platform/edition/Config.h"
 
 #include <ctime>
 
@@ -119,6 +120,10 @@ bool PanelGamble::postAttachedFromXml() {
     m_LblCd = bind<RichLabel>("m_PanelRight/m_LblCd");
     bindButton("m_PanelRight/m_PanelActInfo/m_BtnRewardPlayer", &PanelGamble::onBtnPlayerRewardClicked);
     m_LblActTip = bind<RichLabel>("m_PanelRight/m_PanelActInfo/m_LblActTip");
+    // The Japanese edition announces no jackpot pool.
+    const bool showsPool = Config::getInstance()->getLanguage() != LANGUAGES::Japanese;
+    bind<Picture>("m_PanelRight/m_PanelActInfo/m_PicBg")->setVisible(showsPool);
+    m_LblActTip->setVisible(showsPool);
     m_PanelPlatinumReset = bind<Panel>("m_PanelRight/m_PanelPlatinumReset");
     m_LblPlatinumResetCost = bind<RichLabel>("m_PanelRight/m_PanelPlatinumReset/m_LblPlatinumResetCost");
     bindButton("m_PanelRight/m_PanelPlatinumReset/m_BtnPlatinumRest", &PanelGamble::onBtnPlatinumResetClicked);

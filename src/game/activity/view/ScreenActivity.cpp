@@ -105,7 +105,6 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(quests): the views of the welfare, money-tree and lucky-bag tabs
     // TODO(activity): the views of the gift-box, rebate, fund, capsule, exchange, card-pack and mix tabs
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
@@ -145,7 +144,6 @@ void PanelActivityAll::onPreEnterScreen() {
     activity().requestActivityState();
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
     m_ticker = everySecond({this, &PanelActivityAll::onStoreTimer});
-    // TODO(quests): PanelGetWelfare::setGetWelfareBtnTxt
     HandlerCapsule::requestUniversalPieceInfo();
     // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
     activity().requestLuckyBagInfo();

@@ -72,7 +72,7 @@ bool PanelGemBackpack::postAttachedFromXml() {
                              [](const PanelGemEquipBoardEvent& event) { gems().showMsgBoxUnEquipGem(event.gemId); });
         board->registerEvent(PanelGemEquipBoardEvent::LOCK_BOARD, this, &PanelGemBackpack::onBoardLocked);
     }
-    gems().registerEvent(HandlerGemEvent::SELECT_CARD, this, &PanelGemBackpack::onSelectCard);
+    m_life.listen(gems(), HandlerGemEvent::SELECT_CARD, &PanelGemBackpack::onSelectCard);
 
     m_wiggle.setId(ActionMgr::genId());
     m_wiggle.addAction(act::load(this));

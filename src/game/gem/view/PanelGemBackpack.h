@@ -73,6 +73,7 @@ private:
     ActionCombine m_wiggle{this};
     WindowPropCache m_atRest;
     Subscriptions m_shown{*this};
+    Subscriptions m_life{*this};
 
     GemFastList* m_ListGems = nullptr;
     GemFastList* m_ListEquipGems = nullptr;

@@ -151,7 +151,7 @@ void PanelGemDraw::initEffect() {
     for (IWindow* beam : m_PanelEffectLight->getChildren()) {
         beam->setVisible(false);
         if (auto* sprite = dynamic_cast<Sprite*>(beam))
-            m_shown.listen(*sprite, SpriteEvent::STOP, [sprite] { sprite->setVisible(false); });
+            m_beams.listen(*sprite, SpriteEvent::STOP, [sprite] { sprite->setVisible(false); });
     }
     m_SptDraw->setVisible(false);
 }

@@ -104,7 +104,7 @@ private:
     WindowPropCache m_resultsAtRest;
     std::vector<WindowPropCache> m_lightsAtRest;
     std::vector<WindowPropCache> m_idlesAtRest;
-    Subscriptions m_shown{*this};
+    Subscriptions m_beams{*this};
 
     Button* m_BtnSkip = nullptr;
     Button* m_BtnBackpack = nullptr;

@@ -102,7 +102,7 @@ bool PanelGemEquipBoard::postAttachedFromXml() {
         hideWhenStopped(sprite);
     for (Sprite* sprite : {m_SptLockLeft, m_SptLockRight})
         sprite->registerEvent(SpriteEvent::STOP, this, &PanelGemEquipBoard::onSptLockStop);
-    gems().registerEvent(HandlerGemEvent::SELECT_CARD, this, &PanelGemEquipBoard::onSelectCard);
+    m_life.listen(gems(), HandlerGemEvent::SELECT_CARD, &PanelGemEquipBoard::onSelectCard);
     return true;
 }
 

@@ -78,7 +78,7 @@ bool PanelGemUpgrade::postAttachedFromXml() {
     m_ListMaterial->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelGemUpgrade::onGemItemClicked);
     m_Sprite->registerEvent(SpriteEvent::STOP, this, &PanelGemUpgrade::onSpriteStop);
     m_Sprite1->registerEvent(SpriteEvent::STOP, this, &PanelGemUpgrade::onSprite1Stop);
-    gems().registerEvent(HandlerGemEvent::GEM_LEVEL_UP, this, &PanelGemUpgrade::onGemLevelUp);
+    m_life.listen(gems(), HandlerGemEvent::GEM_LEVEL_UP, &PanelGemUpgrade::onGemLevelUp);
     m_ListMaterial->unRegisterBtnEvent();
     m_Sprite->setVisible(false);
     m_Sprite1->setVisible(false);

@@ -77,6 +77,7 @@ private:
     bool m_spriteStopped = false;
     bool m_sprite1Stopped = false;
     Subscriptions m_maxLevelNotice{*this};
+    Subscriptions m_life{*this};
 
     ButtonGem* m_BtnGem = nullptr;
     IWindow* m_PanelGemAtt = nullptr;
