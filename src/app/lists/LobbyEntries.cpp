@@ -4,6 +4,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/LobbyEntry.h"
@@ -35,6 +36,11 @@ void shows() {
 
 auto whileOn(Feature feature) {
     return [feature] { return isFeatureOn(feature); };
+}
+
+/// Materia that wait in the furnace to be collected.
+int finishedSmelts() {
+    return isFeatureOn(Feature::Equip) ? HandlerEquipMateria::getInstance()->getEquipMaterSmeltFinishCount() : 0;
 }
 
 auto badgesAt(LobbyPlace place) {
@@ -86,7 +92,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Scene, .id = "m_BtnMap", .labelKey = "LOBBY_CAMPAIGN", .icon = "icon_battle",
          .screen = ScreenId::Map, .function = Campaign},
         {.place = Scene, .id = "m_BtnUpgrade", .labelKey = "LOBBY_GROWTH",
-         .screen = ScreenId::UpgradeMenu, .function = GrowthHub},
+         .screen = ScreenId::UpgradeMenu, .function = GrowthHub, .badge = finishedSmelts,
+         .onEnter = [] { HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq(); }},
         {.place = Scene, .id = "m_BtnShop", .labelKey = "LOBBY_TEMPLE",
          .screen = ScreenId::BuyCardNHero, .function = DrawShop},
         {.place = Scene, .id = "m_BtnPvp", .labelKey = "LOBBY_ARENA",
