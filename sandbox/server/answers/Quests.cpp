@@ -1,7 +1,8 @@
-#include "protocol/messages/Quests.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include "base/TimeUtil.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Quests.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
@@ -47,11 +48,14 @@ void pushTasks(Session& session, const DailyTasks& day) {
     session.send(message);
 }
 
-/// A running sale on shop goods. It comes quietly, so that no box stands over the lobby at each start.
-MsgRandomEventInfo randomEvent() {
+constexpr uint8_t kMineEvent = 5;
+constexpr int32_t kWholePrice = 100;
+
+/// A sale in the mine. It comes quietly, so that no box stands over the lobby at each start.
+MsgRandomEventInfo quietEvent() {
     MsgRandomEventInfo event;
     event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + kRandomEventSeconds);
-    event.eventType = 2;
+    event.eventType = kMineEvent;
     event.value = 1;
     event.discount = 80;
     event.silent = true;
@@ -166,6 +170,23 @@ void answerAchievements(Sandbox& sandbox);
 
 } // namespace
 
+int32_t SandboxRandomEvent::percentFor(uint8_t kind) const {
+    const bool runs = event.value != 0 && TimeUtil::getNowTimeStamp() < event.endTime;
+    return runs && event.eventType == kind ? event.discount : kWholePrice;
+}
+
+void SandboxRandomEvent::announce(Session& session, MsgRandomEventInfo running) {
+    event = running;
+    session.send(event);
+}
+
+SandboxRandomEvent& randomEventOf(Sandbox& sandbox) {
+    auto& state = sandbox.state<SandboxRandomEvent>();
+    if (state.event.endTime == 0)
+        state.event = quietEvent();
+    return state;
+}
+
 void answerQuests(Sandbox& sandbox) {
     const auto day = [&sandbox]() -> DailyTasks& { return playerOf(sandbox).state<DailyTasks>(); };
     whenPlayerEnters(sandbox, [day](Session& session) {
@@ -204,7 +225,7 @@ void answerQuests(Sandbox& sandbox) {
         }
         session.send(answer);
     });
-    server.on([](Session& session, const MsgRandomEventReq&) { session.send(randomEvent()); });
+    server.on([&sandbox](Session& session, const MsgRandomEventReq&) { session.send(randomEventOf(sandbox).event); });
     answerAchievements(sandbox);
 }
 
