@@ -174,6 +174,7 @@ TEST_F(EquipJourney, TheForgeListFollowsTheForgeLevel) {
 }
 
 TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
+    EXPECT_EQ(equipment.getForgeLevel(Position::Weapon), 3);
     ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
                                             PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
     ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
@@ -203,6 +204,7 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     EXPECT_EQ(request.equipTypeId, 14);
     EXPECT_EQ(request.materiaDefIds.size(), 3);
     EXPECT_EQ(equipment.getEquipCount(Position::All), itemsBefore) << "one given up, one made";
+    EXPECT_EQ(equipment.getForgeLevel(Position::Weapon), 4) << "the first of its level raises the forge";
     tap("MsgBoxEquipPrompt/m_BtnClose");
     EXPECT_TRUE(awaitScreen(ScreenId::EquipMateriaPack)) << "the prompt leaves the forge";
 }

@@ -28,6 +28,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerShop,
     answerActivity,
     answerGamble,
+    answerGiftCoupon,
     answerQuests,
     answerRefreshShops,
     answerRecharge,

@@ -2,6 +2,7 @@
 
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
@@ -146,7 +147,7 @@ void PanelActivityAll::onPreEnterScreen() {
     HandlerCapsule::requestUniversalPieceInfo();
     // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
     activity().requestLuckyBagInfo();
-    // TODO(activity): HandlerGiftCoupon::requestGiftMainInfo
+    HandlerGiftCoupon::requestGiftMainInfo();
 }
 
 void PanelActivityAll::onPostExitScreen() {
@@ -179,9 +180,7 @@ void PanelActivityAll::askForTab(TAB_ID tab) {
     switch (tab) {
     case TAB_WELFARE: activity().requestEnergyList(); break;
     case TAB_LUCKY_BAG: activity().requestLuckyBagInfo(); break;
-    case TAB_GIFT_COUPON:
-        // TODO(activity): HandlerGiftCoupon::requestGiftMainInfo
-        break;
+    case TAB_GIFT_COUPON: HandlerGiftCoupon::requestGiftMainInfo(); break;
     case TAB_CAPSULE:
         // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
         break;
