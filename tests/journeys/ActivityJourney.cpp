@@ -13,6 +13,8 @@
 #include "sandbox/server/Session.h"
 #include "tests/journeys/JourneyTest.h"
 
+#include <set>
+
 namespace qf {
 namespace {
 
@@ -25,7 +27,8 @@ protected:
 TEST_F(ActivityJourney, EnteringTheGameAsksForEveryActivityStateOnce) {
     ASSERT_TRUE(launch());
     wait(1);
-    EXPECT_EQ(server().received<MsgSysEnergyInfoReq>().size(), 1U);
+    // The lobby asks for the energy again as it is entered within the hours of an open slot.
+    EXPECT_EQ(server().received<MsgSysEnergyInfoReq>().size(), 2U);
     EXPECT_EQ(server().received<MsgMoneyTreeInfoReq>().size(), 1U);
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 1U);
     EXPECT_EQ(server().received<MsgDragonGachaInfo>().size(), 1U);
@@ -50,17 +53,25 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     ASSERT_TRUE(awaitScreen(ScreenId::Activity));
     wait(0.5f);
     PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
-    // No feature's view is in this build yet, so every tab stays hidden, and the lobby's badge counts none.
-    for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab)
-        EXPECT_FALSE(hub.isTabShown(static_cast<ActivityHubRules::TAB_ID>(tab))) << tab;
-    EXPECT_EQ(hub.getCouldClaimCount(), 0);
-    expect("m_LblNoEvent", "No event");
+    // A tab shows only once its view is built and its feature offers it; the refused lucky bag is asked again as
+    // the hub enters.
+    using enum ActivityHubRules::TAB_ID;
+    const std::set<ActivityHubRules::TAB_ID> built{TAB_WELFARE, TAB_GAMBLE, TAB_CASH_COW, TAB_LUCKY_BAG};
+    for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
+        const auto id = static_cast<ActivityHubRules::TAB_ID>(tab);
+        EXPECT_EQ(hub.isTabShown(id), built.contains(id)) << tab;
+    }
+    // The gamble board's plain board carries no dot; the open slot of energy, the tree's shake and the draw that
+    // the player's dragon coins pay for do.
+    EXPECT_EQ(hub.updateMarkingState(TAB_GAMBLE), 0);
+    EXPECT_EQ(hub.updateMarkingState(TAB_WELFARE), 1);
+    EXPECT_FALSE(isShown("m_LblNoEvent"));
     shot("hub");
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 
-    // A link to the gamble board's tab finds the hub, with no tab for it yet.
+    // A link to the gamble board's tab finds the hub on that tab.
     EXPECT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ActivityHub, "6"));
     ASSERT_TRUE(awaitScreen(ScreenId::Activity));
     EXPECT_EQ(hub.getCurrentTab(), ActivityHubRules::TAB_ID::TAB_GAMBLE);

@@ -5,6 +5,7 @@
 #include "protocol/messages/Quests.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -89,7 +90,7 @@ TEST_F(QuestsJourney, ARandomEventIsAnnouncedOnceAndTheQuietOneOfTheStartIsNot) 
     ASSERT_TRUE(launch());
     wait(1);
     EXPECT_EQ(server().received<MsgRandomEventReq>().size(), 1U);
-    EXPECT_EQ(tasks().getRandomEventType(), ERandomEventType::RANDOM_EVENT_BUY_CARD);
+    EXPECT_EQ(tasks().getRandomEventType(), ERandomEventType::RANDOM_EVENT_MINE);
     EXPECT_FALSE(isShown("MsgBoxGetRandomEvent"));
 
     MsgRandomEventInfo event;
@@ -106,6 +107,49 @@ TEST_F(QuestsJourney, ARandomEventIsAnnouncedOnceAndTheQuietOneOfTheStartIsNot) 
     awaitGone("MsgBoxGetRandomEvent");
     // The lobby is usable again.
     ASSERT_TRUE(openTasks());
+}
+
+TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenShowsAndCharges) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    expect("m_Panel1/m_BtnBuy1", "300");
+
+    MsgRandomEventInfo sale;
+    sale.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 3600);
+    sale.eventType = 2;
+    sale.value = 1;
+    sale.discount = 70;
+    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, sale); });
+    await("MsgBoxGetRandomEvent");
+    expect("m_Panel1/m_BtnBuy1", "210");
+    tap("MsgBoxGetRandomEvent");
+    awaitGone("MsgBoxGetRandomEvent");
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    if (await("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(6);
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 210);
+}
+
+TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns) {
+    ASSERT_TRUE(launch());
+    MsgRandomEventInfo bonus;
+    bonus.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 3600);
+    bonus.eventType = 1;
+    bonus.value = 2;
+    bonus.discount = 20;
+    bonus.silent = true;
+    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, bonus); });
+    wait(0.5f);
+    ASSERT_TRUE(open(ScreenId::Mall));
+    ASSERT_TRUE(await("m_LblRandEventDesc"));
+    expect("m_LblRandEventDesc", "20% more");
+    shot("recharge bonus");
 }
 
 } // namespace

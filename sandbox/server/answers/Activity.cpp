@@ -127,7 +127,7 @@ void pushEnergy(Session& session, const ActivityVault& vault) {
 }
 
 ClientMoneyTreeInfo moneyTree(const ActivityVault& vault) {
-    return {.shakePrice = kShakePrice, .startTime = vault.origin - kHour, .endTime = vault.origin + 6 * kHour};
+    return {.shakePrice = kShakePrice, .startTime = vault.origin - kHour, .endTime = vault.origin + 3 * kDay + kHour};
 }
 
 void pushMoneyBoxStatus(Session& session, const ActivityVault& vault) {
@@ -220,11 +220,16 @@ void answerDailyRewards(Sandbox& sandbox) {
         } else {
             state.signedToday = true;
             ++state.signedDays;
-            playersOf(sandbox).grant(session,
-                                     {static_cast<ERewardItemType>(signInKinds()[day]), signInValues()[day], 1});
-            pushSignIn(session, state);
+            // A currency's value is its amount; an item's is its definition.
+            const auto kind = static_cast<ERewardItemType>(signInKinds()[day]);
+            const int32_t value = signInValues()[day];
+            const bool isItem = kind == Card || kind == Hero || kind == CardPiece || kind == HeroPiece;
+            playersOf(sandbox).grant(session, isItem ? RewardItem{kind, value, 1} : RewardItem{kind, 0, value});
         }
+        // The outcome first, then the count that it changed: the calendar marks today before it is built anew.
         session.send(answer);
+        if (answer.result == MsgSignInRes::Result::Ok)
+            pushSignIn(session, state);
     });
     server.on([vault](Session& session, const MsgSysEnergyInfoReq&) { pushEnergy(session, vault()); });
     server.on([&sandbox, vault](Session& session, const MsgTakeSysEnergyReq& request) {
@@ -260,6 +265,11 @@ void answerDailyRewards(Sandbox& sandbox) {
         answer.coins = kShakeWin;
         playerOf(sandbox).earn(session, money_type::Cash, kShakeWin);
         session.send(answer);
+        // Every player hears of the win.
+        MsgMoneyTreeBroadcast win;
+        win.playerName = playerOf(sandbox).profile.name;
+        win.coins = kShakeWin;
+        session.send(win);
     });
     server.on([vault](Session& session, const MsgOnlineBoxInfoReq&) {
         MsgOnlineBoxInfoRes answer;
@@ -289,11 +299,19 @@ void answerDailyRewards(Sandbox& sandbox) {
     });
     server.on([&sandbox](Session& session, const MsgDragonGacha&) {
         MsgDragonGachaR answer;
-        if (playerOf(sandbox).charge(session, money_type::DragonCoin, kLuckyBagPrice)) {
+        const bool paid = playerOf(sandbox).charge(session, money_type::DragonCoin, kLuckyBagPrice);
+        if (paid) {
             answer.result = PlainResult::Ok;
             playersOf(sandbox).grant(session, {Cash, 0, 100});
         }
         session.send(answer);
+        if (paid) {
+            MsgDragonBroadcastPasv win;
+            win.playerName = playerOf(sandbox).profile.name;
+            win.prizeKind = static_cast<int32_t>(Card);
+            win.prizeId = 101;
+            session.send(win);
+        }
     });
 }
 

@@ -10,7 +10,8 @@ namespace qf {
 namespace {
 
 constexpr int32_t kPositions = 6;
-constexpr int32_t kForgeLevel = 4;
+/// The veteran's forge levels, by position: the helmet and the belt have some way to go.
+constexpr int32_t kForgeLevels[] = {3, 4, 4, 1, 4, 0};
 constexpr int32_t kTopQuality = 5;
 constexpr int32_t kForgeGem = 1;
 
@@ -21,6 +22,9 @@ constexpr struct {
     int32_t extraAttr;
     int32_t skillType;
 } kPieces[kPositions] = {{6, 6, 0, 23}, {7, 20, 1, 5}, {3, 30, 4, 15}, {7, 12, 9, 20}, {0, 30, 2, 14}, {4, 30, 8, 18}};
+/// The advanced gauntlets give control in place of accuracy.
+constexpr int32_t kAdvancedGlove = 4;
+constexpr int32_t kControlCrit = 5;
 
 /// The four digits of a definition's id.
 struct Digits {
@@ -54,6 +58,8 @@ void furnish(SandboxPlayer& player) {
     for (const int32_t defId : {5402, 6103, 1101, 2101, 3101, 5101})
         equipment.add(defId);
     equipment.materia[kForgeGem] = 6;
+    for (int32_t position = 0; position < kPositions; ++position)
+        equipment.forgeLevels[position] = kForgeLevels[position];
     for (const int32_t type : {1, 2, 3, 4, 5, 6, 13, 14, 25}) {
         for (int32_t quality = 1; quality <= 2 + type % 3; ++quality)
             equipment.materia[materiaId(type, quality)] = 9 - 2 * quality + type % 2;
@@ -86,7 +92,7 @@ void answerLists(Sandbox& sandbox) {
     sandbox.messages().on([&sandbox](Session& session, const MsgEquipmentDressGetReq&) {
         MsgEquipmentDress answer;
         for (int32_t position = 0; position < kPositions; ++position)
-            answer.forgeLevels.push_back({position, kForgeLevel});
+            answer.forgeLevels.push_back({position, equipmentOf(sandbox).forgeLevels[position]});
         for (const auto& [position, id] : equipmentOf(sandbox).worn)
             answer.dressed.push_back({position, id});
         session.send(answer);
@@ -165,8 +171,10 @@ BaseEquipment& SandboxEquipment::add(int32_t defId) {
     item.equipId = lastId;
     item.equipDefId = defId;
     item.attrs = {{piece.mainAttr, piece.worth * grade}};
-    if (digits.quality > 1)
-        item.attrs.push_back({piece.extraAttr, 20 * grade});
+    if (digits.quality > 1) {
+        const bool givesControl = digits.advanced && digits.position == kAdvancedGlove;
+        item.attrs.push_back({givesControl ? kControlCrit : piece.extraAttr, 20 * grade});
+    }
     if (digits.quality > 3)
         item.skillId = piece.skillType * 100 + digits.quality;
     return item;

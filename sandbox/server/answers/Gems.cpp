@@ -1,10 +1,13 @@
+#include "gamedef/GameDefs.pb.h"
 #include "protocol/messages/GemDraw.h"
+#include "sandbox/server/ContentTables.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/SandboxGems.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -15,6 +18,9 @@ constexpr int32_t kIdsAType = 100;
 constexpr size_t kMaxSlots = 5;
 constexpr int32_t kNpcs = 5;
 constexpr int kLongDraw = 10;
+// As the global configuration gives them
+constexpr double kUpgradeExponent = 1;
+constexpr std::ptrdiff_t kBagLimit = 200;
 /// The draw goes round these.
 constexpr int32_t kDrawnDefIds[] = {101, 601, 901, 501, 301, 201, 1401, 701, 1001, 1301, 401};
 constexpr GemChipExchangeItem kOffers[] = {
@@ -174,6 +180,84 @@ void answerDraws(Sandbox& sandbox) {
     });
 }
 
+/// What the level-up needs of the sample tables.
+struct GemLevels {
+    struct Level {
+        int32_t eatExp = 0;
+        int32_t expToNext = 0;
+    };
+
+    std::map<int32_t, Level> defs;
+    std::map<int32_t, int32_t> stars;
+
+    explicit GemLevels(const ContentTables& tables) {
+        const auto table = tables.readProto<GameDef::GemDefMsgTable>("GemDef.xml.proto");
+        for (const auto& row : table.item())
+            defs[row.id()] = {row.eatexp(), row.exptonextlvl()};
+        tables.forEachRow("GemType.xml", [this](const XmlRow& type) {
+            stars[type.field("m_iID").toInt()] = type.field("m_iStar").toInt();
+        });
+    }
+
+    int32_t starOf(int32_t defId) const {
+        const auto found = stars.find(defId / kIdsAType);
+        return found == stars.end() ? 0 : found->second;
+    }
+};
+
+/// The gems are eaten and the gold taken only if every material may be eaten and the gold suffices.
+void answerLevelUp(Sandbox& sandbox) {
+    sandbox.messages().on([&sandbox](Session& session, const MsgGemLevelUpReq& request) {
+        static const GemLevels levels{ContentTables(sandbox)};
+        SandboxPlayer& player = playerOf(sandbox);
+        SandboxGems& gems = gemsOf(sandbox);
+        MsgGemLevelUpResult answer;
+        answer.result = PlainResult::Failed;
+        const auto target = gems.bag.find(request.gemId);
+        const bool mayEat = std::ranges::all_of(request.materialGemIds, [&](int32_t id) {
+            const auto material = gems.bag.find(id);
+            return id != request.gemId && material != gems.bag.end() && !material->second.equipped &&
+                   !material->second.locked;
+        });
+        if (target == gems.bag.end() || request.materialGemIds.empty() || !mayEat) {
+            session.send(answer);
+            return;
+        }
+        int64_t exp = 0;
+        for (const int32_t id : request.materialGemIds) {
+            const PlayerGemItem& material = gems.bag.at(id);
+            const auto def = levels.defs.find(material.gemDefId);
+            exp += std::max(def == levels.defs.end() ? 0 : def->second.eatExp, 0) + std::max(material.exp, 0);
+        }
+        const auto price = static_cast<int64_t>(static_cast<double>(exp) *
+                                                std::pow(levels.starOf(target->second.gemDefId), kUpgradeExponent));
+        if (!player.charge(session, money_type::Gold, price)) {
+            session.send(answer);
+            return;
+        }
+        PlayerGemItem& gem = target->second;
+        int64_t reached = std::max(gem.exp, 0) + exp;
+        for (auto def = levels.defs.find(gem.gemDefId); def != levels.defs.end();) {
+            const auto next = levels.defs.find(gem.gemDefId + 1);
+            if (next == levels.defs.end() || reached < def->second.expToNext)
+                break;
+            reached -= def->second.expToNext;
+            ++gem.gemDefId;
+            def = next;
+        }
+        gem.exp = static_cast<int32_t>(std::min<int64_t>(reached, INT32_MAX));
+        answer.result = PlainResult::Ok;
+        session.send(answer);
+        MsgDeleteGems eaten;
+        for (const int32_t id : request.materialGemIds) {
+            gems.bag.erase(id);
+            eaten.gemIds.push_back(id);
+        }
+        session.send(eaten);
+        gems.push(session, gem.gemId);
+    });
+}
+
 void answerExchange(Sandbox& sandbox) {
     sandbox.messages().on([](Session& session, const MsgQueryGemChipExchangeListReq&) {
         MsgQueryGemChipExchangeListResult message;
@@ -185,6 +269,8 @@ void answerExchange(Sandbox& sandbox) {
         const auto* offer = std::ranges::find(kOffers, request.exchangeId, &GemChipExchangeItem::exchangeId);
         if (offer == std::end(kOffers))
             answer.result = MsgGemChipExchangeResult::Result::InvalidId;
+        else if (std::ssize(gemsOf(sandbox).bag) >= kBagLimit)
+            answer.result = MsgGemChipExchangeResult::Result::BagFull;
         else if (!playerOf(sandbox).charge(session, money_type::GemChip, offer->chipCost))
             answer.result = MsgGemChipExchangeResult::Result::NotEnoughChips;
         else
@@ -233,6 +319,7 @@ void answerGems(Sandbox& sandbox) {
     answerBag(sandbox);
     answerSlots(sandbox);
     answerDraws(sandbox);
+    answerLevelUp(sandbox);
     answerExchange(sandbox);
 }
 

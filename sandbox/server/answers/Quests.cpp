@@ -1,7 +1,8 @@
-#include "protocol/messages/Quests.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include "base/TimeUtil.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Quests.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
@@ -47,11 +48,14 @@ void pushTasks(Session& session, const DailyTasks& day) {
     session.send(message);
 }
 
-/// A running sale on shop goods. It comes quietly, so that no box stands over the lobby at each start.
-MsgRandomEventInfo randomEvent() {
+constexpr uint8_t kMineEvent = 5;
+constexpr int32_t kWholePrice = 100;
+
+/// A sale in the mine. It comes quietly, so that no box stands over the lobby at each start.
+MsgRandomEventInfo quietEvent() {
     MsgRandomEventInfo event;
     event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + kRandomEventSeconds);
-    event.eventType = 2;
+    event.eventType = kMineEvent;
     event.value = 1;
     event.discount = 80;
     event.silent = true;
@@ -62,7 +66,126 @@ int64_t fragmentsOf(SandboxPlayer& player) {
     return player.properties[PlayerProperty::AssistantDebris];
 }
 
+/// One achievement as the sandbox keeps it: its state for the client, and the gems it pays.
+struct Achievement {
+    MsgQueryAchieveListResult::AchieveItem item;
+    int32_t reward = 0;
+};
+
+constexpr int32_t kAchievementDone = 1;
+constexpr int32_t kAchievementUnderWay = 0;
+/// The list comes in parts of at most this many.
+constexpr size_t kAchievementsAPart = 4;
+
+/// Two claimable series of which one has a claimable successor, one whose successor is under way, one that pays
+/// nothing, the invitation series, and an achievement that the client's table does not know.
+struct Achievements {
+    std::vector<Achievement> list{
+        {{101, kAchievementDone, 10}, 20},      {{102, kAchievementUnderWay, 12}, 50},
+        {{201, kAchievementDone, 5}, 30},       {{202, kAchievementDone, 20}, 60},
+        {{301, kAchievementUnderWay, 4}, 25},   {{401, kAchievementUnderWay, 7}, 0},
+        {{501, kAchievementUnderWay, 300}, 20}, {{3101, kAchievementUnderWay, 1}, 100},
+        {{999, kAchievementDone, 1}, 10},
+    };
+};
+
+void sendAchievements(Session& session, const Achievements& achievements) {
+    MsgQueryAchieveListResult part;
+    part.marker = BatchMarker::First;
+    for (const Achievement& achievement : achievements.list) {
+        part.achievements.push_back(achievement.item);
+        if (part.achievements.size() == kAchievementsAPart) {
+            session.send(part);
+            part = {};
+            part.marker = BatchMarker::Middle;
+        }
+    }
+    if (!part.achievements.empty())
+        session.send(part);
+    MsgQueryAchieveListResult last;
+    last.marker = BatchMarker::Last;
+    session.send(last);
+}
+
+using Quest = MsgQueryDailyQuestListResult::DailyQuestItem;
+
+/// The day's quests: a draw and a purchase done, events under way, the offer wall, a rating and a pointer to
+/// the achievements.
+struct DailyQuests {
+    std::vector<Quest> list{
+        {.questId = 1,
+         .kind = 1,
+         .target = 3,
+         .progress = 3,
+         .cashReward = 20,
+         .icon = "icon_cards",
+         .textKey = "EARN_COIN_DRAW"},
+        {.questId = 2,
+         .kind = 2,
+         .target = 1,
+         .progress = 1,
+         .cashReward = 30,
+         .icon = "icon_gem",
+         .textKey = "EARN_COIN_RECHARGE"},
+        {.questId = 3,
+         .kind = 0,
+         .target = 1,
+         .progress = 0,
+         .cashReward = 0,
+         .icon = "icon_gift",
+         .textKey = "EARN_COIN_OFFER"},
+        {.questId = 4,
+         .kind = 4,
+         .target = 2,
+         .progress = 1,
+         .cashReward = 15,
+         .icon = "icon_calendar",
+         .textKey = "EARN_COIN_EVENTS"},
+        {.questId = 5,
+         .kind = 5,
+         .target = 1,
+         .progress = 0,
+         .cashReward = 10,
+         .icon = "icon_star",
+         .textKey = "EARN_COIN_RATE"},
+        {.questId = 6,
+         .kind = 3,
+         .target = 0,
+         .progress = 0,
+         .cashReward = 0,
+         .icon = "icon_trophy",
+         .textKey = "EARN_COIN_ACHIEVEMENTS"},
+    };
+};
+
+constexpr int32_t kRatingQuest = 5;
+constexpr int32_t kSocialQuest = 6;
+
+/// A quest that a visit completes is the client's to judge; the others must have met their target.
+bool isEarned(const Quest& quest) {
+    return !quest.taken && (quest.kind == kRatingQuest || quest.kind == kSocialQuest || quest.progress >= quest.target);
+}
+
+void answerAchievements(Sandbox& sandbox);
+
 } // namespace
+
+int32_t SandboxRandomEvent::percentFor(uint8_t kind) const {
+    const bool runs = event.value != 0 && TimeUtil::getNowTimeStamp() < event.endTime;
+    return runs && event.eventType == kind ? event.discount : kWholePrice;
+}
+
+void SandboxRandomEvent::announce(Session& session, MsgRandomEventInfo running) {
+    event = running;
+    session.send(event);
+}
+
+SandboxRandomEvent& randomEventOf(Sandbox& sandbox) {
+    auto& state = sandbox.state<SandboxRandomEvent>();
+    if (state.event.endTime == 0)
+        state.event = quietEvent();
+    return state;
+}
 
 void answerQuests(Sandbox& sandbox) {
     const auto day = [&sandbox]() -> DailyTasks& { return playerOf(sandbox).state<DailyTasks>(); };
@@ -102,7 +225,50 @@ void answerQuests(Sandbox& sandbox) {
         }
         session.send(answer);
     });
-    server.on([](Session& session, const MsgRandomEventReq&) { session.send(randomEvent()); });
+    server.on([&sandbox](Session& session, const MsgRandomEventReq&) { session.send(randomEventOf(sandbox).event); });
+    answerAchievements(sandbox);
 }
 
+namespace {
+
+void answerAchievements(Sandbox& sandbox) {
+    const auto achievements = [&sandbox]() -> Achievements& { return playerOf(sandbox).state<Achievements>(); };
+    const auto quests = [&sandbox]() -> DailyQuests& { return playerOf(sandbox).state<DailyQuests>(); };
+    MessageServer& server = sandbox.messages();
+    server.on(
+        [achievements](Session& session, const MsgQueryAchieveListReq&) { sendAchievements(session, achievements()); });
+    // A claim of what is not done pays nothing, and the answer names no achievement.
+    server.on([&sandbox, achievements](Session& session, const MsgTakeAchieveRewardReq& request) {
+        std::vector<Achievement>& list = achievements().list;
+        const auto found = std::ranges::find_if(list, [&](const Achievement& achievement) {
+            return achievement.item.achieveId == request.achieveId && achievement.item.state == kAchievementDone;
+        });
+        MsgTakeAchieveRewardResult answer;
+        if (found != list.end()) {
+            playerOf(sandbox).earn(session, money_type::Cash, found->reward);
+            answer.achieveId = found->item.achieveId;
+            list.erase(found);
+        }
+        session.send(answer);
+    });
+
+    server.on([quests](Session& session, const MsgQueryDailyQuestList&) {
+        MsgQueryDailyQuestListResult answer;
+        answer.quests = quests().list;
+        session.send(answer);
+    });
+    server.on([&sandbox, quests](Session& session, const MsgTakeDailyQuestReq& request) {
+        std::vector<Quest>& list = quests().list;
+        const auto found = std::ranges::find(list, request.questId, &Quest::questId);
+        MsgTakeDailyQuestResult answer;
+        if (found != list.end() && isEarned(*found)) {
+            found->taken = true;
+            playerOf(sandbox).earn(session, money_type::Cash, found->cashReward);
+            answer.questId = found->questId;
+        }
+        session.send(answer);
+    });
+}
+
+} // namespace
 } // namespace qf

@@ -5,6 +5,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 
@@ -124,7 +125,8 @@ int64_t priceNow(const ShopState& state, const MenuEntry& entry) {
     return isDiscounted ? entry.price * kDiscountPercent / kWholePercent : entry.price;
 }
 
-MsgShopBuyResult buy(Session& session, SandboxPlayer& player, const MsgShopBuyReq& request) {
+/// `cardEventPercent`: what a running sale on card draws leaves of a cash price.
+MsgShopBuyResult buy(Session& session, SandboxPlayer& player, const MsgShopBuyReq& request, int32_t cardEventPercent) {
     MsgShopBuyResult answer;
     answer.result = PlainResult::Failed;
     const auto row = std::ranges::find(kMenus, request.menuId, &MenuRow::menuId);
@@ -134,7 +136,9 @@ MsgShopBuyResult buy(Session& session, SandboxPlayer& player, const MsgShopBuyRe
     if (entry == row->entries.end())
         return answer;
     ShopState& state = player.state<ShopState>();
-    if (!player.charge(session, moneyOf(entry->money), priceNow(state, *entry)))
+    const bool isOnSale = entry->money == EShopMoney::Cash && !isSkillDraw(row->menuId);
+    const int64_t price = priceNow(state, *entry) * (isOnSale ? cardEventPercent : kWholePercent) / kWholePercent;
+    if (!player.charge(session, moneyOf(entry->money), price))
         return answer;
     answer.result = PlainResult::Ok;
     const bool isFive = entry != row->entries.begin();
@@ -171,8 +175,9 @@ void answerShop(Sandbox& sandbox) {
     server.on([&players](Session& session, const MsgGetShopMenuReq&) {
         session.send(describeMenus(players.current().state<ShopState>()));
     });
-    server.on([&players](Session& session, const MsgShopBuyReq& request) {
-        session.send(buy(session, players.current(), request));
+    server.on([&players, &sandbox](Session& session, const MsgShopBuyReq& request) {
+        constexpr uint8_t kCardDrawEvent = 2;
+        session.send(buy(session, players.current(), request, randomEventOf(sandbox).percentFor(kCardDrawEvent)));
     });
     server.on([&players](Session& session, const MsgQueryShopFlagsReq&) {
         MsgQueryShopFlagsUpdate answer;

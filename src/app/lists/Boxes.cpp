@@ -1,4 +1,8 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -18,6 +22,17 @@
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
+#include "game/equip/view/MsgBoxEquipAscend.h"
+#include "game/equip/view/MsgBoxEquipDecompose.h"
+#include "game/equip/view/MsgBoxEquipDetail.h"
+#include "game/equip/view/MsgBoxEquipFilter.h"
+#include "game/equip/view/MsgBoxEquipForgeMsg.h"
+#include "game/equip/view/MsgBoxEquipForgePrompt.h"
+#include "game/equip/view/MsgBoxEquipMount.h"
+#include "game/equip/view/MsgBoxEquipObtainMat.h"
+#include "game/equip/view/MsgBoxEquipPrompt.h"
+#include "game/equip/view/MsgBoxMateriaAscend.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/view/MsgBoxHeroAwakePreView.h"
@@ -43,7 +58,13 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
+#include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/MsgBoxOffer.h"
+#include "game/quests/view/MsgBoxSendingIo.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/role/view/MsgBoxEnterName.h"
 #include "game/role/view/MsgBoxGenderSelection.h"
@@ -89,16 +110,16 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxFunctionUnlock>();
     boxes.add<MsgBoxCombatResult>();
     boxes.add<MsgBoxCardHd>();
-    // TODO(quests): MsgBoxSignInfo
+    boxes.add<MsgBoxSignInfo>();
     boxes.add<MsgBoxCombatLoading>();
     boxes.add<MsgBoxRechargeBenefit>();
     boxes.add<MsgBoxTimeLimitMall>();
     boxes.add<MsgBoxPeachHouseShop>();
     boxes.add<MsgBoxMateriaShop>();
     // TODO(dungeon): MsgBoxCrusadeStore
-    // TODO(quests): MsgBoxFirstReserve
+    boxes.add<MsgBoxFirstReserve>();
     // TODO(tower): MsgBoxSkyGateExchange
-    // TODO(quests): MsgBoxAchievement
+    boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxFightLogWnd>();
@@ -108,7 +129,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapRecommend>();
     boxes.add<MsgBoxAccountChooseing>();
     boxes.add<MsgBoxMail>();
-    // TODO(quests): MsgBoxGetAchievement
+    boxes.add<MsgBoxGetAchievement>();
     boxes.add<MsgBoxRoleInfo>();
     boxes.add<MsgBoxCashInfo>();
     boxes.add<MsgBoxCardReward>();
@@ -122,8 +143,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
     // TODO(dungeon): MsgBoxCrusadeIntrodution
-    // TODO(quests): MsgBoxOffer
-    // TODO(quests): MsgBoxSendingIo
+    boxes.add<MsgBoxOffer>();
+    boxes.add<MsgBoxSendingIo>();
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
@@ -163,7 +184,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgboxRechargeRebate
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
-    // TODO(gem): MsgBoxGemExchange
+    boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
     // TODO(activity): MsgboxDailyOff
@@ -196,23 +217,23 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
-    // TODO(activity): MsgboxMulReward
-    // TODO(activity): MsgboxRewardLog
-    // TODO(equip): MsgBoxMateriaAscend
-    // TODO(equip): MsgBoxEquipMount
-    // TODO(equip): MsgBoxEquipFilter
-    // TODO(equip): MsgBoxEquipPrompt
-    // TODO(equip): MsgBoxEquipForgePrompt
-    // TODO(equip): MsgBoxEquipDetail
-    // TODO(equip): MsgBoxEquipDecompose
-    // TODO(equip): MsgBoxEquipAscend
-    // TODO(equip): MsgBoxEquipObtainMat
-    // TODO(equip): MsgBoxEquipForgeMsg
+    boxes.add<MsgboxMulReward>();
+    boxes.add<MsgboxRewardLog>();
+    boxes.add<MsgBoxEquipMount>();
+    boxes.add<MsgBoxEquipFilter>();
+    boxes.add<MsgBoxEquipPrompt>();
+    boxes.add<MsgBoxEquipForgePrompt>();
+    boxes.add<MsgBoxEquipDetail>();
+    boxes.add<MsgBoxEquipDecompose>();
+    boxes.add<MsgBoxEquipAscend>();
+    boxes.add<MsgBoxEquipObtainMat>();
+    boxes.add<MsgBoxEquipForgeMsg>();
+    boxes.add<MsgBoxMateriaAscend>();
     // TODO(activity): MsgBoxGiftExchange
     // TODO(activity): MsgBoxGiftBox
     // TODO(activity): MsgBoxGiftCompoundList
     // TODO(activity): MsgBoxGiftDropList
-    // TODO(activity): MsgBoxGiftRankList
+    boxes.add<MsgBoxGiftRankList>();
     // TODO(activity): MsgBoxCardCollectionAddPlanView
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
@@ -229,7 +250,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxMoneyBox
     // TODO(activity): MsgBoxMoneyBoxPreview
     // TODO(activity): MsgBoxTrader
-    // TODO(activity): MsgBoxGambleShop
+    boxes.add<MsgBoxGambleShop>();
     // TODO(activity): MsgBoxSevenDayScoreExchange
     // TODO(activity): MsgBoxSevenDayFree
     // TODO(activity): MsgBoxSevenDayChipTrader

@@ -4,6 +4,7 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
@@ -11,7 +12,7 @@
 namespace qf {
 
 void sendFirstRequests() {
-    // TODO(quests): the achievement list
+    HandlerAchievement::getInstance()->requestAchieveList();
     HandlerActivity::getInstance()->requestActivityInfo();
     HandlerGameMenu::getInstance()->requestMailInfo();
     HandlerSocial::getInstance()->queryFriendList();

@@ -6,6 +6,7 @@
 #include "base/StringUtil.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/shop/model/HandlerMall.h"
@@ -56,6 +57,12 @@ bool openGemDraw(const ModuleMgr::Request& request) {
         return pushes(ScreenId::GemDrawSelect)(request);
     const auto money = static_cast<int32_t>(request.parameter);
     return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
+}
+
+/// The parameter is the position whose forge list shows.
+bool openEquipment(const ModuleMgr::Request& request) {
+    return PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_EQUIP,
+                                       static_cast<E_EQUIPMENT_POS_TYPE_T>(request.parameter));
 }
 
 /// The text is the number of the hub's tab.
@@ -148,7 +155,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         // TODO(war): FactionWar, the hall or the choice of a force, and the two configuration requests
         {SkillDraw, openSkillDraw},
         // TODO(champion): Tournament, while it is enabled
-        // TODO(equip): Equipment, at the parameter's position
+        {Equipment, openEquipment},
         {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
         {ActivityHubSecondTab,
          [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},

@@ -1,6 +1,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
@@ -17,7 +18,9 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/model/HandlerEarnCoin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
@@ -54,12 +57,12 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(pvp): HandlerPvp
         HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
-        // TODO(quests): HandlerEarnCoin
+        HandlerEarnCoin::getInstance(),
         HandlerAssistant::getInstance(),
         HandlerMisc::getInstance(),
         HandlerTutorial::getInstance(),
         // TODO(tower): HandlerSkyGate
-        // TODO(quests): HandlerAchievement
+        HandlerAchievement::getInstance(),
         HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),
         HandlerPushService::getInstance(),
@@ -80,7 +83,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(champion): HandlerChampion
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
-        // TODO(activity): HandlerGiftCoupon
+        HandlerGiftCoupon::getInstance(),
         // TODO(mining): HandlerDigBomb
     };
     // clang-format on

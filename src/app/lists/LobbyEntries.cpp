@@ -4,6 +4,8 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/LobbyEntry.h"
@@ -14,6 +16,10 @@
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
+#include "game/quests/view/PanelGetWelfare.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/shop/model/HandlerMall.h"
@@ -21,6 +27,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "protocol/messages/Chat.h"
 
 namespace qf {
 namespace {
@@ -32,6 +39,11 @@ void shows() {
 
 auto whileOn(Feature feature) {
     return [feature] { return isFeatureOn(feature); };
+}
+
+/// Materia that wait in the furnace to be collected.
+int finishedSmelts() {
+    return isFeatureOn(Feature::Equip) ? HandlerEquipMateria::getInstance()->getEquipMaterSmeltFinishCount() : 0;
 }
 
 auto badgesAt(LobbyPlace place) {
@@ -54,6 +66,24 @@ bool isActivityButtonOffered() {
 int countActivityClaims() {
     auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
     return hub ? hub->panel().getCouldClaimCount() : 0;
+}
+
+/// In the hours of a slot of free energy the lobby asks for the slots again, and tells once that the gift is open.
+void refreshTimedEnergy() {
+    static bool wasRewardTime = false;
+    auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
+    const auto* welfare = hub ? hub->panel().find<PanelGetWelfare>("m_PanelGetWelfare") : nullptr;
+    const bool isRewardTime = welfare && welfare->inRewardTime();
+    if (isRewardTime)
+        HandlerActivity::getInstance()->requestEnergyList();
+    if (isRewardTime && !wasRewardTime) {
+        MsgMarqueeNotify notice;
+        notice.kind = 0;
+        notice.repeatCount = 1;
+        notice.text = "NOTICE_GIFT_OPEN";
+        HandlerCommon::getInstance()->addMsgMarqueeNotify(notice);
+    }
+    wasRewardTime = isRewardTime;
 }
 
 int countFinishedTasks() {
@@ -83,7 +113,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Scene, .id = "m_BtnMap", .labelKey = "LOBBY_CAMPAIGN", .icon = "icon_battle",
          .screen = ScreenId::Map, .function = Campaign},
         {.place = Scene, .id = "m_BtnUpgrade", .labelKey = "LOBBY_GROWTH",
-         .screen = ScreenId::UpgradeMenu, .function = GrowthHub},
+         .screen = ScreenId::UpgradeMenu, .function = GrowthHub, .badge = finishedSmelts,
+         .onEnter = [] { HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq(); }},
         {.place = Scene, .id = "m_BtnShop", .labelKey = "LOBBY_TEMPLE",
          .screen = ScreenId::BuyCardNHero, .function = DrawShop},
         {.place = Scene, .id = "m_BtnPvp", .labelKey = "LOBBY_ARENA",
@@ -123,13 +154,15 @@ std::vector<LobbyEntry> listLobbyEntries() {
 
         {.place = Events, .id = "m_BtnNews", .labelKey = "LOBBY_NEWS", .icon = "icon_scroll",
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
-        // TODO(quests): PanelLobby::sendGiftNotify when the timed gift of energy opens
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
-         .badge = countActivityClaims},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the monthly
-        // sign-in, the money box, the seven days and the two rankings
-        // TODO(quests): Events, the first recharge (MsgBoxFirstReserve)
+         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money
+        // box, the seven days and the two rankings
+        {.place = Events, .id = "m_BtnSignIn", .labelKey = "LOBBY_SIGN_IN", .icon = "icon_calendar",
+         .open = shows<MsgBoxSignInfo>, .badge = [] { return MsgBoxSignInfo::couldSignInToday() ? 1 : 0; }},
+        {.place = Events, .id = "m_BtnFirstReserve", .labelKey = "LOBBY_FIRST_RESERVE", .icon = "icon_gem",
+         .open = shows<MsgBoxFirstReserve>},
         // TODO(tower): Events, the daily buffs
         // TODO(tower): Events, the tower
         // TODO(war): Events, FactionWar
@@ -143,7 +176,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::Sell},
         {.place = Menu, .id = "m_BtnShopOverview", .labelKey = "LOBBY_SHOPS", .icon = "icon_shop",
          .screen = ScreenId::ShopOverView, .function = ShopOverview},
-        // TODO(quests): Menu, MsgBoxAchievement, with its claimable count plus HandlerEarnCoin's as the badge
+        {.place = Menu, .id = "m_BtnAchievement", .labelKey = "LOBBY_ACHIEVEMENTS", .icon = "icon_trophy",
+         .open = shows<MsgBoxAchievement>, .badge = &MsgBoxAchievement::countClaimable},
         {.place = Menu, .id = "m_BtnInvite", .labelKey = "LOBBY_INVITE", .icon = "icon_friends",
          .open = shows<MsgBoxInvite>, .isOffered = whileOn(Feature::Invite)},
         {.place = Menu, .id = "m_BtnInviteCode", .labelKey = "LOBBY_INVITE_CODE", .icon = "icon_ticket",

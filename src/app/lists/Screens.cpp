@@ -9,6 +9,18 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/equip/view/ScreenEquipForge.h"
+#include "game/equip/view/ScreenEquipMateriaFlop.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "game/equip/view/ScreenEquipMateriaSmelt.h"
+#include "game/gem/view/PanelGemBackpack.h"
+#include "game/gem/view/PanelGemCanEquipedInfo.h"
+#include "game/gem/view/PanelGemCardSelect.h"
+#include "game/gem/view/PanelGemDraw.h"
+#include "game/gem/view/PanelGemDrawSelect.h"
+#include "game/gem/view/PanelGemMaterialSelect.h"
+#include "game/gem/view/PanelGemSelect.h"
+#include "game/gem/view/PanelGemUpgrade.h"
 #include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
@@ -78,14 +90,14 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(legion): ScreenLegionMgr
         // TODO(legion): ScreenLegionSearch
         // TODO(legioncopy): ScreenLegionCopy
-        // TODO(gem): ScreenGemDrawSelect
-        // TODO(gem): ScreenGemDraw
-        // TODO(gem): ScreenGemBackpack
-        // TODO(gem): ScreenGemUpgrade
-        // TODO(gem): ScreenGemSelect
-        // TODO(gem): ScreenGemCardSelect
-        // TODO(gem): ScreenGemMaterialSelect
-        // TODO(gem): ScreenGemCanEquipedInfo
+        makeScreen<ScreenGemDrawSelect>,
+        makeScreen<ScreenGemDraw>,
+        makeScreen<ScreenGemBackpack>,
+        makeScreen<ScreenGemUpgrade>,
+        makeScreen<ScreenGemSelect>,
+        makeScreen<ScreenGemCardSelect>,
+        makeScreen<ScreenGemMaterialSelect>,
+        makeScreen<ScreenGemCanEquipedInfo>,
         // TODO(pvp): ScreenSuperPvp
         // TODO(pvp): ScreenSuperPvpRankList
         // TODO(tower): ScreenTower
@@ -115,10 +127,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(champion): ScreenChampion
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
-        // TODO(equip): ScreenEquipMateriaFlop
-        // TODO(equip): ScreenEquipMateriaSmelt
-        // TODO(equip): ScreenEquipMateriaPack
-        // TODO(equip): ScreenEquipForge
+        makeScreen<ScreenEquipForge>,
+        makeScreen<ScreenEquipMateriaFlop>,
+        makeScreen<ScreenEquipMateriaSmelt>,
+        makeScreen<ScreenEquipMateriaPack>,
         // TODO(legionwar): ScreenLegionNewWarMilitary
         // TODO(legionwar): ScreenLegionNewWarSelectGroup
         // TODO(mining): ScreenDigBombMain

@@ -23,6 +23,7 @@
 #include "game/hero/model/HeroConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
+#include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 #include "game/upgrade/model/InheritConfig.h"
@@ -44,7 +45,7 @@ std::vector<IBaseConfig*> listTables() {
         StringConfig::getInstance(),
         LoadingConfig::getInstance(),
         PortraitConfig::getInstance(),
-        // TODO(quests): AchieveConfig
+        AchieveConfig::getInstance(),
         // TODO(tower): SkygateConfig
         FilterCharConfig::getInstance(),
         FailureTipConfig::getInstance(),

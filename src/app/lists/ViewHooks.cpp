@@ -14,8 +14,11 @@
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
+#include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/DailyTaskGoTo.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelMall.h"
@@ -50,6 +53,10 @@ void connectViews() {
     assistant.announceRandomEvent = [] { MsgBoxGetRandomEvent::getInstance()->setupUi(); };
 
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
+    HandlerTrade::getInstance()->hooks.openAchievements = [] { MsgBoxAchievement::getInstance()->showModal(); };
+    HandlerAchievement::getInstance()->hooks.announceCompleted = [](int32_t achieveId) {
+        MsgBoxGetAchievement::getInstance()->setupUi(achieveId);
+    };
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
     HandlerChat::getInstance()->hooks.openPremiumStore = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); };
     // A rival met in the maze is asked quietly: the result box says nothing of it.

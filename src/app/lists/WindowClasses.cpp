@@ -1,7 +1,16 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRewardLog.h"
+#include "game/activity/view/PanelGamble.h"
+#include "game/activity/view/PanelGambleGold.h"
+#include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
+#include "game/activity/view/WinnerInfoItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
@@ -38,9 +47,23 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/equip/view/EquipMateriaPackFastList.h"
+#include "game/equip/view/PanelEquipAscendMat.h"
+#include "game/equip/view/PanelEquipAscendMatItem.h"
+#include "game/equip/view/PanelEquipForgeItem.h"
+#include "game/equip/view/PanelEquipMatSel.h"
+#include "game/equip/view/PanelEquipMatSelItem.h"
+#include "game/equip/view/PanelEquipMateriaPackItem.h"
+#include "game/equip/view/PanelEquipMountItem.h"
+#include "game/equip/view/PanelForge.h"
+#include "game/equip/view/PanelMaterFlopItem.h"
+#include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gem/view/MsgBoxGemExchange.h"
+#include "game/gem/view/PanelGemEquipBoard.h"
+#include "game/gem/view/PanelGemSlot.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/HeroSplitFastList.h"
@@ -71,8 +94,17 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
+#include "game/quests/view/PanelCashCow.h"
+#include "game/quests/view/PanelEarnCoin.h"
+#include "game/quests/view/PanelGetWelfare.h"
+#include "game/quests/view/PanelLuckyBag.h"
+#include "game/quests/view/PanelSignAwardItem.h"
 #include "game/quests/view/ScreenAssistant.h"
+#include "game/quests/view/WelfareItem.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelEquipPropertyItem.h"
 #include "game/role/view/PanelHeadItem.h"
@@ -150,9 +182,9 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
-    // TODO(activity): ButtonParserTemplate<GambleButton>
-    // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
-    // TODO(activity): PanelParserTemplate<MulRewardInfo>
+    reader.addParser<ButtonParserTemplate<GambleButton>>();
+    reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
+    reader.addParser<PanelParserTemplate<MulRewardInfo>>();
     // TODO(activity): PanelParserTemplate<PanelCapsule>
     // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
     // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
@@ -164,26 +196,26 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     // TODO(activity): PanelParserTemplate<PanelFinancial>
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
-    // TODO(activity): PanelParserTemplate<PanelGamble>
-    // TODO(activity): PanelParserTemplate<PanelGambleGold>
-    // TODO(activity): PanelParserTemplate<PanelGambleShopItem>
+    reader.addParser<PanelParserTemplate<PanelGamble>>();
+    reader.addParser<PanelParserTemplate<PanelGambleGold>>();
+    reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
     // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
-    // TODO(activity): PanelParserTemplate<PanelGiftRankItem>
+    reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
     // TODO(activity): PanelParserTemplate<PanelRebate>
-    // TODO(activity): PanelParserTemplate<PanelRebateAdwardItem>
+    reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     // TODO(activity): PanelParserTemplate<PanelRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
-    // TODO(activity): PanelParserTemplate<PlayRewardlog>
+    reader.addParser<PanelParserTemplate<PlayRewardlog>>();
     reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
     reader.addParser<PanelParserTemplate<SpecialTabItem>>();
-    // TODO(activity): PanelParserTemplate<WinnerInfoItem>
+    reader.addParser<PanelParserTemplate<WinnerInfoItem>>();
 
     reader.addParser<RichLabelParserTemplate<LabelHelpDesc>>();
     reader.addParser<RichLabelParserTemplate<LabelHelpTitle>>();
@@ -276,26 +308,26 @@ void addWindowClasses(UiParser& reader) {
     // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
-    // TODO(equip): FastScrollParserTemplate<EquipMateriaPackFastList>
-    // TODO(equip): PanelParserTemplate<PanelEquipAscendMat>
-    // TODO(equip): PanelParserTemplate<PanelEquipAscendMatItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipForgeItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMatSel>
-    // TODO(equip): ButtonParserTemplate<PanelEquipMatSelItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMateriaPackItem>
-    // TODO(equip): PanelParserTemplate<PanelEquipMountItem>
-    // TODO(equip): PanelParserTemplate<PanelForge>
-    // TODO(equip): PanelParserTemplate<PanelMaterFlopItem>
-    // TODO(equip): PanelParserTemplate<PanelMaterSelectItem>
+    reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
+    reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipForgeItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMatSel>>();
+    reader.addParser<ButtonParserTemplate<PanelEquipMatSelItem>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMountItem>>();
+    reader.addParser<PanelParserTemplate<PanelForge>>();
+    reader.addParser<FastScrollParserTemplate<EquipMateriaPackFastList>>();
+    reader.addParser<PanelParserTemplate<PanelEquipMateriaPackItem>>();
+    reader.addParser<PanelParserTemplate<PanelMaterFlopItem>>();
+    reader.addParser<PanelParserTemplate<PanelMaterSelectItem>>();
 
     reader.addParser<ButtonParserTemplate<ButtonGem>>();
     reader.addParser<ButtonParserTemplate<ButtonGemDraw>>();
     reader.addParser<ButtonParserTemplate<ButtonGemHeadEx>>();
     reader.addParser<FastScrollParserTemplate<GemFastList>>();
-    // TODO(gem): PanelParserTemplate<PanelGemEquipCard>
-    // TODO(gem): PanelParserTemplate<PanelGemEquipHero>
-    // TODO(gem): PanelParserTemplate<PanelGemExchangeItem>
-    // TODO(gem): PanelParserTemplate<PanelGemSlot>
+    reader.addParser<PanelParserTemplate<PanelGemEquipCard>>();
+    reader.addParser<PanelParserTemplate<PanelGemEquipHero>>();
+    reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
     // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
@@ -436,20 +468,20 @@ void addWindowClasses(UiParser& reader) {
     // TODO(pvp): PanelParserTemplate<SuperPvpPlayerItem>
     // TODO(pvp): FastScrollParserTemplate<SuperPvpRankFastList>
 
-    // TODO(quests): ButtonParserTemplate<ButtonSignInItem>
-    // TODO(quests): PanelParserTemplate<LuckyBagGetAwardItem>
-    // TODO(quests): PanelParserTemplate<MsgBoxFirstReserve>
-    // TODO(quests): PanelParserTemplate<PanelAchievementItem>
+    reader.addParser<ButtonParserTemplate<ButtonSignInItem>>();
+    reader.addParser<PanelParserTemplate<LuckyBagGetAwardItem>>();
+    reader.addParser<PanelParserTemplate<MsgBoxFirstReserve>>();
+    reader.addParser<PanelParserTemplate<PanelAchievementItem>>();
     reader.addParser<PanelParserTemplate<PanelAssistantItem>>();
-    // TODO(quests): PanelParserTemplate<PanelCashCow>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoin>
-    // TODO(quests): PanelParserTemplate<PanelEarnCoinItem>
-    // TODO(quests): PanelParserTemplate<PanelEnergyItem>
-    // TODO(quests): PanelParserTemplate<PanelGetWelfare>
-    // TODO(quests): PanelParserTemplate<PanelLuckyBag>
-    // TODO(quests): PictureParserTemplate<PanelSignAwardItem>
+    reader.addParser<PanelParserTemplate<PanelCashCow>>();
+    reader.addParser<PanelParserTemplate<PanelEarnCoin>>();
+    reader.addParser<PanelParserTemplate<PanelEarnCoinItem>>();
+    reader.addParser<PanelParserTemplate<PanelEnergyItem>>();
+    reader.addParser<PanelParserTemplate<PanelGetWelfare>>();
+    reader.addParser<PanelParserTemplate<PanelLuckyBag>>();
+    reader.addParser<PictureParserTemplate<PanelSignAwardItem>>();
     reader.addParser<PictureParserTemplate<PictureRandomEvent>>();
-    // TODO(quests): PanelParserTemplate<WelfareItem>
+    reader.addParser<PanelParserTemplate<WelfareItem>>();
 
     reader.addParser<PanelParserTemplate<GenderSelection>>();
     reader.addParser<PanelParserTemplate<PanelEquipPropertyItem>>();

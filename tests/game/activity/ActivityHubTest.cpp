@@ -72,7 +72,9 @@ protected:
     PanelActivityAll* loadHub() {
         auto* hub = load<PanelActivityAll>(
             R"(<Panel id="hub" implement_class="PanelActivityAll" template="ui/huds/activity_all.ui"/>)");
-        // The views that this build has; the others' tabs stay hidden.
+        // The views that this build has; the others' tabs stay hidden. The layout's own gamble board gives way to a
+        // stand-in, whose classes this test does not read.
+        hub->removeChild(hub->findChildById("m_PanelGamble"));
         rebate = hub->createChild<FakeTabView>();
         rebate->setId("m_PanelRebate");
         gamble = hub->createChild<FakeTabView>();
@@ -93,6 +95,7 @@ protected:
     SpecialTabBar* bar = nullptr;
     /// The hub asks the server as tabs change, and there is none.
     const ToleratedError unconnected{"send message"};
+    const ToleratedError boardUnread{"can not find parser for implement class"};
 };
 
 TEST_F(ActivityHubTest, SelectingClampsShowsOnlyTheChosenViewAndLiftsItsTab) {

@@ -10,6 +10,7 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Capsule.h"
 #include "protocol/messages/ConsumeRanking.h"
+#include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/MoneyBox.h"
@@ -153,7 +154,7 @@ TEST_F(HandlerActivityTest, TheBatchAsksForEveryStateTheLobbyShowsAndReportsTheL
     const ToleratedError unconnected("send message");
     EXPECT_FALSE(activity.requestActivityInfo()); // Not connected: every send fails, the batch goes on.
     EXPECT_THAT(sent, ElementsAre(MsgUniversalPieceQuery::ID, MsgSysEnergyInfoReq::ID, MsgMoneyTreeInfoReq::ID,
-                                  MsgActivityStateReq::ID, MsgDragonGachaInfo::ID));
+                                  MsgQueryGambleStateReq::ID, MsgActivityStateReq::ID, MsgDragonGachaInfo::ID));
 }
 
 TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {

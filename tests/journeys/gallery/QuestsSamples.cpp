@@ -1,5 +1,10 @@
 #include "base/TimeUtil.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Quests.h"
+#include "protocol/messages/Welfare.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/gallery/Gallery.h"
 
@@ -20,10 +25,47 @@ void announceSale(JourneyTest& game) {
     game.wait(1);
 }
 
+/// The sandbox's achievements and daily quests, in the box's order.
+void openAchievements(JourneyTest& game) {
+    MsgBoxAchievement::getInstance()->showModal();
+    game.await("MsgBoxAchievement/PanelEarnCoinItem");
+    game.wait(1);
+}
+
+void toastAchievement(JourneyTest& game) {
+    MsgNotifyAchieveCompleted completed;
+    completed.achieveId = 301;
+    game.sandbox().messages().push(completed);
+    game.await("MsgBoxGetAchievement");
+    game.wait(1);
+}
+
+/// A hub tab with one winner's line.
+Gallery::Opener openHubTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
+    return [tab, view](JourneyTest& game) {
+        PanelActivityAll::open(tab);
+        game.await(view);
+        MsgMoneyTreeBroadcast tree;
+        tree.playerName = "Orla Vane";
+        tree.coins = 250;
+        game.sandbox().messages().push(tree);
+        MsgDragonBroadcastPasv bag;
+        bag.playerName = "Orla Vane";
+        bag.prizeKind = 2;
+        bag.prizeId = 101;
+        game.sandbox().messages().push(bag);
+        game.wait(1);
+    };
+}
+
 } // namespace
 
 void addQuestsSamples(Gallery& gallery) {
+    gallery.add("ScreenActivity.moneytree", openHubTab(ActivityHubRules::TAB_ID::TAB_CASH_COW, "m_PanelCashCow"));
+    gallery.add("ScreenActivity.luckybag", openHubTab(ActivityHubRules::TAB_ID::TAB_LUCKY_BAG, "m_PanelLuckyBag"));
     gallery.add("MsgBoxGetRandomEvent", announceSale);
+    gallery.add("MsgBoxAchievement", openAchievements);
+    gallery.add("MsgBoxGetAchievement", toastAchievement);
 }
 
 } // namespace qf

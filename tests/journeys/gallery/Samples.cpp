@@ -7,6 +7,7 @@ namespace qf {
 void addCardsSamples(Gallery& gallery);
 void addBoxesSamples(Gallery& gallery);
 void addProfileSamples(Gallery& gallery);
+void addGemSamples(Gallery& gallery);
 void addHeroSamples(Gallery& gallery);
 void addHeroViewSamples(Gallery& gallery);
 void addBattleFlowSamples(Gallery& gallery);
@@ -30,11 +31,15 @@ void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
+void addGambleSamples(Gallery& gallery);
+void addEquipSamples(Gallery& gallery);
+void addEquipMateriaSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
     addBoxesSamples(gallery);
     addProfileSamples(gallery);
+    addGemSamples(gallery);
     addHeroSamples(gallery);
     addHeroViewSamples(gallery);
     addBattleFlowSamples(gallery);
@@ -58,6 +63,9 @@ void addAllSamples(Gallery& gallery) {
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
     addQuestsSamples(gallery);
+    addGambleSamples(gallery);
+    addEquipSamples(gallery);
+    addEquipMateriaSamples(gallery);
 }
 
 } // namespace qf

@@ -17,6 +17,8 @@ PIECES = [Piece(*row) for row in [
     ("Gauntlets", "hand", CRIT, 30, HIT, 14), ("Girdle", "belt", RESISTANCE, 30, PENETRATION, 18),
 ]]
 GEM, FLUX, ADVANCE_OFFSET = 0, 25, 12
+# The advanced gauntlets give control, so that every attribute has an item.
+ADVANCED_EXTRA = {4: CONTROL_CRIT}
 MATERIA = {
     GEM: ("Forge Gem", "gem_purple"), 1: ("Ore", "shard"), 2: ("Ingot", "anvil"), 3: ("Feather", "quill"),
     4: ("Crystal", "crystal"), 5: ("Resin", "drop"), 6: ("Link", "ring"), 13: ("Ember", "flame"), 14: ("Rime", "frost"),
@@ -51,7 +53,8 @@ def definitions(id, position, level, piece):
                 "EquipmentDef", element("Skills", skill, SkillScore=100 * quality) if quality >= FIRST_SKILL_QUALITY else "",
                 ID=id * 100 + 10 * advanced + quality, TypeID=id, Advance=advanced, Quality=quality, Attri2Rate=20 * quality,
                 Score=3 * materia_score(quality) if quality else 0, Name=f"EQUIP_{id}", Icon=f"icon_{piece.icon}",
-                Attri1=[piece.main, piece.worth * grade, piece.worth * (grade + 1)], Attri2=[piece.extra, 15 * grade, 25 * grade],
+                Attri1=[piece.main, piece.worth * grade, piece.worth * (grade + 1)],
+                Attri2=[ADVANCED_EXTRA.get(position, piece.extra) if advanced else piece.extra, 15 * grade, 25 * grade],
             )
 
 

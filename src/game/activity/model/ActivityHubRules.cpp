@@ -19,7 +19,7 @@ constexpr ServerType kServerTypes[] = {
 };
 
 /// Their features decide alone whether they are offered.
-constexpr TAB_ID kOfferedByFeature[] = {TAB_FINANCIAL, TAB_CAPSULE, TAB_EXCHANGE_CARD, TAB_LUCKY_BAG};
+constexpr TAB_ID kOfferedByFeature[] = {TAB_FINANCIAL, TAB_CAPSULE, TAB_EXCHANGE_CARD, TAB_CASH_COW, TAB_LUCKY_BAG};
 /// They never carry a dot.
 constexpr TAB_ID kWithoutMarking[] = {TAB_GIFT_COUPON, TAB_CARD_PACK_1, TAB_CARD_PACK_2, TAB_CARD_PACK_3, TAB_CARD_MIX};
 /// Their dot counts only while the server holds them open.

@@ -77,13 +77,14 @@ bool HandlerActivity::initialize() {
     subscribeMoneyBoxes();
     subscribeRebates();
     subscribeFestival();
+    subscribeGamble();
     HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
                                            [this](int id) -> std::optional<std::string> {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
-    // TODO(activity): the gamble board's, the card events', the card mix's and the seven days' answers
+    // TODO(activity): the card events', the card mix's and the seven days' answers
     // TODO(monopoly): the board game's answers
     // TODO(activity): on HandlerHeartbeatEvent::ONE_DAY_BEGIN, requestSevenDayCfg
     // TODO(monopoly): on HandlerCommonEvent::NORMAL_BUY_UPDATE of type 28, requestMonoPolySummary
@@ -104,6 +105,7 @@ bool HandlerActivity::reset() {
     m_offers = {};
     m_festival = {};
     m_crossPromotion = {};
+    m_gamble = {};
     return true;
 }
 
@@ -142,7 +144,7 @@ bool HandlerActivity::requestActivityInfo() {
     requestEnergyList();
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
     requestCashCowInfo();
-    // TODO(activity): requestGambleInfo, the gamble board's state
+    requestGambleInfo();
     // TODO(activity): requestCardCollection, the card collections
     requestActivityState();
     return requestLuckyBagInfo();

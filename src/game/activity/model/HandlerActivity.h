@@ -2,6 +2,7 @@
 
 #include "base/events/Hook.h"
 #include "game/activity/model/ActivityRecords.h"
+#include "game/activity/model/GambleRecords.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/LuckyBag.h"
@@ -44,6 +45,7 @@ struct MsgConsumeGetAwardRes;
 struct MsgConsumeRankListRes;
 struct MsgZTRewardRes;
 struct MsgZTRewardInfoRes;
+struct MsgGamebleExDrop;
 
 struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(ACTIVITY_STATE);
@@ -83,6 +85,17 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(EVENT_PIECE_RANK_UPDATE);
     QF_EVENT(EVENT_PIECE_RAWARD_UPDATE);
     QF_EVENT(PELMORA_UPDATE);
+
+    QF_EVENT(GAMBLEINFO_UPDATE);
+    QF_EVENT(GAMBLE_ITEMSINFO_UPDATE);
+    /// Also for a refused spin: see the gamble state's `runResult`.
+    QF_EVENT(GAMBLE_RUN_START);
+    QF_EVENT(GAMBLE_WINLIST_UPDATE);
+    QF_EVENT(BIG_WIN_PLAYER);
+    QF_EVENT(JACK_POT_CASH);
+    QF_EVENT(GAMBLE_SHOP_LIST);
+    /// The shop's answer to a purchase has arrived, whatever it was.
+    QF_EVENT(GAMBLE_SHOP_BUY);
 
     MsgDragonBroadcastPasv broadcast;
     uint8_t flag = 0;
@@ -144,6 +157,8 @@ public:
     // The daily rewards.
 
     bool requestSignInReward();
+    /// A boon of the kind (1 level boons, 2 recharge awards) by its index from 1.
+    bool requestGetBoon(int32_t kind, int32_t index);
     bool getAllReward();
     bool requestEnergyList();
     bool requestTakeEnergy(int32_t slot);
@@ -231,6 +246,29 @@ public:
     int32_t getRewardState(const FestivalMultiCfg::MultiQuest& quest) const;
     bool isPelmoraEnable() const;
 
+    // The gamble board.
+
+    bool requestGambleInfo();
+    bool requestGambleResult(bool flag);
+    /// One spin; the answer raises GAMBLE_RUN_START.
+    bool requestRunGamble();
+    bool requestWinnerList();
+    bool requestBigWinnerList();
+    bool requestJackpotCash();
+    void requestGambleShopList();
+    void requestGambleShopBuy(int32_t position);
+    void requestResetPlatinum();
+
+    const GambleState& getGamble() const { return m_gamble; }
+    /// Takes the oldest bonus spin; false once none is left.
+    bool getBonusItem(GambleState::GambleResBonus& out);
+    const std::vector<GambleState::BigWinList>& getBigWinPlayer() const { return m_gamble.bigWinList; }
+    const RewardItem& getJackpotRewardItem() const { return m_gamble.jackpotRewardItem; }
+    const std::vector<RewardItem>& getLigthRewardItem() const { return m_gamble.lightRewardItems; }
+    const std::vector<RewardItem>& getGambleExRewardItem() const { return m_gamble.exRewardItems; }
+    void clearLightRewardItem() { m_gamble.lightRewardItems.clear(); }
+    void clearExRewardItem() { m_gamble.exRewardItems.clear(); }
+
 private:
     HandlerActivity() = default;
 
@@ -241,6 +279,7 @@ private:
     void subscribeMoneyBoxes();
     void subscribeRebates();
     void subscribeFestival();
+    void subscribeGamble();
 
     void onMsgActivityStateResult(const MsgActivityStateRes& message);
     void onMsgGetAwardResult(const MsgAwardsInfo& message);
@@ -292,11 +331,25 @@ private:
     void onMsgPelmoraInfoRes(const MsgZTRewardInfoRes& message);
     void onMsgZTRewardRes(const MsgZTRewardRes& answer);
 
+    void onMsgQueryGambleStateResult(const MsgQueryGambleStateResult& message);
+    void onMsgRefleshGambleTableResult(const MsgRefleshGambleTableResult& answer);
+    void onMsgRemoveGambleItemResult(const MsgRemoveGambleItemResult& answer);
+    void onMsgRunGambleResult(const MsgRunGambleResult& answer);
+    void onMsgGetGambleWinListResult(const MsgGetGambleWinListResult& message);
+    void onMsgBigwinListResult(const MsgGetGambleBigWinListResult& message);
+    void onMsgJackpotCash(const MsgGambleJackpotRes& message);
+    void onMsgLightReward(const MsgGambleLightReward& message);
+    void onMsgGambleExDropResult(const MsgGamebleExDrop& message);
+    void onMsgGambleShopListRes(const MsgGetGambleShopListResult& message);
+    void onMsgGambleShopBuyRes(const MsgGetGambleShopBuyRes& answer);
+    void onMsgResetPlatinumRes(const MsgRefleshPlatinumRes& answer);
+
     std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
     DailyRewardState m_daily;
     PaidOfferState m_offers;
     FestivalState m_festival;
     CrossPromotionState m_crossPromotion;
+    GambleState m_gamble;
 };
 
 } // namespace qf

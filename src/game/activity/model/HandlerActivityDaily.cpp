@@ -33,11 +33,15 @@ bool HandlerActivity::requestSignInReward() {
     return sendMessage(MsgSignInReq{});
 }
 
-bool HandlerActivity::getAllReward() {
+bool HandlerActivity::requestGetBoon(int32_t kind, int32_t index) {
     MsgReqGetBoon request;
-    request.group = MsgReqGetBoon::Group::Level;
-    request.index = MsgReqGetBoon::kAllOpenRewards;
+    request.group = static_cast<MsgReqGetBoon::Group>(kind);
+    request.index = index;
     return sendMessage(request);
+}
+
+bool HandlerActivity::getAllReward() {
+    return requestGetBoon(static_cast<int32_t>(MsgReqGetBoon::Group::Level), MsgReqGetBoon::kAllOpenRewards);
 }
 
 bool HandlerActivity::requestEnergyList() {

@@ -2,6 +2,7 @@
 
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
@@ -60,7 +61,11 @@ bool PanelActivityAll::postAttachedFromXml() {
     handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO, this, &PanelActivityAll::onLuckyBagInfo);
     // TODO(activity): CARDPACK_INFO_RESULT and CARDPACK_BUY_RESULT set up PanelCardPack with the current tab's pack
     // TODO(activity): SPECIALPIECE_UPDATE shows the exchange tab inside the special piece's window
-    // TODO(activity): GAMBLEINFO_UPDATE sets up PanelGamble, and its spin start applies the lock at once
+    // The board sets itself up from the same event; the hub follows its red dot, and its spin locks the hub at once.
+    handler.registerEvent(HandlerActivityEvent::GAMBLEINFO_UPDATE, this,
+                          [this] { updateMarkingState(TAB_ID::TAB_GAMBLE); });
+    if (auto* gamble = dynamic_cast<IEventDispatcher*>(viewOf(TAB_ID::TAB_GAMBLE)))
+        gamble->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelActivityAll::applyLock);
     // TODO(activity): CARD_MIX_INFO sets up PanelCardMixActivity with the mix formulas
     // TODO(activity): HandlerCapsule's and HandlerGiftCoupon's events refresh their tabs
     // TODO(activity): HandlerFinancialEvent::STATE_UPDATE shows the fund's tab while it is open or not all claimed
@@ -100,8 +105,7 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(quests): the views of the welfare, money-tree and lucky-bag tabs
-    // TODO(activity): the views of the gift-box, rebate, fund, capsule, gamble, exchange, card-pack and mix tabs
+    // TODO(activity): the views of the gift-box, rebate, fund, capsule, exchange, card-pack and mix tabs
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
         const bool shown = isTabShown(tabAt(index));
@@ -140,11 +144,10 @@ void PanelActivityAll::onPreEnterScreen() {
     activity().requestActivityState();
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
     m_ticker = everySecond({this, &PanelActivityAll::onStoreTimer});
-    // TODO(quests): PanelGetWelfare::setGetWelfareBtnTxt
     HandlerCapsule::requestUniversalPieceInfo();
     // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
     activity().requestLuckyBagInfo();
-    // TODO(activity): HandlerGiftCoupon::requestGiftMainInfo
+    HandlerGiftCoupon::requestGiftMainInfo();
 }
 
 void PanelActivityAll::onPostExitScreen() {
@@ -177,9 +180,7 @@ void PanelActivityAll::askForTab(TAB_ID tab) {
     switch (tab) {
     case TAB_WELFARE: activity().requestEnergyList(); break;
     case TAB_LUCKY_BAG: activity().requestLuckyBagInfo(); break;
-    case TAB_GIFT_COUPON:
-        // TODO(activity): HandlerGiftCoupon::requestGiftMainInfo
-        break;
+    case TAB_GIFT_COUPON: HandlerGiftCoupon::requestGiftMainInfo(); break;
     case TAB_CAPSULE:
         // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
         break;

@@ -14,6 +14,7 @@
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
+#include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/Guild.h"
@@ -104,6 +105,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kRefusable<MsgSeeVidieo, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
     kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>,
+    kAwaits<MsgRunGambleReq, MsgRunGambleResult, kChangeSeconds>,
     kAwaits<MsgHeroSell, MsgHeroSellRes, kChangeSeconds>,
     kAwaits<MsgSellGemReq, MsgSellGemResult, kChangeSeconds>,
     kAwaits<MsgArtifactSell, MsgArtifactSellRes, kChangeSeconds>,
@@ -192,8 +194,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgEquipmentMaterialSmeltGetReq, MsgEquipmentMaterialSmeltGetRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialSmeltCancelReq, MsgEquipmentMaterialSmeltCancelRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialSmeltClearCDReq, MsgEquipmentMaterialSmeltClearCDRes, kChangeSeconds>,
-    kAwaits<MsgEquipmentForgingReq, MsgEquipmentForgingRes, kChangeSeconds>,
-    kAwaits<MsgEquipmentUpdateReq, MsgEquipmentUpdateRes, kChangeSeconds>,
+    kRefusable<MsgEquipmentForgingReq, MsgEquipmentForgingRes, kChangeSeconds, MsgEquipmentError>,
+    kRefusable<MsgEquipmentUpdateReq, MsgEquipmentUpdateRes, kChangeSeconds, MsgEquipmentError>,
     kAwaits<MsgPeachHouseInfoReq, MsgPeachHouseInfoRes, kLookupSeconds>,
     kAwaits<MsgPHExchangeGiftBoxReq, MsgPHExchangeGiftBoxRes, kChangeSeconds>,
     kAwaits<MsgPHUseItemReq, MsgPHUseItemRes, kChangeSeconds>,

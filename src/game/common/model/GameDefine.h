@@ -68,7 +68,13 @@ enum class GEM_ORDER : int32_t {
 
 /// What the deck screen shows: its editor or its view, of the cards or of the artifacts.
 enum class DECK_MODE_TYPE : int32_t { EditCards, EditArtifacts, ViewCards, ViewArtifacts };
-enum class EQUIP_ORDER : int32_t; // TODO(equip): name the orders
+/// The orders of the equipment lists. Ties of the keys go to the higher type id.
+enum class EQUIP_ORDER : int32_t {
+    QualityDescending,
+    QualityAscending,
+    LevelDescending, ///< Then the quality, the same way.
+    LevelAscending,
+};
 
 // An unknown race has no name, is white, and has the piece "null".
 

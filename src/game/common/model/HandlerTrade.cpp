@@ -90,7 +90,8 @@ void HandlerTrade::verifyCashTrade(const Callback<>& onPaid, const PayOptions& o
 void HandlerTrade::offerMoreCash(const Callback<>& onRefused) {
     const auto onAnswer = [this, onRefused](const MsgBoxEvent& answer) {
         deliver(onRefused);
-        // TODO(quests): on Yes, show the achievement box
+        if (answer.button == MsgBoxEvent::Yes)
+            hooks.openAchievements();
         if (answer.button == MsgBoxEvent::No)
             hooks.openMallUI();
     };

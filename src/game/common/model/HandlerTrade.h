@@ -39,6 +39,8 @@ public:
     struct Hooks {
         /// The premium store's page, where cash is bought. The shops fill it in.
         Hook<void()> openMallUI{"HandlerTrade.openMallUI"};
+        /// Where cash is earned rather than bought.
+        Hook<void()> openAchievements{"HandlerTrade.openAchievements"};
     } hooks;
 
     static HandlerTrade* getInstance();

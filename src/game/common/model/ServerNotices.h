@@ -12,7 +12,7 @@ struct ServerNotices {
 
     /// HandlerSocial fills it in.
     std::function<bool()> wantsFriendRequestFeedback = [] { return false; };
-    // TODO(quests): fill with HandlerAchievement::requestAchieveList
+    /// HandlerAchievement fills it in: the list is asked for again.
     std::function<void()> onAchievementAlreadyClaimed = [] {};
     /// Whether the player has entered that guild dungeon, and is on its screen or in one of its fights.
     // TODO(legioncopy): HandlerLegionCopy fills it in

@@ -207,10 +207,13 @@ std::string EquipConfig::getAttrName(int attrId) {
 }
 
 std::string EquipConfig::getAttrDesc(int attrId, int value) const {
-    const std::string shown = getAttrValType(attrId) == EquipValueType::Rate
-                                  ? StringBuilder("#0%").add(value / kRateUnitsAPercent, "%.2f").build()
-                                  : std::to_string(value);
-    return tr(rowAt(kAttrKeys, attrId, kUnknownAttr).line, shown);
+    return tr(rowAt(kAttrKeys, attrId, kUnknownAttr).line, getAttrValueText(attrId, value));
+}
+
+std::string EquipConfig::getAttrValueText(int attrId, int value) const {
+    return getAttrValType(attrId) == EquipValueType::Rate
+               ? StringBuilder("#0%").add(value / kRateUnitsAPercent, "%.2f").build()
+               : std::to_string(value);
 }
 
 std::vector<std::string> EquipConfig::getAttrDescByAttrId(const std::vector<std::pair<int, int>>& attrs) const {

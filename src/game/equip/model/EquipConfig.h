@@ -29,6 +29,8 @@ public:
     static std::string getAttrName(int attrId);
     /// Such as "Dodge +1.50%".
     std::string getAttrDesc(int attrId, int value) const;
+    /// The value alone: "1.50%" for a rate, the amount for any other.
+    std::string getAttrValueText(int attrId, int value) const;
     std::vector<std::string> getAttrDescByAttrId(const std::vector<std::pair<int, int>>& attrs) const;
     std::vector<std::string> getSkillDescByDefId(int defId) const;
 

@@ -72,6 +72,7 @@ bool HandlerEquip::reset() {
     m_confirmedWorn.clear();
     m_worn.clear();
     m_bagCapacity = 0;
+    m_awaited = Awaited::Nothing;
     return true;
 }
 
@@ -110,12 +111,26 @@ void HandlerEquip::requestEquipDecompose(const Equip* item) const {
         sendMessage(requestAbout<MsgEquipmentDecomposeReq>(item->id));
 }
 
-void HandlerEquip::requestEquipUpgrade(const std::vector<int64_t>& equipIds) const {
+void HandlerEquip::requestEquipUpgrade(const std::vector<int64_t>& equipIds) {
     MsgEquipmentUpdateReq request;
     if (equipIds.size() != request.equipIds.size())
         return;
     std::ranges::copy(equipIds, request.equipIds.begin());
-    sendMessage(request);
+    if (sendMessage(request))
+        m_awaited = Awaited::Composite;
+}
+
+bool HandlerEquip::requestEquipForging(const ForgeOrder& order) {
+    MsgEquipmentForgingReq request;
+    request.equipTypeId = order.typeId;
+    request.advanced = order.advance ? 1 : 0;
+    request.attachedEquipId = order.base ? order.base->id : 0;
+    request.gems = order.gems;
+    request.materiaDefIds.assign(order.materiaDefIds.begin(), order.materiaDefIds.end());
+    if (!sendMessage(request))
+        return false;
+    m_awaited = Awaited::Forge;
+    return true;
 }
 
 // Queries
@@ -277,16 +292,33 @@ void HandlerEquip::onMsgEquipForgingLevel(const MsgEquipmentForgingLevel& messag
     setForgeLevels(message.forgeLevels);
 }
 
+void HandlerEquip::refuseAwaited() {
+    switch (std::exchange(m_awaited, Awaited::Nothing)) {
+    case Awaited::Forge: dispatchEvent(HandlerEquipEvent::FORGE_FAILED); break;
+    case Awaited::Composite: dispatchEvent(HandlerEquipEvent::COMPOSITE_FAILED); break;
+    case Awaited::Nothing: break;
+    }
+}
+
 void HandlerEquip::onMsgEquipForgingRes(const MsgEquipmentForgingRes& message) {
-    if (message.result != PlainResult::Ok)
+    if (message.result != PlainResult::Ok) {
+        if (m_awaited == Awaited::Forge)
+            refuseAwaited();
         return;
+    }
+    m_awaited = Awaited::Nothing;
     dispatchEvent(HandlerEquipEvent::FORGE_SUCCEED, {.value = message.equip.equipId});
     HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::EquipmentForged);
 }
 
 void HandlerEquip::onMsgEquipUpdateRes(const MsgEquipmentUpdateRes& message) {
-    if (message.result == PlainResult::Ok)
-        dispatchEvent(HandlerEquipEvent::COMPOSITE_SUCCEED, {.value = message.equip.equipId});
+    if (message.result != PlainResult::Ok) {
+        if (m_awaited == Awaited::Composite)
+            refuseAwaited();
+        return;
+    }
+    m_awaited = Awaited::Nothing;
+    dispatchEvent(HandlerEquipEvent::COMPOSITE_SUCCEED, {.value = message.equip.equipId});
 }
 
 void HandlerEquip::onMsgEquipDecomposeRes(const MsgEquipmentDecomposeRes& message) {
@@ -310,6 +342,7 @@ void HandlerEquip::onMsgEquipError(const MsgEquipmentError& message) {
     if (message.code == Code::None)
         return;
     notice(findResultKey(kErrors, message.code, "PLAYER_EQUIP_RES_CODE_#0"), message.code);
+    refuseAwaited();
     if (std::exchange(m_worn, m_confirmedWorn) != m_confirmedWorn)
         dispatchEvent(HandlerEquipEvent::DRESS_EQUIP_UPDATE);
 }

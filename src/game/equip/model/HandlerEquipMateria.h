@@ -69,10 +69,6 @@ public:
     void terminate() override;
     bool reset() override;
 
-    /// Whether the materia screens are offered at all; the server list sets it.
-    bool getShowFlag() const { return m_showFlag; }
-    void setShowFlag(bool shown) { m_showFlag = shown; }
-
     // Requests
     bool requestEquipmentMaterialGet();
     bool requestEquipmentMaterialUpdateReq(int materiaDefId);
@@ -173,7 +169,6 @@ private:
     int m_baseSlotCount = 0;
     int m_slotCount = 0;
     MsgEquipmentMaterialRPool m_pool;
-    bool m_showFlag = true;
 };
 
 } // namespace qf

@@ -143,6 +143,15 @@ void HandlerGem::onMsgDeleteGems(const MsgDeleteGems& message) {
     dispatchEvent(HandlerGemEvent::GEM_DELETE);
 }
 
+bool HandlerGem::requestGemLevelUp(int gemId, const std::vector<int>& materialIds) {
+    MsgGemLevelUpReq request;
+    request.gemId = gemId;
+    request.materialGemIds.assign(materialIds.begin(),
+                                  materialIds.begin() +
+                                      static_cast<std::ptrdiff_t>(std::min(materialIds.size(), kMaxLevelUpMaterials)));
+    return sendMessage(request);
+}
+
 void HandlerGem::onMsgGemLevelUpResult(const MsgGemLevelUpResult& message) {
     if (message.result == PlainResult::Ok)
         dispatchEvent(HandlerGemEvent::GEM_LEVEL_UP, {.flag = message.flag != 0});
@@ -329,6 +338,13 @@ bool HandlerGem::requestGemFetchDrawCost(money_type money) {
     return sendMessage(request);
 }
 
+int64_t HandlerGem::getGemDrawTenCharge(int64_t balance, int drawOneCost) {
+    if (drawOneCost <= 0)
+        return 0;
+    const int64_t draws = std::clamp<int64_t>(balance / drawOneCost, 1, kMostDraws);
+    return draws * drawOneCost;
+}
+
 bool HandlerGem::requestGemDrawOne(money_type money) {
     return sendMessage(paidWith<MsgGemDrawOne>(money));
 }
@@ -365,14 +381,11 @@ void HandlerGem::onMsgGemDrawTenResult(const MsgGemDrawTenResult& message) {
         dispatchEvent(HandlerGemEvent::GEM_DRAW_RESULT_ERROR, {.value = static_cast<int>(message.result)});
         return;
     }
+    // The three lists go together; whatever one of them lacks was not drawn.
+    const size_t drawn = std::min({message.gemDefIds.size(), message.npcIndexes.size(), message.prices.size()});
     m_drawResults.clear();
-    for (size_t draw = 0; draw < message.gemDefIds.size(); ++draw) {
-        m_drawResults.push_back({
-            .gemDefId = message.gemDefIds[draw],
-            .npcIndex = draw < message.npcIndexes.size() ? message.npcIndexes[draw] : message.npcIndex,
-            .cost = draw < message.prices.size() ? message.prices[draw] : 0,
-        });
-    }
+    for (size_t draw = 0; draw < drawn; ++draw)
+        m_drawResults.push_back({message.gemDefIds[draw], message.npcIndexes[draw], message.prices[draw]});
     setDrawLine(money_type{message.moneyType}, {message.npcIndex, message.price});
     dispatchEvent(HandlerGemEvent::GEM_DRAW_TEN_RESULT);
 }

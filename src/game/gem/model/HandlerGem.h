@@ -71,6 +71,9 @@ public:
     bool checkGemBagLimit(int count) const;
     /// The lock applies at once, and is taken back if the server refuses.
     void requestGemParam(int gemId, bool lock);
+    /// Eats the materials, in their order; the first kMaxLevelUpMaterials go.
+    bool requestGemLevelUp(int gemId, const std::vector<int>& materialIds);
+    static constexpr size_t kMaxLevelUpMaterials = 500;
 
     // The slots of the player's own cards and heroes
 
@@ -112,6 +115,9 @@ public:
     const std::vector<SC_GEMDRAW>& getGemDrawResult() const { return m_drawResults; }
     int getGemNpcIndex(money_type money) const { return getDrawLine(money).npcIndex; }
     int getGemDrawOneCost(money_type money) const { return getDrawLine(money).drawOneCost; }
+    /// What a long draw takes of that balance: as many draws as it pays for, up to kMostDraws, and at least one.
+    static int64_t getGemDrawTenCharge(int64_t balance, int drawOneCost);
+    static constexpr int kMostDraws = 10;
 
     // The chip exchange
 

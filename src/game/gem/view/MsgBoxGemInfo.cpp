@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/PanelGemUpgrade.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/Button.h"
@@ -49,6 +50,7 @@ void MsgBoxGemInfo::setupUi(const Gem& gem, bool operate) {
     m_gem = gem;
     m_bearerView = nullptr;
     m_isDismissed = false;
+    m_listsBearers = false;
 
     const GemConfig::GemType& type = m_gem.getType();
     const int expToNext = m_gem.def ? m_gem.def->ExpToNextLvl : 0;
@@ -105,7 +107,8 @@ void MsgBoxGemInfo::dismiss() {
 void MsgBoxGemInfo::onBtnStrengthenClicked() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemUpgrade);
     closeModal();
-    // TODO(gem): give that screen's PanelGemUpgrade setUpgradeGemId(m_gem.insId)
+    if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>())
+        screen->panel().setUpgradeGemId(m_gem.insId);
 }
 
 void MsgBoxGemInfo::onBtnUnloadClicked() {
@@ -125,6 +128,12 @@ void MsgBoxGemInfo::onBtnEquipedInfoClicked() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemCanEquipedInfo, true,
                                          DynamicAttribute().setInt("gemTypeId", m_gem.getType().m_iID));
     closeModal();
+    m_listsBearers = true;
+}
+
+void MsgBoxGemInfo::reopenAfterBearers() {
+    if (std::exchange(m_listsBearers, false))
+        showModal();
 }
 
 } // namespace qf

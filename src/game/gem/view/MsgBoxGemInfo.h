@@ -25,6 +25,8 @@ public:
 
     /// `operate` allows the buttons.
     void setupUi(const Gem& gem, bool operate);
+    /// Shows the box again if it closed to list the gem's bearers.
+    void reopenAfterBearers();
     /// After `setupUi`: takes the place of the card's or hero's view. A tap brings that back; leaving in any other
     /// way closes it too.
     void standInFor(PanelModal& bearerView);
@@ -47,6 +49,7 @@ private:
     Gem m_gem;
     Handle<PanelModal> m_bearerView;
     bool m_isDismissed = false;
+    bool m_listsBearers = false;
 
     IWindow* m_PicGem = nullptr;
     RichLabel* m_LbGem = nullptr;

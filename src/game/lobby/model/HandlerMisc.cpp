@@ -127,7 +127,7 @@ void HandlerMisc::onMsgSendingIoResponse(const MsgLocSendingIoResponse& response
         logInfo("HandlerMisc::onMsgSendingIoResponse failed = %s", response.text.c_str());
         return alert(tr("SENDING_IO_FAILED"));
     }
-    invokeEvent(HandlerMiscEvent::SENDING_IO_SENT); // TODO(quests): MsgBoxSendingIo empties and closes on this
+    invokeEvent(HandlerMiscEvent::SENDING_IO_SENT);
     alert(tr("SENDING_IO_SUCCESS"));
 }
 

@@ -6,6 +6,8 @@
 #include "game/common/view/ButtonEquip.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/HandlerEquip.h"
+#include "game/equip/view/MsgBoxEquipMount.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/lobby/view/PanelRoleHead.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -205,18 +207,18 @@ void MsgBoxRoleInfo::updateEquipment() {
     m_LstEquipProperty->updateChildrenPos();
 }
 
-void MsgBoxRoleInfo::onPositionClicked(size_t /*position*/) {
-    // TODO(equip): set MsgBoxEquipMount up for the position, and show it above this box
+void MsgBoxRoleInfo::onPositionClicked(size_t position) {
+    MsgBoxEquipMount* box = MsgBoxEquipMount::getInstance();
+    box->setupUi(static_cast<MsgBoxEquipMount::Position>(position));
+    box->showModal();
 }
 
 void MsgBoxRoleInfo::onBtnForgeClicked() {
     FunctionLockConfig::getInstance()->setFunctionOpen(E_FUNCTION_ID::Equipment);
-    ScreenMgr& screens = *ScreenMgr::getInstance();
-    if (!screens.getScreenById(ScreenId::EquipMateriaPack))
+    if (!ScreenMgr::getInstance()->getScreenById(ScreenId::EquipMateriaPack))
         return;
     closeModal();
-    // TODO(equip): PanelEquipMateriaPack::setWindShow, with window type 0 and box type 0
-    screens.pushScreen(ScreenId::EquipMateriaPack);
+    PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
 }
 
 } // namespace qf

@@ -1,12 +1,13 @@
 #include "game/shop/model/DrawRules.h"
 
+#include "game/quests/model/HandlerAssistant.h"
+
 #include <algorithm>
 
 namespace qf::DrawRules {
 
 int randomEventPercent() {
-    // TODO(quests): the discount percent of a running random event of kind 2 (HandlerAssistant)
-    return kWholePercent;
+    return HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_BUY_CARD);
 }
 
 int64_t cardDrawPrice(EShopMoney money, int64_t price, int percent) {

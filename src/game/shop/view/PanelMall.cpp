@@ -5,6 +5,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/quests/view/MsgBoxOffer.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/shop/view/PanelRechargeList.h"
 #include "gui/controls/Button.h"
@@ -34,8 +35,7 @@ bool PanelMall::postAttachedFromXml() {
     bindButton("m_BtnLobby", [] { OutsidePages::OpenFyk(); });
     m_PanelLoading = bind("m_PanelLoading");
     m_PicLoading = m_PanelLoading->bind<PictureLoading>("m_PicLoading");
-    // TODO(quests): a click shows the offer-wall box, MsgBoxOffer; until then the button stays hidden
-    m_BtnEarnCoin = bind<Button>("m_BtnEarnCoin");
+    m_BtnEarnCoin = bindButton("m_BtnEarnCoin", [] { MsgBoxOffer::getInstance()->showModal(); });
     IWindow* background = bind("m_PicBg");
     m_decorations = {background->bind("m_PicAdore0"), background->bind("m_PicAdore1"), background->bind("m_PicAdore8"),
                      background->bind("m_PicAdore9"), background->bind("m_PicLight0"), background->bind("m_PicLight1")};
@@ -52,7 +52,7 @@ void PanelMall::onPreEnterScreen() {
     HandlerRecharge& store = *HandlerRecharge::getInstance();
     if (!store.isAwardInfoReceived())
         HandlerRecharge::getBoonInfo();
-    m_BtnEarnCoin->setVisible(false);
+    m_BtnEarnCoin->setVisible(OutsidePages::isOfferEnable(OutsidePages::Offer::All));
     testRechargeListProgress();
     const bool isNewLook = isFeatureOn(Feature::NewMallSkin);
     for (IWindow* decoration : m_decorations)

@@ -2,43 +2,31 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
-#include "game/shop/view/MoneyBoxBadge.h"
-#include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
-#include "platform/system/ISystemUtil.h"
+#include "gui/controls/RichLabel.h"
 
 #include <algorithm>
 
 namespace qf {
 namespace {
 
-constexpr int32_t kBonusFlag = HandlerRecharge::RECHARGE_ORDER_INFO_tag::kBonusFlag;
-constexpr int32_t kHotFlag = HandlerRecharge::RECHARGE_ORDER_INFO_tag::kHotFlag;
 constexpr float kStrikeHeight = 2;
 
 } // namespace
 
 bool PanelRechargeItem::postAttachedFromXml() {
-    m_PicTag = bind<Picture>("m_PicTag");
-    m_RichLabel = m_PicTag->bind<RichLabel>("m_RichLabel");
-    m_Btn = bindButton("m_Btn", &PanelRechargeItem::onItemClicked);
+    bindProduct();
     m_LblCurPrice = bind<RichLabel>("m_LblCurPrice");
     m_LblDouble = bind<RichLabel>("m_LblDouble");
     m_LblAdd = bind<RichLabel>("m_LblAdd");
     m_MoneyIcon = bind<Picture>("m_MoneyIcon");
     m_PicItem = bind<Picture>("m_PicItem");
     m_PicDelLine = bind<Picture>("m_PicDelLine");
-    m_PicMoneyBox = find<Picture>("m_PicMoneyBox");
-    if (m_PicMoneyBox)
-        m_PicMoneyBox->setVisible(false);
-    registerEvent(WindowEvent::WINDOW_CLICKED, this, &PanelRechargeItem::onItemClicked);
     return true;
 }
 
 void PanelRechargeItem::updateUi(const HandlerRecharge::RECHARGE_ORDER_INFO_tag& product) {
-    m_product = product;
-    m_Btn->setText(HandlerRecharge::getProductPrice(product));
-    setCurrency();
+    showProduct(product);
 
     // Until the first purchase every product carries the first-purchase tag.
     if (HandlerRecharge::getInstance()->getChargeState() <= 0) {
@@ -46,10 +34,8 @@ void PanelRechargeItem::updateUi(const HandlerRecharge::RECHARGE_ORDER_INFO_tag&
         m_RichLabel->setFontSize(kFirstRechargeFontSize);
         m_RichLabel->setText(tr("MALL_FIRSTRECHARGE"));
     } else {
-        const int32_t flag = product.getFlag();
         m_RichLabel->setFontSize(kTagFontSize);
-        m_PicTag->setVisible(flag == kBonusFlag || flag == kHotFlag);
-        m_RichLabel->setText(flag == kBonusFlag ? tr("MALL_BONUS") : flag == kHotFlag ? tr("MALL_HOT") : "");
+        showFlagTag("MALL_BONUS");
     }
 
     const int picture = std::clamp(product.listIndex, 0, kPictures - 1) + 1;
@@ -80,13 +66,7 @@ void PanelRechargeItem::updateUi(const HandlerRecharge::RECHARGE_ORDER_INFO_tag&
                              m_MoneyIcon->getPosition().y, 0);
 }
 
-void PanelRechargeItem::setCurrency() {
-    if (const std::string price = ISystemUtil::getInstance()->getProductName(m_product.productId); !price.empty())
-        m_Btn->setText(price);
-    showMoneyBoxBadge(m_PicMoneyBox, m_product.productId);
-}
-
-void PanelRechargeItem::onItemClicked() {
+void PanelRechargeItem::onClicked() {
     dispatchEvent(PanelRechargeItemEvent::ITEM_CLICKED, {.productId = m_product.productId});
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "game/shop/model/HandlerRecharge.h"
-#include "gui/core/Panel.h"
+#include "game/shop/view/PanelProductItem.h"
 
 namespace qf {
 
-class Button;
 class Picture;
 class RichLabel;
 
@@ -16,7 +14,7 @@ struct PanelRechargeItemEvent : Event<PanelRechargeItemEvent> {
 };
 
 /// A product of premium currency on the recharge page: its price, the amount, a bonus line and a tag.
-class PanelRechargeItem final : public Panel {
+class PanelRechargeItem final : public PanelProductItem {
 public:
     QF_RTTI(PanelRechargeItem, Panel);
 
@@ -28,23 +26,16 @@ public:
 
     bool postAttachedFromXml() override;
     void updateUi(const HandlerRecharge::RECHARGE_ORDER_INFO_tag& product);
-    /// The host store's own price, once it knows it.
-    void setCurrency();
 
 private:
-    void onItemClicked();
+    void onClicked() override;
 
-    HandlerRecharge::RECHARGE_ORDER_INFO_tag m_product;
-    Picture* m_PicTag = nullptr;
-    RichLabel* m_RichLabel = nullptr;
-    Button* m_Btn = nullptr;
     RichLabel* m_LblCurPrice = nullptr;
     RichLabel* m_LblDouble = nullptr;
     RichLabel* m_LblAdd = nullptr;
     Picture* m_MoneyIcon = nullptr;
     Picture* m_PicItem = nullptr;
     Picture* m_PicDelLine = nullptr;
-    Picture* m_PicMoneyBox = nullptr;
 };
 
 } // namespace qf

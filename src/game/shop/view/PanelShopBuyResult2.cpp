@@ -14,6 +14,7 @@
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/DrawRules.h"
 #include "game/shop/model/HandlerMall.h"
@@ -151,7 +152,13 @@ void PanelShopBuyResult2::setupUi(const Setup& setup) {
     for (IWindow* field : {m_PicGold, m_PicCoupon, m_PicCash, static_cast<IWindow*>(m_LblSkillScroe)})
         field->setVisible(false);
     updateUi(m_eMoney, m_nPrice1, m_nPrice5);
-    // TODO(quests): listen to the random event while one of kind 2 runs, and set both prices again on its change
+    // A sale on card draws that begins or ends changes both prices; its every second changes nothing.
+    HandlerAssistant& events = *HandlerAssistant::getInstance();
+    events.unregisterEvent(this);
+    events.registerEvent(DailyTaskEvent::RANDOM_EVENT, this, [this] {
+        if (DrawRules::randomEventPercent() != m_shownEventPercent)
+            updateUi(m_eMoney, m_nPrice1, m_nPrice5);
+    });
     const bool isSkill = isSkillDraw();
     m_LblTItle->setText(tr(isSkill ? "CARD_SKILL_DRAW_TITLE" : "Retinue recruitment"));
     m_prices[One].caption->setText(tr(isSkill ? "CARD_SKILL_ONE" : "Buy one"));
@@ -174,7 +181,8 @@ void PanelShopBuyResult2::updateUi(EShopMoney money, int32_t price1, int32_t pri
     m_PicCoupon->setVisible(money == EShopMoney::Scroll);
     m_LblSkillScroe->setVisible(money == EShopMoney::SkillScore);
     const bool isCash = money == EShopMoney::Cash;
-    const int basePercent = isCash && !isSkillDraw() ? DrawRules::randomEventPercent() : DrawRules::kWholePercent;
+    m_shownEventPercent = DrawRules::randomEventPercent();
+    const int basePercent = isCash && !isSkillDraw() ? m_shownEventPercent : DrawRules::kWholePercent;
     if (isCash)
         m_bShowFirstBuy = true;
     showPrice(m_prices[One], price1, m_nOffItem1, basePercent, true);

@@ -4,6 +4,7 @@
 #include "game/common/model/Guard.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/PanelScreen.h"
+#include "game/shop/model/DrawRules.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/CardReveal.h"
 #include "protocol/records/Kinds.h"
@@ -118,6 +119,8 @@ private:
     int32_t m_nOffItem5 = 0;
     int32_t m_nPrice1 = 0;
     int32_t m_nPrice5 = 0;
+    /// The random event's percent that the prices show.
+    int m_shownEventPercent = DrawRules::kWholePercent;
     int64_t m_nOffStart = 0;
     int64_t m_nOffEnd = 0;
     /// While a draw is asked for and revealed, only tutorials may open boxes.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "game/shop/model/HandlerRecharge.h"
-#include "gui/core/Panel.h"
+#include "game/shop/view/PanelProductItem.h"
 
 namespace qf {
 
-class Button;
 class Picture;
 class RichLabel;
 
@@ -16,26 +14,19 @@ struct PanelVIPMallItemEvent : Event<PanelVIPMallItemEvent> {
 };
 
 /// A product of VIP time on the recharge page; a tap opens the VIP box.
-class PanelVIPMallItem final : public Panel {
+class PanelVIPMallItem final : public PanelProductItem {
 public:
     QF_RTTI(PanelVIPMallItem, Panel);
 
     bool postAttachedFromXml() override;
     void updateUi(const HandlerRecharge::RECHARGE_ORDER_INFO_tag& product);
-    /// The host store's own price, once it knows it.
-    void setCurrency();
 
 private:
-    void onClicked();
+    void onClicked() override;
 
-    HandlerRecharge::RECHARGE_ORDER_INFO_tag m_product;
     RichLabel* m_LblCurPrice = nullptr;
     RichLabel* m_LblDay = nullptr;
     Picture* m_PicItem = nullptr;
-    Button* m_Btn = nullptr;
-    Picture* m_PicTag = nullptr;
-    RichLabel* m_RichLabel = nullptr;
-    Picture* m_PicMoneyBox = nullptr;
 };
 
 } // namespace qf

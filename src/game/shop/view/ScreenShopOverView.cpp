@@ -2,6 +2,7 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
+#include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
@@ -90,7 +91,7 @@ void PanelShopOverView::updateUi() {
 
 void PanelShopOverView::onBtnItemClicked(size_t index) {
     if (index == kGambleShop) {
-        // TODO(activity): show MsgBoxGambleShop
+        MsgBoxGambleShop::getInstance()->showModal();
         return;
     }
     switch (static_cast<EShopType>(index)) {

@@ -2,8 +2,6 @@
 
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonCards.h"
-#include "game/common/view/ScreenMgr.h"
-#include "game/common/view/VykScreen.h"
 #include "game/upgrade/view/GrowthShow.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
@@ -59,10 +57,6 @@ IWindow* EvolveCardAct::byRace(const std::array<IWindow*, Count>& windows, GameD
     return static_cast<int>(race) >= 0 && index < windows.size() ? windows[index] : nullptr;
 }
 
-ActionPtr EvolveCardAct::getShakePanelAction(std::string_view name) {
-    return act::load(ScreenMgr::getInstance()->getScreenById(ScreenId::CardEvolve), name);
-}
-
 ActionPtr EvolveCardAct::getEvolveAction(int materialCount, GameDefine::RACE_TYPE race, ActionPtr hideMaterials,
                                          ActionPtr reveal) {
     if (!m_isBound)
@@ -104,7 +98,7 @@ ActionPtr EvolveCardAct::getHitAction(int materialCount, GameDefine::RACE_TYPE r
     if (IWindow* border = getPicBorderByRace(race))
         hit->addAction(act::combine(act::show(m_PanelEvolveBorder), act::show(border), act::load(border)));
     hit->addAction(act::call(this, &EvolveCardAct::onSetCardEvolvedAct));
-    hit->addAction(getShakePanelAction(kShakeAction));
+    hit->addAction(growth::getShakePanelAction());
     if (IWindow* mask = getPicMaskByRace(race))
         hit->addAction(act::combine(act::show(mask), act::load(mask)));
     hit->addAction(act::call(this, &EvolveCardAct::onEvolvePlayForeverLoop));

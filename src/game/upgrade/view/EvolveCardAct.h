@@ -26,7 +26,6 @@ public:
     static constexpr int kShinePanels = 2;
     static constexpr int kGlowPictures = 2;
     static constexpr float kSecondsBeforeReveal = 1.8f;
-    static constexpr std::string_view kShakeAction = "animation_zhenping";
     static constexpr std::string_view kHitKey = "hit";
 
     /// Binds the stage of the box's evolution panel. False for none.
@@ -44,7 +43,6 @@ public:
 private:
     template <size_t Count>
     static IWindow* byRace(const std::array<IWindow*, Count>& windows, GameDefine::RACE_TYPE race);
-    static ActionPtr getShakePanelAction(std::string_view name);
 
     ActionPtr getHitAction(int materialCount, GameDefine::RACE_TYPE race, ActionPtr reveal);
     void onSetCardEvolvedAct();

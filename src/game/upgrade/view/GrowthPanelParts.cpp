@@ -1,7 +1,9 @@
 #include "game/upgrade/view/GrowthPanelParts.h"
 
+#include "base/Translate.h"
 #include "base/math/UiMath.h"
 #include "game/cards/view/CardFastList.h"
+#include "game/cards/view/IButtonCard.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/animation/Particle.h"
 #include "gui/controls/ToggleButton.h"
@@ -26,6 +28,35 @@ void forEachHead(CardFastList& materials, Visit visit) {
 }
 
 } // namespace
+
+void pickCard(PanelCardSelect::Request request, bool hasCard) {
+    if (hasCard)
+        request.checked.insert(request.mainId);
+    request.showCoin = true;
+    PanelCardSelect::getInstance()->show(std::move(request));
+}
+
+void pickMaterials(PanelCardSelect::Request request, const CardFastList& chosen) {
+    const auto& ids = chosen.getChildList();
+    request.checked = {ids.begin(), ids.end()};
+    request.title = tr("materia card");
+    request.showSelectAll = true;
+    request.showCoin = true;
+    PanelCardSelect::getInstance()->show(std::move(request));
+}
+
+bool removeClickedMaterial(CardFastList& materials, const FastListEvent& event) {
+    const auto* head = event.getItem<IButtonCard>();
+    if (!head)
+        return false;
+    materials.removeChild(head->getCardData().m_llInsId);
+    return true;
+}
+
+std::vector<int> materialIdsOf(const CardFastList& materials) {
+    const auto& ids = materials.getChildList();
+    return {ids.begin(), ids.end()};
+}
 
 void showPickerToggles(ToggleButton& materials, ToggleButton& card, bool hasCard) {
     materials.setChecked(hasCard);

@@ -3,6 +3,7 @@
 // What the shows of evolution and inheritance share.
 
 #include "game/cards/view/IButtonCard.h"
+#include "gui/actions/IAction.h"
 
 #include <span>
 #include <string_view>
@@ -22,6 +23,9 @@ template <class Window, size_t Count>
 void hideAll(const std::array<Window*, Count>& windows) {
     hideAll(std::span<Window* const>(windows));
 }
+
+/// The growth screen shakes once.
+ActionPtr getShakePanelAction();
 
 /// Sprites rewind and particles vanish.
 template <class Effect, size_t Count>

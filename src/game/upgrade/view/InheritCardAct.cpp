@@ -3,8 +3,6 @@
 #include "base/Log.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/common/model/SoundMgr.h"
-#include "game/common/view/ScreenMgr.h"
-#include "game/common/view/VykScreen.h"
 #include "game/upgrade/view/GrowthShow.h"
 #include "game/upgrade/view/PanelInheritItem.h"
 #include "gui/actions/Actions.h"
@@ -61,10 +59,6 @@ void InheritCardAct::reset() {
         panel->setVisible(false);
 }
 
-ActionPtr InheritCardAct::getShakePanelAction(std::string_view name) {
-    return act::load(ScreenMgr::getInstance()->getScreenById(ScreenId::CardEvolve), name);
-}
-
 ActionPtr InheritCardAct::getAction(bool success) {
     reset();
     return act::sequence(
@@ -89,7 +83,7 @@ ActionPtr InheritCardAct::getFlyAndBoomAction(int skillIndex, int skillCount) {
 
     auto shakes = act::sequence();
     for (int i = 0; i < kShakes; ++i)
-        shakes->addAction(getShakePanelAction(kShakeAction));
+        shakes->addAction(growth::getShakePanelAction());
     auto boom = act::combine(act::show(m_PanelInheritBoom));
     for (Sprite* sprite : m_boomSprites)
         boom->addAction(act::play(sprite, 1));
@@ -101,7 +95,7 @@ ActionPtr InheritCardAct::getFlyAndBoomAction(int skillIndex, int skillCount) {
 }
 
 ActionPtr InheritCardAct::getResultAction(bool success) {
-    auto result = act::combine(getShakePanelAction(kShakeAction));
+    auto result = act::combine(growth::getShakePanelAction());
     if (success) {
         result->addAction(act::show(m_PanelInheritSuccess));
         result->addAction(act::play(m_SpriteSuccess, 1));

@@ -26,7 +26,6 @@ public:
     static constexpr int kCardSprites = 2;
     static constexpr int kShakes = 3;
     static constexpr float kSecondsBeforeBoom = 1.0f;
-    static constexpr std::string_view kShakeAction = "animation_zhenping";
 
     /// Binds the windows of the inheritance tab. False for none.
     bool initialize(IWindow* root);
@@ -37,7 +36,6 @@ public:
 private:
     ActionPtr getFlyAndBoomAction(int skillIndex, int skillCount);
     ActionPtr getResultAction(bool success);
-    static ActionPtr getShakePanelAction(std::string_view name);
     void onUpdateFourthSKill();
     void stopSprites();
 

@@ -130,8 +130,7 @@ void PanelCardStrengthen::onShow() {
 }
 
 std::vector<int> PanelCardStrengthen::materialIds() const {
-    const auto& ids = m_ListMateria->getChildList();
-    return {ids.begin(), ids.end()};
+    return GrowthPanelParts::materialIdsOf(*m_ListMateria);
 }
 
 void PanelCardStrengthen::updateUi() {
@@ -222,17 +221,12 @@ void PanelCardStrengthen::onSelectCard() {
     updataCardBtn(hasCard());
     if (!takesInput())
         return;
-    std::set<int64_t> checked;
-    if (hasCard())
-        checked.insert(m_cardId);
-    PanelCardSelect::getInstance()->show(
-        {.type = PanelCardSelect::SHOW_TYPE_LEVELUP_CARD,
-         .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getEnableUpgradeCard()),
-         .checked = std::move(checked),
-         .mainId = m_cardId,
-         .title = tr("select card"),
-         .showCoin = true,
-         .onSelect = {this, &PanelCardStrengthen::onCardSelected}});
+    GrowthPanelParts::pickCard({.type = PanelCardSelect::SHOW_TYPE_LEVELUP_CARD,
+                                .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getEnableUpgradeCard()),
+                                .mainId = m_cardId,
+                                .title = tr("select card"),
+                                .onSelect = {this, &PanelCardStrengthen::onCardSelected}},
+                               hasCard());
 }
 
 void PanelCardStrengthen::onCardSelected(const PanelCardSelectEvent& event) {
@@ -251,15 +245,11 @@ void PanelCardStrengthen::onSelectMaterials() {
     std::vector<int> candidates = HandlerRole::getInstance()->getMateriaCard();
     if (const auto self = std::ranges::find(candidates, static_cast<int>(m_cardId)); self != candidates.end())
         candidates.erase(self);
-    const auto& chosen = m_ListMateria->getChildList();
-    PanelCardSelect::getInstance()->show({.type = PanelCardSelect::SHOW_TYPE_LEVELUP_MATERIA,
-                                          .ids = PanelCardSelect::toIds(candidates),
-                                          .checked = {chosen.begin(), chosen.end()},
-                                          .mainId = m_cardId,
-                                          .title = tr("materia card"),
-                                          .showSelectAll = true,
-                                          .showCoin = true,
-                                          .onSelect = {this, &PanelCardStrengthen::onMaterialsSelected}});
+    GrowthPanelParts::pickMaterials({.type = PanelCardSelect::SHOW_TYPE_LEVELUP_MATERIA,
+                                     .ids = PanelCardSelect::toIds(candidates),
+                                     .mainId = m_cardId,
+                                     .onSelect = {this, &PanelCardStrengthen::onMaterialsSelected}},
+                                    *m_ListMateria);
 }
 
 void PanelCardStrengthen::onMaterialsSelected(const PanelCardSelectEvent& event) {
@@ -269,10 +259,8 @@ void PanelCardStrengthen::onMaterialsSelected(const PanelCardSelectEvent& event)
 }
 
 void PanelCardStrengthen::onMaterialClicked(const FastListEvent& event) {
-    const auto* head = event.getItem<IButtonCard>();
-    if (!head || !takesInput())
+    if (!takesInput() || !GrowthPanelParts::removeClickedMaterial(*m_ListMateria, event))
         return;
-    m_ListMateria->removeChild(head->getCardData().m_llInsId);
     updateAtt();
     updateMatBtn();
 }

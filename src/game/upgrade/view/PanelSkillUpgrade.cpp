@@ -91,8 +91,7 @@ void PanelSkillUpgrade::refresh() {
 }
 
 std::vector<int> PanelSkillUpgrade::materialIds() const {
-    const auto& ids = m_ListMateria->getChildList();
-    return {ids.begin(), ids.end()};
+    return GrowthPanelParts::materialIdsOf(*m_ListMateria);
 }
 
 void PanelSkillUpgrade::updateSlots(bool choosesSlot) {
@@ -170,17 +169,12 @@ void PanelSkillUpgrade::onSelectCard() {
     GrowthPanelParts::showPickerToggles(*m_BtnSelectMatera, *m_BtnSelectUpgradeCard, m_cardId != kNoCard);
     if (!takesInput())
         return;
-    std::set<int64_t> checked;
-    if (m_cardId != kNoCard)
-        checked.insert(m_cardId);
-    PanelCardSelect::getInstance()->show(
-        {.type = PanelCardSelect::SHOW_TYPE_SKILL_CARD,
-         .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getEnableUpgradeSkillCard()),
-         .checked = std::move(checked),
-         .mainId = m_cardId,
-         .title = tr("SKILL_UPGRADE_SELECT_CARD"),
-         .showCoin = true,
-         .onSelect = {this, &PanelSkillUpgrade::onCardSelected}});
+    GrowthPanelParts::pickCard({.type = PanelCardSelect::SHOW_TYPE_SKILL_CARD,
+                                .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getEnableUpgradeSkillCard()),
+                                .mainId = m_cardId,
+                                .title = tr("SKILL_UPGRADE_SELECT_CARD"),
+                                .onSelect = {this, &PanelSkillUpgrade::onCardSelected}},
+                               m_cardId != kNoCard);
 }
 
 void PanelSkillUpgrade::onCardSelected(const PanelCardSelectEvent& event) {
@@ -197,16 +191,12 @@ void PanelSkillUpgrade::onSelectMaterials() {
     }
     PanelCardSelect& picker = *PanelCardSelect::getInstance();
     picker.setSkillInfo(selectedSkillId(), m_card.getSkillExp(m_selected));
-    const auto& chosen = m_ListMateria->getChildList();
-    picker.show(
+    GrowthPanelParts::pickMaterials(
         {.type = PanelCardSelect::SHOW_TYPE_SKILL_MATERIA,
          .ids = PanelCardSelect::toIds(HandlerRole::getInstance()->getSkillCard(selectedSkillId(), m_card.m_iStar)),
-         .checked = {chosen.begin(), chosen.end()},
          .mainId = m_cardId,
-         .title = tr("materia card"),
-         .showSelectAll = true,
-         .showCoin = true,
-         .onSelect = {this, &PanelSkillUpgrade::onMaterialsSelected}});
+         .onSelect = {this, &PanelSkillUpgrade::onMaterialsSelected}},
+        *m_ListMateria);
 }
 
 void PanelSkillUpgrade::onMaterialsSelected(const PanelCardSelectEvent& event) {
@@ -216,10 +206,8 @@ void PanelSkillUpgrade::onMaterialsSelected(const PanelCardSelectEvent& event) {
 }
 
 void PanelSkillUpgrade::onMaterialClicked(const FastListEvent& event) {
-    const auto* head = event.getItem<IButtonCard>();
-    if (!head || !takesInput())
+    if (!takesInput() || !GrowthPanelParts::removeClickedMaterial(*m_ListMateria, event))
         return;
-    m_ListMateria->removeChild(head->getCardData().m_llInsId);
     updateMaterials();
 }
 

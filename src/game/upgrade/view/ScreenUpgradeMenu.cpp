@@ -8,6 +8,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipMateria.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/lobby/view/PictureMarking.h"
@@ -247,8 +248,7 @@ void PanelUpgradeMenu::open(Entry entry, E_FUNCTION_ID function) {
         push(ScreenId::GemBackpack, DynamicAttribute().setBool(HandlerGemEvent::GEM_BACKPACK_RESET_FLITER, true));
         break;
     case EquipItem:
-        // TODO(equip): show the bag's every kind and owner before it opens
-        push(ScreenId::EquipMateriaPack);
+        PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
         break;
     case MateriaItem:
         teach("material_smelt_enter");

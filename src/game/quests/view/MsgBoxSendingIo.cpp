@@ -1,0 +1,31 @@
+#include "game/quests/view/MsgBoxSendingIo.h"
+
+#include "game/lobby/model/HandlerMisc.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/EditBox.h"
+
+namespace qf {
+
+bool MsgBoxSendingIo::postAttachedFromXml() {
+    m_EditBox = bind<EditBox>("m_EditBox");
+    bindButton("m_BtnSend", &MsgBoxSendingIo::onBtnSendClicked);
+    bindButton("m_BtnClose", &MsgBoxSendingIo::closeModal);
+    HandlerMisc::getInstance()->registerEvent(HandlerMiscEvent::SENDING_IO_SENT, this, &MsgBoxSendingIo::onSent);
+    return true;
+}
+
+void MsgBoxSendingIo::resetInput() {
+    m_EditBox->setText({});
+}
+
+void MsgBoxSendingIo::onBtnSendClicked() {
+    // The text is the invitee's address: it goes to the host and nowhere else, not even to the log.
+    HandlerMisc::openSendingIo(m_EditBox->getContentText());
+}
+
+void MsgBoxSendingIo::onSent() {
+    resetInput();
+    closeModal();
+}
+
+} // namespace qf

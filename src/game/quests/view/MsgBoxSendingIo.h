@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/common/view/MsgBox.h"
+
+namespace qf {
+
+class EditBox;
+
+/// Sends an invitation through the invitation offer; the host answers, and a sent one empties and closes the box.
+class MsgBoxSendingIo final : public MsgBox<MsgBoxSendingIo> {
+public:
+    QF_RTTI(MsgBoxSendingIo, PanelModal);
+    static constexpr std::string_view kLayout = "ui/huds/sending_offer.ui";
+
+    bool postAttachedFromXml() override;
+    void resetInput();
+
+private:
+    void onBtnSendClicked();
+    void onSent();
+
+    EditBox* m_EditBox = nullptr;
+};
+
+} // namespace qf

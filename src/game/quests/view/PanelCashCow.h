@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/activity/view/ActivityTabView.h"
+#include "game/quests/model/WinnerCache.h"
+#include "gui/core/Panel.h"
+
+#include <memory>
+
+namespace qf {
+
+class Button;
+class List;
+class MoneyButton;
+class RichLabel;
+class WinnerInfoItem;
+struct ClientMoneyTreeInfo;
+
+/// The hub's money-tree tab: cash paid for a shake wins more cash, within the tree's days; the latest winners outlive
+/// a restart.
+class PanelCashCow final : public Panel, public ActivityTabView {
+public:
+    QF_RTTI(PanelCashCow, Panel);
+
+    static constexpr char LAST_CASHCOW_WINNER_INFO[] = "LAST_CASHCOW_WINNER_INFO";
+    static constexpr size_t kMaxRows = 50;
+
+    PanelCashCow();
+    ~PanelCashCow() override;
+
+    bool postAttachedFromXml() override;
+
+    bool isOffered() const override;
+    int32_t getMarking() const override;
+    void enterTab(TAB_ID /*tab*/) override { enterView(); }
+    bool tick() override { return isInShakeTime(); }
+
+    /// Whole days left to shake in, or 0 outside the window: before it, after it, and on its last day.
+    static int64_t daysToShake(int64_t begin, int64_t end, int64_t now);
+
+    /// Whether the tree can be shaken now; the hub shows the tab exactly then.
+    bool updateCashCowInfo(const ClientMoneyTreeInfo& info);
+    /// The last day before the end is outside the window. Also writes the days left.
+    bool isInShakeTime();
+    bool canShake();
+    void setGameMoney();
+    void enterView();
+
+private:
+    void onShakeBtnClicked();
+    void updateCashCowPlayerInfo();
+    void addRow(const WinnerCache::Entry& entry);
+
+    RichLabel* m_LbCash = nullptr;
+    MoneyButton* m_BtnGetCash = nullptr;
+    Button* m_BtnComplete = nullptr;
+    RichLabel* m_LbCD = nullptr;
+    List* m_LstWinInfo = nullptr;
+    std::unique_ptr<WinnerInfoItem> m_template;
+    int64_t m_llBeginTime = 0;
+    int64_t m_llEndTime = 0;
+    int32_t m_price = 0;
+    std::string m_strCountDownKey;
+    WinnerCache m_cache{LAST_CASHCOW_WINNER_INFO};
+};
+
+} // namespace qf

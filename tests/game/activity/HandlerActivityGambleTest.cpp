@@ -1,0 +1,187 @@
+#include "base/events/EventDispatcherMgr.h"
+#include "game/activity/model/GambleRules.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/common/model/Prompts.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/GambleBoard.h"
+#include "protocol/messages/Giveaways.h"
+#include "tests/support/LogGuard.h"
+#include "timeline/TimeLine.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using Mode = GambleBoardMode;
+
+/// Keeps the texts of the notices.
+class NoticePrompts final : public Prompts {
+public:
+    std::vector<std::string> told;
+
+    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
+        if (const auto* text = std::get_if<TextTip>(&reward))
+            told.push_back(text->text);
+    }
+    void clearDoubles() override {}
+    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
+    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
+    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
+    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
+    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
+    bool hideWaiting() override { return true; }
+    void setWaitingMessage(std::string_view /*message*/) override {}
+    void showLoadingStatus(LoadingStatus /*status*/) override {}
+};
+
+struct Probe : IEventDispatcher {};
+
+class HandlerActivityGambleTest : public testing::Test {
+protected:
+    HandlerActivityGambleTest() {
+        IMsgMgr::getInstance()->initialize();
+        activity.initialize();
+        Prompts::connect(&prompts);
+        for (const auto* name : {&HandlerActivityEvent::GAMBLEINFO_UPDATE, &HandlerActivityEvent::ACTIVITY_INFO_UPDATE,
+                                 &HandlerActivityEvent::GAMBLE_ITEMSINFO_UPDATE,
+                                 &HandlerActivityEvent::GAMBLE_RUN_START, &HandlerActivityEvent::GAMBLE_SHOP_BUY})
+            activity.registerEvent(*name, &probe, [this, name] { raised.emplace_back(name->text); });
+    }
+
+    ~HandlerActivityGambleTest() override {
+        activity.unregisterEvent(&probe);
+        Prompts::connect(nullptr);
+        activity.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    template <class Msg>
+    void deliver(const Msg& message) {
+        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+    }
+
+    void deliverState(int32_t luckyValue, int32_t luckyMax, int32_t mode) {
+        MsgQueryGambleStateResult state;
+        state.luckyValue = luckyValue;
+        state.luckyMax = luckyMax;
+        state.boardMode = mode;
+        state.prizes[3] = {static_cast<int32_t>(EGamebleReward::Cash), 50};
+        deliver(state);
+    }
+
+    const GambleState& board() const { return activity.getGamble(); }
+
+    HandlerActivity& activity = *HandlerActivity::getInstance();
+    NoticePrompts prompts;
+    Probe probe;
+    std::vector<std::string> raised;
+};
+
+TEST_F(HandlerActivityGambleTest, TheStateReplyKeepsTheBoardAndMakesAFullMeterLucky) {
+    struct Case {
+        int32_t value;
+        int32_t mode;
+        Mode expected;
+    };
+    for (const Case& test : {Case{50, 0, Mode::Lucky}, Case{50, 2, Mode::Platinum}, Case{49, 0, Mode::Normal}}) {
+        deliverState(test.value, 50, test.mode);
+        EXPECT_EQ(board().boardMode, test.expected) << test.value << " " << test.mode;
+    }
+    EXPECT_EQ(board().boardItems[3].value, 50);
+    EXPECT_THAT(raised, ElementsAre("GAMBLEINFO_UPDATE", "ACTIVITY_INFO_UPDATE", "GAMBLEINFO_UPDATE",
+                                    "ACTIVITY_INFO_UPDATE", "GAMBLEINFO_UPDATE", "ACTIVITY_INFO_UPDATE"));
+}
+
+TEST_F(HandlerActivityGambleTest, ASpinKeepsItsLandingLightsAndBonusesInOrder) {
+    MsgRunGambleResult spin;
+    spin.stopCell = 7;
+    spin.lightsStopCell = true;
+    spin.luckyValue = 30;
+    spin.bonuses = {{.stopCell = 4}, {.stopCell = 9}};
+    spin.jackpot = {ERewardItemType::Cash, 0, 500};
+    deliver(spin);
+    EXPECT_EQ(board().runResult, 0);
+    EXPECT_EQ(board().lightFlags, 1 << 7);
+    EXPECT_EQ(board().luckyValue, 30);
+    EXPECT_EQ(activity.getJackpotRewardItem().count, 500);
+    GambleState::GambleResBonus bonus;
+    ASSERT_TRUE(activity.getBonusItem(bonus));
+    EXPECT_EQ(bonus.stopCell, 4);
+    ASSERT_TRUE(activity.getBonusItem(bonus));
+    EXPECT_EQ(bonus.stopCell, 9);
+    EXPECT_FALSE(activity.getBonusItem(bonus));
+    EXPECT_EQ(bonus.stopCell, 9);
+
+    // A refused spin and a landing off the board both still tell the panel, which then does not walk.
+    spin.bonuses.clear();
+    spin.stopCell = 40;
+    deliver(spin);
+    EXPECT_EQ(board().runResult, GambleRules::kOffBoardLanding);
+    EXPECT_EQ(board().lightFlags, 1 << 7);
+    spin.result = PlainResult::Failed;
+    spin.stopCell = 2;
+    deliver(spin);
+    EXPECT_NE(board().runResult, 0);
+    EXPECT_THAT(raised, ElementsAre("GAMBLE_RUN_START", "GAMBLE_RUN_START", "GAMBLE_RUN_START"));
+}
+
+TEST_F(HandlerActivityGambleTest, ARefusedRefreshChangesNothing) {
+    MsgRefleshGambleTableResult refresh;
+    refresh.result = PlainResult::Failed;
+    refresh.prizes[0] = {static_cast<int32_t>(EGamebleReward::Gold), 9};
+    deliver(refresh);
+    EXPECT_EQ(board().boardItems[0].value, 0);
+    EXPECT_TRUE(raised.empty());
+    refresh.result = PlainResult::Ok;
+    deliver(refresh);
+    EXPECT_EQ(board().boardItems[0].value, 9);
+    EXPECT_THAT(raised, ElementsAre("GAMBLE_ITEMSINFO_UPDATE"));
+}
+
+TEST_F(HandlerActivityGambleTest, ShopAndResetAnswersAreToldAndThePurchaseRaisesItsEvent) {
+    using Buy = MsgGetGambleShopBuyRes::Result;
+    using Reset = MsgRefleshPlatinumRes::Result;
+    MsgGetGambleShopBuyRes bought;
+    deliver(bought);
+    bought.result = Buy::NotEnoughPoints;
+    deliver(bought);
+    MsgRefleshPlatinumRes reset;
+    deliver(reset);
+    reset.result = Reset::NotPlatinum;
+    deliver(reset);
+    reset.result = Reset{7};
+    deliver(reset);
+    EXPECT_THAT(raised, ElementsAre("GAMBLE_SHOP_BUY", "GAMBLE_SHOP_BUY"));
+    EXPECT_THAT(prompts.told,
+                ElementsAre("GAMBLE_SHOP_BUY_RES_FAIL_SCORE", "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_NOT_PLATINUM",
+                            "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_ERROR_CODE_7"));
+}
+
+TEST_F(HandlerActivityGambleTest, TheExtraDropWaitsForThePanelAndAResetForgetsTheBoard) {
+    MsgGamebleExDrop drop;
+    drop.giftItems = {{301, 2}};
+    drop.reward28 = 5;
+    deliver(drop);
+    EXPECT_EQ(activity.getGambleExRewardItem().size(), 2U);
+    MsgGambleLightReward light;
+    light.rewards = {{ERewardItemType::Gold, 0, 3000}};
+    deliver(light);
+    deliverState(60, 100, 0);
+    MsgGambleJackpotRes jackpot;
+    jackpot.jackpot = 8800;
+    deliver(jackpot);
+
+    activity.reset();
+    EXPECT_TRUE(activity.getGambleExRewardItem().empty());
+    EXPECT_TRUE(activity.getLigthRewardItem().empty());
+    EXPECT_EQ(board().luckyValue, 0);
+    EXPECT_EQ(board().jackpotCash, 0);
+    EXPECT_EQ(board().boardMode, Mode::Normal);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,230 @@
+#include "game/login/model/FeatureSwitches.h"
+#include "game/quests/model/HandlerAchievement.h"
+#include "game/quests/model/HandlerEarnCoin.h"
+#include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/PanelEarnCoin.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/List.h"
+#include "net/local/ServiceMessages.h"
+#include "protocol/messages/Quests.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Login.h"
+#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LoginJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class AchievementJourney : public JourneyTest {
+protected:
+    MessageServer& server() { return sandbox().messages(); }
+    static int64_t cash() { return HandlerRole::getInstance()->getBalance(money_type::Cash); }
+
+    bool openAchievements() {
+        if (!isShown("m_BtnAchievement") && !(tap("m_BtnMenu") && await("m_BtnAchievement")))
+            return false;
+        return tap("m_BtnAchievement") && await("MsgBoxAchievement/PanelAchievementItem");
+    }
+
+    /// The Japanese edition asks for consent at its first start.
+    bool launchJapanese() {
+        edition.language = LANGUAGES::Japanese;
+        return start() && await("ScreenLaunchPublisher") && await("ScreenLaunchMinor") &&
+               await("ScreenLaunchProvision") && tap("m_BtnYes") && awaitGame();
+    }
+
+    /// The rows of the box from the top: "A" and an achievement's id, or "Q" and a daily quest's.
+    static std::vector<std::string> rows() {
+        std::vector<std::string> names;
+        auto* list = MsgBoxAchievement::getInstance()->find<List>("m_Slider/m_List");
+        for (IWindow* child : list->getChildren()) {
+            if (auto* row = dynamic_cast<PanelAchievementItem*>(child))
+                names.push_back("A" + std::to_string(row->getAchieveId()));
+            else if (auto* quest = dynamic_cast<PanelEarnCoinItem*>(child))
+                names.push_back("Q" + std::to_string(quest->getEarnCoinId()));
+        }
+        return names;
+    }
+
+    void switchOff(const char* flag) { sandbox().state<LoginState>().serverList["Update"][flag] = "0"; }
+};
+
+TEST_F(AchievementJourney, TheListShowsCollectableQuestsThenClaimsThenTheRestAndAClaimFliesItsReward) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    // The unknown achievement of the sandbox is neither shown nor counted.
+    EXPECT_EQ(HandlerAchievement::getInstance()->getClaimableCount(), 3);
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    EXPECT_THAT(rows(),
+                ElementsAre("Q1", "Q2", "A201", "A101", "Q3", "Q4", "Q5", "Q6", "A3101", "A301", "A401", "A501"));
+    expect("PanelAchievementItem[0]/m_LblName", "Win 5 battles");
+    expect("PanelAchievementItem[0]/m_LblConst", "X30");
+    // An achievement that pays nothing shows neither reward nor bar, and the invitation leads to its box.
+    EXPECT_FALSE(isShown("PanelAchievementItem[4]/m_ProgressBarH"));
+    expect("PanelAchievementItem[2]/m_BtnGo", "Invite");
+    shot("list");
+
+    const int64_t before = cash();
+    tap("PanelAchievementItem[0]/m_BtnClaim");
+    wait(0.1f);
+    // The reward flies at once; the series' next achievement, also claimable, keeps the row in its place.
+    EXPECT_TRUE(isShown("PanelAchievementItem[0]/m_PanelAction"));
+    EXPECT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(1));
+    wait(1.5f);
+    EXPECT_EQ(cash(), before + 30);
+    EXPECT_THAT(rows(),
+                ElementsAre("Q1", "Q2", "A202", "A101", "Q3", "Q4", "Q5", "Q6", "A3101", "A301", "A401", "A501"));
+    expect("PanelAchievementItem[0]/m_LblName", "Win 20 battles");
+
+    // The collector's next one is under way: the claimed row leaves, and its series comes back below.
+    tap("PanelAchievementItem[1]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_EQ(cash(), before + 30 + 20);
+    EXPECT_THAT(rows(),
+                ElementsAre("Q1", "Q2", "A202", "Q3", "Q4", "Q5", "Q6", "A3101", "A102", "A301", "A401", "A501"));
+    shot("claimed");
+    back();
+    awaitGone("MsgBoxAchievement");
+    wait(1.1f);
+    EXPECT_EQ(MsgBoxAchievement::countClaimable(), 1 + 2);
+}
+
+TEST_F(AchievementJourney, ARefusedClaimLeavesTheRowClaimableAndTheBoxUsable) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    server().once([](Session& session, const MsgTakeAchieveRewardReq&) { session.send(MsgTakeAchieveRewardResult{}); });
+    const int64_t before = cash();
+    tap("PanelAchievementItem[0]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_EQ(cash(), before);
+    // The box asks again when it opens, and the claim goes through.
+    back();
+    awaitGone("MsgBoxAchievement");
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    expect("PanelAchievementItem[0]/m_LblName", "Win 5 battles");
+    tap("PanelAchievementItem[0]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(2));
+    EXPECT_EQ(cash(), before + 30);
+}
+
+TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneIsNot) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    MsgNotifyAchieveCompleted unknown;
+    unknown.achieveId = 999;
+    server().push(unknown);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxGetAchievement"));
+
+    MsgNotifyAchieveCompleted first;
+    first.achieveId = 301;
+    MsgNotifyAchieveCompleted second;
+    second.achieveId = 501;
+    server().push(first);
+    server().push(second);
+    await("MsgBoxGetAchievement");
+    expect("MsgBoxGetAchievement/m_LblTitle", "Explore 10 campaign areas");
+    shot("toast");
+    tap("MsgBoxGetAchievement");
+    wait(1);
+    // The second waited for the first.
+    await("MsgBoxGetAchievement");
+    expect("MsgBoxGetAchievement/m_LblTitle", "Spend 1000 gold in the shops");
+    tap("MsgBoxGetAchievement");
+    awaitGone("MsgBoxGetAchievement");
+    EXPECT_EQ(HandlerAchievement::getInstance()->getClaimableCount(), 3 + 2);
+    ASSERT_TRUE(openAchievements());
+}
+
+TEST_F(AchievementJourney, AQuestIsClaimedOnceWhileASecondClaimWaitsItsTurn) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    const int64_t before = cash();
+    // The first claim is never answered.
+    server().once([](Session&, const MsgTakeDailyQuestReq&) {});
+    tap("PanelEarnCoinItem[0]/m_BtnClaim");
+    // While it is awaited, the second line refuses and keeps its button.
+    tap("PanelEarnCoinItem[1]/m_BtnClaim");
+    EXPECT_THAT(server().received<MsgTakeDailyQuestReq>(), SizeIs(1));
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[1]/m_BtnClaim"));
+    wait(1.5f);
+    EXPECT_EQ(cash(), before);
+    // A new list ends the wait.
+    back();
+    awaitGone("MsgBoxAchievement");
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    tap("PanelEarnCoinItem[0]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_EQ(cash(), before + 20);
+    EXPECT_TRUE(HandlerEarnCoin::getInstance()->getEarnCoinById(1)->taken);
+    EXPECT_EQ(rows().at(0), "Q2");
+    tap("PanelEarnCoinItem[0]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_EQ(cash(), before + 20 + 30);
+    EXPECT_EQ(rows().at(0), "A201");
+}
+
+TEST_F(AchievementJourney, TheOfferWallsFollowTheJapaneseEditionAndTheSwitches) {
+    edition.language = LANGUAGES::Japanese;
+    switchOff("TapjoyOfferShowFlag");
+    ASSERT_TRUE(launchJapanese());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    tap("PanelEarnCoinItem[2]/m_BtnGo");
+    await("MsgBoxOffer");
+    EXPECT_TRUE(isShown("MsgBoxOffer/m_BtnCA"));
+    for (const char* hidden : {"m_BtnZucks", "m_BtnSponsorPay", "m_BtnTapCash", "m_BtnSending"})
+        EXPECT_FALSE(isShown(std::string("MsgBoxOffer/") + hidden)) << hidden;
+    EXPECT_FALSE(driver().find("MsgBoxOffer/m_BtnTapjoy")->isEnabled());
+    shot("offers");
+    tap("MsgBoxOffer/m_BtnClose");
+    awaitGone("MsgBoxOffer");
+    EXPECT_TRUE(isShown("MsgBoxAchievement"));
+}
+
+TEST_F(AchievementJourney, InTheGermanEditionTheSwitchesEnableWhatTheEditionDisabledAndTheMasterSwitchWins) {
+    edition.language = LANGUAGES::German;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Mall));
+    tap("m_BtnEarnCoin");
+    await("MsgBoxOffer");
+    for (const char* enabled : {"m_BtnTapjoy", "m_BtnTapCash", "m_BtnSending", "m_BtnZucks"})
+        EXPECT_TRUE(driver().find(std::string("MsgBoxOffer/") + enabled)->isEnabled()) << enabled;
+    tap("MsgBoxOffer/m_BtnSending");
+    await("MsgBoxSendingIo");
+    tap("MsgBoxSendingIo/m_EditBox");
+    driver().type("friend@example.com");
+    const HostSpy host;
+    tap("MsgBoxSendingIo/m_BtnSend");
+    wait(0.1f);
+    ASSERT_THAT(host.received<MsgLocSendingIoRequest>(), SizeIs(1));
+    EXPECT_EQ(host.received<MsgLocSendingIoRequest>()[0].text, "friend@example.com");
+    tap("MsgBoxSendingIo/m_BtnClose");
+    tap("MsgBoxOffer/m_BtnClose");
+
+    awaitGone("MsgBoxOffer");
+
+    FeatureSwitches::getInstance()->set(Feature::Offer, false);
+    tap("m_BtnEarnCoin");
+    await("MsgBoxOffer");
+    for (const char* disabled : {"m_BtnTapjoy", "m_BtnSponsorPay", "m_BtnTapCash", "m_BtnSending"})
+        EXPECT_FALSE(driver().find(std::string("MsgBoxOffer/") + disabled)->isEnabled()) << disabled;
+    tap("MsgBoxOffer/m_BtnZucks");
+    wait(0.1f);
+    EXPECT_THAT(host.received<MsgLocShowView>(), SizeIs(1));
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,213 @@
+#include "game/common/view/ScreenMgr.h"
+#include "game/equip/model/EquipConfig.h"
+#include "game/equip/model/HandlerEquip.h"
+#include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/MsgBoxEquipDetail.h"
+#include "game/equip/view/MsgBoxEquipMount.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "protocol/messages/Equipment.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/SandboxEquipment.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using Position = E_EQUIPMENT_POS_TYPE_T;
+
+// The sample player's bag, as the sandbox furnishes it: the runic sword 1 is worn; 5 is a locked advanced sword,
+// 8 to 11 are plain items of level 1 and the first quality.
+constexpr int64_t kWornSword = 1;
+constexpr int64_t kIronSword = 8;
+constexpr int64_t kIronCuirass = 9;
+constexpr int kIronHelm = 4101;
+constexpr int64_t kNewItem = 12;
+
+void refuseWith(Session& session, MsgEquipmentError::Code code) {
+    MsgEquipmentError refusal;
+    refusal.code = code;
+    session.send(refusal);
+}
+
+class EquipJourney : public JourneyTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(launch()); }
+
+    void openDetail(int64_t equipId) {
+        ASSERT_TRUE(MsgBoxEquipDetail::getInstance()->setupUi(equipment.getEquip(equipId)));
+        MsgBoxEquipDetail::getInstance()->showModal();
+        ASSERT_TRUE(await("MsgBoxEquipDetail"));
+    }
+
+    /// Taps the notices away, one after another.
+    void dismissNotices() {
+        while (isShown("MsgBoxReward")) {
+            tap("MsgBoxReward");
+            wait(0.5F);
+        }
+    }
+
+    /// As a reward would.
+    void give(int defId) {
+        sandbox().messages().withNewestSession(
+            [&](Session& session) { playerOf(sandbox()).state<SandboxEquipment>().give(session, defId); });
+        wait(0.2F);
+    }
+
+    HandlerEquip& equipment = *HandlerEquip::getInstance();
+};
+
+TEST_F(EquipJourney, AnItemIsWornInPlaceOfAnotherUnlessTheServerRefuses) {
+    MsgBoxEquipMount::getInstance()->setupUi(Position::Weapon);
+    MsgBoxEquipMount::getInstance()->showModal();
+    ASSERT_TRUE(expect("m_Panel/m_LblEquip", "Runic Sword"));
+
+    sandbox().messages().once([](Session& session, const MsgEquipmentDressChangeReq&) {
+        refuseWith(session, MsgEquipmentError::Code::WrongLevel);
+    });
+    tap("m_LstEquip/PanelEquipMountItem[2]/m_BtnMount");
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_EQ(equipment.getDressEquip(Position::Weapon)->id, kWornSword);
+    EXPECT_TRUE(expect("m_Panel/m_LblEquip", "Runic Sword"));
+
+    tap("m_LstEquip/PanelEquipMountItem[2]/m_BtnMount");
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_EQ(equipment.getDressEquip(Position::Weapon)->id, kIronSword);
+    EXPECT_TRUE(expect("m_Panel/m_LblEquip", "Iron Sword"));
+    EXPECT_FALSE(equipment.getEquip(kWornSword)->dressed);
+
+    tap("m_BtnNext");
+    EXPECT_TRUE(expect("m_LblTitle", "Armor"));
+    tap("m_Panel/m_BtnUnmount");
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_EQ(equipment.getDressEquip(Position::Armor), nullptr);
+    EXPECT_TRUE(expect("m_Panel/m_LblEquip", "Nothing worn"));
+}
+
+TEST_F(EquipJourney, FourItemsAscendIntoOneAfterARefusal) {
+    give(kIronHelm);
+    openDetail(kIronSword);
+    tap("m_BtnComposite");
+    ASSERT_TRUE(await("MsgBoxEquipAscend"));
+    EXPECT_TRUE(expect("m_BtnEquipDest/m_RLNameDest", "Iron Sword"));
+    tap("m_PanelEquip1/m_BtnEquip");
+    ASSERT_TRUE(await("m_PanelSelect/PanelEquipAscendMatItem"));
+    EXPECT_FALSE(isShown("m_PanelSelect/PanelEquipAscendMatItem[1]")) << "only the helm is not chosen yet";
+    tap("m_PanelSelect/PanelEquipAscendMatItem");
+    EXPECT_TRUE(expect("m_PanelEquip1/m_RLName", "Iron Helm"));
+
+    sandbox().messages().refuseOnce<MsgEquipmentUpdateReq, MsgEquipmentUpdateRes>(PlainResult::Failed);
+    tap("m_Panel1/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    EXPECT_EQ(equipment.getEquipCount(Position::All), 12) << "nothing was combined";
+
+    tap("m_Panel1/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxEquipPrompt"));
+    const auto requests = sandbox().messages().received<MsgEquipmentUpdateReq>();
+    EXPECT_EQ(requests.back().equipIds, (std::array<int64_t, 4>{kIronSword, kNewItem, 10, 11}));
+    EXPECT_TRUE(expect("MsgBoxEquipPrompt/m_RLColor", "Fine"));
+    EXPECT_EQ(equipment.getEquipCount(Position::All), 9);
+    tap("MsgBoxEquipPrompt/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxEquipAscend")) << "the prompt closes the ascend box too";
+}
+
+TEST_F(EquipJourney, ATakenApartItemGivesItsMateria) {
+    sandbox().messages().once([](Session& session, const MsgEquipmentDecomposeReq&) {
+        refuseWith(session, MsgEquipmentError::Code::NoEquipment);
+    });
+    openDetail(kIronCuirass);
+    tap("m_BtnDecompose");
+    ASSERT_TRUE(await("MsgBoxEquipDecompose"));
+    tap("m_BtnConfirm");
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_FALSE(isShown("MsgBoxEquipObtainMat"));
+    ASSERT_NE(equipment.getEquip(kIronCuirass), nullptr);
+
+    openDetail(kIronCuirass);
+    tap("m_BtnDecompose");
+    tap("MsgBoxEquipDecompose/m_BtnConfirm");
+    ASSERT_TRUE(await("MsgBoxEquipObtainMat"));
+    EXPECT_TRUE(expect("MsgBoxEquipObtainMat/m_RLName0", "Ingot"));
+    EXPECT_EQ(equipment.getEquip(kIronCuirass), nullptr);
+    tap("MsgBoxEquipObtainMat/m_BtnOK");
+}
+
+TEST_F(EquipJourney, AWornItemIsTakenOffBeforeItIsTakenApart) {
+    openDetail(kWornSword);
+    tap("m_BtnDecompose");
+    tap("MsgBoxCommon/m_BtnNo");
+    EXPECT_TRUE(equipment.getEquip(kWornSword)->dressed);
+    EXPECT_TRUE(isShown("MsgBoxEquipDetail"));
+
+    tap("m_BtnDecompose");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxEquipDecompose"));
+    wait(0.5F);
+    EXPECT_FALSE(equipment.getEquip(kWornSword)->dressed);
+}
+
+TEST_F(EquipJourney, TheForgeListFollowsTheForgeLevel) {
+    MsgEquipmentForgingLevel levels;
+    levels.forgeLevels = {{static_cast<int32_t>(Position::Weapon), 0}};
+    sandbox().messages().push(levels);
+    wait(0.2F);
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem"));
+    EXPECT_TRUE(expect("PanelEquipForgeItem/m_LblName", "Iron Sword"));
+    EXPECT_FALSE(isShown("m_PanelForging/PanelEquipForgeItem[1]")) << "level 0 forges the first level only";
+
+    levels.forgeLevels = {{static_cast<int32_t>(Position::Weapon), 3}};
+    sandbox().messages().push(levels);
+    tap("m_PanelEquip1/m_BtnEquip");
+    tap("m_PanelEquip0/m_BtnEquip");
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[2]"));
+    EXPECT_TRUE(expect("PanelEquipForgeItem[0]/m_LblName", "Runic Sword"));
+    EXPECT_TRUE(isShown("PanelEquipForgeItem[0]/m_PicBgAdvance")) << "the advanced form comes first";
+}
+
+TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
+    EXPECT_EQ(equipment.getForgeLevel(Position::Weapon), 3);
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
+    tap("PanelEquipForgeItem[1]/m_BtnForge");
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipForge));
+    EXPECT_TRUE(expect("m_RLEquipName", "Runic Sword"));
+    tap("m_BtnAutoMat");
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_TRUE(expect("m_Panel/m_BtnQuality2", "%"));
+
+    sandbox().messages().once([](Session& session, const MsgEquipmentForgingReq&) {
+        refuseWith(session, MsgEquipmentError::Code::NoMaterial);
+    });
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
+    wait(0.5F);
+    dismissNotices();
+    const int itemsBefore = equipment.getEquipCount(Position::All);
+
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
+    ASSERT_TRUE(await("MsgBoxEquipPrompt"));
+    const auto requests = sandbox().messages().received<MsgEquipmentForgingReq>();
+    ASSERT_EQ(requests.size(), 2);
+    const MsgEquipmentForgingReq& request = requests.back();
+    EXPECT_EQ(request.equipTypeId, 14);
+    EXPECT_EQ(request.materiaDefIds.size(), 3);
+    EXPECT_EQ(equipment.getEquipCount(Position::All), itemsBefore) << "one given up, one made";
+    EXPECT_EQ(equipment.getForgeLevel(Position::Weapon), 4) << "the first of its level raises the forge";
+    tap("MsgBoxEquipPrompt/m_BtnClose");
+    EXPECT_TRUE(awaitScreen(ScreenId::EquipMateriaPack)) << "the prompt leaves the forge";
+}
+
+} // namespace
+} // namespace qf

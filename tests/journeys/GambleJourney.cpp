@@ -1,0 +1,271 @@
+#include "base/TimeUtil.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/GambleButton.h"
+#include "game/activity/view/PanelGamble.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/GambleBoard.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using State = PanelGamble::SpinState;
+
+class GambleJourney : public JourneyTest {
+protected:
+    static HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
+    MessageServer& server() { return sandbox().messages(); }
+
+    PanelGamble& board() {
+        PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+        return *dynamic_cast<PanelGamble*>(hub.findChildById("m_PanelGamble"));
+    }
+
+    bool openBoard() {
+        if (!launch() || !PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE) ||
+            !awaitScreen(ScreenId::Activity))
+            return false;
+        wait(0.5f);
+        return await("m_PanelGamble/m_BtnGamble0");
+    }
+
+    /// Taps every box the spin brought until the board is still again.
+    void playOut(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.5f) {
+            if (isShown("MsgBoxReward"))
+                tap("MsgBoxReward");
+            else if (isShown("MsgBoxCardReward/m_BtnClose"))
+                tap("MsgBoxCardReward/m_BtnClose");
+            wait(0.5f);
+        }
+    }
+};
+
+TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+    EXPECT_TRUE(hub.isTabShown(ActivityHubRules::TAB_ID::TAB_GAMBLE));
+    EXPECT_EQ(activity().getGamble().boardMode, GambleBoardMode::Normal);
+    EXPECT_EQ(gamble.getCell(2)->getRewardType(), EGamebleReward::Card);
+    shot("board");
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.2f);
+    ASSERT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
+    EXPECT_TRUE(gamble.isRunning());
+    // The walk runs past the target before it homes in on it.
+    wait(1.0f);
+    shot("walking");
+    EXPECT_NE(gamble.getSpinState(), State::Idle);
+    wait(3.5f);
+    EXPECT_EQ(gamble.getLitIndex(), 2);
+    playOut(12);
+    // The bonus spin landed on the points, the light line paid out, and the full meter made the board lucky.
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_EQ(activity().getGamble().boardMode, GambleBoardMode::Lucky);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
+    EXPECT_TRUE(activity().getLigthRewardItem().empty());
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 100 + 20);
+    EXPECT_EQ(hub.updateMarkingState(ActivityHubRules::TAB_ID::TAB_GAMBLE), 1);
+    expect("m_PanelGamble/m_BtnMoney", "Free spin");
+    shot("lucky");
+
+    // The free spin lands on the jackpot, which counts up and pays; the lucky spin turns the board platinum.
+    tap("m_PanelGamble/m_BtnSpin");
+    wait(5);
+    EXPECT_EQ(gamble.getLitIndex(), 7);
+    wait(2);
+    EXPECT_TRUE(isShown("m_PanelGamble/m_PanelJackPot"));
+    shot("jackpot");
+    playOut(10);
+    EXPECT_FALSE(isShown("m_PanelGamble/m_PanelJackPot"));
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 100 + 20 + 500);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Platinum);
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnPlatinumRest"));
+
+    // A platinum spin takes its cell, which then shows its check mark.
+    tap("m_PanelGamble/m_BtnSpin");
+    playOut(10);
+    EXPECT_TRUE(GambleState::hasBit(activity().getGamble().platinumDoneMask, 3));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnGamble3/m_PicDone"));
+    shot("platinum");
+}
+
+TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    server().refuseOnce<MsgRunGambleReq, MsgRunGambleResult>(PlainResult::Failed);
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_FALSE(gamble.isRunning());
+
+    // A landing off the board is refused as well, and the hub does not stay locked.
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = 40;
+        session.send(answer);
+    });
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(1.5f);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
+    ASSERT_TRUE(openBoard());
+    const int64_t points = HandlerRole::getInstance()->getBalance(money_type::GambleScore);
+    tap("m_PanelGamble/m_BtnGambleShop");
+    ASSERT_TRUE(await("MsgBoxGambleShop/PanelGambleShopItem[3]"));
+    EXPECT_EQ(server().received<MsgGetGambleShopListReq>().size(), 1U);
+    shot("shop");
+
+    // A purchase that the server refuses is told, and takes nothing.
+    server().refuseOnce<MsgGetGambleShopBuyReq, MsgGetGambleShopBuyRes>(MsgGetGambleShopBuyRes::Result::BadItem);
+    tap("MsgBoxGambleShop/PanelGambleShopItem[2]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "These goods are no longer offered.");
+    tap("MsgBoxReward");
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::GambleScore), points);
+
+    tap("MsgBoxGambleShop/PanelGambleShopItem[0]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_EQ(server().received<MsgGetGambleShopBuyReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgGetGambleShopBuyReq>()[1].itemIndex, 0);
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::GambleScore), points - 100);
+
+    // What is left does not cover the gem: nothing is sent, and the shop stays usable.
+    tap("MsgBoxGambleShop/PanelGambleShopItem[3]/m_Btn");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgGetGambleShopBuyReq>().size(), 2U);
+    if (isShown("MsgBoxReward"))
+        tap("MsgBoxReward");
+    tap("MsgBoxGambleShop/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxGambleShop"));
+}
+
+TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
+    ASSERT_TRUE(launch());
+    // The board is platinum, and its reset costs more cash than the player holds.
+    server().replace([](Session& session, const MsgQueryGambleStateReq&) {
+        MsgQueryGambleStateResult state;
+        state.luckyMax = 100;
+        state.spinPrice = 100;
+        state.platinumResetCost = 5000;
+        state.platinumEndTime = TimeUtil::getNowTimeStamp() + 3600;
+        state.boardMode = static_cast<int32_t>(GambleBoardMode::Platinum);
+        state.platinumTakenMask = 0b11;
+        session.send(state);
+    });
+    activity().requestGambleInfo();
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(await("m_PanelGamble/m_BtnPlatinumRest"));
+    tap("m_PanelGamble/m_BtnPlatinumRest");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "Not enough cash to reset the board.");
+    tap("MsgBoxReward");
+    EXPECT_TRUE(server().received<MsgRefleshPlatinumReq>().empty());
+
+    // A free spin on the platinum board sends no money check, and takes its cell.
+    tap("m_PanelGamble/m_BtnSpin");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnYes"));
+}
+
+TEST_F(GambleJourney, TheRewardLogListsTheBigWinsLastFirstThenTheWinners) {
+    ASSERT_TRUE(openBoard());
+    tap("m_PanelGamble/m_BtnRewardPlayer");
+    ASSERT_TRUE(await("MsgboxRewardLog/PlayRewardlog[4]"));
+    EXPECT_FALSE(isShown("MsgboxRewardLog/PlayRewardlog[5]"));
+    expect("MsgboxRewardLog/PlayRewardlog[0]", "Corvin");
+    expect("MsgboxRewardLog/PlayRewardlog[1]", "Ilse");
+    // Another player's name is shown as written, never read as markup.
+    expect("MsgboxRewardLog/PlayRewardlog[3]", "<b>Rook</b>");
+    expect("MsgboxRewardLog/PlayRewardlog[4]", "300 gamble points");
+    shot("log");
+    tap("MsgboxRewardLog/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgboxRewardLog"));
+
+    // A log that the server does not send leaves the board as it was.
+    server().ignore<MsgGetGambleBigWinListReq>();
+    tap("m_PanelGamble/m_BtnRewardPlayer");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgboxRewardLog"));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
+}
+
+TEST_F(GambleJourney, ThePreviewShowsEveryPoolOfTheBoard) {
+    ASSERT_TRUE(openBoard());
+    tap("m_PanelGamble/m_BtnPreView");
+    ASSERT_TRUE(await("MsgboxMulReward/MulRewardInfo[2]/PanelRebateAdwardItem[2]"));
+    EXPECT_FALSE(isShown("MsgboxMulReward/MulRewardInfo[3]"));
+    expect("MsgboxMulReward/MulRewardInfo[1]/PanelRebateAdwardItem[0]", "200 cash");
+    shot("preview");
+    back();
+    ASSERT_TRUE(awaitGone("MsgboxMulReward"));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
+}
+
+TEST_F(GambleJourney, ALostAnswerComesWithTheReconnectAndStillPlays) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    server().loseAnswerOnce<MsgRunGambleReq>();
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(gamble.getSpinState(), State::Requested);
+    EXPECT_TRUE(gamble.isRunning());
+
+    // The overdue answer breaks the connection off, and the reconnect brings it: the walk plays after all, once.
+    for (int second = 0; second < 40 && gamble.getSpinState() == State::Requested; ++second)
+        wait(1);
+    EXPECT_NE(gamble.getSpinState(), State::Requested);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
+    playOut(16);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_FALSE(gamble.isRunning());
+    EXPECT_EQ(activity().getGamble().boardMode, GambleBoardMode::Lucky);
+}
+
+TEST_F(GambleJourney, AnAnswerThatFindsThePlayerGoneHoldsNoBoxesBack) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    server().loseAnswerOnce<MsgRunGambleReq>();
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_EQ(gamble.getSpinState(), State::Requested);
+    // The player leaves while the answer is on its way: it plays nothing, and the queue of boxes stays open.
+    gamble.leaveGambleTab();
+    for (int second = 0; second < 40 && activity().getGamble().runIndex == 0; ++second)
+        wait(1);
+    EXPECT_EQ(activity().getGamble().runIndex, 2);
+    wait(1);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,265 @@
+#include "game/common/model/IApplication.h"
+#include "game/common/model/ScreenId.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/PanelGemBackpack.h"
+#include "game/gem/view/PanelGemDraw.h"
+#include "game/gem/view/PanelGemEquipBoard.h"
+#include "game/gem/view/PanelGemUpgrade.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/GemDraw.h"
+#include "protocol/messages/Gems.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/SandboxGems.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+constexpr float kCornerInset = 10;
+
+class GemJourney : public JourneyTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(launch()); }
+
+    /// Waits for the notice, reads it and taps it away.
+    void dismissNotice(std::string_view text) {
+        await("MsgBoxReward");
+        expect("MsgBoxReward", text);
+        tap("MsgBoxReward");
+        awaitGone("MsgBoxReward");
+    }
+
+    /// The client and the server agree on the new balance.
+    void setBalance(money_type money, int64_t amount) {
+        playerOf(sandbox()).balances[money] = amount;
+        HandlerRole::getInstance()->setBalance(money, amount);
+    }
+
+    /// Where the draw's result panel holds no gem.
+    void tapPanelCorner() {
+        IWindow* panel = driver().find("m_PanelGemList");
+        ASSERT_NE(panel, nullptr);
+        driver().tapAt(panel->toScreen({kCornerInset, kCornerInset, 0}));
+    }
+
+    HandlerGem& gems = *HandlerGem::getInstance();
+};
+
+TEST_F(GemJourney, AGemIsSetIntoACardsSlot) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_ListGems");
+    tap("m_BtnSelectCard");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCardSelect));
+    tap("m_PanelCardSell/ButtonCardHead[1]/m_SelectAll");
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemBackpack));
+    await("m_PanelGemEquipCard/m_BtnDesc");
+    shot("board");
+    const PanelGemBackpack& backpack = ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel();
+    ASSERT_EQ(backpack.getSelection().kind, HandlerGemEvent::SelectCard::Kind::Card);
+    const int cardId = backpack.getSelection().id;
+    ASSERT_FALSE(backpack.getShownGems().empty());
+
+    tap("m_ListEquipGems/ButtonGem[0]/m_SelectAll");
+    wait(0.5F);
+    shot("placed");
+    const auto placed = static_cast<int32_t>(backpack.getShownGems().front());
+    sandbox().messages().refuseOnce<MsgEquipGemsReq, MsgEquipGemsResult>(PlainResult::Failed);
+    tap("m_BtnEquip");
+    wait(0.5F);
+    EXPECT_FALSE(gems.getGem(placed)->equipped) << "refused: the gem waits in its slot to be sent again";
+    tap("m_BtnEquip");
+    wait(0.5F);
+    const auto sent = sandbox().messages().received<MsgEquipGemsReq>();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[1].gemIds, std::vector{placed});
+    EXPECT_EQ(sent[1].ownerId, cardId);
+    const HandlerGem::Slots* slots = gems.getCardGems(cardId);
+    ASSERT_NE(slots, nullptr);
+    EXPECT_TRUE(gems.getGem(placed)->equipped);
+    shot("set");
+}
+
+TEST_F(GemJourney, AHerosBoardTakesOneGemOfAKindAndAsksBeforeTakingOneOut) {
+    gems.nofitySelectCard({HandlerGemEvent::SelectCard::Kind::Hero, 1});
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_PanelGemEquipHero/m_BtnDesc");
+    const PanelGemBackpack& backpack = ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel();
+    // The hero carries a royal sapphire, so another sapphire is of its kind.
+    const auto indexOf = [&](auto matches) {
+        const std::vector<int64_t>& shown = backpack.getShownGems();
+        const auto found =
+            std::ranges::find_if(shown, [&](int64_t id) { return matches(*gems.getGem(static_cast<int>(id))); });
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    };
+    const int setSapphire = indexOf([](const Gem& gem) { return gem.equipped && gem.def->id == 1104; });
+    const int otherSapphire = indexOf([](const Gem& gem) { return !gem.equipped && gem.def->type == 10; });
+    ASSERT_GE(setSapphire, 0);
+    ASSERT_GE(otherSapphire, 0);
+    const auto toggle = [](int index) {
+        return "m_ListEquipGems/ButtonGem[" + std::to_string(index) + "]/m_SelectAll";
+    };
+
+    tap(toggle(otherSapphire));
+    dismissNotice("already carries a gem of that kind");
+    tap(toggle(setSapphire));
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "2000 gold");
+    tap("MsgBoxCommon/m_BtnNo");
+    awaitGone("MsgBoxCommon");
+    wait(0.3F);
+    const int setId = static_cast<int>(backpack.getShownGems()[static_cast<size_t>(setSapphire)]);
+    EXPECT_TRUE(gems.getGem(setId)->equipped);
+    EXPECT_TRUE(sandbox().messages().received<MsgUnEquipGemsReq>().empty());
+    EXPECT_TRUE(sandbox().messages().received<MsgEquipGemsReq>().empty());
+}
+
+TEST_F(GemJourney, AGemIsLevelledWithMaterialsOnceTheGoldSuffices) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    tap("m_BtnUpgrade");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    const PanelGemUpgrade& page = ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel();
+    tap("m_BtnUpgrade");
+    dismissNotice("Choose a gem to level first.");
+
+    tap("m_BtnSelectGem");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemSelect));
+    tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    const int gemId = page.getUpgradeGemId();
+    ASSERT_NE(gemId, 0);
+    const auto standing = [&] { return std::pair(gems.getGem(gemId)->getLevel(), gems.getGem(gemId)->exp); };
+    const auto before = standing();
+
+    tap("m_BtnSelectMaterial");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemMaterialSelect));
+    tap("m_GridList/ButtonGem[0]/m_SelectAll");
+    tap("m_GridList/ButtonGem[1]/m_SelectAll");
+    tap("m_Panel1/m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    ASSERT_EQ(page.getMaterials().size(), 2U);
+    const std::vector<int64_t> materials = page.getMaterials();
+
+    const int64_t gold = HandlerRole::getInstance()->getBalance(money_type::Gold);
+    setBalance(money_type::Gold, 0);
+    tap("m_BtnUpgrade");
+    dismissNotice("too little gold");
+    EXPECT_TRUE(sandbox().messages().received<MsgGemLevelUpReq>().empty());
+    EXPECT_EQ(page.getMaterials().size(), 2U) << "the refusal leaves the page as it was";
+
+    setBalance(money_type::Gold, gold);
+    tap("m_BtnUpgrade");
+    // The best material has four stars, which is worth a question.
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnNo");
+    awaitGone("MsgBoxCommon");
+    EXPECT_TRUE(sandbox().messages().received<MsgGemLevelUpReq>().empty());
+    tap("m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    EXPECT_TRUE(page.isEffectPlaying());
+    shot("levelling");
+    wait(4);
+    EXPECT_FALSE(page.isEffectPlaying());
+    ASSERT_EQ(sandbox().messages().received<MsgGemLevelUpReq>().size(), 1U);
+    EXPECT_GT(standing(), before);
+    for (const int64_t id : materials)
+        EXPECT_EQ(gems.getGem(static_cast<int>(id)), nullptr) << "eaten";
+    EXPECT_LT(HandlerRole::getInstance()->getBalance(money_type::Gold), gold);
+    EXPECT_TRUE(page.getMaterials().empty());
+    shot("levelled");
+}
+
+TEST_F(GemJourney, TenGemsAreDrawnWithHonour) {
+    ASSERT_TRUE(open(ScreenId::GemDrawSelect));
+    expect("m_LbHonor", "3,400");
+    tap("m_BtnCostHonor");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemDraw));
+    wait(0.5F);
+    const size_t bagBefore = gems.getGemBag().size();
+
+    setBalance(money_type::Honor, 50);
+    tap("m_BtnBuyTen");
+    dismissNotice("too little honour");
+    EXPECT_TRUE(sandbox().messages().received<MsgGemDrawTen>().empty());
+
+    setBalance(money_type::Honor, 3400);
+    tap("m_BtnBuyTen");
+    await("m_BtnSkip");
+    shot("reveal");
+    tapPanelCorner();
+    const PanelGemDraw& draw = ScreenMgr::getInstance()->getScreen<ScreenGemDraw>()->panel();
+    for (int frame = 0; frame < 200 && draw.getDrawCount() != 0; ++frame)
+        wait(0.1F);
+    EXPECT_EQ(draw.getDrawCount(), 0) << "the show has ended";
+    shot("results");
+    EXPECT_EQ(gems.getGemDrawResult().size(), 10U);
+    EXPECT_EQ(gems.getGemBag().size(), bagBefore + 10);
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::Honor), 3400 - 10 * 100);
+
+    tapPanelCorner();
+    await("m_PanelBottom/m_BtnBuyTen");
+    expect("m_LbAssets", "2,400");
+    tap("m_BtnBackpack");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemBackpack));
+}
+
+TEST_F(GemJourney, GemChipsAreExchangedForAGem) {
+    ASSERT_TRUE(open(ScreenId::GemDrawSelect));
+    tap("m_BtnExchange");
+    await("MsgBoxGemExchange/PanelGemExchangeItem[3]");
+    const size_t bagBefore = gems.getGemBag().size();
+    const int64_t chips = HandlerRole::getInstance()->getBalance(money_type::GemChip);
+    ASSERT_LT(chips, 200);
+
+    tap("PanelGemExchangeItem[3]/m_BtnExchange");
+    dismissNotice("too few gem chips");
+    EXPECT_TRUE(sandbox().messages().received<MsgGemChipExchangeReq>().empty());
+
+    tap("PanelGemExchangeItem[0]/m_BtnExchange");
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "Exchange 20 gem chips");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    EXPECT_EQ(gems.getGemBag().size(), bagBefore + 1);
+    expect("MsgBoxGemExchange/m_LblNumOfGems", std::to_string(chips - 20));
+    tap("MsgBoxGemExchange/m_BtnClose");
+    awaitGone("MsgBoxGemExchange");
+}
+
+TEST_F(GemJourney, AGemsDetailsLeadToItsBearersAndBackAndToItsLevelUp) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    tap("m_ListGems/ButtonGem[0]");
+    await("MsgBoxGemInfo/m_BtnEquipedInfo");
+    tap("m_BtnEquipedInfo");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    await("m_HeroGridList/ButtonHeroHeadEx[0]");
+    EXPECT_FALSE(isShown("m_CardGridList")) << "a hero gem lists heroes only";
+    back();
+    await("MsgBoxGemInfo/m_BtnStrengthen");
+    const int gemId =
+        static_cast<int>(ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems()[0]);
+    tap("m_BtnStrengthen");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel().getUpgradeGemId(), gemId);
+    EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+}
+
+TEST_F(GemJourney, ARestartForgetsTheChosenBearer) {
+    gems.nofitySelectCard({HandlerGemEvent::SelectCard::Kind::Hero, 1});
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_PanelGemEquipHero/m_BtnDesc");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_BtnSelectCard");
+    EXPECT_FALSE(isShown("m_PanelGemEquipHero"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getSelection().kind,
+              HandlerGemEvent::SelectCard::Kind::None);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,271 @@
+#include "base/StringBuilder.h"
+#include "game/common/model/HandlerTrade.h"
+#include "game/common/model/ModuleMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/equip/model/HandlerEquip.h"
+#include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/MsgBoxMateriaAscend.h"
+#include "game/equip/view/PanelForge.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "game/equip/view/ScreenEquipMateriaSmelt.h"
+#include "gui/controls/Button.h"
+#include "protocol/messages/Materia.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+/// Of the veteran's materia (see content/equip/configs/equipment.py): four ores of the third quality, the twelfth
+/// entry of the bag's order, and eight of the first.
+constexpr int kOre3 = 13;
+constexpr int kOre4 = 14;
+constexpr int kOre1 = 11;
+constexpr char kOre3Cell[] = "m_Liststoragebox/PanelEquipMateriaPackItem[11]/m_BtnComon";
+/// The sandbox's queue begins with an ore that is ready, then free slots.
+constexpr char kFirstSlot[] = "m_PanelSelect_1/m_ButtonSelect";
+
+class MateriaJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        HandlerTrade::setChargeWarn(false);
+    }
+
+    MessageServer& server() { return sandbox().messages(); }
+    HandlerEquipMateria& materia = *HandlerEquipMateria::getInstance();
+
+    void openStorage() {
+        ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>()->panel().setWindShow(
+            PanelEquipMateriaPack::WIN_EQUIP_BOX, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
+        ASSERT_TRUE(open(ScreenId::EquipMateriaPack));
+        wait(0.5F);
+    }
+
+    /// The pool icon of that index onto the middle of the furnace, as a finger would, by the layout's places.
+    void dragOntoFurnace(int index) {
+        constexpr int kColumns = 4;
+        constexpr float kStep = 100;
+        constexpr float kFirstCentre = 60;
+        constexpr float kFurnaceX = 635;
+        constexpr float kFurnaceY = 150;
+        const float x = kFirstCentre + kStep * static_cast<float>(index % kColumns);
+        const float y = kFirstCentre + kStep * static_cast<float>(index / kColumns);
+        ASSERT_TRUE(driver().drag(formatText("m_PanelShow/m_PicIcon_#0", index + 1), kFurnaceX - x, kFurnaceY - y));
+        wait(1);
+    }
+
+    void ascendOres() {
+        tap("MsgBoxMateriaAscend/m_BtnUpgrade");
+        EXPECT_FALSE(MsgBoxMateriaAscend::getInstance()->bind<Button>("m_BtnUpgrade")->isEnabled())
+            << "until the animation has played";
+        wait(2);
+    }
+};
+
+TEST_F(MateriaJourney, FourOresAscendIntoOneOfTheNextQualityAndARefusalChangesNothing) {
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    wait(0.5F);
+    EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().def->id, kOre3);
+    // The list, in the order of quality, shows what the player holds of each.
+    constexpr char kOre1Count[] = "MsgBoxMateriaAscend/PanelMaterSelectItem[0]/m_BtnComon/m_RLCount";
+    constexpr char kOre3Count[] = "MsgBoxMateriaAscend/PanelMaterSelectItem[2]/m_BtnComon/m_RLCount";
+    EXPECT_TRUE(expect(kOre1Count, "8"));
+    EXPECT_TRUE(expect(kOre3Count, "4"));
+
+    server().once(
+        [](Session& session, const MsgEquipmentMaterialUpdateReq&) { session.send(MsgEquipmentMaterialUpdateRes{}); });
+    ascendOres();
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre3), 4);
+    EXPECT_TRUE(MsgBoxMateriaAscend::getInstance()->bind<Button>("m_BtnUpgrade")->isEnabled());
+
+    ascendOres();
+    EXPECT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().back().materiaDefId, kOre4);
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre3), 0);
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre4), 1);
+    EXPECT_FALSE(isShown("MsgBoxMateriaAscend/m_BtnUpgrade")) << "none are left to ascend";
+    EXPECT_TRUE(expect(kOre3Count, "0"));
+    expect("MsgBoxMateriaAscend/m_RLMaterHint", "four");
+
+    // A materia of the top quality is refused in the list, and the box goes on.
+    tap("MsgBoxMateriaAscend/PanelMaterSelectItem[4]/m_BtnComon");
+    await("MsgBoxReward");
+    EXPECT_EQ(materia.getEquipMateriaUpdateSelect(), kOre3);
+}
+
+TEST_F(MateriaJourney, TheStorageBoxShowsMateriaOrEquipmentAndTheStoneOpensNothing) {
+    openStorage();
+    expect("m_RLCount", "Kinds: 29/200");
+    tap("m_Liststoragebox/PanelEquipMateriaPackItem[3]/m_BtnComon");
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxMateriaAscend")) << "the forge gem does not ascend";
+
+    tap("m_TabBarSubtype/m_TabEquip");
+    wait(0.5F);
+    expect("m_RLCount", formatText("Items: #0/", HandlerEquip::getInstance()->getEquips().size()));
+    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>()->panel().getBoxShow(),
+              PanelEquipMateriaPack::BOX_HAVE_EQUIP);
+    tap("m_Liststoragebox/PanelEquipMateriaPackItem[0]/m_BtnComon");
+    await("MsgBoxEquipDetail");
+    back();
+    awaitGone("MsgBoxEquipDetail");
+    tap("m_TabBarMain/m_Btnforge");
+    tap("m_TabBarMain/m_Btnstoragebox");
+    wait(0.5F);
+    expect("m_RLCount", "Items:"); // the box keeps what it showed
+}
+
+TEST_F(MateriaJourney, TheEquipmentFunctionOpensTheForgeListAtItsPosition) {
+    constexpr auto kBoots = E_EQUIPMENT_POS_TYPE_T::Boots; // "2", as the function is asked for
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Equipment, "2"));
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipMateriaPack));
+    wait(0.5F);
+    PanelEquipMateriaPack& pack = ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>()->panel();
+    EXPECT_EQ(pack.getWindShow(), PanelEquipMateriaPack::WIN_EQUIP_FORGE);
+    EXPECT_EQ(pack.bind<PanelForge>("m_PanelForging")->getSelectedPos(), kBoots);
+    EXPECT_TRUE(isShown("m_PanelForging"));
+}
+
+TEST_F(MateriaJourney, AMateriaIsSmeltedFinishedForCashAndCollected) {
+    ASSERT_TRUE(open(ScreenId::EquipMateriaSmelt));
+    wait(0.5F);
+    const int ores = materia.getEquipMateriaCountByDefId(kOre1);
+    expect("m_PanelSelect_1/m_RLGet", "Collect");
+    tap(kFirstSlot);
+    wait(1);
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre1), ores + 1);
+
+    dragOntoFurnace(0);
+    ASSERT_EQ(server().received<MsgEquipmentMaterialSmeltReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialSmeltReq>().back().materiaDefId, kOre1);
+    ASSERT_EQ(materia.getEquipMaterSmeltStateByIndex(0), static_cast<int>(E_MATERIALSMELT_STATE::Smelting));
+    wait(2);
+    expect("m_PanelSelect_1/m_RLCD", "09:5");
+
+    const int64_t cash = playerOf(sandbox()).balances[money_type::Cash];
+    tap(kFirstSlot);
+    await("MsgBoxCommon/m_BtnYes");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], cash - 5) << "one step of ten minutes";
+    expect("m_PanelSelect_1/m_RLGet", "Collect");
+    tap(kFirstSlot);
+    wait(1);
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre1), ores + 2);
+}
+
+TEST_F(MateriaJourney, AFullQueueAndAShortPurseRefuseAndTheScreenGoesOn) {
+    ASSERT_TRUE(open(ScreenId::EquipMateriaSmelt));
+    wait(0.5F);
+    for (const int icon : {1, 2, 3})
+        dragOntoFurnace(icon);
+    expect("m_PanelSelect_3/m_RLGet", "Waiting");
+    dragOntoFurnace(4);
+    await("MsgBoxReward");
+    EXPECT_EQ(server().received<MsgEquipmentMaterialSmeltReq>().size(), 3U) << "every slot is busy";
+
+    tap("MsgBoxReward");
+    tap("m_PanelSelect_3/m_ButtonCancel");
+    wait(1);
+    EXPECT_EQ(materia.getEquipMaterSmeltStateByIndex(3), static_cast<int>(E_MATERIALSMELT_STATE::Free))
+        << "the later smelt moves up";
+
+    // The server finds the purse short, and the slot stays closed.
+    playerOf(sandbox()).balances[money_type::Cash] = 0;
+    tap("m_PanelSelect_5/m_ButtonLock");
+    await("MsgBoxCommon/m_BtnYes");
+    expect("MsgBoxCommon", "100");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialSmeltBuyReq>().size(), 1U);
+    EXPECT_EQ(materia.getSmeltSlotCount(), 4);
+    EXPECT_TRUE(isShown("m_PanelSelect_5/m_ButtonLock"));
+    dragOntoFurnace(5);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialSmeltReq>().size(), 4U);
+}
+
+TEST_F(MateriaJourney, ASmeltPastItsEndIsFinishedOnTheNextTick) {
+    server().once([](Session& session, const MsgEquipmentMaterialSmeltInfoReq&) {
+        MsgEquipmentMaterialSmeltInfoRes late;
+        late.slots = {{static_cast<int32_t>(E_MATERIALSMELT_STATE::Smelting), kOre1}, {0, 0}};
+        late.smeltSecondsLeft = -5; // the second of its end went by unseen
+        session.send(late);
+    });
+    ASSERT_TRUE(open(ScreenId::EquipMateriaSmelt));
+    wait(1.5F);
+    expect("m_PanelSelect_1/m_RLGet", "Collect");
+}
+
+TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefused) {
+    HandlerTrade::setChargeWarn(true); // a purse check would ask before it spends
+    MsgEquipmentMaterialChange stones;
+    stones.materiaDefId = HandlerEquipMateria::kStoneDefId;
+    stones.count = HandlerEquipMateria::kCountCap;
+    server().push(stones);
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    tap("m_BtnGamble_0");
+    await("MsgBoxCommon/m_BtnYes");
+    expect("MsgBoxCommon", "forge gems");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U) << "free, so no price and no purse";
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+
+    server().once([](Session& session, const MsgEquipmentMaterialRPoolGet&) {
+        MsgEquipmentMaterialRPool pool;
+        pool.buyCost = 20;
+        pool.buyCount = 40;
+        session.send(pool);
+    });
+    back();
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    stones.count = 1;
+    server().push(stones);
+    wait(0.5F);
+    tap("m_BtnGamble_1");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "more than can be paid");
+    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U);
+}
+
+TEST_F(MateriaJourney, ThePoolIsBoughtFromRefreshedAndShowsARefusal) {
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    const int before = materia.getEquipMateriaCountByTypeId(1);
+    tap("m_BtnGamble_2");
+    wait(1);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().back().slot, 3) << "free: asked and bought at once";
+    EXPECT_EQ(materia.getPool().cells[0].openedSlot, 3);
+    EXPECT_EQ(materia.getEquipMateriaCountByTypeId(1), before + 3);
+
+    server().once([](Session& session, const MsgEquipmentMaterialRBuyReq&) {
+        MsgEquipmentMaterialRBuyRes refusal;
+        refusal.result = static_cast<PlainResult>(7);
+        session.send(refusal);
+    });
+    tap("m_BtnGamble_5");
+    await("MsgBoxCommon/m_BtnMoney");
+    expect("MsgBoxCommon", "20");
+    tap("MsgBoxCommon/m_BtnMoney");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "(7)");
+    tap("MsgBoxReward");
+    wait(0.5F);
+
+    tap("m_BtnGet");
+    await("MsgBoxCommon/m_BtnYes");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "new pool");
+    EXPECT_EQ(materia.getPool().refreshCount, 1);
+    EXPECT_EQ(materia.getPool().cells[0].openedSlot, 0) << "a new deal, all face down";
+    EXPECT_EQ(materia.getEquipMateriaPoolState(), 1);
+}
+
+} // namespace
+} // namespace qf

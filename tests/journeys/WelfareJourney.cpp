@@ -1,0 +1,167 @@
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
+#include "game/quests/view/PanelCashCow.h"
+#include "game/quests/view/PanelLuckyBag.h"
+#include "game/role/model/HandlerRole.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/Welfare.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using enum ActivityHubRules::TAB_ID;
+
+class WelfareJourney : public JourneyTest {
+protected:
+    MessageServer& server() { return sandbox().messages(); }
+    static HandlerRole& player() { return *HandlerRole::getInstance(); }
+
+    bool openSignIn() { return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem"); }
+
+    bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
+        return tap("m_BtnActivity") && awaitScreen(ScreenId::Activity) &&
+               tap("m_TabBar/m_Tab" + std::to_string(static_cast<int>(tab)) + "/m_BtnTab") && await(view);
+    }
+};
+
+TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUsable) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openSignIn());
+    // Three days are signed: the fourth, of 5,000 gold, is today's.
+    expect("MsgBoxSignInfo/m_LblTitle", "Signed in 3 times");
+    expect("ButtonSignInItem[3]/m_LblNum", "X5,000");
+    EXPECT_TRUE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    shot("calendar");
+
+    server().refuseOnce<MsgSignInReq, MsgSignInRes>(MsgSignInRes::Result::AlreadySigned);
+    tap("ButtonSignInItem[3]/m_PicBg");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "already");
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+
+    const int64_t gold = player().getBalance(money_type::Gold);
+    tap("ButtonSignInItem[3]/m_PicBg");
+    wait(1);
+    EXPECT_THAT(server().received<MsgSignInReq>(), SizeIs(2));
+    EXPECT_EQ(player().getBalance(money_type::Gold), gold + 5000);
+    EXPECT_TRUE(isShown("ButtonSignInItem[3]/m_PicSign"));
+    EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    expect("MsgBoxSignInfo/m_LblTitle", "Signed in 4 times");
+    shot("signed");
+    tap("MsgBoxSignInfo/m_BtnClose");
+    awaitGone("MsgBoxSignInfo");
+    wait(1.1f);
+    EXPECT_FALSE(MsgBoxSignInfo::couldSignInToday());
+}
+
+TEST_F(WelfareJourney, ACardDayWithAFullBagSendsNothing) {
+    ASSERT_TRUE(launch());
+    wait(0.5f);
+    // Today is the third day, a card, and the bag holds no more.
+    server().withNewestSession([this](Session& session) {
+        playerOf(sandbox()).setProperty(session, PlayerProperty::CardSoftLimit, 1);
+        MsgSignInCount count;
+        count.daysSigned = 2;
+        count.signedToday = false;
+        session.send(count);
+    });
+    ASSERT_TRUE(openSignIn());
+    wait(0.5f);
+    tap("ButtonSignInItem[2]/m_PicBg");
+    // The bag says why.
+    await("MsgBoxReward");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
+    EXPECT_TRUE(isShown("MsgBoxSignInfo"));
+}
+
+TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsCollectedOnce) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_WELFARE, "m_PanelGetWelfare/PanelEnergyItem"));
+    wait(0.5f);
+    const int energy = player().getEnergy();
+    tap("m_BtnGetWelfare");
+    await("MsgBoxReward");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    EXPECT_EQ(player().getEnergy(), energy + 30);
+    EXPECT_FALSE(driver().find("m_BtnGetWelfare")->isEnabled());
+    EXPECT_TRUE(isShown("PanelEnergyItem[1]/m_PicDone"));
+    EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), SizeIs(1));
+    shot("collected");
+}
+
+TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
+    Cache::setString(PanelCashCow::LAST_CASHCOW_WINNER_INFO, "");
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
+    expect("m_PanelCashCow/m_LbCD", "3 days left");
+    const int64_t cash = player().getBalance(money_type::Cash);
+    tap("m_PanelCashCow/m_BtnGetCash");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    EXPECT_EQ(player().getBalance(money_type::Cash), cash - 20 + 30);
+    // A winner whose name looks like markup is shown, and stored, as the text it is.
+    MsgMoneyTreeBroadcast rival;
+    rival.playerName = "<b>Pip|&Co</b>";
+    rival.coins = 1234567;
+    server().push(rival);
+    wait(0.5f);
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "won 1234567 gems");
+    shot("shaken");
+
+    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/WinnerInfoItem"));
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
+    expect("m_PanelCashCow/WinnerInfoItem[1]", "shook the tree");
+}
+
+TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
+    Cache::setString(PanelLuckyBag::LAST_LUNCKY_BAG_INFO, "");
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_LUCKY_BAG, "m_PanelLuckyBag/m_BtnGetCash"));
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).earn(session, money_type::DragonCoin, 100); });
+    wait(0.5f);
+    tap("m_TabBar/m_Tab0/m_BtnTab");
+    tap("m_TabBar/m_Tab13/m_BtnTab");
+    wait(0.5f);
+    const int64_t coins = player().getBalance(money_type::DragonCoin);
+    tap("m_PanelLuckyBag/m_BtnGetCash");
+    wait(1);
+    EXPECT_EQ(player().getBalance(money_type::DragonCoin), coins - 50);
+    expect("m_PanelLuckyBag/LuckyBagGetAwardItem[0]", "opened the lucky bag");
+    expect("m_PanelLuckyBag/LuckyBagGetAwardItem[0]", "found the card");
+    shot("drawn");
+}
+
+TEST_F(WelfareJourney, TheFirstRechargeBoxLeadsToTheStore) {
+    ASSERT_TRUE(launch());
+    tap("m_BtnFirstReserve");
+    await("MsgBoxFirstReserve");
+    expect("MsgBoxFirstReserve/m_LblCashGet", "X300");
+    tap("MsgBoxFirstReserve/m_BtnBAS");
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve"));
+}
+
+} // namespace
+} // namespace qf
