@@ -219,7 +219,6 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionBet
     boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
-    // TODO(activity): MsgboxRewardLog
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
     boxes.add<MsgBoxEquipPrompt>();
