@@ -11,6 +11,7 @@
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/ToggleButton.h"
 #include "protocol/messages/Equipment.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -295,6 +296,21 @@ TEST_F(EquipJourney, TheForgeSummaryNamesWhatTheForgeTakes) {
     EXPECT_EQ(row(1)->getText(), "") << "an unknown materia names nothing";
     for (int index = 2; index < 6; ++index)
         EXPECT_FALSE(row(index)->isVisible()) << index;
+}
+
+TEST_F(EquipJourney, ALockedItemCanBeNeitherTakenApartNorAscended) {
+    openDetail(kLockedAdvancedSword);
+    MsgBoxEquipDetail& box = *MsgBoxEquipDetail::getInstance();
+    const auto enabled = [&](std::string_view button) { return box.bind(button)->isEnabled(); };
+    EXPECT_TRUE(box.bind<ToggleButton>("m_PicBg/m_Panel/m_ToggleBtnLock")->isChecked());
+    EXPECT_FALSE(enabled("m_PicBg/m_Panel/m_BtnDecompose"));
+    EXPECT_FALSE(enabled("m_PicBg/m_Panel/m_BtnComposite"));
+
+    tap("m_ToggleBtnLock");
+    ASSERT_TRUE(driver().awaitThat("unlocked", [&] { return !equipment.getEquip(kLockedAdvancedSword)->locked; }));
+    wait(0.2F);
+    EXPECT_TRUE(enabled("m_PicBg/m_Panel/m_BtnDecompose")) << "the box follows the bag";
+    EXPECT_FALSE(enabled("m_PicBg/m_Panel/m_BtnComposite")) << "the best quality ascends no further";
 }
 
 } // namespace
