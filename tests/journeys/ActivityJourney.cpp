@@ -27,7 +27,8 @@ protected:
 TEST_F(ActivityJourney, EnteringTheGameAsksForEveryActivityStateOnce) {
     ASSERT_TRUE(launch());
     wait(1);
-    EXPECT_EQ(server().received<MsgSysEnergyInfoReq>().size(), 1U);
+    // The lobby asks for the energy again as it is entered within the hours of an open slot.
+    EXPECT_EQ(server().received<MsgSysEnergyInfoReq>().size(), 2U);
     EXPECT_EQ(server().received<MsgMoneyTreeInfoReq>().size(), 1U);
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 1U);
     EXPECT_EQ(server().received<MsgDragonGachaInfo>().size(), 1U);

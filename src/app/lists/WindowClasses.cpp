@@ -2,6 +2,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
@@ -183,7 +184,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
     reader.addParser<ButtonParserTemplate<GambleButton>>();
-    // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
+    reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
     reader.addParser<PanelParserTemplate<PanelCapsule>>();
     // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
@@ -202,7 +203,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
     // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
-    // TODO(activity): PanelParserTemplate<PanelGiftRankItem>
+    reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
     // TODO(activity): PanelParserTemplate<PanelRebate>
