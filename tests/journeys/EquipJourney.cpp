@@ -1,10 +1,17 @@
+#include "base/StringBuilder.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipConfig.h"
+#include "game/equip/model/EquipMateriaConfig.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
+#include "game/equip/view/MsgBoxEquipForgeMsg.h"
 #include "game/equip/view/MsgBoxEquipMount.h"
+#include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "gui/controls/EditBox.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/controls/ToggleButton.h"
 #include "protocol/messages/Equipment.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -23,6 +30,10 @@ constexpr int64_t kIronSword = 8;
 constexpr int64_t kIronCuirass = 9;
 constexpr int kIronHelm = 4101;
 constexpr int64_t kNewItem = 12;
+constexpr int64_t kLockedAdvancedSword = 5;
+constexpr int kRunicSword = 1400;
+constexpr int kIronSwordBase = 1100;
+constexpr int kRunicSwordAdvanced = 1410;
 
 void refuseWith(Session& session, MsgEquipmentError::Code code) {
     MsgEquipmentError refusal;
@@ -174,6 +185,7 @@ TEST_F(EquipJourney, TheForgeListFollowsTheForgeLevel) {
 }
 
 TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
+    EXPECT_EQ(equipment.getForgeLevel(Position::Weapon), 3);
     ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
                                             PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
     ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
@@ -203,8 +215,123 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     EXPECT_EQ(request.equipTypeId, 14);
     EXPECT_EQ(request.materiaDefIds.size(), 3);
     EXPECT_EQ(equipment.getEquipCount(Position::All), itemsBefore) << "one given up, one made";
+    EXPECT_EQ(equipment.getForgeLevel(Position::Weapon), 4) << "the first of its level raises the forge";
     tap("MsgBoxEquipPrompt/m_BtnClose");
     EXPECT_TRUE(awaitScreen(ScreenId::EquipMateriaPack)) << "the prompt leaves the forge";
+}
+
+TEST_F(EquipJourney, AnAdvancedForgeWaitsForAnItemToGiveUp) {
+    ASSERT_TRUE(open(ScreenId::EquipForge));
+    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
+    const EquipDef* def = EquipConfig::getInstance()->getDef(kRunicSwordAdvanced);
+    forge.setEquipDef(def);
+    wait(0.5F);
+    EXPECT_TRUE(isShown("m_BtnMat3/m_PicLock")) << "the type takes three materia";
+    EXPECT_FALSE(forge.bind("m_Panel2/m_BtnMat3")->isEnabled());
+
+    const auto& materiaTypes = EquipConfig::getInstance()->getType(def->typeId)->getMateriaTypes(true);
+    ASSERT_EQ(materiaTypes.size(), 3);
+    for (size_t slot = 0; slot < materiaTypes.size(); ++slot) {
+        tap(formatText("m_Panel2/m_BtnMat#0", slot));
+        forge.onMatSelect(
+            EquipMateriaConfig::getInstance()->getSameTypeEquipMaterDefByType(materiaTypes[slot]).begin()->first);
+        EXPECT_EQ(forge.getSelectedSlot(), slot);
+        tap("m_PanelSelect/m_Panel/m_BtnReturn");
+    }
+    EXPECT_FALSE(forge.bind("m_Panel2/m_BtnConfirm")->isEnabled());
+    EXPECT_TRUE(expect("m_Panel/m_BtnQuality0", "0.00%"));
+
+    // The only plain runic sword is worn: choosing it takes it off.
+    forge.onMatSelect(equipment.getEquip(kWornSword));
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_TRUE(forge.bind("m_Panel2/m_BtnConfirm")->isEnabled());
+    EXPECT_FALSE(equipment.getEquip(kWornSword)->dressed);
+}
+
+TEST_F(EquipJourney, TheForgeGemCountStaysWithinWhatHelps) {
+    ASSERT_TRUE(open(ScreenId::EquipForge));
+    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
+    forge.setEquipDef(EquipConfig::getInstance()->getDef(kRunicSword));
+    wait(0.5F);
+    EXPECT_FALSE(forge.bind("m_Panel1/m_Panel/m_EBGem")->isEnabled()) << "nothing to raise yet";
+    tap("m_BtnAutoMat");
+    wait(0.5F);
+    dismissNotices();
+    // The best the bag gives may make an epic item, whose skill needs four gems of the player's six.
+    ASSERT_TRUE(expect("m_Panel1/m_Panel/m_LblMax", "4"));
+    const EditBox& gems = *forge.bind<EditBox>("m_Panel1/m_Panel/m_EBGem");
+    ASSERT_TRUE(gems.isEnabled());
+
+    tap("m_Panel1/m_Panel/m_EBGem");
+    driver().type("99");
+    wait(0.2F);
+    EXPECT_EQ(gems.getContentText(), "4") << "more than help is cut down";
+    EXPECT_TRUE(expect("m_RLSkillProb", "100.00%"));
+    driver().type("\bx");
+    wait(0.2F);
+    EXPECT_EQ(gems.getContentText(), "") << "no letters";
+
+    for (const char* step : {"m_BtnAdd", "m_BtnAdd", "m_BtnMinus"})
+        tap(formatText("m_Panel1/m_Panel/#0", step));
+    wait(0.2F);
+    EXPECT_EQ(gems.getContentText(), "1");
+    tap("m_Panel1/m_Panel/m_BtnMinus");
+    wait(0.2F);
+    EXPECT_EQ(gems.getContentText(), "") << "no gems reads as an empty box";
+    EXPECT_TRUE(expect("m_RLSkillProb", "0.00%"));
+}
+
+TEST_F(EquipJourney, TheForgeSummaryNamesWhatTheForgeTakes) {
+    MsgBoxEquipForgeMsg& box = *MsgBoxEquipForgeMsg::getInstance();
+    const auto row = [&](int index) { return box.bind<RichLabel>(formatText("m_PicBg/m_Panel/m_RLMat#0", index)); };
+    EXPECT_FALSE(box.setupUi({11, 21, 251, 131, 141}, 0, 0)) << "four materia at most";
+
+    ASSERT_TRUE(box.setupUi({11, 21, 251, 131}, kLockedAdvancedSword, 3));
+    for (int index = 0; index < 6; ++index)
+        EXPECT_TRUE(row(index)->isVisible()) << index;
+    EXPECT_NE(row(4)->getText().find("cs_Redtxt"), std::string::npos) << "an advanced item shows in red";
+    EXPECT_EQ(row(5)->getText(), "Forge Gem X 3");
+
+    ASSERT_TRUE(box.setupUi({11, 999}, 0, 0));
+    EXPECT_EQ(row(1)->getText(), "") << "an unknown materia names nothing";
+    for (int index = 2; index < 6; ++index)
+        EXPECT_FALSE(row(index)->isVisible()) << index;
+}
+
+TEST_F(EquipJourney, ALockedItemCanBeNeitherTakenApartNorAscended) {
+    openDetail(kLockedAdvancedSword);
+    MsgBoxEquipDetail& box = *MsgBoxEquipDetail::getInstance();
+    const auto enabled = [&](std::string_view button) { return box.bind(button)->isEnabled(); };
+    EXPECT_TRUE(box.bind<ToggleButton>("m_PicBg/m_Panel/m_ToggleBtnLock")->isChecked());
+    EXPECT_FALSE(enabled("m_PicBg/m_Panel/m_BtnDecompose"));
+    EXPECT_FALSE(enabled("m_PicBg/m_Panel/m_BtnComposite"));
+
+    tap("m_ToggleBtnLock");
+    ASSERT_TRUE(driver().awaitThat("unlocked", [&] { return !equipment.getEquip(kLockedAdvancedSword)->locked; }));
+    wait(0.2F);
+    EXPECT_TRUE(enabled("m_PicBg/m_Panel/m_BtnDecompose")) << "the box follows the bag";
+    EXPECT_FALSE(enabled("m_PicBg/m_Panel/m_BtnComposite")) << "the best quality ascends no further";
+}
+
+TEST_F(EquipJourney, TheForgeOffersTheItemsThatMayBeGivenUp) {
+    ASSERT_TRUE(open(ScreenId::EquipForge));
+    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
+    // A plain forge of the first level takes any unlocked item of that level, worn ones too, best first.
+    forge.setEquipDef(EquipConfig::getInstance()->getDef(kIronSwordBase));
+    tap("m_Panel2/m_BtnEquipMat");
+    ASSERT_TRUE(await("m_PanelSelect/PanelEquipMatSelItem[6]"));
+    EXPECT_FALSE(isShown("m_PanelSelect/PanelEquipMatSelItem[7]"));
+    EXPECT_FALSE(isShown("PanelEquipMatSelItem[0]/m_PicEquip"));
+    EXPECT_TRUE(isShown("PanelEquipMatSelItem[1]/m_PicEquip")) << "the worn helm comes second";
+    tap("m_PanelSelect/m_Panel/m_BtnReturn");
+
+    // An advanced forge takes a plain item of its own type only.
+    forge.setEquipDef(EquipConfig::getInstance()->getDef(kRunicSwordAdvanced));
+    tap("m_Panel2/m_BtnEquipMat");
+    ASSERT_TRUE(await("m_PanelSelect/PanelEquipMatSelItem"));
+    EXPECT_FALSE(isShown("m_PanelSelect/PanelEquipMatSelItem[1]"));
+    EXPECT_TRUE(isShown("PanelEquipMatSelItem[0]/m_PicEquip")) << "the worn runic sword";
 }
 
 } // namespace

@@ -70,6 +70,11 @@ TEST_F(MateriaJourney, FourOresAscendIntoOneOfTheNextQualityAndARefusalChangesNo
     await("MsgBoxMateriaAscend/m_BtnUpgrade");
     wait(0.5F);
     EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().def->id, kOre3);
+    // The list, in the order of quality, shows what the player holds of each.
+    constexpr char kOre1Count[] = "MsgBoxMateriaAscend/PanelMaterSelectItem[0]/m_BtnComon/m_RLCount";
+    constexpr char kOre3Count[] = "MsgBoxMateriaAscend/PanelMaterSelectItem[2]/m_BtnComon/m_RLCount";
+    EXPECT_TRUE(expect(kOre1Count, "8"));
+    EXPECT_TRUE(expect(kOre3Count, "4"));
 
     server().once(
         [](Session& session, const MsgEquipmentMaterialUpdateReq&) { session.send(MsgEquipmentMaterialUpdateRes{}); });
@@ -82,6 +87,7 @@ TEST_F(MateriaJourney, FourOresAscendIntoOneOfTheNextQualityAndARefusalChangesNo
     EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre3), 0);
     EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre4), 1);
     EXPECT_FALSE(isShown("MsgBoxMateriaAscend/m_BtnUpgrade")) << "none are left to ascend";
+    EXPECT_TRUE(expect(kOre3Count, "0"));
     expect("MsgBoxMateriaAscend/m_RLMaterHint", "four");
 
     // A materia of the top quality is refused in the list, and the box goes on.

@@ -136,5 +136,21 @@ TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenSho
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 210);
 }
 
+TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns) {
+    ASSERT_TRUE(launch());
+    MsgRandomEventInfo bonus;
+    bonus.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 3600);
+    bonus.eventType = 1;
+    bonus.value = 2;
+    bonus.discount = 20;
+    bonus.silent = true;
+    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, bonus); });
+    wait(0.5f);
+    ASSERT_TRUE(open(ScreenId::Mall));
+    ASSERT_TRUE(await("m_LblRandEventDesc"));
+    expect("m_LblRandEventDesc", "20% more");
+    shot("recharge bonus");
+}
+
 } // namespace
 } // namespace qf

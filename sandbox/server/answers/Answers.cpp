@@ -28,6 +28,8 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerShop,
     answerActivity,
     answerGamble,
+    answerGiftCoupon,
+    answerCapsule,
     answerQuests,
     answerRefreshShops,
     answerRecharge,

@@ -7,7 +7,7 @@
 
 // The forge, by the scores of the sample table (content/equip/configs/equipment.py): a materia of quality q is worth
 // 10 * 3^(q - 1), a definition of quality q takes 30 * 3^(q - 1), and an item given up counts half of its own three
-// materia. The forge makes the best quality that the score reaches.
+// materia. The forge makes the best quality that the score reaches, and a type of a new level raises the forge level.
 
 namespace qf {
 namespace {
@@ -19,6 +19,8 @@ constexpr int32_t kBaseMateria = 3;
 constexpr int32_t kTopQuality = 5;
 constexpr size_t kBagCapacity = 50;
 constexpr int32_t kForgeGem = 1;
+/// A type id is 10 * (position + 1) + level.
+constexpr int32_t kTypesAPosition = 10;
 
 int32_t worth(int32_t base, int32_t quality) {
     int32_t value = base;
@@ -74,6 +76,16 @@ void forge(Session& session, SandboxEquipment& equipment, const MsgEquipmentForg
     MsgEquipmentForgingRes answer;
     answer.equip = equipment.give(session, request.equipTypeId * 100 + 10 * request.advanced + quality);
     session.send(answer);
+
+    // A type of a new level raises the forge of its position.
+    const int32_t position = request.equipTypeId / kTypesAPosition - 1;
+    const int32_t level = request.equipTypeId % kTypesAPosition;
+    if (level > equipment.forgeLevels[position]) {
+        equipment.forgeLevels[position] = level;
+        MsgEquipmentForgingLevel raised;
+        raised.forgeLevels = {{position, level}};
+        session.send(raised);
+    }
 }
 
 } // namespace

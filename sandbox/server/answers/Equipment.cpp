@@ -10,7 +10,8 @@ namespace qf {
 namespace {
 
 constexpr int32_t kPositions = 6;
-constexpr int32_t kForgeLevel = 4;
+/// The veteran's forge levels, by position: the helmet and the belt have some way to go.
+constexpr int32_t kForgeLevels[] = {3, 4, 4, 1, 4, 0};
 constexpr int32_t kTopQuality = 5;
 constexpr int32_t kForgeGem = 1;
 
@@ -57,6 +58,8 @@ void furnish(SandboxPlayer& player) {
     for (const int32_t defId : {5402, 6103, 1101, 2101, 3101, 5101})
         equipment.add(defId);
     equipment.materia[kForgeGem] = 6;
+    for (int32_t position = 0; position < kPositions; ++position)
+        equipment.forgeLevels[position] = kForgeLevels[position];
     for (const int32_t type : {1, 2, 3, 4, 5, 6, 13, 14, 25}) {
         for (int32_t quality = 1; quality <= 2 + type % 3; ++quality)
             equipment.materia[materiaId(type, quality)] = 9 - 2 * quality + type % 2;
@@ -89,7 +92,7 @@ void answerLists(Sandbox& sandbox) {
     sandbox.messages().on([&sandbox](Session& session, const MsgEquipmentDressGetReq&) {
         MsgEquipmentDress answer;
         for (int32_t position = 0; position < kPositions; ++position)
-            answer.forgeLevels.push_back({position, kForgeLevel});
+            answer.forgeLevels.push_back({position, equipmentOf(sandbox).forgeLevels[position]});
         for (const auto& [position, id] : equipmentOf(sandbox).worn)
             answer.dressed.push_back({position, id});
         session.send(answer);

@@ -14,6 +14,7 @@ struct SandboxEquipment {
     std::map<int64_t, BaseEquipment> bag;
     std::map<int32_t, int64_t> worn; ///< By position.
     std::map<int32_t, int32_t> materia;
+    std::map<int32_t, int32_t> forgeLevels; ///< By position; the forge makes types up to one level above.
     int64_t lastId = 0;
 
     BaseEquipment& add(int32_t defId);

@@ -1,5 +1,7 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -209,7 +211,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(war): MsgBoxWarBattleInfo
     // TODO(war): MsgBoxWarChooseForce
     // TODO(war): MsgBoxWarBuyMaterials
-    // TODO(activity): MsgBoxExchange
+    boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
     // TODO(war): MsgBoxWarPowerFightPreView
     // TODO(tower): MsgBoxMagicBookSearch
@@ -218,7 +220,6 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionBet
     boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
-    // TODO(activity): MsgboxRewardLog
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
     boxes.add<MsgBoxEquipPrompt>();
@@ -233,7 +234,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxGiftBox
     // TODO(activity): MsgBoxGiftCompoundList
     // TODO(activity): MsgBoxGiftDropList
-    // TODO(activity): MsgBoxGiftRankList
+    boxes.add<MsgBoxGiftRankList>();
     // TODO(activity): MsgBoxCardCollectionAddPlanView
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo

@@ -1,6 +1,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
@@ -82,7 +83,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(champion): HandlerChampion
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
-        // TODO(activity): HandlerGiftCoupon
+        HandlerGiftCoupon::getInstance(),
         // TODO(mining): HandlerDigBomb
     };
     // clang-format on

@@ -4,6 +4,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -18,6 +19,7 @@
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxFirstReserve.h"
 #include "game/quests/view/MsgBoxSignInfo.h"
+#include "game/quests/view/PanelGetWelfare.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/shop/model/HandlerMall.h"
@@ -25,6 +27,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "protocol/messages/Chat.h"
 
 namespace qf {
 namespace {
@@ -63,6 +66,24 @@ bool isActivityButtonOffered() {
 int countActivityClaims() {
     auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
     return hub ? hub->panel().getCouldClaimCount() : 0;
+}
+
+/// In the hours of a slot of free energy the lobby asks for the slots again, and tells once that the gift is open.
+void refreshTimedEnergy() {
+    static bool wasRewardTime = false;
+    auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
+    const auto* welfare = hub ? hub->panel().find<PanelGetWelfare>("m_PanelGetWelfare") : nullptr;
+    const bool isRewardTime = welfare && welfare->inRewardTime();
+    if (isRewardTime)
+        HandlerActivity::getInstance()->requestEnergyList();
+    if (isRewardTime && !wasRewardTime) {
+        MsgMarqueeNotify notice;
+        notice.kind = 0;
+        notice.repeatCount = 1;
+        notice.text = "NOTICE_GIFT_OPEN";
+        HandlerCommon::getInstance()->addMsgMarqueeNotify(notice);
+    }
+    wasRewardTime = isRewardTime;
 }
 
 int countFinishedTasks() {
@@ -133,10 +154,9 @@ std::vector<LobbyEntry> listLobbyEntries() {
 
         {.place = Events, .id = "m_BtnNews", .labelKey = "LOBBY_NEWS", .icon = "icon_scroll",
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
-        // TODO(quests): PanelLobby::sendGiftNotify when the timed gift of energy opens
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
-         .badge = countActivityClaims},
+         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
         // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money
         // box, the seven days and the two rankings
         {.place = Events, .id = "m_BtnSignIn", .labelKey = "LOBBY_SIGN_IN", .icon = "icon_calendar",

@@ -2,8 +2,10 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
+#include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
@@ -182,15 +184,15 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
     reader.addParser<ButtonParserTemplate<GambleButton>>();
-    // TODO(activity): FastScrollParserTemplate<GiftRankFastList>
+    reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
-    // TODO(activity): PanelParserTemplate<PanelCapsule>
+    reader.addParser<PanelParserTemplate<PanelCapsule>>();
     // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
     // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
     // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
     // TODO(activity): PanelParserTemplate<PanelCardPack>
     // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
-    // TODO(activity): PanelParserTemplate<PanelDesItem>
+    reader.addParser<PanelParserTemplate<PanelDesItem>>();
     // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     // TODO(activity): PanelParserTemplate<PanelFinancial>
@@ -201,7 +203,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
     // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
-    // TODO(activity): PanelParserTemplate<PanelGiftRankItem>
+    reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
     // TODO(activity): PanelParserTemplate<PanelRebate>

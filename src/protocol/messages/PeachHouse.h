@@ -41,9 +41,9 @@ struct MsgPHExchangeGiftBoxReq : Message<MsgPHExchangeGiftBoxReq, 6853> {
 };
 
 struct MsgPHExchangeGiftBoxRes : Message<MsgPHExchangeGiftBoxRes, 6854> {
-    int32_t unused = 0;
+    int32_t result = 0; ///< 0: composed.
 
-    void fields(auto& io) { io(unused); }
+    void fields(auto& io) { io(result); }
 };
 
 struct MsgPHUseItemReq : Message<MsgPHUseItemReq, 6855> {

@@ -1,6 +1,8 @@
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "protocol/messages/GambleBoard.h"
 #include "sandbox/server/Sandbox.h"
@@ -41,9 +43,22 @@ void openPlatinumBoard(JourneyTest& game) {
     openBoard(game);
 }
 
+void openGiftRankings(JourneyTest& game, int ranking) {
+    HandlerGiftCoupon::requestGiftMainInfo();
+    for (int index = 0; index < 3; ++index)
+        HandlerGiftCoupon::requestGiftRankCfg(index);
+    HandlerGiftCoupon::getInstance()->selectedRankIndex = ranking;
+    game.wait(0.5f);
+    MsgBoxGiftRankList::getInstance()->showModal();
+    game.await("MsgBoxGiftRankList/PanelGiftRankItem[1]");
+    game.wait(1.5f);
+}
+
 } // namespace
 
 void addGambleSamples(Gallery& gallery) {
+    gallery.add("MsgBoxGiftRankList", [](JourneyTest& game) { openGiftRankings(game, 0); });
+    gallery.add("MsgBoxGiftRankList.other", [](JourneyTest& game) { openGiftRankings(game, 1); });
     gallery.add("MsgboxMulReward", [](JourneyTest& game) {
         openBoard(game);
         game.tap("m_PanelGamble/m_BtnPreView");

@@ -31,9 +31,10 @@ bool MsgBoxEquipForgeMsg::setupUi(const std::vector<int>& materiaDefIds, int64_t
     };
     for (const int defId : materiaDefIds) {
         m_rows[row]->setVisible(true);
+        // A materia the table lacks keeps its row, empty rather than naming what an earlier forge used.
         const auto* def = materiaTable.getEquipMateriaDef(defId);
-        if (const auto* type = def ? materiaTable.getEquipMateriaType(def->typeId) : nullptr)
-            fill(formatMarkup("#0 X 1", type->name));
+        const auto* type = def ? materiaTable.getEquipMateriaType(def->typeId) : nullptr;
+        fill(type ? formatMarkup("#0 X 1", type->name) : std::string());
         ++row;
     }
     if (const Equip* item = HandlerEquip::getInstance()->getEquip(equipId)) {

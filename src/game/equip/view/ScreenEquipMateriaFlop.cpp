@@ -56,6 +56,14 @@ std::string_view fullBagKey(MaxState state) {
 
 } // namespace
 
+PanelEquipMateriaFlop::~PanelEquipMateriaFlop() {
+    // A shuffle that is still running would call back into a panel that is gone.
+    for (size_t index = 0; index < kCards; ++index) {
+        if (index != kCentreCard)
+            ActionMgr::getInstance()->removeActionById(m_cards[index].shuffle);
+    }
+}
+
 bool PanelEquipMateriaFlop::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     IWindow& show = *bind<Panel>("m_PanelShow");

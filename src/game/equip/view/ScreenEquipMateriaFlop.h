@@ -33,6 +33,8 @@ public:
     /// The card that the others gather on when they are shuffled.
     static constexpr size_t kCentreCard = 4;
 
+    ~PanelEquipMateriaFlop() override;
+
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
 

@@ -43,6 +43,12 @@ int64_t now() {
 
 } // namespace
 
+PanelEquipMateriaSmelt::~PanelEquipMateriaSmelt() {
+    ActionMgr& actions = *ActionMgr::getInstance();
+    for (const ActionId id : {m_effectAction, m_refreshAction, m_arrowAction})
+        actions.removeActionById(id);
+}
+
 bool PanelEquipMateriaSmelt::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     auto* refresh = bindButton("m_ButtonRefresh", &PanelEquipMateriaSmelt::onBtnMaterFlopClick);
@@ -309,6 +315,11 @@ void PanelEquipMateriaSmelt::onBtnMaterFlopClick() {
 
 void PanelEquipMateriaSmelt::onBtnMaterPackClick() {
     PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_BOX, PanelEquipMateriaPack::BOX_HAVE_MATERIA);
+}
+
+void PanelEquipMateriaSmelt::stopRefreshAction() {
+    ActionMgr::getInstance()->removeActionById(m_refreshAction);
+    m_refreshPrompt->setVisible(false);
 }
 
 void PanelEquipMateriaSmelt::playeAscendEffect() {

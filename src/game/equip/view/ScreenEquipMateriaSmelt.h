@@ -34,10 +34,14 @@ public:
     static constexpr size_t kFurnaceSprites = 3;
     enum Quality { White = 1, Green = 2 };
 
+    ~PanelEquipMateriaSmelt() override;
+
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
     void onPostExitScreen() override;
 
+    /// Ends the prompt on the way to the pool and hides its glow.
+    void stopRefreshAction();
     int getQuality() const { return m_quality; }
     const std::vector<EquipMateriaConfig::EquipMateriaDef>& getPool() const { return m_pool; }
     /// As the pool icon at that index would, when it is dropped on the furnace.

@@ -3,13 +3,17 @@
 #include "game/common/view/Guards.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
+#include "net/IMsgMgr.h"
 
 namespace qf {
 
 void PanelEntryPage::onPreEnterScreen() {
+    // The entries ask the server for what their badges show. A player sent here by a lost connection asks nothing:
+    // the reconnect's first requests bring it.
+    const bool canAsk = IMsgMgr::getInstance()->isConnected();
     for (const LobbyPlace place : m_places) {
         for (const LobbyEntry* entry : LobbyEntries::at(place)) {
-            if (entry->onEnter)
+            if (entry->onEnter && canAsk)
                 entry->onEnter();
         }
     }

@@ -7,8 +7,10 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/lobby/view/PictureMarking.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerRecharge.h"
+#include "game/shop/view/RechargeEventTip.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
@@ -31,8 +33,10 @@ bool PanelFirstRechargeReward::postAttachedFromXml() {
     m_BtnGetAward = bindButton("m_BtnGetAward", &PanelFirstRechargeReward::onBtnGetAwardClicked);
     m_PicGetAwardHint = m_BtnGetAward->bind<PictureMarking>("m_PicGetAwardHint");
     m_LblRandEventDesc = bind<RichLabel>("m_LblRandEventDesc");
-    // TODO(quests): on HandlerAssistant's RANDOM_EVENT, the recharge event's tip and the layout that makes room for it
     m_LblRandEventDesc->setVisible(false);
+    m_eventTip.bind(*m_LblFirstRechargeReward, *m_BtnGetAward, *m_LblRandEventDesc);
+    HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this,
+                                                   &PanelFirstRechargeReward::onRandomEvent);
     m_labelSize = m_LblFirstRechargeReward->getSize();
     m_panelSize = getSize();
     return true;
@@ -62,6 +66,7 @@ void PanelFirstRechargeReward::setupUi(const DefineConfig::GIFT_INFO_tag& gift) 
     m_LblFirstRechargeReward->setText(
         formatText(tr("MALL_FIRST_RECHARGE_REWARD_#0_#1"), link, StringUtilEx::formatStringWithComma(amount)));
     m_LblFirstRechargeReward->setVisible(true);
+    onRandomEvent();
 }
 
 void PanelFirstRechargeReward::showRewardButton(bool show) {
@@ -80,6 +85,10 @@ void PanelFirstRechargeReward::onRewardItemClicked(const RichLabelEvent&) {
         MsgBoxCardView::open(m_card, {.mode = CardViewMode::Navigate});
     else if (m_shown == Shown::Hero)
         MsgBoxHeroView::open(m_hero, {.mode = MsgBoxHeroView::MODE_VIEW});
+}
+
+void PanelFirstRechargeReward::onRandomEvent() {
+    m_eventTip.layout();
 }
 
 } // namespace qf

@@ -3,6 +3,7 @@
 #include "game/cards/model/CardData.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/hero/model/HeroData.h"
+#include "game/shop/view/RechargeEventTip.h"
 #include "gui/core/Panel.h"
 
 namespace qf {
@@ -23,6 +24,9 @@ public:
     void showRewardButton(bool show);
 
 private:
+    /// Makes room for the recharge event's tip while it runs.
+    void onRandomEvent();
+    RechargeEventTip m_eventTip;
     /// What the label's link shows.
     enum class Shown { Card = 2, Hero = 11, Nothing = 50 };
 

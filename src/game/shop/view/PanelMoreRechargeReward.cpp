@@ -3,19 +3,23 @@
 #include "base/Translate.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/lobby/view/PictureMarking.h"
+#include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/view/MsgBoxRechargeBenefit.h"
+#include "game/shop/view/RechargeEventTip.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
 
 bool PanelMoreRechargeReward::postAttachedFromXml() {
     m_LblMoreRechargeReward = bind<RichLabel>("m_LblMoreRechargeReward");
-    Button* show = bindButton("m_BtnShowAward", [] { MsgBoxRechargeBenefit::getInstance()->showModal(); });
-    m_PicShowAwardHint = show->bind<PictureMarking>("m_PicShowAwardHint");
+    m_BtnShowAward = bindButton("m_BtnShowAward", [] { MsgBoxRechargeBenefit::getInstance()->showModal(); });
+    m_PicShowAwardHint = m_BtnShowAward->bind<PictureMarking>("m_PicShowAwardHint");
     m_PicShowAwardHint->setCount(0);
     m_LblRandEventDesc = bind<RichLabel>("m_LblRandEventDesc");
-    // TODO(quests): on HandlerAssistant's RANDOM_EVENT, the recharge event's tip and the layout that makes room for it
     m_LblRandEventDesc->setVisible(false);
+    m_eventTip.bind(*m_LblMoreRechargeReward, *m_BtnShowAward, *m_LblRandEventDesc);
+    HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this,
+                                                   &PanelMoreRechargeReward::onRandomEvent);
     HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_HINT_UPDATE, this,
                                                   &PanelMoreRechargeReward::onRechargeHintUpdate);
     return true;
@@ -26,10 +30,15 @@ void PanelMoreRechargeReward::setupUi(const HandlerRecharge::RECHARGE_AWARD_tag&
                                               StringUtilEx::formatStringWithComma(int64_t{total}),
                                               StringUtilEx::formatStringWithComma(int64_t{award.CashVal})));
     onRechargeHintUpdate();
+    onRandomEvent();
 }
 
 void PanelMoreRechargeReward::onRechargeHintUpdate() {
     m_PicShowAwardHint->setCount(HandlerRecharge::getInstance()->hasTotalRechargeBenefit() ? 1 : 0);
+}
+
+void PanelMoreRechargeReward::onRandomEvent() {
+    m_eventTip.layout();
 }
 
 } // namespace qf

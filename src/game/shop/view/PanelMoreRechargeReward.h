@@ -1,9 +1,12 @@
 #pragma once
 
 #include "game/shop/model/HandlerRecharge.h"
+#include "game/shop/view/RechargeEventTip.h"
 #include "gui/core/Panel.h"
 
 namespace qf {
+
+class Button;
 
 class PictureMarking;
 class RichLabel;
@@ -18,6 +21,10 @@ public:
     void setupUi(const HandlerRecharge::RECHARGE_AWARD_tag& award, int32_t total);
 
 private:
+    /// Makes room for the recharge event's tip while it runs.
+    void onRandomEvent();
+    RechargeEventTip m_eventTip;
+    Button* m_BtnShowAward = nullptr;
     void onRechargeHintUpdate();
 
     RichLabel* m_LblMoreRechargeReward = nullptr;

@@ -7,6 +7,7 @@
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/view/PictureActivityFlag.h"
+#include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -64,7 +65,8 @@ bool PanelShopItem::postAttachedFromXml() {
     m_LblTag = m_tag->bind<RichLabel>("m_LblTag");
     m_BtnTowerAddition = bind<Button>("m_BtnTowerAddition");
     m_Picture1 = bind<PictureActivityFlag>("m_Picture1");
-    // TODO(quests): the random event's badge, m_Picture2, of kind 0 here and of kind 2 on a cash cell
+    m_Picture2 = bind<PictureRandomEvent>("m_Picture2");
+    m_Picture2->setFlag(ERandomEventType::RANDOM_EVENT_NONE);
     m_tag->setVisible(false);
     m_BtnTowerAddition->setVisible(false);
     m_Picture1->setupUi(PictureActivityFlag::Kind::None, PictureActivityFlag::Activity::None);
@@ -97,6 +99,7 @@ void PanelShopItem::setItemVec(const std::vector<HandlerMall::ShopMenu::MenuItem
 void PanelShopItem::setItemMoney(EShopMoney money) {
     m_eMoney = money;
     const bool isCash = money == EShopMoney::Cash;
+    m_Picture2->setFlag(ERandomEventType::RANDOM_EVENT_NONE);
     // TODO(tower): show m_BtnTowerAddition on a cash cell while the tower's notice runs
     m_BtnTowerAddition->setVisible(false);
     m_Picture1->setupUi(PictureActivityFlag::Kind::None, PictureActivityFlag::Activity::None);
@@ -107,8 +110,11 @@ void PanelShopItem::setItemMoney(EShopMoney money) {
         m_PicTitleBg->setPieceInfo(dress->titleBackground);
         m_ItemIconBg->setPieceInfo(dress->pack);
     }
-    if (isCash)
+    if (isCash) {
         m_Picture1->setupUi(PictureActivityFlag::Kind::First, PictureActivityFlag::shop().getActivity());
+        // Cash draws follow a sale on card draws.
+        m_Picture2->setFlag(ERandomEventType::RANDOM_EVENT_BUY_CARD);
+    }
 }
 
 void PanelShopItem::setMenuItemMoney(EShopMoney money) {

@@ -12,6 +12,7 @@ namespace qf {
 class Button;
 class Picture;
 class PictureActivityFlag;
+class PictureRandomEvent;
 class RichLabel;
 
 struct PanelShopItemEvent : Event<PanelShopItemEvent> {
@@ -71,6 +72,7 @@ private:
     RichLabel* m_LblTag = nullptr;
     Button* m_BtnTowerAddition = nullptr;
     PictureActivityFlag* m_Picture1 = nullptr;
+    PictureRandomEvent* m_Picture2 = nullptr;
 };
 
 } // namespace qf
