@@ -40,6 +40,8 @@ public:
     void synchronizeServerTime(int64_t serverTime, int32_t pingTime);
     /// Seconds since the Unix epoch.
     int64_t getServerTime() const;
+    /// Whether a pong has told the server's time yet; until then getServerTime is the client's guess.
+    bool isServerTimeSynchronised() const { return m_session.synchronised; }
 
     void setServerTimeOfZone(int32_t seconds) { m_session.zoneOffset = seconds; }
     int32_t getServerTimeOfZoneInSecs() const { return m_session.zoneOffset; }

@@ -32,6 +32,7 @@ constexpr int kIronHelm = 4101;
 constexpr int64_t kNewItem = 12;
 constexpr int64_t kLockedAdvancedSword = 5;
 constexpr int kRunicSword = 1400;
+constexpr int kIronSwordBase = 1100;
 constexpr int kRunicSwordAdvanced = 1410;
 
 void refuseWith(Session& session, MsgEquipmentError::Code code) {
@@ -311,6 +312,26 @@ TEST_F(EquipJourney, ALockedItemCanBeNeitherTakenApartNorAscended) {
     wait(0.2F);
     EXPECT_TRUE(enabled("m_PicBg/m_Panel/m_BtnDecompose")) << "the box follows the bag";
     EXPECT_FALSE(enabled("m_PicBg/m_Panel/m_BtnComposite")) << "the best quality ascends no further";
+}
+
+TEST_F(EquipJourney, TheForgeOffersTheItemsThatMayBeGivenUp) {
+    ASSERT_TRUE(open(ScreenId::EquipForge));
+    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
+    // A plain forge of the first level takes any unlocked item of that level, worn ones too, best first.
+    forge.setEquipDef(EquipConfig::getInstance()->getDef(kIronSwordBase));
+    tap("m_Panel2/m_BtnEquipMat");
+    ASSERT_TRUE(await("m_PanelSelect/PanelEquipMatSelItem[6]"));
+    EXPECT_FALSE(isShown("m_PanelSelect/PanelEquipMatSelItem[7]"));
+    EXPECT_FALSE(isShown("PanelEquipMatSelItem[0]/m_PicEquip"));
+    EXPECT_TRUE(isShown("PanelEquipMatSelItem[1]/m_PicEquip")) << "the worn helm comes second";
+    tap("m_PanelSelect/m_Panel/m_BtnReturn");
+
+    // An advanced forge takes a plain item of its own type only.
+    forge.setEquipDef(EquipConfig::getInstance()->getDef(kRunicSwordAdvanced));
+    tap("m_Panel2/m_BtnEquipMat");
+    ASSERT_TRUE(await("m_PanelSelect/PanelEquipMatSelItem"));
+    EXPECT_FALSE(isShown("m_PanelSelect/PanelEquipMatSelItem[1]"));
+    EXPECT_TRUE(isShown("PanelEquipMatSelItem[0]/m_PicEquip")) << "the worn runic sword";
 }
 
 } // namespace

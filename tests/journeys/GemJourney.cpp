@@ -226,6 +226,16 @@ TEST_F(GemJourney, GemChipsAreExchangedForAGem) {
     wait(0.5F);
     EXPECT_EQ(gems.getGemBag().size(), bagBefore + 1);
     expect("MsgBoxGemExchange/m_LblNumOfGems", std::to_string(chips - 20));
+
+    // A new list whose first offer names a gem this client does not know: the row it reuses is hidden rather
+    // than left showing the offer it held before.
+    constexpr int32_t kUnknownGemDefId = 999999;
+    MsgQueryGemChipExchangeListResult offers;
+    offers.items = {{.exchangeId = 9, .chipCost = 5, .gemDefId = kUnknownGemDefId},
+                    {.exchangeId = 1, .chipCost = 20, .gemDefId = 301}};
+    sandbox().messages().push(offers);
+    ASSERT_TRUE(awaitGone("MsgBoxGemExchange/PanelGemExchangeItem[1]"));
+    expect("MsgBoxGemExchange/PanelGemExchangeItem[0]/m_BtnExchange", "X20");
     tap("MsgBoxGemExchange/m_BtnClose");
     awaitGone("MsgBoxGemExchange");
 }

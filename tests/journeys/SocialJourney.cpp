@@ -1,6 +1,7 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/LinkElement.h"
 #include "game/role/model/HandlerRole.h"
@@ -8,6 +9,8 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/social/view/PanelFriend.h"
+#include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "platform/edition/Config.h"
@@ -474,6 +477,28 @@ TEST_F(FriendsJourney, RequestsAreApprovedUpToTheLimitAndRejected) {
     awaitGone("PanelFriendApplyItem");
     EXPECT_EQ(server().received<MsgDeleteAppReq>().size(), 2U);
     EXPECT_TRUE(HandlerSocial::getInstance()->getApplyList().empty());
+}
+
+TEST_F(FriendsJourney, ARestartForgetsTheLeavingPlayersPages) {
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("PanelFriendItem[1]/m_LblName");
+    await("PanelFriendExpand/m_BtnRemove");
+    ScreenSocial::openRequests();
+    await("PanelFriendApplyItem");
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    const PanelSocial* social = ScreenSocial::find();
+    ASSERT_NE(social, nullptr);
+    EXPECT_TRUE(social->friendList().rows().empty());
+    EXPECT_EQ(social->getPanelView(), PanelSocial::Friends);
+
+    // The next visit starts on the friend list, with no friend's detail left open over it.
+    openFriends();
+    EXPECT_TRUE(isShown("m_PanelFriend/m_BtnRequest"));
+    EXPECT_FALSE(isShown("PanelFriendExpand/m_BtnRemove"));
+    EXPECT_FALSE(isShown("PanelFriendApplyItem"));
 }
 
 } // namespace

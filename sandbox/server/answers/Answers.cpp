@@ -29,6 +29,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerActivity,
     answerGamble,
     answerGiftCoupon,
+    answerCapsule,
     answerQuests,
     answerRefreshShops,
     answerRecharge,

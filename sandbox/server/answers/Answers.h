@@ -14,6 +14,7 @@ void answerCardCollection(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);
 void answerGiftCoupon(Sandbox& sandbox);
+void answerCapsule(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);

@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
@@ -210,7 +211,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(war): MsgBoxWarBattleInfo
     // TODO(war): MsgBoxWarChooseForce
     // TODO(war): MsgBoxWarBuyMaterials
-    // TODO(activity): MsgBoxExchange
+    boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
     // TODO(war): MsgBoxWarPowerFightPreView
     // TODO(tower): MsgBoxMagicBookSearch

@@ -1,11 +1,13 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/BoxPrompts.h"
+#include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -48,6 +50,8 @@ void connectViews() {
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
+    MsgBoxHelp::figures().getCapsuleCost = [] { return HandlerCapsule::getInstance()->getCashConsumeBaseCount(); };
+    MsgBoxHelp::figures().getCapsuleCount = [] { return HandlerCapsule::getInstance()->getTreasureInitCount(); };
     HandlerAssistant::Hooks& assistant = HandlerAssistant::getInstance()->hooks;
     assistant.goToTask = &goToDailyTask;
     assistant.announceRandomEvent = [] { MsgBoxGetRandomEvent::getInstance()->setupUi(); };

@@ -5,6 +5,7 @@
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
+#include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
@@ -185,13 +186,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
-    // TODO(activity): PanelParserTemplate<PanelCapsule>
+    reader.addParser<PanelParserTemplate<PanelCapsule>>();
     // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
     // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
     // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
     // TODO(activity): PanelParserTemplate<PanelCardPack>
     // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
-    // TODO(activity): PanelParserTemplate<PanelDesItem>
+    reader.addParser<PanelParserTemplate<PanelDesItem>>();
     // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     // TODO(activity): PanelParserTemplate<PanelFinancial>

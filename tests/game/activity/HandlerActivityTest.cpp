@@ -153,8 +153,9 @@ TEST_F(HandlerActivityTest, AResetForgetsThePlayersStatesAndDailyRewards) {
 TEST_F(HandlerActivityTest, TheBatchAsksForEveryStateTheLobbyShowsAndReportsTheLastSend) {
     const ToleratedError unconnected("send message");
     EXPECT_FALSE(activity.requestActivityInfo()); // Not connected: every send fails, the batch goes on.
-    EXPECT_THAT(sent, ElementsAre(MsgUniversalPieceQuery::ID, MsgSysEnergyInfoReq::ID, MsgMoneyTreeInfoReq::ID,
-                                  MsgQueryGambleStateReq::ID, MsgActivityStateReq::ID, MsgDragonGachaInfo::ID));
+    EXPECT_THAT(sent, ElementsAre(MsgMazeTreasureMainReq::ID, MsgUniversalPieceQuery::ID, MsgSysEnergyInfoReq::ID,
+                                  MsgMoneyTreeInfoReq::ID, MsgQueryGambleStateReq::ID, MsgActivityStateReq::ID,
+                                  MsgDragonGachaInfo::ID));
 }
 
 TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {

@@ -32,6 +32,7 @@ void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
+void addGiftCapsuleSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 
@@ -64,6 +65,7 @@ void addAllSamples(Gallery& gallery) {
     addPlunderSamples(gallery);
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
+    addGiftCapsuleSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
 }

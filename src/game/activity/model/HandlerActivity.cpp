@@ -139,7 +139,7 @@ bool HandlerActivity::activityNotify(E_ACTIVITY_STATE_TYPE type) const {
 }
 
 bool HandlerActivity::requestActivityInfo() {
-    // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo leads the batch
+    HandlerCapsule::requestMazeTreasureMainInfo();
     HandlerCapsule::requestUniversalPieceInfo();
     requestEnergyList();
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window

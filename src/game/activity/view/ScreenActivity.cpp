@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/ActivityTabView.h"
+#include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
@@ -67,7 +68,14 @@ bool PanelActivityAll::postAttachedFromXml() {
     if (auto* gamble = dynamic_cast<IEventDispatcher*>(viewOf(TAB_ID::TAB_GAMBLE)))
         gamble->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelActivityAll::applyLock);
     // TODO(activity): CARD_MIX_INFO sets up PanelCardMixActivity with the mix formulas
-    // TODO(activity): HandlerCapsule's and HandlerGiftCoupon's events refresh their tabs
+    // The capsule tab keeps a copy of the state, which the hub hands it on each change.
+    if (auto* capsule = dynamic_cast<PanelCapsule*>(viewOf(TAB_ID::TAB_CAPSULE))) {
+        for (const auto* name : {&HandlerCapsuleEvent::ACT_CAPSULE_MAIN_INFO, &HandlerCapsuleEvent::ACT_CAPSULE_OPEN,
+                                 &HandlerCapsuleEvent::ACT_CAPSULE_EXCHANGE, &HandlerCapsuleEvent::ACT_CAPSULE_BUY})
+            HandlerCapsule::getInstance()->registerEvent(
+                *name, this, [capsule] { capsule->updateCapsuleInfo(HandlerCapsule::getInstance()->getMainInfo()); });
+    }
+    // TODO(activity): HandlerGiftCoupon's events refresh its tab
     // TODO(activity): HandlerFinancialEvent::STATE_UPDATE shows the fund's tab while it is open or not all claimed
     refreshTabs();
     return true;
@@ -145,7 +153,7 @@ void PanelActivityAll::onPreEnterScreen() {
     // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
     m_ticker = everySecond({this, &PanelActivityAll::onStoreTimer});
     HandlerCapsule::requestUniversalPieceInfo();
-    // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
+    HandlerCapsule::requestMazeTreasureMainInfo();
     activity().requestLuckyBagInfo();
     HandlerGiftCoupon::requestGiftMainInfo();
 }
@@ -181,9 +189,7 @@ void PanelActivityAll::askForTab(TAB_ID tab) {
     case TAB_WELFARE: activity().requestEnergyList(); break;
     case TAB_LUCKY_BAG: activity().requestLuckyBagInfo(); break;
     case TAB_GIFT_COUPON: HandlerGiftCoupon::requestGiftMainInfo(); break;
-    case TAB_CAPSULE:
-        // TODO(activity): HandlerCapsule::requestMazeTreasureMainInfo
-        break;
+    case TAB_CAPSULE: HandlerCapsule::requestMazeTreasureMainInfo(); break;
     case TAB_CARD_PACK_1:
     case TAB_CARD_PACK_2:
     case TAB_CARD_PACK_3:

@@ -32,8 +32,8 @@ public:
     struct Figures {
         std::function<int()> getFundFirstFigure = [] { return 0; };  // TODO(activity): the fifth integer of fund 4
         std::function<int()> getFundSecondFigure = [] { return 0; }; // TODO(activity): the seventh integer of fund 4
-        std::function<int()> getCapsuleCost = [] { return 0; };      // TODO(activity): the base cost of an open
-        std::function<int()> getCapsuleCount = [] { return 0; };     // TODO(activity): the initial count
+        std::function<int()> getCapsuleCost = [] { return 0; };      ///< The base cost of an open.
+        std::function<int()> getCapsuleCount = [] { return 0; };     ///< The initial count.
     };
     static Figures& figures();
 

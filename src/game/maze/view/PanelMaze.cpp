@@ -1,5 +1,7 @@
 #include "game/maze/view/PanelMaze.h"
 
+#include "base/TimeUtil.h"
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
@@ -16,6 +18,7 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
 
 #include <algorithm>
 
@@ -71,8 +74,9 @@ bool PanelMaze::postAttachedFromXml() {
     bindButton("m_BtnSpread", &PanelMaze::setMazeCapsule);
     bindButton("m_BtnShrink", &PanelMaze::setMazeCapsule);
     bindButton("m_BtnGo", [] { PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_CAPSULE); });
-    // TODO(activity): show it while HandlerCapsule::isOpenMazeTreasure, and count m_RLTime down every second
-    bind("m_PanelCapsule")->setVisible(false);
+    m_PanelCapsule = bind("m_PanelCapsule");
+    m_RLCapsuleTime = bind<RichLabel>("m_PanelCapsule/m_RLTime");
+    m_PanelCapsule->setVisible(false);
     setMazeCapsule();
 
     m_menu.attach(*this);
@@ -89,6 +93,15 @@ void PanelMaze::onPreEnterScreen() {
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelMaze::onRoleInfoUpdate);
     updateUi();
     m_playback.internalNextEvent();
+    m_PanelCapsule->setVisible(HandlerCapsule::getInstance()->isOpenMazeTreasure());
+    m_capsuleTicker = everySecond({this, &PanelMaze::updateCapsule});
+}
+
+void PanelMaze::updateCapsule() {
+    const MazeTreasureMainInfo& capsules = HandlerCapsule::getInstance()->getMainInfo();
+    const int64_t left = std::max<int64_t>(0, capsules.endTime - HandlerHeartbeat::getInstance()->getServerTime());
+    m_RLCapsuleTime->setText(TimeUtil::getTimeDurationStringDHM(left, false));
+    m_PanelCapsule->setVisible(capsules.isOpenMazeTreasure());
 }
 
 void PanelMaze::onMazeEnterResult(const HandlerMazeEvent& event) {

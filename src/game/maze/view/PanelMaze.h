@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/model/ScreenId.h"
+#include "game/common/view/Guards.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/maze/view/MazeMenu.h"
 #include "game/maze/view/MazePlayback.h"
@@ -19,7 +20,10 @@ public:
     bool postAttachedFromXml() override;
     void reset() override { m_playback.release(); }
     void onPreEnterScreen() override;
-    void onPostExitScreen() override { playDiceLight(false); }
+    void onPostExitScreen() override {
+        playDiceLight(false);
+        m_capsuleTicker.release();
+    }
 
     void startRoll(E_DICE_TYPE type, int32_t face) { m_playback.startRoll(type, face); }
     /// The counters leave out the rewards that have not been announced yet.
@@ -48,6 +52,12 @@ private:
 
     PanelMazeMap* m_PanelMazeMap = nullptr;
     ProgressBarH* m_PbrProgress = nullptr;
+    /// The capsule event's time left, while it runs.
+    void updateCapsule();
+
+    Guard m_capsuleTicker;
+    IWindow* m_PanelCapsule = nullptr;
+    RichLabel* m_RLCapsuleTime = nullptr;
     RichLabel* m_LblProgress = nullptr;
     RichLabel* m_LblTicket = nullptr;
     RichLabel* m_LblGold = nullptr;

@@ -226,6 +226,8 @@ void MsgBoxChat::updateChatState() {
         m_TabBtnWhisper->setText(tr("MSGBOX_CHAT_WHISPER"));
         actions.removeActionById(m_blinkActionId);
         m_TabBtnWhisper->setColorScale({1, 1, 1, 1});
+        if (getCurrentChannel() == channelOf(Private) && !isShowing())
+            SoundMgr::getInstance()->playEffect(kWhisperSound);
     }
     m_PicMsgNum->setCount(whispers);
 
@@ -371,6 +373,9 @@ void MsgBoxChat::resetInput() {
 }
 
 void MsgBoxChat::updateCd() {
+    // Until the server's clock is known, the time since the last line cannot be told.
+    if (!HandlerHeartbeat::getInstance()->isServerTimeSynchronised())
+        return;
     const int32_t channel = getCurrentChannel();
     if (channel == channelOf(World)) {
         const int64_t left = Config::getInstance()->getChatPauseDuration() + m_lastSendTime -

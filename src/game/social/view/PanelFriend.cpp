@@ -59,6 +59,14 @@ void PanelFriend::updateFriendList() {
     showAddFriendSprite();
 }
 
+void PanelFriend::reset() {
+    m_rows.clear();
+    m_expand->setVisible(false);
+    m_PicTip->setVisible(false);
+    m_PicNew->setVisible(false);
+    updateNumGift();
+}
+
 void PanelFriend::showAddFriendSprite() {
     // A removed row has left the list, though it lives until the next update.
     const std::vector<PanelFriendItem*> rows = m_rows.all();

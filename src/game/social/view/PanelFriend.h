@@ -18,6 +18,8 @@ public:
 
     bool postAttachedFromXml() override;
     void updateFriendList();
+    /// Forgets the leaving player's friends, counters and open detail.
+    void reset();
     const RowList<PanelFriendItem>& rows() const { return m_rows; }
 
 private:

@@ -44,8 +44,11 @@ bool PanelSocial::initialize() {
 }
 
 void PanelSocial::reset() {
+    // The next player starts on the friend list and sees nothing of the one who left.
+    m_PanelFriend->reset();
     m_add->reset();
     m_apply->reset();
+    showPanelView(Friends);
 }
 
 void PanelSocial::onPreEnterScreen() {

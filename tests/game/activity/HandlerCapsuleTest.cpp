@@ -1,0 +1,174 @@
+#include "game/activity/model/HandlerCapsule.h"
+
+#include "base/events/EventDispatcherMgr.h"
+#include "game/common/model/Prompts.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/Capsule.h"
+#include "timeline/TimeLine.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+/// Keeps the texts and the amounts of the notices.
+class NoticePrompts final : public Prompts {
+public:
+    std::vector<std::string> told;
+
+    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
+        if (const auto* text = std::get_if<TextTip>(&reward))
+            told.push_back(text->text);
+        if (const auto* amount = std::get_if<AmountTip>(&reward))
+            told.push_back(std::to_string(static_cast<int>(amount->type)) + ":" + std::to_string(amount->amount));
+    }
+    void clearDoubles() override {}
+    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
+    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
+    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
+    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
+    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
+    bool hideWaiting() override { return true; }
+    void setWaitingMessage(std::string_view /*message*/) override {}
+    void showLoadingStatus(LoadingStatus /*status*/) override {}
+};
+
+struct Probe : IEventDispatcher {};
+
+class HandlerCapsuleTest : public testing::Test {
+protected:
+    HandlerCapsuleTest() {
+        IMsgMgr::getInstance()->initialize();
+        capsules.initialize();
+        Prompts::connect(&prompts);
+        for (const auto* name : {&HandlerCapsuleEvent::ACT_CAPSULE_MAIN_INFO, &HandlerCapsuleEvent::ACT_CAPSULE_OPEN,
+                                 &HandlerCapsuleEvent::ACT_CAPSULE_EXCHANGE, &HandlerCapsuleEvent::ACT_CAPSULE_BUY})
+            capsules.registerEvent(*name, &probe, [this, name] { raised.emplace_back(name->text); });
+    }
+
+    ~HandlerCapsuleTest() override {
+        capsules.unregisterEvent(&probe);
+        Prompts::connect(nullptr);
+        capsules.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    template <class Msg>
+    void deliver(const Msg& message) {
+        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
+        IMsgMgr::getInstance()->dispatchMessageQueue();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+    }
+
+    /// 50 capsules, 48 opened; the day's first two keys at 80 percent.
+    static MsgMazeTreasureMain state(int32_t pointsPerKey, int32_t boughtToday = 0) {
+        MsgMazeTreasureMain main;
+        main.pointsPerKey = pointsPerKey;
+        main.openedCount = 48;
+        main.openLimit = 50;
+        main.points = 95;
+        main.keys = 5;
+        main.keysBoughtToday = boughtToday;
+        main.buyDiscount = 80;
+        main.discountedKeysPerDay = 2;
+        return main;
+    }
+
+    HandlerCapsule& capsules = *HandlerCapsule::getInstance();
+    NoticePrompts prompts;
+    Probe probe;
+    std::vector<std::string> raised;
+};
+
+TEST_F(HandlerCapsuleTest, PointsPerKeyZeroKeepsTheLastAndCountsFollowTheState) {
+    deliver(state(0));
+    EXPECT_EQ(capsules.getMainInfo().pointsPerKey, 1);
+    deliver(state(10));
+    deliver(state(0));
+    EXPECT_EQ(capsules.getExchangeMaxCount(), 9);
+    EXPECT_EQ(capsules.getOpenCount(), 2);
+
+    MazeTreasureMainInfo info = capsules.getMainInfo();
+    info.keys = 0;
+    EXPECT_EQ(info.getOpenCount(), 0);
+    info.keys = 5;
+    info.openedCount = 52;
+    EXPECT_EQ(info.getOpenCount(), 0);
+    EXPECT_EQ(info.getTreasureLastCount(), -2);
+    EXPECT_THAT(raised, ElementsAre("ACT_CAPSULE_MAIN_INFO", "ACT_CAPSULE_MAIN_INFO", "ACT_CAPSULE_MAIN_INFO"));
+}
+
+TEST_F(HandlerCapsuleTest, TheDaysFirstKeysCostTheDiscount) {
+    struct Case {
+        int32_t boughtToday;
+        int32_t discountedPerDay;
+        int32_t count;
+        int32_t cost;
+    };
+    for (const Case& test : {Case{1, 2, 3, 280}, Case{0, 2, 3, 260}, Case{0, 3, 3, 240}, Case{2, 2, 1, 100},
+                             Case{5, 2, 1, 100}, Case{0, 2, 1, 80}}) {
+        MsgMazeTreasureMain main = state(10, test.boughtToday);
+        main.discountedKeysPerDay = test.discountedPerDay;
+        deliver(main);
+        EXPECT_EQ(capsules.getBuyNeedCost(test.count, 100), test.cost) << test.boughtToday << " " << test.count;
+    }
+    EXPECT_EQ(capsules.getBuyDiscountText(), "8.0");
+    MsgMazeTreasureMain main = state(10);
+    main.buyDiscount = 85;
+    deliver(main);
+    EXPECT_EQ(capsules.getBuyDiscountText(), "8.5");
+}
+
+TEST_F(HandlerCapsuleTest, KeysGainedAreToldAndPaidForAndRefusalsAreToldWithTheirCode) {
+    deliver(state(10, 0));
+    MsgMazeTreasureExchangeKeyRes exchanged;
+    exchanged.keys = 8;
+    deliver(exchanged);
+    EXPECT_EQ(capsules.getMazeTreasureSoces(), 65);
+    MsgMazeTreasureBuyKeyRes bought;
+    bought.keys = 10;
+    bought.openLimit = 60;
+    deliver(bought);
+    EXPECT_EQ(capsules.getBuyCountTodayCount(), 2);
+    EXPECT_EQ(capsules.getMainInfo().totalCount, 60);
+    MsgMazeTreasureOpenRes opened;
+    opened.openedCount = 58;
+    opened.openLimit = 60;
+    opened.keys = 0;
+    deliver(opened);
+    EXPECT_EQ(capsules.getOpenCount(), 0);
+
+    raised.clear();
+    opened.result = exchanged.result = bought.result = PlainResult::Failed;
+    deliver(opened);
+    deliver(exchanged);
+    deliver(bought);
+    EXPECT_TRUE(raised.empty());
+    const std::string keys = std::to_string(static_cast<int>(TipType::MazeKey));
+    EXPECT_THAT(prompts.told, ElementsAre(keys + ":3", keys + ":2", "ACTIV_CAP_OPEN_ERROR_1",
+                                          "ACTIV_CAP_EXCHANGE_ERROR_1", "ACTIV_CAP_BUY_ERROR_1"));
+}
+
+TEST_F(HandlerCapsuleTest, ThePreviewSkipsEmptyIdsAndResetForgetsThePlayer) {
+    MsgMazeTreasurePreViewRes preview;
+    preview.cardIds = {0, 301};
+    preview.cardPieceIds = {-1};
+    preview.heroIds = {55};
+    deliver(preview);
+    ASSERT_EQ(capsules.getPreData().size(), 2U);
+    EXPECT_EQ(capsules.getPreData()[0].kind, 2);
+    EXPECT_EQ(capsules.getPreData()[0].defId, 301);
+    EXPECT_EQ(capsules.getPreData()[1].kind, 11);
+    EXPECT_EQ(capsules.getPreData()[1].defId, 55);
+
+    deliver(state(10));
+    capsules.reset();
+    EXPECT_EQ(capsules.getMainInfo().keys, -1);
+    EXPECT_EQ(capsules.getMainInfo().pointsPerKey, 1);
+    EXPECT_TRUE(capsules.getPreData().empty());
+}
+
+} // namespace
+} // namespace qf

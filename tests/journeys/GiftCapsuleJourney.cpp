@@ -1,0 +1,116 @@
+#include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
+#include "game/activity/view/MsgBoxExchange.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Capsule.h"
+#include "protocol/messages/PeachHouse.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+class GiftCapsuleJourney : public JourneyTest {
+protected:
+    static HandlerCapsule& capsules() { return *HandlerCapsule::getInstance(); }
+    MessageServer& server() { return sandbox().messages(); }
+
+    bool openTab(ActivityHubRules::TAB_ID tab, std::string_view ready) {
+        if (!launch() || !PanelActivityAll::open(tab) || !awaitScreen(ScreenId::Activity))
+            return false;
+        wait(0.5f);
+        return await(ready);
+    }
+
+    void confirmIfAsked() {
+        if (isShown("MsgBoxCommon/m_BtnYes"))
+            tap("MsgBoxCommon/m_BtnYes");
+        wait(0.5f);
+    }
+
+    void dismissNotices() {
+        for (int shown = 0; shown < 4 && isShown("MsgBoxReward"); ++shown) {
+            tap("MsgBoxReward");
+            wait(0.5f);
+        }
+    }
+};
+
+TEST_F(GiftCapsuleJourney, KeysBoughtAtADiscountAndForPointsOpenCapsules) {
+    ASSERT_TRUE(openTab(ActivityHubRules::TAB_ID::TAB_CAPSULE, "m_PanelCapsule/m_BtnOpen"));
+    expect("m_PanelCapsule/m_RLBoxCount", "Capsules left: 80");
+    expect("m_PanelCapsule/m_LblNeedCount", "95/10");
+    expect("m_PanelCapsule/m_LblGetCount", "2");
+    EXPECT_EQ(server().received<MsgMazeTreasurePreViewReq>().size(), 1U);
+    shot("capsules");
+
+    // Two keys at 80 percent of 100, the third at the full price.
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    tap("m_PanelCapsule/m_BtnCapGet");
+    ASSERT_TRUE(await("MsgBoxExchange/m_BtnBuy"));
+    MsgBoxExchange& box = *MsgBoxExchange::getInstance();
+    EXPECT_EQ(box.getCost(), 80);
+    EXPECT_TRUE(isShown("MsgBoxExchange/m_PicLine"));
+    tap("MsgBoxExchange/m_BtnAdd");
+    tap("MsgBoxExchange/m_BtnAdd");
+    EXPECT_EQ(box.getCount(), 3);
+    EXPECT_EQ(box.getCost(), 260);
+    shot("buy_keys");
+    tap("MsgBoxExchange/m_BtnBuy");
+    confirmIfAsked();
+    ASSERT_EQ(server().received<MsgMazeTreasureBuyKeyReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgMazeTreasureBuyKeyReq>()[0].keyCount, 3);
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 260);
+    EXPECT_EQ(capsules().getMainInfo().keys, 5);
+    EXPECT_EQ(capsules().getBuyCountTodayCount(), 3);
+    dismissNotices();
+    expect("m_PanelCapsule/m_LblGetCount", "5");
+
+    // Points for keys: the box offers as many as the points cover, and refuses one more.
+    tap("m_PanelCapsule/m_BtnCapChange");
+    ASSERT_TRUE(await("MsgBoxExchange/m_BtnExchange"));
+    EXPECT_EQ(box.getCount(), 9);
+    tap("MsgBoxExchange/m_BtnAdd");
+    tap("MsgBoxExchange/m_BtnExchange");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgMazeTreasureExchangeKeyReq>().empty());
+    expect("MsgBoxReward", "You need 100 points for that.");
+    dismissNotices();
+    tap("MsgBoxExchange/m_BtnReduce");
+    shot("exchange_keys");
+    tap("MsgBoxExchange/m_BtnExchange");
+    wait(0.5f);
+    dismissNotices();
+    EXPECT_EQ(capsules().getMainInfo().keys, 14);
+    expect("m_PanelCapsule/m_LblNeedCount", "5/10");
+
+    // The opening takes every key.
+    tap("m_PanelCapsule/m_BtnOpen");
+    wait(1);
+    dismissNotices();
+    EXPECT_EQ(capsules().getMainInfo().keys, 0);
+    expect("m_PanelCapsule/m_RLBoxCount", "Capsules left: 66");
+    EXPECT_FALSE(driver().find("m_PanelCapsule/m_BtnOpen")->isEnabled());
+}
+
+TEST_F(GiftCapsuleJourney, ARefusedOpeningIsToldAndTheTabStaysUsable) {
+    ASSERT_TRUE(openTab(ActivityHubRules::TAB_ID::TAB_CAPSULE, "m_PanelCapsule/m_BtnOpen"));
+    server().refuseOnce<MsgMazeTreasureOpenReq, MsgMazeTreasureOpenRes>(PlainResult::Failed);
+    tap("m_PanelCapsule/m_BtnOpen");
+    wait(0.5f);
+    expect("MsgBoxReward", "The capsules could not be opened (1).");
+    dismissNotices();
+    EXPECT_EQ(capsules().getMainInfo().keys, 2);
+    tap("m_PanelCapsule/m_BtnOpen");
+    wait(0.5f);
+    dismissNotices();
+    EXPECT_EQ(capsules().getMainInfo().keys, 0);
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+} // namespace
+} // namespace qf
