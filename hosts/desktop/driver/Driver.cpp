@@ -206,6 +206,9 @@ bool Driver::press(std::string_view path) {
         logError("driver: %.*s is disabled", QF_SV(path));
         return false;
     }
+    // As a player would, it waits until the screen or box that it sees arriving has shown.
+    for (int frame = 0; frame < kMostFramesArriving && UiSystem::getInstance()->isInputHeld(); ++frame)
+        runFrame();
     if (const std::optional<Vector3> point = findReachablePoint(*window)) {
         pressAt(*point);
         return true;

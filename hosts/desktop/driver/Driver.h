@@ -22,6 +22,8 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr float kAwaitSeconds = 20;
     static constexpr float kDragSeconds = 0.3f;
+    /// Longer than a screen or box is held back for its pictures.
+    static constexpr int kMostFramesArriving = 40;
 
     /// Make it before the application starts, so that it hears of everything that is missing.
     explicit Driver(ManualClock& clock);

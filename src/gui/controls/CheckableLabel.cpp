@@ -79,4 +79,10 @@ void CheckableLabel::readLooks(const LayoutElement& element) {
     setUncheckedTextColorStyle(element.getString("unchecked_text_color_style", NULL_STRING));
 }
 
+void CheckableLabel::listStylePieces(std::vector<PieceInfo*>& pieces) const {
+    RichLabel::listStylePieces(pieces);
+    m_checkedLook.background.listStylePieces(pieces);
+    m_uncheckedLook.background.listStylePieces(pieces);
+}
+
 } // namespace qf

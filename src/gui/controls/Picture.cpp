@@ -150,4 +150,9 @@ void PictureParser::read(const LayoutElement& element, Picture& picture) {
     picture.setScaleMode(element.getEnum("scale_mode", Picture::SCALE_MODE::Natural));
 }
 
+void Picture::listStylePieces(std::vector<PieceInfo*>& pieces) const {
+    IWindow::listStylePieces(pieces);
+    pieces.push_back(m_piece);
+}
+
 } // namespace qf

@@ -42,6 +42,7 @@ public:
     bool setScaleMode(SCALE_MODE mode);
 
     Vector3 getBestSize() override;
+    void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
     void calculatePiecePosAndSize(Vector3& position, Vector3& size, const PieceInfo* piece) const;
     void calculateTexturePosAndSize(Vector3& position, Vector3& size, const ITexture* texture) const;
 

@@ -87,4 +87,9 @@ void PictureMaskParser::read(const LayoutElement& element, PictureMask& picture)
     picture.setMaskOffset(element.getVector3("mask_offset"));
 }
 
+void PictureMask::listStylePieces(std::vector<PieceInfo*>& pieces) const {
+    Picture::listStylePieces(pieces);
+    pieces.push_back(m_maskPiece);
+}
+
 } // namespace qf

@@ -106,4 +106,10 @@ void ProgressBarHParser::read(const LayoutElement& element, ProgressBarH& bar) {
     bar.setPictureScale(element.getVector3("edge_picture_scale", UiMath::VEC3_ONE));
 }
 
+void ProgressBarH::listStylePieces(std::vector<PieceInfo*>& pieces) const {
+    IWindow::listStylePieces(pieces);
+    m_fill.listStylePieces(pieces);
+    pieces.push_back(m_picture);
+}
+
 } // namespace qf

@@ -45,6 +45,7 @@ public:
     bool setPictureOffset(const Vector3& offset);
     bool setPictureScale(const Vector3& scale);
     void calculatePicturePosAndSize(Vector3& position, Vector3& size, const Vector3& anchor) const;
+    void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
 
 protected:
     void render(const RenderData& data) override;

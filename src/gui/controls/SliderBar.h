@@ -26,6 +26,7 @@ public:
     void setSize(float x, float y, float z) override;
 
     void updateProgressView();
+    void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
     const Vector3& getThumbPosition() const { return m_thumbPosition; }
     const Vector3& getThumbSize() const { return m_thumbSize; }
 

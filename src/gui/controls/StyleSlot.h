@@ -3,11 +3,13 @@
 #include "gui/render/VertexBuffer.h"
 
 #include <string_view>
+#include <vector>
 
 namespace qf {
 
 class IGraphicsStyle;
 class IWindow;
+class PieceInfo;
 struct RenderData;
 
 /// A graphics style that a control draws over its background, such as a fill or a thumb.
@@ -20,6 +22,7 @@ public:
     /// The style's natural size.
     const Vector3& getSize() const;
     void render(const IWindow& owner, const Vector3& position, const Vector3& size, const RenderData& data);
+    void listStylePieces(std::vector<PieceInfo*>& pieces) const;
 
 private:
     IGraphicsStyle* m_style;

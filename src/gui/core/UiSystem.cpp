@@ -107,6 +107,7 @@ void UiSystem::terminate() {
     // Nothing of this session is left for the next `initialize` to find.
     m_currentScreen.reset();
     m_leavingScreen.reset();
+    m_arrivals.clear();
     m_foregroundWindow.reset();
     m_inputWindow.reset();
     m_scheduler.clear();
@@ -163,6 +164,7 @@ void UiSystem::systemUpdate(float dt) {
 
     SpriteMgr::getInstance()->systemUpdate(dt);
     FlashSpriteMgr::getInstance()->systemUpdate(dt);
+    m_arrivals.letInArrived();
     const auto isAnimating = [](const Handle<Screen>& screen) { return screen && screen->isAnimate(); };
     if (isScreenChanging() && !isAnimating(m_currentScreen) && !isAnimating(m_leavingScreen))
         stopScreenAnimation();
@@ -173,11 +175,13 @@ void UiSystem::systemRender() {
     IRenderSystem* system = IRenderSystem::getInstance();
     system->reset();
     const RenderData data{.world = m_viewMatrix};
-    const bool hasModalWindows = isModalWindowShowing();
+    m_arrivals.update();
+    const bool hasModalWindows =
+        isModalWindowShowing() && !m_arrivals.holdsAllBoxes(m_modalScreen->getNumModalWindow());
     if (!hasModalWindows || !m_modalScreen->checkModalWindowsState(MODAL_HIDE_SCREEN))
-        renderLayer(getCurrentScreen(), data);
+        renderLayer(m_arrivals.getScreenToDraw(getCurrentScreen()), data);
     if (hasModalWindows)
-        renderLayer(getModalScreen(), data);
+        m_arrivals.drawWithoutHeldBoxes([&] { renderLayer(getModalScreen(), data); });
     renderLayer(getForegroundWindow(), data);
     renderLayer(getParticleScreen(), data);
     VertexCacheMgr::getInstance()->flush();
@@ -211,6 +215,7 @@ bool UiSystem::setCurrentScreen(Screen* screen, std::string_view enterAction, st
         m_leavingScreen->startExit(exitAction);
     if (screen)
         screen->startEnter(enterAction, arguments);
+    m_arrivals.addScreen(screen);
     return true;
 }
 
@@ -230,6 +235,7 @@ bool UiSystem::showModalWindow(IWindow* window, uint32_t flags) {
     if (!m_modalScreen || !m_modalScreen->addModalWindow(window, flags))
         return false;
     forgetTouch();
+    m_arrivals.addBox(*window);
     return true;
 }
 
@@ -237,6 +243,7 @@ bool UiSystem::closeModalWindow(IWindow* window) {
     if (!m_modalScreen || !m_modalScreen->removeModalWindow(window))
         return false;
     forgetTouch();
+    m_arrivals.removeBox(*window);
     return true;
 }
 
@@ -245,6 +252,7 @@ bool UiSystem::closeAllModalWindows() {
         return false;
     forgetTouch();
     m_modalScreen->removeAllModalWindow();
+    m_arrivals.removeBoxes();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/events/IEventDispatcher.h"
 #include "base/math/Matrix4x4.h"
+#include "gui/core/Arrivals.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/ModalFlags.h"
 #include "gui/core/UpdateScheduler.h"
@@ -86,6 +87,9 @@ public:
                           const DynamicAttribute& arguments = NULL_DYNAMIC_ATTR);
     Screen* getCurrentScreen() const;
     bool isScreenChanging() const { return m_leavingScreen.getId() != kNoDispatcher; }
+    /// Whether the screen or box that takes input is kept out of the frames until the pictures of its styles have
+    /// come. It cannot be seen yet, and no touch begins on it.
+    bool isInputHeld() const;
     /// Ends a change of screens at once.
     void stopScreenAnimation();
 
@@ -157,6 +161,7 @@ private:
     Handle<IWindow> m_foregroundWindow;
     Handle<Screen> m_currentScreen;
     Handle<Screen> m_leavingScreen;
+    Arrivals m_arrivals;
     std::unique_ptr<ModalScreen> m_modalScreen;
     std::unique_ptr<Screen> m_particleScreen;
     std::vector<std::unique_ptr<IWindow>> m_doomedWindows;

@@ -9,6 +9,9 @@ namespace qf {
 
 void UiSystem::systemTouchBegin(const Vector3& point) {
     ++m_touchNumber;
+    // What the player cannot see yet, they cannot mean to touch; its lists have not been laid out either.
+    if (isInputHeld())
+        return;
     routeTouch(point, &IWindow::systemTouchBegin);
 }
 
@@ -41,7 +44,7 @@ void UiSystem::systemChar(std::string_view text) {
 
 IWindow* UiSystem::findTouchTarget(const Vector3& point) {
     IWindow* window = getTouchRoot();
-    if (!window || isScreenChanging() || hasSystemState(SYSTEM_STATE_TOUCH_DISABLED))
+    if (!window || isScreenChanging() || hasSystemState(SYSTEM_STATE_TOUCH_DISABLED) || isInputHeld())
         return nullptr;
     Vector3 local = toRootFrame(*window, point);
     while (IWindow* child = window->findChildUnderPoint(local)) {
@@ -54,6 +57,13 @@ IWindow* UiSystem::findTouchTarget(const Vector3& point) {
 IWindow* UiSystem::findWindowUnderPoint(const Vector3& point) {
     IWindow* layer = getInputLayer();
     return layer ? layer->findWindowUnderPoint(point) : nullptr;
+}
+
+bool UiSystem::isInputHeld() const {
+    if (!isModalWindowShowing())
+        return m_currentScreen && m_arrivals.isHeld(*m_currentScreen);
+    const IWindow* box = m_modalScreen->getTopModalWindow();
+    return box && m_arrivals.isHeld(*box);
 }
 
 IWindow* UiSystem::getInputLayer() const {

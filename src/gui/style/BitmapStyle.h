@@ -18,6 +18,10 @@ public:
     void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                 const RenderData& data) const override;
 
+    void listStylePieces(std::vector<PieceInfo*>& pieces) const override {
+        pieces.insert(pieces.end(), m_pieces.values.begin(), m_pieces.values.end());
+    }
+
     /// Null for a value that is no state.
     PieceInfo* getPieceInfo(STATE state) const { return state <= STATE::Disabled ? m_pieces[state] : nullptr; }
 

@@ -3,10 +3,13 @@
 #include "gui/render/RenderData.h"
 #include "gui/style/IStyle.h"
 
+#include <vector>
+
 class TiXmlElement;
 
 namespace qf {
 
+class PieceInfo;
 class VertexBuffer;
 
 /// A style that fills a rectangle: the background of a window.
@@ -42,6 +45,8 @@ public:
 
     /// The natural size.
     const Vector3& getSize() const { return m_size; }
+    /// Adds the pieces that it draws in any state, so that their pictures can be loaded before it shows.
+    virtual void listStylePieces(std::vector<PieceInfo*>& /*pieces*/) const {}
 
     /// Sets or clears Flags, and tells whether that changed anything.
     bool setState(uint32_t bits, bool on);

@@ -59,6 +59,7 @@ ITexture* ImageInfo::loadTexture() {
         m_texture = IRenderSystem::getInstance()->createTexture2D(m_path, m_group, m_size, m_textureFlags);
     else if ((m_texture = provider->getTexture(m_size, m_textureFlags)))
         provider->addUse();
+    m_isProvided = provider != nullptr;
     if (m_texture && m_whiteTexel)
         m_texture->setWhiteTexel(*m_whiteTexel);
     return m_texture;
@@ -67,9 +68,10 @@ ITexture* ImageInfo::loadTexture() {
 void ImageInfo::reset() {
     if (!m_texture)
         return;
+    // A provider's texture is its own, and goes with it.
     if (ITextureProvider* provider = m_provider.get())
         provider->removeUse();
-    else
+    else if (!m_isProvided)
         IRenderSystem::getInstance()->recycleTexture(m_texture);
     m_texture = nullptr;
 }

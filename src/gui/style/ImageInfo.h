@@ -52,6 +52,8 @@ private:
     ITexture* loadTexture();
 
     ITexture* m_texture = nullptr;
+    /// The texture came from the provider, not from the render system.
+    bool m_isProvided = false;
     /// Held by id: the providers may be gone before the styles are.
     Handle<ITextureProvider> m_provider;
     Vector3 m_size;

@@ -123,7 +123,7 @@ void PanelCommonDeckEditor::setupUi(const CommonDeckSetup& setup) {
     m_source = setup.source;
     m_groupId = setup.groupId;
     m_onClosed = setup.onClosed;
-    m_result = Result::None;
+    m_exit.begin();
     m_part = DECK_USAGE::Card;
     m_BtnEdit->setVisible(setup.showsArtifactSwitch);
 
@@ -439,12 +439,12 @@ void PanelCommonDeckEditor::onBtnSaveClicked() {
             return;
         }
     }
-    close(Result::Taken);
+    m_exit.leave(Result::Taken);
 }
 
 void PanelCommonDeckEditor::confirmExtraFight(const ExtraFightPrice& price) {
     const ConfirmOptions options{.yesText = Question::STR_CONFIRM, .noText = Question::STR_CANCEL};
-    const Callback<> take{this, [this] { close(Result::Taken); }};
+    const Callback<> take{this, [this] { m_exit.leave(Result::Taken); }};
     if (price.points >= price.needed) {
         confirm(tr("WAR_ROUTE_EXTRA_FIGHT_C_CONFIRM", price.needed), take, options);
         return;
@@ -460,10 +460,10 @@ void PanelCommonDeckEditor::confirmExtraFight(const ExtraFightPrice& price) {
 
 void PanelCommonDeckEditor::onBtnReturnClicked() {
     if (!isCanSave()) {
-        close(Result::Closed);
+        m_exit.leave(Result::Closed);
         return;
     }
-    confirm(tr("COMMON_DECK_EDITOR_CLOSE"), {this, [this] { close(Result::Closed); }});
+    confirm(tr("COMMON_DECK_EDITOR_CLOSE"), {this, [this] { m_exit.leave(Result::Closed); }});
 }
 
 bool PanelCommonDeckEditor::onKeyPressed(KEY_CODE key) {
@@ -473,30 +473,19 @@ bool PanelCommonDeckEditor::onKeyPressed(KEY_CODE key) {
     return true;
 }
 
-void PanelCommonDeckEditor::close(Result result) {
-    m_result = result;
-    ScreenMgr::getInstance()->popScreen();
-}
-
-bool PanelCommonDeckEditor::isOnStack() const {
-    const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
-    return std::ranges::find(stack, ScreenId::CommonDeckEditor) != stack.end();
-}
-
 void PanelCommonDeckEditor::onPostExitScreen() {
-    // A screen over the editor leaves it waiting below, with its caller.
-    if (isOnStack())
+    const std::optional<Result> result = m_exit.takeReason();
+    if (!result)
         return;
     m_care.stop();
-    if (m_result != Result::None)
-        m_onClosed({.button = m_result == Result::Taken ? PanelCommonDeckEditorEvent::Taken
-                                                        : PanelCommonDeckEditorEvent::Closed,
+    if (*result != Result::None)
+        m_onClosed({.button = *result == Result::Taken ? PanelCommonDeckEditorEvent::Taken
+                                                       : PanelCommonDeckEditorEvent::Closed,
                     .hero = m_deck.hasHero() ? m_deck.getHero() : DeckDraft::kNoHeroEither,
                     .cards = m_deck.getCards(),
                     .totalPower = getTotalPower(),
                     .artifacts = m_deck.getArtifacts()});
     m_onClosed = {};
-    m_result = Result::None;
     m_source = GameDefine::INSTANCE_SRC_ROLE;
 }
 

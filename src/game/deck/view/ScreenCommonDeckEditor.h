@@ -7,6 +7,7 @@
 #include "game/deck/view/DeckChoiceLists.h"
 #include "game/deck/view/DeckHeads.h"
 #include "game/deck/view/DeckTotalsRow.h"
+#include "game/deck/view/EditorExit.h"
 #include "game/deck/view/PanelCommonDeckEditorEvent.h"
 #include "gui/core/WindowPropCache.h"
 
@@ -127,15 +128,13 @@ private:
     void confirmExtraFight(const ExtraFightPrice& price);
     void onBtnReturnClicked();
     void onCardListUpdate(const HandlerCardsInfoEvent& event);
-    void close(Result result);
-    bool isOnStack() const;
 
     DeckDraft m_deck;
     DECK_USAGE m_part = DECK_USAGE::Card;
     INSTANCE_SRC m_source = GameDefine::INSTANCE_SRC_ROLE;
     int m_groupId = -1;
     Callback<const PanelCommonDeckEditorEvent&> m_onClosed;
-    Result m_result = Result::None;
+    EditorExit<Result> m_exit{ScreenId::CommonDeckEditor};
     DeckChoiceLists m_lists;
     DeckCare m_care{*this};
     WindowPropCache m_tipPlace;
@@ -160,12 +159,8 @@ private:
 
 inline PanelCommonDeckEditor::Hooks PanelCommonDeckEditor::hooks;
 
-/// The back key goes to the editor, which asks before it lets the player go.
-struct ScreenCommonDeckEditor final : PanelScreen<PanelCommonDeckEditor, ScreenId::CommonDeckEditor> {
+struct ScreenCommonDeckEditor final : EditorScreen<PanelCommonDeckEditor, ScreenId::CommonDeckEditor> {
     QF_RTTI(ScreenCommonDeckEditor, VykScreen);
-
-protected:
-    bool onKeyPressed(KEY_CODE key) override { return key != KEY_CODE::Back && VykScreen::onKeyPressed(key); }
 };
 
 } // namespace qf

@@ -150,7 +150,7 @@ void PanelCommonThreeDeckEditor::setupUi(const ThreeDeckSetup& setup) {
     m_model = setup.model;
     m_source = setup.source;
     m_onClosed = setup.onClosed;
-    m_closeReason = CloseReason::None;
+    m_exit.begin();
     m_part = DECK_USAGE::Card;
     m_lists.tabs().selectTab(DeckChoiceLists::CardsPage);
     // A first group beyond the count would be edited behind a disabled tab.
@@ -457,11 +457,11 @@ void PanelCommonThreeDeckEditor::onBtnSaveClicked(bool toFight) {
         }
     }
     confirm(tr(toFight ? "COMMON_THREE_DECK_EDITOR_ATTACK_CONFIRM" : "COMMON_THREE_DECK_EDITOR_DEFENSE_CONFIRM"),
-            {this, [this] { close(CloseReason::Saved); }});
+            {this, [this] { m_exit.leave(CloseReason::Saved); }});
 }
 
 void PanelCommonThreeDeckEditor::onBtnReturnClicked() {
-    confirm(tr("COMMON_THREE_DECK_EDITOR_CLOSE_CONFIRM"), {this, [this] { close(CloseReason::Closed); }});
+    confirm(tr("COMMON_THREE_DECK_EDITOR_CLOSE_CONFIRM"), {this, [this] { m_exit.leave(CloseReason::Closed); }});
 }
 
 bool PanelCommonThreeDeckEditor::onKeyPressed(KEY_CODE key) {
@@ -475,24 +475,14 @@ void PanelCommonThreeDeckEditor::onBtnEnemyViewClicked() {
     m_onClosed({.button = PanelCommonThreeDeckEditorEvent::EnemyView});
 }
 
-void PanelCommonThreeDeckEditor::close(CloseReason reason) {
-    m_closeReason = reason;
-    ScreenMgr::getInstance()->popScreen();
-}
-
-bool PanelCommonThreeDeckEditor::isOnStack() const {
-    const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
-    return std::ranges::find(stack, ScreenId::CommonThreeDeckEditor) != stack.end();
-}
-
 void PanelCommonThreeDeckEditor::onPostExitScreen() {
-    // A screen over the editor leaves it waiting below, with its caller.
-    if (isOnStack())
+    const std::optional<CloseReason> reason = m_exit.takeReason();
+    if (!reason)
         return;
     m_care.stop();
-    if (m_closeReason == CloseReason::Closed) {
+    if (*reason == CloseReason::Closed) {
         m_onClosed({.button = PanelCommonThreeDeckEditorEvent::Closed});
-    } else if (m_closeReason == CloseReason::Saved) {
+    } else if (*reason == CloseReason::Saved) {
         m_onClosed({.model = m_model,
                     .button = PanelCommonThreeDeckEditorEvent::Saved,
                     .heroes = m_groups.getHeroes(),
@@ -502,7 +492,6 @@ void PanelCommonThreeDeckEditor::onPostExitScreen() {
     m_model = Model::Attack;
     m_source = GameDefine::INSTANCE_SRC_ROLE;
     m_onClosed = {};
-    m_closeReason = CloseReason::None;
 }
 
 void PanelCommonThreeDeckEditor::onCardListUpdate(const HandlerCardsInfoEvent& event) {

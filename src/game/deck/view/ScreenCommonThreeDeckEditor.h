@@ -5,6 +5,7 @@
 #include "game/deck/view/DeckCare.h"
 #include "game/deck/view/DeckChoiceLists.h"
 #include "game/deck/view/DeckHeads.h"
+#include "game/deck/view/EditorExit.h"
 #include "game/deck/view/PanelCommonThreeDeckEditorEvent.h"
 #include "gui/core/WindowPropCache.h"
 
@@ -127,8 +128,6 @@ private:
     void onBtnReturnClicked();
     void onBtnEnemyViewClicked();
     void onCardListUpdate(const HandlerCardsInfoEvent& event);
-    void close(CloseReason reason);
-    bool isOnStack() const;
 
     WindowPropCache m_swapPictures;
     DeckChoiceLists m_lists;
@@ -138,7 +137,7 @@ private:
     DeckCare m_care{*this};
     DECK_USAGE m_part = DECK_USAGE::Card;
     Callback<const PanelCommonThreeDeckEditorEvent&> m_onClosed;
-    CloseReason m_closeReason = CloseReason::None;
+    EditorExit<CloseReason> m_exit{ScreenId::CommonThreeDeckEditor};
 
     RichLabel* m_LblCost = nullptr;
     TabBar* m_TbrGroup = nullptr;
@@ -156,12 +155,8 @@ private:
     ButtonAction* m_BtnNextDef = nullptr;
 };
 
-/// The back key goes to the editor, which asks before it lets the player go.
-struct ScreenCommonThreeDeckEditor final : PanelScreen<PanelCommonThreeDeckEditor, ScreenId::CommonThreeDeckEditor> {
+struct ScreenCommonThreeDeckEditor final : EditorScreen<PanelCommonThreeDeckEditor, ScreenId::CommonThreeDeckEditor> {
     QF_RTTI(ScreenCommonThreeDeckEditor, VykScreen);
-
-protected:
-    bool onKeyPressed(KEY_CODE key) override { return key != KEY_CODE::Back && VykScreen::onKeyPressed(key); }
 };
 
 } // namespace qf

@@ -2,6 +2,7 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
@@ -22,8 +23,8 @@ HandlerMall& mall() {
 
 /// Whether the gift-box event runs, with time left.
 bool isGiftShopOpen() {
-    // TODO(activity): HandlerGiftCoupon::isGiftCouponStart of box kind 0 and getRemainGiftCouponEndTime above 0
-    return false;
+    const HandlerGiftCoupon& gifts = *HandlerGiftCoupon::getInstance();
+    return gifts.isGiftCouponStart(0) == 1 && gifts.getRemainGiftCouponEndTime() > 0;
 }
 
 /// How strongly a closed shop still shows.
