@@ -1,10 +1,12 @@
 #include "game/common/model/IApplication.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/PanelGemBackpack.h"
 #include "game/gem/view/PanelGemDraw.h"
 #include "game/gem/view/PanelGemEquipBoard.h"
+#include "game/gem/view/PanelGemSelect.h"
 #include "game/gem/view/PanelGemUpgrade.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/GemDraw.h"
@@ -13,6 +15,8 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/SandboxGems.h"
 #include "tests/journeys/JourneyTest.h"
+
+#include <set>
 
 namespace qf {
 namespace {
@@ -126,6 +130,18 @@ TEST_F(GemJourney, AGemIsLevelledWithMaterialsOnceTheGoldSuffices) {
 
     tap("m_BtnSelectGem");
     ASSERT_TRUE(awaitScreen(ScreenId::GemSelect));
+    {
+        // Every gem that can still gain a level is offered, on its own tab, and no other.
+        const PanelGemSelect& picker = ScreenMgr::getInstance()->getScreen<ScreenGemSelect>()->panel();
+        std::set<int64_t> cardGems, heroGems;
+        for (const auto& [id, gem] : gems.getGemBag()) {
+            if (gem.canUpgrade())
+                (gem.getType().m_bHeroGem ? heroGems : cardGems).insert(id);
+        }
+        const auto asSet = [](const std::vector<int64_t>& ids) { return std::set(ids.begin(), ids.end()); };
+        EXPECT_EQ(asSet(picker.getCardGems()), cardGems);
+        EXPECT_EQ(asSet(picker.getHeroGems()), heroGems);
+    }
     tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
     tap("m_BtnOk");
     ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
@@ -256,6 +272,20 @@ TEST_F(GemJourney, AGemsDetailsLeadToItsBearersAndBackAndToItsLevelUp) {
     ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
     EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel().getUpgradeGemId(), gemId);
     EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+}
+
+TEST_F(GemJourney, TheBackpacksFunctionOpensItWithAFreshFilter) {
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::GemBackpack));
+    ASSERT_TRUE(awaitScreen(ScreenId::GemBackpack));
+    EXPECT_TRUE(ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->getArguments().getBool(
+        HandlerGemEvent::GEM_BACKPACK_RESET_FLITER));
+}
+
+TEST_F(GemJourney, APageWithoutItsLayoutLeavesTheBackKeyToTheScreenStack) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    ScreenGemBackpack withoutLayout; // never initialised, as when its layout fails to attach
+    EXPECT_TRUE(withoutLayout.onKeyPressed(KEY_CODE::Back));
+    EXPECT_TRUE(awaitScreen(ScreenId::Lobby)) << "the back key pops the stack as on any page";
 }
 
 TEST_F(GemJourney, ARestartForgetsTheChosenBearer) {

@@ -14,13 +14,13 @@ protected:
     static HandlerGiftCoupon& gifts() { return *HandlerGiftCoupon::getInstance(); }
     MessageServer& server() { return sandbox().messages(); }
 
-    bool openRankings() {
+    bool openRankings(std::string_view shownFirst = "MsgBoxGiftRankList/PanelGiftRankItem[3]") {
         HandlerGiftCoupon::requestGiftMainInfo();
         for (int ranking = 0; ranking < 3; ++ranking)
             HandlerGiftCoupon::requestGiftRankCfg(ranking);
         wait(0.5f);
         MsgBoxGiftRankList::getInstance()->showModal();
-        const bool shown = await("MsgBoxGiftRankList/PanelGiftRankItem[3]");
+        const bool shown = await(shownFirst);
         wait(1);
         return shown;
     }
@@ -71,6 +71,40 @@ TEST_F(GiftRankJourney, AFinishedRankingPaysItsRewardOnceAndARefusalKeepsTheClai
     wait(1);
     EXPECT_EQ(gifts().getRanking(0).rankFlag, 1);
     expect("MsgBoxGiftRankList/m_BtnGetAward", "Claimed");
+}
+
+TEST_F(GiftRankJourney, TheSettlingRankingIsHiddenAndAskedForOnceWhenItIsOver) {
+    ASSERT_TRUE(launch());
+    // The event ended a little less than the settling minute ago.
+    constexpr int64_t kSettlingLeft = 20;
+    GiftCouponState& event = playerOf(sandbox()).state<GiftCouponState>();
+    event.finish();
+    event.endTime = TimeUtil::getNowTimeStamp() - HandlerGiftCoupon::kSettleSeconds + kSettlingLeft;
+    gifts().selectedRankIndex = 0;
+    ASSERT_TRUE(openRankings("MsgBoxGiftRankList/m_PanelTip"));
+    const size_t asked = server().received<MsgPHRankInfoReq>().size();
+    EXPECT_TRUE(isShown("MsgBoxGiftRankList/m_PanelTip"));
+    expect("MsgBoxGiftRankList/m_LblTip", "The ranking is being settled...");
+    EXPECT_FALSE(isShown("MsgBoxGiftRankList/m_GiftRankFastList"));
+
+    const int64_t settledAt = event.endTime + HandlerGiftCoupon::kSettleSeconds;
+    wait(static_cast<float>(settledAt - TimeUtil::getNowTimeStamp() + 2));
+    EXPECT_FALSE(isShown("MsgBoxGiftRankList/m_PanelTip"));
+    EXPECT_TRUE(isShown("MsgBoxGiftRankList/m_GiftRankFastList"));
+    EXPECT_EQ(server().received<MsgPHRankInfoReq>().size(), asked + 1);
+    wait(2);
+    EXPECT_EQ(server().received<MsgPHRankInfoReq>().size(), asked + 1);
+}
+
+TEST_F(GiftRankJourney, OpeningASettledRankingAsksForItOnce) {
+    ASSERT_TRUE(launch());
+    playerOf(sandbox()).state<GiftCouponState>().finish();
+    gifts().selectedRankIndex = 0;
+    const size_t before = server().received<MsgPHRankInfoReq>().size();
+    ASSERT_TRUE(openRankings());
+    wait(2);
+    // The box asks as it opens; the ticks that follow ask for nothing more.
+    EXPECT_EQ(server().received<MsgPHRankInfoReq>().size(), before + 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "game/gem/model/HandlerGemEvent.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/shop/model/HandlerMall.h"
@@ -147,7 +148,8 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {RaceDungeon, pushes(ScreenId::Dungeon)},
         {CardEvolution, pushes(ScreenId::CardEvolve, DynamicAttribute().setString("setup", "evolve"))},
         // TODO(legion): Guild, the portal or the guild itself; the text "2_5_1" selects stronghold 5, 1
-        {GemBackpack, pushes(ScreenId::GemBackpack)},
+        {GemBackpack,
+         pushes(ScreenId::GemBackpack, DynamicAttribute().setBool(HandlerGemEvent::GEM_BACKPACK_RESET_FLITER, true))},
         {GemDraw, openGemDraw},
         {ShopOverview, pushes(ScreenId::ShopOverView)},
         {MagicBook, pushes(ScreenId::MagicBook)},

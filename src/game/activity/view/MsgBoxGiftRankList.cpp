@@ -196,7 +196,8 @@ void MsgBoxGiftRankList::onShow() {
     const int32_t chosen = gifts().selectedRankIndex;
     m_TabBar->selectTab(chosen);
     gifts().requestGiftRankInfo(chosen);
-    m_settledAsked = false;
+    // This request already brings a settled ranking; only a settling seen while shown asks again once it is over.
+    m_settledAsked = true;
     tickWhileShown({this, &MsgBoxGiftRankList::reloadDataCD});
     if (m_refreshEnd > now())
         m_refreshTicker = everySecond({this, &MsgBoxGiftRankList::reloadRefreshCD});

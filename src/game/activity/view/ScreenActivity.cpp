@@ -113,7 +113,7 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(activity): the views of the gift-box, rebate, fund, capsule, exchange, card-pack and mix tabs
+    // TODO(activity): the views of the gift-box, rebate, fund, exchange, card-pack and mix tabs
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
         const bool shown = isTabShown(tabAt(index));

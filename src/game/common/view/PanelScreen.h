@@ -41,6 +41,8 @@ protected:
     void onPostExitScreen() override { tell(&ScreenPanel::onPostExitScreen); }
 
     ScreenPanel& content() const { return *m_panel; }
+    /// Whether the panel's layout is attached. A panel without it must not be used.
+    bool hasPanel() const { return m_isAttached; }
 
 private:
     /// A panel without its layout has no controls, so it is told nothing.

@@ -269,7 +269,7 @@ void PanelGemBackpack::onBoardLocked() {
 }
 
 bool ScreenGemBackpack::onKeyPressed(KEY_CODE key) {
-    if (key != KEY_CODE::Back)
+    if (key != KEY_CODE::Back || !hasPanel())
         return PanelScreen::onKeyPressed(key);
     panel().onBtnReturnClicked();
     return true;

@@ -96,12 +96,13 @@ bool PanelGemCanEquipedInfo::postAttachedFromXml() {
 }
 
 bool PanelGemCanEquipedInfo::initialize() {
-    getParent()->registerEvent(ScreenGemCanEquipedInfoEvent::GEM_CHANGED, this,
-                               [this](const ScreenGemCanEquipedInfoEvent& event) {
-                                   m_gemTypeId = event.value;
-                                   updateAll();
-                               });
+    getParent()->registerEvent(ScreenGemCanEquipedInfoEvent::GEM_CHANGED, this, &PanelGemCanEquipedInfo::onGemChanged);
     return true;
+}
+
+void PanelGemCanEquipedInfo::onGemChanged(const ScreenGemCanEquipedInfoEvent& event) {
+    m_gemTypeId = event.value;
+    updateAll();
 }
 
 void PanelGemCanEquipedInfo::terminate() {

@@ -40,6 +40,7 @@ public:
     int getGemTypeId() const { return m_gemTypeId; }
 
 private:
+    void onGemChanged(const ScreenGemCanEquipedInfoEvent& event);
     void updateAll();
     void updateCardsInfo();
     void updateHerosInfo();

@@ -565,7 +565,7 @@ void PanelGemDraw::stopAllEffect() {
 }
 
 bool ScreenGemDraw::onKeyPressed(KEY_CODE key) {
-    if (key != KEY_CODE::Back)
+    if (key != KEY_CODE::Back || !hasPanel())
         return PanelScreen::onKeyPressed(key);
     panel().onBtnReturnClicked();
     return true;

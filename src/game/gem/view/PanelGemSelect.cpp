@@ -172,13 +172,17 @@ void PanelGemSelect::onMenuSelected(const MsgBoxGemFilterEvent& event) {
 }
 
 void PanelGemSelect::onBtnOkClick() {
+    dispatchSelectEvent();
+    close();
+}
+
+void PanelGemSelect::dispatchSelectEvent() {
     PanelGemSelectEvent event;
     event.setOrigin(PanelGemSelectEvent::GEM_SELECT, getDispatcherId());
     for (const int64_t id : m_CardGems->getSelectChildList())
         event.ids.push_back(static_cast<int>(id));
     if (m_onSelect)
         m_onSelect(event);
-    close();
 }
 
 void PanelGemSelect::close() {

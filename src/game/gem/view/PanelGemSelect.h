@@ -56,6 +56,8 @@ private:
     void onBtnFilterClicked();
     void onMenuSelected(const MsgBoxGemFilterEvent& event);
     void onBtnOkClick();
+    /// Hands the chosen gem, or none, to the opener.
+    void dispatchSelectEvent();
 
     int m_selectedGemId = 0;
     GameDefine::GEM_STARS m_starFilter = GameDefine::GEM_STARS::All;

@@ -348,7 +348,7 @@ void PanelGemUpgrade::onResetEffectBtn() {
 }
 
 void ScreenGemUpgrade::onPreEnterScreen() {
-    if (getArguments().getBool("init"))
+    if (hasPanel() && getArguments().getBool("init"))
         panel().reset();
     PanelScreen::onPreEnterScreen();
 }

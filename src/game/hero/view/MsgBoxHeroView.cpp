@@ -198,7 +198,8 @@ void MsgBoxHeroView::onBtnShareClicked() {
 void MsgBoxHeroView::onBtnEquipGemClicked() {
     HandlerGem::getInstance()->nofitySelectCard(
         {.kind = HandlerGemEvent::SelectCard::Kind::Hero, .id = m_hero.m_nInstId});
-    ScreenMgr::getInstance()->pushScreen(ScreenId::GemBackpack);
+    ScreenMgr::getInstance()->pushScreen(ScreenId::GemBackpack, true,
+                                         DynamicAttribute().setBool(HandlerGemEvent::GEM_BACKPACK_RESET_FLITER, true));
     closeModal();
 }
 
