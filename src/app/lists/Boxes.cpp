@@ -1,9 +1,12 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxConsumeRank.h"
+#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
+#include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
@@ -157,7 +160,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
     // TODO(tower): MsgboxSkyGateClear
-    // TODO(activity): MsgBoxEventPieceRank
+    boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
     // TODO(legion): MsgBoxLegionCreate
@@ -265,7 +268,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxPvPReward
     // TODO(pvp): MsgBoxPvpSetting
     // TODO(pvp): MsgBoxPvpShowTime
-    // TODO(activity): MsgBoxConsumeRank
+    boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward
     // TODO(monopoly): MsgBoxMonoPolyRank
@@ -276,7 +279,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(monopoly): MsgBoxMonoPolyBlockShop
     // TODO(monopoly): MsgBoxMonoPolyTemple
     boxes.add<MsgBoxHeroAwakePreView>();
-    // TODO(activity): MsgBoxPelmora
+    boxes.add<MsgBoxPelmora>();
     boxes.add<MsgBoxAgreement>();
 }
 

@@ -1,13 +1,18 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
+#include "game/activity/view/PanelConsumeRankItem.h"
+#include "game/activity/view/PanelEventPieceRankItem.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
+#include "game/activity/view/PanelPelmoraItem.h"
+#include "game/activity/view/PanelPieceAllServerItem.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
 #include "game/activity/view/PanelTraderRewardItem.h"
@@ -184,7 +189,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
-    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
+    reader.addParser<FastScrollParserTemplate<ConsumeRankFastList>>();
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
@@ -193,9 +198,9 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
     // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
     // TODO(activity): PanelParserTemplate<PanelCardPack>
-    // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
+    reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
-    // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
+    reader.addParser<PanelParserTemplate<PanelEventPieceRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     // TODO(activity): PanelParserTemplate<PanelFinancial>
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
@@ -206,8 +211,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
     // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
-    // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
-    // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
+    reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
+    reader.addParser<PanelParserTemplate<PanelPieceAllServerItem>>();
     // TODO(activity): PanelParserTemplate<PanelRebate>
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     // TODO(activity): PanelParserTemplate<PanelRebateInfo>
