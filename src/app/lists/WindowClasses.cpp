@@ -6,8 +6,10 @@
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
+#include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
+#include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
@@ -195,8 +197,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
-    // TODO(activity): PanelParserTemplate<PanelFinancial>
-    // TODO(activity): PanelParserTemplate<PanelFinancialItem>
+    reader.addParser<PanelParserTemplate<PanelFinancial>>();
+    reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
@@ -206,9 +208,9 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
-    // TODO(activity): PanelParserTemplate<PanelRebate>
+    reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
-    // TODO(activity): PanelParserTemplate<PanelRebateInfo>
+    reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     // TODO(activity): PanelParserTemplate<PanelTraderItem>

@@ -35,6 +35,7 @@ void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
+void addFundSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -68,6 +69,7 @@ void addAllSamples(Gallery& gallery) {
     addGiftCapsuleSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
+    addFundSamples(gallery);
 }
 
 } // namespace qf
