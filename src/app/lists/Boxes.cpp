@@ -2,6 +2,8 @@
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgBoxMixReward.h"
+#include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -196,8 +198,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
     // TODO(tower): MsgBoxEventPVEBuff
-    // TODO(activity): MsgboxCardMixLucky
-    // TODO(activity): MsgBoxMixReward
+    boxes.add<MsgboxCardMixLucky>();
+    boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();

@@ -6,6 +6,9 @@
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
+#include "game/activity/view/PanelCardMixActivity.h"
+#include "game/activity/view/PanelCardMixActivityItem.h"
+#include "game/activity/view/PanelCardMixMainItem.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
@@ -187,9 +190,9 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
     reader.addParser<PanelParserTemplate<PanelCapsule>>();
-    // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
-    // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
-    // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
+    reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
+    reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
+    reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
     // TODO(activity): PanelParserTemplate<PanelCardPack>
     // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
