@@ -4,6 +4,8 @@
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
+#include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxMoneyBoxPreview.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -250,8 +252,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxDigBombWaiting
     // TODO(mining): MsgBoxDigBombRankList
     // TODO(mining): MsgBoxDigBombReport
-    // TODO(activity): MsgBoxMoneyBox
-    // TODO(activity): MsgBoxMoneyBoxPreview
+    boxes.add<MsgBoxMoneyBox>();
+    boxes.add<MsgBoxMoneyBoxPreview>();
     // TODO(activity): MsgBoxTrader
     boxes.add<MsgBoxGambleShop>();
     // TODO(activity): MsgBoxSevenDayScoreExchange
