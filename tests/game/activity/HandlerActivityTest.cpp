@@ -190,6 +190,10 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     EXPECT_EQ(activity.getMoneyBoxCount(true), 1);
     EXPECT_FALSE(activity.canBuyMoneyBox(6001));
 
+    // The box waits for every answer, refusals included, with the queue of boxes closed.
+    std::vector<int> openFlags;
+    activity.registerEvent(HandlerActivityEvent::MONEY_BOX_OPEN, &probe,
+                           [&openFlags](const HandlerActivityEvent& event) { openFlags.push_back(event.flag); });
     MsgMoneyBoxOpenRes refused;
     refused.boxType = 0;
     refused.result = MsgMoneyBoxOpenRes::Result::Closed;
@@ -197,12 +201,17 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Filling);
     refused.result = static_cast<MsgMoneyBoxOpenRes::Result>(6);
     deliver(refused);
+    MsgMoneyBoxOpenRes unknownKind;
+    unknownKind.boxType = 7;
+    deliver(unknownKind);
     MsgMoneyBoxOpenRes opened;
     opened.boxType = 0;
     opened.cash = 500;
     deliver(opened);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
     EXPECT_THAT(prompts.described(), ElementsAre("MONEY_BOX_RES_FAIL_CLOSE", "amount 7 500"));
+    EXPECT_THAT(openFlags, ElementsAre(0, 0, 0, 1));
 }
 
 TEST_F(HandlerActivityTest, TheTraderKeepsALimitPerOrderByPlace) {
