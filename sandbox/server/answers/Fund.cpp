@@ -108,8 +108,8 @@ void answerFund(Sandbox& sandbox) {
             answer.result = PlainResult::Failed;
             return session.send(answer);
         }
-        // The first instalment is due at once.
-        product->nextClaimTime = TimeUtil::getNowTimeStamp();
+        // The first instalment is due at once, by any clock that lags the sandbox's.
+        product->nextClaimTime = vault().origin - kHour;
         answer.nextClaimTime = product->nextClaimTime;
         session.send(answer);
     });
