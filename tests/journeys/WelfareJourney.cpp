@@ -29,7 +29,11 @@ protected:
     MessageServer& server() { return sandbox().messages(); }
     static HandlerRole& player() { return *HandlerRole::getInstance(); }
 
-    bool openSignIn() { return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem"); }
+    /// The lobby's entries settle first: one that the server's answers bring in moves those after it.
+    bool openSignIn() {
+        wait(1.1f);
+        return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem");
+    }
 
     bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) { return openHubTab(*this, tab, view); }
 };
