@@ -2,6 +2,8 @@
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxMoneyBoxPreview.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -248,8 +250,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxDigBombWaiting
     // TODO(mining): MsgBoxDigBombRankList
     // TODO(mining): MsgBoxDigBombReport
-    // TODO(activity): MsgBoxMoneyBox
-    // TODO(activity): MsgBoxMoneyBoxPreview
+    boxes.add<MsgBoxMoneyBox>();
+    boxes.add<MsgBoxMoneyBoxPreview>();
     // TODO(activity): MsgBoxTrader
     boxes.add<MsgBoxGambleShop>();
     // TODO(activity): MsgBoxSevenDayScoreExchange
