@@ -32,6 +32,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerGamble,
     answerGiftCoupon,
     answerCapsule,
+    answerCardMix,
     answerQuests,
     answerRefreshShops,
     answerRecharge,
