@@ -11,7 +11,9 @@ void teachAllAnswers(Sandbox& sandbox);
 
 void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
+void answerCardMix(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
+void answerFund(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);
 void answerGiftCoupon(Sandbox& sandbox);
 void answerCapsule(Sandbox& sandbox);

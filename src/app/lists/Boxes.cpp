@@ -4,10 +4,12 @@
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
 #include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxTrader.h"
+#include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -202,8 +204,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
     // TODO(tower): MsgBoxEventPVEBuff
-    // TODO(activity): MsgboxCardMixLucky
-    // TODO(activity): MsgBoxMixReward
+    boxes.add<MsgboxCardMixLucky>();
+    boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();

@@ -13,6 +13,13 @@
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelPelmoraItem.h"
 #include "game/activity/view/PanelPieceAllServerItem.h"
+#include "game/activity/view/PanelCardMixActivity.h"
+#include "game/activity/view/PanelCardMixActivityItem.h"
+#include "game/activity/view/PanelCardMixMainItem.h"
+#include "game/activity/view/PanelFinancial.h"
+#include "game/activity/view/PanelGamble.h"
+#include "game/activity/view/PanelGambleGold.h"
+#include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
 #include "game/activity/view/PanelTraderRewardItem.h"
@@ -194,16 +201,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
     reader.addParser<PanelParserTemplate<PanelCapsule>>();
-    // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
-    // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
-    // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
+    reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
+    reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
+    reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
     // TODO(activity): PanelParserTemplate<PanelCardPack>
     reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     reader.addParser<PanelParserTemplate<PanelEventPieceRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
-    // TODO(activity): PanelParserTemplate<PanelFinancial>
-    // TODO(activity): PanelParserTemplate<PanelFinancialItem>
+    reader.addParser<PanelParserTemplate<PanelFinancial>>();
+    reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
@@ -214,8 +221,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
     reader.addParser<PanelParserTemplate<PanelPieceAllServerItem>>();
     // TODO(activity): PanelParserTemplate<PanelRebate>
+    // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
+    // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
+    reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
-    // TODO(activity): PanelParserTemplate<PanelRebateInfo>
+    reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
