@@ -7,9 +7,9 @@
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/MsgBoxConsumeRank.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
-#include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxTrader.h"
@@ -188,7 +188,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the seven days
+        // TODO(activity): Events, m_BtnRebate, m_BtnDailyOff, the seven days
         {.place = Events, .id = "m_BtnOnlineBox", .labelKey = "LOBBY_ONLINE_BOX", .icon = "icon_hourglass",
          .open = openOnlineBox, .isOffered = [] { return HandlerActivity::getInstance()->isOnlineAwardEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getOnLineCurrEndTime() <= 0 ? 1 : 0; },
@@ -209,10 +209,6 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
          .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
          .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); }},
-        // TODO(activity): Events, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money box, the seven
-        // days and the two rankings
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the online box, the seven days and the
-        // two rankings
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},
