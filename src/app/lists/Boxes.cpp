@@ -2,6 +2,10 @@
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgBoxSevenDayChipTrader.h"
+#include "game/activity/view/MsgBoxSevenDayFree.h"
+#include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
+#include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -252,10 +256,10 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxMoneyBoxPreview
     // TODO(activity): MsgBoxTrader
     boxes.add<MsgBoxGambleShop>();
-    // TODO(activity): MsgBoxSevenDayScoreExchange
-    // TODO(activity): MsgBoxSevenDayFree
-    // TODO(activity): MsgBoxSevenDayChipTrader
-    // TODO(activity): MsgBoxSevenDaySearch
+    boxes.add<MsgBoxSevenDayScoreExchange>();
+    boxes.add<MsgBoxSevenDayFree>();
+    boxes.add<MsgBoxSevenDayChipTrader>();
+    boxes.add<MsgBoxSevenDaySearch>();
     boxes.add<MsgBoxArtifactFilterMenu>();
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank

@@ -9,6 +9,7 @@
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
+#include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/activity/view/WinnerInfoItem.h"
@@ -210,7 +211,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     // TODO(activity): PanelParserTemplate<PanelRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
-    // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
+    reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();

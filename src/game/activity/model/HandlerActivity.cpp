@@ -78,21 +78,24 @@ bool HandlerActivity::initialize() {
     subscribeRebates();
     subscribeFestival();
     subscribeGamble();
+    subscribeSevenDays();
     HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
                                            [this](int id) -> std::optional<std::string> {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
-    // TODO(activity): the card events', the card mix's and the seven days' answers
+    // TODO(activity): the card events' and the card mix's answers
     // TODO(monopoly): the board game's answers
-    // TODO(activity): on HandlerHeartbeatEvent::ONE_DAY_BEGIN, requestSevenDayCfg
+    HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
+                                                   &HandlerActivity::onOneDayBegin);
     // TODO(monopoly): on HandlerCommonEvent::NORMAL_BUY_UPDATE of type 28, requestMonoPolySummary
     return true;
 }
 
 void HandlerActivity::terminate() {
     unsubscribeAll();
+    HandlerHeartbeat::getInstance()->unregisterEvent(this);
     HandlerRole::getInstance()->hooks.cashSpent = nullptr;
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
     reset();
@@ -106,6 +109,8 @@ bool HandlerActivity::reset() {
     m_festival = {};
     m_crossPromotion = {};
     m_gamble = {};
+    m_sevenDay = {};
+    stopSevenDayTimers();
     return true;
 }
 
