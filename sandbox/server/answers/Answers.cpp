@@ -27,6 +27,8 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSell,
     answerShop,
     answerActivity,
+    answerMoneyBox,
+    answerTrader,
     answerGamble,
     answerGiftCoupon,
     answerCapsule,

@@ -20,6 +20,8 @@ void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);
 void answerMaze(Sandbox& sandbox);
+void answerMoneyBox(Sandbox& sandbox);
+void answerTrader(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerPieces(Sandbox& sandbox);
 void answerShop(Sandbox& sandbox);

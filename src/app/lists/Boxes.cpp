@@ -6,6 +6,8 @@
 #include "game/activity/view/MsgBoxSevenDayFree.h"
 #include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
+#include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxMoneyBoxPreview.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -252,8 +254,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxDigBombWaiting
     // TODO(mining): MsgBoxDigBombRankList
     // TODO(mining): MsgBoxDigBombReport
-    // TODO(activity): MsgBoxMoneyBox
-    // TODO(activity): MsgBoxMoneyBoxPreview
+    boxes.add<MsgBoxMoneyBox>();
+    boxes.add<MsgBoxMoneyBoxPreview>();
     // TODO(activity): MsgBoxTrader
     boxes.add<MsgBoxGambleShop>();
     boxes.add<MsgBoxSevenDayScoreExchange>();

@@ -4,6 +4,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/SevenDayRules.h"
+#include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -164,6 +165,11 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
          .onEnter = [] { HandlerActivity::getInstance()->requestSevenDayCfg(); }},
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the seven
+        // days and the two rankings
+        {.place = Events, .id = "m_BtnMoneyBox", .labelKey = "LOBBY_MONEY_BOX", .icon = "icon_chest",
+         .open = shows<MsgBoxMoneyBox>, .isOffered = [] { return HandlerActivity::getInstance()->isMoneyBoxEnable(); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestMoneyBoxCfg(); }},
         {.place = Events, .id = "m_BtnSignIn", .labelKey = "LOBBY_SIGN_IN", .icon = "icon_calendar",
          .open = shows<MsgBoxSignInfo>, .badge = [] { return MsgBoxSignInfo::couldSignInToday() ? 1 : 0; }},
         {.place = Events, .id = "m_BtnFirstReserve", .labelKey = "LOBBY_FIRST_RESERVE", .icon = "icon_gem",

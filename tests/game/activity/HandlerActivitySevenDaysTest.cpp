@@ -29,6 +29,7 @@ protected:
         IMsgMgr::getInstance()->initialize();
         activity.initialize();
         HandlerCommon::getInstance()->initialize();
+        Prompts::connect(&prompts);
         HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
         IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
                                               [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
@@ -43,6 +44,7 @@ protected:
 
     ~HandlerActivitySevenDaysTest() override {
         IMsgMgr::getInstance()->unregisterEvent(&probe);
+        Prompts::connect(nullptr);
         activity.unregisterEvent(&probe);
         HandlerCommon::getInstance()->unregisterEvent(&probe);
         HandlerCommon::getInstance()->terminate();
@@ -131,7 +133,7 @@ TEST_F(HandlerActivitySevenDaysTest, AClaimPaysItsScoreAndSettlesItsTask) {
     EXPECT_EQ(score(), 540);
     EXPECT_EQ(activity.getSevenDay().tasks[0].claimed, 3);
     EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_UPDATE"));
-    EXPECT_THAT(prompts.told, ElementsAre("tip 36 40x40"));
+    EXPECT_THAT(prompts.described(), ElementsAre("tip 36 40x40"));
 
     // A task the player does not have: the score still counts, but nothing changed to show.
     raised.clear();
@@ -144,7 +146,7 @@ TEST_F(HandlerActivitySevenDaysTest, AClaimPaysItsScoreAndSettlesItsTask) {
     claim.result = E_HAPPYDAY_RES::NoClaimsLeft;
     deliver(claim);
     EXPECT_EQ(score(), 580);
-    EXPECT_EQ(prompts.told.back(), "SEVEN_DAY_RES_FAIL_TASKREWARD_NOTIMES");
+    EXPECT_EQ(prompts.described().back(), "SEVEN_DAY_RES_FAIL_TASKREWARD_NOTIMES");
 }
 
 TEST_F(HandlerActivitySevenDaysTest, HuntsSpendTheirCostButNeverBelowNothing) {
@@ -163,17 +165,17 @@ TEST_F(HandlerActivitySevenDaysTest, HuntsSpendTheirCostButNeverBelowNothing) {
     hunt.result = E_HAPPYDAY_RES::NotEnoughScore;
     deliver(hunt);
     EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_SEARCH_REFUSED"));
-    EXPECT_EQ(prompts.told.back(), "SEVEN_DAY_RES_C_FAILE_SCORE");
+    EXPECT_EQ(prompts.described().back(), "SEVEN_DAY_RES_C_FAILE_SCORE");
 }
 
 TEST_F(HandlerActivitySevenDaysTest, CodesOutsideTheTableAreToldWithTheirNumber) {
     for (const int32_t code : {16, -1}) {
         EXPECT_TRUE(activity.notifySevenDay(static_cast<E_HAPPYDAY_RES>(code)));
-        EXPECT_EQ(prompts.told.back(), "SEVEN_DAY_RES_C_FAILE_CODE_" + std::to_string(code));
+        EXPECT_EQ(prompts.described().back(), "SEVEN_DAY_RES_C_FAILE_CODE_" + std::to_string(code));
     }
-    const size_t told = prompts.told.size();
+    const size_t told = prompts.notices.size();
     EXPECT_FALSE(activity.notifySevenDay(E_HAPPYDAY_RES::Ok));
-    EXPECT_EQ(prompts.told.size(), told);
+    EXPECT_EQ(prompts.notices.size(), told);
 }
 
 TEST_F(HandlerActivitySevenDaysTest, ExchangesAndSalesMoveTheScoreAndTellWhatTheyBrought) {
@@ -196,7 +198,7 @@ TEST_F(HandlerActivitySevenDaysTest, ExchangesAndSalesMoveTheScoreAndTellWhatThe
     sale.scoreGained = 150;
     deliver(sale);
     EXPECT_EQ(score(), 150);
-    EXPECT_THAT(prompts.told, ElementsAre("tip 7 60x60", "amount 22 2", "tip 36 150x150"));
+    EXPECT_THAT(prompts.described(), ElementsAre("tip 7 60x60", "amount 22 2", "tip 36 150x150"));
 }
 
 TEST_F(HandlerActivitySevenDaysTest, TheMarqueeRemindsOfTheDayAtMostEveryTwoHours) {

@@ -34,6 +34,7 @@ void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
 void addSevenDaysSamples(Gallery& gallery);
+void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 
@@ -68,6 +69,7 @@ void addAllSamples(Gallery& gallery) {
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
     addSevenDaysSamples(gallery);
+    addTraderSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
 }

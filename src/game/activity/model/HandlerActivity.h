@@ -70,7 +70,7 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(ONLINE_AWARD_GET);
 
     QF_EVENT(MONEY_BOX_SUMMARY);
-    /// With 1 in `flag`.
+    /// With 1 in `flag` when the box was broken, 0 when the server refused.
     QF_EVENT(MONEY_BOX_OPEN);
     QF_EVENT(TRADER_SUMMARY);
 
