@@ -159,14 +159,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money
-        // box and the two rankings
         {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
          .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
          .onEnter = [] { HandlerActivity::getInstance()->requestSevenDayCfg(); }},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the seven
-        // days and the two rankings
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box and the two
+        // rankings
         {.place = Events, .id = "m_BtnMoneyBox", .labelKey = "LOBBY_MONEY_BOX", .icon = "icon_chest",
          .open = shows<MsgBoxMoneyBox>, .isOffered = [] { return HandlerActivity::getInstance()->isMoneyBoxEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestMoneyBoxCfg(); }},
