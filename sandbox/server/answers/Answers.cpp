@@ -33,6 +33,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerGiftCoupon,
     answerCapsule,
     answerSevenDays,
+    answerCardMix,
     answerQuests,
     answerRefreshShops,
     answerRecharge,

@@ -2,12 +2,15 @@
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
 #include "game/activity/view/MsgBoxSevenDayChipTrader.h"
 #include "game/activity/view/MsgBoxSevenDayFree.h"
 #include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
+#include "game/activity/view/MsgBoxTrader.h"
+#include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -202,8 +205,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
     // TODO(tower): MsgBoxEventPVEBuff
-    // TODO(activity): MsgboxCardMixLucky
-    // TODO(activity): MsgBoxMixReward
+    boxes.add<MsgboxCardMixLucky>();
+    boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
@@ -256,7 +259,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxDigBombReport
     boxes.add<MsgBoxMoneyBox>();
     boxes.add<MsgBoxMoneyBoxPreview>();
-    // TODO(activity): MsgBoxTrader
+    boxes.add<MsgBoxTrader>();
     boxes.add<MsgBoxGambleShop>();
     boxes.add<MsgBoxSevenDayScoreExchange>();
     boxes.add<MsgBoxSevenDayFree>();

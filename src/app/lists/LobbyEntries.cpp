@@ -5,6 +5,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/SevenDayRules.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -165,6 +166,11 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .onEnter = [] { HandlerActivity::getInstance()->requestSevenDayCfg(); }},
         // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box and the two
         // rankings
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the online box, the seven days and the
+        // two rankings
+        {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
+         .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},
         {.place = Events, .id = "m_BtnMoneyBox", .labelKey = "LOBBY_MONEY_BOX", .icon = "icon_chest",
          .open = shows<MsgBoxMoneyBox>, .isOffered = [] { return HandlerActivity::getInstance()->isMoneyBoxEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestMoneyBoxCfg(); }},

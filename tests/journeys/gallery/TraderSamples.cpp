@@ -14,12 +14,20 @@ void openMoneyBox(JourneyTest& game, int32_t kind) {
     game.wait(0.5f);
 }
 
+void openTrader(JourneyTest& game) {
+    game.await("m_BtnTrader");
+    game.tap("m_BtnTrader");
+    game.await("MsgBoxTrader/PanelTraderItem");
+    game.wait(3);
+}
+
 } // namespace
 
 void addTraderSamples(Gallery& gallery) {
     gallery.add("MsgBoxMoneyBox", [](JourneyTest& game) { openMoneyBox(game, 0); });
     gallery.add("MsgBoxMoneyBox.forSale", [](JourneyTest& game) { openMoneyBox(game, 1); });
     gallery.add("MsgBoxMoneyBox.full", [](JourneyTest& game) { openMoneyBox(game, 2); });
+    gallery.add("MsgBoxTrader", openTrader);
     gallery.add("MsgBoxMoneyBoxPreview", [](JourneyTest& game) {
         openMoneyBox(game, 1);
         game.tap("MsgBoxMoneyBox/m_Panel1/m_PanelBuy/m_BtnSearch");

@@ -79,13 +79,14 @@ bool HandlerActivity::initialize() {
     subscribeFestival();
     subscribeGamble();
     subscribeSevenDays();
+    subscribeCardMix();
     HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
                                            [this](int id) -> std::optional<std::string> {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
-    // TODO(activity): the card events' and the card mix's answers
+    // TODO(activity): the card events' answers
     // TODO(monopoly): the board game's answers
     HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
                                                    &HandlerActivity::onOneDayBegin);
@@ -111,6 +112,7 @@ bool HandlerActivity::reset() {
     m_gamble = {};
     m_sevenDay = {};
     stopSevenDayTimers();
+    forgetCardMixPlayer();
     return true;
 }
 

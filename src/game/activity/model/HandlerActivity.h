@@ -2,6 +2,7 @@
 
 #include "base/events/Hook.h"
 #include "game/activity/model/ActivityRecords.h"
+#include "game/activity/model/CardMixRecords.h"
 #include "game/activity/model/GambleRecords.h"
 #include "game/activity/model/SevenDayRecords.h"
 #include "net/IMsgHandler.h"
@@ -104,6 +105,12 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(SEVEN_DAY_SEARCH);
     /// A hunt the server refused; its text is told.
     QF_EVENT(SEVEN_DAY_SEARCH_REFUSED);
+    /// The mix catalogue's answer has arrived, whatever it was.
+    QF_EVENT(CARD_MIX_INFO);
+    /// A mix has an outcome: see `mixResult`.
+    QF_EVENT(CARD_MIX_ITEM);
+    /// A mix was refused, and the player told why; nothing was spent.
+    QF_EVENT(CARD_MIX_REFUSED);
 
     MsgDragonBroadcastPasv broadcast;
     uint8_t flag = 0;
@@ -302,6 +309,15 @@ public:
     bool notifySevenDay(E_HAPPYDAY_RES code) const;
     /// The player's seven-day score.
     static int64_t getSevenDayScore();
+    // Card mixing.
+
+    /// Names the versions held, so that the server sends only lists that changed.
+    bool requestMixInfo();
+    /// One material a slot, in slot order, each with its chosen instance; the protected slots' indices ascending.
+    bool requestMix(int32_t formulaId, int32_t luckyId, std::vector<MIX::Material> materials,
+                    std::vector<uint8_t> protectedSlots);
+
+    const CardMixState& getCardMix() const { return m_mix; }
 
 private:
     HandlerActivity() = default;
@@ -315,6 +331,9 @@ private:
     void subscribeFestival();
     void subscribeGamble();
     void subscribeSevenDays();
+    void subscribeCardMix();
+    /// The catalogue is the event's, not the player's: it stays, but is asked for in full again.
+    void forgetCardMixPlayer();
 
     void onMsgActivityStateResult(const MsgActivityStateRes& message);
     void onMsgGetAwardResult(const MsgAwardsInfo& message);
@@ -393,6 +412,8 @@ private:
     void stopSevenDayTimers();
     void makeSevenDayNotice();
     static void changeSevenDayScore(int64_t score);
+    void onMsgMixInfo(const MsgMixInfoR& answer);
+    void onMsgMixItem(const MsgMixR& answer);
 
     std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
     DailyRewardState m_daily;
@@ -401,6 +422,7 @@ private:
     CrossPromotionState m_crossPromotion;
     GambleState m_gamble;
     SevenDayState m_sevenDay;
+    CardMixState m_mix;
 };
 
 } // namespace qf
