@@ -10,6 +10,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/MsgBoxConsumeRank.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
+#include "game/activity/model/SevenDayRules.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxTrader.h"
@@ -205,6 +206,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
         {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
          .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
+        {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
+         .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestSevenDayCfg(); }},
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box and the two
+        // rankings
         {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
          .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
          .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
