@@ -1,6 +1,10 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftBox.h"
+#include "game/activity/view/MsgBoxGiftCompoundList.h"
+#include "game/activity/view/MsgBoxGiftDropList.h"
+#include "game/activity/view/MsgBoxGiftExchange.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
@@ -230,10 +234,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEquipObtainMat>();
     boxes.add<MsgBoxEquipForgeMsg>();
     boxes.add<MsgBoxMateriaAscend>();
-    // TODO(activity): MsgBoxGiftExchange
-    // TODO(activity): MsgBoxGiftBox
-    // TODO(activity): MsgBoxGiftCompoundList
-    // TODO(activity): MsgBoxGiftDropList
+    boxes.add<MsgBoxGiftExchange>();
+    boxes.add<MsgBoxGiftBox>();
+    boxes.add<MsgBoxGiftCompoundList>();
+    boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
     // TODO(activity): MsgBoxCardCollectionAddPlanView
     // TODO(champion): MsgBoxChampionBetBuffInfo

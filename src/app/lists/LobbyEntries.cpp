@@ -3,6 +3,7 @@
 
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -86,6 +87,13 @@ void refreshTimedEnergy() {
     wasRewardTime = isRewardTime;
 }
 
+/// Entering the lobby: the hub's badge and the timed events' faces need the server's latest.
+void askForEvents() {
+    refreshTimedEnergy();
+    // The lobby and the shops read the gift-box event's phase and its time left.
+    HandlerGiftCoupon::requestGiftMainInfo();
+}
+
 int countFinishedTasks() {
     return static_cast<int>(HandlerAssistant::getInstance()->getFinished().size());
 }
@@ -156,7 +164,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
-         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
+         .badge = countActivityClaims, .onEnter = askForEvents},
         // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money
         // box, the seven days and the two rankings
         {.place = Events, .id = "m_BtnSignIn", .labelKey = "LOBBY_SIGN_IN", .icon = "icon_calendar",
