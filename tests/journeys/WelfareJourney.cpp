@@ -31,8 +31,20 @@ protected:
     bool openSignIn() { return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem"); }
 
     bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
-        return tap("m_BtnActivity") && awaitScreen(ScreenId::Activity) &&
-               tap("m_TabBar/m_Tab" + std::to_string(static_cast<int>(tab)) + "/m_BtnTab") && await(view);
+        if (!tap("m_BtnActivity") || !awaitScreen(ScreenId::Activity))
+            return false;
+        // The strip shows six tabs at a time; a player pages it to reach the others.
+        const std::string button = "m_TabBar/m_Tab" + std::to_string(static_cast<int>(tab)) + "/m_BtnTab";
+        for (int page = 0; page < ActivityHubRules::kTabCount && !isReachable(button); ++page) {
+            tap("m_BtnNext");
+            wait(0.5f);
+        }
+        return tap(button) && await(view);
+    }
+
+    bool isReachable(const std::string& path) {
+        IWindow* window = driver().find(path);
+        return window && window->contains(Driver::targetAt(Driver::centreOf(*window)));
     }
 };
 
@@ -141,7 +153,8 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::DragonCoin, 100); });
     wait(0.5f);
-    tap("m_TabBar/m_Tab0/m_BtnTab");
+    // Leaving the tab and coming back shows the coins.
+    tap("m_TabBar/m_Tab8/m_BtnTab");
     tap("m_TabBar/m_Tab13/m_BtnTab");
     wait(0.5f);
     const int64_t coins = player().getBalance(money_type::DragonCoin);

@@ -167,9 +167,6 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims, .onEnter = askForEvents},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money
-        // box, the seven days and the two rankings
-         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
         // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the online box, the seven days and the
         // two rankings
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
