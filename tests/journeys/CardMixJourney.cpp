@@ -1,9 +1,11 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/PanelCardMixMain.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Mixing.h"
@@ -97,9 +99,13 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
         ASSERT_TRUE(slot(index) && slot(index)->hasPick()) << index;
     const int64_t gold = HandlerRole::getInstance()->getGold();
     const int phoenixes = ownedCardsOfType(22);
+    IWindow* flyingSlot = MsgBoxMixReward::getInstance()->findChildById("m_PanelMat0");
+    ASSERT_NE(flyingSlot, nullptr);
+    const Vector3 restingPlace = flyingSlot->getPosition();
     tap("m_PanelDown/m_BtnMix");
     // Nothing costs cash, so the mix goes at once; the button waits for the answer.
     EXPECT_TRUE(workshop().isAwaitingMix());
+    EXPECT_FALSE(driver().find("m_PanelDown/m_BtnMix")->isEnabled());
     wait(0.1f);
     ASSERT_EQ(server().received<MsgMix>().size(), 1U);
     const MsgMix sent = server().received<MsgMix>()[0];
@@ -116,7 +122,10 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     ASSERT_TRUE(await("MsgBoxMixReward/m_LblTitle"));
     expect("MsgBoxMixReward/m_LblTitle", "Mix succeeded!");
     shot("result");
+    EXPECT_NE(flyingSlot->getPosition().y, restingPlace.y);
     ASSERT_TRUE(closeResult());
+    // The next play starts from the layout's places.
+    EXPECT_EQ(flyingSlot->getPosition().y, restingPlace.y);
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 20'000);
     EXPECT_EQ(ownedCardsOfType(2), 0);
     EXPECT_EQ(ownedCardsOfType(22), phoenixes + 1);
@@ -174,6 +183,68 @@ TEST_F(CardMixJourney, ARefusedMixLeavesTheScreenUsableAndAFailureKeepsTheProtec
     for (int index = 1; index < 5; ++index)
         EXPECT_FALSE(slot(index)->hasPick()) << index;
     expect("m_PicProtect/m_LblProtect", "55");
+}
+
+TEST_F(CardMixJourney, AFormulaLeavesTheTabAsItsTimeRunsOut) {
+    ASSERT_TRUE(launch());
+    const int64_t now = TimeUtil::getNowTimeStamp();
+    vault().formulas = CardMixVault::makeFormulas(now);
+    vault().formulas[2].endTime = now + 3;
+    ++vault().formulaVersion;
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX));
+    ASSERT_TRUE(await("m_PanelCardMix/PanelCardMixActivityItem[1]/m_BtnMixMain"));
+    wait(4);
+    EXPECT_TRUE(isShown("m_PanelCardMix/PanelCardMixActivityItem[0]"));
+    EXPECT_FALSE(isShown("m_PanelCardMix/PanelCardMixActivityItem[1]"));
+}
+
+TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
+    ASSERT_TRUE(openPhoenix());
+    IWindow* keyLight = MsgBoxMixReward::getInstance()->findChildById("m_pic_cardmix_10");
+    ASSERT_NE(keyLight, nullptr);
+    const std::string keyAction = keyLight->getActionId();
+    keyLight->setActionId("");
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    tap("m_PanelDown/m_BtnMix");
+    ASSERT_TRUE(await("MsgBoxMixReward"));
+    EXPECT_TRUE(MsgBoxMixReward::getInstance()->canClose());
+    tap("MsgBoxMixReward");
+    EXPECT_TRUE(awaitGone("MsgBoxMixReward"));
+    keyLight->setActionId(keyAction);
+}
+
+TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartForgetsIt) {
+    ASSERT_TRUE(openPhoenix());
+    tap("m_PanelUp/m_BtnLuckyTicket");
+    ASSERT_TRUE(await("MsgboxCardMixLucky/m_TabBtn2"));
+    tap("MsgboxCardMixLucky/m_TabBtn2");
+    wait(0.1f);
+    tap("MsgboxCardMixLucky/m_BtnClose");
+    wait(0.2f);
+    expect("m_PicProtect/m_LblProtect", "50");
+
+    // The server's new list puts the chosen ticket first, dearer, and drops one.
+    vault().tickets = {{.luckyId = 9, .cost = 60}, {.luckyId = 7, .cost = 20}};
+    ++vault().ticketVersion;
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(tap("m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 9);
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 60);
+    expect("m_PicProtect/m_LblProtect", "60");
+    tap("m_PanelUp/m_BtnLuckyTicket");
+    ASSERT_TRUE(await("MsgboxCardMixLucky/m_TabBtn1"));
+    EXPECT_FALSE(isShown("MsgboxCardMixLucky/m_TabBtn3"));
+    tap("MsgboxCardMixLucky/m_BtnClose");
+    wait(0.2f);
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 0);
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 0);
+    EXPECT_EQ(HandlerActivity::getInstance()->getCardMix().mixTicketVersion, 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <gmock/gmock.h>
@@ -28,24 +29,13 @@ protected:
     MessageServer& server() { return sandbox().messages(); }
     static HandlerRole& player() { return *HandlerRole::getInstance(); }
 
-    bool openSignIn() { return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem"); }
-
-    bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
-        if (!tap("m_BtnActivity") || !awaitScreen(ScreenId::Activity))
-            return false;
-        // The strip shows six tabs at a time; a player pages it to reach the others.
-        const std::string button = "m_TabBar/m_Tab" + std::to_string(static_cast<int>(tab)) + "/m_BtnTab";
-        for (int page = 0; page < ActivityHubRules::kTabCount && !isReachable(button); ++page) {
-            tap("m_BtnNext");
-            wait(0.5f);
-        }
-        return tap(button) && await(view);
+    /// The lobby's entries settle first: one that the server's answers bring in moves those after it.
+    bool openSignIn() {
+        wait(1.1f);
+        return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem");
     }
 
-    bool isReachable(const std::string& path) {
-        IWindow* window = driver().find(path);
-        return window && window->contains(Driver::targetAt(Driver::centreOf(*window)));
-    }
+    bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) { return openHubTab(*this, tab, view); }
 };
 
 TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUsable) {
@@ -153,9 +143,8 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::DragonCoin, 100); });
     wait(0.5f);
-    // Leaving the tab and coming back shows the coins.
-    tap("m_TabBar/m_Tab8/m_BtnTab");
-    tap("m_TabBar/m_Tab13/m_BtnTab");
+    selectHubTab(*this, TAB_WELFARE);
+    selectHubTab(*this, TAB_LUCKY_BAG);
     wait(0.5f);
     const int64_t coins = player().getBalance(money_type::DragonCoin);
     tap("m_PanelLuckyBag/m_BtnGetCash");

@@ -27,6 +27,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSell,
     answerShop,
     answerActivity,
+    answerFund,
     answerMoneyBox,
     answerTrader,
     answerGamble,

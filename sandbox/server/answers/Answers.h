@@ -13,6 +13,7 @@ void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
 void answerCardMix(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
+void answerFund(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);
 void answerGiftCoupon(Sandbox& sandbox);
 void answerCapsule(Sandbox& sandbox);

@@ -4,6 +4,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
+#include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/ScreenActivity.h"
@@ -167,6 +168,13 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims, .onEnter = askForEvents},
+         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
+        {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
+         .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
+         .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
+         .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); }},
+        // TODO(activity): Events, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money box, the seven
+        // days and the two rankings
         // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the online box, the seven days and the
         // two rankings
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",

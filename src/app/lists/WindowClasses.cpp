@@ -11,9 +11,11 @@
 #include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/PanelCardMixActivityItem.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
+#include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelGiftCoupon.h"
+#include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
 #include "game/activity/view/PanelTraderRewardItem.h"
@@ -203,8 +205,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
-    // TODO(activity): PanelParserTemplate<PanelFinancial>
-    // TODO(activity): PanelParserTemplate<PanelFinancialItem>
+    reader.addParser<PanelParserTemplate<PanelFinancial>>();
+    reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
@@ -214,9 +216,9 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
-    // TODO(activity): PanelParserTemplate<PanelRebate>
+    reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
-    // TODO(activity): PanelParserTemplate<PanelRebateInfo>
+    reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();

@@ -37,6 +37,7 @@ void addCardMixSamples(Gallery& gallery);
 void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
+void addFundSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -72,6 +73,7 @@ void addAllSamples(Gallery& gallery) {
     addTraderSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
+    addFundSamples(gallery);
 }
 
 } // namespace qf

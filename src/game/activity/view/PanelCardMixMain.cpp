@@ -109,10 +109,11 @@ void PanelCardMixMain::setupUi(int32_t formulaIndex) {
 
     if (const auto name = CardMixFaces::showType(*m_BtnMixHead, mix.resultKind, mix.resultTypeId))
         m_LblHeadName->setText(*name);
-    MsgboxCardMixLucky& lucky = luckyBox();
-    m_BtnLuckyTicket->setText(lucky.getLuckyText());
     m_BtnMoneyType->setNum(mix.price, static_cast<EShopMoney>(mix.moneyType), {.forceVisible = true});
+    // The box finds the chosen ticket again in the list, which may have changed; the caption follows it.
+    MsgboxCardMixLucky& lucky = luckyBox();
     lucky.setupUi(activity().getCardMix().mixLuckyTickets);
+    m_BtnLuckyTicket->setText(lucky.getLuckyText());
     if (FilterSelectedCard* picked = FilterSelectedCard::getInstance())
         picked->clearMixMatInstId();
     updateCashCost();
