@@ -3,8 +3,8 @@
 
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
-#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/model/HandlerFinancial.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/ScreenActivity.h"
@@ -168,7 +168,6 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims, .onEnter = askForEvents},
-         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
         {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
          .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
          .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
@@ -234,7 +233,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Travel, .id = "m_BtnPortals", .labelKey = "LOBBY_PORTALS", .icon = "icon_orb",
          .screen = ScreenId::SecretPortals, .function = SecretPortals, .isOffered = whileAnyAt(Portals)},
     };
-    // clang-format on
+// clang-format on
 }
 
 } // namespace qf
