@@ -5,14 +5,17 @@
 #include "game/activity/view/PanelCardMixMain.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/cards/view/CardFastList.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 #include "protocol/messages/Mixing.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/CardMix.h"
+#include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -183,6 +186,42 @@ TEST_F(CardMixJourney, ARefusedMixLeavesTheScreenUsableAndAFailureKeepsTheProtec
     for (int index = 1; index < 5; ++index)
         EXPECT_FALSE(slot(index)->hasPick()) << index;
     expect("m_PicProtect/m_LblProtect", "55");
+}
+
+TEST_F(CardMixJourney, ACardPickedForOneSlotIsNotOfferedToAnother) {
+    ASSERT_TRUE(openPhoenix());
+    const auto listed = [] { return PanelCardSelect::getInstance()->find<CardFastList>("m_GridList")->getChildNum(); };
+    // The player's two spare Grey Wolves, for the first of the two slots that ask for one.
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    ASSERT_EQ(listed(), 2);
+    const std::vector<int32_t> wolves = HandlerRole::getInstance()->getUnEquippedSameTypeCard(2);
+    checkInPicker(*this, wolves[0]);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    ASSERT_TRUE(slot(0)->hasPick());
+    EXPECT_EQ(slot(0)->getMaterial().value, wolves[0]);
+
+    tap("m_GridList/PanelCardMixMainItem[1]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    EXPECT_EQ(listed(), 1);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_FALSE(slot(1)->hasPick());
+
+    // Answered with nothing, the first slot lets its wolf go, and the second may take it.
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    EXPECT_EQ(listed(), 2);
+    checkInPicker(*this, wolves[0]);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_FALSE(slot(0)->hasPick());
+    tap("m_GridList/PanelCardMixMainItem[1]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    EXPECT_EQ(listed(), 2);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
 }
 
 TEST_F(CardMixJourney, AFormulaLeavesTheTabAsItsTimeRunsOut) {
