@@ -169,7 +169,6 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims, .onEnter = askForEvents},
-         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
         {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
          .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
