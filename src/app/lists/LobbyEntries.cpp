@@ -3,8 +3,8 @@
 
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
-#include "game/activity/model/SevenDayRules.h"
 #include "game/activity/model/HandlerFinancial.h"
+#include "game/activity/model/SevenDayRules.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/ScreenActivity.h"
