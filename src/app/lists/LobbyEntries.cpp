@@ -3,9 +3,9 @@
 
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
-#include "game/activity/model/SevenDayRules.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
+#include "game/activity/model/SevenDayRules.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/ScreenActivity.h"
