@@ -245,6 +245,23 @@ TEST_F(CardMixJourney, ACardPickedForOneSlotIsNotOfferedToAnother) {
     ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
 }
 
+TEST_F(CardMixJourney, EveryMaterialProtectedWantsRoomInTheBagForTheResult) {
+    ASSERT_TRUE(openPhoenix());
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    for (int index = 0; index < 5; ++index)
+        tap("m_GridList/PanelCardMixMainItem[" + std::to_string(index) + "]/m_BtnProtect");
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).setProperty(session, PlayerProperty::CardSoftLimit, 1); });
+    wait(0.2f);
+    tap("m_PanelDown/m_BtnMix");
+    confirmIfAsked();
+    // The bag says why, and nothing goes out.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(server().received<MsgMix>().empty());
+    EXPECT_FALSE(workshop().isAwaitingMix());
+}
+
 TEST_F(CardMixJourney, AHeroReplacedInItsSlotIsFreeAgain) {
     ASSERT_TRUE(openPhoenix());
     const std::vector<int32_t> thanes = HandlerRole::getInstance()->getUnEquippedSameTypeHero(3);

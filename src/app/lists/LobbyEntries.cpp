@@ -10,6 +10,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/MsgBoxConsumeRank.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/model/SevenDayRules.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxPelmora.h"
@@ -116,6 +117,11 @@ void openOnlineBox() {
 std::string onlineBoxCountdown() {
     const int32_t left = HandlerActivity::getInstance()->getOnLineCurrEndTime();
     return left > 0 ? TimeUtil::getTimeDurationStringHMS(left) : std::string();
+/// Entering the lobby: the hub's badge and the timed events' faces need the server's latest.
+void askForEvents() {
+    refreshTimedEnergy();
+    // The lobby and the shops read the gift-box event's phase and its time left.
+    HandlerGiftCoupon::requestGiftMainInfo();
 }
 
 int countFinishedTasks() {
@@ -206,6 +212,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
         {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
          .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
+         .badge = countActivityClaims, .onEnter = askForEvents},
         {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
          .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
@@ -271,7 +278,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Travel, .id = "m_BtnPortals", .labelKey = "LOBBY_PORTALS", .icon = "icon_orb",
          .screen = ScreenId::SecretPortals, .function = SecretPortals, .isOffered = whileAnyAt(Portals)},
     };
-    // clang-format on
+// clang-format on
 }
 
 } // namespace qf

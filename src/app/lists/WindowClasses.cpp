@@ -3,6 +3,8 @@
 #include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftCompoundList.h"
+#include "game/activity/view/MsgBoxGiftDropList.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
@@ -17,6 +19,7 @@
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelPelmoraItem.h"
 #include "game/activity/view/PanelPieceAllServerItem.h"
+#include "game/activity/view/PanelGiftCoupon.h"
 #include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
@@ -213,9 +216,9 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
-    // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
-    // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
-    // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
+    reader.addParser<PanelParserTemplate<PanelGiftCompoundItem>>();
+    reader.addParser<PanelParserTemplate<PanelGiftCoupon>>();
+    reader.addParser<PanelParserTemplate<PanelGiftDropItem>>();
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
     reader.addParser<PanelParserTemplate<PanelPieceAllServerItem>>();
