@@ -8,14 +8,17 @@
 #include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
-#include "game/activity/view/MsgBoxConsumeRank.h"
-#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/model/SevenDayRules.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
+#include "game/activity/view/MsgBoxConsumeRank.h"
+#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxTrader.h"
+#include "game/activity/view/MsgboxDailyOff.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -40,6 +43,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 
 namespace qf {
@@ -70,6 +74,21 @@ auto whileAnyAt(LobbyPlace place) {
 int countStoreHints() {
     const HandlerRecharge& store = *HandlerRecharge::getInstance();
     return store.hasFirstRechargeBenefit() || store.hasTotalRechargeBenefit() ? 1 : 0;
+}
+
+HandlerActivity& activity() {
+    return *HandlerActivity::getInstance();
+}
+
+void openRechargeRebate() {
+    activity().requestRechargeRebate();
+    MsgboxRechargeRebate::getInstance()->showModal();
+}
+
+/// While its tiers run: an answer without any, or past its end, hides the way in.
+bool isRechargeRebateOffered() {
+    const RECHARGE_REBATE_INFO_tag& rebate = activity().getRechargeRebate();
+    return !rebate.tiers.empty() && rebate.endTime > HandlerHeartbeat::getInstance()->getServerTime();
 }
 
 bool isActivityButtonOffered() {
@@ -117,6 +136,8 @@ void openOnlineBox() {
 std::string onlineBoxCountdown() {
     const int32_t left = HandlerActivity::getInstance()->getOnLineCurrEndTime();
     return left > 0 ? TimeUtil::getTimeDurationStringHMS(left) : std::string();
+}
+
 /// Entering the lobby: the hub's badge and the timed events' faces need the server's latest.
 void askForEvents() {
     refreshTimedEnergy();
@@ -194,8 +215,23 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
-         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
-        // TODO(activity): Events, m_BtnRebate, m_BtnDailyOff
+         .badge = countActivityClaims, .onEnter = askForEvents},
+        {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
+         .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestSevenDayCfg(); }},
+        {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
+         .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
+         .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
+         .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); },
+         .onEnter = &MsgBoxActivityEarnings::showPayout},
+        {.place = Events, .id = "m_BtnRebate", .labelKey = "LOBBY_RECHARGE_REBATE", .icon = "icon_gift",
+         .open = openRechargeRebate, .isOffered = isRechargeRebateOffered,
+         .badge = [] { return MsgboxRechargeRebate::countClaimable(activity().getRechargeRebate()); },
+         .onEnter = [] { activity().requestRechargeRebate(); }},
+        {.place = Events, .id = "m_BtnDailyOff", .labelKey = "LOBBY_DAILY_OFF", .icon = "icon_ticket",
+         .open = shows<MsgboxDailyOff>, .isOffered = &MsgboxDailyOff::stillOnOffer,
+         .onEnter = [] { activity().requestDailyOff(); }},
         {.place = Events, .id = "m_BtnOnlineBox", .labelKey = "LOBBY_ONLINE_BOX", .icon = "icon_hourglass",
          .open = openOnlineBox, .isOffered = [] { return HandlerActivity::getInstance()->isOnlineAwardEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getOnLineCurrEndTime() <= 0 ? 1 : 0; },
@@ -212,15 +248,6 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
         {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
          .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
-         .badge = countActivityClaims, .onEnter = askForEvents},
-        {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
-         .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
-         .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
-         .onEnter = [] { HandlerActivity::getInstance()->requestSevenDayCfg(); }},
-        {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
-         .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
-         .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
-         .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); }},
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},
@@ -278,7 +305,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Travel, .id = "m_BtnPortals", .labelKey = "LOBBY_PORTALS", .icon = "icon_orb",
          .screen = ScreenId::SecretPortals, .function = SecretPortals, .isOffered = whileAnyAt(Portals)},
     };
-// clang-format on
+    // clang-format on
 }
 
 } // namespace qf
