@@ -240,7 +240,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Travel, .id = "m_BtnPortals", .labelKey = "LOBBY_PORTALS", .icon = "icon_orb",
          .screen = ScreenId::SecretPortals, .function = SecretPortals, .isOffered = whileAnyAt(Portals)},
     };
-// clang-format on
+    // clang-format on
 }
 
 } // namespace qf
