@@ -6,6 +6,10 @@
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
+#include "game/activity/view/MsgBoxSevenDayChipTrader.h"
+#include "game/activity/view/MsgBoxSevenDayFree.h"
+#include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
+#include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/MsgboxDailyOff.h"
@@ -260,10 +264,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMoneyBoxPreview>();
     boxes.add<MsgBoxTrader>();
     boxes.add<MsgBoxGambleShop>();
-    // TODO(activity): MsgBoxSevenDayScoreExchange
-    // TODO(activity): MsgBoxSevenDayFree
-    // TODO(activity): MsgBoxSevenDayChipTrader
-    // TODO(activity): MsgBoxSevenDaySearch
+    boxes.add<MsgBoxSevenDayScoreExchange>();
+    boxes.add<MsgBoxSevenDayFree>();
+    boxes.add<MsgBoxSevenDayChipTrader>();
+    boxes.add<MsgBoxSevenDaySearch>();
     boxes.add<MsgBoxArtifactFilterMenu>();
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank

@@ -18,6 +18,7 @@
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
 #include "game/activity/view/PanelTraderRewardItem.h"
+#include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/activity/view/WinnerInfoItem.h"
@@ -219,6 +220,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
+    // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
+    reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
+    // TODO(activity): PanelParserTemplate<PanelTraderItem>
+    // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
     reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
