@@ -84,6 +84,16 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     dismissNotices();
     EXPECT_EQ(score(), 1'140);
     EXPECT_FALSE(driver().find("m_TabBar/TabButton[6]")->isEnabled());
+    EXPECT_FALSE(driver().find("m_List/PanelSevenDayTaskItem/m_BtnGo")->isEnabled());
+
+    // Today's way to the gamble board leads to its tab of the hub.
+    tap("m_TabBar/TabButton[1]");
+    wait(0.5f);
+    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the gamble board");
+    tap("m_List/PanelSevenDayTaskItem[1]/m_BtnGo");
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SevenDay));
     tap("m_BtnClose");
     EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
 }

@@ -2,6 +2,10 @@
 #include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftBox.h"
+#include "game/activity/view/MsgBoxGiftCompoundList.h"
+#include "game/activity/view/MsgBoxGiftDropList.h"
+#include "game/activity/view/MsgBoxGiftExchange.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
@@ -242,10 +246,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEquipObtainMat>();
     boxes.add<MsgBoxEquipForgeMsg>();
     boxes.add<MsgBoxMateriaAscend>();
-    // TODO(activity): MsgBoxGiftExchange
-    // TODO(activity): MsgBoxGiftBox
-    // TODO(activity): MsgBoxGiftCompoundList
-    // TODO(activity): MsgBoxGiftDropList
+    boxes.add<MsgBoxGiftExchange>();
+    boxes.add<MsgBoxGiftBox>();
+    boxes.add<MsgBoxGiftCompoundList>();
+    boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
     // TODO(activity): MsgBoxCardCollectionAddPlanView
     // TODO(champion): MsgBoxChampionBetBuffInfo

@@ -4,6 +4,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/model/SevenDayRules.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
@@ -109,6 +110,13 @@ void refreshTimedEnergy() {
     wasRewardTime = isRewardTime;
 }
 
+/// Entering the lobby: the hub's badge and the timed events' faces need the server's latest.
+void askForEvents() {
+    refreshTimedEnergy();
+    // The lobby and the shops read the gift-box event's phase and its time left.
+    HandlerGiftCoupon::requestGiftMainInfo();
+}
+
 int countFinishedTasks() {
     return static_cast<int>(HandlerAssistant::getInstance()->getFinished().size());
 }
@@ -179,7 +187,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
-         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
+         .badge = countActivityClaims, .onEnter = askForEvents},
         {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
          .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
