@@ -185,6 +185,30 @@ TEST_F(GiftBoxJourney, TheDropListShowsEverySealAndWhereItDrops) {
     ASSERT_TRUE(awaitGone("MsgBoxGiftDropList"));
 }
 
+TEST_F(GiftBoxJourney, AFinishedEventClosesTheShopAndKeepsItsRankingsOpen) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab());
+    expect("m_PanelGiftCoupon/m_RLTime", "Ends in");
+    EXPECT_TRUE(driver().find("m_PanelGiftCoupon/m_BtnGiftShop")->isEnabled());
+
+    event().finish();
+    HandlerGiftCoupon::requestGiftMainInfo();
+    wait(1.5f);
+    expect("m_PanelGiftCoupon/m_RLTime", "The event is over");
+    EXPECT_FALSE(driver().find("m_PanelGiftCoupon/m_BtnGiftShop")->isEnabled());
+    shot("over");
+
+    // The rankings pay until their reward time ends: all three tables are asked for before the box opens.
+    const size_t asked = server().received<MsgPHRankRewardCfgReq>().size();
+    tap("m_PanelGiftCoupon/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxGiftRankList/m_BtnGetAward"));
+    wait(0.5f);
+    const auto requests = server().received<MsgPHRankRewardCfgReq>();
+    ASSERT_EQ(requests.size(), asked + HandlerGiftCoupon::kRankingCount);
+    for (int ranking = 0; ranking < HandlerGiftCoupon::kRankingCount; ++ranking)
+        EXPECT_EQ(requests[asked + ranking].board, ranking);
+}
+
 TEST_F(GiftBoxJourney, EnteringTheLobbyAsksForTheGiftEvent) {
     ASSERT_TRUE(launch());
     const size_t asked = server().received<MsgPeachHouseInfoReq>().size();

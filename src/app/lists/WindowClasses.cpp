@@ -2,11 +2,13 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftCompoundList.h"
 #include "game/activity/view/MsgBoxGiftDropList.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelCardMixActivity.h"
@@ -194,7 +196,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<ButtonReward>>();
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
-    // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
+    reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
@@ -228,6 +230,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
