@@ -8,6 +8,7 @@
 #include "game/common/model/UniversalPieceRewards.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/upgrade/model/HandlerUpgrade.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/Offers.h"
@@ -78,13 +79,18 @@ bool HandlerActivity::initialize() {
     subscribeRebates();
     subscribeFestival();
     subscribeGamble();
+    subscribeCardEvents();
     HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
+    HandlerUpgrade::hooks.askAboutCollectionCards = [this](const std::vector<int64_t>& cardIds,
+                                                           const Callback<>& onGoOn) {
+        return isCardForCollection(cardIds, onGoOn);
+    };
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
                                            [this](int id) -> std::optional<std::string> {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
-    // TODO(activity): the card events', the card mix's and the seven days' answers
+    // TODO(activity): the card mix's and the seven days' answers
     // TODO(monopoly): the board game's answers
     // TODO(activity): on HandlerHeartbeatEvent::ONE_DAY_BEGIN, requestSevenDayCfg
     // TODO(monopoly): on HandlerCommonEvent::NORMAL_BUY_UPDATE of type 28, requestMonoPolySummary
@@ -94,6 +100,7 @@ bool HandlerActivity::initialize() {
 void HandlerActivity::terminate() {
     unsubscribeAll();
     HandlerRole::getInstance()->hooks.cashSpent = nullptr;
+    HandlerUpgrade::hooks.askAboutCollectionCards = nullptr;
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
     reset();
 }
@@ -106,6 +113,7 @@ bool HandlerActivity::reset() {
     m_festival = {};
     m_crossPromotion = {};
     m_gamble = {};
+    m_cardEvents = {};
     return true;
 }
 
@@ -142,10 +150,10 @@ bool HandlerActivity::requestActivityInfo() {
     HandlerCapsule::requestMazeTreasureMainInfo();
     HandlerCapsule::requestUniversalPieceInfo();
     requestEnergyList();
-    // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
+    requestGetSpecialPiecesInfo();
     requestCashCowInfo();
     requestGambleInfo();
-    // TODO(activity): requestCardCollection, the card collections
+    requestCardCollection();
     requestActivityState();
     return requestLuckyBagInfo();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "base/events/Callback.h"
 #include "base/events/Hook.h"
 #include "game/activity/model/ActivityRecords.h"
+#include "game/activity/model/CardEventRecords.h"
 #include "game/activity/model/GambleRecords.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/LuckyBag.h"
 
 #include <map>
+#include <set>
 
 namespace qf {
 
@@ -46,6 +49,14 @@ struct MsgConsumeRankListRes;
 struct MsgZTRewardRes;
 struct MsgZTRewardInfoRes;
 struct MsgGamebleExDrop;
+struct MsgQueryCollectionResultEx;
+struct MsgExchangeCollectionResultEx;
+struct MsgCollectionAddPlanRes;
+struct MsgGetSpecialPiecesInfoResult;
+struct MsgExchangeSpecialPiecesInfoResult;
+struct MsgAwardBagGetInfoResult;
+struct MsgAwardBagBuyOneResult;
+struct MsgAwardBagPreviewResult;
 
 struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(ACTIVITY_STATE);
@@ -97,6 +108,18 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     /// The shop's answer to a purchase has arrived, whatever it was.
     QF_EVENT(GAMBLE_SHOP_BUY);
 
+    /// After the collection list, and after each plan that changed a requirement.
+    QF_EVENT(UPDATE_CARD_COLLECTION);
+    QF_EVENT(COLLECTION_EXCHANGE_RESULT);
+    static constexpr Name CARDPIECE_UPDATE_EXCHANGABLE{"CARD_PIECE_UPDATE_EXCHANGABLE"};
+    static constexpr Name CARDPIECE_EXCHANG_RESULT{"CARDPIECE_EXCHANGABLE_RESULT"};
+    static constexpr Name SPECIALPIECE_UPDATE{"CARD_PIECE_INFO_UPDATE"};
+    /// Also when the server's list was unchanged.
+    QF_EVENT(CARDPACK_INFO_RESULT);
+    /// The answer to a purchase has arrived, whatever it was.
+    QF_EVENT(CARDPACK_BUY_RESULT);
+    QF_EVENT(CARDPACK_PREVIEW_RESULT);
+
     MsgDragonBroadcastPasv broadcast;
     uint8_t flag = 0;
 };
@@ -129,6 +152,9 @@ public:
     using E_MoneyBox_Type = int32_t;
     /// Which festival decorates the lobby.
     using FESTIVAL = int32_t;
+    using FORMULA_INFO_tag = qf::FORMULA_INFO_tag;
+    using COLLECTION_INFO_tag = qf::COLLECTION_INFO_tag;
+    using TS_CARDPACK_INFO_tag = qf::TS_CARDPACK_INFO_tag;
 
     struct Hooks {
         Hook<void(const RewardReveal&)> reveal{"HandlerActivity.reveal"};
@@ -269,6 +295,46 @@ public:
     void clearLightRewardItem() { m_gamble.lightRewardItems.clear(); }
     void clearExRewardItem() { m_gamble.exRewardItems.clear(); }
 
+    // The card collections, the card packs and the special piece.
+
+    bool requestCardCollection();
+    /// The older exchange, by the collection alone.
+    bool requestCollectResult(int32_t collectionId);
+    bool requestCollectResultNew(int32_t collectionId, const std::vector<int32_t>& cardIds);
+    /// `kind` is a CollectionKind; the type names the requirement and is not sent.
+    bool requestCollectionAddPlan(int32_t collectionId, int32_t kind, const std::vector<int32_t>& instanceIds,
+                                  int32_t typeId = 0);
+    bool requestGetSpecialPiecesInfo();
+    /// Sends the version of the list held, so that the server may answer that nothing changed.
+    bool requestCardPackInfo();
+    bool requestCardPackBuy(int32_t packId);
+    bool requestCardPackPreView(int32_t packId);
+
+    const std::map<int32_t, COLLECTION_INFO_tag>& getCollections() const { return m_cardEvents.collection.collections; }
+    const COLLECTION_INFO_tag* getMainCardInfo(int32_t collectionId) const;
+    int32_t getLastCollectionResult() const { return m_cardEvents.collection.lastExchangeResult; }
+    /// The player's cards of the type that may go into a requirement: in no deck, without a gem, not locked.
+    void getAllCardByTypeId(std::vector<int32_t>& out, int32_t typeId) const;
+    /// Adds the type of every card requirement of every collection.
+    void getAllDefaultSelectedCardList(std::set<int32_t>& out) const;
+    /// Warns when a collection still asks for one of the cards, and calls `onGoOn` if the player goes on anyway.
+    /// True when it warned: the caller then waits for the answer.
+    bool isCardForCollection(const std::vector<int64_t>& cardIds, const Callback<>& onGoOn) const;
+
+    const SpecialPiecesInfo& getSpecialPiecesInfo() const { return m_cardEvents.specialPiece.info; }
+    const SpecialPieceExchange& getLastSpecialPieceExchange() const { return m_cardEvents.specialPiece.lastExchange; }
+    bool isSpecialPieceExchangeable() const { return m_cardEvents.specialPiece.exchangeable; }
+    /// Whether the server's time lies within the special piece's window.
+    bool isSpecialPieceWindowOpen() const;
+
+    const std::map<int32_t, std::vector<TS_CARDPACK_INFO_tag>>& getCardPacks() const {
+        return m_cardEvents.cardPacks.packs;
+    }
+    /// The packs of a tab kind, or null for a kind that the server did not send.
+    const std::vector<TS_CARDPACK_INFO_tag>* findCardPacks(int32_t tabKind) const;
+    int32_t getCardPackListVersion() const { return m_cardEvents.cardPacks.listVersion; }
+    const std::vector<_AwardBagPreviewItem>& getCardPackPreview() const { return m_cardEvents.cardPacks.preview; }
+
 private:
     HandlerActivity() = default;
 
@@ -280,6 +346,7 @@ private:
     void subscribeRebates();
     void subscribeFestival();
     void subscribeGamble();
+    void subscribeCardEvents();
 
     void onMsgActivityStateResult(const MsgActivityStateRes& message);
     void onMsgGetAwardResult(const MsgAwardsInfo& message);
@@ -344,12 +411,22 @@ private:
     void onMsgGambleShopBuyRes(const MsgGetGambleShopBuyRes& answer);
     void onMsgResetPlatinumRes(const MsgRefleshPlatinumRes& answer);
 
+    void onQueryCollectionResult(const MsgQueryCollectionResultEx& message);
+    void onReqCollectResult(const MsgExchangeCollectionResultEx& answer);
+    void onMsgCollectionAddPlanRes(const MsgCollectionAddPlanRes& answer);
+    void onMsgPieceResult(const MsgGetSpecialPiecesInfoResult& message);
+    void onMsgExchangePieceResult(const MsgExchangeSpecialPiecesInfoResult& answer);
+    void onMsgCardPackInfoResult(const MsgAwardBagGetInfoResult& message);
+    void onMsgCardPackBuyResult(const MsgAwardBagBuyOneResult& answer);
+    void onMsgCardPackPreViewResult(const MsgAwardBagPreviewResult& message);
+
     std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
     DailyRewardState m_daily;
     PaidOfferState m_offers;
     FestivalState m_festival;
     CrossPromotionState m_crossPromotion;
     GambleState m_gamble;
+    CardEventState m_cardEvents;
 };
 
 } // namespace qf
