@@ -1,4 +1,6 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
@@ -166,7 +168,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo
-    // TODO(activity): MsgBoxCardPackPreview
+    boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
     // TODO(legionwar): MsgBoxPersonInGuildRankList
@@ -235,7 +237,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(activity): MsgBoxGiftCompoundList
     // TODO(activity): MsgBoxGiftDropList
     boxes.add<MsgBoxGiftRankList>();
-    // TODO(activity): MsgBoxCardCollectionAddPlanView
+    boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
     // TODO(legionwar): MsgBoxLegionNewWarWareHouse

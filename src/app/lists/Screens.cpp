@@ -2,6 +2,7 @@
 
 #include "app/lists/Lists.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/activity/view/ScreenCardCollection.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
@@ -85,7 +86,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
         makeScreen<ScreenCardEvolve>,
-        // TODO(activity): ScreenCardCollection
+        makeScreen<ScreenCardCollection>,
         // TODO(legion): ScreenLegionPortal
         // TODO(legion): ScreenLegionMgr
         // TODO(legion): ScreenLegionSearch

@@ -1,11 +1,15 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/CardCollectItem.h"
+#include "game/activity/view/CollectionHeadItem.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
+#include "game/activity/view/PanelCardPack.h"
+#include "game/activity/view/PanelExchangeCard.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
@@ -179,9 +183,9 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
     // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
-    // TODO(activity): PanelParserTemplate<CardCollectItem>
-    // TODO(activity): PanelParserTemplate<CardPackItem>
-    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
+    reader.addParser<PanelParserTemplate<CardCollectItem>>();
+    reader.addParser<PanelParserTemplate<CardPackItem>>();
+    reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
@@ -190,11 +194,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
     // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
     // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
-    // TODO(activity): PanelParserTemplate<PanelCardPack>
+    reader.addParser<PanelParserTemplate<PanelCardPack>>();
     // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
-    // TODO(activity): PanelParserTemplate<PanelExchangeCard>
+    reader.addParser<PanelParserTemplate<PanelExchangeCard>>();
     // TODO(activity): PanelParserTemplate<PanelFinancial>
     // TODO(activity): PanelParserTemplate<PanelFinancialItem>
     reader.addParser<PanelParserTemplate<PanelGamble>>();

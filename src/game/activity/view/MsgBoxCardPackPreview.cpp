@@ -1,5 +1,6 @@
 #include "game/activity/view/MsgBoxCardPackPreview.h"
 
+#include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxCardView.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/activity/model/ActivityConfig.h"
+#include "game/common/model/GameDefine.h"
 #include "game/common/view/MsgBox.h"
 #include "protocol/messages/Packs.h"
 

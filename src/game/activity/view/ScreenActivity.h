@@ -53,6 +53,9 @@ private:
     void onAcivityState() { refreshTabs(); }
     void refreshEnergyInfo() { updateMarkingState(TAB_ID::TAB_WELFARE); }
     void onLuckyBagInfo() { refreshTabs(); }
+    /// The current tab's packs, from the top after a new list, where they stand after a purchase.
+    void onCardPackInfo(bool afterPurchase);
+    void refreshCardPiecesInfo();
     void onRebateUpdate();
     void onRebateAwardUpdate();
     void applyLock();
