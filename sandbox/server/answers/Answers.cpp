@@ -30,6 +30,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerGamble,
     answerGiftCoupon,
     answerCapsule,
+    answerCardPacks,
     answerQuests,
     answerRefreshShops,
     answerRecharge,

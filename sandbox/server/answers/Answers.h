@@ -15,6 +15,7 @@ void answerDownloads(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);
 void answerGiftCoupon(Sandbox& sandbox);
 void answerCapsule(Sandbox& sandbox);
+void answerCardPacks(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);

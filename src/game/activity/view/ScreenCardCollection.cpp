@@ -60,8 +60,8 @@ bool PanelCardCollection::postAttachedFromXml() {
     m_PanelCardItem = bind<CardCollectItem>("m_PanelCardCollect/m_ListCards/m_PanelCardItem");
     m_PanelNewCard = bind<Panel>("m_PanelNewCard");
     m_BtnCardMiddle = bind<ButtonCard>("m_PanelNewCard/m_BtnCardMiddle");
-    m_PicMask = bind<Picture>("m_PanelNewCard/m_BtnCardMiddle/m_PicMask");
-    m_Pic00 = bind<PictureMask>("m_PanelNewCard/m_BtnCardMiddle/m_Pic00");
+    m_PicMask = bind<Picture>("m_PanelNewCard/m_PicMask");
+    m_Pic00 = bind<PictureMask>("m_PanelNewCard/m_Pic00");
     m_Pic03 = bind<Picture>("m_PanelNewCard/bg_light/m_Panel/m_Pic03");
     m_Pic04 = bind<Picture>("m_PanelNewCard/bg_light/m_Panel/m_Pic04");
     m_Particle = bind<Particle>("m_PanelNewCard/bg_light/m_Panel/m_PanelParticle/m_Particle");
@@ -175,11 +175,8 @@ void PanelCardCollection::updateCardCollectionResult() {
     const auto result = static_cast<CollectionResult>(activity().getLastCollectionResult());
     if (result != Ok) {
         m_BtnCollect->setEnabled(false);
-        const std::string_view key = findResultKey(kExchangeRefusals, result);
-        if (!key.empty())
-            notice(key);
-        else
-            noticeText(formatMarkup("MsgExchangeCollectionResultEx::EResult_#0", static_cast<int32_t>(result)));
+        if (!noticeResult(kExchangeRefusals, result))
+            notice("CARDCOLLECTION_EX_RESULT_UNKNOWN_#0", static_cast<int32_t>(result));
         return;
     }
     const COLLECTION_INFO_tag* collection = activity().getMainCardInfo(m_selected);
