@@ -61,9 +61,9 @@ struct SpecialPiece {
 struct CardEventVault {
     int64_t origin = TimeUtil::getNowTimeStamp();
     std::vector<Collection> collections{
-        {1, 21, {{Kind::Card, 2, 2}, {Kind::Card, 33, 2}, {Kind::Card, 3, 2, 1}}},
+        {1, 21, {{Kind::Card, 2, 2}, {Kind::Card, 27, 1}, {Kind::Card, 3, 2, 1}}},
         {2, 20, {{Kind::Card, 12, 2}, {Kind::Card, 13, 1}, {Kind::Hero, 1, 1}}},
-        {3, 22, {{Kind::Card, 5, 1}, {Kind::Card, 7, 1}, {Kind::Card, 1, 1}, {Kind::Card, 34, 1}, {Kind::Card, 35, 1}}},
+        {3, 22, {{Kind::Card, 5, 1}, {Kind::Card, 7, 1}, {Kind::Card, 1, 1}, {Kind::Card, 28, 1}, {Kind::Card, 20, 1}}},
     };
     int32_t listVersion = 5;
     std::vector<Pack> packs{
@@ -269,9 +269,8 @@ void answerCardPacks(Sandbox& sandbox) {
     server.on([&sandbox, vault](Session& session, const MsgAwardBagBuyOneReq& request) {
         buy(sandbox, session, vault(), request.packId);
     });
-    server.on([vault](Session& session, const MsgAwardBagPreviewReq& request) {
-        preview(session, vault(), request.packId);
-    });
+    server.on(
+        [vault](Session& session, const MsgAwardBagPreviewReq& request) { preview(session, vault(), request.packId); });
 }
 
 } // namespace qf
