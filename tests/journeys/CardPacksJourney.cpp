@@ -18,9 +18,9 @@ namespace {
 
 constexpr char kCollect[] = "m_PanelCardCollect/m_BtnCollect";
 constexpr char kFirstPack[] = "m_PanelCardPack/m_ListCardPack/CardPackItem[0]";
-/// The sandbox's first collection gives a card of this type at level 0, and wants two cards of type 3.
+/// The sandbox's first collection gives a card of type 21 at level 0, and has one of its two cards of type 13 planned.
 constexpr int32_t kTargetDefId = 2100;
-constexpr int32_t kPlannedCard = 28;
+constexpr int32_t kPlannedCard = 31;
 
 class CardPacksJourney : public JourneyTest {
 protected:
@@ -76,7 +76,7 @@ TEST_F(CardPacksJourney, ACollectionIsPlannedAndCollectedWithItsAnimation) {
     // The batch asked once, and the lobby's button again.
     EXPECT_EQ(collectionQueries(), 2U);
     EXPECT_EQ(collectionPanel().getSelectedCollection(), 1);
-    expect("m_PanelCard1/m_LblCount", "2 / 2");
+    expect("m_PanelCard1/m_LblCount", "1 / 1");
     expect("m_PanelCard2/m_LblCount", "1 / 1");
     expect("m_PanelCard3/m_LblCount", "2 / 2");
     EXPECT_FALSE(isShown("m_PanelCard4"));

@@ -31,8 +31,25 @@ protected:
     bool openSignIn() { return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem"); }
 
     bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
-        return tap("m_BtnActivity") && awaitScreen(ScreenId::Activity) &&
-               tap("m_TabBar/m_Tab" + std::to_string(static_cast<int>(tab)) + "/m_BtnTab") && await(view);
+        return tap("m_BtnActivity") && awaitScreen(ScreenId::Activity) && chooseTab(tab) && await(view);
+    }
+
+    /// Pages the strip towards a tab beyond its width, as a player would, and taps it.
+    bool chooseTab(ActivityHubRules::TAB_ID tab) {
+        const std::string button = "m_TabBar/m_Tab" + std::to_string(static_cast<int>(tab)) + "/m_BtnTab";
+        const auto reachable = [this, &button] {
+            IWindow* target = driver().find(button);
+            return target && target->contains(Driver::targetAt(Driver::centreOf(*target)));
+        };
+        for (int paged = 0; paged < ActivityHubRules::kTabCount && !reachable(); ++paged) {
+            IWindow* target = driver().find(button);
+            IWindow* strip = driver().find("m_TabBar");
+            if (!target || !strip)
+                break;
+            tap(Driver::centreOf(*target).x > Driver::centreOf(*strip).x ? "m_BtnNext" : "m_BtnPrev");
+            wait(0.5f);
+        }
+        return tap(button);
     }
 };
 
@@ -141,8 +158,8 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::DragonCoin, 100); });
     wait(0.5f);
-    tap("m_TabBar/m_Tab0/m_BtnTab");
-    tap("m_TabBar/m_Tab13/m_BtnTab");
+    chooseTab(TAB_WELFARE);
+    chooseTab(TAB_LUCKY_BAG);
     wait(0.5f);
     const int64_t coins = player().getBalance(money_type::DragonCoin);
     tap("m_PanelLuckyBag/m_BtnGetCash");

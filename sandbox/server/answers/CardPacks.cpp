@@ -61,9 +61,11 @@ struct SpecialPiece {
 struct CardEventVault {
     int64_t origin = TimeUtil::getNowTimeStamp();
     std::vector<Collection> collections{
-        {1, 21, {{Kind::Card, 2, 2}, {Kind::Card, 27, 1}, {Kind::Card, 3, 2, 1}}},
-        {2, 20, {{Kind::Card, 12, 2}, {Kind::Card, 13, 1}, {Kind::Hero, 1, 1}}},
-        {3, 22, {{Kind::Card, 5, 1}, {Kind::Card, 7, 1}, {Kind::Card, 1, 1}, {Kind::Card, 28, 1}, {Kind::Card, 20, 1}}},
+        {1, 21, {{Kind::Card, 12, 1}, {Kind::Card, 27, 1}, {Kind::Card, 13, 2, 1}}},
+        {2, 20, {{Kind::Card, 15, 2}, {Kind::Card, 10, 1}, {Kind::Hero, 1, 1}}},
+        {3,
+         22,
+         {{Kind::Card, 5, 1}, {Kind::Card, 1, 1}, {Kind::Card, 28, 1}, {Kind::Card, 20, 1}, {Kind::Card, 10, 1}}},
     };
     int32_t listVersion = 5;
     std::vector<Pack> packs{

@@ -33,6 +33,7 @@ void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
+void addCardPacksSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 
@@ -66,6 +67,7 @@ void addAllSamples(Gallery& gallery) {
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
+    addCardPacksSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
 }
