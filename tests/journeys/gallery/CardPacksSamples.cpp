@@ -37,6 +37,8 @@ void addCardPacksSamples(Gallery& gallery) {
     });
     gallery.add("ScreenCardCollection.collected", [](JourneyTest& game) {
         openCollections(game);
+        game.tap("m_Panel/m_GridList/CollectionHeadItem[0]/m_BtnCardHead");
+        game.wait(0.5f);
         game.tap("m_PanelCardCollect/m_BtnCollect");
         game.await("m_PanelNewCard/m_BtnCardMiddle");
         game.wait(1.5f);

@@ -7,6 +7,7 @@
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/Prompts.h"
+#include "game/hero/model/HeroConfig.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
@@ -22,6 +23,7 @@ using GameDefine::CARD_SIZE;
 
 /// Targets and requirements show their card at level 0 and their hero at the first star.
 constexpr int kShownCardLevel = 0;
+constexpr int kShownHeroStar = 1;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -69,7 +71,8 @@ void CollectionHeadItem::setCollectItemInfo(const FORMULA_INFO_tag& formula) {
     case CollectionKind::Heroes:
         m_BtnCardHead->setVisible(false);
         m_BtnHeroHead->setVisible(true);
-        if (m_hero.initWithHeroType(m_typeId, HandlerRole::getInstance()->getLevel(), true)) {
+        if (const auto* first = HeroConfig::getInstance()->getHeroDef(m_typeId, kShownHeroStar);
+            first && m_hero.initWithHeroDefId(first->id, HandlerRole::getInstance()->getLevel(), true)) {
             m_BtnHeroHead->setHeroData(m_hero, CARD_SIZE::Combat);
             setCountText();
         }
