@@ -11,6 +11,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <gmock/gmock.h>
@@ -28,29 +29,13 @@ protected:
     MessageServer& server() { return sandbox().messages(); }
     static HandlerRole& player() { return *HandlerRole::getInstance(); }
 
-    bool openSignIn() { return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem"); }
-
-    bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
-        return tap("m_BtnActivity") && awaitScreen(ScreenId::Activity) && chooseTab(tab) && await(view);
+    /// The lobby's entries settle first: one that the server's answers bring in moves those after it.
+    bool openSignIn() {
+        wait(1.1f);
+        return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem");
     }
 
-    /// Pages the strip towards a tab beyond its width, as a player would, and taps it.
-    bool chooseTab(ActivityHubRules::TAB_ID tab) {
-        const std::string button = "m_TabBar/m_Tab" + std::to_string(static_cast<int>(tab)) + "/m_BtnTab";
-        const auto reachable = [this, &button] {
-            IWindow* target = driver().find(button);
-            return target && target->contains(Driver::targetAt(Driver::centreOf(*target)));
-        };
-        for (int paged = 0; paged < ActivityHubRules::kTabCount && !reachable(); ++paged) {
-            IWindow* target = driver().find(button);
-            IWindow* strip = driver().find("m_TabBar");
-            if (!target || !strip)
-                break;
-            tap(Driver::centreOf(*target).x > Driver::centreOf(*strip).x ? "m_BtnNext" : "m_BtnPrev");
-            wait(0.5f);
-        }
-        return tap(button);
-    }
+    bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) { return openHubTab(*this, tab, view); }
 };
 
 TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUsable) {
@@ -158,8 +143,8 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::DragonCoin, 100); });
     wait(0.5f);
-    chooseTab(TAB_WELFARE);
-    chooseTab(TAB_LUCKY_BAG);
+    selectHubTab(*this, TAB_WELFARE);
+    selectHubTab(*this, TAB_LUCKY_BAG);
     wait(0.5f);
     const int64_t coins = player().getBalance(money_type::DragonCoin);
     tap("m_PanelLuckyBag/m_BtnGetCash");

@@ -4,6 +4,15 @@
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgBoxMixReward.h"
+#include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxMoneyBoxPreview.h"
+#include "game/activity/view/MsgBoxSevenDayChipTrader.h"
+#include "game/activity/view/MsgBoxSevenDayFree.h"
+#include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
+#include "game/activity/view/MsgBoxSevenDaySearch.h"
+#include "game/activity/view/MsgBoxTrader.h"
+#include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -198,8 +207,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
     // TODO(tower): MsgBoxEventPVEBuff
-    // TODO(activity): MsgboxCardMixLucky
-    // TODO(activity): MsgBoxMixReward
+    boxes.add<MsgboxCardMixLucky>();
+    boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
@@ -250,14 +259,14 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxDigBombWaiting
     // TODO(mining): MsgBoxDigBombRankList
     // TODO(mining): MsgBoxDigBombReport
-    // TODO(activity): MsgBoxMoneyBox
-    // TODO(activity): MsgBoxMoneyBoxPreview
-    // TODO(activity): MsgBoxTrader
+    boxes.add<MsgBoxMoneyBox>();
+    boxes.add<MsgBoxMoneyBoxPreview>();
+    boxes.add<MsgBoxTrader>();
     boxes.add<MsgBoxGambleShop>();
-    // TODO(activity): MsgBoxSevenDayScoreExchange
-    // TODO(activity): MsgBoxSevenDayFree
-    // TODO(activity): MsgBoxSevenDayChipTrader
-    // TODO(activity): MsgBoxSevenDaySearch
+    boxes.add<MsgBoxSevenDayScoreExchange>();
+    boxes.add<MsgBoxSevenDayFree>();
+    boxes.add<MsgBoxSevenDayChipTrader>();
+    boxes.add<MsgBoxSevenDaySearch>();
     boxes.add<MsgBoxArtifactFilterMenu>();
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank

@@ -1,8 +1,10 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/view/PanelCardMixMain.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/ScreenCardCollection.h"
+#include "game/activity/view/ScreenSevenDay.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
@@ -110,7 +112,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook
         makeScreen<ScreenCommonDeckEditor>,
-        // TODO(activity): ScreenCardMixMain
+        makeScreen<ScreenCardMixMain>,
         // TODO(gods): ScreenPvpGodsSet
         // TODO(gods): ScreenPvpGodsMain
         // TODO(gods): ScreenPvpGodsMainEnemy
@@ -136,7 +138,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(legionwar): ScreenLegionNewWarSelectGroup
         // TODO(mining): ScreenDigBombMain
         // TODO(mining): ScreenDigBombRoom
-        // TODO(activity): ScreenSevenDay
+        makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         // TODO(pvp): ScreenPvPLobby
         // TODO(monopoly): ScreenMonoPolyBag

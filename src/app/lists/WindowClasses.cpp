@@ -8,11 +8,19 @@
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
+#include "game/activity/view/PanelCardMixActivity.h"
+#include "game/activity/view/PanelCardMixActivityItem.h"
+#include "game/activity/view/PanelCardMixMainItem.h"
 #include "game/activity/view/PanelCardPack.h"
 #include "game/activity/view/PanelExchangeCard.h"
+#include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
+#include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
+#include "game/activity/view/PanelTraderItem.h"
+#include "game/activity/view/PanelTraderRewardItem.h"
+#include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/activity/view/WinnerInfoItem.h"
@@ -191,16 +199,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
     reader.addParser<PanelParserTemplate<PanelCapsule>>();
-    // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
-    // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
-    // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
+    reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
+    reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
+    reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
     reader.addParser<PanelParserTemplate<PanelCardPack>>();
     // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
     reader.addParser<PanelParserTemplate<PanelExchangeCard>>();
-    // TODO(activity): PanelParserTemplate<PanelFinancial>
-    // TODO(activity): PanelParserTemplate<PanelFinancialItem>
+    reader.addParser<PanelParserTemplate<PanelFinancial>>();
+    reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
@@ -210,13 +218,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
-    // TODO(activity): PanelParserTemplate<PanelRebate>
+    reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
-    // TODO(activity): PanelParserTemplate<PanelRebateInfo>
+    reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
-    // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
+    reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
     // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
+    // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
+    reader.addParser<PanelParserTemplate<PanelTraderItem>>();
+    reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();
     reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
     reader.addParser<PanelParserTemplate<SpecialTabItem>>();

@@ -34,8 +34,12 @@ void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
 void addCardPacksSamples(Gallery& gallery);
+void addSevenDaysSamples(Gallery& gallery);
+void addCardMixSamples(Gallery& gallery);
+void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
+void addFundSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -68,8 +72,12 @@ void addAllSamples(Gallery& gallery) {
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
     addCardPacksSamples(gallery);
+    addSevenDaysSamples(gallery);
+    addCardMixSamples(gallery);
+    addTraderSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
+    addFundSamples(gallery);
 }
 
 } // namespace qf

@@ -80,6 +80,8 @@ bool HandlerActivity::initialize() {
     subscribeFestival();
     subscribeGamble();
     subscribeCardEvents();
+    subscribeSevenDays();
+    subscribeCardMix();
     HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
     HandlerUpgrade::hooks.askAboutCollectionCards = [this](const std::vector<int64_t>& cardIds,
                                                            const Callback<>& onGoOn) {
@@ -90,15 +92,16 @@ bool HandlerActivity::initialize() {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
-    // TODO(activity): the card mix's and the seven days' answers
     // TODO(monopoly): the board game's answers
-    // TODO(activity): on HandlerHeartbeatEvent::ONE_DAY_BEGIN, requestSevenDayCfg
+    HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
+                                                   &HandlerActivity::onOneDayBegin);
     // TODO(monopoly): on HandlerCommonEvent::NORMAL_BUY_UPDATE of type 28, requestMonoPolySummary
     return true;
 }
 
 void HandlerActivity::terminate() {
     unsubscribeAll();
+    HandlerHeartbeat::getInstance()->unregisterEvent(this);
     HandlerRole::getInstance()->hooks.cashSpent = nullptr;
     HandlerUpgrade::hooks.askAboutCollectionCards = nullptr;
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
@@ -114,6 +117,9 @@ bool HandlerActivity::reset() {
     m_crossPromotion = {};
     m_gamble = {};
     m_cardEvents = {};
+    m_sevenDay = {};
+    stopSevenDayTimers();
+    forgetCardMixPlayer();
     return true;
 }
 

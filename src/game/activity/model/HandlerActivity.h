@@ -4,7 +4,9 @@
 #include "base/events/Hook.h"
 #include "game/activity/model/ActivityRecords.h"
 #include "game/activity/model/CardEventRecords.h"
+#include "game/activity/model/CardMixRecords.h"
 #include "game/activity/model/GambleRecords.h"
+#include "game/activity/model/SevenDayRecords.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/LuckyBag.h"
@@ -57,6 +59,7 @@ struct MsgExchangeSpecialPiecesInfoResult;
 struct MsgAwardBagGetInfoResult;
 struct MsgAwardBagBuyOneResult;
 struct MsgAwardBagPreviewResult;
+struct SystemEvent;
 
 struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(ACTIVITY_STATE);
@@ -79,7 +82,7 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(ONLINE_AWARD_GET);
 
     QF_EVENT(MONEY_BOX_SUMMARY);
-    /// With 1 in `flag`.
+    /// With 1 in `flag` when the box was broken, 0 when the server refused.
     QF_EVENT(MONEY_BOX_OPEN);
     QF_EVENT(TRADER_SUMMARY);
 
@@ -119,6 +122,17 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     /// The answer to a purchase has arrived, whatever it was.
     QF_EVENT(CARDPACK_BUY_RESULT);
     QF_EVENT(CARDPACK_PREVIEW_RESULT);
+    QF_EVENT(SEVEN_DAY_UPDATE);
+    /// A hunt the server took, with 1 in `flag` for ten.
+    QF_EVENT(SEVEN_DAY_SEARCH);
+    /// A hunt the server refused; its text is told.
+    QF_EVENT(SEVEN_DAY_SEARCH_REFUSED);
+    /// The mix catalogue's answer has arrived, whatever it was.
+    QF_EVENT(CARD_MIX_INFO);
+    /// A mix has an outcome: see `mixResult`.
+    QF_EVENT(CARD_MIX_ITEM);
+    /// A mix was refused, and the player told why; nothing was spent.
+    QF_EVENT(CARD_MIX_REFUSED);
 
     MsgDragonBroadcastPasv broadcast;
     uint8_t flag = 0;
@@ -334,6 +348,40 @@ public:
     const std::vector<TS_CARDPACK_INFO_tag>* findCardPacks(int32_t tabKind) const;
     int32_t getCardPackListVersion() const { return m_cardEvents.cardPacks.listVersion; }
     const std::vector<_AwardBagPreviewItem>& getCardPackPreview() const { return m_cardEvents.cardPacks.preview; }
+    // The seven days.
+
+    /// Fetches the configuration once, and then the calendar and the player's state each time.
+    bool requestSevenDayCfg();
+    bool requestSevenDayInfo();
+    bool requestSevenDayUserInfo();
+    bool requestSevenDayClaim(int32_t day, E_HAPPYDAY_TASK_TYPE type);
+    bool requestSevenDayClaimFree();
+    /// Kind 0 hunts once, 1 ten times. Whoever plays the hunt holds the box queue closed once this is sent.
+    bool requestSevenDayHunt(int32_t kind);
+    bool requestSevenDayScoreExchange(money_type money, int32_t score);
+    bool requestSevenDayChipTrader(int32_t count);
+
+    const SevenDayState& getSevenDay() const { return m_sevenDay; }
+    /// The time text of the phase the event is in.
+    std::string getSevenDayTime() const;
+    /// From 0 to 6; -1 outside the event.
+    int32_t getCurrSevenDay() const;
+    /// See SevenDayRules::claimCount: -1 for every day up to today, -2 for the free cash only.
+    int32_t getCurrSevenDayClaimCount(int32_t day) const;
+    bool isSevenDayEnable() const;
+    /// Tells the text of a result; false for success.
+    bool notifySevenDay(E_HAPPYDAY_RES code) const;
+    /// The player's seven-day score.
+    static int64_t getSevenDayScore();
+    // Card mixing.
+
+    /// Names the versions held, so that the server sends only lists that changed.
+    bool requestMixInfo();
+    /// One material a slot, in slot order, each with its chosen instance; the protected slots' indices ascending.
+    bool requestMix(int32_t formulaId, int32_t luckyId, std::vector<MIX::Material> materials,
+                    std::vector<uint8_t> protectedSlots);
+
+    const CardMixState& getCardMix() const { return m_mix; }
 
 private:
     HandlerActivity() = default;
@@ -347,6 +395,10 @@ private:
     void subscribeFestival();
     void subscribeGamble();
     void subscribeCardEvents();
+    void subscribeSevenDays();
+    void subscribeCardMix();
+    /// The catalogue is the event's, not the player's: it stays, but is asked for in full again.
+    void forgetCardMixPlayer();
 
     void onMsgActivityStateResult(const MsgActivityStateRes& message);
     void onMsgGetAwardResult(const MsgAwardsInfo& message);
@@ -419,6 +471,22 @@ private:
     void onMsgCardPackInfoResult(const MsgAwardBagGetInfoResult& message);
     void onMsgCardPackBuyResult(const MsgAwardBagBuyOneResult& answer);
     void onMsgCardPackPreViewResult(const MsgAwardBagPreviewResult& message);
+    void onMsgSevenDayCfgRes(const MsgHappyDayCfgRes& message);
+    void onMsgSevenDayInfoRes(const MsgHappyMainInfoRes& message);
+    void onMsgSevenDayUserInfoRes(const MsgHappyUserInfoRes& message);
+    void onMsgSevenDayClaimRes(const MsgHappyTakeTaskAwardRes& answer);
+    void onMsgSevenDayClaimFreeRes(const MsgHappyTakeFreeCashRes& answer);
+    void onMsgSevenDayHuntRes(const MsgHappyHuntRes& answer);
+    void onMsgSevenDayScoreExchangeRes(const MsgHappyExchangeRes& answer);
+    void onMsgSevenDayChipTraderRes(const MsgHappyPiceSellRes& answer);
+    void onSevenDayReward(const SystemEvent& event);
+    void onSevenDayBroadCast(const SystemEvent& event);
+    void onOneDayBegin();
+    void stopSevenDayTimers();
+    void makeSevenDayNotice();
+    static void changeSevenDayScore(int64_t score);
+    void onMsgMixInfo(const MsgMixInfoR& answer);
+    void onMsgMixItem(const MsgMixR& answer);
 
     std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
     DailyRewardState m_daily;
@@ -427,6 +495,8 @@ private:
     CrossPromotionState m_crossPromotion;
     GambleState m_gamble;
     CardEventState m_cardEvents;
+    SevenDayState m_sevenDay;
+    CardMixState m_mix;
 };
 
 } // namespace qf

@@ -2,11 +2,14 @@
 
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/PanelCapsule.h"
+#include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/PanelCardPack.h"
 #include "game/activity/view/PanelExchangeCard.h"
+#include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
@@ -70,7 +73,10 @@ bool PanelActivityAll::postAttachedFromXml() {
                           [this] { updateMarkingState(TAB_ID::TAB_GAMBLE); });
     if (auto* gamble = dynamic_cast<IEventDispatcher*>(viewOf(TAB_ID::TAB_GAMBLE)))
         gamble->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelActivityAll::applyLock);
-    // TODO(activity): CARD_MIX_INFO sets up PanelCardMixActivity with the mix formulas
+    if (auto* mix = dynamic_cast<PanelCardMixActivity*>(viewOf(TAB_ID::TAB_CARD_MIX))) {
+        handler.registerEvent(HandlerActivityEvent::CARD_MIX_INFO, this,
+                              [mix] { mix->setupUi(activity().getCardMix().mixFormulas); });
+    }
     // The capsule tab keeps a copy of the state, which the hub hands it on each change.
     if (auto* capsule = dynamic_cast<PanelCapsule*>(viewOf(TAB_ID::TAB_CAPSULE))) {
         for (const auto* name : {&HandlerCapsuleEvent::ACT_CAPSULE_MAIN_INFO, &HandlerCapsuleEvent::ACT_CAPSULE_OPEN,
@@ -79,7 +85,9 @@ bool PanelActivityAll::postAttachedFromXml() {
                 *name, this, [capsule] { capsule->updateCapsuleInfo(HandlerCapsule::getInstance()->getMainInfo()); });
     }
     // TODO(activity): HandlerGiftCoupon's events refresh its tab
-    // TODO(activity): HandlerFinancialEvent::STATE_UPDATE shows the fund's tab while it is open or not all claimed
+    // The fund's tab shows while it is on sale or anything bought waits to be claimed.
+    HandlerFinancial::getInstance()->registerEvent(HandlerFinancialEvent::STATE_UPDATE, this,
+                                                   &PanelActivityAll::refreshTabs);
     refreshTabs();
     return true;
 }
@@ -116,7 +124,7 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(activity): the views of the gift-box, rebate, fund and mix tabs
+    // TODO(activity): the views of the gift-box tab
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
         const bool shown = isTabShown(tabAt(index));
@@ -196,9 +204,7 @@ void PanelActivityAll::askForTab(TAB_ID tab) {
     case TAB_CARD_PACK_1:
     case TAB_CARD_PACK_2:
     case TAB_CARD_PACK_3: activity().requestCardPackInfo(); break;
-    case TAB_CARD_MIX:
-        // TODO(activity): requestMixInfo
-        break;
+    case TAB_CARD_MIX: activity().requestMixInfo(); break;
     default: break; // The view asks for what it needs as it enters.
     }
 }
@@ -240,15 +246,27 @@ void PanelActivityAll::refreshCardPiecesInfo() {
     refreshTabs();
 }
 
+PanelRebate* PanelActivityAll::showRebate() {
+    const REBATE_INFO_tag& rebate = activity().getRebate();
+    const bool isRecharge = rebate.kind == E_CASH_AWARD_TYPE::Recharge;
+    const TAB_ID tab = isRecharge ? TAB_RECHARGE_REBATE : TAB_CONSUME_REBATE;
+    auto* page = dynamic_cast<PanelRebate*>(viewOf(tab));
+    if (page) {
+        int32_t claimable = 0;
+        page->setupUi(rebate, claimable);
+    }
+    updateMarkingState(tab);
+    return page;
+}
+
 void PanelActivityAll::onRebateUpdate() {
-    // TODO(activity): PanelRebate::setupUi with the rebate, and scrollPage to its tiers
-    const bool isRecharge = activity().getRebate().kind == E_CASH_AWARD_TYPE::Recharge;
-    updateMarkingState(isRecharge ? TAB_RECHARGE_REBATE : TAB_CONSUME_REBATE);
+    if (PanelRebate* page = showRebate())
+        page->scrollPage(activity().getRebate().tiers);
 }
 
 void PanelActivityAll::onRebateAwardUpdate() {
+    showRebate();
     // A claimed tier may end the red dot that the server's state puts on the tab.
-    onRebateUpdate();
     activity().requestActivityState();
 }
 

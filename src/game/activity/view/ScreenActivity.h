@@ -9,6 +9,7 @@ namespace qf {
 
 class ActivityTabView;
 class Button;
+class PanelRebate;
 class RichLabel;
 class SpecialTabBar;
 struct HandlerActivityEvent;
@@ -56,6 +57,8 @@ private:
     /// The current tab's packs, from the top after a new list, where they stand after a purchase.
     void onCardPackInfo(bool afterPurchase);
     void refreshCardPiecesInfo();
+    /// Sets the rebate's page up from the handler and refreshes its tab's dot.
+    PanelRebate* showRebate();
     void onRebateUpdate();
     void onRebateAwardUpdate();
     void applyLock();
