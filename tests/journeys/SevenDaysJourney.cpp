@@ -84,6 +84,16 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     dismissNotices();
     EXPECT_EQ(score(), 1'140);
     EXPECT_FALSE(driver().find("m_TabBar/TabButton[6]")->isEnabled());
+    EXPECT_FALSE(driver().find("m_List/PanelSevenDayTaskItem/m_BtnGo")->isEnabled());
+
+    // Today's way to the gamble board leads to its tab of the hub.
+    tap("m_TabBar/TabButton[1]");
+    wait(0.5f);
+    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the gamble board");
+    tap("m_List/PanelSevenDayTaskItem[1]/m_BtnGo");
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SevenDay));
     tap("m_BtnClose");
     EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
 }
@@ -151,6 +161,15 @@ TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {
     wait(0.3f);
     expect("MsgBoxSevenDayScoreExchange/m_LblCountTip", "up to 10.");
     expect("MsgBoxSevenDayScoreExchange/m_LblResult", "1000");
+    // Typed amounts are priced as they come, and one the score cannot pay becomes the most it can.
+    tap("MsgBoxSevenDayScoreExchange/m_EditBox");
+    driver().type("\b\b3");
+    wait(0.3f);
+    expect("MsgBoxSevenDayScoreExchange/m_LblResult", "300");
+    driver().type("000");
+    wait(0.3f);
+    expect("MsgBoxSevenDayScoreExchange/m_EditBox", "10");
+    expect("MsgBoxSevenDayScoreExchange/m_LblResult", "1000");
     shot("exchange");
 
     server().refuseOnce<MsgHappyExchangeReq, MsgHappyExchangeRes>(E_HAPPYDAY_RES::WrongMoneyType);
@@ -187,16 +206,32 @@ TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
     dismissNotices();
     EXPECT_TRUE(server().received<MsgHappyPiceSellReq>().empty());
 
-    for (int fewer = 0; fewer < 25; ++fewer)
+    for (int fewer = 0; fewer < 31; ++fewer)
         tap("MsgBoxSevenDayChipTrader/m_BtnDec");
-    EXPECT_EQ(MsgBoxSevenDayChipTrader::getInstance()->getCount(), 10);
+    EXPECT_EQ(MsgBoxSevenDayChipTrader::getInstance()->getCount(), 4);
     tap("MsgBoxSevenDayChipTrader/m_BtnOk");
     confirm();
     dismissNotices();
-    EXPECT_EQ(score(), 1'300);
+    EXPECT_EQ(score(), 1'120);
     tap("MsgBoxSevenDayChipTrader/m_BtnClose");
     wait(0.3f);
-    expect("m_PanelRight/m_LblChipCount", "X24");
+    // Exactly the 30 pieces that the card needs are enough to make it; one fewer is not.
+    expect("m_PanelRight/m_LblChipCount", "X30");
+    EXPECT_TRUE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
+
+    tap("m_PanelRight/m_BtnTrader");
+    ASSERT_TRUE(await("MsgBoxSevenDayChipTrader/m_BtnOk"));
+    EXPECT_EQ(MsgBoxSevenDayChipTrader::getInstance()->getCount(), 30);
+    for (int fewer = 0; fewer < 30; ++fewer)
+        tap("MsgBoxSevenDayChipTrader/m_BtnDec");
+    tap("MsgBoxSevenDayChipTrader/m_BtnOk");
+    confirm();
+    dismissNotices();
+    tap("MsgBoxSevenDayChipTrader/m_BtnClose");
+    wait(0.3f);
+    expect("m_PanelRight/m_LblChipCount", "X29");
+    EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
+    EXPECT_EQ(score(), 1'150);
 }
 
 TEST_F(SevenDaysJourney, InTheRewardPeriodTheFreeCashBoxOpensAndPaysOnce) {

@@ -1,8 +1,13 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftBox.h"
+#include "game/activity/view/MsgBoxGiftCompoundList.h"
+#include "game/activity/view/MsgBoxGiftDropList.h"
+#include "game/activity/view/MsgBoxGiftExchange.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
@@ -13,7 +18,9 @@
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
+#include "game/activity/view/MsgboxDailyOff.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
@@ -193,14 +200,14 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxTowerRank
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
-    // TODO(activity): MsgboxRechargeRebate
+    boxes.add<MsgboxRechargeRebate>();
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
     boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
-    // TODO(activity): MsgboxDailyOff
-    // TODO(activity): MsgBoxActivityEarnings
+    boxes.add<MsgboxDailyOff>();
+    boxes.add<MsgBoxActivityEarnings>();
     // TODO(tower): MsgBoxMagicBookExchange
     // TODO(tower): MsgBoxMagicBookDetail
     // TODO(mining): MsgboxOrePreView
@@ -241,10 +248,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEquipObtainMat>();
     boxes.add<MsgBoxEquipForgeMsg>();
     boxes.add<MsgBoxMateriaAscend>();
-    // TODO(activity): MsgBoxGiftExchange
-    // TODO(activity): MsgBoxGiftBox
-    // TODO(activity): MsgBoxGiftCompoundList
-    // TODO(activity): MsgBoxGiftDropList
+    boxes.add<MsgBoxGiftExchange>();
+    boxes.add<MsgBoxGiftBox>();
+    boxes.add<MsgBoxGiftCompoundList>();
+    boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo

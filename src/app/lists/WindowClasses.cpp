@@ -3,9 +3,13 @@
 #include "game/activity/view/CardCollectItem.h"
 #include "game/activity/view/CollectionHeadItem.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftCompoundList.h"
+#include "game/activity/view/MsgBoxGiftDropList.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelCardMixActivity.h"
@@ -16,6 +20,7 @@
 #include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
+#include "game/activity/view/PanelGiftCoupon.h"
 #include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
@@ -194,6 +199,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<CardCollectItem>>();
     reader.addParser<PanelParserTemplate<CardPackItem>>();
     reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
+    reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
+    // TODO(activity): PanelParserTemplate<CardCollectItem>
+    // TODO(activity): PanelParserTemplate<CardPackItem>
+    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
@@ -212,15 +221,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
-    // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
-    // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
-    // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
+    reader.addParser<PanelParserTemplate<PanelGiftCompoundItem>>();
+    reader.addParser<PanelParserTemplate<PanelGiftCoupon>>();
+    reader.addParser<PanelParserTemplate<PanelGiftDropItem>>();
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
     reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
     // TODO(activity): PanelParserTemplate<PanelTraderItem>

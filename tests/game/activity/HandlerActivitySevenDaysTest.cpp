@@ -212,5 +212,44 @@ TEST_F(HandlerActivitySevenDaysTest, TheMarqueeRemindsOfTheDayAtMostEveryTwoHour
     EXPECT_EQ(marquees, 1);
 }
 
+TEST_F(HandlerActivitySevenDaysTest, TheTimeTextFollowsThePhaseAndCountsToTheEnd) {
+    struct Case {
+        int64_t start;
+        int64_t reward;
+        int64_t end;
+        std::string text;
+    };
+    for (const Case& expected : {
+             Case{kNow + 90, kNow + kSecondsPerDay, kNow + 2 * kSecondsPerDay, "SEVEN_DAY_MAIN_C_START_TIME_01:30"},
+             Case{kNow, kNow + kSecondsPerHour, kNow + 2 * kSecondsPerHour, "SEVEN_DAY_MAIN_C_OVER_TIME_02:00:00"},
+             Case{kNow - 60, kNow, kNow + 60, "SEVEN_DAY_MAIN_C_REWARD_TIME_01:00"},
+             Case{kNow - 60, kNow - 30, kNow, "SEVEN_DAY_MAIN_C_OVER_TIME_SEVEN_DAY_MAIN_C_OVER"},
+             Case{0, 0, 0, "SEVEN_DAY_MAIN_C_OVER_TIME_SEVEN_DAY_MAIN_C_OVER"},
+         }) {
+        MsgHappyMainInfoRes calendar;
+        calendar.startTime = expected.start;
+        calendar.taskEndTime = expected.reward;
+        calendar.endTime = expected.end;
+        deliver(calendar);
+        EXPECT_EQ(activity.getSevenDayTime(), expected.text) << expected.start - kNow;
+    }
+}
+
+TEST_F(HandlerActivitySevenDaysTest, TheFreeCashIsClaimedOnceAndToldInGems) {
+    deliverEvent(500);
+    raised.clear();
+    MsgHappyTakeFreeCashRes free;
+    free.result = E_HAPPYDAY_RES::FreeCashTaken;
+    deliver(free);
+    EXPECT_EQ(activity.getSevenDay().freeCashClaimed, 0);
+    EXPECT_THAT(raised, IsEmpty());
+    free.result = E_HAPPYDAY_RES::Ok;
+    free.cash = 220;
+    deliver(free);
+    EXPECT_EQ(activity.getSevenDay().freeCashClaimed, 1);
+    EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_UPDATE"));
+    EXPECT_THAT(prompts.described(), ElementsAre("SEVEN_DAY_RES_C_FAILE_FREEREWARD_GOT", "tip 7 220x220"));
+}
+
 } // namespace
 } // namespace qf

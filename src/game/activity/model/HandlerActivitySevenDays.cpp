@@ -12,6 +12,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/Chat.h"
 
 #include <algorithm>
@@ -273,7 +274,9 @@ bool HandlerActivity::notifySevenDay(E_HAPPYDAY_RES code) const {
 }
 
 void HandlerActivity::onSevenDayReward(const SystemEvent& /*event*/) {
-    requestSevenDayCfg();
+    // Without a connection the lobby asks again once the game is back.
+    if (IMsgMgr::getInstance()->isConnected())
+        requestSevenDayCfg();
 }
 
 void HandlerActivity::onOneDayBegin() {

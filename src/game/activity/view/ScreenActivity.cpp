@@ -84,7 +84,12 @@ bool PanelActivityAll::postAttachedFromXml() {
             HandlerCapsule::getInstance()->registerEvent(
                 *name, this, [capsule] { capsule->updateCapsuleInfo(HandlerCapsule::getInstance()->getMainInfo()); });
     }
-    // TODO(activity): HandlerGiftCoupon's events refresh its tab
+    // The gift-box tab refreshes itself from the same events; the hub shows it.
+    for (const auto* name :
+         {&HandlerGiftCouponEvent::ACT_GIFT_MAIN_INFO, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_CHANGE,
+          &HandlerGiftCouponEvent::ACT_GIFT_BOX_EXCHANGE, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_USE})
+        HandlerGiftCoupon::getInstance()->registerEvent(
+            *name, this, [this] { m_TabBar->showTab(static_cast<int>(TAB_GIFT_COUPON), isTabShown(TAB_GIFT_COUPON)); });
     // The fund's tab shows while it is on sale or anything bought waits to be claimed.
     HandlerFinancial::getInstance()->registerEvent(HandlerFinancialEvent::STATE_UPDATE, this,
                                                    &PanelActivityAll::refreshTabs);
@@ -124,7 +129,6 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(activity): the views of the gift-box tab
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
         const bool shown = isTabShown(tabAt(index));

@@ -268,7 +268,8 @@ void PanelSevenDay::updateUi() {
     m_BtnReward->setData({.type = ERewardItemType::CardPiece, .count = 0, .id = state.pieceCardId, .showCount = false});
     m_LblChipCount->setText(formatText("X#0", owned));
     m_BtnTrader->setEnabled(piece && owned != 0);
-    m_BtnChipExchange->setEnabled(piece && piece->exchangeNum < owned);
+    // Exactly enough pieces make the card.
+    m_BtnChipExchange->setEnabled(piece && owned >= piece->exchangeNum);
     m_LblScore->setText(StringUtilEx::formatStringWithComma(HandlerActivity::getSevenDayScore()));
 
     for (int tab = 0; tab < m_TabBar->getTabCount(); ++tab) {
