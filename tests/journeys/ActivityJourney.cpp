@@ -104,11 +104,12 @@ TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas)
     EXPECT_FALSE(activity().activityNotify(2));
     EXPECT_TRUE(activity().activityIsOpen(2));
 
+    // The player may buy five: the sixth is refused.
     activity().requestDailyOff();
-    activity().requestDailyOffBuy(1);
+    activity().requestDailyOffBuy(5);
     activity().requestDailyOffBuy(1);
     wait(0.5f);
-    EXPECT_EQ(activity().getDailyOff().personalBought, 1);
+    EXPECT_EQ(activity().getDailyOff().personalBought, 5);
     await("MsgBoxReward");
     expect("MsgBoxReward", "code 1");
 }

@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftBox.h"
@@ -15,7 +16,9 @@
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
+#include "game/activity/view/MsgboxDailyOff.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
@@ -195,14 +198,14 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxTowerRank
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
-    // TODO(activity): MsgboxRechargeRebate
+    boxes.add<MsgboxRechargeRebate>();
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
     boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
-    // TODO(activity): MsgboxDailyOff
-    // TODO(activity): MsgBoxActivityEarnings
+    boxes.add<MsgboxDailyOff>();
+    boxes.add<MsgBoxActivityEarnings>();
     // TODO(tower): MsgBoxMagicBookExchange
     // TODO(tower): MsgBoxMagicBookDetail
     // TODO(mining): MsgboxOrePreView

@@ -1,11 +1,13 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftCompoundList.h"
 #include "game/activity/view/MsgBoxGiftDropList.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelCardMixActivity.h"
@@ -189,7 +191,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<ButtonReward>>();
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
-    // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
+    reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
@@ -220,6 +222,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
     // TODO(activity): PanelParserTemplate<PanelTraderItem>
