@@ -2,6 +2,8 @@
 #include "game/activity/view/MsgBoxConsumeRank.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
+#include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftBox.h"
@@ -185,7 +187,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo
-    // TODO(activity): MsgBoxCardPackPreview
+    boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
     // TODO(legionwar): MsgBoxPersonInGuildRankList
@@ -254,7 +256,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGiftCompoundList>();
     boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
-    // TODO(activity): MsgBoxCardCollectionAddPlanView
+    boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
     // TODO(legionwar): MsgBoxLegionNewWarWareHouse
