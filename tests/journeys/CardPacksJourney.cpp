@@ -1,11 +1,15 @@
+#include "base/StringBuilder.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/ScreenCardCollection.h"
+#include "game/cards/view/IButtonCard.h"
+#include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/CardCollection.h"
+#include "protocol/messages/Cards.h"
 #include "protocol/messages/Packs.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
@@ -149,6 +153,15 @@ TEST_F(CardPacksJourney, ARefusedExchangeIsToldAndAnotherCollectionCanBeChosen) 
     EXPECT_TRUE(isShown("m_PanelLine/liuguan12"));
     EXPECT_TRUE(isShown("m_PanelLine/liuguan51"));
     shot("five_slots");
+    // Its Minotaur has been trained, so the exchange asks first; No sends nothing.
+    const size_t exchanges = server().received<MsgExchangeCollectionReqExNew>().size();
+    tap(kCollect);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon", "Some of the followers to be traded have been trained. Trade them anyway?");
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgExchangeCollectionReqExNew>().size(), exchanges);
+    EXPECT_TRUE(enabled(kCollect));
     tap("m_Panel/m_GridList/CollectionHeadItem[1]/m_BtnCardHead");
     wait(0.3f);
     EXPECT_FALSE(enabled(kCollect));
@@ -232,6 +245,40 @@ TEST_F(CardPacksJourney, TheSpecialPieceTabShowsItsCardAndLeadsToTheExchange) {
     shot("special_piece");
     tap("m_PanelExchangeCard/m_BtnExchange");
     EXPECT_TRUE(awaitScreen(ScreenId::CardPiece));
+}
+
+TEST_F(CardPacksJourney, SellingACardThatACollectionWantsAsksFirst) {
+    // The veteran's War Bear, of a type that the first collection asks for.
+    constexpr int64_t kWantedCard = 30;
+    constexpr char kList[] = "m_PanelCardSell/m_GridList";
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    std::string box;
+    const auto* items = dynamic_cast<const FastListBase*>(driver().find(kList));
+    for (int index = 0; items && box.empty() && index < std::ssize(items->getChildren()); ++index) {
+        const std::string path = formatText("#0/ButtonCardHead[#1]", kList, index);
+        const auto* card = dynamic_cast<const IButtonCard*>(driver().find(path));
+        if (card && card->isVisible() && card->getCardData().m_llInsId == kWantedCard)
+            box = path + "/m_SelectAll";
+    }
+    ASSERT_FALSE(box.empty());
+    tap(box);
+    tap("m_PanelCardSell/m_Panel/m_BtnSell");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon", "A card collection still asks for one of these followers. Go on anyway?");
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgSellCardReq>().empty());
+
+    tap("m_PanelCardSell/m_Panel/m_BtnSell");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    ASSERT_EQ(server().received<MsgSellCardReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgSellCardReq>()[0].cardIds, std::vector<int32_t>{kWantedCard});
 }
 
 } // namespace
