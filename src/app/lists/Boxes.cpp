@@ -1,5 +1,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
+#include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftBox.h"
@@ -182,7 +184,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo
-    // TODO(activity): MsgBoxCardPackPreview
+    boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
     // TODO(legionwar): MsgBoxPersonInGuildRankList
@@ -251,7 +253,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGiftCompoundList>();
     boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
-    // TODO(activity): MsgBoxCardCollectionAddPlanView
+    boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
     // TODO(legionwar): MsgBoxLegionNewWarWareHouse

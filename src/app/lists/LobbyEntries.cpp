@@ -63,6 +63,12 @@ auto whileAnyAt(LobbyPlace place) {
     return [place] { return LobbyEntries::isAnyAvailable(place); };
 }
 
+/// The card pieces that can be exchanged, and the special piece while enough of it is held.
+int countPieceExchanges() {
+    return HandlerMall::getInstance()->getExchangeCount() +
+           (HandlerActivity::getInstance()->isSpecialPieceExchangeable() ? 1 : 0);
+}
+
 int countStoreHints() {
     const HandlerRecharge& store = *HandlerRecharge::getInstance();
     return store.hasFirstRechargeBenefit() || store.hasTotalRechargeBenefit() ? 1 : 0;
@@ -160,12 +166,15 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::Deck},
         {.place = Bar, .id = "m_BtnLibrary", .labelKey = "LOBBY_LIBRARY", .icon = "icon_book",
          .screen = ScreenId::CardsInfo},
-        // TODO(activity): `open` also calls requestCardCollection
         {.place = Bar, .id = "m_BtnCollection", .labelKey = "LOBBY_COLLECTION", .icon = "icon_rune",
-         .screen = ScreenId::CardCollection},
-        // TODO(activity): the badge counts 1 more while a special piece is exchangeable
+         .screen = ScreenId::CardCollection,
+         .open =
+             [] {
+                 HandlerActivity::getInstance()->requestCardCollection();
+                 ScreenMgr::getInstance()->pushScreen(ScreenId::CardCollection);
+             }},
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
-         .screen = ScreenId::CardPiece, .badge = [] { return HandlerMall::getInstance()->getExchangeCount(); }},
+         .screen = ScreenId::CardPiece, .badge = countPieceExchanges},
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
          .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }, .badge = countFinishedTasks},

@@ -1,5 +1,7 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/CardCollectItem.h"
+#include "game/activity/view/CollectionHeadItem.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
@@ -13,6 +15,8 @@
 #include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/PanelCardMixActivityItem.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
+#include "game/activity/view/PanelCardPack.h"
+#include "game/activity/view/PanelExchangeCard.h"
 #include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
@@ -191,6 +195,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<ButtonReward>>();
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
+    // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
+    reader.addParser<PanelParserTemplate<CardCollectItem>>();
+    reader.addParser<PanelParserTemplate<CardPackItem>>();
+    reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
@@ -203,11 +211,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
     reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
-    // TODO(activity): PanelParserTemplate<PanelCardPack>
+    reader.addParser<PanelParserTemplate<PanelCardPack>>();
     // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
-    // TODO(activity): PanelParserTemplate<PanelExchangeCard>
+    reader.addParser<PanelParserTemplate<PanelExchangeCard>>();
     reader.addParser<PanelParserTemplate<PanelFinancial>>();
     reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
     reader.addParser<PanelParserTemplate<PanelGamble>>();

@@ -8,12 +8,14 @@
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Capsule.h"
+#include "protocol/messages/CardCollection.h"
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/MoneyBox.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Pieces.h"
 #include "protocol/messages/Welfare.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/RecordingPrompts.h"
@@ -121,8 +123,8 @@ TEST_F(HandlerActivityTest, TheBatchAsksForEveryStateTheLobbyShowsAndReportsTheL
     const ToleratedError unconnected("send message");
     EXPECT_FALSE(activity.requestActivityInfo()); // Not connected: every send fails, the batch goes on.
     EXPECT_THAT(sent, ElementsAre(MsgMazeTreasureMainReq::ID, MsgUniversalPieceQuery::ID, MsgSysEnergyInfoReq::ID,
-                                  MsgMoneyTreeInfoReq::ID, MsgQueryGambleStateReq::ID, MsgActivityStateReq::ID,
-                                  MsgDragonGachaInfo::ID));
+                                  MsgGetSpecialPiecesInfoReq::ID, MsgMoneyTreeInfoReq::ID, MsgQueryGambleStateReq::ID,
+                                  MsgQueryCollectionReqEx::ID, MsgActivityStateReq::ID, MsgDragonGachaInfo::ID));
 }
 
 TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
