@@ -195,14 +195,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<ButtonReward>>();
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
-    // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
     reader.addParser<PanelParserTemplate<CardCollectItem>>();
     reader.addParser<PanelParserTemplate<CardPackItem>>();
     reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
-    // TODO(activity): PanelParserTemplate<CardCollectItem>
-    // TODO(activity): PanelParserTemplate<CardPackItem>
-    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
@@ -231,11 +227,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
-    // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
-    // TODO(activity): PanelParserTemplate<PanelTraderItem>
-    // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
-    // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
     reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();
