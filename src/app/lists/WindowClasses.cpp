@@ -204,10 +204,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<CardPackItem>>();
     reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
-    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
-    // TODO(activity): PanelParserTemplate<CardCollectItem>
-    // TODO(activity): PanelParserTemplate<CardPackItem>
-    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     reader.addParser<FastScrollParserTemplate<ConsumeRankFastList>>();
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
