@@ -8,7 +8,9 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/SliderBar.h"
 #include "gui/controls/TabBar.h"
+#include "gui/controls/TabButton.h"
 
 namespace qf {
 namespace {
@@ -28,6 +30,9 @@ bool MsgBoxEventPieceRank::postAttachedFromXml() {
     m_LblNumPiece = bind<RichLabel>("m_Panelindividual/m_PanelNumPiece/m_LblNumPiece");
     m_lines.bind(*this, "m_Panelindividual/m_ListRank/m_PieceItemTemplate");
     m_PicTip = bind<Picture>("m_Panelindividual/m_PicTip");
+    bind<SliderBar>("m_Panelindividual/m_SliderBar1");
+    bind<TabButton>("m_TabBar/m_BtnIndividual");
+    bind<TabButton>("m_TabBar/m_BtnAllServer");
     bind<Panel>("m_PanelFullservice");
     m_quests.bind(*this, "m_PanelFullservice/m_ListAllSerRank/m_PieceAllServerItem");
     m_TabBar = bind<TabBar>("m_TabBar");
