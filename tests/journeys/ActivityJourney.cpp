@@ -56,7 +56,8 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     // A tab shows only once its view is built and its feature offers it; the refused lucky bag is asked again as
     // the hub enters.
     using enum ActivityHubRules::TAB_ID;
-    const std::set<ActivityHubRules::TAB_ID> built{TAB_WELFARE, TAB_GAMBLE, TAB_CASH_COW, TAB_LUCKY_BAG, TAB_CAPSULE};
+    const std::set<ActivityHubRules::TAB_ID> built{TAB_WELFARE,   TAB_GAMBLE,  TAB_CASH_COW,
+                                                   TAB_LUCKY_BAG, TAB_CAPSULE, TAB_CARD_MIX};
     for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
         const auto id = static_cast<ActivityHubRules::TAB_ID>(tab);
         EXPECT_EQ(hub.isTabShown(id), built.contains(id)) << tab;

@@ -3,9 +3,7 @@
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/LuckyBag.h"
-#include "protocol/messages/MoneyBox.h"
 #include "protocol/messages/Offers.h"
-#include "protocol/messages/Trader.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
@@ -69,10 +67,6 @@ struct ActivityVault {
     bool signedToday = false;
     int32_t onlineBoxLevel = 1;
     int64_t onlineBoxDue = origin + kOnlineBoxSeconds;
-    std::map<int32_t, MoneyBoxStatusItem> moneyBoxes{
-        {0, {.boxType = 0, .buyTime = origin - kDay, .collectedCash = 300}},
-        {1, {.boxType = 1}},
-    };
     int32_t rebateClaimed = 0b001;
     int32_t rechargeReached = 0b01;
     int32_t rechargeClaimed = 0;
@@ -128,14 +122,6 @@ void pushEnergy(Session& session, const ActivityVault& vault) {
 
 ClientMoneyTreeInfo moneyTree(const ActivityVault& vault) {
     return {.shakePrice = kShakePrice, .startTime = vault.origin - kHour, .endTime = vault.origin + 3 * kDay + kHour};
-}
-
-void pushMoneyBoxStatus(Session& session, const ActivityVault& vault) {
-    MsgMoneyBoxStatusRes answer;
-    answer.endTime = vault.origin + 3 * kDay;
-    for (const auto& [type, status] : vault.moneyBoxes)
-        answer.states.push_back(status);
-    session.send(answer);
 }
 
 MsgCashAwardInfoRes rebateInfo(const ActivityVault& vault, int32_t kind) {
@@ -318,55 +304,6 @@ void answerDailyRewards(Sandbox& sandbox) {
 void answerPaidOffers(Sandbox& sandbox) {
     const auto vault = [&sandbox]() -> ActivityVault& { return playerOf(sandbox).state<ActivityVault>(); };
     MessageServer& server = sandbox.messages();
-    server.on([vault](Session& session, const MsgMoneyBoxCfgReq&) {
-        MsgMoneyBoxCfgRes answer;
-        answer.endTime = vault().origin + 3 * kDay;
-        answer.boxes = {{.boxType = 0,
-                         .baseCash = 100,
-                         .fullCash = 500,
-                         .starTaskCash = 50,
-                         .chargeTaskCash = 1000,
-                         .milestones = {{.ratio = 5000, .text = "MONEY_BOX_MILESTONE_HALF"}}},
-                        {.boxType = 1, .baseCash = 300, .fullCash = 1500, .starTaskCash = 100, .chargeTaskCash = 2000}};
-        answer.products = {{6001, 0}, {6002, 1}};
-        answer.previewTexts = {"1_0_100|2_101_1", "1_0_300"};
-        session.send(answer);
-    });
-    server.on([vault](Session& session, const MsgMoneyBoxStatusReq&) { pushMoneyBoxStatus(session, vault()); });
-    server.on([&sandbox, vault](Session& session, const MsgMoneyBoxOpenReq& request) {
-        using Result = MsgMoneyBoxOpenRes::Result;
-        MsgMoneyBoxOpenRes answer;
-        answer.boxType = request.boxType;
-        const auto box = vault().moneyBoxes.find(request.boxType);
-        if (box == vault().moneyBoxes.end() || box->second.buyTime == 0)
-            answer.result = Result::NoBox;
-        else if (box->second.opened)
-            answer.result = Result::AlreadyOpen;
-        else {
-            box->second.opened = true;
-            answer.cash = box->second.collectedCash;
-            playerOf(sandbox).earn(session, money_type::Cash, answer.cash);
-        }
-        session.send(answer);
-        pushMoneyBoxStatus(session, vault());
-    });
-    server.on([](Session& session, const MsgMysteryCfgReq&) {
-        MsgMysteryCfgRes answer;
-        answer.bonusBase = 3000;
-        answer.favorLevels = {{0, 100}, {1, 300}, {2, 600}};
-        answer.favorBonuses = {{0, 1000}, {1, 2500}, {2, 5000}};
-        session.send(answer);
-    });
-    server.on([](Session& session, const MsgMysteryInfoReq&) {
-        MsgMysteryInfoRes answer;
-        answer.favor = 150;
-        answer.stage = 1;
-        answer.orders = {{.orderId = 6101, .goodsText = "1_0_120"},
-                         {.orderId = 6102, .goodsText = "2_101_1", .celebration = 1}};
-        answer.additions = {{.bought = 0, .limit = 2}, {.bought = 1, .limit = 1}};
-        session.send(answer);
-    });
-
     server.on([vault](Session& session, const MsgCashAwardInfoReq& request) {
         session.send(rebateInfo(vault(), request.awardType));
     });

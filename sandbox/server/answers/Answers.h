@@ -11,6 +11,7 @@ void teachAllAnswers(Sandbox& sandbox);
 
 void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
+void answerCardMix(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);
 void answerGiftCoupon(Sandbox& sandbox);
@@ -19,6 +20,8 @@ void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);
 void answerMaze(Sandbox& sandbox);
+void answerMoneyBox(Sandbox& sandbox);
+void answerTrader(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerPieces(Sandbox& sandbox);
 void answerShop(Sandbox& sandbox);

@@ -43,6 +43,13 @@ const Product kProducts[] = {
     {"gem_3280", "A vault of gems", 3'280, "3", "2", 0, "USD:49.99|TWD:1490|EUR:49.99", "+20% bonus", 656},
     {"gem_6480", "A hoard of gems", 6'480, "1", "3", 0, "USD:99.99|TWD:2990|EUR:99.99", "", 0},
     {"trader_1", "A trader's order", 120, "4", "0", 0, "USD:1.99|TWD:60|EUR:1.99", "", 0},
+    // The money boxes of answers/MoneyBox.cpp and the trader's orders of answers/Trader.cpp.
+    {"6001", "A copper money box", 60, "1", "0", 0, "USD:0.99|TWD:30|EUR:0.99", "", 0},
+    {"6002", "A silver money box", 300, "1", "0", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
+    {"6003", "A golden money box", 980, "1", "0", 0, "USD:14.99|TWD:450|EUR:14.99", "", 0},
+    {"6101", "The trader's small order", 120, "4", "2", 0, "USD:1.99|TWD:60|EUR:1.99", "+10% bonus", 12},
+    {"6102", "The trader's festival order", 300, "4", "3", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
+    {"6103", "The trader's grand order", 980, "4", "0", 0, "USD:14.99|TWD:450|EUR:14.99", "", 0},
 };
 
 /// The rows of configs/ChargeAward.xml in the sample content: what each award needs and gives.
@@ -59,6 +66,11 @@ const ChargeAward kAwards[] = {
 };
 /// The first-recharge award gives the gift of its row too (gift 801 of DropBoxDesc.xml).
 const RewardItem kFirstGift[] = {{Hero, 401, 1}, {Cash, 0, 300}, {Gold, 0, 50'000}};
+
+/// Who hears of a delivered product.
+struct RechargeListeners {
+    std::vector<std::function<void(Session&, std::string_view)>> onDelivered;
+};
 
 struct RechargeState {
     int32_t claimed = 0; ///< Awards taken, counted from row 0.
@@ -113,6 +125,7 @@ bool deliverRecharge(Sandbox& sandbox, std::string_view productId) {
     if (product == std::end(kProducts))
         return false;
     SandboxPlayers& players = playersOf(sandbox);
+    const RechargeListeners& listeners = sandbox.state<RechargeListeners>();
     sandbox.messages().withNewestSession([&](Session& session) {
         SandboxPlayer& player = players.current();
         RechargeState& state = player.state<RechargeState>();
@@ -126,8 +139,14 @@ bool deliverRecharge(Sandbox& sandbox, std::string_view productId) {
         MsgChargeNotify notice;
         notice.cash = static_cast<int32_t>(cash);
         session.send(notice);
+        for (const auto& deliver : listeners.onDelivered)
+            deliver(session, productId);
     });
     return true;
+}
+
+void whenRecharged(Sandbox& sandbox, std::function<void(Session&, std::string_view productId)> deliver) {
+    sandbox.state<RechargeListeners>().onDelivered.push_back(std::move(deliver));
 }
 
 void answerRecharge(Sandbox& sandbox) {

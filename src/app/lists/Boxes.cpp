@@ -2,6 +2,11 @@
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgBoxMixReward.h"
+#include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxMoneyBoxPreview.h"
+#include "game/activity/view/MsgBoxTrader.h"
+#include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
@@ -196,8 +201,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
     // TODO(tower): MsgBoxEventPVEBuff
-    // TODO(activity): MsgboxCardMixLucky
-    // TODO(activity): MsgBoxMixReward
+    boxes.add<MsgboxCardMixLucky>();
+    boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
@@ -248,9 +253,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxDigBombWaiting
     // TODO(mining): MsgBoxDigBombRankList
     // TODO(mining): MsgBoxDigBombReport
-    // TODO(activity): MsgBoxMoneyBox
-    // TODO(activity): MsgBoxMoneyBoxPreview
-    // TODO(activity): MsgBoxTrader
+    boxes.add<MsgBoxMoneyBox>();
+    boxes.add<MsgBoxMoneyBoxPreview>();
+    boxes.add<MsgBoxTrader>();
     boxes.add<MsgBoxGambleShop>();
     // TODO(activity): MsgBoxSevenDayScoreExchange
     // TODO(activity): MsgBoxSevenDayFree

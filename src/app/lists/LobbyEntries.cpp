@@ -3,6 +3,8 @@
 
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -157,8 +159,14 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
          .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money
-        // box, the seven days and the two rankings
+        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the online box, the seven days and the
+        // two rankings
+        {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
+         .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},
+        {.place = Events, .id = "m_BtnMoneyBox", .labelKey = "LOBBY_MONEY_BOX", .icon = "icon_chest",
+         .open = shows<MsgBoxMoneyBox>, .isOffered = [] { return HandlerActivity::getInstance()->isMoneyBoxEnable(); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestMoneyBoxCfg(); }},
         {.place = Events, .id = "m_BtnSignIn", .labelKey = "LOBBY_SIGN_IN", .icon = "icon_calendar",
          .open = shows<MsgBoxSignInfo>, .badge = [] { return MsgBoxSignInfo::couldSignInToday() ? 1 : 0; }},
         {.place = Events, .id = "m_BtnFirstReserve", .labelKey = "LOBBY_FIRST_RESERVE", .icon = "icon_gem",

@@ -1,6 +1,7 @@
 // A row is `makeScreen<ScreenDeck>,`.
 
 #include "app/lists/Lists.h"
+#include "game/activity/view/PanelCardMixMain.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
@@ -109,7 +110,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenOreEnter
         // TODO(tower): ScreenMagicBook
         makeScreen<ScreenCommonDeckEditor>,
-        // TODO(activity): ScreenCardMixMain
+        makeScreen<ScreenCardMixMain>,
         // TODO(gods): ScreenPvpGodsSet
         // TODO(gods): ScreenPvpGodsMain
         // TODO(gods): ScreenPvpGodsMainEnemy

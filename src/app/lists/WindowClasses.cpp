@@ -6,9 +6,14 @@
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
+#include "game/activity/view/PanelCardMixActivity.h"
+#include "game/activity/view/PanelCardMixActivityItem.h"
+#include "game/activity/view/PanelCardMixMainItem.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
+#include "game/activity/view/PanelTraderItem.h"
+#include "game/activity/view/PanelTraderRewardItem.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/activity/view/WinnerInfoItem.h"
@@ -187,9 +192,9 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
     reader.addParser<PanelParserTemplate<PanelCapsule>>();
-    // TODO(activity): PanelParserTemplate<PanelCardMixActivity>
-    // TODO(activity): PanelParserTemplate<PanelCardMixActivityItem>
-    // TODO(activity): PanelParserTemplate<PanelCardMixMainItem>
+    reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
+    reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
+    reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
     // TODO(activity): PanelParserTemplate<PanelCardPack>
     // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
@@ -211,8 +216,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<PanelRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
-    // TODO(activity): PanelParserTemplate<PanelTraderItem>
-    // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
+    reader.addParser<PanelParserTemplate<PanelTraderItem>>();
+    reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();
     reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
     reader.addParser<PanelParserTemplate<SpecialTabItem>>();

@@ -1,11 +1,11 @@
 #include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/GambleRules.h"
 #include "game/activity/model/HandlerActivity.h"
-#include "game/common/model/Prompts.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/Giveaways.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
 
 #include <gmock/gmock.h>
@@ -15,26 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using Mode = GambleBoardMode;
-
-/// Keeps the texts of the notices.
-class NoticePrompts final : public Prompts {
-public:
-    std::vector<std::string> told;
-
-    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
-        if (const auto* text = std::get_if<TextTip>(&reward))
-            told.push_back(text->text);
-    }
-    void clearDoubles() override {}
-    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
-    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
-    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
-    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
-    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
-    bool hideWaiting() override { return true; }
-    void setWaitingMessage(std::string_view /*message*/) override {}
-    void showLoadingStatus(LoadingStatus /*status*/) override {}
-};
 
 struct Probe : IEventDispatcher {};
 
@@ -76,7 +56,7 @@ protected:
     const GambleState& board() const { return activity.getGamble(); }
 
     HandlerActivity& activity = *HandlerActivity::getInstance();
-    NoticePrompts prompts;
+    RecordingPrompts prompts;
     Probe probe;
     std::vector<std::string> raised;
 };
@@ -156,7 +136,7 @@ TEST_F(HandlerActivityGambleTest, ShopAndResetAnswersAreToldAndThePurchaseRaises
     reset.result = Reset{7};
     deliver(reset);
     EXPECT_THAT(raised, ElementsAre("GAMBLE_SHOP_BUY", "GAMBLE_SHOP_BUY"));
-    EXPECT_THAT(prompts.told,
+    EXPECT_THAT(prompts.texts(),
                 ElementsAre("GAMBLE_SHOP_BUY_RES_FAIL_SCORE", "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_NOT_PLATINUM",
                             "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_ERROR_CODE_7"));
 }

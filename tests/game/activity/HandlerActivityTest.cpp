@@ -2,7 +2,6 @@
 
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
-#include "game/common/model/Prompts.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -17,6 +16,7 @@
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Welfare.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
 
 #include <gmock/gmock.h>
@@ -27,39 +27,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int64_t kNow = 1'800'000'000;
-
-/// Keeps what the handler tells the player, as text.
-class RecordingPrompts final : public Prompts {
-public:
-    std::vector<std::string> told;
-
-    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
-        told.push_back(std::visit([](const auto& tip) { return describe(tip); }, reward));
-    }
-    void clearDoubles() override {}
-    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
-    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
-    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
-    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
-    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
-    bool hideWaiting() override { return true; }
-    void setWaitingMessage(std::string_view /*message*/) override {}
-    void showLoadingStatus(LoadingStatus /*status*/) override {}
-
-private:
-    static std::string describe(const TextTip& tip) { return tip.text; }
-    static std::string describe(const RewardTip& tip) {
-        return "tip " + std::to_string(static_cast<int>(tip.type)) + " " + std::to_string(tip.id) + "x" +
-               std::to_string(tip.count);
-    }
-    static std::string describe(const CoinsAndExpTip& tip) { return "coins " + std::to_string(tip.coins); }
-    static std::string describe(const CoinOrExpTip& tip) { return "exp " + std::to_string(tip.experience); }
-    static std::string describe(const AmountTip& tip) {
-        return "amount " + std::to_string(static_cast<int>(tip.type)) + " " + std::to_string(tip.amount);
-    }
-    static std::string describe(const ItemTip& tip) { return "item " + std::to_string(tip.id) + " " + tip.mode; }
-    static std::string describe(const AutoCloseTip& tip) { return tip.title; }
-};
 
 struct Probe : IEventDispatcher {};
 
@@ -175,8 +142,8 @@ TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
         {ERewardItemType::GuildScore, 12, 1},
     };
     deliver(message);
-    EXPECT_THAT(prompts.told, ElementsAre("tip 7 0x50", "coins 300", "exp 40", "tip 26 14x3", "tip 25 5x14",
-                                          "tip 42 41x3", "item 6 2", "amount 14 12"));
+    EXPECT_THAT(prompts.described(), ElementsAre("tip 7 0x50", "coins 300", "exp 40", "tip 26 14x3", "tip 25 5x14",
+                                                 "tip 42 41x3", "item 6 2", "amount 14 12"));
     EXPECT_THAT(revealed, ElementsAre(1077));
 }
 
@@ -189,7 +156,7 @@ TEST_F(HandlerActivityTest, AnAwardsMessageTellsCoinsScrollsCardsHeroesAndThenTh
     message.heroPieces = {{6, 2}};
     message.cardPieces = {{7, 3}};
     deliver(message);
-    EXPECT_THAT(prompts.told, ElementsAre("coins 10", "tip 6 0x2", "tip 2 101x1", "tip 3 5x1"));
+    EXPECT_THAT(prompts.described(), ElementsAre("coins 10", "tip 6 0x2", "tip 2 101x1", "tip 3 5x1"));
     EXPECT_THAT(revealed, ElementsAre(1007, 3006));
 }
 
@@ -223,6 +190,10 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     EXPECT_EQ(activity.getMoneyBoxCount(true), 1);
     EXPECT_FALSE(activity.canBuyMoneyBox(6001));
 
+    // The box waits for every answer, refusals included, with the queue of boxes closed.
+    std::vector<int> openFlags;
+    activity.registerEvent(HandlerActivityEvent::MONEY_BOX_OPEN, &probe,
+                           [&openFlags](const HandlerActivityEvent& event) { openFlags.push_back(event.flag); });
     MsgMoneyBoxOpenRes refused;
     refused.boxType = 0;
     refused.result = MsgMoneyBoxOpenRes::Result::Closed;
@@ -230,12 +201,17 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Filling);
     refused.result = static_cast<MsgMoneyBoxOpenRes::Result>(6);
     deliver(refused);
+    MsgMoneyBoxOpenRes unknownKind;
+    unknownKind.boxType = 7;
+    deliver(unknownKind);
     MsgMoneyBoxOpenRes opened;
     opened.boxType = 0;
     opened.cash = 500;
     deliver(opened);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
-    EXPECT_THAT(prompts.told, ElementsAre("MONEY_BOX_RES_FAIL_CLOSE", "amount 7 500"));
+    EXPECT_THAT(prompts.described(), ElementsAre("MONEY_BOX_RES_FAIL_CLOSE", "amount 7 500"));
+    EXPECT_THAT(openFlags, ElementsAre(0, 0, 0, 1));
 }
 
 TEST_F(HandlerActivityTest, TheTraderKeepsALimitPerOrderByPlace) {
@@ -271,7 +247,7 @@ TEST_F(HandlerActivityTest, RebateTiersFollowTheMasksAndARefusedClaimChangesNoth
     refused.claimedMask = 0b111;
     deliver(refused);
     EXPECT_THAT(claimed(), ElementsAre(true, false, true));
-    EXPECT_THAT(prompts.told, ElementsAre("ACTIVITY_CLAIM_FAILED_4"));
+    EXPECT_THAT(prompts.described(), ElementsAre("ACTIVITY_CLAIM_FAILED_4"));
 
     MsgCashShopAwardInfoRes recharge;
     recharge.boughtMask = 0b01;
@@ -302,7 +278,7 @@ TEST_F(HandlerActivityTest, TheDailyOfferTellsEveryRefusal) {
     answer.result = MsgConditionBuyRes::Result::Ok;
     deliver(answer);
     EXPECT_EQ(activity.getDailyOff().totalSold, 5);
-    EXPECT_THAT(prompts.told, ElementsAre("DAILY_OFF_SOLD_OUT", "DAILY_OFF_BUY_FAILED_5"));
+    EXPECT_THAT(prompts.described(), ElementsAre("DAILY_OFF_SOLD_OUT", "DAILY_OFF_BUY_FAILED_5"));
 }
 
 TEST_F(HandlerActivityTest, TheConsumptionChainFetchesItsTableOnceAndNoticesRefusals) {
@@ -329,7 +305,7 @@ TEST_F(HandlerActivityTest, TheConsumptionChainFetchesItsTableOnceAndNoticesRefu
     answer.result = MsgConsumeGetAwardRes::Result::Ok;
     deliver(answer);
     EXPECT_TRUE(activity.getConsume().awardTaken);
-    EXPECT_THAT(prompts.told, ElementsAre("CONSUME_C_RES_FAIL_NO_REWARD", "CONSUME_C_RES_FAIL_ERROR_5"));
+    EXPECT_THAT(prompts.described(), ElementsAre("CONSUME_C_RES_FAIL_NO_REWARD", "CONSUME_C_RES_FAIL_ERROR_5"));
 }
 
 TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePlayer) {
@@ -361,7 +337,7 @@ TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTells
     deliver(answer);
     answer.result = static_cast<MsgZTRewardRes::Result>(9);
     deliver(answer);
-    EXPECT_THAT(prompts.told,
+    EXPECT_THAT(prompts.described(),
                 ElementsAre("PELMORA_REWARD_EXCHANGE_C_WRONG_SERIAL", "PELMORA_REWARD_EXCHANGE_C_Fail_Code_9"));
 }
 

@@ -1,9 +1,9 @@
 #include "game/activity/model/HandlerCapsule.h"
 
 #include "base/events/EventDispatcherMgr.h"
-#include "game/common/model/Prompts.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Capsule.h"
+#include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
 
 #include <gmock/gmock.h>
@@ -12,28 +12,6 @@ namespace qf {
 namespace {
 
 using testing::ElementsAre;
-
-/// Keeps the texts and the amounts of the notices.
-class NoticePrompts final : public Prompts {
-public:
-    std::vector<std::string> told;
-
-    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
-        if (const auto* text = std::get_if<TextTip>(&reward))
-            told.push_back(text->text);
-        if (const auto* amount = std::get_if<AmountTip>(&reward))
-            told.push_back(std::to_string(static_cast<int>(amount->type)) + ":" + std::to_string(amount->amount));
-    }
-    void clearDoubles() override {}
-    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
-    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
-    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
-    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
-    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
-    bool hideWaiting() override { return true; }
-    void setWaitingMessage(std::string_view /*message*/) override {}
-    void showLoadingStatus(LoadingStatus /*status*/) override {}
-};
 
 struct Probe : IEventDispatcher {};
 
@@ -77,7 +55,7 @@ protected:
     }
 
     HandlerCapsule& capsules = *HandlerCapsule::getInstance();
-    NoticePrompts prompts;
+    RecordingPrompts prompts;
     Probe probe;
     std::vector<std::string> raised;
 };
@@ -147,8 +125,9 @@ TEST_F(HandlerCapsuleTest, KeysGainedAreToldAndPaidForAndRefusalsAreToldWithThei
     deliver(bought);
     EXPECT_TRUE(raised.empty());
     const std::string keys = std::to_string(static_cast<int>(TipType::MazeKey));
-    EXPECT_THAT(prompts.told, ElementsAre(keys + ":3", keys + ":2", "ACTIV_CAP_OPEN_ERROR_1",
-                                          "ACTIV_CAP_EXCHANGE_ERROR_1", "ACTIV_CAP_BUY_ERROR_1"));
+    EXPECT_THAT(prompts.described(),
+                ElementsAre("amount " + keys + " 3", "amount " + keys + " 2", "ACTIV_CAP_OPEN_ERROR_1",
+                            "ACTIV_CAP_EXCHANGE_ERROR_1", "ACTIV_CAP_BUY_ERROR_1"));
 }
 
 TEST_F(HandlerCapsuleTest, ThePreviewSkipsEmptyIdsAndResetForgetsThePlayer) {

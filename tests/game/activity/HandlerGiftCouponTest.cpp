@@ -4,13 +4,13 @@
 #include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/GiftCouponConfig.h"
 #include "game/common/model/DefineConfig.h"
-#include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/PeachHouse.h"
 #include "protocol/messages/Player.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
 
 #include <gmock/gmock.h>
@@ -22,26 +22,6 @@ using testing::ElementsAre;
 
 constexpr int64_t kNow = 1'800'000'000;
 constexpr int64_t kOwnId = 77;
-
-/// Keeps the texts of the notices.
-class NoticePrompts final : public Prompts {
-public:
-    std::vector<std::string> told;
-
-    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
-        if (const auto* text = std::get_if<TextTip>(&reward))
-            told.push_back(text->text);
-    }
-    void clearDoubles() override {}
-    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
-    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
-    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
-    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
-    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
-    bool hideWaiting() override { return true; }
-    void setWaitingMessage(std::string_view /*message*/) override {}
-    void showLoadingStatus(LoadingStatus /*status*/) override {}
-};
 
 struct Probe : IEventDispatcher {};
 
@@ -115,7 +95,7 @@ protected:
 
     MemoryFiles files{{"configs/PeachHouseItem.xml", kItems}, {"configs/PeachHouseFormula.xml", kFormulas}};
     HandlerGiftCoupon& gifts = *HandlerGiftCoupon::getInstance();
-    NoticePrompts prompts;
+    RecordingPrompts prompts;
     Probe probe;
     std::vector<std::string> raised;
 };
@@ -252,7 +232,7 @@ TEST_F(HandlerGiftCouponTest, RefusedComposeAndUseAreToldWithTheirCodeAndAClaimM
     deliver(claimed);
     EXPECT_EQ(gifts.getRanking(0).rankFlag, 1);
 
-    EXPECT_THAT(prompts.told, ElementsAre("GIFT_COUPON_COMPOUND_ERROR_5", "GIFT_COUPON_USE_ERROR_1"));
+    EXPECT_THAT(prompts.texts(), ElementsAre("GIFT_COUPON_COMPOUND_ERROR_5", "GIFT_COUPON_USE_ERROR_1"));
     EXPECT_THAT(raised, ElementsAre("ACT_GIFT_BOX_EXCHANGE", "ACT_GIFT_RANK_GET_AWARD", "ACT_GIFT_RANK_GET_AWARD"));
 }
 

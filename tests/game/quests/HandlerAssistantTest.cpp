@@ -2,11 +2,11 @@
 
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
-#include "game/common/model/Prompts.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
 
 #include <gmock/gmock.h>
@@ -33,23 +33,6 @@ std::string table() {
         rows += item(id);
     return "<DailyTasks>" + rows + "</DailyTasks>";
 }
-
-/// Counts the player's notices.
-class CountingPrompts final : public Prompts {
-public:
-    int told = 0;
-
-    void announce(RewardNotice /*reward*/, const RewardShowOptions& /*options*/) override { ++told; }
-    void clearDoubles() override {}
-    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
-    void confirm(std::string /*text*/, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {}
-    void alert(std::string /*text*/, const Callback<>& /*onClosed*/) override {}
-    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
-    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
-    bool hideWaiting() override { return true; }
-    void setWaitingMessage(std::string_view /*message*/) override {}
-    void showLoadingStatus(LoadingStatus /*status*/) override {}
-};
 
 struct Probe : IEventDispatcher {};
 
@@ -107,7 +90,7 @@ protected:
     /// No server is connected: requests are seen as they go out, and fail there.
     const ToleratedError unconnected{"send message"};
     HandlerAssistant& assistant = *HandlerAssistant::getInstance();
-    CountingPrompts prompts;
+    RecordingPrompts prompts;
     Probe probe;
     std::vector<MsgId> sent;
     bool hasMaze = false;
@@ -157,7 +140,7 @@ TEST_F(HandlerAssistantTest, OneClaimAtATimeAndTheAnswerMarksTheClaimedTask) {
     answer.exp = 10;
     answer.fragments = 2;
     deliver(answer);
-    EXPECT_EQ(prompts.told, 2);
+    EXPECT_EQ(prompts.notices.size(), 2u);
     EXPECT_THAT(assistant.getClaimed(), ElementsAre(1));
     EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sProgress, DAILYTASK_tag::kClaimed);
     EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
@@ -172,7 +155,7 @@ TEST_F(HandlerAssistantTest, ARefusedClaimTellsNothingAndTheDaysStateRestoresThe
     deliverTasks({{1, 1}});
     ASSERT_TRUE(assistant.getDailyTaskExchange(0));
     deliver(MsgFetchDailyTaskAwards{});
-    EXPECT_EQ(prompts.told, 0);
+    EXPECT_TRUE(prompts.notices.empty());
     deliverTasks({{1, 1}});
     EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
     EXPECT_FALSE(assistant.isFetching());

@@ -3,7 +3,6 @@
 #include "base/Clock.h"
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
-#include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/ChatCache.h"
 #include "net/HandlerHeartbeat.h"
@@ -12,6 +11,7 @@
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/System.h"
+#include "tests/support/RecordingPrompts.h"
 
 #include <gmock/gmock.h>
 
@@ -179,25 +179,6 @@ TEST_F(HandlerChatTest, TheWorldLinesOutliveTheRunAndBelongToThePlayer) {
     EXPECT_EQ(world->rbegin()->second->text, "<sfont>last</sfont>");
     EXPECT_EQ(chat.getNewMsgNum(kWorld), static_cast<int32_t>(HandlerChat::kCachedLines));
 }
-
-/// Keeps the texts of the boxes that the handler opens.
-class RecordingPrompts final : public Prompts {
-public:
-    std::vector<std::string> shown;
-
-    void announce(RewardNotice /*reward*/, const RewardShowOptions& /*options*/) override {}
-    void clearDoubles() override {}
-    void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
-    void confirm(std::string text, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {
-        shown.push_back(std::move(text));
-    }
-    void alert(std::string text, const Callback<>& /*onClosed*/) override { shown.push_back(std::move(text)); }
-    std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }
-    bool showWaiting(const ProgressDialog& /*options*/) override { return true; }
-    bool hideWaiting() override { return true; }
-    void setWaitingMessage(std::string_view /*message*/) override {}
-    void showLoadingStatus(LoadingStatus /*status*/) override {}
-};
 
 TEST_F(HandlerChatTest, VipNoticesCountHoursUpToADayAndRememberTheirType) {
     RecordingPrompts prompts;

@@ -33,6 +33,8 @@ void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
+void addCardMixSamples(Gallery& gallery);
+void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 
@@ -66,6 +68,8 @@ void addAllSamples(Gallery& gallery) {
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
+    addCardMixSamples(gallery);
+    addTraderSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
 }

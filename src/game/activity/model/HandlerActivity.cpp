@@ -78,13 +78,14 @@ bool HandlerActivity::initialize() {
     subscribeRebates();
     subscribeFestival();
     subscribeGamble();
+    subscribeCardMix();
     HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
                                            [this](int id) -> std::optional<std::string> {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
-    // TODO(activity): the card events', the card mix's and the seven days' answers
+    // TODO(activity): the card events' and the seven days' answers
     // TODO(monopoly): the board game's answers
     // TODO(activity): on HandlerHeartbeatEvent::ONE_DAY_BEGIN, requestSevenDayCfg
     // TODO(monopoly): on HandlerCommonEvent::NORMAL_BUY_UPDATE of type 28, requestMonoPolySummary
@@ -106,6 +107,7 @@ bool HandlerActivity::reset() {
     m_festival = {};
     m_crossPromotion = {};
     m_gamble = {};
+    forgetCardMixPlayer();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/events/Hook.h"
 #include "game/activity/model/ActivityRecords.h"
+#include "game/activity/model/CardMixRecords.h"
 #include "game/activity/model/GambleRecords.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Festival.h"
@@ -68,7 +69,7 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(ONLINE_AWARD_GET);
 
     QF_EVENT(MONEY_BOX_SUMMARY);
-    /// With 1 in `flag`.
+    /// With 1 in `flag` when the box was broken, 0 when the server refused.
     QF_EVENT(MONEY_BOX_OPEN);
     QF_EVENT(TRADER_SUMMARY);
 
@@ -96,6 +97,13 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(GAMBLE_SHOP_LIST);
     /// The shop's answer to a purchase has arrived, whatever it was.
     QF_EVENT(GAMBLE_SHOP_BUY);
+
+    /// The mix catalogue's answer has arrived, whatever it was.
+    QF_EVENT(CARD_MIX_INFO);
+    /// A mix has an outcome: see `mixResult`.
+    QF_EVENT(CARD_MIX_ITEM);
+    /// A mix was refused, and the player told why; nothing was spent.
+    QF_EVENT(CARD_MIX_REFUSED);
 
     MsgDragonBroadcastPasv broadcast;
     uint8_t flag = 0;
@@ -269,6 +277,16 @@ public:
     void clearLightRewardItem() { m_gamble.lightRewardItems.clear(); }
     void clearExRewardItem() { m_gamble.exRewardItems.clear(); }
 
+    // Card mixing.
+
+    /// Names the versions held, so that the server sends only lists that changed.
+    bool requestMixInfo();
+    /// One material a slot, in slot order, each with its chosen instance; the protected slots' indices ascending.
+    bool requestMix(int32_t formulaId, int32_t luckyId, std::vector<MIX::Material> materials,
+                    std::vector<uint8_t> protectedSlots);
+
+    const CardMixState& getCardMix() const { return m_mix; }
+
 private:
     HandlerActivity() = default;
 
@@ -280,6 +298,9 @@ private:
     void subscribeRebates();
     void subscribeFestival();
     void subscribeGamble();
+    void subscribeCardMix();
+    /// The catalogue is the event's, not the player's: it stays, but is asked for in full again.
+    void forgetCardMixPlayer();
 
     void onMsgActivityStateResult(const MsgActivityStateRes& message);
     void onMsgGetAwardResult(const MsgAwardsInfo& message);
@@ -344,12 +365,16 @@ private:
     void onMsgGambleShopBuyRes(const MsgGetGambleShopBuyRes& answer);
     void onMsgResetPlatinumRes(const MsgRefleshPlatinumRes& answer);
 
+    void onMsgMixInfo(const MsgMixInfoR& answer);
+    void onMsgMixItem(const MsgMixR& answer);
+
     std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
     DailyRewardState m_daily;
     PaidOfferState m_offers;
     FestivalState m_festival;
     CrossPromotionState m_crossPromotion;
     GambleState m_gamble;
+    CardMixState m_mix;
 };
 
 } // namespace qf

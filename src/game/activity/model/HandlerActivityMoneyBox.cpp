@@ -150,13 +150,14 @@ void HandlerActivity::onMsgMoneyBoxStatusRes(const MsgMoneyBoxStatusRes& message
 }
 
 void HandlerActivity::onMsgMoneyBoxOpenRes(const MsgMoneyBoxOpenRes& answer) {
-    if (answer.result != OpenResult::Ok) {
-        noticeResult(kOpenRefusals, answer.result);
+    // The box waits for the answer with the queue of boxes closed: a refusal must reach it too.
+    const auto box = m_offers.moneyBoxes.boxes.find(answer.boxType);
+    if (answer.result != OpenResult::Ok || box == m_offers.moneyBoxes.boxes.end()) {
+        if (answer.result != OpenResult::Ok)
+            noticeResult(kOpenRefusals, answer.result);
+        raise(HandlerActivityEvent::MONEY_BOX_OPEN, {.flag = 0});
         return;
     }
-    const auto box = m_offers.moneyBoxes.boxes.find(answer.boxType);
-    if (box == m_offers.moneyBoxes.boxes.end())
-        return;
     box->second.status = MONEY_BOX_INFO::Opened;
     announce(AmountTip{.type = TipType::Cash, .amount = answer.cash});
     raise(HandlerActivityEvent::MONEY_BOX_OPEN, {.flag = 1});

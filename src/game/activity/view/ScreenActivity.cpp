@@ -5,6 +5,7 @@
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/PanelCapsule.h"
+#include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
@@ -67,7 +68,10 @@ bool PanelActivityAll::postAttachedFromXml() {
                           [this] { updateMarkingState(TAB_ID::TAB_GAMBLE); });
     if (auto* gamble = dynamic_cast<IEventDispatcher*>(viewOf(TAB_ID::TAB_GAMBLE)))
         gamble->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelActivityAll::applyLock);
-    // TODO(activity): CARD_MIX_INFO sets up PanelCardMixActivity with the mix formulas
+    if (auto* mix = dynamic_cast<PanelCardMixActivity*>(viewOf(TAB_ID::TAB_CARD_MIX))) {
+        handler.registerEvent(HandlerActivityEvent::CARD_MIX_INFO, this,
+                              [mix] { mix->setupUi(activity().getCardMix().mixFormulas); });
+    }
     // The capsule tab keeps a copy of the state, which the hub hands it on each change.
     if (auto* capsule = dynamic_cast<PanelCapsule*>(viewOf(TAB_ID::TAB_CAPSULE))) {
         for (const auto* name : {&HandlerCapsuleEvent::ACT_CAPSULE_MAIN_INFO, &HandlerCapsuleEvent::ACT_CAPSULE_OPEN,
@@ -113,7 +117,7 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(activity): the views of the gift-box, rebate, fund, exchange, card-pack and mix tabs
+    // TODO(activity): the views of the gift-box, rebate, fund, exchange and card-pack tabs
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
         const bool shown = isTabShown(tabAt(index));
@@ -195,9 +199,7 @@ void PanelActivityAll::askForTab(TAB_ID tab) {
     case TAB_CARD_PACK_3:
         // TODO(activity): requestCardPackInfo
         break;
-    case TAB_CARD_MIX:
-        // TODO(activity): requestMixInfo
-        break;
+    case TAB_CARD_MIX: activity().requestMixInfo(); break;
     default: break; // The view asks for what it needs as it enters.
     }
 }

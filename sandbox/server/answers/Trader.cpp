@@ -1,0 +1,95 @@
+#include "protocol/messages/Trader.h"
+
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Recharge.h"
+
+#include <algorithm>
+#include <charconv>
+
+// The trader: his orders are products of the premium store, each bought a few times at most, and every order bought
+// raises his favour.
+
+namespace qf {
+namespace {
+
+constexpr int32_t kCelebrationFactor = 2;
+constexpr int32_t kFirstOrderFactor = 3;
+constexpr int32_t kFavorBonusBase = 3000;
+constexpr int32_t kFavorPerOrder = 60;
+
+struct Order {
+    int32_t productId;
+    const char* content; ///< kind,payload entries: 0 a text key with its arguments, else type_id_count.
+    const char* preview;
+    int32_t rebate; ///< In hundredths.
+    int32_t limit;
+    bool celebrates;
+};
+
+const Order kOrders[] = {
+    {6101, "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:120|1,32_0_20|1,2_101_1", "2_101_1|9_102_5", 250, 2, false},
+    {6102, "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:300|1,32_0_50|1,0_0_20000|1,9_102_10", "9_102_10", 300, 1, true},
+    {6103, "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:980|1,32_0_120|1,11_101_1", "", 1250, 3, false},
+};
+
+struct TraderVault {
+    int32_t favor = 90;
+    int32_t favorFalling = 0;
+    /// Cleared once the first order is bought.
+    int32_t firstOrderUsed = 0;
+    std::map<int32_t, int32_t> bought{{6102, 1}};
+};
+
+TraderVault& vaultOf(Sandbox& sandbox) {
+    return playerOf(sandbox).state<TraderVault>();
+}
+
+MsgMysteryInfoRes summary(const TraderVault& vault) {
+    MsgMysteryInfoRes answer;
+    answer.favor = vault.favor;
+    answer.ordersBought = vault.firstOrderUsed;
+    answer.stage = 1;
+    answer.favorTrend = vault.favorFalling;
+    for (const Order& order : kOrders) {
+        answer.orders.push_back({.orderId = order.productId,
+                                 .bonusText = order.content,
+                                 .goodsText = order.preview,
+                                 .celebration = order.celebrates ? 1 : 0});
+        const auto bought = vault.bought.find(order.productId);
+        answer.additions.push_back({.rebate = order.rebate,
+                                    .bought = bought == vault.bought.end() ? 0 : bought->second,
+                                    .limit = order.limit});
+    }
+    return answer;
+}
+
+} // namespace
+
+void answerTrader(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    server.on([](Session& session, const MsgMysteryCfgReq&) {
+        MsgMysteryCfgRes answer;
+        answer.celebrationFactor = kCelebrationFactor;
+        answer.firstOrderFactor = kFirstOrderFactor;
+        answer.bonusBase = kFavorBonusBase;
+        answer.favorLevels = {{0, 100}, {1, 300}, {2, 600}};
+        answer.favorBonuses = {{0, 1000}, {1, 2500}, {2, 5000}};
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgMysteryInfoReq&) { session.send(summary(vaultOf(sandbox))); });
+    whenRecharged(sandbox, [&sandbox](Session& /*session*/, std::string_view productId) {
+        int32_t id = 0;
+        std::from_chars(productId.data(), productId.data() + productId.size(), id);
+        if (std::ranges::find(kOrders, id, &Order::productId) == std::end(kOrders))
+            return;
+        TraderVault& vault = vaultOf(sandbox);
+        ++vault.bought[id];
+        vault.favor += kFavorPerOrder;
+        vault.firstOrderUsed = 1;
+    });
+}
+
+} // namespace qf

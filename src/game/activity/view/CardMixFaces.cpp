@@ -1,0 +1,59 @@
+#include "game/activity/view/CardMixFaces.h"
+
+#include "game/activity/model/CardMixRules.h"
+#include "game/cards/view/IButtonCard.h"
+#include "game/common/view/ButtonReward.h"
+#include "game/hero/model/HeroConfig.h"
+#include "game/hero/view/IButtonHero.h"
+#include "game/role/model/HandlerRole.h"
+
+namespace qf::CardMixFaces {
+namespace {
+
+using CardMixRules::isKind;
+
+constexpr int kTypeLevel = 0;
+constexpr int kFirstHeroLevel = 1;
+
+CardData cardOfType(int32_t typeId) {
+    CardData card;
+    card.initWithCardType(typeId, kTypeLevel, true);
+    return card;
+}
+
+HeroData heroOfType(int32_t typeId) {
+    // A hero is shown at the player's level; a type without a definition of that level shows its first one.
+    const int level = HandlerRole::getInstance()->getLevel();
+    HeroData hero;
+    if (!hero.initWithHeroType(typeId, level, true)) {
+        if (const auto* first = HeroConfig::getInstance()->getHeroDef(typeId, kFirstHeroLevel))
+            hero.initWithHeroDefId(first->id, level, true);
+    }
+    return hero;
+}
+
+} // namespace
+
+std::optional<std::string> showType(ButtonReward& button, int32_t kind, int32_t typeId) {
+    const RewardData face{.count = 0, .notify = false, .showCount = false};
+    if (isKind(kind, ERewardItemType::Card)) {
+        const CardData card = cardOfType(typeId);
+        button.setData(card, face);
+        return card.m_sDisplayName;
+    }
+    if (isKind(kind, ERewardItemType::Hero)) {
+        const HeroData hero = heroOfType(typeId);
+        button.setData(hero, face);
+        return hero.m_sName;
+    }
+    return std::nullopt;
+}
+
+void showType(IButtonCard& card, IButtonHero& hero, int32_t kind, int32_t typeId) {
+    if (isKind(kind, ERewardItemType::Card))
+        card.setCardData(cardOfType(typeId), GameDefine::CARD_SIZE::Combat, CardDisplay::Usual);
+    else if (isKind(kind, ERewardItemType::Hero))
+        hero.setHeroData(heroOfType(typeId), GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual);
+}
+
+} // namespace qf::CardMixFaces

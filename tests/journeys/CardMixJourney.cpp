@@ -1,0 +1,251 @@
+#include "base/TimeUtil.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/MsgBoxMixReward.h"
+#include "game/activity/view/MsgboxCardMixLucky.h"
+#include "game/activity/view/PanelCardMixMain.h"
+#include "game/activity/view/PanelCardMixMainItem.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/IApplication.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Mixing.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/CardMix.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+class CardMixJourney : public JourneyTest {
+protected:
+    MessageServer& server() { return sandbox().messages(); }
+    CardMixVault& vault() { return playerOf(sandbox()).state<CardMixVault>(); }
+    static PanelCardMixMain& workshop() { return ScreenMgr::getInstance()->getScreen<ScreenCardMixMain>()->panel(); }
+
+    bool openTab() {
+        if (!launch() || !PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX) ||
+            !awaitScreen(ScreenId::Activity))
+            return false;
+        wait(0.5f);
+        return await("m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain");
+    }
+
+    bool openPhoenix() {
+        return openTab() && tap("m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain") &&
+               awaitScreen(ScreenId::CardMixMain);
+    }
+
+    void confirmIfAsked() {
+        wait(0.5f);
+        if (isShown("MsgBoxCommon/m_BtnYes"))
+            tap("MsgBoxCommon/m_BtnYes");
+        wait(0.5f);
+    }
+
+    /// Waits until the play lets the box close, and closes it.
+    bool closeResult() {
+        if (!await("MsgBoxMixReward"))
+            return false;
+        for (int frame = 0; frame < 100 && !MsgBoxMixReward::getInstance()->canClose(); ++frame)
+            wait(0.1f);
+        tap("MsgBoxMixReward");
+        return awaitGone("MsgBoxMixReward");
+    }
+
+    const PanelCardMixMainItem* slot(int index) {
+        return dynamic_cast<const PanelCardMixMainItem*>(
+            driver().find("m_GridList/PanelCardMixMainItem[" + std::to_string(index) + "]"));
+    }
+
+    int ownedCardsOfType(int typeId) const {
+        int count = 0;
+        for (const auto& card : playerOf(const_cast<CardMixJourney*>(this)->sandbox()).cards)
+            count += card.cardDefId / 100 == typeId;
+        return count;
+    }
+};
+
+TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
+    ASSERT_TRUE(openTab());
+    // The formula that opens tomorrow is not listed; the open ones lead to their own places in the catalogue.
+    EXPECT_TRUE(isShown("m_PanelCardMix/PanelCardMixActivityItem[1]"));
+    EXPECT_FALSE(isShown("m_PanelCardMix/PanelCardMixActivityItem[2]"));
+    expect("m_PanelCardMix/PanelCardMixActivityItem[0]/m_LblTitle", "Phoenix");
+    expect("m_PanelCardMix/PanelCardMixActivityItem[1]/m_LblTitle", "Warlord Grask");
+    EXPECT_TRUE(isShown("m_PanelCardMix/PanelCardMixActivityItem[0]/m_lblDoubleTip"));
+    shot("formulas");
+
+    tap("m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_EQ(workshop().getFormulaIndex(), 0);
+    expect("m_PanelDown/m_LblHeadName", "Phoenix");
+    expect("m_GridList/PanelCardMixMainItem[3]/m_LblSameStar", "Any 2-star card");
+
+    // A mix with an empty slot is refused here.
+    tap("m_PanelDown/m_BtnMix");
+    wait(0.5f);
+    expect("MsgBoxReward", "Every slot needs a material first.");
+    tap("MsgBoxReward");
+    EXPECT_TRUE(server().received<MsgMix>().empty());
+
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    shot("filled");
+    for (int index = 0; index < 5; ++index)
+        ASSERT_TRUE(slot(index) && slot(index)->hasPick()) << index;
+    const int64_t gold = HandlerRole::getInstance()->getGold();
+    const int phoenixes = ownedCardsOfType(22);
+    IWindow* flyingSlot = MsgBoxMixReward::getInstance()->findChildById("m_PanelMat0");
+    ASSERT_NE(flyingSlot, nullptr);
+    const Vector3 restingPlace = flyingSlot->getPosition();
+    tap("m_PanelDown/m_BtnMix");
+    // Nothing costs cash, so the mix goes at once; the button waits for the answer.
+    EXPECT_TRUE(workshop().isAwaitingMix());
+    EXPECT_FALSE(driver().find("m_PanelDown/m_BtnMix")->isEnabled());
+    wait(0.1f);
+    ASSERT_EQ(server().received<MsgMix>().size(), 1U);
+    const MsgMix sent = server().received<MsgMix>()[0];
+    EXPECT_EQ(sent.formulaId, CardMixVault::kPhoenixFormula);
+    EXPECT_EQ(sent.luckyId, 0);
+    ASSERT_EQ(sent.materials.size(), 5U);
+    EXPECT_NE(sent.materials[0].value, sent.materials[1].value);
+    EXPECT_TRUE(sent.protectedSlots.empty());
+
+    ASSERT_TRUE(await("MsgBoxMixReward"));
+    EXPECT_FALSE(MsgBoxMixReward::getInstance()->canClose());
+    tap("MsgBoxMixReward");
+    EXPECT_TRUE(isShown("MsgBoxMixReward"));
+    ASSERT_TRUE(await("MsgBoxMixReward/m_LblTitle"));
+    expect("MsgBoxMixReward/m_LblTitle", "Mix succeeded!");
+    shot("result");
+    EXPECT_NE(flyingSlot->getPosition().y, restingPlace.y);
+    ASSERT_TRUE(closeResult());
+    // The next play starts from the layout's places.
+    EXPECT_EQ(flyingSlot->getPosition().y, restingPlace.y);
+    EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 20'000);
+    EXPECT_EQ(ownedCardsOfType(2), 0);
+    EXPECT_EQ(ownedCardsOfType(22), phoenixes + 1);
+    // Every slot shows its requirement again.
+    for (int index = 0; index < 5; ++index)
+        EXPECT_FALSE(slot(index)->hasPick()) << index;
+    EXPECT_FALSE(workshop().isAwaitingMix());
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+}
+
+TEST_F(CardMixJourney, ARefusedMixLeavesTheScreenUsableAndAFailureKeepsTheProtected) {
+    ASSERT_TRUE(openPhoenix());
+    vault().nextSucceeds = false;
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+
+    server().refuseOnce<MsgMix, MsgMixR>(static_cast<MsgMixR::Result>(5));
+    tap("m_PanelDown/m_BtnMix");
+    wait(0.5f);
+    expect("MsgBoxReward", "The mix could not be made (5).");
+    tap("MsgBoxReward");
+    wait(0.2f);
+    EXPECT_FALSE(workshop().isAwaitingMix());
+
+    // A lucky ticket and one protected slot cost cash, which the player is asked for.
+    tap("m_PanelUp/m_BtnLuckyTicket");
+    ASSERT_TRUE(await("MsgboxCardMixLucky/m_TabBtn2"));
+    tap("MsgboxCardMixLucky/m_TabBtn2");
+    wait(0.1f);
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 9);
+    shot("lucky");
+    tap("MsgboxCardMixLucky/m_BtnClose");
+    wait(0.2f);
+    expect("m_PanelUp/m_BtnLuckyTicket", "Great ticket");
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnProtect");
+    wait(0.2f);
+    // The ticket's 50 and a one-star wolf's 5.
+    expect("m_PicProtect/m_LblProtect", "55");
+
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    tap("m_PanelDown/m_BtnMix");
+    confirmIfAsked();
+    ASSERT_EQ(server().received<MsgMix>().size(), 2U);
+    const MsgMix sent = server().received<MsgMix>()[1];
+    EXPECT_EQ(sent.luckyId, 9);
+    EXPECT_THAT(sent.protectedSlots, ElementsAre(0));
+    ASSERT_TRUE(await("MsgBoxMixReward/m_LblTitle"));
+    expect("MsgBoxMixReward/m_LblTitle", "Mix failed");
+    ASSERT_TRUE(closeResult());
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 55);
+    // The protected wolf stays in its slot, still counted; the others are spent.
+    EXPECT_EQ(ownedCardsOfType(2), 1);
+    EXPECT_TRUE(slot(0)->hasPick() && slot(0)->getIsProtect());
+    for (int index = 1; index < 5; ++index)
+        EXPECT_FALSE(slot(index)->hasPick()) << index;
+    expect("m_PicProtect/m_LblProtect", "55");
+}
+
+TEST_F(CardMixJourney, AFormulaLeavesTheTabAsItsTimeRunsOut) {
+    ASSERT_TRUE(launch());
+    const int64_t now = TimeUtil::getNowTimeStamp();
+    vault().formulas = CardMixVault::makeFormulas(now);
+    vault().formulas[2].endTime = now + 3;
+    ++vault().formulaVersion;
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX));
+    ASSERT_TRUE(await("m_PanelCardMix/PanelCardMixActivityItem[1]/m_BtnMixMain"));
+    wait(4);
+    EXPECT_TRUE(isShown("m_PanelCardMix/PanelCardMixActivityItem[0]"));
+    EXPECT_FALSE(isShown("m_PanelCardMix/PanelCardMixActivityItem[1]"));
+}
+
+TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
+    ASSERT_TRUE(openPhoenix());
+    IWindow* keyLight = MsgBoxMixReward::getInstance()->findChildById("m_pic_cardmix_10");
+    ASSERT_NE(keyLight, nullptr);
+    const std::string keyAction = keyLight->getActionId();
+    keyLight->setActionId("");
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    tap("m_PanelDown/m_BtnMix");
+    ASSERT_TRUE(await("MsgBoxMixReward"));
+    EXPECT_TRUE(MsgBoxMixReward::getInstance()->canClose());
+    tap("MsgBoxMixReward");
+    EXPECT_TRUE(awaitGone("MsgBoxMixReward"));
+    keyLight->setActionId(keyAction);
+}
+
+TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartForgetsIt) {
+    ASSERT_TRUE(openPhoenix());
+    tap("m_PanelUp/m_BtnLuckyTicket");
+    ASSERT_TRUE(await("MsgboxCardMixLucky/m_TabBtn2"));
+    tap("MsgboxCardMixLucky/m_TabBtn2");
+    wait(0.1f);
+    tap("MsgboxCardMixLucky/m_BtnClose");
+    wait(0.2f);
+    expect("m_PicProtect/m_LblProtect", "50");
+
+    // The server's new list puts the chosen ticket first, dearer, and drops one.
+    vault().tickets = {{.luckyId = 9, .cost = 60}, {.luckyId = 7, .cost = 20}};
+    ++vault().ticketVersion;
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(tap("m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 9);
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 60);
+    expect("m_PicProtect/m_LblProtect", "60");
+    tap("m_PanelUp/m_BtnLuckyTicket");
+    ASSERT_TRUE(await("MsgboxCardMixLucky/m_TabBtn1"));
+    EXPECT_FALSE(isShown("MsgboxCardMixLucky/m_TabBtn3"));
+    tap("MsgboxCardMixLucky/m_BtnClose");
+    wait(0.2f);
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 0);
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 0);
+    EXPECT_EQ(HandlerActivity::getInstance()->getCardMix().mixTicketVersion, 0);
+}
+
+} // namespace
+} // namespace qf

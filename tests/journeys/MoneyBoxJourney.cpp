@@ -1,0 +1,115 @@
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/common/view/ScreenMgr.h"
+#include "protocol/messages/MoneyBox.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Recharge.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+// The sandbox's boxes: kind 0 is bought and holds 300 of 500, kind 1 waits to be bought, kind 2 is full.
+constexpr const char* kBox = "MsgBoxMoneyBox";
+
+class MoneyBoxJourney : public JourneyTest {
+protected:
+    MessageServer& server() { return sandbox().messages(); }
+
+    bool openBox() {
+        return await("m_BtnMoneyBox") && tap("m_BtnMoneyBox") && await("MsgBoxMoneyBox/m_LblBoxTitle") &&
+               (wait(0.5f), true);
+    }
+    std::string path(std::string_view control) const { return std::string(kBox) + "/" + std::string(control); }
+    bool shown(std::string_view control) { return isShown(path(control)); }
+    void showKind(int32_t kind) {
+        while (MsgBoxMoneyBox::getInstance()->getCurType() != kind)
+            tap(path("m_Panel1/m_BtnNext"));
+        wait(0.2f);
+    }
+};
+
+TEST_F(MoneyBoxJourney, AFullBoxBreaksWithItsAnimationBeforeItsRewardShows) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBox());
+    expect(path("m_Panel1/m_PanelProgress/m_LblProgressTag"), "Filling up");
+    expect(path("m_Panel1/m_PanelProgress/m_ProgressBar/m_LblProgress"), "300/500");
+    // The arrows wrap round: back from the first kind is the last.
+    tap(path("m_Panel1/m_BtnPrev"));
+    wait(0.2f);
+    EXPECT_EQ(MsgBoxMoneyBox::getInstance()->getCurType(), 2);
+    expect(path("m_Panel1/m_PanelProgress/m_LblProgressTag"), "Full to the brim!");
+    EXPECT_TRUE(shown("m_Panel1/m_PanelProgress/m_BtnBroken/m_PicBreath"));
+    shot("full");
+
+    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "The box is full");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await(path("m_PanelBroken")));
+    // The reward waits for the animation, which the back key does not cut short.
+    wait(0.3f);
+    shot("breaking");
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    back();
+    EXPECT_TRUE(isShown(kBox));
+    ASSERT_TRUE(awaitGone(path("m_PanelBroken")));
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "X4900");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    expect(path("m_Panel1/m_PanelProgress/m_LblProgressTag"), "Broken open");
+    EXPECT_FALSE(shown("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    EXPECT_EQ(server().received<MsgMoneyBoxOpenReq>().size(), 1U);
+}
+
+TEST_F(MoneyBoxJourney, ABoxThatIsNotFullAsksFirstAndARefusalLeavesTheQueueOpen) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBox());
+    showKind(0);
+    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon", "not full yet");
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgMoneyBoxOpenReq>().empty());
+
+    server().refuseOnce<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes>(MsgMoneyBoxOpenRes::Result::Closed);
+    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    // The refusal's notice shows at once: the queue of boxes is open again.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_FALSE(shown("m_PanelBroken"));
+    tap("MsgBoxReward");
+    wait(0.5f);
+    EXPECT_TRUE(shown("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    tap(path("m_Panel1/m_BtnNext"));
+    wait(0.2f);
+    EXPECT_EQ(MsgBoxMoneyBox::getInstance()->getCurType(), 1);
+    expect(path("m_Panel1/m_LblBoxTitle"), "Piggy bank 1");
+}
+
+TEST_F(MoneyBoxJourney, ABoxBoughtInTheStoreStartsToFill) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBox());
+    showKind(1);
+    EXPECT_TRUE(shown("m_Panel1/m_PanelBuy"));
+    expect(path("m_Panel1/m_PanelBuy/m_LblSource"), "4.99");
+    shot("for sale");
+    tap(path("m_Panel1/m_PanelBuy/m_BtnBuy"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    const size_t asked = server().received<MsgMoneyBoxStatusReq>().size();
+    ASSERT_TRUE(deliverRecharge(sandbox(), "6002"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(1);
+    EXPECT_EQ(server().received<MsgMoneyBoxStatusReq>().size(), asked + 1);
+    const MONEY_BOX_INFO* box = HandlerActivity::getInstance()->findMoneyBoxByType(1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->status, MONEY_BOX_INFO::Filling);
+    EXPECT_EQ(box->currentCash, 300);
+}
+
+} // namespace
+} // namespace qf

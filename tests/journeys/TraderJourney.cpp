@@ -1,0 +1,112 @@
+#include "game/activity/model/HandlerActivity.h"
+#include "gui/core/IWindow.h"
+#include "hosts/desktop/DesktopApp.h"
+#include "net/local/StoreMessages.h"
+#include "platform/system/ISystemUtil.h"
+#include "protocol/messages/Trader.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Recharge.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+// The sandbox's trader: favour 90 of the first level's 100, and three orders: 6101 (0 of 2 bought), the festival
+// order 6102 (1 of 1) and 6103 (0 of 3).
+constexpr const char* kFirstOrder = "MsgBoxTrader/PanelTraderItem[0]";
+constexpr const char* kSoldOrder = "MsgBoxTrader/PanelTraderItem[1]";
+
+using Result = MsgLocChargeResponse::Result;
+
+class TraderJourney : public JourneyTest {
+protected:
+    MessageServer& server() { return sandbox().messages(); }
+
+    bool openTrader() { return await("m_BtnTrader") && tap("m_BtnTrader") && await(kFirstOrder) && (wait(1), true); }
+    std::string in(std::string_view item, std::string_view control) const {
+        return std::string(item) + "/" + std::string(control);
+    }
+    /// Counts the purchases that reach the host.
+    void countPurchases() {
+        ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &caller,
+                                                  [this](const ISystemUtilEvent& sent) {
+                                                      if (sent.msgId == MsgLocChargeRequest::ID)
+                                                          ++purchases;
+                                                  });
+    }
+
+    IEventDispatcher caller;
+    int purchases = 0;
+};
+
+TEST_F(TraderJourney, AnOrderBoughtRaisesTheFavourThroughTheNextLevel) {
+    ASSERT_TRUE(launch());
+    countPurchases();
+    ASSERT_TRUE(openTrader());
+    expect("MsgBoxTrader/m_PanelProgress/m_LblPercent", "Wary");
+    expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "90/100");
+    expect(in(kFirstOrder, "m_LblRebate"), "2.50");
+    expect(in(kFirstOrder, "m_LblPurchase"), "Bought 0 of 2");
+    expect(in(kFirstOrder, "m_BtnBuy"), "$ 1.99");
+    // The festival runs and the first order is still to come: favour counts six times.
+    expect(in(kFirstOrder, "m_LbDesc"), "x6");
+    expect(in(kFirstOrder, "m_List/PanelTraderRewardItem[1]/m_LblMultiple"), "x6");
+    EXPECT_TRUE(isShown("MsgBoxTrader/m_PanelProgress/m_Panel0"));
+    EXPECT_FALSE(driver().find(in(kSoldOrder, "m_BtnBuy"))->isEnabled()) << "bought as often as allowed";
+    shot("orders");
+
+    app().host().answerPurchasesWith({Result::Delivered, ""});
+    tap(in(kFirstOrder, "m_BtnBuy"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(purchases, 1);
+    const size_t asked = server().received<MsgMysteryInfoReq>().size();
+    ASSERT_TRUE(deliverRecharge(sandbox(), "6101"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    // The bar fills to the end of the first level, starts again on the second and fills to 150; the labels wait.
+    ASSERT_TRUE(awaitGone("MsgBoxTrader/m_PanelProgress/m_LblPercent"));
+    EXPECT_EQ(server().received<MsgMysteryInfoReq>().size(), asked + 1);
+    ASSERT_TRUE(await("MsgBoxTrader/m_PanelProgress/m_LblPercent"));
+    expect("MsgBoxTrader/m_PanelProgress/m_LblPercent", "Friendly");
+    expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "150/300");
+    expect(in(kFirstOrder, "m_LblPurchase"), "Bought 1 of 2");
+    expect(in(kFirstOrder, "m_LbDesc"), "Festival: favour x2");
+}
+
+TEST_F(TraderJourney, ADeclinedPurchaseAndAVanishedProductLeaveTheBoxUsable) {
+    ASSERT_TRUE(launch());
+    countPurchases();
+    ASSERT_TRUE(openTrader());
+    app().host().answerPurchasesWith({Result::Failed, "declined"});
+    tap(in(kFirstOrder, "m_BtnBuy"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "declined");
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.5f);
+    expect(in(kFirstOrder, "m_LblPurchase"), "Bought 0 of 2");
+
+    // The server now offers a product that the store does not list in place of the first: the row empties and
+    // cannot buy it.
+    server().once([](Session& session, const MsgMysteryInfoReq&) {
+        MsgMysteryInfoRes answer;
+        answer.favor = 90;
+        answer.orders = {{.orderId = 6199, .bonusText = "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:5"}, {.orderId = 6103}};
+        answer.additions = {{.bought = 0, .limit = 2}, {.bought = 0, .limit = 3}};
+        session.send(answer);
+    });
+    HandlerActivity::getInstance()->requestTraderSummary();
+    wait(1);
+    EXPECT_FALSE(driver().find(in(kFirstOrder, "m_BtnBuy"))->isEnabled());
+    EXPECT_FALSE(isShown(in(kFirstOrder, "m_List/PanelTraderRewardItem")));
+    EXPECT_EQ(driver().text(in(kFirstOrder, "m_LblPurchase")), "");
+    EXPECT_FALSE(isShown("MsgBoxTrader/PanelTraderItem[2]"));
+    tap(in(kSoldOrder, "m_BtnBuy"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(purchases, 2);
+}
+
+} // namespace
+} // namespace qf

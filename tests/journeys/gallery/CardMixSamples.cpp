@@ -1,0 +1,61 @@
+#include "game/activity/view/MsgBoxMixReward.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/CardMix.h"
+#include "tests/journeys/gallery/Gallery.h"
+
+namespace qf {
+namespace {
+
+void openTab(JourneyTest& game) {
+    PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX);
+    game.awaitScreen(ScreenId::Activity);
+    game.await("m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain");
+    game.wait(1);
+}
+
+/// The workshop of one of the open formulas.
+void openWorkshop(JourneyTest& game, int line) {
+    openTab(game);
+    game.tap("m_PanelCardMix/PanelCardMixActivityItem[" + std::to_string(line) + "]/m_BtnMixMain");
+    game.awaitScreen(ScreenId::CardMixMain);
+    game.wait(1);
+}
+
+/// A mix of the first formula whose outcome has been revealed.
+void openResult(JourneyTest& game, bool succeeds) {
+    playerOf(game.sandbox()).state<CardMixVault>().nextSucceeds = succeeds;
+    openWorkshop(game, 0);
+    game.tap("m_PanelDown/m_BtnAuto");
+    game.wait(0.2f);
+    game.tap("m_PanelDown/m_BtnMix");
+    game.await("MsgBoxMixReward/m_LblTitle");
+    game.wait(1);
+}
+
+} // namespace
+
+void addCardMixSamples(Gallery& gallery) {
+    gallery.add("ScreenActivity.cardmix", openTab);
+    gallery.add("ScreenCardMixMain", [](JourneyTest& game) { openWorkshop(game, 0); });
+    gallery.add("ScreenCardMixMain.filled", [](JourneyTest& game) {
+        openWorkshop(game, 0);
+        game.tap("m_PanelDown/m_BtnAuto");
+        game.wait(0.2f);
+        game.tap("m_GridList/PanelCardMixMainItem[0]/m_BtnProtect");
+        game.wait(0.5f);
+    });
+    gallery.add("ScreenCardMixMain.hero", [](JourneyTest& game) { openWorkshop(game, 1); });
+    gallery.add("MsgboxCardMixLucky", [](JourneyTest& game) {
+        openWorkshop(game, 0);
+        game.tap("m_PanelUp/m_BtnLuckyTicket");
+        game.await("MsgboxCardMixLucky/m_TabBtn1");
+        game.tap("MsgboxCardMixLucky/m_TabBtn1");
+        game.wait(0.5f);
+    });
+    gallery.add("MsgBoxMixReward", [](JourneyTest& game) { openResult(game, true); });
+    gallery.add("MsgBoxMixReward.failed", [](JourneyTest& game) { openResult(game, false); });
+}
+
+} // namespace qf
