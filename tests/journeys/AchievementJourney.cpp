@@ -1,3 +1,4 @@
+#include "game/common/model/AwaitedRequests.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerEarnCoin.h"
@@ -7,6 +8,7 @@
 #include "gui/controls/List.h"
 #include "net/local/ServiceMessages.h"
 #include "protocol/messages/Quests.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Login.h"
@@ -151,24 +153,28 @@ TEST_F(AchievementJourney, AQuestIsClaimedOnceWhileASecondClaimWaitsItsTurn) {
     ASSERT_TRUE(openAchievements());
     wait(0.5f);
     const int64_t before = cash();
-    // The first claim is never answered.
-    server().once([](Session&, const MsgTakeDailyQuestReq&) {});
+    HandlerEarnCoin& quests = *HandlerEarnCoin::getInstance();
+    // The answer to the first claim is lost on its way.
+    server().loseAnswerOnce<MsgTakeDailyQuestReq>();
     tap("PanelEarnCoinItem[0]/m_BtnClaim");
-    // While it is awaited, the second line refuses and keeps its button.
-    tap("PanelEarnCoinItem[1]/m_BtnClaim");
+    wait(0.5f);
+    // While it is awaited, a second claim is refused and its line keeps its button.
+    EXPECT_FALSE(quests.requestTakeDaily(2));
     EXPECT_THAT(server().received<MsgTakeDailyQuestReq>(), SizeIs(1));
     EXPECT_TRUE(isShown("PanelEarnCoinItem[1]/m_BtnClaim"));
+    EXPECT_TRUE(isShown("PanelProgress"));
+    // The game finds the answer overdue, and a reconnect of its own brings it.
+    const AwaitedRequest* claim = AwaitedRequest::find(MsgTakeDailyQuestReq::ID);
+    ASSERT_TRUE(claim);
+    const auto limit = static_cast<float>(claim->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat("the claim", [&] { return quests.getEarnCoinById(1)->taken; }, 2 * limit));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    EXPECT_THAT(server().received<MsgTakeDailyQuestReq>(), SizeIs(1));
     wait(1.5f);
-    EXPECT_EQ(cash(), before);
-    // A new list ends the wait.
-    back();
-    awaitGone("MsgBoxAchievement");
-    ASSERT_TRUE(openAchievements());
-    wait(0.5f);
-    tap("PanelEarnCoinItem[0]/m_BtnClaim");
-    wait(1.5f);
+    if (isShown("MsgBoxReward"))
+        tap("MsgBoxReward");
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(cash(), before + 20);
-    EXPECT_TRUE(HandlerEarnCoin::getInstance()->getEarnCoinById(1)->taken);
     EXPECT_EQ(rows().at(0), "Q2");
     tap("PanelEarnCoinItem[0]/m_BtnClaim");
     wait(1.5f);

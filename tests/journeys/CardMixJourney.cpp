@@ -1,18 +1,23 @@
 #include "base/TimeUtil.h"
+#include "game/activity/model/FilterSelectedCard.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/PanelCardMixMain.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/cards/view/CardFastList.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/view/IButtonHero.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 #include "protocol/messages/Mixing.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/CardMix.h"
+#include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -59,6 +64,25 @@ protected:
     const PanelCardMixMainItem* slot(int index) {
         return dynamic_cast<const PanelCardMixMainItem*>(
             driver().find("m_GridList/PanelCardMixMainItem[" + std::to_string(index) + "]"));
+    }
+
+    /// Through the hero picker, as the player does.
+    void pickHero(int slotIndex, int heroId) {
+        constexpr int kHeadsInView = 12;
+        tap("m_GridList/PanelCardMixMainItem[" + std::to_string(slotIndex) + "]/m_BtnSelect");
+        ASSERT_TRUE(awaitScreen(ScreenId::HeroSelect));
+        for (int item = 0; item < kHeadsInView; ++item) {
+            const std::string path = "m_GridList/ButtonHeroHead[" + std::to_string(item) + "]";
+            const auto* head = dynamic_cast<IButtonHero*>(driver().find(path));
+            if (head && head->getHeroData().m_nInstId == heroId) {
+                tap(path + "/m_SelectAll");
+                wait(0.1F);
+                tap("m_BtnOk");
+                ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+                return;
+            }
+        }
+        FAIL() << "no head for " << heroId;
     }
 
     int ownedCardsOfType(int typeId) const {
@@ -183,6 +207,72 @@ TEST_F(CardMixJourney, ARefusedMixLeavesTheScreenUsableAndAFailureKeepsTheProtec
     for (int index = 1; index < 5; ++index)
         EXPECT_FALSE(slot(index)->hasPick()) << index;
     expect("m_PicProtect/m_LblProtect", "55");
+}
+
+TEST_F(CardMixJourney, ACardPickedForOneSlotIsNotOfferedToAnother) {
+    ASSERT_TRUE(openPhoenix());
+    const auto listed = [] { return PanelCardSelect::getInstance()->find<CardFastList>("m_GridList")->getChildNum(); };
+    // The player's two spare Grey Wolves, for the first of the two slots that ask for one.
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    ASSERT_EQ(listed(), 2);
+    const std::vector<int32_t> wolves = HandlerRole::getInstance()->getUnEquippedSameTypeCard(2);
+    checkInPicker(*this, wolves[0]);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    ASSERT_TRUE(slot(0)->hasPick());
+    EXPECT_EQ(slot(0)->getMaterial().value, wolves[0]);
+
+    tap("m_GridList/PanelCardMixMainItem[1]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    EXPECT_EQ(listed(), 1);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_FALSE(slot(1)->hasPick());
+
+    // Answered with nothing, the first slot lets its wolf go, and the second may take it.
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    EXPECT_EQ(listed(), 2);
+    checkInPicker(*this, wolves[0]);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_FALSE(slot(0)->hasPick());
+    tap("m_GridList/PanelCardMixMainItem[1]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    EXPECT_EQ(listed(), 2);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+}
+
+TEST_F(CardMixJourney, EveryMaterialProtectedWantsRoomInTheBagForTheResult) {
+    ASSERT_TRUE(openPhoenix());
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    for (int index = 0; index < 5; ++index)
+        tap("m_GridList/PanelCardMixMainItem[" + std::to_string(index) + "]/m_BtnProtect");
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).setProperty(session, PlayerProperty::CardSoftLimit, 1); });
+    wait(0.2f);
+    tap("m_PanelDown/m_BtnMix");
+    confirmIfAsked();
+    // The bag says why, and nothing goes out.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(server().received<MsgMix>().empty());
+    EXPECT_FALSE(workshop().isAwaitingMix());
+}
+
+TEST_F(CardMixJourney, AHeroReplacedInItsSlotIsFreeAgain) {
+    ASSERT_TRUE(openPhoenix());
+    const std::vector<int32_t> thanes = HandlerRole::getInstance()->getUnEquippedSameTypeHero(3);
+    ASSERT_EQ(thanes.size(), 2U);
+    pickHero(4, thanes[0]);
+    ASSERT_TRUE(slot(4)->hasPick());
+    pickHero(4, thanes[1]);
+    EXPECT_EQ(slot(4)->getMaterial().value, thanes[1]);
+    const FilterSelectedCard& picked = *FilterSelectedCard::getInstance();
+    EXPECT_TRUE(picked.isMixMatInstId(ERewardItemType::Hero, thanes[1]));
+    EXPECT_FALSE(picked.isMixMatInstId(ERewardItemType::Hero, thanes[0]));
 }
 
 TEST_F(CardMixJourney, AFormulaLeavesTheTabAsItsTimeRunsOut) {

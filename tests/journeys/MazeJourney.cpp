@@ -1,4 +1,5 @@
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/ScreenMap.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -227,6 +229,48 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     tap("m_BtnEnter");
     awaitScreen(ScreenId::Maze);
     expect("m_LblProgress", "10/14");
+}
+
+// The screen stands still behind the spinner while a roll or a chest is awaited; a lost answer comes through a
+// reconnect of the game's own, and the screen goes on from it.
+TEST_F(MazeJourney, ALostRollAndALostChestComeAgainThroughAReconnect) {
+    forceOutcome(sandbox(), true);
+    enter();
+    MessageServer& server = sandbox().messages();
+    const auto awaitRecovery = [&](MsgId request, size_t reconnects) {
+        const AwaitedRequest* awaited = AwaitedRequest::find(request);
+        ASSERT_TRUE(awaited);
+        const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+        wait(limit - 1);
+        EXPECT_TRUE(isShown("PanelProgress"));
+        EXPECT_EQ(server.received<MsgClientReConnect>().size(), reconnects - 1);
+        ASSERT_TRUE(driver().awaitThat(
+            "the answer",
+            [&] { return server.received<MsgClientReConnect>().size() == reconnects && !isShown("PanelProgress"); },
+            limit));
+        // The notice of the reconnect, and what the answer brought.
+        for (int notice = 0; notice < 3; ++notice) {
+            wait(0.5f);
+            if (!isShown("MsgBoxReward"))
+                break;
+            tap("MsgBoxReward");
+        }
+    };
+
+    server.loseAnswerOnce<MsgMazeRollDice>();
+    tap("m_BtnRoll");
+    awaitRecovery(MsgMazeRollDice::ID, 1);
+    EXPECT_EQ(server.received<MsgMazeRollDice>().size(), 1U);
+    ASSERT_TRUE(await("m_BtnCurr"));
+
+    server.loseAnswerOnce<MsgMazeBoxImprove>();
+    tap("m_BtnCurr");
+    awaitRecovery(MsgMazeBoxImprove::ID, 2);
+    EXPECT_EQ(server.received<MsgMazeBoxImprove>().size(), 1U);
+    tap("m_BtnRoll");
+    playFight();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Maze);
+    expect("m_LblProgress", "7/14");
 }
 
 TEST_F(MazeJourney, ABoughtDieRollsTheChosenFaceAndBoughtEnergyShowsAtOnce) {

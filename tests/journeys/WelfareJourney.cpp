@@ -11,6 +11,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <gmock/gmock.h>
@@ -28,12 +29,13 @@ protected:
     MessageServer& server() { return sandbox().messages(); }
     static HandlerRole& player() { return *HandlerRole::getInstance(); }
 
-    bool openSignIn() { return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem"); }
-
-    bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
-        return tap("m_BtnActivity") && awaitScreen(ScreenId::Activity) &&
-               tap("m_TabBar/m_Tab" + std::to_string(static_cast<int>(tab)) + "/m_BtnTab") && await(view);
+    /// The lobby's entries settle first: one that the server's answers bring in moves those after it.
+    bool openSignIn() {
+        wait(1.1f);
+        return tap("m_BtnSignIn") && await("MsgBoxSignInfo/ButtonSignInItem");
     }
+
+    bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) { return openHubTab(*this, tab, view); }
 };
 
 TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUsable) {
@@ -141,8 +143,8 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::DragonCoin, 100); });
     wait(0.5f);
-    tap("m_TabBar/m_Tab0/m_BtnTab");
-    tap("m_TabBar/m_Tab13/m_BtnTab");
+    selectHubTab(*this, TAB_WELFARE);
+    selectHubTab(*this, TAB_LUCKY_BAG);
     wait(0.5f);
     const int64_t coins = player().getBalance(money_type::DragonCoin);
     tap("m_PanelLuckyBag/m_BtnGetCash");

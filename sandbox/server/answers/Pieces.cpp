@@ -196,6 +196,13 @@ bool takeArtifactPieces(Session& session, SandboxPlayer& player, int32_t defId, 
     return true;
 }
 
+bool takeCardPieces(Session& session, SandboxPlayer& player, int32_t defId, int32_t count) {
+    if (count < 1 || countPieces(player, Card, defId) < count)
+        return false;
+    addPieces(session, player, Card, defId, -count);
+    return true;
+}
+
 void answerPieces(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     players.onCreate(furnish);

@@ -16,6 +16,9 @@ int32_t countArtifactPieces(SandboxPlayer& player, int32_t defId);
 /// False, taking nothing, when the player holds fewer.
 bool takeArtifactPieces(Session& session, SandboxPlayer& player, int32_t defId, int32_t count);
 
+/// False, taking nothing, for fewer than one or when the player holds fewer.
+bool takeCardPieces(Session& session, SandboxPlayer& player, int32_t defId, int32_t count);
+
 /// Sets the pieces of an artifact that the player holds, as a test wants them before the player enters.
 void holdArtifactPieces(SandboxPlayer& player, int32_t defId, int32_t count);
 /// What a whole artifact costs in pieces.

@@ -1,13 +1,24 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftBox.h"
+#include "game/activity/view/MsgBoxGiftCompoundList.h"
+#include "game/activity/view/MsgBoxGiftDropList.h"
+#include "game/activity/view/MsgBoxGiftExchange.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
+#include "game/activity/view/MsgBoxSevenDayChipTrader.h"
+#include "game/activity/view/MsgBoxSevenDayFree.h"
+#include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
+#include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
+#include "game/activity/view/MsgboxDailyOff.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
@@ -187,14 +198,14 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxTowerRank
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
-    // TODO(activity): MsgboxRechargeRebate
+    boxes.add<MsgboxRechargeRebate>();
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
     boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
-    // TODO(activity): MsgboxDailyOff
-    // TODO(activity): MsgBoxActivityEarnings
+    boxes.add<MsgboxDailyOff>();
+    boxes.add<MsgBoxActivityEarnings>();
     // TODO(tower): MsgBoxMagicBookExchange
     // TODO(tower): MsgBoxMagicBookDetail
     // TODO(mining): MsgboxOrePreView
@@ -235,10 +246,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEquipObtainMat>();
     boxes.add<MsgBoxEquipForgeMsg>();
     boxes.add<MsgBoxMateriaAscend>();
-    // TODO(activity): MsgBoxGiftExchange
-    // TODO(activity): MsgBoxGiftBox
-    // TODO(activity): MsgBoxGiftCompoundList
-    // TODO(activity): MsgBoxGiftDropList
+    boxes.add<MsgBoxGiftExchange>();
+    boxes.add<MsgBoxGiftBox>();
+    boxes.add<MsgBoxGiftCompoundList>();
+    boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
     // TODO(activity): MsgBoxCardCollectionAddPlanView
     // TODO(champion): MsgBoxChampionBetBuffInfo
@@ -257,10 +268,10 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMoneyBoxPreview>();
     boxes.add<MsgBoxTrader>();
     boxes.add<MsgBoxGambleShop>();
-    // TODO(activity): MsgBoxSevenDayScoreExchange
-    // TODO(activity): MsgBoxSevenDayFree
-    // TODO(activity): MsgBoxSevenDayChipTrader
-    // TODO(activity): MsgBoxSevenDaySearch
+    boxes.add<MsgBoxSevenDayScoreExchange>();
+    boxes.add<MsgBoxSevenDayFree>();
+    boxes.add<MsgBoxSevenDayChipTrader>();
+    boxes.add<MsgBoxSevenDaySearch>();
     boxes.add<MsgBoxArtifactFilterMenu>();
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank

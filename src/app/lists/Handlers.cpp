@@ -1,6 +1,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -53,7 +54,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerGameMenu::getInstance(),
         HandlerCapsule::getInstance(),
         HandlerActivity::getInstance(),
-        // TODO(activity): HandlerFinancial
+        HandlerFinancial::getInstance(),
         // TODO(pvp): HandlerPvp
         HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),

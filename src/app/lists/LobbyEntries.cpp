@@ -3,8 +3,14 @@
 
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/HandlerFinancial.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
+#include "game/activity/model/SevenDayRules.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxTrader.h"
+#include "game/activity/view/MsgboxDailyOff.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -29,6 +35,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 
 namespace qf {
@@ -61,6 +68,21 @@ int countStoreHints() {
     return store.hasFirstRechargeBenefit() || store.hasTotalRechargeBenefit() ? 1 : 0;
 }
 
+HandlerActivity& activity() {
+    return *HandlerActivity::getInstance();
+}
+
+void openRechargeRebate() {
+    activity().requestRechargeRebate();
+    MsgboxRechargeRebate::getInstance()->showModal();
+}
+
+/// While its tiers run: an answer without any, or past its end, hides the way in.
+bool isRechargeRebateOffered() {
+    const RECHARGE_REBATE_INFO_tag& rebate = activity().getRechargeRebate();
+    return !rebate.tiers.empty() && rebate.endTime > HandlerHeartbeat::getInstance()->getServerTime();
+}
+
 bool isActivityButtonOffered() {
     return HandlerActivity::getInstance()->activityIsOpen(HandlerActivity::kLobbyButtonType);
 }
@@ -86,6 +108,13 @@ void refreshTimedEnergy() {
         HandlerCommon::getInstance()->addMsgMarqueeNotify(notice);
     }
     wasRewardTime = isRewardTime;
+}
+
+/// Entering the lobby: the hub's badge and the timed events' faces need the server's latest.
+void askForEvents() {
+    refreshTimedEnergy();
+    // The lobby and the shops read the gift-box event's phase and its time left.
+    HandlerGiftCoupon::requestGiftMainInfo();
 }
 
 int countFinishedTasks() {
@@ -158,9 +187,24 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
-         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the online box, the seven days and the
-        // two rankings
+         .badge = countActivityClaims, .onEnter = askForEvents},
+        {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
+         .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestSevenDayCfg(); }},
+        {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
+         .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
+         .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
+         .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); },
+         .onEnter = &MsgBoxActivityEarnings::showPayout},
+        {.place = Events, .id = "m_BtnRebate", .labelKey = "LOBBY_RECHARGE_REBATE", .icon = "icon_gift",
+         .open = openRechargeRebate, .isOffered = isRechargeRebateOffered,
+         .badge = [] { return MsgboxRechargeRebate::countClaimable(activity().getRechargeRebate()); },
+         .onEnter = [] { activity().requestRechargeRebate(); }},
+        {.place = Events, .id = "m_BtnDailyOff", .labelKey = "LOBBY_DAILY_OFF", .icon = "icon_ticket",
+         .open = shows<MsgboxDailyOff>, .isOffered = &MsgboxDailyOff::stillOnOffer,
+         .onEnter = [] { activity().requestDailyOff(); }},
+        // TODO(activity): Events, the online box and the two rankings
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},

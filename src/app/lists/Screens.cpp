@@ -3,6 +3,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/PanelCardMixMain.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/activity/view/ScreenSevenDay.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
@@ -136,7 +137,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(legionwar): ScreenLegionNewWarSelectGroup
         // TODO(mining): ScreenDigBombMain
         // TODO(mining): ScreenDigBombRoom
-        // TODO(activity): ScreenSevenDay
+        makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         // TODO(pvp): ScreenPvPLobby
         // TODO(monopoly): ScreenMonoPolyBag

@@ -1,6 +1,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
@@ -52,6 +53,12 @@ void connectViews() {
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
     MsgBoxHelp::figures().getCapsuleCost = [] { return HandlerCapsule::getInstance()->getCashConsumeBaseCount(); };
     MsgBoxHelp::figures().getCapsuleCount = [] { return HandlerCapsule::getInstance()->getTreasureInitCount(); };
+    MsgBoxHelp::figures().getFundFirstFigure = [] {
+        return HandlerFinancial::getInstance()->getTopProduct().instalmentCount;
+    };
+    MsgBoxHelp::figures().getFundSecondFigure = [] {
+        return HandlerFinancial::getInstance()->getTopProduct().extraFigure;
+    };
     HandlerAssistant::Hooks& assistant = HandlerAssistant::getInstance()->hooks;
     assistant.goToTask = &goToDailyTask;
     assistant.announceRandomEvent = [] { MsgBoxGetRandomEvent::getInstance()->setupUi(); };

@@ -1,19 +1,27 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
 #include "game/activity/view/GambleButton.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftCompoundList.h"
+#include "game/activity/view/MsgBoxGiftDropList.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/PanelCardMixActivityItem.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
+#include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
+#include "game/activity/view/PanelGiftCoupon.h"
+#include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
 #include "game/activity/view/PanelTraderRewardItem.h"
+#include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/activity/view/WinnerInfoItem.h"
@@ -183,7 +191,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<ButtonReward>>();
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
-    // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
+    reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
@@ -200,21 +208,25 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
     // TODO(activity): PanelParserTemplate<PanelExchangeCard>
-    // TODO(activity): PanelParserTemplate<PanelFinancial>
-    // TODO(activity): PanelParserTemplate<PanelFinancialItem>
+    reader.addParser<PanelParserTemplate<PanelFinancial>>();
+    reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
     reader.addParser<PanelParserTemplate<PanelGamble>>();
     reader.addParser<PanelParserTemplate<PanelGambleGold>>();
     reader.addParser<PanelParserTemplate<PanelGambleShopItem>>();
-    // TODO(activity): PanelParserTemplate<PanelGiftCompoundItem>
-    // TODO(activity): PanelParserTemplate<PanelGiftCoupon>
-    // TODO(activity): PanelParserTemplate<PanelGiftDropItem>
+    reader.addParser<PanelParserTemplate<PanelGiftCompoundItem>>();
+    reader.addParser<PanelParserTemplate<PanelGiftCoupon>>();
+    reader.addParser<PanelParserTemplate<PanelGiftDropItem>>();
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
-    // TODO(activity): PanelParserTemplate<PanelRebate>
+    reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
-    // TODO(activity): PanelParserTemplate<PanelRebateInfo>
+    reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
+    reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
     // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
+    reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
+    // TODO(activity): PanelParserTemplate<PanelTraderItem>
+    // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
     // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
     reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();

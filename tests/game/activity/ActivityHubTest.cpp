@@ -72,9 +72,10 @@ protected:
     PanelActivityAll* loadHub() {
         auto* hub = load<PanelActivityAll>(
             R"(<Panel id="hub" implement_class="PanelActivityAll" template="ui/huds/activity_all.ui"/>)");
-        // The views that this build has; the others' tabs stay hidden. The layout's own gamble board gives way to a
-        // stand-in, whose classes this test does not read.
-        hub->removeChild(hub->findChildById("m_PanelGamble"));
+        // The views that this build has; the others' tabs stay hidden. The layout's own gamble board and rebate page
+        // give way to stand-ins, and its fund page leaves: this test does not read their classes.
+        for (const char* id : {"m_PanelGamble", "m_PanelRebate", "m_PanelFinancial"})
+            hub->removeChild(hub->findChildById(id));
         rebate = hub->createChild<FakeTabView>();
         rebate->setId("m_PanelRebate");
         gamble = hub->createChild<FakeTabView>();

@@ -103,7 +103,9 @@ TEST_F(DefineConfigTest, GathersMapAwardsAndPools) {
     EXPECT_EQ(config.getMapCount(), 7);
     EXPECT_EQ(config.getMapAwardById(7)->awards.at(1).reqstars, 20);
     EXPECT_THAT(config.getRewardPool("B"), IsEmpty());
-    EXPECT_EQ(config.getRewardPool("unknown").at(0).count, 3);
+    EXPECT_EQ(config.getRewardPool("A").at(0).count, 3);
+    // A pool the table does not name is empty, not some other pool.
+    EXPECT_THAT(config.getRewardPool("unknown"), IsEmpty());
 }
 
 TEST_F(DefineConfigTest, OnlyTheConstantsMazeRewardsAndPoolsFailAsErrors) {

@@ -1,8 +1,6 @@
+#include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/ScreenActivity.h"
-#include "sandbox/server/Sandbox.h"
-#include "sandbox/server/SandboxPlayers.h"
-#include "sandbox/server/answers/CardMix.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -23,13 +21,17 @@ void openWorkshop(JourneyTest& game, int line) {
     game.wait(1);
 }
 
-/// A mix of the first formula whose outcome has been revealed.
+/// The revealed outcome of the first formula, as the workshop shows it; no mix is made, so that the player's cards
+/// stay for the other pictures.
 void openResult(JourneyTest& game, bool succeeds) {
-    playerOf(game.sandbox()).state<CardMixVault>().nextSucceeds = succeeds;
     openWorkshop(game, 0);
-    game.tap("m_PanelDown/m_BtnAuto");
-    game.wait(0.2f);
-    game.tap("m_PanelDown/m_BtnMix");
+    const MIX::ActFormula* formula = HandlerActivity::getInstance()->getCardMix().findFormula(0);
+    if (!formula)
+        return;
+    constexpr int32_t kPhoenix = 2200;
+    MsgBoxMixReward& box = *MsgBoxMixReward::getInstance();
+    box.setupCard(formula->formula, kPhoenix, succeeds);
+    box.showModal();
     game.await("MsgBoxMixReward/m_LblTitle");
     game.wait(1);
 }

@@ -33,10 +33,12 @@ void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
+void addSevenDaysSamples(Gallery& gallery);
 void addCardMixSamples(Gallery& gallery);
 void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
+void addFundSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -68,10 +70,12 @@ void addAllSamples(Gallery& gallery) {
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
+    addSevenDaysSamples(gallery);
     addCardMixSamples(gallery);
     addTraderSamples(gallery);
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
+    addFundSamples(gallery);
 }
 
 } // namespace qf

@@ -78,6 +78,7 @@ bool HandlerActivity::initialize() {
     subscribeRebates();
     subscribeFestival();
     subscribeGamble();
+    subscribeSevenDays();
     subscribeCardMix();
     HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
@@ -85,15 +86,17 @@ bool HandlerActivity::initialize() {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
-    // TODO(activity): the card events' and the seven days' answers
+    // TODO(activity): the card events' answers
     // TODO(monopoly): the board game's answers
-    // TODO(activity): on HandlerHeartbeatEvent::ONE_DAY_BEGIN, requestSevenDayCfg
+    HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
+                                                   &HandlerActivity::onOneDayBegin);
     // TODO(monopoly): on HandlerCommonEvent::NORMAL_BUY_UPDATE of type 28, requestMonoPolySummary
     return true;
 }
 
 void HandlerActivity::terminate() {
     unsubscribeAll();
+    HandlerHeartbeat::getInstance()->unregisterEvent(this);
     HandlerRole::getInstance()->hooks.cashSpent = nullptr;
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
     reset();
@@ -107,6 +110,8 @@ bool HandlerActivity::reset() {
     m_festival = {};
     m_crossPromotion = {};
     m_gamble = {};
+    m_sevenDay = {};
+    stopSevenDayTimers();
     forgetCardMixPlayer();
     return true;
 }

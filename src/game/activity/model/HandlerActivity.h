@@ -4,6 +4,7 @@
 #include "game/activity/model/ActivityRecords.h"
 #include "game/activity/model/CardMixRecords.h"
 #include "game/activity/model/GambleRecords.h"
+#include "game/activity/model/SevenDayRecords.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/LuckyBag.h"
@@ -47,6 +48,7 @@ struct MsgConsumeRankListRes;
 struct MsgZTRewardRes;
 struct MsgZTRewardInfoRes;
 struct MsgGamebleExDrop;
+struct SystemEvent;
 
 struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(ACTIVITY_STATE);
@@ -98,6 +100,11 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     /// The shop's answer to a purchase has arrived, whatever it was.
     QF_EVENT(GAMBLE_SHOP_BUY);
 
+    QF_EVENT(SEVEN_DAY_UPDATE);
+    /// A hunt the server took, with 1 in `flag` for ten.
+    QF_EVENT(SEVEN_DAY_SEARCH);
+    /// A hunt the server refused; its text is told.
+    QF_EVENT(SEVEN_DAY_SEARCH_REFUSED);
     /// The mix catalogue's answer has arrived, whatever it was.
     QF_EVENT(CARD_MIX_INFO);
     /// A mix has an outcome: see `mixResult`.
@@ -277,6 +284,31 @@ public:
     void clearLightRewardItem() { m_gamble.lightRewardItems.clear(); }
     void clearExRewardItem() { m_gamble.exRewardItems.clear(); }
 
+    // The seven days.
+
+    /// Fetches the configuration once, and then the calendar and the player's state each time.
+    bool requestSevenDayCfg();
+    bool requestSevenDayInfo();
+    bool requestSevenDayUserInfo();
+    bool requestSevenDayClaim(int32_t day, E_HAPPYDAY_TASK_TYPE type);
+    bool requestSevenDayClaimFree();
+    /// Kind 0 hunts once, 1 ten times. Whoever plays the hunt holds the box queue closed once this is sent.
+    bool requestSevenDayHunt(int32_t kind);
+    bool requestSevenDayScoreExchange(money_type money, int32_t score);
+    bool requestSevenDayChipTrader(int32_t count);
+
+    const SevenDayState& getSevenDay() const { return m_sevenDay; }
+    /// The time text of the phase the event is in.
+    std::string getSevenDayTime() const;
+    /// From 0 to 6; -1 outside the event.
+    int32_t getCurrSevenDay() const;
+    /// See SevenDayRules::claimCount: -1 for every day up to today, -2 for the free cash only.
+    int32_t getCurrSevenDayClaimCount(int32_t day) const;
+    bool isSevenDayEnable() const;
+    /// Tells the text of a result; false for success.
+    bool notifySevenDay(E_HAPPYDAY_RES code) const;
+    /// The player's seven-day score.
+    static int64_t getSevenDayScore();
     // Card mixing.
 
     /// Names the versions held, so that the server sends only lists that changed.
@@ -298,6 +330,7 @@ private:
     void subscribeRebates();
     void subscribeFestival();
     void subscribeGamble();
+    void subscribeSevenDays();
     void subscribeCardMix();
     /// The catalogue is the event's, not the player's: it stays, but is asked for in full again.
     void forgetCardMixPlayer();
@@ -365,6 +398,20 @@ private:
     void onMsgGambleShopBuyRes(const MsgGetGambleShopBuyRes& answer);
     void onMsgResetPlatinumRes(const MsgRefleshPlatinumRes& answer);
 
+    void onMsgSevenDayCfgRes(const MsgHappyDayCfgRes& message);
+    void onMsgSevenDayInfoRes(const MsgHappyMainInfoRes& message);
+    void onMsgSevenDayUserInfoRes(const MsgHappyUserInfoRes& message);
+    void onMsgSevenDayClaimRes(const MsgHappyTakeTaskAwardRes& answer);
+    void onMsgSevenDayClaimFreeRes(const MsgHappyTakeFreeCashRes& answer);
+    void onMsgSevenDayHuntRes(const MsgHappyHuntRes& answer);
+    void onMsgSevenDayScoreExchangeRes(const MsgHappyExchangeRes& answer);
+    void onMsgSevenDayChipTraderRes(const MsgHappyPiceSellRes& answer);
+    void onSevenDayReward(const SystemEvent& event);
+    void onSevenDayBroadCast(const SystemEvent& event);
+    void onOneDayBegin();
+    void stopSevenDayTimers();
+    void makeSevenDayNotice();
+    static void changeSevenDayScore(int64_t score);
     void onMsgMixInfo(const MsgMixInfoR& answer);
     void onMsgMixItem(const MsgMixR& answer);
 
@@ -374,6 +421,7 @@ private:
     FestivalState m_festival;
     CrossPromotionState m_crossPromotion;
     GambleState m_gamble;
+    SevenDayState m_sevenDay;
     CardMixState m_mix;
 };
 

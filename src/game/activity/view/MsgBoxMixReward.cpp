@@ -103,6 +103,8 @@ bool MsgBoxMixReward::postAttachedFromXml() {
 }
 
 void MsgBoxMixReward::setupCard(const MIX::Formula& formula, int32_t cardDefId, bool success) {
+    if (!m_LblTitle)
+        return; // The spare of a layout that could not be read.
     m_success = success;
     m_shownKind = static_cast<int32_t>(ERewardItemType::Card);
     CardData card;
@@ -113,6 +115,8 @@ void MsgBoxMixReward::setupCard(const MIX::Formula& formula, int32_t cardDefId, 
 }
 
 void MsgBoxMixReward::setupHero(const MIX::Formula& formula, int32_t heroDefId, bool success) {
+    if (!m_LblTitle)
+        return;
     m_success = success;
     m_shownKind = static_cast<int32_t>(ERewardItemType::Hero);
     HeroData hero;
@@ -248,7 +252,8 @@ void MsgBoxMixReward::onShow() {
 
 void MsgBoxMixReward::onClose() {
     m_queueClosed.release();
-    resetState();
+    if (m_LblTitle)
+        resetState();
     dispatchEvent(MsgBoxMixRewardEvent::MSG_BOX_MIX_REWARD_CLOSE);
 }
 

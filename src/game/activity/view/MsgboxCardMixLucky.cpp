@@ -30,11 +30,16 @@ bool MsgboxCardMixLucky::postAttachedFromXml() {
 
 void MsgboxCardMixLucky::onGameReset() {
     // The choice was the player's.
+    m_currLuckyId = m_currCost = 0;
+    if (!m_TabBar)
+        return;
     m_TabBar->selectTab(kNoTicketTab);
     choose(kNoTicketTab);
 }
 
 void MsgboxCardMixLucky::setupUi(const std::vector<MIX::LuckyTicket>& tickets) {
+    if (!m_TabBar)
+        return; // The spare of a layout that could not be read.
     const size_t filled = std::min<size_t>(tickets.size(), kTabs - 1);
     int chosen = kNoTicketTab;
     for (size_t index = 0; index < filled; ++index) {
@@ -56,7 +61,7 @@ void MsgboxCardMixLucky::setupUi(const std::vector<MIX::LuckyTicket>& tickets) {
 }
 
 std::string MsgboxCardMixLucky::getLuckyText() const {
-    const int tab = m_TabBar->getCurrentTab();
+    const int tab = m_TabBar ? m_TabBar->getCurrentTab() : TabBar::kNoTab;
     return tab >= 0 && tab < kTabs ? m_tips[tab]->getText() : std::string();
 }
 
@@ -69,7 +74,7 @@ void MsgboxCardMixLucky::onTabChaged(const TabBarEvent& event) {
 }
 
 void MsgboxCardMixLucky::choose(int tab) {
-    if (tab < 0 || tab >= kTabs)
+    if (!m_TabBar || tab < 0 || tab >= kTabs)
         return;
     const DynamicAttribute& attributes = m_tabs[tab]->getAttributes();
     m_currLuckyId = attributes.getInt(kLuckyId, 0);

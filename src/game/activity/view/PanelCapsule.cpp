@@ -3,6 +3,7 @@
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "game/activity/view/CardLink.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -15,22 +16,6 @@
 #include <algorithm>
 
 namespace qf {
-
-namespace {
-
-/// The featured card, or one that a link names as "id,skill,skill"; the skills may be left out.
-void openCard(std::string_view target, uint32_t mode) {
-    const auto parts = StringUtil::splitString(target, ",");
-    const auto numberAt = [&parts](size_t index) {
-        return index < parts.size() ? StringUtil::str2int(parts[index]) : CardData::kNoSkill;
-    };
-    const CardData::ExtraSkills skills{numberAt(1), numberAt(2)};
-    CardData card;
-    if (card.initWithCardDefId(numberAt(0), true, &skills))
-        MsgBoxCardView::open(card, {.mode = mode});
-}
-
-} // namespace
 
 bool PanelDesItem::postAttachedFromXml() {
     m_RLDes = bind<RichLabel>("m_RLDes");
@@ -55,13 +40,11 @@ void PanelDesItem::setupUi(const ActivityConfig::CapsuleDesInfo_tag& line) {
 }
 
 void PanelDesItem::onLinkClicked(const RichLabelEvent& event) {
-    const auto link = event.getElement<LinkElement>();
-    if (link && link->getTarget().type == LinkElement::E_TYPE::Card)
-        openCard(link->getTarget().id, CardViewMode::Share);
+    openCardOfLink(event, CardViewMode::Share);
 }
 
 void PanelDesItem::onBtnCardClicked() {
-    openCard(std::to_string(HandlerCapsule::getInstance()->getOperatorCardDefID()), CardViewMode::Navigate);
+    openLinkedCard(std::to_string(HandlerCapsule::getInstance()->getOperatorCardDefID()), CardViewMode::Navigate);
 }
 
 bool PanelCapsule::postAttachedFromXml() {

@@ -27,6 +27,9 @@ namespace {
 
 using CardMixRules::isKind;
 
+/// What a mix makes.
+constexpr int kOneResult = 1;
+
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
 }
@@ -189,7 +192,7 @@ void PanelCardMixMain::requestMixItem() {
     // With every material kept, the result needs a place of its own.
     if (protectedSlots.size() == static_cast<size_t>(CardMixRules::kSlots)) {
         const HandlerCardsInfo& bags = *HandlerCardsInfo::getInstance();
-        if (bags.checkMaxCardNum(1) || bags.checkMaxHeroNum(1))
+        if (bags.checkMaxCardNum(kOneResult) || bags.checkMaxHeroNum(kOneResult))
             return;
     }
     if (activity().requestMix(formula->formula.formulaId, luckyBox().getCurrLuckyId(), std::move(materials),

@@ -132,8 +132,8 @@ int32_t PanelCardMixMainItem::getStarConst() const {
 }
 
 void PanelCardMixMainItem::onBtnSelect() {
+    // A requirement of another mode or kind can never be met.
     FilterSelectedCard* set = picked();
-    const std::vector<int32_t> candidates = CardMixRules::candidatesOf(m_required);
     if (!set || (!requiresCard() && !requiresHero()) ||
         (!isMode(m_required, MatchMode::SameType) && !isMode(m_required, MatchMode::SameStar)))
         return;
@@ -142,7 +142,7 @@ void PanelCardMixMainItem::onBtnSelect() {
     // This slot's own pick comes first, already checked.
     if (hasPick())
         offered.push_back(m_chosen.value);
-    set->filterMixMatInstId(kind, offered, candidates);
+    set->filterMixMatInstId(kind, offered, CardMixRules::candidatesOf(m_required));
     const PickerTexts texts = pickerTextsOf(m_required);
     if (requiresCard()) {
         PanelCardSelect::Request request{.type = PanelCardSelect::SHOW_TYPE_CARD_MIX,

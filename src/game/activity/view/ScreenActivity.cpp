@@ -2,10 +2,12 @@
 
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelCardMixActivity.h"
+#include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
@@ -79,8 +81,15 @@ bool PanelActivityAll::postAttachedFromXml() {
             HandlerCapsule::getInstance()->registerEvent(
                 *name, this, [capsule] { capsule->updateCapsuleInfo(HandlerCapsule::getInstance()->getMainInfo()); });
     }
-    // TODO(activity): HandlerGiftCoupon's events refresh its tab
-    // TODO(activity): HandlerFinancialEvent::STATE_UPDATE shows the fund's tab while it is open or not all claimed
+    // The gift-box tab refreshes itself from the same events; the hub shows it.
+    for (const auto* name :
+         {&HandlerGiftCouponEvent::ACT_GIFT_MAIN_INFO, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_CHANGE,
+          &HandlerGiftCouponEvent::ACT_GIFT_BOX_EXCHANGE, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_USE})
+        HandlerGiftCoupon::getInstance()->registerEvent(
+            *name, this, [this] { m_TabBar->showTab(static_cast<int>(TAB_GIFT_COUPON), isTabShown(TAB_GIFT_COUPON)); });
+    // The fund's tab shows while it is on sale or anything bought waits to be claimed.
+    HandlerFinancial::getInstance()->registerEvent(HandlerFinancialEvent::STATE_UPDATE, this,
+                                                   &PanelActivityAll::refreshTabs);
     refreshTabs();
     return true;
 }
@@ -117,7 +126,7 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(activity): the views of the gift-box, rebate, fund, exchange and card-pack tabs
+    // TODO(activity): the views of the exchange and card-pack tabs
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
         const bool shown = isTabShown(tabAt(index));
@@ -223,15 +232,27 @@ void PanelActivityAll::applyLock() {
         tab->setTouchable(!running);
 }
 
+PanelRebate* PanelActivityAll::showRebate() {
+    const REBATE_INFO_tag& rebate = activity().getRebate();
+    const bool isRecharge = rebate.kind == E_CASH_AWARD_TYPE::Recharge;
+    const TAB_ID tab = isRecharge ? TAB_RECHARGE_REBATE : TAB_CONSUME_REBATE;
+    auto* page = dynamic_cast<PanelRebate*>(viewOf(tab));
+    if (page) {
+        int32_t claimable = 0;
+        page->setupUi(rebate, claimable);
+    }
+    updateMarkingState(tab);
+    return page;
+}
+
 void PanelActivityAll::onRebateUpdate() {
-    // TODO(activity): PanelRebate::setupUi with the rebate, and scrollPage to its tiers
-    const bool isRecharge = activity().getRebate().kind == E_CASH_AWARD_TYPE::Recharge;
-    updateMarkingState(isRecharge ? TAB_RECHARGE_REBATE : TAB_CONSUME_REBATE);
+    if (PanelRebate* page = showRebate())
+        page->scrollPage(activity().getRebate().tiers);
 }
 
 void PanelActivityAll::onRebateAwardUpdate() {
+    showRebate();
     // A claimed tier may end the red dot that the server's state puts on the tab.
-    onRebateUpdate();
     activity().requestActivityState();
 }
 

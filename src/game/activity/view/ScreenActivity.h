@@ -9,6 +9,7 @@ namespace qf {
 
 class ActivityTabView;
 class Button;
+class PanelRebate;
 class RichLabel;
 class SpecialTabBar;
 struct HandlerActivityEvent;
@@ -53,6 +54,8 @@ private:
     void onAcivityState() { refreshTabs(); }
     void refreshEnergyInfo() { updateMarkingState(TAB_ID::TAB_WELFARE); }
     void onLuckyBagInfo() { refreshTabs(); }
+    /// Sets the rebate's page up from the handler and refreshes its tab's dot.
+    PanelRebate* showRebate();
     void onRebateUpdate();
     void onRebateAwardUpdate();
     void applyLock();

@@ -78,6 +78,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
     kAwaits<MsgMazeInfoReq, MsgMazeInfo, kLookupSeconds>,
     kAwaits<MsgMazeReset, MsgMazeReset, kChangeSeconds>,
+    // The maze's screen stands still from a roll, or a chest's opening, to its answer.
+    kAwaits<MsgMazeRollDice, MsgMazeRollDice, kChangeSeconds>,
+    kAwaits<MsgMazeBoxImprove, MsgMazeBoxImprove, kChangeSeconds>,
     kAwaits<MsgReqFightLogInfo, MsgFightlogInfos, kLookupSeconds>,
     kAwaits<MsgHeroAdvertiseReq, MsgHeroAdvertiseRes, kChangeSeconds>,
     kAwaits<MsgHeroAdvertise5Req, MsgHeroAdvertise5Res, kChangeSeconds>,
@@ -125,6 +128,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgQueryAchieveListReq, MsgQueryAchieveListResult, kLookupSeconds>,
     kAwaits<MsgTakeAchieveRewardReq, MsgTakeAchieveRewardResult, kChangeSeconds>,
     kAwaits<MsgRequestFetchDailyTaskAwards, MsgFetchDailyTaskAwards, kChangeSeconds>,
+    // The daily quests ask for nothing more while their list, or a claim, is awaited.
+    kAwaits<MsgQueryDailyQuestList, MsgQueryDailyQuestListResult, kLookupSeconds>,
+    kAwaits<MsgTakeDailyQuestReq, MsgTakeDailyQuestResult, kChangeSeconds>,
     kAwaits<MsgQuerySecretShopReq, MsgSecretShopUpdate, kLookupSeconds>,
     kAwaits<MsgQueryCollectionReqEx, MsgQueryCollectionResultEx, kLookupSeconds>,
     kAwaits<MsgCardEvoluteReq, MsgCardEvoluteResult, kChangeSeconds>,

@@ -274,9 +274,8 @@ int DefineConfig::getCostByTimes(E_NORMAL_BUY_TYPE type, int purchase, bool isVi
 
 const std::vector<RewardItem>& DefineConfig::getRewardPool(std::string_view name) const {
     static const std::vector<RewardItem> none;
-    if (const auto* pool = findRow(m_rewardPools, name))
-        return *pool;
-    return m_rewardPools.empty() ? none : m_rewardPools.begin()->second;
+    const auto* pool = findRow(m_rewardPools, name);
+    return pool ? *pool : none;
 }
 
 const DefineConfig::LANGE_CONFIG_tag& DefineConfig::getLange(int id) const {

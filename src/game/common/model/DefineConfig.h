@@ -143,7 +143,7 @@ public:
     const MAP_AWARD_tag* getMapAwardById(int mapId) const { return findRow(m_mapAwards, mapId); }
     /// The highest map that has awards.
     int getMapCount() const { return m_mapAwards.empty() ? 0 : m_mapAwards.rbegin()->first; }
-    /// An unknown name gives the pool whose name sorts first.
+    /// Empty for an unknown name.
     const std::vector<RewardItem>& getRewardPool(std::string_view name) const;
 
     const std::vector<LANGE_CONFIG_tag>& getLanges() const { return m_languages; }

@@ -2,7 +2,7 @@
 
 #include "game/common/model/Currency.h"
 #include "game/common/model/Prompts.h"
-#include "game/lobby/model/PlayerSettings.h"
+#include "platform/settings/Cache.h"
 
 namespace qf {
 namespace {
@@ -117,11 +117,12 @@ money_type HandlerTrade::getMoneyType(EShopMoney money) {
 }
 
 bool HandlerTrade::getChargeWarn() {
-    return PlayerSettings::getChargeWarn();
+    return Cache::getBool(kChargeWarnKey, true);
 }
 
 void HandlerTrade::setChargeWarn(bool warn) {
-    PlayerSettings::setChargeWarn(warn);
+    Cache::setBool(kChargeWarnKey, warn);
+    Cache::flush();
 }
 
 } // namespace qf

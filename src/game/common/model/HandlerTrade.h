@@ -57,7 +57,9 @@ public:
 
     static money_type getMoneyType(EShopMoney money);
 
-    /// The setting: whether the player wants to be asked before cash is spent.
+    /// The device's key of the next setting, the same for every player.
+    static constexpr const char* kChargeWarnKey = "CHARGE_WARN_STATE";
+    /// The setting: whether the player wants to be asked before cash is spent. It is on until it is stored.
     static bool getChargeWarn();
     static void setChargeWarn(bool warn);
 

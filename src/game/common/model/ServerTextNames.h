@@ -16,8 +16,8 @@ public:
         Artifact,
         Hero,
         Gem,
-        FundProduct, // TODO(activity): supply the fund products' names
-        BattleZone,  // TODO(war): supply HandlerWar::getBattleZoneName
+        FundProduct,
+        BattleZone, // TODO(war): supply HandlerWar::getBattleZoneName
         MoneyBox,
         Materia,
         Equipment,

@@ -30,8 +30,8 @@ public:
 
     /// The live numbers that some rules quote. The modules that know fill these in.
     struct Figures {
-        std::function<int()> getFundFirstFigure = [] { return 0; };  // TODO(activity): the fifth integer of fund 4
-        std::function<int()> getFundSecondFigure = [] { return 0; }; // TODO(activity): the seventh integer of fund 4
+        std::function<int()> getFundFirstFigure = [] { return 0; };  ///< The top fund's number of instalments.
+        std::function<int()> getFundSecondFigure = [] { return 0; }; ///< The figure that the top fund's rules quote.
         std::function<int()> getCapsuleCost = [] { return 0; };      ///< The base cost of an open.
         std::function<int()> getCapsuleCount = [] { return 0; };     ///< The initial count.
     };

@@ -1,9 +1,9 @@
 #include "game/equip/model/HandlerEquip.h"
 
+#include "game/common/model/HostActions.h"
 #include "game/common/model/Prompts.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquipMateria.h"
-#include "game/lobby/model/HandlerMisc.h"
 #include "protocol/messages/Equipment.h"
 
 #include <algorithm>
@@ -308,7 +308,7 @@ void HandlerEquip::onMsgEquipForgingRes(const MsgEquipmentForgingRes& message) {
     }
     m_awaited = Awaited::Nothing;
     dispatchEvent(HandlerEquipEvent::FORGE_SUCCEED, {.value = message.equip.equipId});
-    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::EquipmentForged);
+    tellHostOfAction(MsgLocAction::ACTION_TYPE::EquipmentForged);
 }
 
 void HandlerEquip::onMsgEquipUpdateRes(const MsgEquipmentUpdateRes& message) {

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/UrlBuilder.h"
+#include "game/common/model/HostActions.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/HostSession.h"
@@ -67,12 +68,7 @@ bool HandlerMisc::reset() {
 
 void HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE type, int64_t value, std::string_view text,
                                 int64_t secondValue) {
-    MsgLocAction action;
-    action.type = type;
-    action.value = value;
-    action.text = text;
-    action.secondValue = secondValue;
-    tellHost(action);
+    tellHostOfAction(type, value, text, secondValue);
 }
 
 void HandlerMisc::UpdateWytSession() {

@@ -5,7 +5,6 @@
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/local/NotificationMessages.h"
-#include "platform/settings/Cache.h"
 #include "platform/system/ISystemUtil.h"
 
 namespace qf {
@@ -44,16 +43,15 @@ bool HandlerPushService::reset() {
 }
 
 std::string HandlerPushService::composeCacheKey(NotificationKind kind) {
-    return formatText(KEY_NOTIFICATION_ID, static_cast<int32_t>(kind));
+    return NotificationSwitches::cacheKey(kind);
 }
 
 bool HandlerPushService::isNotificationEnabled(NotificationKind kind) {
-    return Cache::getBool(composeCacheKey(kind), true);
+    return NotificationSwitches::isEnabled(kind);
 }
 
 void HandlerPushService::setNotificatinEnable(NotificationKind kind, bool enabled) {
-    Cache::setBool(composeCacheKey(kind), enabled);
-    Cache::flush();
+    NotificationSwitches::setEnabled(kind, enabled);
 }
 
 void HandlerPushService::synchronizeSetting(NotificationKind kind, bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Hook.h"
+#include "game/common/model/NotificationSwitches.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Player.h"
 
@@ -9,21 +10,12 @@
 
 namespace qf {
 
-/// What the device can remind the player of. The host and the settings store know these numbers.
-enum class NotificationKind : int32_t {
-    EnergyFull = 10001,
-    SecretShop = 10002,
-    TowerScrolls = 10003,
-    GuildBattle = 10004,
-    MateriaShop = 10005,
-};
-
 /// The notifications that the host shows while the game is not running, and the player's switches for them.
 class HandlerPushService final : public IMsgHandler {
 public:
     QF_RTTI(HandlerPushService, IMsgHandler);
 
-    static constexpr const char* KEY_NOTIFICATION_ID = "KEY_NOTIFICATION_ID_#0";
+    static constexpr const char* KEY_NOTIFICATION_ID = NotificationSwitches::kKey;
 
     struct Tower {
         int32_t scrolls = 0;

@@ -68,11 +68,11 @@ void PlayerSettings::setAutoCombat(bool on) {
 }
 
 bool PlayerSettings::getChargeWarn() {
-    return readSwitch(CHARGE_WARN_STATE);
+    return HandlerTrade::getChargeWarn();
 }
 
 void PlayerSettings::setChargeWarn(bool on) {
-    storeSwitch(CHARGE_WARN_STATE, on);
+    HandlerTrade::setChargeWarn(on);
 }
 
 bool PlayerSettings::getPveBuffChargeWarn() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/common/model/HandlerTrade.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,7 +15,7 @@ public:
     static constexpr const char* SOUND_STATE = "SOUND_STATE";
     static constexpr const char* SOUND_EFFECT_STATE = "SOUND_EFFECT_STATE";
     static constexpr const char* AUTO_COMBAT_STATE = "AUTO_COMBAT_STATE";
-    static constexpr const char* CHARGE_WARN_STATE = "CHARGE_WARN_STATE";
+    static constexpr const char* CHARGE_WARN_STATE = HandlerTrade::kChargeWarnKey;
     static constexpr const char* LOCAL_LANGUAGE = "LOCAL_LANGUAGE";
     static constexpr const char* PVEBUFF_CHARGE_WARN_STATE = "PVEBUFF_CHARGE_WARN_STATE";
     // And for one player, whose id stands for #0

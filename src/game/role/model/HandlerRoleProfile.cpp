@@ -1,8 +1,8 @@
 // The messages about the player's profile.
 
 #include "base/Log.h"
+#include "game/common/model/HostActions.h"
 #include "game/common/model/Prompts.h"
-#include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Invitation.h"
@@ -79,7 +79,7 @@ void HandlerRole::onCashUpdate(int previousCash) {
     if (spent <= 0)
         return;
     hooks.cashSpent();
-    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::PremiumBalanceChanged, spent);
+    tellHostOfAction(MsgLocAction::ACTION_TYPE::PremiumBalanceChanged, spent);
 }
 
 void HandlerRole::onMsgRoleLevelUp(const MsgNotifyPlayerLevelup& levelUp) {
@@ -87,11 +87,11 @@ void HandlerRole::onMsgRoleLevelUp(const MsgNotifyPlayerLevelup& levelUp) {
         return;
     editProfile().level = levelUp.level;
     notifyRoleEvent(HandlerRoleEvent::ROLE_LEVEL_UP, levelUp.level);
-    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::LevelUp, levelUp.level);
+    tellHostOfAction(MsgLocAction::ACTION_TYPE::LevelUp, levelUp.level);
 }
 
 void HandlerRole::tellHostOfPlayer() const {
-    HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::ProfileChanged, getPlayerId(), getName(), getLevel());
+    tellHostOfAction(MsgLocAction::ACTION_TYPE::ProfileChanged, getPlayerId(), getName(), getLevel());
 }
 
 void HandlerRole::requestRoleCreateName(const std::string& name) {

@@ -4,8 +4,8 @@
 #include "base/UrlBuilder.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/NotificationSwitches.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/lobby/model/HandlerPushService.h"
 #include "game/role/model/EnergyRecovery.h"
 #include "game/role/model/RoleConfig.h"
 #include "net/HandlerHeartbeat.h"
@@ -139,7 +139,7 @@ bool RoleProfile::storeProperty(PlayerProperty property, int64_t value) {
 }
 
 void RoleProfile::onEnergyUpdate() const {
-    if (!HandlerPushService::isNotificationEnabled(NotificationKind::EnergyFull))
+    if (!NotificationSwitches::isEnabled(NotificationKind::EnergyFull))
         return;
     if (const auto delay = getRecovery().getSecondsToFull(getEnergy(), getSysEnergyLeftTime())) {
         const ISystemUtil& system = *ISystemUtil::getInstance();

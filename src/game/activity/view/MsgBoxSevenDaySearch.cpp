@@ -1,0 +1,98 @@
+#include "game/activity/view/MsgBoxSevenDaySearch.h"
+
+#include "base/Translate.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/MsgboxMulReward.h"
+#include "game/common/model/DefineConfig.h"
+#include "game/common/view/MoneyButton.h"
+#include "game/login/model/HandlerLogin.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/Button.h"
+
+namespace qf {
+namespace {
+
+/// The reward pool that the hunt draws from.
+constexpr std::string_view kRewardPool = "SevenDay";
+constexpr int kPlayOnce = 1;
+
+HandlerActivity& activity() {
+    return *HandlerActivity::getInstance();
+}
+
+} // namespace
+
+bool MsgBoxSevenDaySearch::postAttachedFromXml() {
+    m_BtnBuyOne = bindButton<MoneyButton>("m_BtnBuyOne", [this] { hunt(*m_BtnBuyOne, kOneHunt); });
+    m_BtnBuyTen = bindButton<MoneyButton>("m_BtnBuyTen", [this] { hunt(*m_BtnBuyTen, kTenHunts); });
+    m_BtnBuyOne->setFunctionText(tr("SEVEN_DAY_HUNT_ONE"));
+    m_BtnBuyTen->setFunctionText(tr("SEVEN_DAY_HUNT_TEN"));
+    bindButton("m_BtnReturn", &MsgBoxSevenDaySearch::closeModal);
+    bindButton("m_BtnSearch", &MsgBoxSevenDaySearch::onBtnSearchClicked);
+    m_Sprite = bind<Sprite>("m_Sprite");
+    m_Sprite->setVisible(false);
+    m_Sprite->stop();
+    m_Sprite->registerEvent(SpriteEvent::STOP, this, &MsgBoxSevenDaySearch::onSpriteStop);
+    return true;
+}
+
+void MsgBoxSevenDaySearch::onShow() {
+    HandlerActivity& handler = activity();
+    whileShown().listen(handler, HandlerActivityEvent::SEVEN_DAY_UPDATE, &MsgBoxSevenDaySearch::updateUi);
+    whileShown().listen(handler, HandlerActivityEvent::SEVEN_DAY_SEARCH, &MsgBoxSevenDaySearch::onHunted);
+    whileShown().listen(handler, HandlerActivityEvent::SEVEN_DAY_SEARCH_REFUSED, &MsgBoxSevenDaySearch::onHuntOver);
+    // A hunt whose answer is lost must not keep every box waiting.
+    whileShown().listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK,
+                        &MsgBoxSevenDaySearch::onHuntOver);
+    updateUi();
+}
+
+void MsgBoxSevenDaySearch::onClose() {
+    // Left before the hunt played: what it brought shows now.
+    onHuntOver();
+}
+
+void MsgBoxSevenDaySearch::updateUi() {
+    const SevenDayState& state = activity().getSevenDay();
+    const PriceOptions shown{.forceVisible = true};
+    m_BtnBuyOne->setNum(state.huntCostOne, EShopMoney::SevenDayScore, shown);
+    m_BtnBuyTen->setNum(state.huntCostTen, EShopMoney::SevenDayScore, shown);
+}
+
+void MsgBoxSevenDaySearch::hunt(MoneyButton& button, int32_t kind) {
+    if (m_queueClosed || !button.checkMoneyIsEnough())
+        return;
+    // The prizes' notices wait for the animation, but only for a hunt that is on its way.
+    if (activity().requestSevenDayHunt(kind))
+        m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
+}
+
+void MsgBoxSevenDaySearch::onHunted() {
+    if (!m_queueClosed)
+        return;
+    m_Sprite->setVisible(true);
+    m_Sprite->start(kPlayOnce);
+}
+
+void MsgBoxSevenDaySearch::onSpriteStop() {
+    onHuntOver();
+    updateUi();
+}
+
+void MsgBoxSevenDaySearch::onHuntOver() {
+    m_Sprite->stop();
+    m_Sprite->setVisible(false);
+    m_queueClosed.release();
+}
+
+void MsgBoxSevenDaySearch::onBtnSearchClicked() {
+    const MsgboxMulReward::Row pool{.id = 0,
+                                    .title = tr("SEVEN_DAY_REWARD_POOL_SUB_TITLE"),
+                                    .items = DefineConfig::getInstance()->getRewardPool(kRewardPool)};
+    MsgboxMulReward& preview = *MsgboxMulReward::getInstance();
+    preview.setupUi(pool, tr("SEVEN_DAY_REWARD_POOL_TITLE"));
+    preview.updateUi();
+    preview.showModal();
+}
+
+} // namespace qf

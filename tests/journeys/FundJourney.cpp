@@ -1,0 +1,231 @@
+#include "game/activity/model/ActivityHubRules.h"
+#include "game/activity/model/HandlerFinancial.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/core/IWindow.h"
+#include "protocol/messages/Fund.h"
+#include "protocol/messages/Offers.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Recharge.h"
+#include "tests/journeys/ActivityHubTabs.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using enum ActivityHubRules::TAB_ID;
+
+class FundJourney : public JourneyTest {
+protected:
+    MessageServer& server() { return sandbox().messages(); }
+    static int64_t cash() { return HandlerRole::getInstance()->getBalance(money_type::Cash); }
+
+    bool openFund() { return openHubTab(*this, TAB_FINANCIAL, "m_PanelFinancial/PanelFinancialItem[3]"); }
+
+    /// Answers the next purchase with a refusal of this fund.
+    void refuseNextPurchase() {
+        server().once([](Session& session, const MsgZaruvFundBuyReq& request) {
+            MsgZaruvFundBuyRes answer;
+            answer.fundId = request.fundId;
+            answer.productId = request.productId;
+            answer.result = PlainResult::Failed;
+            session.send(answer);
+        });
+    }
+
+    void dismissNotice() {
+        await("MsgBoxReward");
+        tap("MsgBoxReward");
+        awaitGone("MsgBoxReward");
+    }
+};
+
+TEST_F(FundJourney, AFundIsBoughtAndItsFirstInstalmentClaimedAfterARefusalThatLeftTheRowAsItWas) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 1");
+    expect("PanelFinancialItem[0]/m_RLRebateRate", "133%");
+    expect("m_PanelFinancial/m_RLPurchaseTime", "On sale for");
+    EXPECT_TRUE(isShown("PanelFinancialItem[0]/m_BtnPurchase"));
+    EXPECT_TRUE(isShown("PanelFinancialItem[2]/m_BtnClaim"));
+    EXPECT_TRUE(isShown("PanelFinancialItem[2]/m_RLProgress"));
+    shot("rows");
+
+    // The server refuses: the box says so, and the row still offers the purchase.
+    const int64_t before = cash();
+    refuseNextPurchase();
+    tap("PanelFinancialItem[0]/m_BtnPurchase");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "could not be bought");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+    EXPECT_TRUE(isShown("PanelFinancialItem[0]/m_BtnPurchase"));
+    EXPECT_TRUE(driver().find("PanelFinancialItem[0]/m_BtnPurchase")->isEnabled());
+    EXPECT_EQ(cash(), before);
+
+    tap("PanelFinancialItem[0]/m_BtnPurchase");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You bought the Fund of grade 1");
+    dismissNotice();
+    EXPECT_EQ(cash(), before - 300);
+    EXPECT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(2));
+    await("PanelFinancialItem[0]/m_BtnClaim");
+    EXPECT_FALSE(isShown("PanelFinancialItem[0]/m_BtnPurchase"));
+
+    tap("PanelFinancialItem[0]/m_BtnClaim");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You claimed 80 gems and 1 card draws");
+    dismissNotice();
+    EXPECT_EQ(cash(), before - 300 + 80);
+    // The next instalment waits a day.
+    expect("PanelFinancialItem[0]/m_RLProgress", "Next in");
+    EXPECT_FALSE(driver().find("PanelFinancialItem[0]/m_BtnClaim")->isEnabled());
+    shot("claimed");
+}
+
+TEST_F(FundJourney, ThePayoutBoxShowsTheGemsAndTheCardsOnceInTheLobby) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    const size_t asked = server().received<MsgZaruvFundInfoReq>().size();
+    MsgZaruvFundAllReward payout;
+    payout.totalEarned = 250;
+    payout.rewards = {{ERewardItemType::Card, 101, 2}, {ERewardItemType::Gold, 0, 500}};
+    server().push(payout);
+    ASSERT_TRUE(await("MsgBoxActivityEarnings/ActivityEarningsItem"));
+    expect("MsgBoxActivityEarnings/m_RLCash", "250");
+    expect("MsgBoxActivityEarnings/ActivityEarningsItem[0]/m_RLName", "X2");
+    // Only the card has a row of its own.
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings/ActivityEarningsItem[1]"));
+    // The fund's state is asked for again.
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgZaruvFundInfoReq>().size(), asked + 1);
+    shot("payout");
+    tap("MsgBoxActivityEarnings/m_BtnOk");
+    awaitGone("MsgBoxActivityEarnings");
+
+    // Shown once: coming back to the lobby shows nothing more.
+    ASSERT_TRUE(openFund());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings"));
+
+    // Cards without gems are not shown at all; gems paid elsewhere wait for the lobby.
+    payout.totalEarned = 0;
+    server().push(payout);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings"));
+    ASSERT_TRUE(openFund());
+    payout.totalEarned = 40;
+    payout.rewards = {};
+    server().push(payout);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings"));
+    back();
+    ASSERT_TRUE(await("MsgBoxActivityEarnings/m_RLCash"));
+    expect("MsgBoxActivityEarnings/m_RLCash", "40");
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings/ActivityEarningsItem"));
+    tap("MsgBoxActivityEarnings/m_BtnOk");
+}
+
+TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    ASSERT_TRUE(tap("m_BtnDailyOff"));
+    ASSERT_TRUE(await("MsgboxDailyOff/PanelRebateAdwardItem[1]"));
+    // 50% of 200; five for the player, 88 left on the server.
+    expect("MsgboxDailyOff/m_LblOff", "50% off");
+    expect("MsgboxDailyOff/m_LblOriginalCash", "200");
+    expect("MsgboxDailyOff/m_LblOffCash", "100");
+    expect("MsgboxDailyOff/m_LblTotal", "88");
+    expect("MsgboxDailyOff/m_LblMax", "5");
+    EXPECT_FALSE(driver().find("MsgboxDailyOff/m_BtnSub")->isEnabled());
+    tap("MsgboxDailyOff/m_BtnAdd");
+    tap("MsgboxDailyOff/m_BtnAdd");
+    expect("MsgboxDailyOff/m_EditBoxInput", "3");
+    shot("three");
+
+    const int64_t before = cash();
+    tap("MsgboxDailyOff/m_BtnBuy");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    ASSERT_THAT(server().received<MsgConditionBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgConditionBuyReq>().front().count, 3);
+    // Three bundles at 100 each.
+    EXPECT_EQ(cash(), before - 300);
+    expect("MsgboxDailyOff/m_LblMax", "2");
+    expect("MsgboxDailyOff/m_EditBoxInput", "1");
+    for (wait(0.5f); isShown("MsgBoxReward"); wait(0.5f))
+        tap("MsgBoxReward");
+
+    // Sold out meanwhile: the box says so and stays as it was, ready to buy.
+    server().refuseOnce<MsgConditionBuyReq, MsgConditionBuyRes>(MsgConditionBuyRes::Result::SoldOut);
+    tap("MsgboxDailyOff/m_BtnBuy");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "sold out");
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+    EXPECT_EQ(cash(), before - 300);
+    expect("MsgboxDailyOff/m_LblMax", "2");
+    EXPECT_TRUE(driver().find("MsgboxDailyOff/m_BtnBuy")->isEnabled());
+    tap("MsgboxDailyOff/m_BtnClose");
+    awaitGone("MsgboxDailyOff");
+}
+
+TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStore) {
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    ASSERT_TRUE(tap("m_BtnRebate"));
+    ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
+    // The pages settle on the tier to claim.
+    wait(0.5f);
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_LblRecharge", "pack");
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive", "Claim");
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]/m_BtnReceive", "Buy");
+    expect("MsgboxRechargeRebate/m_LblCd", "day");
+    shot("tiers");
+
+    // A refused claim changes nothing, and the box stays open.
+    server().refuseOnce<MsgGetCashShopAwardReq, MsgGetCashShopAwardRes>(PlainResult::Failed);
+    tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive");
+    await("MsgBoxReward");
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+    EXPECT_TRUE(driver().find("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive")->isEnabled());
+
+    const int64_t before = cash();
+    tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive");
+    wait(1);
+    for (; isShown("MsgBoxReward"); wait(0.5f))
+        tap("MsgBoxReward");
+    EXPECT_EQ(cash(), before + 60);
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive", "Claimed");
+    EXPECT_FALSE(driver().find("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive")->isEnabled());
+
+    // The second tier's pack goes through the store; once the service has delivered it, the tier can be claimed.
+    tap("MsgboxRechargeRebate/m_BtnRight");
+    wait(0.5f);
+    tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]/m_BtnReceive");
+    wait(0.5f);
+    ASSERT_TRUE(deliverRecharge(sandbox(), "6202"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(1);
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]/m_BtnReceive", "Claim");
+    tap("MsgboxRechargeRebate/m_BtnClose");
+    awaitGone("MsgboxRechargeRebate");
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,265 @@
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/MsgBoxSevenDayChipTrader.h"
+#include "game/activity/view/MsgBoxSevenDaySearch.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/SevenDays.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/SevenDays.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+/// The sandbox's event is on its second day: day 2's tasks are a claim of 2 x 50 for drawing cards with gems, the
+/// gamble board under way, energy and card packs still to do; the player holds 1,000 score and 34 pieces of card 500.
+class SevenDaysJourney : public JourneyTest {
+protected:
+    MessageServer& server() { return sandbox().messages(); }
+    static int64_t score() { return HandlerActivity::getSevenDayScore(); }
+
+    bool openSevenDays() {
+        if (!launch() || !open(ScreenId::SevenDay))
+            return false;
+        wait(0.5f);
+        return await("m_List/PanelSevenDayTaskItem");
+    }
+
+    void confirm() {
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+        wait(0.5f);
+    }
+
+    void dismissNotices() {
+        for (int shown = 0; shown < 12 && isShown("MsgBoxReward"); ++shown) {
+            tap("MsgBoxReward");
+            wait(0.5f);
+        }
+    }
+};
+
+TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
+    ASSERT_TRUE(openSevenDays());
+    expect("m_LblCurrDay", "Day 2");
+    expect("m_LblDayTitle", "Today's tasks (day 2)");
+    expect("m_LblDayCost", "Gems spent that day: 340");
+    expect("m_PanelRight/m_LblScore", "1,000");
+    EXPECT_EQ(HandlerActivity::getInstance()->getCurrSevenDayClaimCount(-1), 4);
+    // The claim comes first; the task under way and those not begun follow in the server's order.
+    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with gems 3 times");
+    expect("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim", "Claim all");
+    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the gamble board 10 times");
+    shot("tasks");
+
+    server().refuseOnce<MsgHappyTakeTaskAwardReq, MsgHappyTakeTaskAwardRes>(E_HAPPYDAY_RES::NoClaimsLeft);
+    tap("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim");
+    wait(0.5f);
+    expect("MsgBoxReward", "Nothing is left to claim for this task.");
+    dismissNotices();
+    EXPECT_EQ(score(), 1'000);
+
+    tap("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim");
+    wait(0.5f);
+    dismissNotices();
+    const auto& claims = server().received<MsgHappyTakeTaskAwardReq>();
+    ASSERT_EQ(claims.size(), 2U);
+    EXPECT_EQ(claims[1].day, 1);
+    EXPECT_EQ(claims[1].taskType, static_cast<int32_t>(E_HAPPYDAY_TASK_TYPE::CASH_CARD));
+    EXPECT_EQ(claims[1].claimFlag, 1);
+    EXPECT_EQ(score(), 1'100);
+    expect("m_PanelRight/m_LblScore", "1,100");
+    // Nothing is left to claim today: the lines show the way to their features.
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem/m_BtnClaim"));
+    EXPECT_EQ(HandlerActivity::getInstance()->getCurrSevenDayClaimCount(-1), 2);
+
+    // Yesterday's tasks can still be claimed, but not pursued.
+    tap("m_TabBar/TabButton[0]");
+    wait(0.5f);
+    expect("m_LblDayTitle", "Past day: claims only");
+    expect("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim", "Claim all");
+    tap("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim");
+    wait(0.5f);
+    dismissNotices();
+    EXPECT_EQ(score(), 1'140);
+    EXPECT_FALSE(driver().find("m_TabBar/TabButton[6]")->isEnabled());
+    EXPECT_FALSE(driver().find("m_List/PanelSevenDayTaskItem/m_BtnGo")->isEnabled());
+
+    // Today's way to the gamble board leads to its tab of the hub.
+    tap("m_TabBar/TabButton[1]");
+    wait(0.5f);
+    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the gamble board");
+    tap("m_List/PanelSevenDayTaskItem[1]/m_BtnGo");
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SevenDay));
+    tap("m_BtnClose");
+    EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
+    ASSERT_TRUE(openSevenDays());
+    tap("m_PanelRight/m_BtnScoreSearch");
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyTen"));
+    expect("MsgBoxSevenDaySearch/m_BtnBuyTen", "900");
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+
+    // A refused hunt tells why and lets the boxes go on.
+    server().refuseOnce<MsgHappyHuntReq, MsgHappyHuntRes>(E_HAPPYDAY_RES::Over);
+    tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
+    wait(0.5f);
+    expect("MsgBoxReward", "The seven days are over.");
+    EXPECT_FALSE(boxes.isClosed());
+    dismissNotices();
+    EXPECT_EQ(score(), 1'000);
+
+    tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
+    wait(0.2f);
+    EXPECT_EQ(score(), 100);
+    EXPECT_TRUE(MsgBoxSevenDaySearch::getInstance()->isHunting());
+    EXPECT_TRUE(boxes.isClosed());
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    shot("hunting");
+    wait(1.5f);
+    EXPECT_FALSE(boxes.isClosed());
+    ASSERT_TRUE(await("MsgBoxReward"));
+    dismissNotices();
+
+    // Too little score left for ten: the money button says so and sends nothing.
+    tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 2U);
+    dismissNotices();
+
+    // A box closed before its hunt has played does not keep the others waiting.
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    tap("MsgBoxSevenDaySearch/m_BtnReturn");
+    wait(0.5f);
+    EXPECT_FALSE(boxes.isClosed());
+    dismissNotices();
+    EXPECT_EQ(score(), 0);
+
+    tap("m_PanelRight/m_BtnScoreSearch");
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnSearch"));
+    tap("MsgBoxSevenDaySearch/m_BtnSearch");
+    ASSERT_TRUE(await("MsgboxMulReward"));
+    expect("MsgboxMulReward", "A hunt may find");
+}
+
+TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {
+    ASSERT_TRUE(openSevenDays());
+    const int64_t gold = HandlerRole::getInstance()->getGold();
+    tap("m_PanelRight/m_BtnScoreExchange");
+    ASSERT_TRUE(await("MsgBoxSevenDayScoreExchange/m_BtnOk"));
+    // Gold at 50,000 for 10,000 score: the whole score buys 5,000.
+    expect("MsgBoxSevenDayScoreExchange/m_LblCountTip", "up to 5000");
+    expect("MsgBoxSevenDayScoreExchange/m_LblResult", "1000");
+
+    // Gems at 100: the score buys 10.
+    tap("MsgBoxSevenDayScoreExchange/m_Panel1/m_ToggleButton");
+    wait(0.3f);
+    expect("MsgBoxSevenDayScoreExchange/m_LblCountTip", "up to 10.");
+    expect("MsgBoxSevenDayScoreExchange/m_LblResult", "1000");
+    // Typed amounts are priced as they come, and one the score cannot pay becomes the most it can.
+    tap("MsgBoxSevenDayScoreExchange/m_EditBox");
+    driver().type("\b\b3");
+    wait(0.3f);
+    expect("MsgBoxSevenDayScoreExchange/m_LblResult", "300");
+    driver().type("000");
+    wait(0.3f);
+    expect("MsgBoxSevenDayScoreExchange/m_EditBox", "10");
+    expect("MsgBoxSevenDayScoreExchange/m_LblResult", "1000");
+    shot("exchange");
+
+    server().refuseOnce<MsgHappyExchangeReq, MsgHappyExchangeRes>(E_HAPPYDAY_RES::WrongMoneyType);
+    tap("MsgBoxSevenDayScoreExchange/m_BtnOk");
+    confirm();
+    expect("MsgBoxReward", "The score cannot be exchanged for that.");
+    dismissNotices();
+    EXPECT_EQ(score(), 1'000);
+
+    tap("MsgBoxSevenDayScoreExchange/m_Panel0/m_ToggleButton");
+    wait(0.3f);
+    tap("MsgBoxSevenDayScoreExchange/m_BtnOk");
+    confirm();
+    dismissNotices();
+    const auto& exchanges = server().received<MsgHappyExchangeReq>();
+    ASSERT_EQ(exchanges.size(), 2U);
+    EXPECT_EQ(exchanges[1].moneyType, static_cast<int32_t>(money_type::Gold));
+    EXPECT_EQ(exchanges[1].score, 1'000);
+    EXPECT_EQ(score(), 0);
+    EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold + 5'000);
+    expect("MsgBoxSevenDayScoreExchange/m_LblCountTip", "does not buy any");
+}
+
+TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
+    ASSERT_TRUE(openSevenDays());
+    expect("m_PanelRight/m_LblChipCount", "X34");
+    tap("m_PanelRight/m_BtnTrader");
+    ASSERT_TRUE(await("MsgBoxSevenDayChipTrader/m_BtnOk"));
+    expect("MsgBoxSevenDayChipTrader/m_LblTotal", "X1020");
+    tap("MsgBoxSevenDayChipTrader/m_BtnInc");
+    tap("MsgBoxSevenDayChipTrader/m_BtnOk");
+    wait(0.3f);
+    expect("MsgBoxReward", "You do not have that many pieces.");
+    dismissNotices();
+    EXPECT_TRUE(server().received<MsgHappyPiceSellReq>().empty());
+
+    for (int fewer = 0; fewer < 31; ++fewer)
+        tap("MsgBoxSevenDayChipTrader/m_BtnDec");
+    EXPECT_EQ(MsgBoxSevenDayChipTrader::getInstance()->getCount(), 4);
+    tap("MsgBoxSevenDayChipTrader/m_BtnOk");
+    confirm();
+    dismissNotices();
+    EXPECT_EQ(score(), 1'120);
+    tap("MsgBoxSevenDayChipTrader/m_BtnClose");
+    wait(0.3f);
+    // Exactly the 30 pieces that the card needs are enough to make it; one fewer is not.
+    expect("m_PanelRight/m_LblChipCount", "X30");
+    EXPECT_TRUE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
+
+    tap("m_PanelRight/m_BtnTrader");
+    ASSERT_TRUE(await("MsgBoxSevenDayChipTrader/m_BtnOk"));
+    EXPECT_EQ(MsgBoxSevenDayChipTrader::getInstance()->getCount(), 30);
+    for (int fewer = 0; fewer < 30; ++fewer)
+        tap("MsgBoxSevenDayChipTrader/m_BtnDec");
+    tap("MsgBoxSevenDayChipTrader/m_BtnOk");
+    confirm();
+    dismissNotices();
+    tap("MsgBoxSevenDayChipTrader/m_BtnClose");
+    wait(0.3f);
+    expect("m_PanelRight/m_LblChipCount", "X29");
+    EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
+    EXPECT_EQ(score(), 1'150);
+}
+
+TEST_F(SevenDaysJourney, InTheRewardPeriodTheFreeCashBoxOpensAndPaysOnce) {
+    placeSevenDaysInRewardPeriod(sandbox());
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::SevenDay));
+    ASSERT_TRUE(await("MsgBoxSevenDayFree/m_BtnClaim"));
+    // 2,500 ten-thousandths of the 880 gems spent on day 3.
+    expect("MsgBoxSevenDayFree/m_LblClaimNum", "x220");
+    expect("MsgBoxSevenDayFree/m_LblCost", "880");
+    shot("free_cash");
+    const int cash = HandlerRole::getInstance()->getCash();
+    tap("MsgBoxSevenDayFree/m_BtnClaim");
+    wait(0.5f);
+    dismissNotices();
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash + 220);
+    EXPECT_TRUE(isShown("MsgBoxSevenDayFree/m_BtnClaim/m_PicDone"));
+
+    // Another day's spending shows what it would have paid, without a claim.
+    tap("MsgBoxSevenDayFree/m_BtnDay1");
+    wait(0.3f);
+    expect("MsgBoxSevenDayFree/m_LblClaimNum", "x85");
+    EXPECT_FALSE(driver().find("MsgBoxSevenDayFree/m_BtnClaim")->isEnabled());
+    tap("MsgBoxSevenDayFree/m_BtnClose");
+    wait(0.3f);
+    expect("m_LblCurrDayDesc", "Free day:");
+    EXPECT_EQ(server().received<MsgHappyTakeFreeCashReq>().size(), 1U);
+}
+
+} // namespace
+} // namespace qf
