@@ -169,7 +169,7 @@ TEST_F(GiftBoxJourney, TooFewSealsAreRefusedAndTheBoxesStayUsable) {
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
-TEST_F(GiftBoxJourney, TheDropListShowsEverySealAndWhereItDrops) {
+TEST_F(GiftBoxJourney, TheTabOpensTheDropListTheRulesAndTheShop) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openTab());
     tap("m_PanelGiftCoupon/m_BtnDrop");
@@ -183,6 +183,14 @@ TEST_F(GiftBoxJourney, TheDropListShowsEverySealAndWhereItDrops) {
     shot("drops");
     tap("MsgBoxGiftDropList/m_BtnReturn");
     ASSERT_TRUE(awaitGone("MsgBoxGiftDropList"));
+
+    // The rules and, while the event runs, the shop that sells for gift points.
+    tap("m_PanelGiftCoupon/m_ButtonHelp");
+    ASSERT_TRUE(await("MsgBoxHelp"));
+    tap("MsgBoxHelp/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxHelp"));
+    tap("m_PanelGiftCoupon/m_BtnGiftShop");
+    ASSERT_TRUE(await("MsgBoxPeachHouseShop/PanelPeachHouseItem"));
 }
 
 TEST_F(GiftBoxJourney, AFinishedEventClosesTheShopAndKeepsItsRankingsOpen) {
