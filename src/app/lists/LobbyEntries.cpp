@@ -165,16 +165,11 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
          .onEnter = [] { HandlerActivity::getInstance()->requestSevenDayCfg(); }},
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the trader, the online box and the two
-        // rankings
         {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
          .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
          .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
          .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); }},
-        // TODO(activity): Events, m_BtnRebate, m_BtnDailyOff, the trader, the online box, the money box, the seven
-        // days and the two rankings
-        // TODO(activity): Events, m_BtnFinancial, m_BtnRebate, m_BtnDailyOff, the online box, the seven days and the
-        // two rankings
+        // TODO(activity): Events, m_BtnRebate, m_BtnDailyOff, the online box and the two rankings
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},
