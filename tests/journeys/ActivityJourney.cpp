@@ -56,9 +56,10 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     // A tab shows only once its view is built and its feature offers it; the refused lucky bag is asked again as
     // the hub enters.
     using enum ActivityHubRules::TAB_ID;
-    const std::set<ActivityHubRules::TAB_ID> built{TAB_WELFARE,   TAB_RECHARGE_REBATE, TAB_CONSUME_REBATE,
-                                                   TAB_FINANCIAL, TAB_GAMBLE,          TAB_CASH_COW,
-                                                   TAB_LUCKY_BAG, TAB_CAPSULE,         TAB_CARD_MIX};
+    const std::set<ActivityHubRules::TAB_ID> built{
+        TAB_WELFARE,       TAB_GIFT_COUPON, TAB_RECHARGE_REBATE, TAB_CONSUME_REBATE, TAB_FINANCIAL,
+        TAB_GAMBLE,        TAB_CASH_COW,    TAB_LUCKY_BAG,       TAB_CAPSULE,        TAB_CARD_MIX,
+        TAB_EXCHANGE_CARD, TAB_CARD_PACK_1, TAB_CARD_PACK_3};
     for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
         const auto id = static_cast<ActivityHubRules::TAB_ID>(tab);
         EXPECT_EQ(hub.isTabShown(id), built.contains(id)) << tab;
@@ -104,11 +105,12 @@ TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas)
     EXPECT_FALSE(activity().activityNotify(2));
     EXPECT_TRUE(activity().activityIsOpen(2));
 
+    // The player may buy five: the sixth is refused.
     activity().requestDailyOff();
-    activity().requestDailyOffBuy(1);
+    activity().requestDailyOffBuy(5);
     activity().requestDailyOffBuy(1);
     wait(0.5f);
-    EXPECT_EQ(activity().getDailyOff().personalBought, 1);
+    EXPECT_EQ(activity().getDailyOff().personalBought, 5);
     await("MsgBoxReward");
     expect("MsgBoxReward", "code 1");
 }

@@ -1,10 +1,15 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/ActivityHubRules.h"
+#include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/Fund.h"
+#include "protocol/messages/Offers.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -16,6 +21,8 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 using enum ActivityHubRules::TAB_ID;
+
+constexpr int64_t kOneHour = 60 * 60;
 
 class FundJourney : public JourneyTest {
 protected:
@@ -87,6 +94,223 @@ TEST_F(FundJourney, AFundIsBoughtAndItsFirstInstalmentClaimedAfterARefusalThatLe
     expect("PanelFinancialItem[0]/m_RLProgress", "Next in");
     EXPECT_FALSE(driver().find("PanelFinancialItem[0]/m_BtnClaim")->isEnabled());
     shot("claimed");
+}
+
+TEST_F(FundJourney, ThePayoutBoxShowsTheGemsAndTheCardsOnceInTheLobby) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    const size_t asked = server().received<MsgZaruvFundInfoReq>().size();
+    MsgZaruvFundAllReward payout;
+    payout.totalEarned = 250;
+    payout.rewards = {{ERewardItemType::Card, 101, 2}, {ERewardItemType::Gold, 0, 500}};
+    server().push(payout);
+    ASSERT_TRUE(await("MsgBoxActivityEarnings/ActivityEarningsItem"));
+    expect("MsgBoxActivityEarnings/m_RLCash", "250");
+    expect("MsgBoxActivityEarnings/ActivityEarningsItem[0]/m_RLName", "X2");
+    // Only the card has a row of its own.
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings/ActivityEarningsItem[1]"));
+    // The fund's state is asked for again.
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgZaruvFundInfoReq>().size(), asked + 1);
+    shot("payout");
+    tap("MsgBoxActivityEarnings/m_BtnOk");
+    awaitGone("MsgBoxActivityEarnings");
+
+    // Shown once: coming back to the lobby shows nothing more.
+    ASSERT_TRUE(openFund());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings"));
+
+    // Cards without gems are not shown at all; gems paid elsewhere wait for the lobby.
+    payout.totalEarned = 0;
+    server().push(payout);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings"));
+    ASSERT_TRUE(openFund());
+    payout.totalEarned = 40;
+    payout.rewards = {};
+    server().push(payout);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings"));
+    back();
+    ASSERT_TRUE(await("MsgBoxActivityEarnings/m_RLCash"));
+    expect("MsgBoxActivityEarnings/m_RLCash", "40");
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings/ActivityEarningsItem"));
+    tap("MsgBoxActivityEarnings/m_BtnOk");
+}
+
+TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    ASSERT_TRUE(tap("m_BtnDailyOff"));
+    ASSERT_TRUE(await("MsgboxDailyOff/PanelRebateAdwardItem[1]"));
+    // 50% of 200; five for the player, 88 left on the server.
+    expect("MsgboxDailyOff/m_LblOff", "50% off");
+    expect("MsgboxDailyOff/m_LblOriginalCash", "200");
+    expect("MsgboxDailyOff/m_LblOffCash", "100");
+    expect("MsgboxDailyOff/m_LblTotal", "88");
+    expect("MsgboxDailyOff/m_LblMax", "5");
+    EXPECT_FALSE(driver().find("MsgboxDailyOff/m_BtnSub")->isEnabled());
+    tap("MsgboxDailyOff/m_BtnAdd");
+    tap("MsgboxDailyOff/m_BtnAdd");
+    expect("MsgboxDailyOff/m_EditBoxInput", "3");
+    shot("three");
+
+    const int64_t before = cash();
+    tap("MsgboxDailyOff/m_BtnBuy");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    ASSERT_THAT(server().received<MsgConditionBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgConditionBuyReq>().front().count, 3);
+    // Three bundles at 100 each.
+    EXPECT_EQ(cash(), before - 300);
+    expect("MsgboxDailyOff/m_LblMax", "2");
+    expect("MsgboxDailyOff/m_EditBoxInput", "1");
+    for (wait(0.5f); isShown("MsgBoxReward"); wait(0.5f))
+        tap("MsgBoxReward");
+
+    // Sold out meanwhile: the box says so and stays as it was, ready to buy.
+    server().refuseOnce<MsgConditionBuyReq, MsgConditionBuyRes>(MsgConditionBuyRes::Result::SoldOut);
+    tap("MsgboxDailyOff/m_BtnBuy");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "sold out");
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+    EXPECT_EQ(cash(), before - 300);
+    expect("MsgboxDailyOff/m_LblMax", "2");
+    EXPECT_TRUE(driver().find("MsgboxDailyOff/m_BtnBuy")->isEnabled());
+    tap("MsgboxDailyOff/m_BtnClose");
+    awaitGone("MsgboxDailyOff");
+}
+
+TEST_F(FundJourney, TheQuantityStopsAtThirtyAndAtNothingOnceTheLimitIsBought) {
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    ASSERT_TRUE(tap("m_BtnDailyOff"));
+    ASSERT_TRUE(await("MsgboxDailyOff/PanelRebateAdwardItem[1]"));
+    MsgConditionBuyInfo offer;
+    offer.open = true;
+    offer.endTime = TimeUtil::getNowTimeStamp() + kOneHour;
+    offer.buyLimit = 60;
+    offer.bought = 10;
+    offer.price = 99;
+    offer.pricePercent = 35;
+    offer.rewards = {{ERewardItemType::Gold, 0, 100}};
+    server().push(offer);
+    wait(0.5f);
+    // No stock limit; 35% of 99 is 34 gems; the full price and the discount hide at 100%.
+    expect("MsgboxDailyOff/m_LblTotal", "99999");
+    expect("MsgboxDailyOff/m_LblOffCash", "34");
+    for (int press = 0; press < 40 && driver().find("MsgboxDailyOff/m_BtnAdd")->isEnabled(); ++press)
+        tap("MsgboxDailyOff/m_BtnAdd");
+    expect("MsgboxDailyOff/m_EditBoxInput", "30");
+
+    offer.bought = offer.buyLimit;
+    offer.pricePercent = 100;
+    server().push(offer);
+    wait(0.5f);
+    expect("MsgboxDailyOff/m_EditBoxInput", "0");
+    expect("MsgboxDailyOff/m_LblOffCash", "99");
+    EXPECT_FALSE(isShown("MsgboxDailyOff/m_LblOriginalCash"));
+    EXPECT_FALSE(isShown("MsgboxDailyOff/m_LblOff"));
+    for (const char* button : {"MsgboxDailyOff/m_BtnBuy", "MsgboxDailyOff/m_BtnAdd", "MsgboxDailyOff/m_BtnSub"})
+        EXPECT_FALSE(driver().find(button)->isEnabled()) << button;
+}
+
+TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataStaysOpenUntilItComes) {
+    // The lobby's question goes unanswered: nothing is known of the rebate, its end least of all.
+    server().once([](Session&, const MsgCashShopAwardInfoReq&) {});
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    ASSERT_EQ(HandlerActivity::getInstance()->getRechargeRebate().endTime, 0);
+    MsgboxRechargeRebate::getInstance()->showModal();
+    wait(2);
+    EXPECT_TRUE(isShown("MsgboxRechargeRebate"));
+    HandlerActivity::getInstance()->requestRechargeRebate();
+    ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
+    expect("MsgboxRechargeRebate/m_LblCd", "day");
+}
+
+TEST_F(FundJourney, RowsKeepTheirProductsWhenTheServerSendsTheFundAnew) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    // The products come again in another order, and the rows are not rebuilt until the next change.
+    MsgZaruvFundInfoRes fund;
+    fund.fundId = HandlerFinancial::getInstance()->getFundId();
+    fund.startTime = TimeUtil::getNowTimeStamp() - kOneHour;
+    fund.endTime = TimeUtil::getNowTimeStamp() + kOneHour;
+    fund.enabled = true;
+    for (auto product = HandlerFinancial::getInstance()->getProducts().rbegin();
+         product != HandlerFinancial::getInstance()->getProducts().rend(); ++product)
+        fund.products.push_back({.productId = product->productId,
+                                 .fundType = product->grade,
+                                 .price = product->price,
+                                 .instalments = product->instalmentCount,
+                                 .instalmentAmount = product->instalmentAmount,
+                                 .bonusType = static_cast<int32_t>(product->bonusKind),
+                                 .bonusId = product->bonusId,
+                                 .bonusCount = product->bonusCount,
+                                 .claimedCount = product->claimedCount,
+                                 .nextClaimTime = product->nextClaimTime});
+    server().push(fund);
+    wait(0.5f);
+    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 1");
+    tap("PanelFinancialItem[0]/m_BtnPurchase");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You bought the Fund of grade 1");
+    ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
+}
+
+TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStore) {
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    ASSERT_TRUE(tap("m_BtnRebate"));
+    ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
+    // The pages settle on the tier to claim.
+    wait(0.5f);
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_LblRecharge", "pack");
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive", "Claim");
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]/m_BtnReceive", "Buy");
+    expect("MsgboxRechargeRebate/m_LblCd", "day");
+    shot("tiers");
+
+    // A refused claim changes nothing, and the box stays open.
+    server().refuseOnce<MsgGetCashShopAwardReq, MsgGetCashShopAwardRes>(PlainResult::Failed);
+    tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive");
+    await("MsgBoxReward");
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+    EXPECT_TRUE(driver().find("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive")->isEnabled());
+
+    const int64_t before = cash();
+    tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive");
+    wait(1);
+    for (; isShown("MsgBoxReward"); wait(0.5f))
+        tap("MsgBoxReward");
+    EXPECT_EQ(cash(), before + 60);
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive", "Claimed");
+    EXPECT_FALSE(driver().find("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive")->isEnabled());
+
+    // The second tier's pack goes through the store; once the service has delivered it, the tier can be claimed.
+    tap("MsgboxRechargeRebate/m_BtnRight");
+    wait(0.5f);
+    tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]/m_BtnReceive");
+    wait(0.5f);
+    ASSERT_TRUE(deliverRecharge(sandbox(), "6202"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(1);
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]/m_BtnReceive", "Claim");
+    tap("MsgboxRechargeRebate/m_BtnClose");
+    awaitGone("MsgboxRechargeRebate");
 }
 
 } // namespace

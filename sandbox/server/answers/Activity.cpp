@@ -8,6 +8,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Recharge.h"
 
 #include <algorithm>
 
@@ -31,6 +32,7 @@ constexpr int32_t kOnlineBoxSeconds = 600;
 constexpr int32_t kOnlineBoxCash = 10;
 constexpr int32_t kDailyOffPrice = 200;
 constexpr int32_t kDailyOffPercent = 50;
+constexpr int32_t kDailyOffLimit = 5;
 constexpr int32_t kPercent = 100;
 constexpr int32_t kRechargeTotal = 250;
 constexpr int32_t kConsumeSpent = 800;
@@ -52,7 +54,8 @@ struct RebateTier {
 };
 
 const std::vector<RebateTier> kRebateTiers = {{100, {Cash, 0, 20}}, {200, {Gold, 0, 5000}}, {500, {Card, 101, 1}}};
-const std::vector<RebateTier> kRechargeRebateTiers = {{6001, {Cash, 0, 60}}, {6002, {Gold, 0, 8000}}};
+/// Each names the store product whose purchase unlocks it (answers/Recharge.cpp lists them).
+const std::vector<RebateTier> kRechargeRebateTiers = {{6201, {Cash, 0, 60}}, {6202, {Gold, 0, 8000}}};
 
 struct ActivityVault {
     int64_t origin = TimeUtil::getNowTimeStamp();
@@ -160,7 +163,7 @@ MsgConditionBuyInfo dailyOffInfo(const ActivityVault& vault) {
     answer.endTime = vault.origin + 20 * kHour;
     answer.stock = 100;
     answer.sold = vault.dailyOffSold;
-    answer.buyLimit = 1;
+    answer.buyLimit = kDailyOffLimit;
     answer.bought = vault.dailyOffBought;
     answer.price = kDailyOffPrice;
     answer.pricePercent = kDailyOffPercent;
@@ -323,6 +326,15 @@ void answerPaidOffers(Sandbox& sandbox) {
         session.send(answer);
     });
     server.on([vault](Session& session, const MsgCashShopAwardInfoReq&) { session.send(rechargeRebateInfo(vault())); });
+    // Buying a tier's product unlocks the tier, and the client hears of it.
+    whenRecharged(sandbox, [vault](Session& session, std::string_view productId) {
+        for (size_t index = 0; index < kRechargeRebateTiers.size(); ++index) {
+            if (productId != std::to_string(kRechargeRebateTiers[index].target))
+                continue;
+            vault().rechargeReached |= 1 << index;
+            session.send(rechargeRebateInfo(vault()));
+        }
+    });
     server.on([&sandbox, vault](Session& session, const MsgGetCashShopAwardReq& request) {
         ActivityVault& state = vault();
         MsgGetCashShopAwardRes answer;
@@ -340,20 +352,23 @@ void answerPaidOffers(Sandbox& sandbox) {
         session.send(answer);
     });
     server.on([vault](Session& session, const MsgQueryConditionBuyInfo&) { session.send(dailyOffInfo(vault())); });
-    server.on([&sandbox, vault](Session& session, const MsgConditionBuyReq&) {
+    server.on([&sandbox, vault](Session& session, const MsgConditionBuyReq& request) {
         using Result = MsgConditionBuyRes::Result;
         ActivityVault& state = vault();
         MsgConditionBuyRes answer;
         const MsgConditionBuyInfo offer = dailyOffInfo(state);
-        if (state.dailyOffSold >= offer.stock) {
+        const int32_t count = request.count;
+        const int64_t price = int64_t{offer.price} * offer.pricePercent / kPercent * count;
+        if (state.dailyOffSold + count > offer.stock) {
             answer.result = Result::SoldOut;
-        } else if (state.dailyOffBought >= offer.buyLimit ||
-                   !playerOf(sandbox).charge(session, money_type::Cash, offer.price * offer.pricePercent / kPercent)) {
+        } else if (count < 1 || state.dailyOffBought + count > offer.buyLimit ||
+                   !playerOf(sandbox).charge(session, money_type::Cash, price)) {
             answer.result = static_cast<Result>(PlainResult::Failed);
         } else {
-            ++state.dailyOffSold;
-            ++state.dailyOffBought;
-            playersOf(sandbox).grant(session, offer.rewards);
+            state.dailyOffSold += count;
+            state.dailyOffBought += count;
+            for (int32_t bundle = 0; bundle < count; ++bundle)
+                playersOf(sandbox).grant(session, offer.rewards);
         }
         answer.sold = state.dailyOffSold;
         answer.bought = state.dailyOffBought;

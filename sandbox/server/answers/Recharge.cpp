@@ -50,6 +50,9 @@ const Product kProducts[] = {
     {"6101", "The trader's small order", 120, "4", "2", 0, "USD:1.99|TWD:60|EUR:1.99", "+10% bonus", 12},
     {"6102", "The trader's festival order", 300, "4", "3", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
     {"6103", "The trader's grand order", 980, "4", "0", 0, "USD:14.99|TWD:450|EUR:14.99", "", 0},
+    // The packs that unlock the recharge rebate's tiers (answers/Activity.cpp).
+    {"6201", "A rebate pouch of gems", 300, "1", "0", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
+    {"6202", "A rebate chest of gems", 980, "1", "0", 0, "USD:14.99|TWD:450|EUR:14.99", "", 0},
 };
 
 /// The rows of configs/ChargeAward.xml in the sample content: what each award needs and gives.

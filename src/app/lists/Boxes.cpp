@@ -1,17 +1,29 @@
 #include "app/lists/Lists.h"
+#include "game/activity/view/MsgBoxConsumeRank.h"
+#include "game/activity/view/MsgBoxEventPieceRank.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
+#include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
+#include "game/activity/view/MsgBoxGiftBox.h"
+#include "game/activity/view/MsgBoxGiftCompoundList.h"
+#include "game/activity/view/MsgBoxGiftDropList.h"
+#include "game/activity/view/MsgBoxGiftExchange.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
+#include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxSevenDayChipTrader.h"
 #include "game/activity/view/MsgBoxSevenDayFree.h"
 #include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
+#include "game/activity/view/MsgboxDailyOff.h"
 #include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
@@ -163,7 +175,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
     // TODO(tower): MsgboxSkyGateClear
-    // TODO(activity): MsgBoxEventPieceRank
+    boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
     // TODO(legion): MsgBoxLegionCreate
@@ -175,7 +187,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo
-    // TODO(activity): MsgBoxCardPackPreview
+    boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
     // TODO(legionwar): MsgBoxPersonInGuildRankList
@@ -191,14 +203,14 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxTowerRank
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
-    // TODO(activity): MsgboxRechargeRebate
+    boxes.add<MsgboxRechargeRebate>();
     boxes.add<MsgBoxLootPiece>();
     boxes.add<MsgBoxLootPieceLog>();
     boxes.add<MsgBoxGemExchange>();
     boxes.add<MsgBoxGamePush>();
     boxes.add<MsgBoxActivityPieceRank>();
-    // TODO(activity): MsgboxDailyOff
-    // TODO(activity): MsgBoxActivityEarnings
+    boxes.add<MsgboxDailyOff>();
+    boxes.add<MsgBoxActivityEarnings>();
     // TODO(tower): MsgBoxMagicBookExchange
     // TODO(tower): MsgBoxMagicBookDetail
     // TODO(mining): MsgboxOrePreView
@@ -239,12 +251,12 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEquipObtainMat>();
     boxes.add<MsgBoxEquipForgeMsg>();
     boxes.add<MsgBoxMateriaAscend>();
-    // TODO(activity): MsgBoxGiftExchange
-    // TODO(activity): MsgBoxGiftBox
-    // TODO(activity): MsgBoxGiftCompoundList
-    // TODO(activity): MsgBoxGiftDropList
+    boxes.add<MsgBoxGiftExchange>();
+    boxes.add<MsgBoxGiftBox>();
+    boxes.add<MsgBoxGiftCompoundList>();
+    boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
-    // TODO(activity): MsgBoxCardCollectionAddPlanView
+    boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
     // TODO(legionwar): MsgBoxLegionNewWarWareHouse
@@ -271,7 +283,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxPvPReward
     // TODO(pvp): MsgBoxPvpSetting
     // TODO(pvp): MsgBoxPvpShowTime
-    // TODO(activity): MsgBoxConsumeRank
+    boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward
     // TODO(monopoly): MsgBoxMonoPolyRank
@@ -282,7 +294,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(monopoly): MsgBoxMonoPolyBlockShop
     // TODO(monopoly): MsgBoxMonoPolyTemple
     boxes.add<MsgBoxHeroAwakePreView>();
-    // TODO(activity): MsgBoxPelmora
+    boxes.add<MsgBoxPelmora>();
     boxes.add<MsgBoxAgreement>();
 }
 

@@ -2,11 +2,23 @@
 // once that screen exists, so a module need only add what it knows: its `badge`, `isOffered`, `caption` or `onEnter`.
 
 #include "app/lists/Lists.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/activity/model/ActivityRules.h"
+#include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
+#include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/model/SevenDayRules.h"
+#include "game/activity/view/MsgBoxActivityEarnings.h"
+#include "game/activity/view/MsgBoxConsumeRank.h"
+#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxTrader.h"
+#include "game/activity/view/MsgboxDailyOff.h"
+#include "game/activity/view/MsgboxMulReward.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -31,6 +43,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 
 namespace qf {
@@ -58,9 +71,30 @@ auto whileAnyAt(LobbyPlace place) {
     return [place] { return LobbyEntries::isAnyAvailable(place); };
 }
 
+/// The card pieces that can be exchanged, and the special piece while enough of it is held.
+int countPieceExchanges() {
+    return HandlerMall::getInstance()->getExchangeCount() +
+           (HandlerActivity::getInstance()->isSpecialPieceExchangeable() ? 1 : 0);
+}
+
 int countStoreHints() {
     const HandlerRecharge& store = *HandlerRecharge::getInstance();
     return store.hasFirstRechargeBenefit() || store.hasTotalRechargeBenefit() ? 1 : 0;
+}
+
+HandlerActivity& activity() {
+    return *HandlerActivity::getInstance();
+}
+
+void openRechargeRebate() {
+    activity().requestRechargeRebate();
+    MsgboxRechargeRebate::getInstance()->showModal();
+}
+
+/// While its tiers run: an answer without any, or past its end, hides the way in.
+bool isRechargeRebateOffered() {
+    const RECHARGE_REBATE_INFO_tag& rebate = activity().getRechargeRebate();
+    return !rebate.tiers.empty() && rebate.endTime > HandlerHeartbeat::getInstance()->getServerTime();
 }
 
 bool isActivityButtonOffered() {
@@ -88,6 +122,33 @@ void refreshTimedEnergy() {
         HandlerCommon::getInstance()->addMsgMarqueeNotify(notice);
     }
     wasRewardTime = isRewardTime;
+}
+
+constexpr int32_t kConsumeClaimable = static_cast<int32_t>(ActivityRules::ConsumeAwardStatus::Claimable);
+
+/// A box that is due is taken; one that is not shows what it holds.
+void openOnlineBox() {
+    HandlerActivity& activity = *HandlerActivity::getInstance();
+    if (activity.getOnLineCurrEndTime() <= 0) {
+        activity.requestGetOnlineAward(activity.getOnLineCurrLevel());
+        return;
+    }
+    MsgboxMulReward& preview = *MsgboxMulReward::getInstance();
+    preview.setupUi(GamebleConfig::getInstance()->getOnlineAwardCurrPreview(activity.getOnLineCurrLevel()),
+                    tr("ONLINE_ARARD_PRE_TITEL"));
+    preview.showModal();
+}
+
+std::string onlineBoxCountdown() {
+    const int32_t left = HandlerActivity::getInstance()->getOnLineCurrEndTime();
+    return left > 0 ? TimeUtil::getTimeDurationStringHMS(left) : std::string();
+}
+
+/// Entering the lobby: the hub's badge and the timed events' faces need the server's latest.
+void askForEvents() {
+    refreshTimedEnergy();
+    // The lobby and the shops read the gift-box event's phase and its time left.
+    HandlerGiftCoupon::requestGiftMainInfo();
 }
 
 int countFinishedTasks() {
@@ -133,12 +194,15 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::Deck},
         {.place = Bar, .id = "m_BtnLibrary", .labelKey = "LOBBY_LIBRARY", .icon = "icon_book",
          .screen = ScreenId::CardsInfo},
-        // TODO(activity): `open` also calls requestCardCollection
         {.place = Bar, .id = "m_BtnCollection", .labelKey = "LOBBY_COLLECTION", .icon = "icon_rune",
-         .screen = ScreenId::CardCollection},
-        // TODO(activity): the badge counts 1 more while a special piece is exchangeable
+         .screen = ScreenId::CardCollection,
+         .open =
+             [] {
+                 HandlerActivity::getInstance()->requestCardCollection();
+                 ScreenMgr::getInstance()->pushScreen(ScreenId::CardCollection);
+             }},
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
-         .screen = ScreenId::CardPiece, .badge = [] { return HandlerMall::getInstance()->getExchangeCount(); }},
+         .screen = ScreenId::CardPiece, .badge = countPieceExchanges},
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
          .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }, .badge = countFinishedTasks},
@@ -160,7 +224,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = HandlerMisc::openWebActivity, .isOffered = whileOn(Feature::Notice)},
         {.place = Events, .id = "m_BtnActivity", .labelKey = "LOBBY_EVENTS", .icon = "icon_calendar",
          .screen = ScreenId::Activity, .function = ActivityHub, .isOffered = isActivityButtonOffered,
-         .badge = countActivityClaims, .onEnter = refreshTimedEnergy},
+         .badge = countActivityClaims, .onEnter = askForEvents},
         {.place = Events, .id = "m_BtnSevenDay", .labelKey = "LOBBY_SEVEN_DAY", .icon = "icon_calendar",
          .screen = ScreenId::SevenDay, .isOffered = [] { return HandlerActivity::getInstance()->isSevenDayEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getCurrSevenDayClaimCount(SevenDayRules::kAllDaysToToday); },
@@ -170,6 +234,32 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
          .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); }},
         // TODO(activity): Events, m_BtnRebate, m_BtnDailyOff, the online box and the two rankings
+         .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); },
+         .onEnter = &MsgBoxActivityEarnings::showPayout},
+        {.place = Events, .id = "m_BtnRebate", .labelKey = "LOBBY_RECHARGE_REBATE", .icon = "icon_gift",
+         .open = openRechargeRebate, .isOffered = isRechargeRebateOffered,
+         .badge = [] { return MsgboxRechargeRebate::countClaimable(activity().getRechargeRebate()); },
+         .onEnter = [] { activity().requestRechargeRebate(); }},
+        {.place = Events, .id = "m_BtnDailyOff", .labelKey = "LOBBY_DAILY_OFF", .icon = "icon_ticket",
+         .open = shows<MsgboxDailyOff>, .isOffered = &MsgboxDailyOff::stillOnOffer,
+         .onEnter = [] { activity().requestDailyOff(); }},
+        {.place = Events, .id = "m_BtnOnlineBox", .labelKey = "LOBBY_ONLINE_BOX", .icon = "icon_hourglass",
+         .open = openOnlineBox, .isOffered = [] { return HandlerActivity::getInstance()->isOnlineAwardEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getOnLineCurrEndTime() <= 0 ? 1 : 0; },
+         .caption = onlineBoxCountdown,
+         .onEnter = [] { HandlerActivity::getInstance()->requestOnlineAwardInfo(); }},
+        {.place = Events, .id = "m_BtnConsume", .labelKey = "LOBBY_CONSUME_RANK", .icon = "icon_rank",
+         .open = shows<MsgBoxConsumeRank>,
+         .isOffered = [] { return HandlerActivity::getInstance()->isConsumeEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getConsumeAwardStatus() == kConsumeClaimable ? 1 : 0; },
+         .onEnter = [] { HandlerActivity::getInstance()->requestConsumeSummary(); }},
+        {.place = Events, .id = "m_BtnEventPiece", .labelKey = "LOBBY_EVENT_PIECE_RANK", .icon = "icon_trophy",
+         .open = shows<MsgBoxEventPieceRank>,
+         .isOffered = [] { return HandlerActivity::getInstance()->isEventPieceRankOpen(); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
+        {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
+         .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
+        // TODO(activity): Events, the online box and the two rankings
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},

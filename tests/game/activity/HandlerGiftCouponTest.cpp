@@ -132,6 +132,21 @@ TEST_F(HandlerGiftCouponTest, MaximumCountsAreCappedAndAtLeastOneAndComposeCount
     EXPECT_EQ(gifts.getGiftBoxExchangeMaxCount(2005), 1);
 }
 
+TEST_F(HandlerGiftCouponTest, ComposingNeedsEachIngredientTimesItsNumber) {
+    // Box 2001 takes two of 1001 a box; box 2002 one each of 1001, 1002 and 1003.
+    deliverMainInfo({{1001, 3}, {1002, 1}, {1003, 0}});
+    const GiftCouponConfig::Ingredient twoOfTheFirst{1001, 2};
+    EXPECT_TRUE(gifts.holdsIngredient(twoOfTheFirst, 1));
+    // Three held are enough for two units, not for two boxes of two.
+    EXPECT_FALSE(gifts.holdsIngredient(twoOfTheFirst, 2));
+    EXPECT_TRUE(gifts.canCompose(2001, 1));
+    EXPECT_FALSE(gifts.canCompose(2001, 2));
+    // A held count of 0 is short whatever is asked; a box without a formula is the server's to judge.
+    EXPECT_FALSE(gifts.canCompose(2002, 1));
+    EXPECT_FALSE(gifts.holdsIngredient({1003, 1}, 0));
+    EXPECT_TRUE(gifts.canCompose(2005, 3));
+}
+
 TEST_F(HandlerGiftCouponTest, PhasesFollowTheClock) {
     deliverMainInfo({});
     const int64_t end = kNow + 86400;

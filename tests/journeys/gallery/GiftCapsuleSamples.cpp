@@ -13,10 +13,37 @@ void openCapsules(JourneyTest& game) {
     game.wait(1);
 }
 
+void openGifts(JourneyTest& game) {
+    PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON);
+    game.awaitScreen(ScreenId::Activity);
+    game.await("m_PanelGiftCoupon/m_BtnGiftShop");
+    game.wait(1);
+}
+
+/// The tab, then a tap on one of its buttons and the box that it opens.
+auto fromGifts(std::string_view button, std::string_view then = {}) {
+    return [button, then](JourneyTest& game) {
+        openGifts(game);
+        game.tap(button);
+        game.wait(1);
+        if (!then.empty()) {
+            game.tap(then);
+            game.wait(1);
+        }
+    };
+}
+
 } // namespace
 
 void addGiftCapsuleSamples(Gallery& gallery) {
     gallery.add("ScreenActivity.capsule", openCapsules);
+    gallery.add("ScreenActivity.gift", openGifts);
+    gallery.add("MsgBoxGiftBox", fromGifts("m_PanelGiftCoupon/m_BtnGift_1"));
+    gallery.add("MsgBoxGiftBox.box", fromGifts("m_PanelGiftBox/m_BtnGiftBox_1"));
+    gallery.add("MsgBoxGiftExchange", fromGifts("m_PanelGiftCoupon/m_BtnGift_2", "MsgBoxGiftBox/m_BtnExchange"));
+    gallery.add("MsgBoxGiftExchange.box", fromGifts("m_PanelGiftBox/m_BtnGiftBox_1", "MsgBoxGiftBox/m_BtnOpen"));
+    gallery.add("MsgBoxGiftCompoundList", fromGifts("m_PanelGiftBox/m_BtnGiftBox_3", "MsgBoxGiftBox/m_BtnCompose"));
+    gallery.add("MsgBoxGiftDropList", fromGifts("m_PanelGiftCoupon/m_BtnDrop"));
     gallery.add("MsgBoxExchange.buy", [](JourneyTest& game) {
         openCapsules(game);
         game.tap("m_PanelCapsule/m_BtnCapGet");

@@ -14,6 +14,7 @@ public:
 
     enum class ENUM_GIFTTYPE : int32_t { Any, Certificate, Box };
     static constexpr int kFirstBoxId = 2001;
+    static constexpr int kLastBoxId = 2005;
 
     struct GiftItemSource_tag {
         int code = 0;

@@ -1,6 +1,5 @@
 #include "game/activity/model/HandlerGiftCoupon.h"
 
-#include "game/activity/model/GiftCouponConfig.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
@@ -142,6 +141,21 @@ int HandlerGiftCoupon::getGiftBoxExchangeMaxCount(int productTypeId) const {
         fewest = std::min(fewest, ingredient.count > 0 ? held / ingredient.count : held);
     }
     return capOpenCount(fewest);
+}
+
+bool HandlerGiftCoupon::holdsIngredient(const GiftCouponConfig::Ingredient& ingredient, int count) const {
+    const int held = getGiftItemCount(ingredient.itemId);
+    return held > 0 && int64_t{held} >= int64_t{count} * ingredient.count;
+}
+
+bool HandlerGiftCoupon::canCompose(int productTypeId, int count) const {
+    const GiftCouponConfig* config = GiftCouponConfig::getInstance();
+    const auto* formula = config->getGiftFormulaByTypeId(productTypeId);
+    if (!formula)
+        return true;
+    return std::ranges::all_of(formula->ingredients, [&](const GiftCouponConfig::Ingredient& ingredient) {
+        return !config->getGiftInfoByTypeId(ingredient.itemId) || holdsIngredient(ingredient, count);
+    });
 }
 
 int64_t HandlerGiftCoupon::getRemainGiftCouponEndTime() const {

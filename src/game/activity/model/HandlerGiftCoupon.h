@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/activity/model/GiftCouponConfig.h"
 #include "net/IMsgHandler.h"
 #include "protocol/records/Common.h"
 #include "protocol/records/RankPage.h"
@@ -79,7 +80,12 @@ public:
     int getSelectIndex() const;
 
     int getExchangeMaxCount(int typeId) const;
+    /// Whole boxes only: each takes its formula's number of every ingredient.
     int getGiftBoxExchangeMaxCount(int productTypeId) const;
+    /// Whether `count` boxes' share of the ingredient is held: some of it, and at least `count` x its number.
+    bool holdsIngredient(const GiftCouponConfig::Ingredient& ingredient, int count) const;
+    /// Whether every ingredient that the table knows is held for `count` boxes; true for a box without a formula.
+    bool canCompose(int productTypeId, int count) const;
 
     int64_t getRemainGiftCouponEndTime() const;
     /// 1 running, 0 not yet (or closed), -1 over.

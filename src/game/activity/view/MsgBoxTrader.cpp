@@ -78,7 +78,8 @@ void MsgBoxTrader::updateFavor() {
     m_PicState->setVisible(false);
     const bool falling = trader.favorTrend == kFavorFalling;
     m_LblProgress->setTip(tr(falling ? "MSGBOX_TRADER_MAIN_C_FAVOR_DOWN" : "MSGBOX_TRADER_MAIN_C_FAVOR_NORMAL"));
-    const std::string_view arrow = falling ? R"(<image id="common_sort_down03" />)" : R"(<image id="null" />)";
+    // A steady or rising favour shows no arrow.
+    const std::string_view arrow = falling ? R"(<image id="common_sort_down03" />)" : "";
 
     const int32_t points = trader.favor;
     const TraderRules::FavorLevel level = TraderRules::favorLevel(trader.favorLevels, points);

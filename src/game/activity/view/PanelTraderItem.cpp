@@ -5,11 +5,11 @@
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/TraderRules.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/PanelTraderRewardItem.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ButtonReward.h"
-#include "game/lobby/model/HandlerMisc.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
@@ -34,12 +34,6 @@ constexpr float kCellHeight = 104;
 
 const TraderState& trader() {
     return HandlerActivity::getInstance()->getTrader();
-}
-
-/// Card purchases of the prepaid-card edition go through its own payment.
-bool paysByPrepaidCard() {
-    const Config& config = *Config::getInstance();
-    return config.getLanguage() == LANGUAGES::TaiwanPartner && config.getChannel() == CHANNELS::MyCard;
 }
 
 } // namespace
@@ -162,14 +156,13 @@ void PanelTraderItem::onBtnBuyClicked() {
         notice("MSGBOX_TRADER_ITEM_C_PURCHASE_LIMIT");
         return;
     }
-    if (paysByPrepaidCard())
-        HandlerMisc::getInstance()->payMyCard(m_orderId);
-    else
-        HandlerRecharge::getInstance()->requestBilling(m_orderId);
+    HandlerRecharge::getInstance()->purchase(m_orderId);
 }
 
 void PanelTraderItem::onBtnPreViewClicked() {
-    // TODO(activity): MsgBoxCardPackPreview::setupUI(m_preview, "MSGBOX_CARDPACK_PREVIEW_C_TRADER_TITLE"), shown
+    MsgBoxCardPackPreview* box = MsgBoxCardPackPreview::getInstance();
+    box->setupUI(m_preview, tr("MSGBOX_CARDPACK_PREVIEW_C_TRADER_TITLE"));
+    box->showModal();
 }
 
 } // namespace qf

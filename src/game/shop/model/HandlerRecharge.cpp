@@ -169,6 +169,13 @@ bool HandlerRecharge::reset() {
     return true;
 }
 
+void HandlerRecharge::purchase(std::string_view productId) {
+    if (isCardPaymentEdition())
+        HandlerMisc::getInstance()->payMyCard(productId);
+    else
+        requestBilling(productId);
+}
+
 bool HandlerRecharge::isCardPaymentEdition() {
     const Config& config = *Config::getInstance();
     return config.getLanguage() == LANGUAGES::TaiwanPartner && config.getChannel() == CHANNELS::MyCard;

@@ -107,6 +107,8 @@ public:
     /// Starts a purchase through the host. False, and the player told, when nothing could be sent; also while an
     /// earlier purchase is with the host.
     bool requestBilling(std::string_view productId);
+    /// Buys a product with real money: by prepaid card in the edition that pays so, else through the host's store.
+    void purchase(std::string_view productId);
     /// A purchase is with the host and has not been answered within its time limit.
     bool isBillingPending() const;
 

@@ -3,11 +3,9 @@
 #include "base/Translate.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/lobby/model/HandlerMisc.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/VipDays.h"
 #include "gui/controls/Button.h"
-#include "platform/edition/Config.h"
 
 namespace qf {
 
@@ -33,11 +31,7 @@ void MsgBoxVip::initUIData() {
 
 void MsgBoxVip::onBtnJoinStarClicked() {
     closeModal();
-    const Config& config = *Config::getInstance();
-    if (config.getLanguage() == LANGUAGES::TaiwanPartner && config.getChannel() == CHANNELS::MyCard)
-        HandlerMisc::getInstance()->payMyCard(m_product.productId);
-    else
-        HandlerRecharge::getInstance()->requestBilling(m_product.productId);
+    HandlerRecharge::getInstance()->purchase(m_product.productId);
 }
 
 } // namespace qf
