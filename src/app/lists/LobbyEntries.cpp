@@ -232,8 +232,6 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
          .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
          .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
-         .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); }},
-        // TODO(activity): Events, m_BtnRebate, m_BtnDailyOff, the online box and the two rankings
          .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); },
          .onEnter = &MsgBoxActivityEarnings::showPayout},
         {.place = Events, .id = "m_BtnRebate", .labelKey = "LOBBY_RECHARGE_REBATE", .icon = "icon_gift",
@@ -259,7 +257,6 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
         {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
          .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
-        // TODO(activity): Events, the online box and the two rankings
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},
