@@ -4,6 +4,7 @@
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/ScreenCardCollection.h"
 #include "game/cards/view/IButtonCard.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
@@ -215,6 +216,33 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     EXPECT_EQ(asked.back().listVersion, 5);
     expect(std::string(kFirstPack) + "/m_BtnDraw/m_LbNum", "480");
     EXPECT_FALSE(isShown(std::string(kFirstPack) + "/m_PanelTimes")) << "no activity runs for this pack";
+}
+
+TEST_F(CardPacksJourney, ARestartForgetsThePackVersionAndTheChosenCollection) {
+    ASSERT_TRUE(openPackTab());
+    EXPECT_EQ(activity().getCardPackListVersion(), 5);
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(tap("m_BtnCollection") && awaitScreen(ScreenId::CardCollection) && await(kCollect));
+    wait(0.5f);
+    tap("m_Panel/m_GridList/CollectionHeadItem[2]/m_BtnCardHead");
+    wait(0.3f);
+    ASSERT_EQ(collectionPanel().getSelectedCollection(), 3);
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_EQ(activity().getCardPackListVersion(), 0);
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_PACK_1));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(await(kFirstPack));
+    EXPECT_EQ(server().received<MsgAwardBagGetInfoReq>().back().listVersion, 0);
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(tap("m_BtnCollection") && awaitScreen(ScreenId::CardCollection) && await(kCollect));
+    wait(0.5f);
+    EXPECT_EQ(collectionPanel().getSelectedCollection(), 1);
+    EXPECT_TRUE(isShown("m_Panel/m_GridList/CollectionHeadItem[2]"));
+    EXPECT_FALSE(isShown("m_Panel/m_GridList/CollectionHeadItem[3]"));
 }
 
 TEST_F(CardPacksJourney, ARefusedPurchaseIsToldTranslatedAndThePackCanBeBoughtAgain) {

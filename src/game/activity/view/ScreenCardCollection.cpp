@@ -106,6 +106,12 @@ void PanelCardCollection::onPostExitScreen() {
     stopCardAction();
 }
 
+void PanelCardCollection::reset() {
+    stopCardAction();
+    m_row.clear();
+    m_selected = 0;
+}
+
 void PanelCardCollection::updateCardCollection() {
     updateMainCardList();
     updateCurrCollectionInfo();

@@ -40,6 +40,8 @@ public:
     bool postAttachedFromXml() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
+    /// The next account's collections make a row of their own.
+    void reset() override;
 
     const std::vector<int32_t>& getAllSelectedCards();
     int32_t getSelectedCollection() const { return m_selected; }
