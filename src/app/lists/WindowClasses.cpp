@@ -1,5 +1,6 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/CardCollectItem.h"
 #include "game/activity/view/CollectionHeadItem.h"
 #include "game/activity/view/GambleButton.h"
@@ -15,12 +16,16 @@
 #include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/PanelCardMixActivityItem.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
+#include "game/activity/view/PanelConsumeRankItem.h"
+#include "game/activity/view/PanelEventPieceRankItem.h"
 #include "game/activity/view/PanelCardPack.h"
 #include "game/activity/view/PanelExchangeCard.h"
 #include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelGiftCoupon.h"
+#include "game/activity/view/PanelPelmoraItem.h"
+#include "game/activity/view/PanelPieceAllServerItem.h"
 #include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
@@ -203,7 +208,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
-    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
+    reader.addParser<FastScrollParserTemplate<ConsumeRankFastList>>();
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
@@ -211,6 +216,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
     reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
+    // TODO(activity): PanelParserTemplate<PanelCardPack>
+    reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelDesItem>>();
+    reader.addParser<PanelParserTemplate<PanelEventPieceRankItem>>();
+    // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     reader.addParser<PanelParserTemplate<PanelCardPack>>();
     // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
@@ -225,6 +235,9 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGiftCoupon>>();
     reader.addParser<PanelParserTemplate<PanelGiftDropItem>>();
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
+    reader.addParser<PanelParserTemplate<PanelPieceAllServerItem>>();
+    // TODO(activity): PanelParserTemplate<PanelRebate>
     // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
     // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
     reader.addParser<PanelParserTemplate<PanelRebate>>();
