@@ -200,11 +200,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<ButtonReward>>();
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
-    // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
     reader.addParser<PanelParserTemplate<CardCollectItem>>();
     reader.addParser<PanelParserTemplate<CardPackItem>>();
     reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
+    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
     // TODO(activity): PanelParserTemplate<CardCollectItem>
     // TODO(activity): PanelParserTemplate<CardPackItem>
     // TODO(activity): PanelParserTemplate<CollectionHeadItem>
@@ -244,11 +244,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
-    // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
-    // TODO(activity): PanelParserTemplate<PanelTraderItem>
-    // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
-    // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
     reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();
