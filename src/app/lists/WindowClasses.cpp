@@ -1,8 +1,8 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
-#include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/CardCollectItem.h"
 #include "game/activity/view/CollectionHeadItem.h"
+#include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
@@ -16,9 +16,9 @@
 #include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/PanelCardMixActivityItem.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
+#include "game/activity/view/PanelCardPack.h"
 #include "game/activity/view/PanelConsumeRankItem.h"
 #include "game/activity/view/PanelEventPieceRankItem.h"
-#include "game/activity/view/PanelCardPack.h"
 #include "game/activity/view/PanelExchangeCard.h"
 #include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
@@ -204,10 +204,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<CardPackItem>>();
     reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
-    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
-    // TODO(activity): PanelParserTemplate<CardCollectItem>
-    // TODO(activity): PanelParserTemplate<CardPackItem>
-    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     reader.addParser<FastScrollParserTemplate<ConsumeRankFastList>>();
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
@@ -216,15 +212,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
     reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
-    // TODO(activity): PanelParserTemplate<PanelCardPack>
     reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     reader.addParser<PanelParserTemplate<PanelEventPieceRankItem>>();
-    // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     reader.addParser<PanelParserTemplate<PanelCardPack>>();
-    // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
-    reader.addParser<PanelParserTemplate<PanelDesItem>>();
-    // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
     reader.addParser<PanelParserTemplate<PanelExchangeCard>>();
     reader.addParser<PanelParserTemplate<PanelFinancial>>();
     reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
@@ -237,9 +228,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
     reader.addParser<PanelParserTemplate<PanelPieceAllServerItem>>();
-    // TODO(activity): PanelParserTemplate<PanelRebate>
-    // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
-    // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
     reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
