@@ -257,7 +257,6 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
         {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
          .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
-        // TODO(activity): Events, the online box and the two rankings
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},

@@ -204,10 +204,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<CardPackItem>>();
     reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
-    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
-    // TODO(activity): PanelParserTemplate<CardCollectItem>
-    // TODO(activity): PanelParserTemplate<CardPackItem>
-    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
     reader.addParser<FastScrollParserTemplate<ConsumeRankFastList>>();
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
@@ -216,15 +212,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
     reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
-    // TODO(activity): PanelParserTemplate<PanelCardPack>
     reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
     reader.addParser<PanelParserTemplate<PanelEventPieceRankItem>>();
-    // TODO(activity): PanelParserTemplate<PanelExchangeCard>
     reader.addParser<PanelParserTemplate<PanelCardPack>>();
-    // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
-    reader.addParser<PanelParserTemplate<PanelDesItem>>();
-    // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
     reader.addParser<PanelParserTemplate<PanelExchangeCard>>();
     reader.addParser<PanelParserTemplate<PanelFinancial>>();
     reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
@@ -237,9 +228,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
     reader.addParser<PanelParserTemplate<PanelPieceAllServerItem>>();
-    // TODO(activity): PanelParserTemplate<PanelRebate>
-    // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
-    // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
     reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
