@@ -57,8 +57,9 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     // the hub enters.
     using enum ActivityHubRules::TAB_ID;
     const std::set<ActivityHubRules::TAB_ID> built{
-        TAB_WELFARE, TAB_GIFT_COUPON, TAB_RECHARGE_REBATE, TAB_CONSUME_REBATE, TAB_FINANCIAL,
-        TAB_GAMBLE,  TAB_CASH_COW,    TAB_LUCKY_BAG,       TAB_CAPSULE,        TAB_CARD_MIX};
+        TAB_WELFARE,       TAB_GIFT_COUPON, TAB_RECHARGE_REBATE, TAB_CONSUME_REBATE, TAB_FINANCIAL,
+        TAB_GAMBLE,        TAB_CASH_COW,    TAB_LUCKY_BAG,       TAB_CAPSULE,        TAB_CARD_MIX,
+        TAB_EXCHANGE_CARD, TAB_CARD_PACK_1, TAB_CARD_PACK_3};
     for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
         const auto id = static_cast<ActivityHubRules::TAB_ID>(tab);
         EXPECT_EQ(hub.isTabShown(id), built.contains(id)) << tab;

@@ -1,5 +1,8 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/ActivityHubRules.h"
+#include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
+#include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/Fund.h"
@@ -18,6 +21,8 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 using enum ActivityHubRules::TAB_ID;
+
+constexpr int64_t kOneHour = 60 * 60;
 
 class FundJourney : public JourneyTest {
 protected:
@@ -181,6 +186,87 @@ TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     EXPECT_TRUE(driver().find("MsgboxDailyOff/m_BtnBuy")->isEnabled());
     tap("MsgboxDailyOff/m_BtnClose");
     awaitGone("MsgboxDailyOff");
+}
+
+TEST_F(FundJourney, TheQuantityStopsAtThirtyAndAtNothingOnceTheLimitIsBought) {
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    ASSERT_TRUE(tap("m_BtnDailyOff"));
+    ASSERT_TRUE(await("MsgboxDailyOff/PanelRebateAdwardItem[1]"));
+    MsgConditionBuyInfo offer;
+    offer.open = true;
+    offer.endTime = TimeUtil::getNowTimeStamp() + kOneHour;
+    offer.buyLimit = 60;
+    offer.bought = 10;
+    offer.price = 99;
+    offer.pricePercent = 35;
+    offer.rewards = {{ERewardItemType::Gold, 0, 100}};
+    server().push(offer);
+    wait(0.5f);
+    // No stock limit; 35% of 99 is 34 gems; the full price and the discount hide at 100%.
+    expect("MsgboxDailyOff/m_LblTotal", "99999");
+    expect("MsgboxDailyOff/m_LblOffCash", "34");
+    for (int press = 0; press < 40 && driver().find("MsgboxDailyOff/m_BtnAdd")->isEnabled(); ++press)
+        tap("MsgboxDailyOff/m_BtnAdd");
+    expect("MsgboxDailyOff/m_EditBoxInput", "30");
+
+    offer.bought = offer.buyLimit;
+    offer.pricePercent = 100;
+    server().push(offer);
+    wait(0.5f);
+    expect("MsgboxDailyOff/m_EditBoxInput", "0");
+    expect("MsgboxDailyOff/m_LblOffCash", "99");
+    EXPECT_FALSE(isShown("MsgboxDailyOff/m_LblOriginalCash"));
+    EXPECT_FALSE(isShown("MsgboxDailyOff/m_LblOff"));
+    for (const char* button : {"MsgboxDailyOff/m_BtnBuy", "MsgboxDailyOff/m_BtnAdd", "MsgboxDailyOff/m_BtnSub"})
+        EXPECT_FALSE(driver().find(button)->isEnabled()) << button;
+}
+
+TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataStaysOpenUntilItComes) {
+    // The lobby's question goes unanswered: nothing is known of the rebate, its end least of all.
+    server().once([](Session&, const MsgCashShopAwardInfoReq&) {});
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    ASSERT_EQ(HandlerActivity::getInstance()->getRechargeRebate().endTime, 0);
+    MsgboxRechargeRebate::getInstance()->showModal();
+    wait(2);
+    EXPECT_TRUE(isShown("MsgboxRechargeRebate"));
+    HandlerActivity::getInstance()->requestRechargeRebate();
+    ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
+    expect("MsgboxRechargeRebate/m_LblCd", "day");
+}
+
+TEST_F(FundJourney, RowsKeepTheirProductsWhenTheServerSendsTheFundAnew) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    // The products come again in another order, and the rows are not rebuilt until the next change.
+    MsgZaruvFundInfoRes fund;
+    fund.fundId = HandlerFinancial::getInstance()->getFundId();
+    fund.startTime = TimeUtil::getNowTimeStamp() - kOneHour;
+    fund.endTime = TimeUtil::getNowTimeStamp() + kOneHour;
+    fund.enabled = true;
+    for (auto product = HandlerFinancial::getInstance()->getProducts().rbegin();
+         product != HandlerFinancial::getInstance()->getProducts().rend(); ++product)
+        fund.products.push_back({.productId = product->productId,
+                                 .fundType = product->grade,
+                                 .price = product->price,
+                                 .instalments = product->instalmentCount,
+                                 .instalmentAmount = product->instalmentAmount,
+                                 .bonusType = static_cast<int32_t>(product->bonusKind),
+                                 .bonusId = product->bonusId,
+                                 .bonusCount = product->bonusCount,
+                                 .claimedCount = product->claimedCount,
+                                 .nextClaimTime = product->nextClaimTime});
+    server().push(fund);
+    wait(0.5f);
+    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 1");
+    tap("PanelFinancialItem[0]/m_BtnPurchase");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You bought the Fund of grade 1");
+    ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
 }
 
 TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStore) {

@@ -33,6 +33,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerGamble,
     answerGiftCoupon,
     answerCapsule,
+    answerCardPacks,
     answerSevenDays,
     answerCardMix,
     answerQuests,

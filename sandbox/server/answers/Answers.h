@@ -17,6 +17,7 @@ void answerFund(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);
 void answerGiftCoupon(Sandbox& sandbox);
 void answerCapsule(Sandbox& sandbox);
+void answerCardPacks(Sandbox& sandbox);
 void answerSevenDays(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);

@@ -1,5 +1,9 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
+#include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
+#include "game/activity/view/MsgBoxConsumeRank.h"
+#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftBox.h"
@@ -10,6 +14,7 @@
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
+#include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxSevenDayChipTrader.h"
 #include "game/activity/view/MsgBoxSevenDayFree.h"
 #include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
@@ -170,7 +175,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
     // TODO(tower): MsgboxSkyGateClear
-    // TODO(activity): MsgBoxEventPieceRank
+    boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
     // TODO(legion): MsgBoxLegionCreate
@@ -182,7 +187,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo
-    // TODO(activity): MsgBoxCardPackPreview
+    boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
     // TODO(legionwar): MsgBoxPersonInGuildRankList
@@ -251,7 +256,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGiftCompoundList>();
     boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
-    // TODO(activity): MsgBoxCardCollectionAddPlanView
+    boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
     // TODO(legionwar): MsgBoxLegionNewWarWareHouse
@@ -278,7 +283,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxPvPReward
     // TODO(pvp): MsgBoxPvpSetting
     // TODO(pvp): MsgBoxPvpShowTime
-    // TODO(activity): MsgBoxConsumeRank
+    boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward
     // TODO(monopoly): MsgBoxMonoPolyRank
@@ -289,7 +294,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(monopoly): MsgBoxMonoPolyBlockShop
     // TODO(monopoly): MsgBoxMonoPolyTemple
     boxes.add<MsgBoxHeroAwakePreView>();
-    // TODO(activity): MsgBoxPelmora
+    boxes.add<MsgBoxPelmora>();
     boxes.add<MsgBoxAgreement>();
 }
 

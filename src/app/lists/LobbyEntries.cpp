@@ -2,14 +2,22 @@
 // once that screen exists, so a module need only add what it knows: its `badge`, `isOffered`, `caption` or `onEnter`.
 
 #include "app/lists/Lists.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/activity/model/ActivityRules.h"
+#include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/model/SevenDayRules.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
+#include "game/activity/view/MsgBoxConsumeRank.h"
+#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxDailyOff.h"
+#include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
@@ -63,6 +71,12 @@ auto whileAnyAt(LobbyPlace place) {
     return [place] { return LobbyEntries::isAnyAvailable(place); };
 }
 
+/// The card pieces that can be exchanged, and the special piece while enough of it is held.
+int countPieceExchanges() {
+    return HandlerMall::getInstance()->getExchangeCount() +
+           (HandlerActivity::getInstance()->isSpecialPieceExchangeable() ? 1 : 0);
+}
+
 int countStoreHints() {
     const HandlerRecharge& store = *HandlerRecharge::getInstance();
     return store.hasFirstRechargeBenefit() || store.hasTotalRechargeBenefit() ? 1 : 0;
@@ -108,6 +122,26 @@ void refreshTimedEnergy() {
         HandlerCommon::getInstance()->addMsgMarqueeNotify(notice);
     }
     wasRewardTime = isRewardTime;
+}
+
+constexpr int32_t kConsumeClaimable = static_cast<int32_t>(ActivityRules::ConsumeAwardStatus::Claimable);
+
+/// A box that is due is taken; one that is not shows what it holds.
+void openOnlineBox() {
+    HandlerActivity& activity = *HandlerActivity::getInstance();
+    if (activity.getOnLineCurrEndTime() <= 0) {
+        activity.requestGetOnlineAward(activity.getOnLineCurrLevel());
+        return;
+    }
+    MsgboxMulReward& preview = *MsgboxMulReward::getInstance();
+    preview.setupUi(GamebleConfig::getInstance()->getOnlineAwardCurrPreview(activity.getOnLineCurrLevel()),
+                    tr("ONLINE_ARARD_PRE_TITEL"));
+    preview.showModal();
+}
+
+std::string onlineBoxCountdown() {
+    const int32_t left = HandlerActivity::getInstance()->getOnLineCurrEndTime();
+    return left > 0 ? TimeUtil::getTimeDurationStringHMS(left) : std::string();
 }
 
 /// Entering the lobby: the hub's badge and the timed events' faces need the server's latest.
@@ -160,12 +194,15 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::Deck},
         {.place = Bar, .id = "m_BtnLibrary", .labelKey = "LOBBY_LIBRARY", .icon = "icon_book",
          .screen = ScreenId::CardsInfo},
-        // TODO(activity): `open` also calls requestCardCollection
         {.place = Bar, .id = "m_BtnCollection", .labelKey = "LOBBY_COLLECTION", .icon = "icon_rune",
-         .screen = ScreenId::CardCollection},
-        // TODO(activity): the badge counts 1 more while a special piece is exchangeable
+         .screen = ScreenId::CardCollection,
+         .open =
+             [] {
+                 HandlerActivity::getInstance()->requestCardCollection();
+                 ScreenMgr::getInstance()->pushScreen(ScreenId::CardCollection);
+             }},
         {.place = Bar, .id = "m_BtnPiece", .labelKey = "LOBBY_PIECES", .icon = "icon_shard",
-         .screen = ScreenId::CardPiece, .badge = [] { return HandlerMall::getInstance()->getExchangeCount(); }},
+         .screen = ScreenId::CardPiece, .badge = countPieceExchanges},
         {.place = Bar, .id = "m_BtnAssistant", .labelKey = "LOBBY_ASSISTANT", .icon = "icon_quill",
          .screen = ScreenId::Assistant, .function = Assistant,
          .open = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Assistant); }, .badge = countFinishedTasks},
@@ -204,7 +241,22 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnDailyOff", .labelKey = "LOBBY_DAILY_OFF", .icon = "icon_ticket",
          .open = shows<MsgboxDailyOff>, .isOffered = &MsgboxDailyOff::stillOnOffer,
          .onEnter = [] { activity().requestDailyOff(); }},
-        // TODO(activity): Events, the online box and the two rankings
+        {.place = Events, .id = "m_BtnOnlineBox", .labelKey = "LOBBY_ONLINE_BOX", .icon = "icon_hourglass",
+         .open = openOnlineBox, .isOffered = [] { return HandlerActivity::getInstance()->isOnlineAwardEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getOnLineCurrEndTime() <= 0 ? 1 : 0; },
+         .caption = onlineBoxCountdown,
+         .onEnter = [] { HandlerActivity::getInstance()->requestOnlineAwardInfo(); }},
+        {.place = Events, .id = "m_BtnConsume", .labelKey = "LOBBY_CONSUME_RANK", .icon = "icon_rank",
+         .open = shows<MsgBoxConsumeRank>,
+         .isOffered = [] { return HandlerActivity::getInstance()->isConsumeEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getConsumeAwardStatus() == kConsumeClaimable ? 1 : 0; },
+         .onEnter = [] { HandlerActivity::getInstance()->requestConsumeSummary(); }},
+        {.place = Events, .id = "m_BtnEventPiece", .labelKey = "LOBBY_EVENT_PIECE_RANK", .icon = "icon_trophy",
+         .open = shows<MsgBoxEventPieceRank>,
+         .isOffered = [] { return HandlerActivity::getInstance()->isEventPieceRankOpen(); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
+        {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
+         .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},

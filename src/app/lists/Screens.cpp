@@ -3,6 +3,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/PanelCardMixMain.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/activity/view/ScreenCardCollection.h"
 #include "game/activity/view/ScreenSevenDay.h"
 #include "game/cards/view/PanelCardViewSmall.h"
 #include "game/cards/view/ScreenCardsInfo.h"
@@ -87,7 +88,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSell>,
         // TODO(dungeon): ScreenDungeon
         makeScreen<ScreenCardEvolve>,
-        // TODO(activity): ScreenCardCollection
+        makeScreen<ScreenCardCollection>,
         // TODO(legion): ScreenLegionPortal
         // TODO(legion): ScreenLegionMgr
         // TODO(legion): ScreenLegionSearch

@@ -1,5 +1,8 @@
 // A row is `reader.addParser<PanelParserTemplate<PanelMailItem>>();`. The order does not matter: they stand by module.
 #include "app/lists/Lists.h"
+#include "game/activity/view/CardCollectItem.h"
+#include "game/activity/view/CollectionHeadItem.h"
+#include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
@@ -13,10 +16,16 @@
 #include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/PanelCardMixActivityItem.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
+#include "game/activity/view/PanelCardPack.h"
+#include "game/activity/view/PanelConsumeRankItem.h"
+#include "game/activity/view/PanelEventPieceRankItem.h"
+#include "game/activity/view/PanelExchangeCard.h"
 #include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelGiftCoupon.h"
+#include "game/activity/view/PanelPelmoraItem.h"
+#include "game/activity/view/PanelPieceAllServerItem.h"
 #include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
@@ -191,11 +200,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<ButtonReward>>();
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
+    reader.addParser<PanelParserTemplate<CardCollectItem>>();
+    reader.addParser<PanelParserTemplate<CardPackItem>>();
+    reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
-    // TODO(activity): PanelParserTemplate<CardCollectItem>
-    // TODO(activity): PanelParserTemplate<CardPackItem>
-    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
-    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
+    reader.addParser<FastScrollParserTemplate<ConsumeRankFastList>>();
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
@@ -203,11 +212,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
     reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
-    // TODO(activity): PanelParserTemplate<PanelCardPack>
-    // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
+    reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
-    // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
-    // TODO(activity): PanelParserTemplate<PanelExchangeCard>
+    reader.addParser<PanelParserTemplate<PanelEventPieceRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelCardPack>>();
+    reader.addParser<PanelParserTemplate<PanelExchangeCard>>();
     reader.addParser<PanelParserTemplate<PanelFinancial>>();
     reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
     reader.addParser<PanelParserTemplate<PanelGamble>>();
@@ -217,17 +226,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGiftCoupon>>();
     reader.addParser<PanelParserTemplate<PanelGiftDropItem>>();
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
-    // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
-    // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
+    reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
+    reader.addParser<PanelParserTemplate<PanelPieceAllServerItem>>();
     reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
-    // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
-    // TODO(activity): PanelParserTemplate<PanelTraderItem>
-    // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
-    // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
     reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();

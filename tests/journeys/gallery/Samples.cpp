@@ -33,6 +33,7 @@ void addPlunderSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
+void addCardPacksSamples(Gallery& gallery);
 void addSevenDaysSamples(Gallery& gallery);
 void addCardMixSamples(Gallery& gallery);
 void addTraderSamples(Gallery& gallery);
@@ -70,6 +71,7 @@ void addAllSamples(Gallery& gallery) {
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
+    addCardPacksSamples(gallery);
     addSevenDaysSamples(gallery);
     addCardMixSamples(gallery);
     addTraderSamples(gallery);

@@ -8,6 +8,7 @@
 #include "game/common/model/UniversalPieceRewards.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/upgrade/model/HandlerUpgrade.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/Offers.h"
@@ -78,15 +79,19 @@ bool HandlerActivity::initialize() {
     subscribeRebates();
     subscribeFestival();
     subscribeGamble();
+    subscribeCardEvents();
     subscribeSevenDays();
     subscribeCardMix();
     HandlerRole::getInstance()->hooks.cashSpent = [this] { requestConsumeSummary(); };
+    HandlerUpgrade::hooks.askAboutCollectionCards = [this](const std::vector<int64_t>& cardIds,
+                                                           const Callback<>& onGoOn) {
+        return isCardForCollection(cardIds, onGoOn);
+    };
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox,
                                            [this](int id) -> std::optional<std::string> {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
-    // TODO(activity): the card events' answers
     // TODO(monopoly): the board game's answers
     HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
                                                    &HandlerActivity::onOneDayBegin);
@@ -98,6 +103,7 @@ void HandlerActivity::terminate() {
     unsubscribeAll();
     HandlerHeartbeat::getInstance()->unregisterEvent(this);
     HandlerRole::getInstance()->hooks.cashSpent = nullptr;
+    HandlerUpgrade::hooks.askAboutCollectionCards = nullptr;
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
     reset();
 }
@@ -110,6 +116,7 @@ bool HandlerActivity::reset() {
     m_festival = {};
     m_crossPromotion = {};
     m_gamble = {};
+    m_cardEvents = {};
     m_sevenDay = {};
     stopSevenDayTimers();
     forgetCardMixPlayer();
@@ -149,10 +156,10 @@ bool HandlerActivity::requestActivityInfo() {
     HandlerCapsule::requestMazeTreasureMainInfo();
     HandlerCapsule::requestUniversalPieceInfo();
     requestEnergyList();
-    // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
+    requestGetSpecialPiecesInfo();
     requestCashCowInfo();
     requestGambleInfo();
-    // TODO(activity): requestCardCollection, the card collections
+    requestCardCollection();
     requestActivityState();
     return requestLuckyBagInfo();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/events/Callback.h"
 #include "base/events/Hook.h"
 #include "game/activity/model/ActivityRecords.h"
+#include "game/activity/model/CardEventRecords.h"
 #include "game/activity/model/CardMixRecords.h"
 #include "game/activity/model/GambleRecords.h"
 #include "game/activity/model/SevenDayRecords.h"
@@ -10,6 +12,7 @@
 #include "protocol/messages/LuckyBag.h"
 
 #include <map>
+#include <set>
 
 namespace qf {
 
@@ -48,6 +51,14 @@ struct MsgConsumeRankListRes;
 struct MsgZTRewardRes;
 struct MsgZTRewardInfoRes;
 struct MsgGamebleExDrop;
+struct MsgQueryCollectionResultEx;
+struct MsgExchangeCollectionResultEx;
+struct MsgCollectionAddPlanRes;
+struct MsgGetSpecialPiecesInfoResult;
+struct MsgExchangeSpecialPiecesInfoResult;
+struct MsgAwardBagGetInfoResult;
+struct MsgAwardBagBuyOneResult;
+struct MsgAwardBagPreviewResult;
 struct SystemEvent;
 
 struct HandlerActivityEvent : Event<HandlerActivityEvent> {
@@ -100,6 +111,17 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     /// The shop's answer to a purchase has arrived, whatever it was.
     QF_EVENT(GAMBLE_SHOP_BUY);
 
+    /// After the collection list, and after each plan that changed a requirement.
+    QF_EVENT(UPDATE_CARD_COLLECTION);
+    QF_EVENT(COLLECTION_EXCHANGE_RESULT);
+    static constexpr Name CARDPIECE_UPDATE_EXCHANGABLE{"CARD_PIECE_UPDATE_EXCHANGABLE"};
+    static constexpr Name CARDPIECE_EXCHANG_RESULT{"CARDPIECE_EXCHANGABLE_RESULT"};
+    static constexpr Name SPECIALPIECE_UPDATE{"CARD_PIECE_INFO_UPDATE"};
+    /// Also when the server's list was unchanged.
+    QF_EVENT(CARDPACK_INFO_RESULT);
+    /// The answer to a purchase has arrived, whatever it was.
+    QF_EVENT(CARDPACK_BUY_RESULT);
+    QF_EVENT(CARDPACK_PREVIEW_RESULT);
     QF_EVENT(SEVEN_DAY_UPDATE);
     /// A hunt the server took, with 1 in `flag` for ten.
     QF_EVENT(SEVEN_DAY_SEARCH);
@@ -144,6 +166,9 @@ public:
     using E_MoneyBox_Type = int32_t;
     /// Which festival decorates the lobby.
     using FESTIVAL = int32_t;
+    using FORMULA_INFO_tag = qf::FORMULA_INFO_tag;
+    using COLLECTION_INFO_tag = qf::COLLECTION_INFO_tag;
+    using TS_CARDPACK_INFO_tag = qf::TS_CARDPACK_INFO_tag;
 
     struct Hooks {
         Hook<void(const RewardReveal&)> reveal{"HandlerActivity.reveal"};
@@ -284,6 +309,45 @@ public:
     void clearLightRewardItem() { m_gamble.lightRewardItems.clear(); }
     void clearExRewardItem() { m_gamble.exRewardItems.clear(); }
 
+    // The card collections, the card packs and the special piece.
+
+    bool requestCardCollection();
+    /// The older exchange, by the collection alone.
+    bool requestCollectResult(int32_t collectionId);
+    bool requestCollectResultNew(int32_t collectionId, const std::vector<int32_t>& cardIds);
+    /// `kind` is a CollectionKind; the type names the requirement and is not sent.
+    bool requestCollectionAddPlan(int32_t collectionId, int32_t kind, const std::vector<int32_t>& instanceIds,
+                                  int32_t typeId = 0);
+    bool requestGetSpecialPiecesInfo();
+    /// Sends the version of the list held, so that the server may answer that nothing changed.
+    bool requestCardPackInfo();
+    bool requestCardPackBuy(int32_t packId);
+    bool requestCardPackPreView(int32_t packId);
+
+    const std::map<int32_t, COLLECTION_INFO_tag>& getCollections() const { return m_cardEvents.collection.collections; }
+    const COLLECTION_INFO_tag* getMainCardInfo(int32_t collectionId) const;
+    int32_t getLastCollectionResult() const { return m_cardEvents.collection.lastExchangeResult; }
+    /// The player's cards of the type that may go into a requirement: in no deck, without a gem, not locked.
+    void getAllCardByTypeId(std::vector<int32_t>& out, int32_t typeId) const;
+    /// Adds the type of every card requirement of every collection.
+    void getAllDefaultSelectedCardList(std::set<int32_t>& out) const;
+    /// Warns when a collection still asks for one of the cards, and calls `onGoOn` if the player goes on anyway.
+    /// True when it warned: the caller then waits for the answer.
+    bool isCardForCollection(const std::vector<int64_t>& cardIds, const Callback<>& onGoOn) const;
+
+    const SpecialPiecesInfo& getSpecialPiecesInfo() const { return m_cardEvents.specialPiece.info; }
+    const SpecialPieceExchange& getLastSpecialPieceExchange() const { return m_cardEvents.specialPiece.lastExchange; }
+    bool isSpecialPieceExchangeable() const { return m_cardEvents.specialPiece.exchangeable; }
+    /// Whether the server's time lies within the special piece's window.
+    bool isSpecialPieceWindowOpen() const;
+
+    const std::map<int32_t, std::vector<TS_CARDPACK_INFO_tag>>& getCardPacks() const {
+        return m_cardEvents.cardPacks.packs;
+    }
+    /// The packs of a tab kind, or null for a kind that the server did not send.
+    const std::vector<TS_CARDPACK_INFO_tag>* findCardPacks(int32_t tabKind) const;
+    int32_t getCardPackListVersion() const { return m_cardEvents.cardPacks.listVersion; }
+    const std::vector<_AwardBagPreviewItem>& getCardPackPreview() const { return m_cardEvents.cardPacks.preview; }
     // The seven days.
 
     /// Fetches the configuration once, and then the calendar and the player's state each time.
@@ -330,6 +394,7 @@ private:
     void subscribeRebates();
     void subscribeFestival();
     void subscribeGamble();
+    void subscribeCardEvents();
     void subscribeSevenDays();
     void subscribeCardMix();
     /// The catalogue is the event's, not the player's: it stays, but is asked for in full again.
@@ -398,6 +463,14 @@ private:
     void onMsgGambleShopBuyRes(const MsgGetGambleShopBuyRes& answer);
     void onMsgResetPlatinumRes(const MsgRefleshPlatinumRes& answer);
 
+    void onQueryCollectionResult(const MsgQueryCollectionResultEx& message);
+    void onReqCollectResult(const MsgExchangeCollectionResultEx& answer);
+    void onMsgCollectionAddPlanRes(const MsgCollectionAddPlanRes& answer);
+    void onMsgPieceResult(const MsgGetSpecialPiecesInfoResult& message);
+    void onMsgExchangePieceResult(const MsgExchangeSpecialPiecesInfoResult& answer);
+    void onMsgCardPackInfoResult(const MsgAwardBagGetInfoResult& message);
+    void onMsgCardPackBuyResult(const MsgAwardBagBuyOneResult& answer);
+    void onMsgCardPackPreViewResult(const MsgAwardBagPreviewResult& message);
     void onMsgSevenDayCfgRes(const MsgHappyDayCfgRes& message);
     void onMsgSevenDayInfoRes(const MsgHappyMainInfoRes& message);
     void onMsgSevenDayUserInfoRes(const MsgHappyUserInfoRes& message);
@@ -421,6 +494,7 @@ private:
     FestivalState m_festival;
     CrossPromotionState m_crossPromotion;
     GambleState m_gamble;
+    CardEventState m_cardEvents;
     SevenDayState m_sevenDay;
     CardMixState m_mix;
 };

@@ -4,6 +4,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/MoneyBoxRules.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/DefineConfig.h"
@@ -298,7 +299,9 @@ void MsgBoxMoneyBox::onBtnMainCardClicked() {
     const MONEY_BOX_INFO* box = shownBox();
     if (!box)
         return;
-    // TODO(activity): MsgBoxCardPackPreview::setupUI(box->preview, "MSGBOX_CARDPACK_PREVIEW_C_MONEY_TITLE"), shown
+    MsgBoxCardPackPreview* preview = MsgBoxCardPackPreview::getInstance();
+    preview->setupUI(box->preview, tr("MSGBOX_CARDPACK_PREVIEW_C_MONEY_TITLE"));
+    preview->showModal();
 }
 
 void MsgBoxMoneyBox::onMoneyBoxOpen(const HandlerActivityEvent& event) {

@@ -92,6 +92,7 @@ void MsgboxRechargeRebate::setupUi(const RECHARGE_REBATE_INFO_tag& rebate, int32
             ++counter;
     }
     m_pager.list().requestLayout();
+    updateCD();
 }
 
 void MsgboxRechargeRebate::scrollPage(const std::vector<Tier>& tiers) {

@@ -4,6 +4,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/view/CardLink.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -122,7 +123,9 @@ void PanelCapsule::onBtnExchangeClicked() {
 }
 
 void PanelCapsule::onBtnViewClicked() {
-    // TODO(activity): MsgBoxCardPackPreview::setupUi(HandlerCapsule::getPreData(), "ACTIV_CAP_CARD_PREVIEW"), shown
+    MsgBoxCardPackPreview* box = MsgBoxCardPackPreview::getInstance();
+    box->setupUI(HandlerCapsule::getInstance()->getPreData(), tr("ACTIV_CAP_CARD_PREVIEW"));
+    box->showModal();
 }
 
 void PanelCapsule::onBtnHelpClicked() {

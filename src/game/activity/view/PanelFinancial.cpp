@@ -3,6 +3,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/view/CardLink.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/HandlerTrade.h"
@@ -219,8 +220,9 @@ void PanelFinancial::onLastClaim(const HandlerFinancialEvent& event) {
 
 void PanelFinancial::onBonusCardsPreview(const HandlerFinancialEvent& event) {
     if (const std::vector<int32_t>* cards = fund().findBonusPreview(event.previewKey)) {
-        // TODO(activity): MsgBoxCardPackPreview::setupUi(*cards, tr("CARD_PACK_PREVIEW")), shown
-        static_cast<void>(cards);
+        MsgBoxCardPackPreview* box = MsgBoxCardPackPreview::getInstance();
+        box->setupUi(*cards, tr("CARD_PACK_PREVIEW"));
+        box->showModal();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/TraderRules.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/PanelTraderRewardItem.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
@@ -159,7 +160,9 @@ void PanelTraderItem::onBtnBuyClicked() {
 }
 
 void PanelTraderItem::onBtnPreViewClicked() {
-    // TODO(activity): MsgBoxCardPackPreview::setupUI(m_preview, "MSGBOX_CARDPACK_PREVIEW_C_TRADER_TITLE"), shown
+    MsgBoxCardPackPreview* box = MsgBoxCardPackPreview::getInstance();
+    box->setupUI(m_preview, tr("MSGBOX_CARDPACK_PREVIEW_C_TRADER_TITLE"));
+    box->showModal();
 }
 
 } // namespace qf

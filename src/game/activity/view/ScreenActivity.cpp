@@ -7,6 +7,8 @@
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelCardMixActivity.h"
+#include "game/activity/view/PanelCardPack.h"
+#include "game/activity/view/PanelExchangeCard.h"
 #include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/common/view/Guards.h"
@@ -63,8 +65,9 @@ bool PanelActivityAll::postAttachedFromXml() {
     handler.registerEvent(HandlerActivityEvent::REBATE_AWARD_UPDATE, this, &PanelActivityAll::onRebateAwardUpdate);
     handler.registerEvent(HandlerActivityEvent::ACTIVITY_STATE, this, &PanelActivityAll::onAcivityState);
     handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO, this, &PanelActivityAll::onLuckyBagInfo);
-    // TODO(activity): CARDPACK_INFO_RESULT and CARDPACK_BUY_RESULT set up PanelCardPack with the current tab's pack
-    // TODO(activity): SPECIALPIECE_UPDATE shows the exchange tab inside the special piece's window
+    handler.registerEvent(HandlerActivityEvent::CARDPACK_INFO_RESULT, this, [this] { onCardPackInfo(false); });
+    handler.registerEvent(HandlerActivityEvent::CARDPACK_BUY_RESULT, this, [this] { onCardPackInfo(true); });
+    handler.registerEvent(HandlerActivityEvent::SPECIALPIECE_UPDATE, this, &PanelActivityAll::refreshCardPiecesInfo);
     // The board sets itself up from the same event; the hub follows its red dot, and its spin locks the hub at once.
     handler.registerEvent(HandlerActivityEvent::GAMBLEINFO_UPDATE, this,
                           [this] { updateMarkingState(TAB_ID::TAB_GAMBLE); });
@@ -126,7 +129,6 @@ int32_t PanelActivityAll::getCouldClaimCount() {
 
 void PanelActivityAll::refreshTabs() {
     // A tab whose view this build lacks stays hidden, whatever the server says.
-    // TODO(activity): the views of the exchange and card-pack tabs
     bool anyShown = false;
     for (int index = 0; index < kTabCount; ++index) {
         const bool shown = isTabShown(tabAt(index));
@@ -163,7 +165,7 @@ void PanelActivityAll::onPreEnterScreen() {
     m_shown = true;
     selectShownTab();
     activity().requestActivityState();
-    // TODO(activity): requestGetSpecialPiecesInfo, the special piece's window
+    activity().requestGetSpecialPiecesInfo();
     m_ticker = everySecond({this, &PanelActivityAll::onStoreTimer});
     HandlerCapsule::requestUniversalPieceInfo();
     HandlerCapsule::requestMazeTreasureMainInfo();
@@ -205,9 +207,7 @@ void PanelActivityAll::askForTab(TAB_ID tab) {
     case TAB_CAPSULE: HandlerCapsule::requestMazeTreasureMainInfo(); break;
     case TAB_CARD_PACK_1:
     case TAB_CARD_PACK_2:
-    case TAB_CARD_PACK_3:
-        // TODO(activity): requestCardPackInfo
-        break;
+    case TAB_CARD_PACK_3: activity().requestCardPackInfo(); break;
     case TAB_CARD_MIX: activity().requestMixInfo(); break;
     default: break; // The view asks for what it needs as it enters.
     }
@@ -230,6 +230,24 @@ void PanelActivityAll::applyLock() {
     m_TabBar->setTouchable(!running);
     for (IWindow* tab : m_TabBar->getChildren())
         tab->setTouchable(!running);
+}
+
+void PanelActivityAll::onCardPackInfo(bool afterPurchase) {
+    auto* panel = dynamic_cast<PanelCardPack*>(viewOf(m_current));
+    const auto* packs = activity().findCardPacks(ActivityHubRules::cardPackOfTab(m_current));
+    if (!panel || !packs)
+        return;
+    if (afterPurchase)
+        panel->updateUi(*packs);
+    else
+        panel->setupUi(*packs);
+}
+
+void PanelActivityAll::refreshCardPiecesInfo() {
+    if (auto* exchange = dynamic_cast<PanelExchangeCard*>(viewOf(TAB_EXCHANGE_CARD));
+        exchange && activity().isSpecialPieceWindowOpen())
+        exchange->refreshSpecialPiecesInfo(activity().getSpecialPiecesInfo());
+    refreshTabs();
 }
 
 PanelRebate* PanelActivityAll::showRebate() {

@@ -54,6 +54,9 @@ private:
     void onAcivityState() { refreshTabs(); }
     void refreshEnergyInfo() { updateMarkingState(TAB_ID::TAB_WELFARE); }
     void onLuckyBagInfo() { refreshTabs(); }
+    /// The current tab's packs, from the top after a new list, where they stand after a purchase.
+    void onCardPackInfo(bool afterPurchase);
+    void refreshCardPiecesInfo();
     /// Sets the rebate's page up from the handler and refreshes its tab's dot.
     PanelRebate* showRebate();
     void onRebateUpdate();

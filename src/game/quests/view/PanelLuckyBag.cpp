@@ -4,6 +4,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
@@ -114,9 +115,7 @@ bool PanelLuckyBag::postAttachedFromXml() {
     auto* sample = bind<LuckyBagGetAwardItem>("m_PanelWinerInfo/m_LstWinInfo/m_PanelWinInfoItem");
     if (sample->getParent())
         m_template.reset(static_cast<LuckyBagGetAwardItem*>(sample->getParent()->takeChild(sample).release()));
-    // TODO(activity): a click fills MsgBoxCardPackPreview with the bag's preview and "ACTIV_CAP_LUCKY_BAG_PREVIEW"
-    m_BtnAwardPrew = bind<Button>("m_BtnAwardPrew");
-    m_BtnAwardPrew->setVisible(false);
+    m_BtnAwardPrew = bindButton("m_BtnAwardPrew", &PanelLuckyBag::onBtnAwardPrewClicked);
     getCacheData();
     HandlerActivity& handler = activity();
     handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO_UPDATE, this, &PanelLuckyBag::updateLuckyBagPlayerInfo);
@@ -163,6 +162,12 @@ void PanelLuckyBag::setGameMoney() {
     m_LbCash->setTip(getCashTip());
     m_LbDragonCoins->setText(formatText("#0", role.getBalance(money_type::DragonCoin)));
     m_LbDragonCoins->setTip(getDragonCoinsTip());
+}
+
+void PanelLuckyBag::onBtnAwardPrewClicked() {
+    MsgBoxCardPackPreview* box = MsgBoxCardPackPreview::getInstance();
+    box->setupUI(activity().getDailyRewards().luckyBag.preview, tr("ACTIV_CAP_LUCKY_BAG_PREVIEW"));
+    box->showModal();
 }
 
 void PanelLuckyBag::onBtnGetCashClicked() {

@@ -55,6 +55,7 @@ public:
 
 private:
     void onBtnGetCashClicked();
+    void onBtnAwardPrewClicked();
     void updateLuckyBagPlayerInfo(const HandlerActivityEvent& event);
     void getCacheData();
     void addRow(const WinnerCache::Entry& entry);

@@ -46,7 +46,8 @@ public:
         Hook<bool(const std::vector<int64_t>& cardIds, const Callback<>& onGoOn)> askAboutCollectionCards{
             "HandlerUpgrade.hooks.askAboutCollectionCards"};
     };
-    static Hooks hooks; // TODO(activity): HandlerActivity::isCardForCollection answers it
+    /// HandlerActivity answers it.
+    static Hooks hooks;
 
     static HandlerUpgrade* getInstance();
 

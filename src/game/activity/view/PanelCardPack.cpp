@@ -1,0 +1,91 @@
+#include "game/activity/view/PanelCardPack.h"
+
+#include "base/TimeUtil.h"
+#include "game/activity/model/CardPackRules.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
+#include "gui/controls/GridList.h"
+#include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
+
+namespace qf {
+namespace {
+
+int64_t now() {
+    return HandlerHeartbeat::getInstance()->getServerTime();
+}
+
+} // namespace
+
+PanelCardPack::PanelCardPack() = default;
+PanelCardPack::~PanelCardPack() = default;
+
+bool PanelCardPack::postAttachedFromXml() {
+    m_ListCardPack = bind<GridList>("m_ListCardPack");
+    m_lines.bind(*this, "m_ListCardPack/m_PanelPack");
+    m_PanelActTip = bind<Panel>("m_ListCardPack/m_PanelActTip");
+    m_LblActivityTime = bind<RichLabel>("m_ListCardPack/m_PanelActTip/m_LblActivityTime");
+    showActivityTip(false);
+    HandlerActivity::getInstance()->registerEvent(HandlerActivityEvent::CARDPACK_PREVIEW_RESULT, this,
+                                                  &PanelCardPack::onCardPackPreview);
+    return true;
+}
+
+void PanelCardPack::setupUi(const std::vector<TS_CARDPACK_INFO_tag>& packs) {
+    m_ListCardPack->setScrollPosition(0, 0, 0);
+    updateUi(packs);
+}
+
+void PanelCardPack::updateUi(const std::vector<TS_CARDPACK_INFO_tag>& packs) {
+    std::vector<TS_CARDPACK_INFO_tag> shown = packs;
+    // A list without an activity keeps the window of the last one that had it.
+    if (const TS_CARDPACK_INFO_tag* activity = CardPackRules::findActivityPack(shown)) {
+        m_activityStart = activity->activityStart;
+        m_activityEnd = activity->activityEnd;
+    }
+    const bool windowOpen = CardPackRules::isWindowOpen(m_activityStart, m_activityEnd, now());
+    CardPackRules::sortPacks(shown, windowOpen);
+    showActivityTip(false);
+    m_lines.show(shown, &CardPackItem::setupUi);
+    for (CardPackItem* line : m_lines.all())
+        line->updateStoreCD();
+    showActivityTip(windowOpen);
+    updateCD();
+}
+
+void PanelCardPack::updateCD() {
+    bool removed = false;
+    for (CardPackItem* line : m_lines.all()) {
+        if (!line->updateStoreCD()) {
+            line->destroyLater();
+            removed = true;
+        }
+    }
+    if (removed)
+        m_ListCardPack->setScrollPosition(0, 0, 0);
+    const int64_t left = m_activityEnd - now();
+    if (left < 0)
+        showActivityTip(false);
+    else
+        m_LblActivityTime->setText(TimeUtil::getLeftTimeFormatAuto(left, {.ceilHours = true}));
+}
+
+bool PanelCardPack::tick() {
+    updateCD();
+    return true;
+}
+
+void PanelCardPack::showActivityTip(bool shown) {
+    if (shown && m_tipOutOfList)
+        m_ListCardPack->addChild(std::move(m_tipOutOfList), 0);
+    else if (!shown && m_PanelActTip->getParent() == m_ListCardPack)
+        m_tipOutOfList = m_ListCardPack->takeChild(m_PanelActTip);
+}
+
+void PanelCardPack::onCardPackPreview() {
+    MsgBoxCardPackPreview* box = MsgBoxCardPackPreview::getInstance();
+    box->setupUi();
+    box->showModal();
+}
+
+} // namespace qf

@@ -1,0 +1,313 @@
+#include "base/StringBuilder.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/MsgBoxCardPackPreview.h"
+#include "game/activity/view/ScreenActivity.h"
+#include "game/activity/view/ScreenCardCollection.h"
+#include "game/cards/view/IButtonCard.h"
+#include "game/common/model/IApplication.h"
+#include "game/common/view/FastListBase.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/CardCollection.h"
+#include "protocol/messages/Cards.h"
+#include "protocol/messages/Packs.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr char kCollect[] = "m_PanelCardCollect/m_BtnCollect";
+constexpr char kFirstPack[] = "m_PanelCardPack/m_ListCardPack/CardPackItem[0]";
+/// The sandbox's first collection gives a card of type 21 at level 0, and has one of its two cards of type 13 planned.
+constexpr int32_t kTargetDefId = 2100;
+constexpr int32_t kPlannedCard = 31;
+
+class CardPacksJourney : public JourneyTest {
+protected:
+    static HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
+    MessageServer& server() { return sandbox().messages(); }
+    static PanelCardCollection& collectionPanel() {
+        return ScreenMgr::getInstance()->getScreen<ScreenCardCollection>()->panel();
+    }
+
+    bool openCollections() {
+        if (!launch() || !tap("m_BtnCollection") || !awaitScreen(ScreenId::CardCollection))
+            return false;
+        wait(0.5f);
+        return await(kCollect);
+    }
+
+    bool openPackTab() {
+        if (!launch() || !PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_PACK_1) ||
+            !awaitScreen(ScreenId::Activity))
+            return false;
+        wait(0.5f);
+        return await(kFirstPack);
+    }
+
+    bool enabled(std::string_view path) {
+        const IWindow* window = driver().find(path);
+        return window && window->isEnabled();
+    }
+
+    static bool holdsCardOf(int32_t defId) {
+        const auto& cards = HandlerRole::getInstance()->getCards().all();
+        return std::ranges::any_of(cards, [defId](const auto& card) { return card.cardDefId == defId; });
+    }
+
+    void confirmIfAsked() {
+        if (isShown("MsgBoxCommon/m_BtnYes"))
+            tap("MsgBoxCommon/m_BtnYes");
+        wait(0.5f);
+    }
+
+    void dismissNotices() {
+        for (int shown = 0; shown < 6 && isShown("MsgBoxReward"); ++shown) {
+            tap("MsgBoxReward");
+            wait(0.5f);
+        }
+    }
+
+    size_t collectionQueries() { return server().received<MsgQueryCollectionReqEx>().size(); }
+};
+
+TEST_F(CardPacksJourney, ACollectionIsPlannedAndCollectedWithItsAnimation) {
+    ASSERT_TRUE(openCollections());
+    // The batch asked once, and the lobby's button again.
+    EXPECT_EQ(collectionQueries(), 2U);
+    EXPECT_EQ(collectionPanel().getSelectedCollection(), 1);
+    expect("m_PanelCard1/m_LblCount", "1 / 1");
+    expect("m_PanelCard2/m_LblCount", "1 / 1");
+    expect("m_PanelCard3/m_LblCount", "2 / 2");
+    EXPECT_FALSE(isShown("m_PanelCard4"));
+    EXPECT_TRUE(enabled(kCollect));
+    shot("collection");
+
+    // The last card of the third requirement goes into the plan; the picker stays until it is closed.
+    tap("m_PanelCard3/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    tap("m_BtnAddPlan");
+    wait(0.5f);
+    ASSERT_EQ(server().received<MsgCollectionAddPlanReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgCollectionAddPlanReq>()[0].instanceIds, std::vector<int32_t>{kPlannedCard});
+    EXPECT_EQ(activity().getMainCardInfo(1)->formulas[2].planCount, 2);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardSelect);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::CardCollection));
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_PanelCard3/m_LblCount"));
+    expect("m_PanelCard3/m_BtnSelect", "Done");
+
+    // The exchange shows the card; the first second holds the queue of boxes and a tap does not end it.
+    tap(kCollect);
+    ASSERT_TRUE(await("m_PanelNewCard/m_BtnCardMiddle"));
+    EXPECT_TRUE(collectionPanel().isInStartPhase());
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isClosed());
+    shot("collected");
+    tap("m_PanelNewCard");
+    EXPECT_TRUE(isShown("m_PanelNewCard"));
+    wait(1.2f);
+    EXPECT_FALSE(collectionPanel().isInStartPhase());
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    EXPECT_EQ(collectionQueries(), 3U);
+    EXPECT_TRUE(holdsCardOf(kTargetDefId));
+    tap("m_PanelNewCard");
+    EXPECT_TRUE(awaitGone("m_PanelNewCard"));
+    EXPECT_FALSE(enabled(kCollect)) << "the planned cards are spent";
+    dismissNotices();
+}
+
+TEST_F(CardPacksJourney, LeavingInTheFirstSecondOfTheAnimationOpensTheQueueAndRefreshes) {
+    ASSERT_TRUE(openCollections());
+    tap(kCollect);
+    ASSERT_TRUE(await("m_PanelNewCard/m_BtnCardMiddle"));
+    ASSERT_TRUE(collectionPanel().isInStartPhase());
+    const size_t asked = collectionQueries();
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(0.5f);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    EXPECT_EQ(collectionQueries(), asked + 1);
+    dismissNotices();
+}
+
+TEST_F(CardPacksJourney, ARefusedExchangeIsToldAndAnotherCollectionCanBeChosen) {
+    ASSERT_TRUE(openCollections());
+    server().refuseOnce<MsgExchangeCollectionReqExNew, MsgExchangeCollectionResultEx>(CollectionResult::CardsNotEnough);
+    tap(kCollect);
+    wait(0.5f);
+    expect("MsgBoxReward", "Not enough followers have been planned.");
+    dismissNotices();
+    EXPECT_FALSE(isShown("m_PanelNewCard"));
+    EXPECT_FALSE(enabled(kCollect));
+
+    // The third collection fills every slot and lights the lines between them; the second is short of a card.
+    tap("m_Panel/m_GridList/CollectionHeadItem[2]/m_BtnCardHead");
+    wait(0.3f);
+    EXPECT_EQ(collectionPanel().getSelectedCollection(), 3);
+    EXPECT_TRUE(enabled(kCollect));
+    EXPECT_TRUE(isShown("m_PanelLine/liuguan12"));
+    EXPECT_TRUE(isShown("m_PanelLine/liuguan51"));
+    shot("five_slots");
+    // Its Minotaur has been trained, so the exchange asks first; No sends nothing.
+    const size_t exchanges = server().received<MsgExchangeCollectionReqExNew>().size();
+    tap(kCollect);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon", "Some of the followers to be traded have been trained. Trade them anyway?");
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgExchangeCollectionReqExNew>().size(), exchanges);
+    EXPECT_TRUE(enabled(kCollect));
+    tap("m_Panel/m_GridList/CollectionHeadItem[1]/m_BtnCardHead");
+    wait(0.3f);
+    EXPECT_FALSE(enabled(kCollect));
+    expect("m_PanelCard1/m_LblCount", "1 / 2");
+
+    tap("m_PanelCardItem/m_BtnViewProgress");
+    ASSERT_TRUE(await("MsgBoxCardCollectionAddPlanView/m_Panel0"));
+    expect("MsgBoxCardCollectionAddPlanView/m_Panel0/m_LblPercent", "0/2");
+    shot("progress");
+    tap("MsgBoxCardCollectionAddPlanView/m_Panel1");
+    EXPECT_TRUE(awaitGone("MsgBoxCardCollectionAddPlanView"));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVersion) {
+    ASSERT_TRUE(openPackTab());
+    ASSERT_EQ(server().received<MsgAwardBagGetInfoReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgAwardBagGetInfoReq>()[0].listVersion, 0);
+    // The pack of the activity leads while the activity runs, under its time left.
+    EXPECT_TRUE(isShown("m_PanelCardPack/m_ListCardPack/m_PanelActTip"));
+    expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 3 times");
+    shot("packs");
+
+    const int64_t gold = HandlerRole::getInstance()->getGold();
+    tap(std::string(kFirstPack) + "/m_BtnDraw");
+    confirmIfAsked();
+    ASSERT_EQ(server().received<MsgAwardBagBuyOneReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgAwardBagBuyOneReq>()[0].packId, 101);
+    EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 5000);
+    expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 4 times");
+    dismissNotices();
+
+    tap(std::string(kFirstPack) + "/m_BtnPreView");
+    ASSERT_TRUE(await("MsgBoxCardPackPreview/m_BtnClose"));
+    EXPECT_EQ(server().received<MsgAwardBagPreviewReq>()[0].packId, 101);
+    EXPECT_TRUE(isShown("MsgBoxCardPackPreview/ButtonCardHeadEx[1]"));
+    EXPECT_TRUE(isShown("MsgBoxCardPackPreview/ButtonCardHeadPieceEx[0]"));
+    EXPECT_TRUE(isShown("MsgBoxCardPackPreview/ButtonReward[1]"));
+    shot("preview");
+    tap("MsgBoxCardPackPreview/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxCardPackPreview"));
+
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_PACK_3));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(await(kFirstPack));
+    const auto& asked = server().received<MsgAwardBagGetInfoReq>();
+    ASSERT_GE(asked.size(), 2U);
+    EXPECT_EQ(asked.back().listVersion, 5);
+    expect(std::string(kFirstPack) + "/m_BtnDraw/m_LbNum", "480");
+    EXPECT_FALSE(isShown(std::string(kFirstPack) + "/m_PanelTimes")) << "no activity runs for this pack";
+}
+
+TEST_F(CardPacksJourney, ARestartForgetsThePackVersionAndTheChosenCollection) {
+    ASSERT_TRUE(openPackTab());
+    EXPECT_EQ(activity().getCardPackListVersion(), 5);
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(tap("m_BtnCollection") && awaitScreen(ScreenId::CardCollection) && await(kCollect));
+    wait(0.5f);
+    tap("m_Panel/m_GridList/CollectionHeadItem[2]/m_BtnCardHead");
+    wait(0.3f);
+    ASSERT_EQ(collectionPanel().getSelectedCollection(), 3);
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_EQ(activity().getCardPackListVersion(), 0);
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_PACK_1));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(await(kFirstPack));
+    EXPECT_EQ(server().received<MsgAwardBagGetInfoReq>().back().listVersion, 0);
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(tap("m_BtnCollection") && awaitScreen(ScreenId::CardCollection) && await(kCollect));
+    wait(0.5f);
+    EXPECT_EQ(collectionPanel().getSelectedCollection(), 1);
+    EXPECT_TRUE(isShown("m_Panel/m_GridList/CollectionHeadItem[2]"));
+    EXPECT_FALSE(isShown("m_Panel/m_GridList/CollectionHeadItem[3]"));
+}
+
+TEST_F(CardPacksJourney, ARefusedPurchaseIsToldTranslatedAndThePackCanBeBoughtAgain) {
+    ASSERT_TRUE(openPackTab());
+    server().refuseOnce<MsgAwardBagBuyOneReq, MsgAwardBagBuyOneResult>(static_cast<PlainResult>(6));
+    tap(std::string(kFirstPack) + "/m_BtnDraw");
+    confirmIfAsked();
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "The pack could not be bought (code 6).");
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.5f);
+    tap(std::string(kFirstPack) + "/m_BtnDraw");
+    confirmIfAsked();
+    EXPECT_EQ(server().received<MsgAwardBagBuyOneReq>().size(), 2U);
+    expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 4 times");
+    dismissNotices();
+}
+
+TEST_F(CardPacksJourney, TheSpecialPieceTabShowsItsCardAndLeadsToTheExchange) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(await("m_PanelExchangeCard/m_BtnExchange"));
+    PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+    EXPECT_EQ(hub.getCurrentTab(), ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD);
+    expect("m_PanelExchangeCard/m_LblNum", "12/10");
+    EXPECT_EQ(hub.updateMarkingState(ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD), 1);
+    shot("special_piece");
+    tap("m_PanelExchangeCard/m_BtnExchange");
+    EXPECT_TRUE(awaitScreen(ScreenId::CardPiece));
+}
+
+TEST_F(CardPacksJourney, SellingACardThatACollectionWantsAsksFirst) {
+    // The veteran's War Bear, of a type that the first collection asks for.
+    constexpr int64_t kWantedCard = 30;
+    constexpr char kList[] = "m_PanelCardSell/m_GridList";
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    std::string box;
+    const auto* items = dynamic_cast<const FastListBase*>(driver().find(kList));
+    for (int index = 0; items && box.empty() && index < std::ssize(items->getChildren()); ++index) {
+        const std::string path = formatText("#0/ButtonCardHead[#1]", kList, index);
+        const auto* card = dynamic_cast<const IButtonCard*>(driver().find(path));
+        if (card && card->isVisible() && card->getCardData().m_llInsId == kWantedCard)
+            box = path + "/m_SelectAll";
+    }
+    ASSERT_FALSE(box.empty());
+    tap(box);
+    tap("m_PanelCardSell/m_Panel/m_BtnSell");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon", "A card collection still asks for one of these followers. Go on anyway?");
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgSellCardReq>().empty());
+
+    tap("m_PanelCardSell/m_Panel/m_BtnSell");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    ASSERT_EQ(server().received<MsgSellCardReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgSellCardReq>()[0].cardIds, std::vector<int32_t>{kWantedCard});
+}
+
+} // namespace
+} // namespace qf
