@@ -1,10 +1,12 @@
 #include "game/cards/model/CardListRules.h"
 
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/InstanceRecords.h"
+#include "game/common/model/InstanceSources.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/model/HeroConfig.h"
-#include "game/role/model/HandlerRole.h"
 
 #include <algorithm>
 
@@ -28,14 +30,14 @@ struct OwnedHero {
 };
 
 std::optional<OwnedCard> findCard(int id, INSTANCE_SRC source) {
-    const auto* record = HandlerRole::getCardInfo(id, source);
+    const auto* record = InstanceSources::of(source).findCard(id);
     const auto* def = record ? CardConfig::getInstance()->getCardDef(record->cardDefId) : nullptr;
     const auto* type = def ? CardConfig::getInstance()->getCardType(def->typeId) : nullptr;
     return type ? std::optional(OwnedCard{*record, *def, *type}) : std::nullopt;
 }
 
 std::optional<OwnedHero> findHero(int id, INSTANCE_SRC source) {
-    const auto* record = HandlerRole::getHeroInfo(id, source);
+    const auto* record = InstanceSources::of(source).findHero(id);
     const auto* def = record ? HeroConfig::getInstance()->getHeroDef(record->heroDefId) : nullptr;
     const auto* type = def ? HeroConfig::getInstance()->getHeroType(def->typeId) : nullptr;
     return type ? std::optional(OwnedHero{*record, *def, *type}) : std::nullopt;
@@ -131,7 +133,7 @@ std::optional<int> heroKey(const OwnedHero& hero, CARD_ORDER order, INSTANCE_SRC
     case CARD_ORDER::StarDescending: return hero.type.Star;
     case CARD_ORDER::HpDescending:
         return hitPoints(InstanceKind::Hero, hero.record.heroId, source,
-                         hero.type.InitHp + HandlerRole::getInstance()->getLevel() * hero.type.GrowHp);
+                         hero.type.InitHp + HandlerCommon::getInstance()->hooks.getPlayerLevel() * hero.type.GrowHp);
     default:
         const auto* skill = SkillConfig::getInstance()->getSkillDef(hero.record.skillIds.front());
         return skill ? std::optional(skill->level) : std::nullopt;

@@ -2,9 +2,11 @@
 
 #include "base/Log.h"
 #include "base/StringUtil.h"
+#include "game/cards/model/CardData.h"
 #include "game/common/model/CommonRewards.h"
 #include "game/common/model/Prompts.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Artifacts.h"
@@ -79,12 +81,20 @@ bool HandlerCardsInfo::initialize() {
     subscribe(&HandlerCardsInfo::onMsgArtifactUpgradeRes);
     subscribe(&HandlerCardsInfo::onMsgArtifactExchangeRes);
     CommonRewards::getInstance()->isBagFull = std::bind_front(&HandlerCardsInfo::checkMaxNum, this);
+    HandlerGem::Hooks& gems = HandlerGem::getInstance()->hooks;
+    gems.cardLevel = [](int cardId) {
+        CardData card;
+        card.initWithCardInsId(cardId);
+        return card.m_iLvl;
+    };
+    gems.holdsHero = [](int heroId) { return HeroData().initWithHeroInstId(heroId, 0); };
     return true;
 }
 
 void HandlerCardsInfo::terminate() {
     unsubscribeAll();
     CommonRewards::getInstance()->isBagFull = nullptr;
+    HandlerGem::getInstance()->hooks = {};
     reset();
 }
 

@@ -82,6 +82,8 @@ public:
         Hook<int64_t(money_type)> getBalance{"HandlerCommon.getBalance"};
         /// Whether the player's VIP rank lowers the price of buying again. Likewise.
         Hook<bool()> isVip{"HandlerCommon.isVip"};
+        /// The player's level. Likewise.
+        Hook<int()> getPlayerLevel{"HandlerCommon.getPlayerLevel"};
         /// Hands the gems their part of the global configuration. The gems fill it in.
         Hook<void(const MsgQueryGlobalConfigResult&)> takeGemSettings{"HandlerCommon.takeGemSettings"};
         /// Likewise, the piece plunder's.

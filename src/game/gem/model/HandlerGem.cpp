@@ -1,11 +1,9 @@
 #include "game/gem/model/HandlerGem.h"
 
-#include "game/cards/model/CardData.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/Prompts.h"
-#include "game/hero/model/HeroData.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/System.h"
@@ -213,15 +211,13 @@ std::vector<int> HandlerGem::getHeroGemCategory(int heroId) const {
 }
 
 int HandlerGem::getCardGemSlotsNum(int cardId) {
-    CardData card;
-    card.initWithCardInsId(cardId);
-    return countOpenSlots(GemConfig::getInstance()->cardSlotLevels, card.m_iLvl);
+    return countOpenSlots(GemConfig::getInstance()->cardSlotLevels, getInstance()->hooks.cardLevel(cardId));
 }
 
 int HandlerGem::getHeroGemSlotsNum(int heroId, int level) {
-    HeroData hero;
-    hero.initWithHeroInstId(heroId, level);
-    return countOpenSlots(GemConfig::getInstance()->heroSlotLevels, hero.m_nLevel);
+    // A hero stands at the player's level; one that the player does not hold, at none.
+    const int heroLevel = getInstance()->hooks.holdsHero(heroId) ? level : 0;
+    return countOpenSlots(GemConfig::getInstance()->heroSlotLevels, heroLevel);
 }
 
 std::vector<int> HandlerGem::filterCanEquipCards(std::vector<int> cardIds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/model/InstanceSources.h"
 #include "game/gem/model/Gem.h"
 #include "game/gem/model/HandlerGemEvent.h"
@@ -33,6 +34,14 @@ public:
     using GemBag = std::map<int, Gem>;
     /// Gem ids by slot; 0 or less is an empty one.
     using Slots = std::vector<int>;
+
+    /// What the gems ask of the cards and heroes, which stand above them; the cards' handler fills them in.
+    struct Hooks {
+        /// The level of one of the player's cards; 0 for one that the player does not hold.
+        Hook<int(int cardId)> cardLevel{"HandlerGem.cardLevel"};
+        /// Whether the player holds a hero of a known kind.
+        Hook<bool(int heroId)> holdsHero{"HandlerGem.holdsHero"};
+    } hooks;
 
     struct SC_GEMDRAW {
         int gemDefId = 0;

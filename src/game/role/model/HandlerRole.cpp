@@ -37,6 +37,7 @@ bool HandlerRole::initialize() {
     HandlerCommon::Hooks& common = HandlerCommon::getInstance()->hooks;
     common.getBalance = std::bind_front(&HandlerRole::getBalance, this);
     common.isVip = std::bind_front(&HandlerRole::isVip, this);
+    common.getPlayerLevel = std::bind_front(&HandlerRole::getLevel, this);
     return true;
 }
 
@@ -45,6 +46,7 @@ void HandlerRole::terminate() {
     HandlerCommon::Hooks& common = HandlerCommon::getInstance()->hooks;
     common.getBalance = nullptr;
     common.isVip = nullptr;
+    common.getPlayerLevel = nullptr;
     for (const auto source : kOwnSources)
         InstanceSources::withdraw(source);
     forgetModes();
