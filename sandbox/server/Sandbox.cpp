@@ -54,6 +54,8 @@ std::string Sandbox::getDeployment() const {
     file["keys"]["payment"] = "c2FuZGJveA==";
     file["testServer"]["ip"] = MessageServer::kHost;
     file["testServer"]["port"] = m_messages.getLoginPort();
+    file["values"]["promotedGamePage"]["android"] = "https://play.example.com/store/apps/details?id=com.example.other";
+    file["values"]["promotedGamePage"]["ios"] = "https://apps.example.com/app/other/id100000001";
     return file.toStyledString();
 }
 

@@ -96,6 +96,20 @@ TEST_F(FundJourney, AFundIsBoughtAndItsFirstInstalmentClaimedAfterARefusalThatLe
     shot("claimed");
 }
 
+TEST_F(FundJourney, ACardDrawBonusShowsItsCardsAskingTheServerOnlyOnce) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    for (int look = 0; look < 2; ++look) {
+        tap("PanelFinancialItem[0]/m_PanelReward/m_BtnComon");
+        ASSERT_TRUE(await("MsgBoxCardPackPreview"));
+        expect("MsgBoxCardPackPreview", "Cards it can give");
+        shot("draw");
+        back();
+        awaitGone("MsgBoxCardPackPreview");
+    }
+    EXPECT_THAT(server().received<MsgZaruvFundDropDescInfoReq>(), SizeIs(1));
+}
+
 TEST_F(FundJourney, ThePayoutBoxShowsTheGemsAndTheCardsOnceInTheLobby) {
     ASSERT_TRUE(launch());
     wait(1);

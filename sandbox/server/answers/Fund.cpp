@@ -22,7 +22,7 @@ constexpr int32_t kFundId = 7;
 constexpr int64_t kInstalmentSpacing = kDay;
 /// The draw that the cheapest product gives, and the cards that it can hold.
 constexpr int32_t kDrawId = 900;
-const std::vector<int32_t> kDrawCards = {101, 102, 103};
+const std::vector<int32_t> kDrawCards = {101, 201, 301};
 
 struct FundVault {
     int64_t origin = TimeUtil::getNowTimeStamp();

@@ -2,6 +2,8 @@
 #include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
+#include "game/activity/view/MsgBoxConsumeRank.h"
+#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftBox.h"
@@ -12,6 +14,7 @@
 #include "game/activity/view/MsgBoxMixReward.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
+#include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxSevenDayChipTrader.h"
 #include "game/activity/view/MsgBoxSevenDayFree.h"
 #include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
@@ -172,7 +175,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
     // TODO(tower): MsgboxSkyGateClear
-    // TODO(activity): MsgBoxEventPieceRank
+    boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
     // TODO(legion): MsgBoxLegionCreate
@@ -280,7 +283,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(pvp): MsgBoxPvPReward
     // TODO(pvp): MsgBoxPvpSetting
     // TODO(pvp): MsgBoxPvpShowTime
-    // TODO(activity): MsgBoxConsumeRank
+    boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward
     // TODO(monopoly): MsgBoxMonoPolyRank
@@ -291,7 +294,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(monopoly): MsgBoxMonoPolyBlockShop
     // TODO(monopoly): MsgBoxMonoPolyTemple
     boxes.add<MsgBoxHeroAwakePreView>();
-    // TODO(activity): MsgBoxPelmora
+    boxes.add<MsgBoxPelmora>();
     boxes.add<MsgBoxAgreement>();
 }
 

@@ -2,14 +2,22 @@
 // once that screen exists, so a module need only add what it knows: its `badge`, `isOffered`, `caption` or `onEnter`.
 
 #include "app/lists/Lists.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/activity/model/ActivityRules.h"
+#include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/model/SevenDayRules.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
+#include "game/activity/view/MsgBoxConsumeRank.h"
+#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/activity/view/MsgBoxPelmora.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxDailyOff.h"
+#include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/HandlerCommon.h"
@@ -116,6 +124,26 @@ void refreshTimedEnergy() {
     wasRewardTime = isRewardTime;
 }
 
+constexpr int32_t kConsumeClaimable = static_cast<int32_t>(ActivityRules::ConsumeAwardStatus::Claimable);
+
+/// A box that is due is taken; one that is not shows what it holds.
+void openOnlineBox() {
+    HandlerActivity& activity = *HandlerActivity::getInstance();
+    if (activity.getOnLineCurrEndTime() <= 0) {
+        activity.requestGetOnlineAward(activity.getOnLineCurrLevel());
+        return;
+    }
+    MsgboxMulReward& preview = *MsgboxMulReward::getInstance();
+    preview.setupUi(GamebleConfig::getInstance()->getOnlineAwardCurrPreview(activity.getOnLineCurrLevel()),
+                    tr("ONLINE_ARARD_PRE_TITEL"));
+    preview.showModal();
+}
+
+std::string onlineBoxCountdown() {
+    const int32_t left = HandlerActivity::getInstance()->getOnLineCurrEndTime();
+    return left > 0 ? TimeUtil::getTimeDurationStringHMS(left) : std::string();
+}
+
 /// Entering the lobby: the hub's badge and the timed events' faces need the server's latest.
 void askForEvents() {
     refreshTimedEnergy();
@@ -213,7 +241,22 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnDailyOff", .labelKey = "LOBBY_DAILY_OFF", .icon = "icon_ticket",
          .open = shows<MsgboxDailyOff>, .isOffered = &MsgboxDailyOff::stillOnOffer,
          .onEnter = [] { activity().requestDailyOff(); }},
-        // TODO(activity): Events, the online box and the two rankings
+        {.place = Events, .id = "m_BtnOnlineBox", .labelKey = "LOBBY_ONLINE_BOX", .icon = "icon_hourglass",
+         .open = openOnlineBox, .isOffered = [] { return HandlerActivity::getInstance()->isOnlineAwardEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getOnLineCurrEndTime() <= 0 ? 1 : 0; },
+         .caption = onlineBoxCountdown,
+         .onEnter = [] { HandlerActivity::getInstance()->requestOnlineAwardInfo(); }},
+        {.place = Events, .id = "m_BtnConsume", .labelKey = "LOBBY_CONSUME_RANK", .icon = "icon_rank",
+         .open = shows<MsgBoxConsumeRank>,
+         .isOffered = [] { return HandlerActivity::getInstance()->isConsumeEnable(); },
+         .badge = [] { return HandlerActivity::getInstance()->getConsumeAwardStatus() == kConsumeClaimable ? 1 : 0; },
+         .onEnter = [] { HandlerActivity::getInstance()->requestConsumeSummary(); }},
+        {.place = Events, .id = "m_BtnEventPiece", .labelKey = "LOBBY_EVENT_PIECE_RANK", .icon = "icon_trophy",
+         .open = shows<MsgBoxEventPieceRank>,
+         .isOffered = [] { return HandlerActivity::getInstance()->isEventPieceRankOpen(); },
+         .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
+        {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
+         .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
          .open = shows<MsgBoxTrader>, .isOffered = [] { return HandlerActivity::getInstance()->isTraderEnable(); },
          .onEnter = [] { HandlerActivity::getInstance()->requestTraderCfg(); }},

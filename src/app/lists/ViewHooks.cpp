@@ -3,11 +3,13 @@
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/ActivityRewardReveal.h"
+#include "game/activity/view/PanelFinancial.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/BoxPrompts.h"
+#include "game/common/view/ButtonReward.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/equip/model/HandlerEquipMateria.h"
@@ -53,6 +55,7 @@ void connectViews() {
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
     MsgBoxHelp::figures().getCapsuleCost = [] { return HandlerCapsule::getInstance()->getCashConsumeBaseCount(); };
     MsgBoxHelp::figures().getCapsuleCount = [] { return HandlerCapsule::getInstance()->getTreasureInitCount(); };
+    ButtonReward::hooks().previewCardDraw = &previewFundDraw;
     MsgBoxHelp::figures().getFundFirstFigure = [] {
         return HandlerFinancial::getInstance()->getTopProduct().instalmentCount;
     };

@@ -2,6 +2,7 @@
 #include "app/lists/Lists.h"
 #include "game/activity/view/CardCollectItem.h"
 #include "game/activity/view/CollectionHeadItem.h"
+#include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/GambleButton.h"
 #include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
@@ -16,11 +17,15 @@
 #include "game/activity/view/PanelCardMixActivityItem.h"
 #include "game/activity/view/PanelCardMixMainItem.h"
 #include "game/activity/view/PanelCardPack.h"
+#include "game/activity/view/PanelConsumeRankItem.h"
+#include "game/activity/view/PanelEventPieceRankItem.h"
 #include "game/activity/view/PanelExchangeCard.h"
 #include "game/activity/view/PanelFinancial.h"
 #include "game/activity/view/PanelGamble.h"
 #include "game/activity/view/PanelGambleGold.h"
 #include "game/activity/view/PanelGiftCoupon.h"
+#include "game/activity/view/PanelPelmoraItem.h"
+#include "game/activity/view/PanelPieceAllServerItem.h"
 #include "game/activity/view/PanelRebate.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/PanelTraderItem.h"
@@ -195,15 +200,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<ButtonReward>>();
     reader.addParser<ButtonParserTemplate<ButtonEquip>>();
 
-    // TODO(activity): PanelParserTemplate<ActivityEarningsItem>
     reader.addParser<PanelParserTemplate<CardCollectItem>>();
     reader.addParser<PanelParserTemplate<CardPackItem>>();
     reader.addParser<PanelParserTemplate<CollectionHeadItem>>();
     reader.addParser<PanelParserTemplate<ActivityEarningsItem>>();
-    // TODO(activity): PanelParserTemplate<CardCollectItem>
-    // TODO(activity): PanelParserTemplate<CardPackItem>
-    // TODO(activity): PanelParserTemplate<CollectionHeadItem>
-    // TODO(activity): FastScrollParserTemplate<ConsumeRankFastList>
+    reader.addParser<FastScrollParserTemplate<ConsumeRankFastList>>();
     reader.addParser<ButtonParserTemplate<GambleButton>>();
     reader.addParser<FastScrollParserTemplate<GiftRankFastList>>();
     reader.addParser<PanelParserTemplate<MulRewardInfo>>();
@@ -211,10 +212,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardMixActivity>>();
     reader.addParser<PanelParserTemplate<PanelCardMixActivityItem>>();
     reader.addParser<PanelParserTemplate<PanelCardMixMainItem>>();
-    reader.addParser<PanelParserTemplate<PanelCardPack>>();
-    // TODO(activity): PanelParserTemplate<PanelConsumeRankItem>
+    reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
     reader.addParser<PanelParserTemplate<PanelDesItem>>();
-    // TODO(activity): PanelParserTemplate<PanelEventPieceRankItem>
+    reader.addParser<PanelParserTemplate<PanelEventPieceRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelCardPack>>();
     reader.addParser<PanelParserTemplate<PanelExchangeCard>>();
     reader.addParser<PanelParserTemplate<PanelFinancial>>();
     reader.addParser<PanelParserTemplate<PanelFinancialItem>>();
@@ -225,17 +226,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGiftCoupon>>();
     reader.addParser<PanelParserTemplate<PanelGiftDropItem>>();
     reader.addParser<PanelParserTemplate<PanelGiftRankItem>>();
-    // TODO(activity): PanelParserTemplate<PanelPelmoraItem>
-    // TODO(activity): PanelParserTemplate<PanelPieceAllServerItem>
+    reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
+    reader.addParser<PanelParserTemplate<PanelPieceAllServerItem>>();
     reader.addParser<PanelParserTemplate<PanelRebate>>();
     reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
     reader.addParser<PanelParserTemplate<PanelRebateInfo>>();
     reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
-    // TODO(activity): PanelParserTemplate<PanelRechargeRebateInfo>
     reader.addParser<PanelParserTemplate<PanelSevenDayTaskItem>>();
-    // TODO(activity): PanelParserTemplate<PanelTraderItem>
-    // TODO(activity): PanelParserTemplate<PanelTraderRewardItem>
-    // TODO(activity): PanelParserTemplate<PanelSevenDayTaskItem>
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
     reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();

@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
+#include "game/activity/model/ActivityConfig.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -18,6 +19,7 @@
 #include "protocol/messages/Pieces.h"
 #include "protocol/messages/Welfare.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
 
@@ -341,6 +343,23 @@ TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTells
     deliver(answer);
     EXPECT_THAT(prompts.described(),
                 ElementsAre("PELMORA_REWARD_EXCHANGE_C_WRONG_SERIAL", "PELMORA_REWARD_EXCHANGE_C_Fail_Code_9"));
+}
+
+TEST_F(HandlerActivityTest, OnlyTheTasksThatTheMaskCanNameAreMarkedClaimed) {
+    const MemoryFiles files{
+        {"configs/CapsuleDes.xml", "<r/>"}, {"configs/UniversalPiece.xml", "<r/>"}, {"configs/ZTRewardCfg.xml", R"(<r>
+        <TaskReward><TaskId>0</TaskId></TaskReward><TaskReward><TaskId>31</TaskId></TaskReward>
+        <TaskReward><TaskId>32</TaskId></TaskReward><TaskReward><TaskId>-1</TaskId></TaskReward></r>)"}};
+    ASSERT_TRUE(ActivityConfig::getInstance()->initialize());
+    MsgZTRewardInfoRes states;
+    states.rewardedMask = -1; // every bit
+    deliver(states);
+    std::vector<int> marks;
+    for (const ActivityConfig::ZT_Reward& task : activity.getCrossPromotion().tasks)
+        marks.push_back(task.state);
+    // A shift by 32 or by a negative id would be undefined; those tasks stay open.
+    EXPECT_THAT(marks, ElementsAre(2, 2, 0, 0));
+    ActivityConfig::getInstance()->terminate();
 }
 
 TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNothing) {

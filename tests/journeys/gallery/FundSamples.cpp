@@ -22,7 +22,7 @@ Gallery::Opener openHubTab(ActivityHubRules::TAB_ID tab, std::string_view view) 
 void showPayout(JourneyTest& game) {
     MsgZaruvFundAllReward payout;
     payout.totalEarned = 1250;
-    payout.rewards = {{ERewardItemType::Card, 101, 1}, {ERewardItemType::Card, 102, 2}};
+    payout.rewards = {{ERewardItemType::Card, 101, 1}, {ERewardItemType::Card, 201, 2}};
     game.sandbox().messages().push(payout);
     game.await("MsgBoxActivityEarnings/ActivityEarningsItem[1]");
     game.wait(1);

@@ -1,3 +1,4 @@
+#include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "tests/journeys/gallery/Gallery.h"
 
@@ -28,6 +29,14 @@ void addTraderSamples(Gallery& gallery) {
     gallery.add("MsgBoxMoneyBox.forSale", [](JourneyTest& game) { openMoneyBox(game, 1); });
     gallery.add("MsgBoxMoneyBox.full", [](JourneyTest& game) { openMoneyBox(game, 2); });
     gallery.add("MsgBoxTrader", openTrader);
+    gallery.add("MsgBoxEventPieceRank.allServer", [](JourneyTest& game) {
+        MsgBoxEventPieceRank::getInstance()->showModal();
+        game.await("MsgBoxEventPieceRank/PanelEventPieceRankItem");
+        game.wait(0.5f);
+        game.tap("MsgBoxEventPieceRank/m_TabBar/m_BtnAllServer");
+        game.await("MsgBoxEventPieceRank/PanelPieceAllServerItem");
+        game.wait(1);
+    });
     gallery.add("MsgBoxMoneyBoxPreview", [](JourneyTest& game) {
         openMoneyBox(game, 1);
         game.tap("MsgBoxMoneyBox/m_Panel1/m_PanelBuy/m_BtnSearch");

@@ -52,7 +52,20 @@ std::string describeBonus(const Product& product) {
     }
 }
 
+void showDrawCards(const std::vector<int32_t>& cards) {
+    MsgBoxCardPackPreview& box = *MsgBoxCardPackPreview::getInstance();
+    box.setupUi(cards, tr("CARD_PACK_PREVIEW"));
+    box.showModal();
+}
+
 } // namespace
+
+void previewFundDraw(int32_t drawId) {
+    if (const std::vector<int32_t>* cards = fund().findBonusPreview(drawId))
+        showDrawCards(*cards);
+    else
+        fund().requestBonusPreview(drawId);
+}
 
 bool PanelFinancialItem::postAttachedFromXml() {
     m_RLName = bind<RichLabel>("m_RLName");

@@ -15,6 +15,9 @@ class RichLabel;
 class Sprite;
 struct RichLabelEvent;
 
+/// Shows the cards that a draw of the fund can give, or first asks the server for them.
+void previewFundDraw(int32_t drawId);
+
 /// One fund product: its price and return, its bonus, and the purchase or claim it allows now. It holds the
 /// product's id, never the record, which each answer of the server replaces.
 class PanelFinancialItem final : public Panel {

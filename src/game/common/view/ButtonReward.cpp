@@ -258,8 +258,15 @@ void ButtonReward::createNamePlate() {
     m_LbName->setTextStyle(TextStyle::Wrap, true);
 }
 
+ButtonReward::Hooks& ButtonReward::hooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
 void ButtonReward::onCommonClicked() {
-    // TODO(activity): for a GiftBox with an extra, show MsgBoxCardPackPreview, or first ask the fund for its cards
+    // A card draw that names its grade can be previewed.
+    if (m_reward.type == ERewardItemType::GiftBox && m_reward.extra != RewardData::kNoExtra)
+        hooks().previewCardDraw(m_reward.id);
     passOnClick();
 }
 

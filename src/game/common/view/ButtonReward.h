@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/model/GameDefine.h"
 #include "game/common/model/RewardFaces.h"
 #include "gui/core/Panel.h"
@@ -21,6 +22,12 @@ public:
     QF_RTTI(ButtonReward, Panel);
 
     using RewardData = qf::RewardData;
+
+    struct Hooks {
+        /// A card draw of the fund was pressed: show the cards that it can give.
+        Hook<void(int32_t drawId)> previewCardDraw{"ButtonReward.previewCardDraw"};
+    };
+    static Hooks& hooks();
 
     bool postAttachedFromXml() override;
 
