@@ -86,6 +86,11 @@ TEST_F(CardPacksJourney, ACollectionIsPlannedAndCollectedWithItsAnimation) {
     expect("m_PanelCard3/m_LblCount", "2 / 2");
     EXPECT_FALSE(isShown("m_PanelCard4"));
     EXPECT_TRUE(enabled(kCollect));
+    // Lines join the three met requirements, and none leads to the two empty places.
+    EXPECT_TRUE(isShown("m_PanelLine/liuguan12"));
+    EXPECT_TRUE(isShown("m_PanelLine/liuguan23"));
+    for (const char* line : {"m_PanelLine/liuguan34", "m_PanelLine/liuguan45", "m_PanelLine/liuguan51"})
+        EXPECT_FALSE(isShown(line)) << line;
     shot("collection");
 
     // The last card of the third requirement goes into the plan; the picker stays until it is closed.
@@ -174,6 +179,19 @@ TEST_F(CardPacksJourney, ARefusedExchangeIsToldAndAnotherCollectionCanBeChosen) 
     shot("progress");
     tap("MsgBoxCardCollectionAddPlanView/m_Panel1");
     EXPECT_TRUE(awaitGone("MsgBoxCardCollectionAddPlanView"));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(CardPacksJourney, ACollectionNoLongerOfferedCannotBeCollected) {
+    ASSERT_TRUE(openCollections());
+    ASSERT_TRUE(enabled(kCollect));
+    // The server's next list no longer holds the selected collection.
+    server().once([](Session& session, const MsgQueryCollectionReqEx&) { session.send(MsgQueryCollectionResultEx{}); });
+    activity().requestCardCollection();
+    wait(0.5f);
+    EXPECT_EQ(activity().getMainCardInfo(1), nullptr);
+    EXPECT_FALSE(enabled(kCollect));
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }

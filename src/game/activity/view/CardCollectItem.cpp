@@ -30,8 +30,11 @@ void CardCollectItem::reset() {
 
 void CardCollectItem::updateFormulaInfoRes(int32_t collectionId) {
     const COLLECTION_INFO_tag* collection = HandlerActivity::getInstance()->getMainCardInfo(collectionId);
-    if (!collection)
+    if (!collection) {
+        // A collection the server no longer offers cannot be exchanged, whatever the last one shown allowed.
+        m_canCollect = false;
         return;
+    }
     const auto shows = [](uint16_t kind) { return kind != static_cast<uint16_t>(CollectionKind::Empty); };
     m_heads[0]->setVisible(shows(collection->mainKind));
     m_heads[0]->setCollectItemInfo(collection->mainCard);
@@ -53,10 +56,14 @@ void CardCollectItem::updateFormulaInfoRes(int32_t collectionId) {
 void CardCollectItem::updateLinesParticle() {
     reset();
     CollectionRules::SlotStates met{};
-    for (size_t slot = 1; slot < kHeads; ++slot)
+    CollectionRules::SlotStates lit{};
+    for (size_t slot = 1; slot < kHeads; ++slot) {
         met[slot - 1] = CollectionRules::isSatisfied(m_heads[slot]->getPicked(), m_heads[slot]->getRemaining());
+        // An empty slot counts as met, yet no line leads to a place where no head stands.
+        lit[slot - 1] = met[slot - 1] && m_heads[slot]->isVisible();
+    }
     m_canCollect = CollectionRules::canCollect(met);
-    for (const auto& [from, to] : CollectionRules::litLines(met))
+    for (const auto& [from, to] : CollectionRules::litLines(lit))
         showLine(from, to);
 }
 
