@@ -3,6 +3,7 @@
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Offers.h"
 #include "protocol/messages/SevenDays.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
@@ -96,6 +97,26 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     ASSERT_TRUE(awaitScreen(ScreenId::SevenDay));
     tap("m_BtnClose");
     EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(SevenDaysJourney, CardPackTasksLeaveOnceThePacksClose) {
+    ASSERT_TRUE(openSevenDays());
+    expect("m_List/PanelSevenDayTaskItem[3]", "Buy card packs 2 times");
+
+    // The packs' activity closes while the screen is open: its task leaves at the next tick, the others stay.
+    constexpr E_ACTIVITY_STATE_TYPE kCardPacks = 1;
+    MsgActivityStateRes closed;
+    closed.states = {{.key = kCardPacks, .value = HandlerActivity::kStateClosed}};
+    server().push(closed);
+    wait(1.5f);
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[3]"));
+    expect("m_List/PanelSevenDayTaskItem[2]", "Buy energy 2 times");
+
+    // Nor does a refresh bring it back.
+    HandlerActivity::getInstance()->requestSevenDayCfg();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[3]"));
+    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with gems 3 times");
 }
 
 TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
