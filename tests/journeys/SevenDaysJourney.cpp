@@ -155,6 +155,8 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
 
     // A box closed before its hunt has played does not keep the others waiting.
     tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(0.2f);
+    EXPECT_TRUE(MsgBoxSevenDaySearch::getInstance()->isHunting());
     tap("MsgBoxSevenDaySearch/m_BtnReturn");
     wait(0.5f);
     EXPECT_FALSE(boxes.isClosed());
@@ -166,6 +168,36 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
     tap("MsgBoxSevenDaySearch/m_BtnSearch");
     ASSERT_TRUE(await("MsgboxMulReward"));
     expect("MsgboxMulReward", "A hunt may find");
+}
+
+TEST_F(SevenDaysJourney, ALostHuntAnswerComesWithTheReconnectAndLetsTheBoxesGo) {
+    ASSERT_TRUE(openSevenDays());
+    tap("m_PanelRight/m_BtnScoreSearch");
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyOne"));
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    MsgBoxSevenDaySearch& search = *MsgBoxSevenDaySearch::getInstance();
+    server().loseAnswerOnce<MsgHappyHuntReq>();
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(0.5f);
+    ASSERT_TRUE(search.isHunting());
+    EXPECT_TRUE(boxes.isClosed());
+
+    // The overdue answer breaks the connection off; the boxes go on, and the reconnect brings the hunt once.
+    for (int second = 0; second < 40 && (boxes.isClosed() || score() == 1'000); ++second)
+        wait(1);
+    EXPECT_FALSE(boxes.isClosed());
+    EXPECT_FALSE(search.isHunting());
+    EXPECT_EQ(score(), 900);
+    EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 1U);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    dismissNotices();
+
+    // The box is still there to hunt again.
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyOne"));
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(2);
+    EXPECT_EQ(score(), 800);
+    EXPECT_FALSE(boxes.isClosed());
 }
 
 TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {
