@@ -21,13 +21,7 @@ void animationAllocations(benchmark::State& state) {
     for (int frame = 0; frame < kFrames / 2; ++frame)
         stage.runFrame();
 
-    size_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const AllocationCounter counter;
-        stage.runFrame();
-        allocations += counter.count();
-    }
-    reportAtMost(state, "allocations in frames with animation", static_cast<double>(allocations), 0);
+    reportFrameAllocations(state, "frames with animation", stage);
 }
 BENCHMARK(animationAllocations)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 

@@ -64,13 +64,7 @@ void idleLabelAllocations(benchmark::State& state) {
     boxes.runFrame();
     boxes.runFrame();
 
-    size_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const AllocationCounter counter;
-        boxes.runFrame();
-        allocations += counter.count();
-    }
-    reportAtMost(state, "allocations in idle frames with text", static_cast<double>(allocations), 0);
+    reportFrameAllocations(state, "idle frames with text", boxes);
 }
 BENCHMARK(idleLabelAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -70,13 +70,7 @@ void idleControlAllocations(benchmark::State& state) {
     for (int frame = 0; frame < 30; ++frame)
         stubbed.runFrame();
 
-    size_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const AllocationCounter counter;
-        stubbed.runFrame();
-        allocations += counter.count();
-    }
-    reportAtMost(state, "allocations in idle frames", static_cast<double>(allocations), 0);
+    reportFrameAllocations(state, "idle frames of controls", stubbed);
 }
 BENCHMARK(idleControlAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -72,13 +72,7 @@ void idleFrameAllocations(benchmark::State& state) {
     tiles.ui.scheduleUpdate(0, &box, [] {});
     tiles.runFrame();
 
-    size_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const AllocationCounter counter;
-        tiles.runFrame();
-        allocations += counter.count();
-    }
-    reportAtMost(state, "allocations in idle frames", static_cast<double>(allocations), 0);
+    reportFrameAllocations(state, "idle frames of windows", tiles);
 }
 BENCHMARK(idleFrameAllocations)->Unit(benchmark::kMicrosecond);
 

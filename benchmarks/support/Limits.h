@@ -11,6 +11,9 @@ namespace qf {
 /// Prints a figure beside its limit. A figure above its limit makes the program end with a failure.
 void reportAtMost(benchmark::State& state, const char* what, double figure, double limit);
 
+/// The limit of a figure that only has a least.
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 struct Limit {
     const char* what;
     double figure;

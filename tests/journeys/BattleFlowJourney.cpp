@@ -24,6 +24,8 @@ protected:
     static constexpr int32_t kShortFight = 1;
     /// Past the battle's own patience with a script that does not end.
     static constexpr float kLongestWait = 70;
+    /// Far less than any wait for a battle lasts.
+    static constexpr float kLobbyAnswerSeconds = 2;
 
     void SetUp() override {
         ASSERT_TRUE(launch());
@@ -53,8 +55,9 @@ protected:
         EXPECT_EQ(combat.getCombatData(), nullptr);
         EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), m_home);
         EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
-        // A refusal ends the wait for the script as its answer would.
-        EXPECT_FALSE(isShown("PanelProgress"));
+        // A refusal ends the wait for the script as its answer would. The lobby's own questions, asked as it is
+        // entered again, are answered at once.
+        EXPECT_TRUE(driver().awaitGone("PanelProgress", kLobbyAnswerSeconds));
     }
 
     void answerWith(std::string script, ScriptFlags flags = {}) {

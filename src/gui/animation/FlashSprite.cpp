@@ -78,7 +78,7 @@ void FlashSprite::render(const RenderData& data) {
         return;
     m_drawn = true;
 
-    const Matrix4x4 world = data.parentWorld * m_ownMatrix;
+    const Matrix4x4 world = *data.parentWorld * m_ownMatrix;
     Vector3 corner, scale, rotation;
     UiMath::getMatrixTranslate(corner, world);
     UiMath::getScaleRotationFromMatrix(scale, rotation, world);

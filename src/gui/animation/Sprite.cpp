@@ -175,7 +175,7 @@ void Sprite::render(const RenderData& data) {
     IRenderSystem& system = *IRenderSystem::getInstance();
     system.pushRenderState();
     system.setBlendMode(m_data->getBlendMode());
-    VertexCacheMgr::getInstance()->addVerts(paint, system.project(data.parentWorld * m_ownMatrix), frame->positions,
+    VertexCacheMgr::getInstance()->addVerts(paint, system.project(*data.parentWorld * m_ownMatrix), frame->positions,
                                             frame->uvs, Quad::kIndices);
     system.popRenderState();
 }

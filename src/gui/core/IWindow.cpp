@@ -3,6 +3,7 @@
 #include "gui/core/IWindow.h"
 
 #include "base/Log.h"
+#include "gui/core/DeferredDrawing.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
@@ -20,6 +21,8 @@ void collectSubtree(IWindow& window, std::vector<Handle<IWindow>>& windows) {
 }
 
 } // namespace
+
+const IWindow::Rare IWindow::kNoRare;
 
 IWindow::IWindow() : m_bgStyle(StyleMgr::getInstance()->findGraphicsStyle(NULL_STRING)) {}
 
@@ -59,10 +62,13 @@ bool IWindow::addChild(IWindow* child, int index) {
     if (!canAdd(child))
         return false;
     std::unique_ptr<IWindow> owned = child->m_parent ? child->m_parent->unlink(*child) : nullptr;
-    if (const auto kept = std::ranges::find(m_keptAside, child, &std::unique_ptr<IWindow>::get);
-        kept != m_keptAside.end()) {
-        owned = std::move(*kept);
-        m_keptAside.erase(kept);
+    if (m_rare) {
+        auto& keptAside = m_rare->keptAside;
+        if (const auto kept = std::ranges::find(keptAside, child, &std::unique_ptr<IWindow>::get);
+            kept != keptAside.end()) {
+            owned = std::move(*kept);
+            keptAside.erase(kept);
+        }
     }
     link(*child, index, owned.release() != nullptr);
     return true;
@@ -107,7 +113,7 @@ std::unique_ptr<IWindow> IWindow::unlink(IWindow& child) {
 
 void IWindow::keepAside(std::unique_ptr<IWindow> window) {
     if (window)
-        m_keptAside.push_back(std::move(window));
+        ownRare().keptAside.push_back(std::move(window));
 }
 
 bool IWindow::swapChildren(IWindow* first, IWindow* second) {

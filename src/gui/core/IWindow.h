@@ -4,6 +4,7 @@
 #include "base/math/Matrix4x4.h"
 #include "gui/core/DynamicAttribute.h"
 #include "gui/core/KeyCode.h"
+#include "gui/core/LayoutOrigin.h"
 #include "gui/core/WindowEvent.h"
 #include "gui/core/WindowState.h"
 #include "gui/render/VertexBuffer.h"
@@ -20,14 +21,12 @@ class TiXmlElement;
 namespace qf {
 
 class Button;
+struct DeferredRenderData;
 class IGraphicsStyle;
 class KeptDrawing;
 class PieceInfo;
 struct ButtonEvent;
 struct RenderData;
-
-/// An element of a layout. It keeps its document alive.
-using LayoutSource = std::shared_ptr<const TiXmlElement>;
 
 /// The base of everything on the screen. Coordinates are design units, y points down, and (0, 0) is the window's
 /// top-left corner. Children live in the content frame, which is the window's own moved by the scroll position.
@@ -60,13 +59,13 @@ public:
 
     const std::string& getId() const { return m_id; }
     void setId(std::string_view id) { m_id = id; }
-    const std::string& getImplementClass() const { return m_implementClass; }
-    void setImplementClass(std::string_view name) { m_implementClass = name; }
-    const std::string& getTemplate() const { return m_template; }
-    void setTemplate(std::string_view path) { m_template = path; }
+    const std::string& getImplementClass() const { return rare().implementClass; }
+    void setImplementClass(std::string_view name) { setRare(&Rare::implementClass, name); }
+    const std::string& getTemplate() const { return rare().templatePath; }
+    void setTemplate(std::string_view path) { setRare(&Rare::templatePath, path); }
     /// The name of the window's own action file.
-    const std::string& getActionId() const { return m_actionId; }
-    void setActionId(std::string_view name) { m_actionId = name; }
+    const std::string& getActionId() const { return rare().actionId; }
+    void setActionId(std::string_view name) { setRare(&Rare::actionId, name); }
     int getTag() const { return m_tag; }
     virtual void setTag(int tag) { m_tag = tag; }
     /// What the player reads in this window itself, without markup: for scripts and tests.
@@ -187,9 +186,11 @@ public:
     virtual bool postAttachedFromXml() { return true; }
     /// Receives the window's own element as text, if it has WINDOW_STATE_KEEP_XML.
     virtual void fetchXmlData(const std::string& /*xml*/) {}
-    /// The element that the window was built from, and that `cloneWindow` builds copies from.
-    const LayoutSource& getLayoutSource() const { return m_layoutSource; }
-    void setLayoutSource(LayoutSource source) { m_layoutSource = std::move(source); }
+    /// The element that the window was built from, and that `cloneWindow` builds copies from. Its file may be read
+    /// again for it.
+    LayoutSource getLayoutSource() const { return m_layoutOrigin.resolve(); }
+    bool hasLayoutSource() const { return static_cast<bool>(m_layoutOrigin); }
+    void setLayoutSource(const LayoutSource& source) { m_layoutOrigin = LayoutOrigin(source); }
 
     // Geometry. The three-float setters are the ones to override; add `using IWindow::setSize;` to keep the others.
 
@@ -304,17 +305,17 @@ public:
 
     // The tool tip
 
-    const std::string& getTip() const { return m_tip.text; }
-    ALIGN_H getTipAlignH() const { return m_tip.alignH; }
-    ALIGN_V getTipAlignV() const { return m_tip.alignV; }
-    ALIGN_H getTipTextAlignH() const { return m_tip.textAlignH; }
+    const std::string& getTip() const { return rare().tip.text; }
+    ALIGN_H getTipAlignH() const { return rare().tip.alignH; }
+    ALIGN_V getTipAlignV() const { return rare().tip.alignV; }
+    ALIGN_H getTipTextAlignH() const { return rare().tip.textAlignH; }
     /// 0 leaves the width to the tip manager.
-    int getTipMaxTextW() const { return m_tip.maxTextWidth; }
-    virtual void setTip(std::string_view text) { m_tip.text = text; }
-    void setTipAlignH(ALIGN_H align) { m_tip.alignH = align; }
-    void setTipAlignV(ALIGN_V align) { m_tip.alignV = align; }
-    void setTipTextAlignH(ALIGN_H align) { m_tip.textAlignH = align; }
-    void setTipMaxTextW(int width) { m_tip.maxTextWidth = width; }
+    int getTipMaxTextW() const { return rare().tip.maxTextWidth; }
+    virtual void setTip(std::string_view text) { setRare(&Rare::tip, &Tip::text, std::string(text)); }
+    void setTipAlignH(ALIGN_H align) { setRare(&Rare::tip, &Tip::alignH, align); }
+    void setTipAlignV(ALIGN_V align) { setRare(&Rare::tip, &Tip::alignV, align); }
+    void setTipTextAlignH(ALIGN_H align) { setRare(&Rare::tip, &Tip::textAlignH, align); }
+    void setTipMaxTextW(int width) { setRare(&Rare::tip, &Tip::maxTextWidth, width); }
     /// Shows the tip, if there is one.
     virtual void alignTip(bool autoHide);
     virtual void hideTip();
@@ -416,6 +417,37 @@ private:
         int maxTextWidth = 0;
     };
 
+    /// What few windows set. It lies in a block of its own, made when a value other than the default is first
+    /// set, so that the many windows without it stay small.
+    struct Rare {
+        std::string implementClass;
+        std::string templatePath;
+        std::string actionId;
+        Tip tip;
+        /// Owned windows that are not children: detached ones and spares.
+        std::vector<std::unique_ptr<IWindow>> keptAside;
+    };
+
+    /// The defaults, for a window that has set none of them.
+    static const Rare kNoRare;
+
+    const Rare& rare() const { return m_rare ? *m_rare : kNoRare; }
+    Rare& ownRare() {
+        if (!m_rare)
+            m_rare = std::make_unique<Rare>();
+        return *m_rare;
+    }
+    template <typename Value>
+    void setRare(std::string Rare::* member, const Value& value) {
+        if (m_rare || value != kNoRare.*member)
+            ownRare().*member = value;
+    }
+    template <typename Value>
+    void setRare(Tip Rare::* tip, Value Tip::* member, Value value) {
+        if (m_rare || value != kNoRare.tip.*member)
+            (ownRare().*tip).*member = std::move(value);
+    }
+
     bool canAdd(const IWindow* child) const;
     void adopt(IWindow* child, int index);
     void link(IWindow& child, int index, bool owned);
@@ -453,13 +485,12 @@ private:
     VertexBuffer m_vertexBuffer;
     std::unique_ptr<KeptDrawing> m_keptBackground;
     uint32_t m_drawingVersion = 0;
-    std::unique_ptr<RenderData> m_deferredRenderData;
+    std::unique_ptr<DeferredRenderData> m_deferredRenderData;
 
     IWindow* m_parent = nullptr;
     bool m_ownedByParent = false;
     bool m_isSpare = false;
-    /// Owned windows that are not children: detached ones and spares.
-    std::vector<std::unique_ptr<IWindow>> m_keptAside;
+    std::unique_ptr<Rare> m_rare;
 
     Vector3 m_position;
     Vector3 m_anchorPoint = DEFAULT_ANCHOR_POINT;
@@ -476,13 +507,9 @@ private:
     bool m_holdsPinned = false;
 
     std::string m_id;
-    std::string m_implementClass;
-    std::string m_template;
-    std::string m_actionId;
     int m_tag = 0;
-    Tip m_tip;
     DynamicAttribute m_attributes;
-    LayoutSource m_layoutSource;
+    LayoutOrigin m_layoutOrigin;
     std::unique_ptr<Subscriptions> m_whileShown;
 };
 

@@ -39,7 +39,7 @@ IWindow* IWindow::keepSpare(std::unique_ptr<IWindow> spare, std::string_view pat
                  getRtti()->getClsName(), CoordinateUtil::getWindowPath(this).c_str(), spare->getRtti()->getClsName(),
                  QF_SV(path), found ? ": it is a " : "", found ? found->getRtti()->getClsName() : "");
     }
-    return m_keptAside.emplace_back(std::move(spare)).get();
+    return ownRare().keptAside.emplace_back(std::move(spare)).get();
 }
 
 void IWindow::becomeSpare() {

@@ -103,10 +103,10 @@ void IWindow::systemRender(const RenderData& parentData) {
     if ((m_state & (WINDOW_STATE_VISIBLE | WINDOW_STATE_NOT_DRAWN)) != WINDOW_STATE_VISIBLE)
         return;
     updateTransform();
-    const RenderData data{.parentWorld = parentData.world,
+    const RenderData data{.parentWorld = &parentData.world,
                           .world = m_onlyMoved ? parentData.world.times(m_localMatrix, parentData.world)
                                                : parentData.world * m_localMatrix,
-                          .local = m_localMatrix,
+                          .local = &m_localMatrix,
                           .state = drawState(m_state, parentData.state),
                           .colorScale = parentData.colorScale * m_colorScale,
                           .grayScale = parentData.grayScale * m_grayScale};
@@ -116,10 +116,10 @@ void IWindow::systemRender(const RenderData& parentData) {
         if (!deferred) {
             preRender(data);
             render(data);
-        } else if (m_deferredRenderData) {
-            *m_deferredRenderData = data;
         } else {
-            m_deferredRenderData = std::make_unique<RenderData>(data);
+            if (!m_deferredRenderData)
+                m_deferredRenderData = std::make_unique<DeferredRenderData>();
+            m_deferredRenderData->keep(data);
         }
 
         if (m_scrollPosition == UiMath::VEC3_ZERO)
@@ -145,9 +145,10 @@ void IWindow::systemAfterRender() {
     {
         const SubtreeRenderState renderState(*this);
         if (hasWindowState(WINDOW_STATE_DRAW_LAST) && m_deferredRenderData) {
-            preRender(*m_deferredRenderData);
-            render(*m_deferredRenderData);
-            postRender(*m_deferredRenderData);
+            const RenderData& data = m_deferredRenderData->data;
+            preRender(data);
+            render(data);
+            postRender(data);
         }
         systemAfterRenderChildren();
     }

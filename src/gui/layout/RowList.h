@@ -45,7 +45,7 @@ public:
     }
 
     Row& append() {
-        std::unique_ptr<Row> copy = m_sample->getLayoutSource() ? cloneWindow(*m_sample) : nullptr;
+        std::unique_ptr<Row> copy = m_sample->hasLayoutSource() ? cloneWindow(*m_sample) : nullptr;
         Row& row = *m_container->addChild(copy ? std::move(copy) : IWindow::makeSpare<Row>());
         m_rows.emplace_back(&row);
         if (m_onCreated)

@@ -24,13 +24,16 @@ std::shared_ptr<TiXmlDocument> parseDocument(const std::string& text, std::strin
     return document;
 }
 
-LayoutSource parseForAttach(const std::string& text, std::string_view path) {
-    const auto document = parseDocument(text, path);
+LayoutSource sourceForAttach(const std::shared_ptr<TiXmlDocument>& document, std::string_view path) {
     if (!document->Error())
         return {document, document->RootElement()};
     logError("attachFromXml failed, Error Desc=%s, (%d, %d) in %.*s", document->ErrorDesc(), document->ErrorRow(),
              document->ErrorCol(), QF_SV(path));
     return nullptr;
+}
+
+LayoutSource parseForAttach(const std::string& text, std::string_view path) {
+    return sourceForAttach(parseDocument(text, path), path);
 }
 
 LayoutSource parseForLoad(const std::string& text, std::string_view path) {
@@ -117,6 +120,7 @@ UiParser* UiParser::getInstance() {
 void UiParser::terminate() {
     freeParsers();
     m_templates.clear();
+    LayoutOrigin::forgetRecent();
 }
 
 bool UiParser::addParser(std::unique_ptr<IWindowParser> parser) {
@@ -157,8 +161,14 @@ LayoutSource UiParser::readLayout(std::string_view path) {
     if (const auto cached = m_templates.find(path); cached != m_templates.end())
         return cached->second;
     std::string text;
-    if (IFileUtil::getInstance()->readFileIntoString(text, path))
-        return parseForAttach(text, path);
+    if (IFileUtil::getInstance()->readFileIntoString(text, path)) {
+        // The windows built from it need not keep it: their file can be read again.
+        const auto document = parseDocument(text, path);
+        LayoutSource source = sourceForAttach(document, path);
+        if (source)
+            LayoutOrigin::noteParsed(std::string(path), document);
+        return source;
+    }
     logError("attachFromFile: load file failed %.*s", QF_SV(path));
     return nullptr;
 }
@@ -205,14 +215,15 @@ std::unique_ptr<IWindow> UiParser::load(const LayoutSource& source, const ITrans
 
 std::unique_ptr<IWindow> UiParser::clone(const IWindow& sample, const ITranslator* translator) {
     const IWindowParser* parser = findParser(sample.getRtti()->getClsName());
-    std::unique_ptr<IWindow> copy = parser && sample.getLayoutSource() ? parser->createWindow() : nullptr;
+    const LayoutSource source = parser ? sample.getLayoutSource() : nullptr;
+    std::unique_ptr<IWindow> copy = source ? parser->createWindow() : nullptr;
     const IWindow* created = copy.get();
     if (!created || typeid(*created) != typeid(sample)) {
         logError("can not clone %s \"%s\": it needs a layout, and a parser for its own class",
                  sample.getRtti()->getClsName(), sample.getId().c_str());
         return nullptr;
     }
-    return attachFromXml(sample.getLayoutSource(), copy.get(), translator) ? std::move(copy) : nullptr;
+    return attachFromXml(source, copy.get(), translator) ? std::move(copy) : nullptr;
 }
 
 bool UiParser::fill(const LayoutSource& source, IWindow& window, const ITranslator* translator) {

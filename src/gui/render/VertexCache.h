@@ -8,6 +8,8 @@
 #include "gui/render/IShader.h"
 #include "gui/style/IStyle.h"
 
+#include <bit>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -193,6 +195,35 @@ inline GeometryRun& VertexCache::runFor(Geometry& geometry, const Paint& paint, 
     return *run;
 }
 
+namespace quad_indices {
+
+constexpr int kIndexBits = 16;
+/// The indices that the first store writes; the second writes the rest.
+constexpr size_t kHead = 4;
+constexpr size_t kTail = std::size(Quad::kIndices) - kHead;
+
+/// Indices `from` to `from + count` of a quad side by side in one word, lowest first, as they lie in memory.
+template <typename Word>
+constexpr Word packed(size_t from, size_t count, bool ones) {
+    Word word = 0;
+    for (size_t at = 0; at < count; ++at)
+        word |= static_cast<Word>(ones ? 1 : Quad::kIndices[from + at]) << (at * kIndexBits);
+    return word;
+}
+
+} // namespace quad_indices
+
+/// `Quad::kIndices` counted from `first`, in two stores rather than six. No index of a run passes 16 bits, so no
+/// lane carries into the next.
+[[gnu::always_inline]] inline void writeQuadIndices(uint16_t* out, uint16_t first) {
+    using namespace quad_indices;
+    static_assert(std::endian::native == std::endian::little && kHead * kIndexBits == 64 && kTail * kIndexBits == 32);
+    const uint64_t head = first * packed<uint64_t>(0, kHead, true) + packed<uint64_t>(0, kHead, false);
+    const uint32_t tail = first * packed<uint32_t>(kHead, kTail, true) + packed<uint32_t>(kHead, kTail, false);
+    std::memcpy(out, &head, sizeof(head));
+    std::memcpy(out + kHead, &tail, sizeof(tail));
+}
+
 /// The indices count from the next vertex to be added.
 inline void VertexCache::addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices) {
     uint16_t* out = geometry.indices.data() + geometry.indexCount;
@@ -228,7 +259,9 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
     }
     run.hasBounds = false;
 
-    addIndices(geometry, run, Quad::kIndices);
+    writeQuadIndices(geometry.indices.data() + geometry.indexCount, static_cast<uint16_t>(run.vertexCount));
+    geometry.indexCount += std::size(Quad::kIndices);
+    run.indexCount += static_cast<uint32_t>(std::size(Quad::kIndices));
     geometry.vertexCount += Quad::kCorners;
     run.vertexCount += Quad::kCorners;
     return true;

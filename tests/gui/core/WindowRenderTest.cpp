@@ -18,12 +18,17 @@ public:
     }
 
     RenderData data;
+    /// What the data pointed to while this was drawn.
+    Matrix4x4 parentWorld;
+    Matrix4x4 local;
     RenderState renderState;
 
 private:
     void render(const RenderData& given) override {
         m_order += getId();
         data = given;
+        parentWorld = *given.parentWorld;
+        local = *given.local;
         renderState = IRenderSystem::getInstance()->getRenderState();
     }
 
@@ -118,6 +123,24 @@ TEST_F(WindowRender, WindowsLandWhereTouchesFindThemOnEveryDevice) {
     ui.setOffsetPos(0, -20, 0);
     draw();
     EXPECT_THAT(b->cornerOnDevice(), IsAt(20, 5));
+}
+
+TEST_F(WindowRender, AWindowDrawnLastGetsTheMatricesOfTheMainPass) {
+    a->setScrollPosition({0, 15, 0});
+    b->setRotation({0, 0, 30});
+    draw();
+    const Matrix4x4 parentWorld = b->parentWorld;
+    const Matrix4x4 local = b->local;
+    const Matrix4x4 world = b->data.world;
+    EXPECT_EQ(parentWorld * local, world);
+
+    b->setWindowState(WINDOW_STATE_DRAW_LAST, true);
+    // The second pass runs after the main pass has left the frames that held the matrices.
+    easel(*c, "deeper");
+    draw();
+    EXPECT_EQ(b->parentWorld, parentWorld);
+    EXPECT_EQ(b->local, local);
+    EXPECT_EQ(b->data.world, world);
 }
 
 TEST_F(WindowRender, AHiddenWindowStaysDirtyUntilItIsDrawn) {

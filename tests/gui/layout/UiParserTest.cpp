@@ -287,6 +287,40 @@ TEST_F(Layouts, WithoutALayoutThereIsNoCloneButRowsStillWork) {
     EXPECT_EQ(root.getChildCount(), 0);
 }
 
+TEST_F(Layouts, CopiesAreBuiltFromTheFileReadAgainRatherThanFromAKeptDocument) {
+    ASSERT_TRUE(attach(R"(<Panel>
+        <Panel id="a"><Dial id="first"><turns value="2"/></Dial>
+            <Dial id="second"><turns value="3"/></Dial></Panel>
+        <Panel id="b" template="ui/row.ui"/></Panel>)"));
+    const int reads = files.readCount("ui/test.ui");
+    const auto copyOf = [&](std::string_view id) { return cloneWindow(*root.bind<Dial>(id)); };
+
+    const std::unique_ptr<Dial> copy = copyOf("second");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getId(), "second");
+    EXPECT_EQ(copy->turns, 3);
+    EXPECT_EQ(files.readCount("ui/test.ui"), reads + 1) << "the document was kept after the attach";
+    // A list fills in a row: the file is read once for all of them.
+    EXPECT_EQ(copyOf("first")->turns, 2);
+    EXPECT_EQ(copyOf("second")->turns, 3);
+    EXPECT_EQ(files.readCount("ui/test.ui"), reads + 1);
+    // A template's document stays parsed, and its copies come from there.
+    EXPECT_EQ(cloneWindow(*root.bind("b")->bind<Dial>("m_Dial"))->turns, 4);
+    EXPECT_EQ(files.readCount("ui/row.ui"), 1);
+
+    // Without a file to read again, the element is kept.
+    Panel fromText;
+    ASSERT_TRUE(reader.attachFromXml(R"(<Panel><Dial id="t"><turns value="5"/></Dial></Panel>)", &fromText));
+    EXPECT_EQ(cloneWindow(*fromText.bind<Dial>("t"))->turns, 5);
+
+    // A file that changed underneath gives no copy, and says why.
+    files.add("ui/test.ui", "<Panel/>");
+    LayoutOrigin::forgetRecent();
+    const ExpectedError gone("holds no element at");
+    const ExpectedError noCopy("can not clone");
+    EXPECT_EQ(copyOf("first"), nullptr);
+}
+
 struct Form : Panel {
     bool postAttachedFromXml() override {
         m_BtnOk = bindButton<Dial>("m_Dial", &Form::onOk);

@@ -78,7 +78,7 @@ void IButtonCard::setCardData(const CardData& card, CARD_SIZE size, uint32_t fla
 }
 
 std::unique_ptr<IButtonCard> IButtonCard::clone() const {
-    return getLayoutSource() ? cloneWindow(*this) : nullptr;
+    return hasLayoutSource() ? cloneWindow(*this) : nullptr;
 }
 
 void IButtonCard::updateUi() {

@@ -10,7 +10,7 @@ namespace qf {
 /// A copy of a layout's window, or a blank one if the layout lacked the sample.
 template <class Window>
 std::unique_ptr<Window> cloneOrSpare(const Window& sample) {
-    std::unique_ptr<Window> copy = sample.getLayoutSource() ? cloneWindow(sample) : nullptr;
+    std::unique_ptr<Window> copy = sample.hasLayoutSource() ? cloneWindow(sample) : nullptr;
     return copy ? std::move(copy) : IWindow::makeSpare<Window>();
 }
 

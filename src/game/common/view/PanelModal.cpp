@@ -7,7 +7,7 @@ namespace qf {
 
 bool PanelModal::showModal(uint32_t flags) {
     // A box whose layout could not be read would block the screen with nothing to tap.
-    const bool isSpare = !isVisible() && !getLayoutSource();
+    const bool isSpare = !isVisible() && !hasLayoutSource();
     if (isSpare || !UiSystem::getInstance()->showModalWindow(this, flags))
         return false;
     onShow();

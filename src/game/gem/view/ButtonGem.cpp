@@ -26,7 +26,7 @@ bool ButtonGem::postAttachedFromXml() {
 }
 
 std::unique_ptr<ButtonGem> ButtonGem::clone() const {
-    return getLayoutSource() ? cloneWindow(*this) : nullptr;
+    return hasLayoutSource() ? cloneWindow(*this) : nullptr;
 }
 
 void ButtonGem::setGem(const Gem& gem) {

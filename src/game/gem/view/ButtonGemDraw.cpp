@@ -53,7 +53,7 @@ bool ButtonGemDraw::postAttachedFromXml() {
 }
 
 std::unique_ptr<ButtonGemDraw> ButtonGemDraw::clone() const {
-    return getLayoutSource() ? cloneWindow(*this) : nullptr;
+    return hasLayoutSource() ? cloneWindow(*this) : nullptr;
 }
 
 void ButtonGemDraw::setGem(int gemDefId) {

@@ -35,7 +35,7 @@ void IButtonHero::setHeroData(const HeroData& hero, CARD_SIZE size, uint32_t fla
 }
 
 std::unique_ptr<IButtonHero> IButtonHero::clone() const {
-    return getLayoutSource() ? cloneWindow(*this) : nullptr;
+    return hasLayoutSource() ? cloneWindow(*this) : nullptr;
 }
 
 void IButtonHero::updateUi() {

@@ -237,7 +237,7 @@ PanelAchievementItem* MsgBoxAchievement::rowAt(size_t position) {
         return m_rows[position].get();
     }
     std::unique_ptr<PanelAchievementItem> row =
-        m_template && m_template->getLayoutSource() ? cloneWindow(*m_template) : nullptr;
+        m_template && m_template->hasLayoutSource() ? cloneWindow(*m_template) : nullptr;
     return m_rows.emplace_back(row ? std::move(row) : IWindow::makeSpare<PanelAchievementItem>()).get();
 }
 

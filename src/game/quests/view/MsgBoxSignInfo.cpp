@@ -204,7 +204,7 @@ void MsgBoxSignInfo::setMonth(int32_t month) {
 
 bool MsgBoxSignInfo::createButtons(size_t count) {
     bool cloned = false;
-    while (m_vecDayButtons.size() < count && m_BtnDay && m_BtnDay->getLayoutSource()) {
+    while (m_vecDayButtons.size() < count && m_BtnDay && m_BtnDay->hasLayoutSource()) {
         std::unique_ptr<ButtonSignInItem> button = cloneWindow(*m_BtnDay);
         if (!button)
             break;

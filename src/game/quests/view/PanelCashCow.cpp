@@ -114,7 +114,7 @@ void PanelCashCow::onShakeBtnClicked() {
 }
 
 void PanelCashCow::addRow(const WinnerCache::Entry& entry) {
-    if (!m_template || !m_template->getLayoutSource())
+    if (!m_template || !m_template->hasLayoutSource())
         return;
     std::unique_ptr<WinnerInfoItem> row = cloneWindow(*m_template);
     if (!row)

@@ -224,7 +224,7 @@ void PanelEarnCoin::coinInfoUpdate(const HandlerEarnCoinEvent& event) {
     if (!event.is(HandlerEarnCoinEvent::EARNCOIN_LIST_INIT))
         return updateUi();
     m_items.clear();
-    if (!m_pTemplateItem || !m_pTemplateItem->getLayoutSource())
+    if (!m_pTemplateItem || !m_pTemplateItem->hasLayoutSource())
         return;
     for (const HandlerEarnCoin::DailyQuestItem& quest : quests().getQuests()) {
         std::unique_ptr<PanelEarnCoinItem> item = cloneWindow(*m_pTemplateItem);

@@ -175,7 +175,7 @@ void PanelLuckyBag::onBtnGetCashClicked() {
 }
 
 void PanelLuckyBag::addRow(const WinnerCache::Entry& entry) {
-    if (!m_template || !m_template->getLayoutSource())
+    if (!m_template || !m_template->hasLayoutSource())
         return;
     std::unique_ptr<LuckyBagGetAwardItem> row = cloneWindow(*m_template);
     if (!row)
