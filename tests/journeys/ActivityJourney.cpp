@@ -73,6 +73,11 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    // The lobby's badge is the sum of the hub's dots: energy, the fund, the tree and the lucky bag wait here.
+    wait(0.5f);
+    const int32_t claims = hub.getCouldClaimCount();
+    EXPECT_GT(claims, 1);
+    expect("m_BtnActivity/m_PicMark", std::to_string(claims));
 
     // A link to the gamble board's tab finds the hub on that tab.
     EXPECT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ActivityHub, "6"));

@@ -288,6 +288,33 @@ TEST_F(CardMixJourney, AFormulaLeavesTheTabAsItsTimeRunsOut) {
     EXPECT_FALSE(isShown("m_PanelCardMix/PanelCardMixActivityItem[1]"));
 }
 
+TEST_F(CardMixJourney, AMixAfterTheFormulasEndIsToldAndLeavesTheWorkshop) {
+    ASSERT_TRUE(launch());
+    const int64_t now = TimeUtil::getNowTimeStamp();
+    vault().formulas = CardMixVault::makeFormulas(now);
+    vault().formulas[0].endTime = vault().formulas[0].doubleEndTime = now + 2;
+    ++vault().formulaVersion;
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX));
+    ASSERT_TRUE(await("m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain"));
+    ASSERT_TRUE(tap("m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    // The workshop stays open on an ended formula; the mix is what finds it over.
+    wait(3);
+    ASSERT_TRUE(isShown("m_PanelDown/m_BtnMix"));
+    tap("m_PanelDown/m_BtnMix");
+    wait(0.5f);
+    expect("MsgBoxReward", "This formula has ended.");
+    EXPECT_TRUE(server().received<MsgMix>().empty());
+    tap("MsgBoxReward");
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    // Its line has gone from the tab too.
+    wait(1.5f);
+    expect("m_PanelCardMix/PanelCardMixActivityItem[0]/m_LblTitle", "Warlord Grask");
+    EXPECT_FALSE(isShown("m_PanelCardMix/PanelCardMixActivityItem[1]"));
+}
+
 TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
     ASSERT_TRUE(openPhoenix());
     IWindow* keyLight = MsgBoxMixReward::getInstance()->findChildById("m_pic_cardmix_10");

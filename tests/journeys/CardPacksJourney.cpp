@@ -86,6 +86,11 @@ TEST_F(CardPacksJourney, ACollectionIsPlannedAndCollectedWithItsAnimation) {
     expect("m_PanelCard3/m_LblCount", "2 / 2");
     EXPECT_FALSE(isShown("m_PanelCard4"));
     EXPECT_TRUE(enabled(kCollect));
+    // Lines join the three met requirements, and none leads to the two empty places.
+    EXPECT_TRUE(isShown("m_PanelLine/liuguan12"));
+    EXPECT_TRUE(isShown("m_PanelLine/liuguan23"));
+    for (const char* line : {"m_PanelLine/liuguan34", "m_PanelLine/liuguan45", "m_PanelLine/liuguan51"})
+        EXPECT_FALSE(isShown(line)) << line;
     shot("collection");
 
     // The last card of the third requirement goes into the plan; the picker stays until it is closed.

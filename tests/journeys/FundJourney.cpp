@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -40,6 +42,28 @@ protected:
             answer.result = PlainResult::Failed;
             session.send(answer);
         });
+    }
+
+    /// The fund as the client holds it, its products in the opposite order.
+    static MsgZaruvFundInfoRes reversedFund() {
+        MsgZaruvFundInfoRes fund;
+        fund.fundId = HandlerFinancial::getInstance()->getFundId();
+        fund.startTime = TimeUtil::getNowTimeStamp() - kOneHour;
+        fund.endTime = TimeUtil::getNowTimeStamp() + kOneHour;
+        fund.enabled = true;
+        for (auto product = HandlerFinancial::getInstance()->getProducts().rbegin();
+             product != HandlerFinancial::getInstance()->getProducts().rend(); ++product)
+            fund.products.push_back({.productId = product->productId,
+                                     .fundType = product->grade,
+                                     .price = product->price,
+                                     .instalments = product->instalmentCount,
+                                     .instalmentAmount = product->instalmentAmount,
+                                     .bonusType = static_cast<int32_t>(product->bonusKind),
+                                     .bonusId = product->bonusId,
+                                     .bonusCount = product->bonusCount,
+                                     .claimedCount = product->claimedCount,
+                                     .nextClaimTime = product->nextClaimTime});
+        return fund;
     }
 
     void dismissNotice() {
@@ -254,24 +278,7 @@ TEST_F(FundJourney, RowsKeepTheirProductsWhenTheServerSendsTheFundAnew) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openFund());
     // The products come again in another order, and the rows are not rebuilt until the next change.
-    MsgZaruvFundInfoRes fund;
-    fund.fundId = HandlerFinancial::getInstance()->getFundId();
-    fund.startTime = TimeUtil::getNowTimeStamp() - kOneHour;
-    fund.endTime = TimeUtil::getNowTimeStamp() + kOneHour;
-    fund.enabled = true;
-    for (auto product = HandlerFinancial::getInstance()->getProducts().rbegin();
-         product != HandlerFinancial::getInstance()->getProducts().rend(); ++product)
-        fund.products.push_back({.productId = product->productId,
-                                 .fundType = product->grade,
-                                 .price = product->price,
-                                 .instalments = product->instalmentCount,
-                                 .instalmentAmount = product->instalmentAmount,
-                                 .bonusType = static_cast<int32_t>(product->bonusKind),
-                                 .bonusId = product->bonusId,
-                                 .bonusCount = product->bonusCount,
-                                 .claimedCount = product->claimedCount,
-                                 .nextClaimTime = product->nextClaimTime});
-    server().push(fund);
+    server().push(reversedFund());
     wait(0.5f);
     expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 1");
     tap("PanelFinancialItem[0]/m_BtnPurchase");
@@ -281,6 +288,33 @@ TEST_F(FundJourney, RowsKeepTheirProductsWhenTheServerSendsTheFundAnew) {
     expect("MsgBoxReward", "You bought the Fund of grade 1");
     ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
     EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
+}
+
+TEST_F(FundJourney, APurchaseBuysTheProductThatWasConfirmedThoughItsRowIsRebuiltMeanwhile) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 1");
+    tap("PanelFinancialItem[0]/m_BtnPurchase");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+
+    // While the player is asked, the products come again in another order, and one of them falls due a moment
+    // later: the rows are rebuilt, and the first row now shows another product.
+    MsgZaruvFundInfoRes fund = reversedFund();
+    constexpr int32_t kUnboughtProduct = 402;
+    const auto soonDue = std::ranges::find(fund.products, kUnboughtProduct, &ZaruvFundClientInfo::productId);
+    ASSERT_NE(soonDue, fund.products.end());
+    soonDue->nextClaimTime = TimeUtil::getNowTimeStamp() + 1;
+    server().push(fund);
+    wait(2.5f);
+    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 4");
+
+    const int64_t before = cash();
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "You bought the Fund of grade 1");
+    ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
+    EXPECT_EQ(cash(), before - 300);
 }
 
 TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStore) {

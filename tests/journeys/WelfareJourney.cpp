@@ -139,7 +139,7 @@ TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
 TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     Cache::setString(PanelLuckyBag::LAST_LUNCKY_BAG_INFO, "");
     ASSERT_TRUE(launch());
-    ASSERT_TRUE(openTab(TAB_LUCKY_BAG, "m_PanelLuckyBag/m_BtnGetCash"));
+    ASSERT_TRUE(openTab(TAB_LUCKY_BAG, "PanelLuckyBag/m_BtnGetCash"));
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::DragonCoin, 100); });
     wait(0.5f);
@@ -147,11 +147,11 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     selectHubTab(*this, TAB_LUCKY_BAG);
     wait(0.5f);
     const int64_t coins = player().getBalance(money_type::DragonCoin);
-    tap("m_PanelLuckyBag/m_BtnGetCash");
+    tap("PanelLuckyBag/m_BtnGetCash");
     wait(1);
     EXPECT_EQ(player().getBalance(money_type::DragonCoin), coins - 50);
-    expect("m_PanelLuckyBag/LuckyBagGetAwardItem[0]", "opened the lucky bag");
-    expect("m_PanelLuckyBag/LuckyBagGetAwardItem[0]", "found the card");
+    expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "opened the lucky bag");
+    expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "found the card");
     shot("drawn");
 }
 

@@ -107,7 +107,8 @@ void mix(Sandbox& sandbox, Session& session, const MsgMix& request) {
     CardMixVault& vault = player.state<CardMixVault>();
     MsgMixR answer;
     const MIX::ActFormula* formula = findFormula(vault, request.formulaId);
-    if (!formula) {
+    // A formula that has not opened yet is not on offer.
+    if (!formula || TimeUtil::getNowTimeStamp() <= formula->startTime) {
         answer.result = kNoSuchFormula;
         return session.send(answer);
     }

@@ -117,6 +117,59 @@ TEST_F(ActivityHubTest, SelectingClampsShowsOnlyTheChosenViewAndLiftsItsTab) {
     EXPECT_EQ(get<IWindow>("hub/m_TabBar/m_Tab6/m_BtnTab")->getPosition().y, restingY);
 }
 
+TEST_F(ActivityHubTest, AChosenTabIsScrolledIntoViewAndTheArrowsFollowTheRow) {
+    loadHub();
+    for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab)
+        bar->showTab(tab, true);
+    auto* prev = get<Button>("hub/m_BtnPrev");
+    auto* next = get<Button>("hub/m_BtnNext");
+    const auto inView = [this](int tab) {
+        const auto* item = get<IWindow>("hub/m_TabBar/m_Tab" + std::to_string(tab));
+        const float left = item->getPosition().x - bar->getScrollPosition().x;
+        return left >= 0 && left + item->getSize().x <= bar->getSize().x;
+    };
+    const auto choose = [&](int tab) {
+        bar->selectTab(tab);
+        driver.wait(0.5f);
+    };
+
+    choose(12);
+    EXPECT_TRUE(inView(12));
+    EXPECT_FALSE(inView(0));
+    EXPECT_TRUE(prev->isVisible() && prev->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    choose(13);
+    EXPECT_TRUE(inView(13));
+    EXPECT_FALSE(next->isEnabled());
+    choose(2);
+    EXPECT_TRUE(inView(2));
+    choose(0);
+    EXPECT_FALSE(prev->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+
+    // Paging to the end and back turns each arrow off at its end of the row.
+    for (int page = 0; page < ActivityHubRules::kTabCount && next->isEnabled(); ++page) {
+        driver.tap("hub/m_BtnNext");
+        driver.wait(0.5f);
+    }
+    EXPECT_TRUE(inView(13));
+    EXPECT_TRUE(prev->isEnabled());
+    for (int page = 0; page < ActivityHubRules::kTabCount && prev->isEnabled(); ++page) {
+        driver.tap("hub/m_BtnPrev");
+        driver.wait(0.5f);
+    }
+    EXPECT_TRUE(inView(0));
+    EXPECT_TRUE(next->isEnabled());
+
+    // A row that fits again shows from its start, without arrows.
+    choose(13);
+    for (int tab = 4; tab < ActivityHubRules::kTabCount; ++tab)
+        bar->showTab(tab, false);
+    EXPECT_TRUE(inView(0));
+    choose(1);
+    EXPECT_FALSE(prev->isVisible());
+}
+
 TEST_F(ActivityHubTest, AHiddenTabLeavesTheRowAndComesBackInItsPlace) {
     loadHub();
     ASSERT_EQ(bar->getChildCount(), 3); // The rebates' and the gamble board's: the only views there are.

@@ -62,7 +62,7 @@ Gallery::Opener openHubTab(ActivityHubRules::TAB_ID tab, std::string_view view) 
 
 void addQuestsSamples(Gallery& gallery) {
     gallery.add("ScreenActivity.moneytree", openHubTab(ActivityHubRules::TAB_ID::TAB_CASH_COW, "m_PanelCashCow"));
-    gallery.add("ScreenActivity.luckybag", openHubTab(ActivityHubRules::TAB_ID::TAB_LUCKY_BAG, "m_PanelLuckyBag"));
+    gallery.add("ScreenActivity.luckybag", openHubTab(ActivityHubRules::TAB_ID::TAB_LUCKY_BAG, "PanelLuckyBag"));
     gallery.add("MsgBoxGetRandomEvent", announceSale);
     gallery.add("MsgBoxAchievement", openAchievements);
     gallery.add("MsgBoxGetAchievement", toastAchievement);

@@ -72,10 +72,14 @@ void MsgboxDailyOff::onShow() {
     whileShown().listen(*MsgBoxCardView::getInstance(), PanelCardViewEvent::CARD_VIEW_GOTO_MAP,
                         &MsgboxDailyOff::closeModal);
     whileShown().listen(activity(), HandlerActivityEvent::DAILY_OFF_INFO_UPDATE, &MsgboxDailyOff::onDailyOffUpdate);
-    whileShown().listen(activity(), HandlerActivityEvent::DAILY_OFF_BUY_UPDATE, &MsgboxDailyOff::onDailyOffUpdate);
+    whileShown().listen(activity(), HandlerActivityEvent::DAILY_OFF_BUY_UPDATE, &MsgboxDailyOff::onDailyOffBuyUpdate);
 }
 
 void MsgboxDailyOff::onDailyOffUpdate() {
+    setupUi(activity().getDailyOff());
+}
+
+void MsgboxDailyOff::onDailyOffBuyUpdate() {
     setupUi(activity().getDailyOff());
 }
 

@@ -42,6 +42,7 @@ protected:
 
 private:
     void onDailyOffUpdate();
+    void onDailyOffBuyUpdate();
     void onBtnAdd();
     void onBtnSub();
     void onBtnBuy();

@@ -67,6 +67,15 @@ bool PanelCapsule::postAttachedFromXml() {
     return true;
 }
 
+bool PanelCapsule::isOffered() const {
+    return HandlerCapsule::getInstance()->isOpenMazeTreasure();
+}
+
+int32_t PanelCapsule::getMarking() const {
+    HandlerCapsule& capsules = *HandlerCapsule::getInstance();
+    return capsules.isOpenMazeTreasure() ? capsules.getOpenCount() : 0;
+}
+
 void PanelCapsule::enterTab(TAB_ID /*tab*/) {
     enterView();
 }

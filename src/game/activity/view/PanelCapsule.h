@@ -36,6 +36,9 @@ public:
 
     bool postAttachedFromXml() override;
 
+    /// While the capsule event runs; its dot counts the capsules that the keys held can open.
+    bool isOffered() const override;
+    int32_t getMarking() const override;
     void enterTab(TAB_ID tab) override;
     bool tick() override;
 

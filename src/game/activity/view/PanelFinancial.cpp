@@ -148,7 +148,13 @@ void PanelFinancialItem::onBtnPurchase() {
     const Product* product = fund().getProduct(m_productId);
     if (!product)
         return;
-    pay(money_type::Cash, product->price, {this, [this] { fund().requestBuy(m_productId); }});
+    // The product the player is asked about: the row may show another one by the time the answer comes.
+    const int32_t productId = product->productId;
+    pay(money_type::Cash, product->price, {this, [this, productId] { onPurchaseConfirm(productId); }});
+}
+
+void PanelFinancialItem::onPurchaseConfirm(int32_t productId) {
+    fund().requestBuy(productId);
 }
 
 bool PanelFinancial::postAttachedFromXml() {
@@ -161,7 +167,7 @@ bool PanelFinancial::postAttachedFromXml() {
     m_rows.bind(*this, "m_List/m_PanelItem");
 
     HandlerFinancial& handler = fund();
-    handler.registerEvent(HandlerFinancialEvent::STATE_UPDATE, this, &PanelFinancial::updateUi);
+    handler.registerEvent(HandlerFinancialEvent::STATE_UPDATE, this, &PanelFinancial::onFinancialStateUpdate);
     handler.registerEvent(HandlerFinancialEvent::FIRST_CLAIM, this, &PanelFinancial::onFirstClaim);
     handler.registerEvent(HandlerFinancialEvent::MIDDLE_CLAIM, this, &PanelFinancial::onMiddleClaim);
     handler.registerEvent(HandlerFinancialEvent::LAST_CLAIM, this, &PanelFinancial::onLastClaim);
@@ -211,6 +217,10 @@ void PanelFinancial::updateUi() {
     m_List->requestLayout();
 }
 
+void PanelFinancial::onFinancialStateUpdate() {
+    updateUi();
+}
+
 void PanelFinancial::onPurchaseSucceed(const HandlerFinancialEvent& event) {
     notice("FINANCIAL_PURCHASE_DESC_#0_#1_#2", event.productName, event.amount, fund().getTopProduct().extraFigure);
 }
@@ -232,11 +242,8 @@ void PanelFinancial::onLastClaim(const HandlerFinancialEvent& event) {
 }
 
 void PanelFinancial::onBonusCardsPreview(const HandlerFinancialEvent& event) {
-    if (const std::vector<int32_t>* cards = fund().findBonusPreview(event.previewKey)) {
-        MsgBoxCardPackPreview* box = MsgBoxCardPackPreview::getInstance();
-        box->setupUi(*cards, tr("CARD_PACK_PREVIEW"));
-        box->showModal();
-    }
+    if (const std::vector<int32_t>* cards = fund().findBonusPreview(event.previewKey))
+        showDrawCards(*cards);
 }
 
 void PanelFinancial::onLinkClicked(const RichLabelEvent& event) {

@@ -34,6 +34,8 @@ public:
 private:
     void onBtnClaim();
     void onBtnPurchase();
+    /// The money check has passed for this product.
+    void onPurchaseConfirm(int32_t productId);
 
     RichLabel* m_RLName = nullptr;
     RichLabel* m_RLPrice = nullptr;
@@ -70,6 +72,7 @@ public:
     void updatePurchaseTime();
 
 private:
+    void onFinancialStateUpdate();
     void onPurchaseSucceed(const HandlerFinancialEvent& event);
     void onFirstClaim(const HandlerFinancialEvent& event);
     void onMiddleClaim(const HandlerFinancialEvent& event);

@@ -77,12 +77,15 @@ bool PanelActivityAll::postAttachedFromXml() {
         handler.registerEvent(HandlerActivityEvent::CARD_MIX_INFO, this,
                               [mix] { mix->setupUi(activity().getCardMix().mixFormulas); });
     }
-    // The capsule tab keeps a copy of the state, which the hub hands it on each change.
+    // The capsule tab keeps a copy of the state, which the hub hands it on each change; the event's window decides
+    // whether the tab shows, and the keys held its dot.
     if (auto* capsule = dynamic_cast<PanelCapsule*>(viewOf(TAB_ID::TAB_CAPSULE))) {
         for (const auto* name : {&HandlerCapsuleEvent::ACT_CAPSULE_MAIN_INFO, &HandlerCapsuleEvent::ACT_CAPSULE_OPEN,
                                  &HandlerCapsuleEvent::ACT_CAPSULE_EXCHANGE, &HandlerCapsuleEvent::ACT_CAPSULE_BUY})
-            HandlerCapsule::getInstance()->registerEvent(
-                *name, this, [capsule] { capsule->updateCapsuleInfo(HandlerCapsule::getInstance()->getMainInfo()); });
+            HandlerCapsule::getInstance()->registerEvent(*name, this, [this, capsule] {
+                refreshTabs();
+                capsule->updateCapsuleInfo(HandlerCapsule::getInstance()->getMainInfo());
+            });
     }
     // The gift-box tab refreshes itself from the same events; the hub shows it.
     for (const auto* name :
@@ -136,12 +139,19 @@ void PanelActivityAll::refreshTabs() {
         anyShown = anyShown || shown;
     }
     getCouldClaimCount();
-    const bool pages = m_TabBar->getChildCount() > kTabsInView;
-    m_BtnPrev->setVisible(pages);
-    m_BtnNext->setVisible(pages);
+    updatePaging();
     m_LblNoEvent->setVisible(!anyShown);
     if (m_shown && anyShown && !isTabShown(m_current))
         selectShownTab();
+}
+
+void PanelActivityAll::updatePaging() {
+    const bool pages = m_TabBar->getChildCount() > kTabsInView;
+    m_BtnPrev->setVisible(pages);
+    m_BtnNext->setVisible(pages);
+    // An arrow is on while the row goes on that way: after a page, a drag or a tab scrolled into view.
+    m_BtnPrev->setEnabled(m_TabBar->hasPageBefore());
+    m_BtnNext->setEnabled(m_TabBar->hasPageAfter());
 }
 
 void PanelActivityAll::openTab(TAB_ID tab) {
@@ -175,24 +185,28 @@ void PanelActivityAll::onPreEnterScreen() {
 
 void PanelActivityAll::onPostExitScreen() {
     m_shown = false;
-    if (ActivityTabView* view = viewOf(m_current))
+    if (ActivityTabView* view = m_entered ? viewOf(*m_entered) : nullptr)
         view->leaveTab();
+    m_entered.reset();
     m_ticker.release();
 }
 
 void PanelActivityAll::onTabChanged(int index) {
     const TAB_ID tab = tabAt(index);
-    if (tab != m_current) {
-        if (ActivityTabView* old = viewOf(m_current))
+    // The tab that was entered, not the stored one: openTab stores its tab before the strip announces it.
+    if (m_entered && *m_entered != tab) {
+        if (ActivityTabView* old = viewOf(*m_entered))
             old->leaveTab();
     }
     m_current = tab;
+    m_entered = tab;
     m_countdownOver = false;
     m_BtnOpenLive->setVisible(tab != TAB_GAMBLE);
     m_BtnHelp->setVisible(tab == TAB_GAMBLE);
     askForTab(tab);
     if (ActivityTabView* view = viewOf(tab))
         view->enterTab(tab);
+    updatePaging();
 }
 
 void PanelActivityAll::askForTab(TAB_ID tab) {
@@ -220,6 +234,7 @@ void PanelActivityAll::onStoreTimer() {
             activity().requestActivityState();
         m_countdownOver = !running;
     }
+    updatePaging();
     applyLock();
 }
 
@@ -279,13 +294,13 @@ void PanelActivityAll::onBtnCloseClicked() {
 }
 
 void PanelActivityAll::onBtnPrevClicked() {
-    m_BtnPrev->setEnabled(m_TabBar->showPrevTab());
-    m_BtnNext->setEnabled(true);
+    m_TabBar->showPrevTab();
+    updatePaging();
 }
 
 void PanelActivityAll::onBtnNextClicked() {
-    m_BtnNext->setEnabled(m_TabBar->showNextTab());
-    m_BtnPrev->setEnabled(true);
+    m_TabBar->showNextTab();
+    updatePaging();
 }
 
 void PanelActivityAll::onBtnHelpClicked() {

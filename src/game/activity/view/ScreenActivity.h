@@ -5,6 +5,8 @@
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/PanelScreen.h"
 
+#include <optional>
+
 namespace qf {
 
 class ActivityTabView;
@@ -48,6 +50,8 @@ private:
     /// The tabs' visibility and dots, after the server or a feature has spoken.
     void refreshTabs();
     void selectShownTab();
+    /// The paging arrows: shown for a row longer than the view, each on while the row goes on that way.
+    void updatePaging();
     void onTabChanged(int index);
     void askForTab(TAB_ID tab);
     void onStoreTimer();
@@ -77,6 +81,8 @@ private:
     RichLabel* m_LblNoEvent = nullptr;
 
     TAB_ID m_current = TAB_ID::TAB_WELFARE;
+    /// The tab whose view was entered and has not been left yet.
+    std::optional<TAB_ID> m_entered;
     bool m_shown = false;
     /// An ended countdown asks for the states once, not every second.
     bool m_countdownOver = false;

@@ -4,8 +4,15 @@
 #include "gui/controls/TabBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qf {
+namespace {
+
+/// Less than a pixel off an end of the row still stands at it.
+constexpr float kScrollTolerance = 0.5f;
+
+} // namespace
 
 bool SpecialTabBar::postAttachedFromXml() {
     IWindow* parent = getParent();
@@ -63,6 +70,8 @@ bool SpecialTabBar::selectTab(int index) {
     }
     if (IWindow* view = getTabView(index))
         view->setVisible(true);
+    if (const SpecialTabItem* item = itemAt(index); item && item->isVisible())
+        revealTab(*item);
     m_current = index;
     dispatchEvent(TabBarEvent::TAB_CHANGED, {.index = index});
     return true;
@@ -83,6 +92,8 @@ void SpecialTabBar::showTab(int index, bool visible) {
         addChild(item, static_cast<int>(before));
     }
     requestLayout();
+    // A shorter row may now end before the place it was scrolled to.
+    limitScrollPosition(getMaxScrollPosition());
 }
 
 void SpecialTabBar::showMarking(int index, int count) {
@@ -90,16 +101,53 @@ void SpecialTabBar::showMarking(int index, int count) {
         item->setMarking(count);
 }
 
-bool SpecialTabBar::showNextTab() {
-    const int page = getPageIndexX() + 1;
+float SpecialTabBar::scrollGoal() {
+    return isTweening() ? m_goal : getScrollPosition().x;
+}
+
+void SpecialTabBar::scrollToPage(int page) {
+    m_goal = std::clamp(static_cast<float>(page) * m_pageWidth, 0.0f, getMaxScrollPosition().x);
     scrollToPageX(page);
-    return static_cast<float>(page) * m_pageWidth < getMaxScrollPosition().x;
+}
+
+void SpecialTabBar::revealTab(const SpecialTabItem& item) {
+    if (m_pageWidth <= 0)
+        return;
+    // Every tab is a page wide, so a shown tab's place in the row follows from the shown tabs before it.
+    const std::vector<IWindow*>& shown = getChildren();
+    const auto place = std::ranges::find(shown, &item);
+    if (place == shown.end())
+        return;
+    const auto rank = static_cast<int>(place - shown.begin());
+    const float left = static_cast<float>(rank) * m_pageWidth;
+    const float right = left + m_pageWidth;
+    const float goal = scrollGoal();
+    if (left < goal)
+        scrollToPage(rank);
+    else if (right > goal + getSize().x)
+        scrollToPage(static_cast<int>(std::ceil((right - getSize().x) / m_pageWidth)));
+}
+
+bool SpecialTabBar::hasPageBefore() {
+    return scrollGoal() > kScrollTolerance;
+}
+
+bool SpecialTabBar::hasPageAfter() {
+    return scrollGoal() < getMaxScrollPosition().x - kScrollTolerance;
+}
+
+int SpecialTabBar::pageOfGoal() {
+    return m_pageWidth > 0 ? static_cast<int>(scrollGoal() / m_pageWidth) : 0;
+}
+
+bool SpecialTabBar::showNextTab() {
+    scrollToPage(pageOfGoal() + 1);
+    return hasPageAfter();
 }
 
 bool SpecialTabBar::showPrevTab() {
-    const int page = getPageIndexX() - 1;
-    scrollToPageX(page);
-    return static_cast<float>(page) * m_pageWidth > 0;
+    scrollToPage(pageOfGoal() - 1);
+    return hasPageBefore();
 }
 
 void SpecialTabBar::onTabItemChecked(const SpecialTabItemEvent& event) {
