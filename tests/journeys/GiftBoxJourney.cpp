@@ -206,6 +206,18 @@ TEST_F(GiftBoxJourney, AFinishedEventClosesTheShopAndKeepsItsRankingsOpen) {
     EXPECT_FALSE(driver().find("m_PanelGiftCoupon/m_BtnGiftShop")->isEnabled());
     shot("over");
 
+    // Boxes no longer open once the event is over: the server refuses, and the tab keeps its count.
+    tap("m_PanelGiftBox/m_BtnGiftBox_1");
+    ASSERT_TRUE(await("MsgBoxGiftBox/m_BtnOpen"));
+    tap("MsgBoxGiftBox/m_BtnOpen");
+    ASSERT_TRUE(await("MsgBoxGiftExchange/m_BtnBuy"));
+    tap("MsgBoxGiftExchange/m_BtnBuy");
+    wait(0.5f);
+    ASSERT_EQ(server().received<MsgPHUseItemReq>().size(), 1U);
+    expect("MsgBoxReward", "That did not work");
+    dismissNotices();
+    expectCount(kFirstBoxCount, "2");
+
     // The rankings pay until their reward time ends: all three tables are asked for before the box opens.
     const size_t asked = server().received<MsgPHRankRewardCfgReq>().size();
     tap("m_PanelGiftCoupon/m_BtnRank");

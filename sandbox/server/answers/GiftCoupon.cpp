@@ -28,6 +28,12 @@ constexpr int32_t kOtherBoardSeconds = 3 * 24 * 60 * 60;
 constexpr int32_t kListKey = 1;
 constexpr int32_t kRefused = 1;
 
+/// Seals are made into boxes, and boxes opened, only while the event runs; its ranking pays on after the end.
+bool isRunning(const GiftCouponState& event) {
+    const int64_t now = TimeUtil::getNowTimeStamp();
+    return event.startTime < now && now < event.endTime;
+}
+
 bool isBox(int32_t typeId) {
     return typeId >= kFirstBox && typeId < kFirstBox + kBoxKinds;
 }
@@ -117,10 +123,10 @@ void compose(Session& session, GiftCouponState& event, const MsgPHExchangeGiftBo
     MsgPHExchangeGiftBoxRes answer;
     const std::vector<Ingredient> formula =
         isBox(request.giftTypeId) ? formulaOf(request.giftTypeId) : std::vector<Ingredient>{};
-    const bool enough =
-        request.count > 0 && !formula.empty() && std::ranges::all_of(formula, [&](const Ingredient& need) {
-            return int64_t{event.items[need.typeId]} >= int64_t{need.count} * request.count;
-        });
+    const bool enough = isRunning(event) && request.count > 0 && !formula.empty() &&
+                        std::ranges::all_of(formula, [&](const Ingredient& need) {
+                            return int64_t{event.items[need.typeId]} >= int64_t{need.count} * request.count;
+                        });
     if (!enough) {
         answer.result = kRefused;
         return session.send(answer);
@@ -137,7 +143,7 @@ void compose(Session& session, GiftCouponState& event, const MsgPHExchangeGiftBo
 void useItem(Sandbox& sandbox, Session& session, GiftCouponState& event, const MsgPHUseItemReq& request) {
     MsgPHUseItemRes answer;
     const bool known = isBox(request.itemId) || isCertificate(request.itemId);
-    if (!known || request.count < 1 || event.items[request.itemId] < request.count) {
+    if (!known || !isRunning(event) || request.count < 1 || event.items[request.itemId] < request.count) {
         answer.result = PlainResult::Failed;
         return session.send(answer);
     }

@@ -16,8 +16,8 @@ void GiftCountInput::bind(IWindow& owner, std::string_view prefix, std::function
     m_edit->setEditBoxState(EditBox::DigitsOnly, true);
     m_edit->setTips({});
     m_edit->setMaxChars(kMaxDigits);
-    m_edit->registerEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT, &owner, [this] { onTyped(); });
-    m_edit->registerEvent(EditBoxEvent::EDITBOX_TEXT_CHANGE, &owner, [this] { onTyped(); });
+    m_edit->registerEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT, &owner, [this] { onEditBoxCommit(); });
+    m_edit->registerEvent(EditBoxEvent::EDITBOX_TEXT_CHANGE, &owner, [this] { onEditBoxCommit(); });
     owner.bindButton(path + "m_BtnAdd", [this] {
         m_count.add();
         changed();
@@ -36,7 +36,7 @@ void GiftCountInput::show() {
         m_edit->setText(text);
 }
 
-void GiftCountInput::onTyped() {
+void GiftCountInput::onEditBoxCommit() {
     m_count.type(StringUtil::str2int(m_edit->getContentText()));
     changed();
 }

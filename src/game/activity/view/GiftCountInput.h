@@ -27,7 +27,7 @@ public:
     void show();
 
 private:
-    void onTyped();
+    void onEditBoxCommit();
     void changed();
 
     GiftCount m_count;

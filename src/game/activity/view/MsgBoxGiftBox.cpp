@@ -11,7 +11,7 @@
 namespace qf {
 
 bool MsgBoxGiftBox::postAttachedFromXml() {
-    bindButton("m_PicBg/m_BtnClose", &MsgBoxGiftBox::closeModal);
+    bindButton("m_PicBg/m_BtnClose", &MsgBoxGiftBox::onBtnCloseClick);
     m_RLTitle = bind<RichLabel>("m_PicBg/m_RLTitle");
     bind<Button>("m_Panel/m_BtnGift");
     m_PicIcon = bind<Picture>("m_Panel/m_BtnGift/m_PicIcon");
@@ -43,6 +43,10 @@ void MsgBoxGiftBox::setupUi(int typeId) {
     const bool held = HandlerGiftCoupon::getInstance()->getGiftItemCount(typeId) > 0;
     m_BtnExchange->setEnabled(held);
     m_BtnOpen->setEnabled(held);
+}
+
+void MsgBoxGiftBox::onBtnCloseClick() {
+    closeModal();
 }
 
 void MsgBoxGiftBox::onBtnExchangeCouponClick() {

@@ -26,6 +26,7 @@ public:
     void setupUi(int typeId);
 
 private:
+    void onBtnCloseClick();
     void onBtnExchangeCouponClick();
     void onBtnOpenClick();
     void onBtnGiftComposeBoxClick();

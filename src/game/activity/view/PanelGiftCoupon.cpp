@@ -37,8 +37,8 @@ bool PanelGiftCoupon::postAttachedFromXml() {
     m_BtnRank = bindButton("m_PanelGiftContent/m_BtnRank", &PanelGiftCoupon::onBtnRankClicked);
     bindButton("m_PanelGiftContent/m_ButtonHelp", &PanelGiftCoupon::onBtnHelpClicked);
     m_BtnGiftShop = bindButton("m_PanelGiftContent/m_BtnGiftShop", &PanelGiftCoupon::onBtnGiftShopClicked);
-    bindGiftButtons(m_coupons, "m_PanelGiftCoupon/m_BtnGift_#0");
-    bindGiftButtons(m_boxes, "m_PanelGiftBox/m_BtnGiftBox_#0");
+    bindGiftButtons(m_coupons, "m_PanelGiftCoupon/m_BtnGift_#0", &PanelGiftCoupon::onBtnViewGiftCouponClicked);
+    bindGiftButtons(m_boxes, "m_PanelGiftBox/m_BtnGiftBox_#0", &PanelGiftCoupon::onBtnViewGiftBoxClicked);
 
     for (const auto* name :
          {&HandlerGiftCouponEvent::ACT_GIFT_MAIN_INFO, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_USE,
@@ -49,13 +49,14 @@ bool PanelGiftCoupon::postAttachedFromXml() {
     return true;
 }
 
-void PanelGiftCoupon::bindGiftButtons(GiftButtons& buttons, std::string_view pathPattern) {
+void PanelGiftCoupon::bindGiftButtons(GiftButtons& buttons, std::string_view pathPattern,
+                                      void (PanelGiftCoupon::*onClicked)(const Button&)) {
     for (int index = 0; index < kButtonsPerKind; ++index) {
         const std::string path = formatText(pathPattern, index + 1);
         GiftButton& gift = buttons[index];
         gift.button = bind<Button>(path);
         gift.button->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
-                                   [this, button = gift.button] { onBtnViewGiftClicked(*button); });
+                                   [this, onClicked, button = gift.button] { (this->*onClicked)(*button); });
         gift.icon = bind<Picture>(path + "/m_PicIcon");
         gift.count = bind<RichLabel>(path + "/m_RichLabel");
     }
@@ -147,10 +148,18 @@ void PanelGiftCoupon::onRoleInfoUpdate() {
     showGiftPoints();
 }
 
-void PanelGiftCoupon::onBtnViewGiftClicked(const Button& button) {
+void PanelGiftCoupon::onBtnViewGiftCouponClicked(const Button& button) {
+    showGiftBox(button.getTag());
+}
+
+void PanelGiftCoupon::onBtnViewGiftBoxClicked(const Button& button) {
+    showGiftBox(button.getTag());
+}
+
+void PanelGiftCoupon::showGiftBox(int typeId) {
     MsgBoxGiftBox* box = MsgBoxGiftBox::getInstance();
     box->showModal();
-    box->setupUi(button.getTag());
+    box->setupUi(typeId);
 }
 
 void PanelGiftCoupon::onBtnDropClicked() {

@@ -42,7 +42,8 @@ private:
     };
     using GiftButtons = std::array<GiftButton, kButtonsPerKind>;
 
-    void bindGiftButtons(GiftButtons& buttons, std::string_view pathPattern);
+    void bindGiftButtons(GiftButtons& buttons, std::string_view pathPattern,
+                         void (PanelGiftCoupon::*onClicked)(const Button&));
     static void showFaces(GiftButtons& buttons, GiftCouponConfig::ENUM_GIFTTYPE type);
     static void showCounts(const GiftButtons& buttons);
     bool isEventRunning() const;
@@ -50,7 +51,9 @@ private:
 
     void onMainInfo();
     void onRoleInfoUpdate();
-    void onBtnViewGiftClicked(const Button& button);
+    void onBtnViewGiftCouponClicked(const Button& button);
+    void onBtnViewGiftBoxClicked(const Button& button);
+    void showGiftBox(int typeId);
     void onBtnDropClicked();
     void onBtnRankClicked();
     void onBtnHelpClicked();
