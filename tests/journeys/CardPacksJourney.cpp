@@ -183,6 +183,19 @@ TEST_F(CardPacksJourney, ARefusedExchangeIsToldAndAnotherCollectionCanBeChosen) 
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
+TEST_F(CardPacksJourney, ACollectionNoLongerOfferedCannotBeCollected) {
+    ASSERT_TRUE(openCollections());
+    ASSERT_TRUE(enabled(kCollect));
+    // The server's next list no longer holds the selected collection.
+    server().once([](Session& session, const MsgQueryCollectionReqEx&) { session.send(MsgQueryCollectionResultEx{}); });
+    activity().requestCardCollection();
+    wait(0.5f);
+    EXPECT_EQ(activity().getMainCardInfo(1), nullptr);
+    EXPECT_FALSE(enabled(kCollect));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
 TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVersion) {
     ASSERT_TRUE(openPackTab());
     ASSERT_EQ(server().received<MsgAwardBagGetInfoReq>().size(), 1U);

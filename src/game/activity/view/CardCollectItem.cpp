@@ -30,8 +30,11 @@ void CardCollectItem::reset() {
 
 void CardCollectItem::updateFormulaInfoRes(int32_t collectionId) {
     const COLLECTION_INFO_tag* collection = HandlerActivity::getInstance()->getMainCardInfo(collectionId);
-    if (!collection)
+    if (!collection) {
+        // A collection the server no longer offers cannot be exchanged, whatever the last one shown allowed.
+        m_canCollect = false;
         return;
+    }
     const auto shows = [](uint16_t kind) { return kind != static_cast<uint16_t>(CollectionKind::Empty); };
     m_heads[0]->setVisible(shows(collection->mainKind));
     m_heads[0]->setCollectItemInfo(collection->mainCard);
