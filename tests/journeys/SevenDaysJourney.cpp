@@ -3,6 +3,7 @@
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Offers.h"
 #include "protocol/messages/SevenDays.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
@@ -98,6 +99,26 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
+TEST_F(SevenDaysJourney, CardPackTasksLeaveOnceThePacksClose) {
+    ASSERT_TRUE(openSevenDays());
+    expect("m_List/PanelSevenDayTaskItem[3]", "Buy card packs 2 times");
+
+    // The packs' activity closes while the screen is open: its task leaves at the next tick, the others stay.
+    constexpr E_ACTIVITY_STATE_TYPE kCardPacks = 1;
+    MsgActivityStateRes closed;
+    closed.states = {{.key = kCardPacks, .value = HandlerActivity::kStateClosed}};
+    server().push(closed);
+    wait(1.5f);
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[3]"));
+    expect("m_List/PanelSevenDayTaskItem[2]", "Buy energy 2 times");
+
+    // Nor does a refresh bring it back.
+    HandlerActivity::getInstance()->requestSevenDayCfg();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[3]"));
+    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with gems 3 times");
+}
+
 TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
     ASSERT_TRUE(openSevenDays());
     tap("m_PanelRight/m_BtnScoreSearch");
@@ -134,6 +155,8 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
 
     // A box closed before its hunt has played does not keep the others waiting.
     tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(0.2f);
+    EXPECT_TRUE(MsgBoxSevenDaySearch::getInstance()->isHunting());
     tap("MsgBoxSevenDaySearch/m_BtnReturn");
     wait(0.5f);
     EXPECT_FALSE(boxes.isClosed());
@@ -145,6 +168,36 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
     tap("MsgBoxSevenDaySearch/m_BtnSearch");
     ASSERT_TRUE(await("MsgboxMulReward"));
     expect("MsgboxMulReward", "A hunt may find");
+}
+
+TEST_F(SevenDaysJourney, ALostHuntAnswerComesWithTheReconnectAndLetsTheBoxesGo) {
+    ASSERT_TRUE(openSevenDays());
+    tap("m_PanelRight/m_BtnScoreSearch");
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyOne"));
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    MsgBoxSevenDaySearch& search = *MsgBoxSevenDaySearch::getInstance();
+    server().loseAnswerOnce<MsgHappyHuntReq>();
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(0.5f);
+    ASSERT_TRUE(search.isHunting());
+    EXPECT_TRUE(boxes.isClosed());
+
+    // The overdue answer breaks the connection off; the boxes go on, and the reconnect brings the hunt once.
+    for (int second = 0; second < 40 && (boxes.isClosed() || score() == 1'000); ++second)
+        wait(1);
+    EXPECT_FALSE(boxes.isClosed());
+    EXPECT_FALSE(search.isHunting());
+    EXPECT_EQ(score(), 900);
+    EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 1U);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    dismissNotices();
+
+    // The box is still there to hunt again.
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyOne"));
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(2);
+    EXPECT_EQ(score(), 800);
+    EXPECT_FALSE(boxes.isClosed());
 }
 
 TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {

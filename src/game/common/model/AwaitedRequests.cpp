@@ -40,6 +40,7 @@
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Quests.h"
+#include "protocol/messages/SevenDays.h"
 #include "protocol/messages/SkillCards.h"
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Tournament.h"
@@ -188,6 +189,11 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgMineBonus, MsgMineBonusR, kChangeSeconds>,
     kAwaits<MsgMixInfo, MsgMixInfoR, kLookupSeconds>,
     kAwaits<MsgMix, MsgMixR, kChangeSeconds>,
+    kAwaits<MsgHappyTakeTaskAwardReq, MsgHappyTakeTaskAwardRes, kChangeSeconds>,
+    kAwaits<MsgHappyTakeFreeCashReq, MsgHappyTakeFreeCashRes, kChangeSeconds>,
+    kAwaits<MsgHappyHuntReq, MsgHappyHuntRes, kChangeSeconds>,
+    kAwaits<MsgHappyExchangeReq, MsgHappyExchangeRes, kChangeSeconds>,
+    kAwaits<MsgHappyPiceSellReq, MsgHappyPiceSellRes, kChangeSeconds>,
     kAwaits<MsgCardSkillUpReq, MsgCardSkillUpRes, kChangeSeconds>,
     kAwaits<MsgSellSkillCardReq, MsgSellSkillCardRes, kChangeSeconds>,
     kAwaits<MsgWQXGetFinalRangeReq, MsgWQXFinalRange, kLookupSeconds>,
