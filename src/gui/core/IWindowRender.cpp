@@ -6,6 +6,7 @@
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
+#include "gui/style/BitmapStyle.h"
 #include "gui/style/StyleMgr.h"
 
 namespace qf {
@@ -33,10 +34,19 @@ RenderData scrolled(RenderData data, const Vector3& scrollPosition) {
     return data;
 }
 
+/// What a window without a buffer of its own hands its style: one in client memory that holds nothing and is never
+/// set up, as a new buffer would be. Styles that write into the frame only look at it.
+VertexBuffer g_noBuffer;
+
 /// Inline in the frame's walk, which calls it for most windows.
 [[gnu::always_inline]] inline void paintStyle(const IGraphicsStyle& style, VertexBuffer& buffer, const RenderData& data,
                                               const Vector3& position, const Vector3& size) {
-    style.render(buffer, IRenderSystem::getInstance()->project(data.world), position, size, data);
+    const Matrix4x4 transform = IRenderSystem::getInstance()->project(data.world);
+    // The most common background, which is not worth a call through the style.
+    if (style.getDrawing() == IGraphicsStyle::Drawing::SingleQuad)
+        static_cast<const BitmapStyle&>(style).paint(transform, position, size, data);
+    else
+        style.render(buffer, transform, position, size, data);
 }
 
 /// The render state of one window's subtree. It is put back from the call stack, which is cheaper than a push;
@@ -122,10 +132,13 @@ void IWindow::systemRender(const RenderData& parentData) {
             m_deferredRenderData->keep(data);
         }
 
-        if (m_scrollPosition == UiMath::VEC3_ZERO)
-            systemRenderChildren(data);
-        else
-            systemRenderChildren(scrolled(data, m_scrollPosition));
+        // Most windows are leaves, with nothing to walk.
+        if (!m_children.empty()) {
+            if (m_scrollPosition == UiMath::VEC3_ZERO)
+                systemRenderChildren(data);
+            else
+                systemRenderChildren(scrolled(data, m_scrollPosition));
+        }
 
         if (!deferred)
             postRender(data);
@@ -150,7 +163,8 @@ void IWindow::systemAfterRender() {
             render(data);
             postRender(data);
         }
-        systemAfterRenderChildren();
+        if (!m_children.empty())
+            systemAfterRenderChildren();
     }
     if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
         setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
@@ -190,25 +204,27 @@ void IWindow::render(const RenderData& data) {
 }
 
 void IWindow::renderBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
-    if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
-        m_vertexBuffer.setBufferState(VertexBuffer::Dirty, true);
+    // A buffer made later starts out to be uploaded anyway.
+    if (m_vertexBuffer && hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
+        m_vertexBuffer->setBufferState(VertexBuffer::Dirty, true);
+    VertexBuffer& buffer = m_vertexBuffer ? *m_vertexBuffer : g_noBuffer;
     // Most windows have none, and need not keep anything.
     const IGraphicsStyle::Drawing drawing = m_bgStyle->getDrawing();
     if (drawing == IGraphicsStyle::Drawing::Nothing)
         return;
     if (drawing != IGraphicsStyle::Drawing::Kept) {
         // Written straight into the frame, where it joins the quads of its neighbours.
-        paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size);
+        paintStyle(*m_bgStyle, buffer, data, position, size);
         return;
     }
     if (!m_keptBackground)
         m_keptBackground = std::make_unique<KeptDrawing>();
     m_keptBackground->draw(data.world, data, m_drawingVersion,
-                           [&] { paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size); });
+                           [&] { paintStyle(*m_bgStyle, buffer, data, position, size); });
 }
 
 void IWindow::paintBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
-    paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size);
+    paintStyle(*m_bgStyle, m_vertexBuffer ? *m_vertexBuffer : g_noBuffer, data, position, size);
 }
 
 void IWindow::postRender(const RenderData& /*data*/) {
