@@ -167,5 +167,25 @@ TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns
     shot("recharge bonus");
 }
 
+TEST_F(QuestsJourney, AVipSeesOnlyTheFirstRechargeGiftWhoseHeroOpensInDetail) {
+    ASSERT_TRUE(launch());
+    HandlerRole::getInstance()->setVip(true);
+    ASSERT_TRUE(tap("m_BtnFirstReserve"));
+    ASSERT_TRUE(await("MsgBoxFirstReserve/m_PanelSP"));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve/m_TabBar"));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve/m_PanelBAS"));
+    // The gift of the first recharge is a hero: its face has the frame.
+    EXPECT_TRUE(isShown("MsgBoxFirstReserve/m_PanelSP/m_Picframe"));
+    shot("gift");
+    ASSERT_TRUE(tap("MsgBoxFirstReserve/m_PanelSP/m_BtnFirstCard"));
+    ASSERT_TRUE(await("MsgBoxHeroView"));
+    back();
+    awaitGone("MsgBoxHeroView");
+    ASSERT_TRUE(isShown("MsgBoxFirstReserve"));
+    tap("MsgBoxFirstReserve/m_PanelSP/m_BtnSP");
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve"));
+}
+
 } // namespace
 } // namespace qf
