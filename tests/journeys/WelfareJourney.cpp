@@ -4,6 +4,7 @@
 #include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/quests/view/PanelCashCow.h"
 #include "game/quests/view/PanelLuckyBag.h"
+#include "game/quests/view/WelfareItem.h"
 #include "game/role/model/HandlerRole.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/LuckyBag.h"
@@ -206,6 +207,20 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     wait(0.5f);
     expect("PanelLuckyBag/m_LbNum", "10");
     EXPECT_TRUE(driver().find("PanelLuckyBag/m_BtnGetCash")->isEnabled());
+}
+
+TEST_F(WelfareJourney, ALevelBoonLineClaimsItsBoonCountedFromOneAndClaimAllAsksForEvery) {
+    ASSERT_TRUE(launch());
+    WelfareItem line;
+    line.onApplyClicked();
+    HandlerActivity::getInstance()->getAllReward();
+    wait(0.5f);
+    const std::vector<MsgReqGetBoon> claims = server().received<MsgReqGetBoon>();
+    ASSERT_THAT(claims, SizeIs(2));
+    EXPECT_EQ(claims[0].group, MsgReqGetBoon::Group::Level);
+    EXPECT_EQ(claims[0].index, 1);
+    EXPECT_EQ(claims[1].group, MsgReqGetBoon::Group::Level);
+    EXPECT_EQ(claims[1].index, MsgReqGetBoon::kAllOpenRewards);
 }
 
 TEST_F(WelfareJourney, TheFirstRechargeBoxLeadsToTheStore) {
