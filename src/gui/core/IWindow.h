@@ -43,8 +43,6 @@ public:
     /// Where a tip stands in relation to its window.
     enum class ALIGN_H { Left = 1, Center, Right };
     enum class ALIGN_V { Top = 1, Center, Bottom };
-    /// Enough for every value of the two.
-    static constexpr int kTipAlignBits = 3;
     /// Only Additive has an effect: otherwise the subtree blends as its parent does.
     enum class BlendMode { Normal = 1, Additive };
 
@@ -420,11 +418,11 @@ private:
     friend class UiSystem;
 
     /// Where the tip stands. Windows read from a layout place it apart from the defaults, so these stand in the
-    /// window itself, in little room, and only the text in the rare members.
+    /// window itself, and only the text in the rare members.
     struct TipPlace {
-        ALIGN_H alignH : kTipAlignBits = ALIGN_H::Center;
-        ALIGN_V alignV : kTipAlignBits = ALIGN_V::Center;
-        ALIGN_H textAlignH : kTipAlignBits = ALIGN_H::Center;
+        ALIGN_H alignH = ALIGN_H::Center;
+        ALIGN_V alignV = ALIGN_V::Center;
+        ALIGN_H textAlignH = ALIGN_H::Center;
         int maxTextWidth = 0;
     };
 
