@@ -154,6 +154,14 @@ TEST_F(ListKindsTest, AGridListStandsChildrenOfOtherSizesInTheirCells) {
     EXPECT_EQ(get("full")->getPosition(), (Vector3{200, 0}));
 }
 
+TEST_F(ListKindsTest, AColumnMayCentreItsNarrowerChildren) {
+    load<List>(R"(<List width="200" height="300"><list_state value="2"/><cell_align_h value="1"/>)" + items(1, 60, 50) +
+               R"(<Panel id="line" width="200" height="30"/></List>)");
+    driver.runFrame();
+    EXPECT_EQ(get("item0")->getPosition(), (Vector3{70, 0}));
+    EXPECT_EQ(get("line")->getPosition(), (Vector3{0, 50}));
+}
+
 TEST_F(ListKindsTest, TheLeadingCardIsEnlarged) {
     auto* cards = load<CardList>(R"(<CardList width="300" height="200"><scroll_state value="1"/><list_state value="9"/>
         <child_scale x="1.5" y="1.5" z="1"/><child_offset x="-40"/>)" +
