@@ -134,6 +134,21 @@ TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenSho
         tap("MsgBoxCommon/m_BtnYes");
     wait(6);
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 210);
+
+    // The cash cell of the recruit screen marks the sale with its time left, the gold cell does not; the mark goes
+    // when the server ends the sale.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+    wait(1.5f);
+    const std::string cashMark = "m_PanelGameMall/m_List/PanelShopItem[2]/m_Picture2";
+    ASSERT_TRUE(isShown(cashMark));
+    expect(cashMark + "/m_RichLabel", "59:");
+    EXPECT_FALSE(isShown("m_PanelGameMall/m_List/PanelShopItem[0]/m_Picture2"));
+    sale.value = 0;
+    sale.silent = true;
+    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, sale); });
+    wait(1.5f);
+    EXPECT_FALSE(isShown(cashMark));
 }
 
 TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns) {
@@ -150,6 +165,26 @@ TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns
     ASSERT_TRUE(await("m_LblRandEventDesc"));
     expect("m_LblRandEventDesc", "20% more");
     shot("recharge bonus");
+}
+
+TEST_F(QuestsJourney, AVipSeesOnlyTheFirstRechargeGiftWhoseHeroOpensInDetail) {
+    ASSERT_TRUE(launch());
+    HandlerRole::getInstance()->setVip(true);
+    ASSERT_TRUE(tap("m_BtnFirstReserve"));
+    ASSERT_TRUE(await("MsgBoxFirstReserve/m_PanelSP"));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve/m_TabBar"));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve/m_PanelBAS"));
+    // The gift of the first recharge is a hero: its face has the frame.
+    EXPECT_TRUE(isShown("MsgBoxFirstReserve/m_PanelSP/m_Picframe"));
+    shot("gift");
+    ASSERT_TRUE(tap("MsgBoxFirstReserve/m_PanelSP/m_BtnFirstCard"));
+    ASSERT_TRUE(await("MsgBoxHeroView"));
+    back();
+    awaitGone("MsgBoxHeroView");
+    ASSERT_TRUE(isShown("MsgBoxFirstReserve"));
+    tap("MsgBoxFirstReserve/m_PanelSP/m_BtnSP");
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve"));
 }
 
 } // namespace

@@ -54,6 +54,7 @@ struct RebateTier {
 };
 
 const std::vector<RebateTier> kRebateTiers = {{100, {Cash, 0, 20}}, {200, {Gold, 0, 5000}}, {500, {Card, 101, 1}}};
+const std::vector<RewardItem> kLuckyBagPrizes = {{Card, 101, 1}, {Hero, 5, 1}, {Cash, 0, 100}};
 /// Each names the store product whose purchase unlocks it (answers/Recharge.cpp lists them).
 const std::vector<RebateTier> kRechargeRebateTiers = {{6201, {Cash, 0, 60}}, {6202, {Gold, 0, 8000}}};
 
@@ -78,6 +79,7 @@ struct ActivityVault {
     bool consumeAwardTaken = false;
     int32_t festivalClaimed = 0;
     int32_t promotionRewarded = 0;
+    size_t luckyBagDraws = 0;
 };
 
 bool hasClaimableRebate(const ActivityVault& vault) {
@@ -283,24 +285,24 @@ void answerDailyRewards(Sandbox& sandbox) {
         answer.price = kLuckyBagPrice;
         answer.startTime = vault().origin - kDay;
         answer.endTime = vault().origin + 2 * kDay;
-        answer.rewards = {{Card, 101, 1}, {Hero, 5, 1}, {Cash, 0, 100}};
+        answer.rewards = kLuckyBagPrizes;
         session.send(answer);
     });
-    server.on([&sandbox](Session& session, const MsgDragonGacha&) {
+    server.on([&sandbox, vault](Session& session, const MsgDragonGacha&) {
         MsgDragonGachaR answer;
         const bool paid = playerOf(sandbox).charge(session, money_type::DragonCoin, kLuckyBagPrice);
-        if (paid) {
-            answer.result = PlainResult::Ok;
-            playersOf(sandbox).grant(session, {Cash, 0, 100});
-        }
+        if (!paid)
+            return session.send(answer);
+        // The bag gives its prizes in turn; the player receives what every player hears of.
+        const RewardItem& prize = kLuckyBagPrizes[vault().luckyBagDraws++ % kLuckyBagPrizes.size()];
+        answer.result = PlainResult::Ok;
+        playersOf(sandbox).grant(session, prize);
         session.send(answer);
-        if (paid) {
-            MsgDragonBroadcastPasv win;
-            win.playerName = playerOf(sandbox).profile.name;
-            win.prizeKind = static_cast<int32_t>(Card);
-            win.prizeId = 101;
-            session.send(win);
-        }
+        MsgDragonBroadcastPasv win;
+        win.playerName = playerOf(sandbox).profile.name;
+        win.prizeKind = static_cast<int32_t>(prize.kind);
+        win.prizeId = prize.id;
+        session.send(win);
     });
 }
 

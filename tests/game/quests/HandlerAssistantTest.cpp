@@ -138,10 +138,14 @@ TEST_F(HandlerAssistantTest, OneClaimAtATimeAndTheAnswerMarksTheClaimedTask) {
     EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sProgress, DAILYTASK_tag::kClaimed);
     EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
 
-    // Even a task below its target counts as taken once its answer comes.
+    // Even a task below its target counts as taken once its answer comes. A reward without shades still tells both.
     ASSERT_TRUE(assistant.getDailyTaskExchange(2));
+    answer.fragments = 0;
     deliverMessage(answer);
     EXPECT_THAT(assistant.getClaimed(), ElementsAre(1, 2));
+    ASSERT_EQ(prompts.notices.size(), 4u);
+    EXPECT_EQ(prompts.texts().back(), "HANDLER_ASSISTANT_GET_SCROLL_SHADES_0");
+    EXPECT_TRUE(std::holds_alternative<CoinOrExpTip>(prompts.notices.back()));
 }
 
 TEST_F(HandlerAssistantTest, ARefusedClaimTellsNothingAndTheDaysStateRestoresTheTask) {
@@ -201,7 +205,14 @@ TEST_F(HandlerAssistantTest, AResetForgetsTheLastAccount) {
     deliverEvent(kNow + 100, 2, 1, 80, true);
     ASSERT_TRUE(assistant.getDailyTaskExchange(0));
 
+    const int ticksBefore = eventTicks;
     assistant.reset();
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    // What showed the event hears that it is over, once, and the countdown is stopped.
+    EXPECT_EQ(eventTicks, ticksBefore + 1);
+    assistant.reset();
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(eventTicks, ticksBefore + 1);
     EXPECT_THAT(assistant.getFinished(), IsEmpty());
     EXPECT_THAT(assistant.getUnfinished(), IsEmpty());
     EXPECT_EQ(assistant.getDailyTaskInfo(0)->m_sTarget, 0);

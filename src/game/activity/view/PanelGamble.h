@@ -105,6 +105,7 @@ private:
     bool playNewGambleAnimation();
     void stopEffects();
     void onEffectStop();
+    void endEffect();
 
     // The other buttons.
     void onBtnGambleItemClicked(int32_t index);
@@ -173,6 +174,10 @@ private:
     bool m_lightPlayed = false;
     std::array<int32_t, 4> m_effectStopCounts{};
     int32_t m_effectPending = 0;
+    /// Every action that a mode effect runs, so that stopping the effect stops them all.
+    ActionId m_effectActionId = 0;
+    /// The effect began at the end of a spin, which asks for the board afresh once it is over.
+    bool m_effectEndsRun = false;
     std::string m_megaPrizeTipKey;
     ActionId m_jackpotActionId = 0;
     WindowPropCache m_effectCache;
