@@ -1,12 +1,16 @@
 #include "base/TimeUtil.h"
 #include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/view/MsgBoxSendingIo.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/EditBox.h"
+#include "net/local/ServiceMessages.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Quests.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LoginJourney.h"
 
 namespace qf {
 namespace {
@@ -185,6 +189,41 @@ TEST_F(QuestsJourney, AVipSeesOnlyTheFirstRechargeGiftWhoseHeroOpensInDetail) {
     tap("MsgBoxFirstReserve/m_PanelSP/m_BtnSP");
     ASSERT_TRUE(awaitScreen(ScreenId::Mall));
     EXPECT_FALSE(isShown("MsgBoxFirstReserve"));
+}
+
+TEST_F(QuestsJourney, AnInvitationThatFailsKeepsItsAddressAndASentOneEmptiesAndClosesTheBox) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Mall));
+    tap("m_BtnEarnCoin");
+    ASSERT_TRUE(await("MsgBoxOffer"));
+    tap("MsgBoxOffer/m_BtnSending");
+    ASSERT_TRUE(await("MsgBoxSendingIo"));
+    tap("MsgBoxSendingIo/m_EditBox");
+    driver().type("friend@example.com");
+    const auto address = [this] { return driver().find("MsgBoxSendingIo/m_EditBox"); };
+
+    // The desktop has no invitation service: it refuses, and the box keeps what was typed.
+    tap("MsgBoxSendingIo/m_BtnSend");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "could not be sent");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+    ASSERT_TRUE(address());
+    EXPECT_EQ(static_cast<const EditBox*>(address())->getContentText(), "friend@example.com");
+
+    const HostSpy host;
+    tap("MsgBoxSendingIo/m_BtnSend");
+    wait(0.1f);
+    ASSERT_EQ(host.received<MsgLocSendingIoRequest>().size(), 1U);
+    MsgLocSendingIoResponse sent;
+    sent.result = MsgLocSendingIoResponse::Result::Sent;
+    HostSpy::say(sent);
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "on its way");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxSendingIo");
+    EXPECT_TRUE(MsgBoxSendingIo::getInstance()->find<EditBox>("m_EditBox")->getContentText().empty());
+    EXPECT_TRUE(isShown("MsgBoxOffer"));
 }
 
 } // namespace

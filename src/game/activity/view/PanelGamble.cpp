@@ -81,8 +81,8 @@ constexpr float kSuperCardSeconds = 0.5F;
 /// A won or flying card stands this far from its cell's corner.
 const Vector3 kCardOverCell{-70, -120, 0};
 const Vector3 kWonCardRest{95, 40, 0};
-constexpr int32_t kMinutesPerHour = 60;
-constexpr int32_t kLastHour = 23;
+/// `std::tm` counts its years from this one.
+constexpr int32_t kTmYearBase = 1900;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -365,9 +365,10 @@ void PanelGamble::setCD() {
     const std::time_t now = static_cast<std::time_t>(TimeUtil::getNowTimeStamp());
     std::tm local{};
     localtime_r(&now, &local);
-    const int32_t days = TimeUtil::getDaysOfMonth(local.tm_year + 1900, local.tm_mon + 1) - local.tm_mday;
-    m_LbMegaPrizeCD->setText(
-        formatText("#0d #1h #2m", days, kLastHour - local.tm_hour, kMinutesPerHour - local.tm_min));
+    const GambleRules::MonthLeft left =
+        GambleRules::monthLeft(TimeUtil::getDaysOfMonth(local.tm_year + kTmYearBase, local.tm_mon + 1), local.tm_mday,
+                               local.tm_hour, local.tm_min);
+    m_LbMegaPrizeCD->setText(formatText("#0d #1h #2m", left.days, left.hours, left.minutes));
 }
 
 bool PanelGamble::updateCD() {
