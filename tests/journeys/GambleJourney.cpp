@@ -126,6 +126,31 @@ TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
+TEST_F(GambleJourney, ASpinThatCompletesNoLightLineAsksForTheBoardOnce) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    const size_t states = server().received<MsgQueryGambleStateReq>().size();
+    const size_t winners = server().received<MsgGetGambleWinListReq>().size();
+    // The spin lands on the experience, lights nothing and brings no bonus.
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = 0;
+        answer.luckyValue = 90;
+        session.send(answer);
+    });
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    playOut(8);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_EQ(gamble.getLitIndex(), 0);
+    EXPECT_EQ(server().received<MsgQueryGambleStateReq>().size(), states + 1);
+    EXPECT_EQ(server().received<MsgGetGambleWinListReq>().size(), winners + 1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    EXPECT_TRUE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
+}
+
 TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
     ASSERT_TRUE(openBoard());
     const int64_t points = HandlerRole::getInstance()->getBalance(money_type::GambleScore);

@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/MsgBoxExchange.h"
@@ -59,7 +60,11 @@ TEST_F(GiftCapsuleJourney, KeysBoughtAtADiscountAndForPointsOpenCapsules) {
     EXPECT_EQ(box.getCount(), 3);
     EXPECT_EQ(box.getCost(), 260);
     shot("buy_keys");
+    // The purchase is always confirmed; the cash check may ask again.
     tap("MsgBoxExchange/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
     confirmIfAsked();
     ASSERT_EQ(server().received<MsgMazeTreasureBuyKeyReq>().size(), 1U);
     EXPECT_EQ(server().received<MsgMazeTreasureBuyKeyReq>()[0].keyCount, 3);
@@ -94,6 +99,47 @@ TEST_F(GiftCapsuleJourney, KeysBoughtAtADiscountAndForPointsOpenCapsules) {
     EXPECT_EQ(capsules().getMainInfo().keys, 0);
     expect("m_PanelCapsule/m_RLBoxCount", "Capsules left: 66");
     EXPECT_FALSE(driver().find("m_PanelCapsule/m_BtnOpen")->isEnabled());
+}
+
+TEST_F(GiftCapsuleJourney, ADeclinedOrUnaffordablePurchaseSendsNothing) {
+    ASSERT_TRUE(launch());
+    // Keys cost more than the player holds.
+    server().replace([](Session& session, const MsgMazeTreasureMainReq&) {
+        MsgMazeTreasureMain main;
+        main.startTime = TimeUtil::getNowTimeStamp() - 60;
+        main.endTime = TimeUtil::getNowTimeStamp() + 3600;
+        main.pointsPerKey = 10;
+        main.unused1 = 10'000'000;
+        main.openedCount = 0;
+        main.openLimit = 10;
+        main.points = 0;
+        main.keys = 0;
+        main.buyDiscount = 100;
+        session.send(main);
+    });
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CAPSULE) && awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(await("m_PanelCapsule/m_BtnCapGet"));
+    wait(0.5f);
+    tap("m_PanelCapsule/m_BtnCapGet");
+    ASSERT_TRUE(await("MsgBoxExchange/m_BtnBuy"));
+
+    // No keeps the box as it was.
+    tap("MsgBoxExchange/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("MsgBoxExchange/m_BtnBuy"));
+
+    // Yes meets the cash check, which refuses: the box closes and nothing is sent.
+    tap("MsgBoxExchange/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    back();
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgMazeTreasureBuyKeyReq>().empty());
+    EXPECT_FALSE(isShown("MsgBoxExchange"));
+    EXPECT_TRUE(isShown("m_PanelCapsule/m_BtnCapGet"));
 }
 
 TEST_F(GiftCapsuleJourney, ARefusedOpeningIsToldAndTheTabStaysUsable) {

@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "protocol/messages/MoneyBox.h"
 #include "sandbox/server/Sandbox.h"
@@ -88,6 +89,53 @@ TEST_F(MoneyBoxJourney, ABoxThatIsNotFullAsksFirstAndARefusalLeavesTheQueueOpen)
     wait(0.2f);
     EXPECT_EQ(MsgBoxMoneyBox::getInstance()->getCurType(), 1);
     expect(path("m_Panel1/m_LblBoxTitle"), "Piggy bank 1");
+}
+
+TEST_F(MoneyBoxJourney, ALostAnswerComesWithTheReconnectAndTheBoxStillBreaks) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBox());
+    showKind(0);
+    server().loseAnswerOnce<MsgMoneyBoxOpenReq>();
+    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isClosed());
+    // The overdue answer breaks the connection off, and the reconnect brings it: the box breaks after all, once.
+    for (int second = 0; second < 40 && !shown("m_PanelBroken"); ++second)
+        wait(1);
+    ASSERT_TRUE(shown("m_PanelBroken"));
+    ASSERT_TRUE(awaitGone(path("m_PanelBroken")));
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "X300");
+    EXPECT_EQ(server().received<MsgMoneyBoxOpenReq>().size(), 1U);
+}
+
+TEST_F(MoneyBoxJourney, ABoxClosedWhileItsAnswerIsOnTheWayHoldsNoBoxesBack) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBox());
+    showKind(0);
+    server().loseAnswerOnce<MsgMoneyBoxOpenReq>();
+    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_TRUE(MsgboxMgr::getInstance()->isClosed());
+    // The box goes while the answer is on its way: nothing is left to animate, and the reward shows as it comes.
+    MsgBoxMoneyBox::getInstance()->closeModal();
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    // The reconnect tells of itself first.
+    bool rewarded = false;
+    for (int second = 0; second < 40 && !rewarded; ++second) {
+        wait(1);
+        if (!isShown("MsgBoxReward"))
+            continue;
+        rewarded = driver().text("MsgBoxReward").find("X300") != std::string::npos;
+        if (!rewarded)
+            tap("MsgBoxReward");
+    }
+    EXPECT_TRUE(rewarded);
+    EXPECT_FALSE(isShown(kBox));
 }
 
 TEST_F(MoneyBoxJourney, ABoxBoughtInTheStoreStartsToFill) {

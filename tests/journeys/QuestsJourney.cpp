@@ -1,12 +1,16 @@
 #include "base/TimeUtil.h"
 #include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/view/MsgBoxSendingIo.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/EditBox.h"
+#include "net/local/ServiceMessages.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Quests.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LoginJourney.h"
 
 namespace qf {
 namespace {
@@ -134,6 +138,21 @@ TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenSho
         tap("MsgBoxCommon/m_BtnYes");
     wait(6);
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 210);
+
+    // The cash cell of the recruit screen marks the sale with its time left, the gold cell does not; the mark goes
+    // when the server ends the sale.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+    wait(1.5f);
+    const std::string cashMark = "m_PanelGameMall/m_List/PanelShopItem[2]/m_Picture2";
+    ASSERT_TRUE(isShown(cashMark));
+    expect(cashMark + "/m_RichLabel", "59:");
+    EXPECT_FALSE(isShown("m_PanelGameMall/m_List/PanelShopItem[0]/m_Picture2"));
+    sale.value = 0;
+    sale.silent = true;
+    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, sale); });
+    wait(1.5f);
+    EXPECT_FALSE(isShown(cashMark));
 }
 
 TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns) {
@@ -150,6 +169,61 @@ TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns
     ASSERT_TRUE(await("m_LblRandEventDesc"));
     expect("m_LblRandEventDesc", "20% more");
     shot("recharge bonus");
+}
+
+TEST_F(QuestsJourney, AVipSeesOnlyTheFirstRechargeGiftWhoseHeroOpensInDetail) {
+    ASSERT_TRUE(launch());
+    HandlerRole::getInstance()->setVip(true);
+    ASSERT_TRUE(tap("m_BtnFirstReserve"));
+    ASSERT_TRUE(await("MsgBoxFirstReserve/m_PanelSP"));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve/m_TabBar"));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve/m_PanelBAS"));
+    // The gift of the first recharge is a hero: its face has the frame.
+    EXPECT_TRUE(isShown("MsgBoxFirstReserve/m_PanelSP/m_Picframe"));
+    shot("gift");
+    ASSERT_TRUE(tap("MsgBoxFirstReserve/m_PanelSP/m_BtnFirstCard"));
+    ASSERT_TRUE(await("MsgBoxHeroView"));
+    back();
+    awaitGone("MsgBoxHeroView");
+    ASSERT_TRUE(isShown("MsgBoxFirstReserve"));
+    tap("MsgBoxFirstReserve/m_PanelSP/m_BtnSP");
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    EXPECT_FALSE(isShown("MsgBoxFirstReserve"));
+}
+
+TEST_F(QuestsJourney, AnInvitationThatFailsKeepsItsAddressAndASentOneEmptiesAndClosesTheBox) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Mall));
+    tap("m_BtnEarnCoin");
+    ASSERT_TRUE(await("MsgBoxOffer"));
+    tap("MsgBoxOffer/m_BtnSending");
+    ASSERT_TRUE(await("MsgBoxSendingIo"));
+    tap("MsgBoxSendingIo/m_EditBox");
+    driver().type("friend@example.com");
+    const auto address = [this] { return driver().find("MsgBoxSendingIo/m_EditBox"); };
+
+    // The desktop has no invitation service: it refuses, and the box keeps what was typed.
+    tap("MsgBoxSendingIo/m_BtnSend");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "could not be sent");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+    ASSERT_TRUE(address());
+    EXPECT_EQ(static_cast<const EditBox*>(address())->getContentText(), "friend@example.com");
+
+    const HostSpy host;
+    tap("MsgBoxSendingIo/m_BtnSend");
+    wait(0.1f);
+    ASSERT_EQ(host.received<MsgLocSendingIoRequest>().size(), 1U);
+    MsgLocSendingIoResponse sent;
+    sent.result = MsgLocSendingIoResponse::Result::Sent;
+    HostSpy::say(sent);
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "on its way");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxSendingIo");
+    EXPECT_TRUE(MsgBoxSendingIo::getInstance()->find<EditBox>("m_EditBox")->getContentText().empty());
+    EXPECT_TRUE(isShown("MsgBoxOffer"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/quests/view/PanelCashCow.h"
 #include "game/quests/view/PanelLuckyBag.h"
+#include "game/quests/view/WelfareItem.h"
 #include "game/role/model/HandlerRole.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/LuckyBag.h"
@@ -69,6 +70,31 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
     EXPECT_FALSE(MsgBoxSignInfo::couldSignInToday());
 }
 
+TEST_F(WelfareJourney, TheCalendarLeavesOutADayOfNothingAndMarksDaysByTheirIndex) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openSignIn());
+    // Of 28 days the sixth gives nothing and has no cell: the seventh, a special day, takes its place.
+    EXPECT_EQ(driver().find("MsgBoxSignInfo/m_PanelSign")->getChildCount(), 27);
+    expect("ButtonSignInItem[4]/m_LblDay", "Day 5");
+    expect("ButtonSignInItem[5]/m_LblDay", "Day 7!");
+    expect("ButtonSignInItem[12]/m_LblDay", "Day 14!");
+    EXPECT_TRUE(isShown("ButtonSignInItem[2]/m_PicSign"));
+    EXPECT_FALSE(isShown("ButtonSignInItem[4]/m_PicSign"));
+
+    // Every day signed: none is armed, and the title counts them all.
+    server().withNewestSession([](Session& session) {
+        MsgSignInCount count;
+        count.daysSigned = 28;
+        count.signedToday = true;
+        session.send(count);
+    });
+    wait(0.5f);
+    expect("MsgBoxSignInfo/m_LblTitle", "Signed in 28 times");
+    EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    EXPECT_TRUE(isShown("ButtonSignInItem[26]/m_PicSign"));
+    shot("month");
+}
+
 TEST_F(WelfareJourney, ACardDayWithAFullBagSendsNothing) {
     ASSERT_TRUE(launch());
     wait(0.5f);
@@ -91,9 +117,30 @@ TEST_F(WelfareJourney, ACardDayWithAFullBagSendsNothing) {
     EXPECT_TRUE(isShown("MsgBoxSignInfo"));
 }
 
-TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsCollectedOnce) {
+TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openTab(TAB_WELFARE, "m_PanelGetWelfare/PanelEnergyItem"));
+    wait(0.5f);
+    // Of three slots, the first is taken, the second open now and the third later in the day.
+    EXPECT_TRUE(isShown("PanelEnergyItem[0]/m_PicDone"));
+    EXPECT_TRUE(isShown("PanelEnergyItem[2]/m_PicAction"));
+    EXPECT_TRUE(driver().find("m_BtnGetWelfare")->isEnabled());
+
+    // With energy to spare, nothing is asked for and the button stays.
+    constexpr int kSpare = 250;
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).earn(session, money_type::Energy, kSpare); });
+    wait(0.5f);
+    tap("m_BtnGetWelfare");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "plenty of energy");
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+    EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), IsEmpty());
+    EXPECT_TRUE(driver().find("m_BtnGetWelfare")->isEnabled());
+
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).charge(session, money_type::Energy, kSpare); });
     wait(0.5f);
     const int energy = player().getEnergy();
     tap("m_BtnGetWelfare");
@@ -112,7 +159,17 @@ TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
     expect("m_PanelCashCow/m_LbCD", "3 days left");
+    // A shake the server refuses changes nothing and tells nothing; the tree can be shaken again.
     const int64_t cash = player().getBalance(money_type::Cash);
+    server().refuseOnce<MsgMoneyTreeShakeReq, MsgMoneyTreeShakeRes>(PlainResult::Failed);
+    tap("m_PanelCashCow/m_BtnGetCash");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_EQ(player().getBalance(money_type::Cash), cash);
+    EXPECT_TRUE(isShown("m_PanelCashCow/m_BtnGetCash"));
+
     tap("m_PanelCashCow/m_BtnGetCash");
     await("MsgBoxCommon");
     tap("MsgBoxCommon/m_BtnYes");
@@ -140,6 +197,15 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     Cache::setString(PanelLuckyBag::LAST_LUNCKY_BAG_INFO, "");
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openTab(TAB_LUCKY_BAG, "PanelLuckyBag/m_BtnGetCash"));
+    // Without the coins for a draw the button is off; the bag's prizes can still be looked at.
+    EXPECT_FALSE(driver().find("PanelLuckyBag/m_BtnGetCash")->isEnabled());
+    expect("PanelLuckyBag/m_LbNum", "50");
+    tap("PanelLuckyBag/m_BtnAwardPrew");
+    await("MsgBoxCardPackPreview");
+    expect("MsgBoxCardPackPreview/m_LblTitle", "Lucky bag");
+    EXPECT_EQ(driver().find("MsgBoxCardPackPreview/m_GridList")->getChildCount(), 3);
+    tap("MsgBoxCardPackPreview/m_BtnClose");
+    awaitGone("MsgBoxCardPackPreview");
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::DragonCoin, 100); });
     wait(0.5f);
@@ -153,6 +219,33 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "opened the lucky bag");
     expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "found the card");
     shot("drawn");
+
+    // A new price reaches the open tab at once.
+    const LuckyBagState& bag = HandlerActivity::getInstance()->getDailyRewards().luckyBag;
+    MsgDragonGachaInfoR offer;
+    offer.result = PlainResult::Ok;
+    offer.startTime = bag.startTime;
+    offer.endTime = bag.endTime;
+    offer.price = 10;
+    offer.rewards = bag.prizes;
+    server().push(offer);
+    wait(0.5f);
+    expect("PanelLuckyBag/m_LbNum", "10");
+    EXPECT_TRUE(driver().find("PanelLuckyBag/m_BtnGetCash")->isEnabled());
+}
+
+TEST_F(WelfareJourney, ALevelBoonLineClaimsItsBoonCountedFromOneAndClaimAllAsksForEvery) {
+    ASSERT_TRUE(launch());
+    WelfareItem line;
+    line.onApplyClicked();
+    HandlerActivity::getInstance()->getAllReward();
+    wait(0.5f);
+    const std::vector<MsgReqGetBoon> claims = server().received<MsgReqGetBoon>();
+    ASSERT_THAT(claims, SizeIs(2));
+    EXPECT_EQ(claims[0].group, MsgReqGetBoon::Group::Level);
+    EXPECT_EQ(claims[0].index, 1);
+    EXPECT_EQ(claims[1].group, MsgReqGetBoon::Group::Level);
+    EXPECT_EQ(claims[1].index, MsgReqGetBoon::kAllOpenRewards);
 }
 
 TEST_F(WelfareJourney, TheFirstRechargeBoxLeadsToTheStore) {

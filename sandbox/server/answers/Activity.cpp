@@ -54,6 +54,7 @@ struct RebateTier {
 };
 
 const std::vector<RebateTier> kRebateTiers = {{100, {Cash, 0, 20}}, {200, {Gold, 0, 5000}}, {500, {Card, 101, 1}}};
+const std::vector<RewardItem> kLuckyBagPrizes = {{Card, 101, 1}, {Hero, 5, 1}, {Cash, 0, 100}};
 /// Each names the store product whose purchase unlocks it (answers/Recharge.cpp lists them).
 const std::vector<RebateTier> kRechargeRebateTiers = {{6201, {Cash, 0, 60}}, {6202, {Gold, 0, 8000}}};
 
@@ -78,6 +79,7 @@ struct ActivityVault {
     bool consumeAwardTaken = false;
     int32_t festivalClaimed = 0;
     int32_t promotionRewarded = 0;
+    size_t luckyBagDraws = 0;
 };
 
 bool hasClaimableRebate(const ActivityVault& vault) {
@@ -96,18 +98,28 @@ std::vector<KEY_VAL> activityStates(const ActivityVault& vault) {
             {7, kOpen}};
 }
 
+/// The month's calendar, an entry a day: a kind and its amount, or an item's definition. The sixth day gives nothing,
+/// so it has no cell; every seventh day is one of the table's special days.
+constexpr std::pair<ERewardItemType, int32_t> kSignInDays[] = {
+    {Gold, 2000},      {Cash, 20},         {Card, 101},   {Gold, 5000}, {Honor, 50},      {Nothing, 0},  {Cash, 50},
+    {Experience, 500}, {Scroll, 5},        {Gold, 8000},  {Honor, 100}, {CardPiece, 101}, {Gold, 10000}, {Cash, 80},
+    {Experience, 800}, {GuildPoint, 50},   {Gold, 12000}, {Scroll, 10}, {HeroPiece, 5},   {Gold, 15000}, {Cash, 120},
+    {Honor, 200},      {Experience, 1200}, {Gold, 20000}, {Scroll, 15}, {Card, 101},      {Gold, 25000}, {Cash, 200},
+};
+
 std::vector<int32_t> signInKinds() {
     // Both lists lead with an entry that is no day's.
-    return {0,
-            static_cast<int32_t>(Gold),
-            static_cast<int32_t>(Cash),
-            static_cast<int32_t>(Card),
-            static_cast<int32_t>(Gold),
-            static_cast<int32_t>(Energy)};
+    std::vector<int32_t> kinds{0};
+    for (const auto& [kind, value] : kSignInDays)
+        kinds.push_back(static_cast<int32_t>(kind));
+    return kinds;
 }
 
 std::vector<int32_t> signInValues() {
-    return {0, 2000, 20, 101, 5000, 30};
+    std::vector<int32_t> values{0};
+    for (const auto& [kind, value] : kSignInDays)
+        values.push_back(value);
+    return values;
 }
 
 void pushSignIn(Session& session, const ActivityVault& vault) {
@@ -283,24 +295,24 @@ void answerDailyRewards(Sandbox& sandbox) {
         answer.price = kLuckyBagPrice;
         answer.startTime = vault().origin - kDay;
         answer.endTime = vault().origin + 2 * kDay;
-        answer.rewards = {{Card, 101, 1}, {Hero, 5, 1}, {Cash, 0, 100}};
+        answer.rewards = kLuckyBagPrizes;
         session.send(answer);
     });
-    server.on([&sandbox](Session& session, const MsgDragonGacha&) {
+    server.on([&sandbox, vault](Session& session, const MsgDragonGacha&) {
         MsgDragonGachaR answer;
         const bool paid = playerOf(sandbox).charge(session, money_type::DragonCoin, kLuckyBagPrice);
-        if (paid) {
-            answer.result = PlainResult::Ok;
-            playersOf(sandbox).grant(session, {Cash, 0, 100});
-        }
+        if (!paid)
+            return session.send(answer);
+        // The bag gives its prizes in turn; the player receives what every player hears of.
+        const RewardItem& prize = kLuckyBagPrizes[vault().luckyBagDraws++ % kLuckyBagPrizes.size()];
+        answer.result = PlainResult::Ok;
+        playersOf(sandbox).grant(session, prize);
         session.send(answer);
-        if (paid) {
-            MsgDragonBroadcastPasv win;
-            win.playerName = playerOf(sandbox).profile.name;
-            win.prizeKind = static_cast<int32_t>(Card);
-            win.prizeId = 101;
-            session.send(win);
-        }
+        MsgDragonBroadcastPasv win;
+        win.playerName = playerOf(sandbox).profile.name;
+        win.prizeKind = static_cast<int32_t>(prize.kind);
+        win.prizeId = prize.id;
+        session.send(win);
     });
 }
 

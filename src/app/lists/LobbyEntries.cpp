@@ -36,7 +36,6 @@
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxFirstReserve.h"
 #include "game/quests/view/MsgBoxSignInfo.h"
-#include "game/quests/view/PanelGetWelfare.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxCashInfo.h"
 #include "game/shop/model/HandlerMall.h"
@@ -111,8 +110,7 @@ int countActivityClaims() {
 void refreshTimedEnergy() {
     static bool wasRewardTime = false;
     auto* hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>();
-    const auto* welfare = hub ? hub->panel().find<PanelGetWelfare>("m_PanelGetWelfare") : nullptr;
-    const bool isRewardTime = welfare && welfare->inRewardTime();
+    const bool isRewardTime = hub && hub->panel().isTimeToGetWelfare();
     if (isRewardTime)
         HandlerActivity::getInstance()->requestEnergyList();
     if (isRewardTime && !wasRewardTime) {

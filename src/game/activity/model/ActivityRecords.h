@@ -105,13 +105,15 @@ struct MoneyBoxState {
 
 struct TraderState {
     bool configReceived = false;
-    int32_t valueA = 0;
-    int32_t valueB = 0;
+    /// The multiples of favour rewards while an order celebrates, and on the first order.
+    int32_t celebrateMultiple = 0;
+    int32_t firstOrderMultiple = 0;
     std::vector<MsgMysteryCfgRes::FavorLevel> favorLevels;
     int32_t bonusBase = 0;
     std::vector<KEY_VAL> favorBonuses;
     int32_t favor = 0;
-    int32_t valueC = 1;
+    /// Non-zero once the player has bought an order, and the first order's multiple no longer applies.
+    int32_t firstOrderUsed = 1;
     int32_t stage = 4;
     int32_t favorTrend = 0;
     std::vector<SC_MYSTERY_ORDER> orders;

@@ -165,8 +165,8 @@ void HandlerActivity::onMsgMoneyBoxOpenRes(const MsgMoneyBoxOpenRes& answer) {
 
 void HandlerActivity::onMsgTraderCfgRes(const MsgMysteryCfgRes& message) {
     TraderState& trader = m_offers.trader;
-    trader.valueA = message.celebrationFactor;
-    trader.valueB = message.firstOrderFactor;
+    trader.celebrateMultiple = message.celebrationFactor;
+    trader.firstOrderMultiple = message.firstOrderFactor;
     trader.bonusBase = message.bonusBase;
     trader.favorLevels = message.favorLevels;
     trader.favorBonuses = message.favorBonuses;
@@ -177,7 +177,7 @@ void HandlerActivity::onMsgTraderCfgRes(const MsgMysteryCfgRes& message) {
 void HandlerActivity::onMsgTraderSummaryRes(const MsgMysteryInfoRes& message) {
     TraderState& trader = m_offers.trader;
     trader.favor = message.favor;
-    trader.valueC = message.ordersBought;
+    trader.firstOrderUsed = message.ordersBought;
     trader.stage = message.stage;
     trader.favorTrend = message.favorTrend;
     trader.orders = message.orders;

@@ -7,7 +7,6 @@
 #include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/PanelConsumeRankItem.h"
 #include "game/common/view/ButtonReward.h"
-#include "game/common/view/Guards.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -44,10 +43,10 @@ bool MsgBoxConsumeRank::postAttachedFromXml() {
 }
 
 void MsgBoxConsumeRank::onShow() {
-    // Both end when the box closes, so showing it again never doubles them.
+    // Both end when the box closes, or is taken off by a restart, so showing it again never doubles them.
     whileShown().listen(activity(), {HandlerActivityEvent::CONSUME_RANK, HandlerActivityEvent::CONSUME_UPDATE},
                         &MsgBoxConsumeRank::updateUi);
-    holdWhileShown(everySecond({this, &MsgBoxConsumeRank::onCountDown}));
+    tickWhileShown({this, &MsgBoxConsumeRank::onCountDown});
     activity().requestConsumeRankList();
     updateUi();
 }

@@ -97,13 +97,20 @@ void MsgBoxExchange::onBtnExchangeClick() {
 
 void MsgBoxExchange::onBtnBuyClick() {
     const int32_t count = m_count;
-    pay(money_type::Cash, m_cost,
-        {this,
-         [this, count] {
-             HandlerCapsule::requestMazeBuyKeyInfo(count);
-             closeModal();
-         }},
-        {.question = trMarkup("ACTIV_CAP_BUY_KEY_#0_#1", m_cost, count)});
+    const int32_t cost = m_cost;
+    std::string question = trMarkup("ACTIV_CAP_BUY_KEY_#0_#1", cost, count);
+    confirm(question, {this, [this, count, cost, question] { onCommitBuyKeyCount(count, cost, question); }});
+}
+
+void MsgBoxExchange::onCommitBuyKeyCount(int32_t count, int32_t cost, const std::string& question) {
+    // Whatever the cash check decides, the box has done its part: a shortage leaves it closed, with nothing sent.
+    pay(money_type::Cash, cost, {this, [this, count] { onMsgBoxBuyKeyClick(count); }},
+        {.question = question, .onRefused = {this, [this] { closeModal(); }}});
+}
+
+void MsgBoxExchange::onMsgBoxBuyKeyClick(int32_t count) {
+    HandlerCapsule::requestMazeBuyKeyInfo(count);
+    closeModal();
 }
 
 } // namespace qf

@@ -28,8 +28,11 @@ void PanelDesItem::setupUi(const ActivityConfig::CapsuleDesInfo_tag& line) {
     m_BtnCard->setVisible(false);
     std::string text = line.description;
     if (line.parameterCount == 1) {
-        m_BtnCard->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelDesItem::onBtnCardClicked);
-        m_RLDes->registerEvent(RichLabelEvent::ELEMENT_CLICKED, this, &PanelDesItem::onLinkClicked);
+        // A line is filled again each time the tab opens; it listens once.
+        if (!m_BtnCard->findRegisterEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelDesItem::onBtnCardClicked))
+            m_BtnCard->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelDesItem::onBtnCardClicked);
+        if (!m_RLDes->findRegisterEvent(RichLabelEvent::ELEMENT_CLICKED, this, &PanelDesItem::onLinkClicked))
+            m_RLDes->registerEvent(RichLabelEvent::ELEMENT_CLICKED, this, &PanelDesItem::onLinkClicked);
         const int32_t cardId = HandlerCapsule::getInstance()->getOperatorCardDefID();
         CardData card;
         card.initWithCardDefId(cardId);

@@ -44,6 +44,7 @@
 #include "platform/edition/Config.h"
 
 #include <ctime>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -80,8 +81,8 @@ constexpr float kSuperCardSeconds = 0.5F;
 /// A won or flying card stands this far from its cell's corner.
 const Vector3 kCardOverCell{-70, -120, 0};
 const Vector3 kWonCardRest{95, 40, 0};
-constexpr int32_t kMinutesPerHour = 60;
-constexpr int32_t kLastHour = 23;
+/// `std::tm` counts its years from this one.
+constexpr int32_t kTmYearBase = 1900;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -151,6 +152,7 @@ bool PanelGamble::postAttachedFromXml() {
     m_CardMiddle->setTouchable(false);
     m_BtnCardLimitOther->setVisible(false);
     m_superCardStartPos = m_BtnCardLimitOther->getPosition();
+    m_effectActionId = ActionMgr::genId();
     bindEffects();
 
     for (int32_t index = 0; index < GambleState::kCellCount; ++index) {
@@ -174,8 +176,8 @@ bool PanelGamble::postAttachedFromXml() {
     HandlerActivity& handler = activity();
     handler.registerEvent(HandlerActivityEvent::GAMBLE_RUN_START, this, &PanelGamble::onGambleRunStart);
     handler.registerEvent(HandlerActivityEvent::BIG_WIN_PLAYER, this, &PanelGamble::onBigWinlistUpdate);
-    handler.registerEvent(HandlerActivityEvent::JACK_POT_CASH, this, [this] { updateCD(); });
-    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, [this] { updateCD(); });
+    handler.registerEvent(HandlerActivityEvent::JACK_POT_CASH, this, &PanelGamble::onJackpotCashUpdate);
+    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, &PanelGamble::onActStateUpdate);
     handler.registerEvent(HandlerActivityEvent::GAMBLEINFO_UPDATE, this, &PanelGamble::setupUi);
     HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this, &PanelGamble::setGameMoney);
     HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
@@ -242,6 +244,7 @@ void PanelGamble::reset() {
     m_lastStepTime = 0;
     m_litIndex = 0;
     m_stepSpeed = 1.0F;
+    m_effectEndsRun = false;
     m_shownScore = gambleScore();
     m_LblGambleScore->setText(StringUtilEx::formatInt64(m_shownScore));
     m_LblGambleScore->setTip(getGambleScoreTip());
@@ -312,8 +315,20 @@ void PanelGamble::setupUi() {
     initLightState();
 }
 
+int32_t PanelGamble::getGambleSpinIndex() const {
+    return GambleRules::spinIndex(m_modeTransition);
+}
+
+void PanelGamble::onJackpotCashUpdate() {
+    updateCD();
+}
+
+void PanelGamble::onActStateUpdate() {
+    updateCD();
+}
+
 void PanelGamble::showSpinBackground() {
-    const auto shown = static_cast<size_t>(GambleRules::spinIndex(m_modeTransition));
+    const auto shown = static_cast<size_t>(getGambleSpinIndex());
     for (size_t index = 0; index < m_PanelSpinBg.size(); ++index)
         m_PanelSpinBg[index]->setVisible(index == shown);
 }
@@ -362,9 +377,10 @@ void PanelGamble::setCD() {
     const std::time_t now = static_cast<std::time_t>(TimeUtil::getNowTimeStamp());
     std::tm local{};
     localtime_r(&now, &local);
-    const int32_t days = TimeUtil::getDaysOfMonth(local.tm_year + 1900, local.tm_mon + 1) - local.tm_mday;
-    m_LbMegaPrizeCD->setText(
-        formatText("#0d #1h #2m", days, kLastHour - local.tm_hour, kMinutesPerHour - local.tm_min));
+    const GambleRules::MonthLeft left =
+        GambleRules::monthLeft(TimeUtil::getDaysOfMonth(local.tm_year + kTmYearBase, local.tm_mon + 1), local.tm_mday,
+                               local.tm_hour, local.tm_min);
+    m_LbMegaPrizeCD->setText(formatText("#0d #1h #2m", left.days, left.hours, left.minutes));
 }
 
 bool PanelGamble::updateCD() {
@@ -394,7 +410,11 @@ void PanelGamble::onBtnGambleClicked() {
         int64_t{m_BtnMoney->getPrice()} *
         HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_GAMBLE) /
         PriceOptions::kFullPrice;
-    pay(money_type::Cash, price, {this, &PanelGamble::onGamble}, {.question = tr("PANEL_GAMBLE_BUY")});
+    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy}, {.question = tr("PANEL_GAMBLE_BUY")});
+}
+
+void PanelGamble::onGambleBuy() {
+    onGamble();
 }
 
 void PanelGamble::onGamble() {
@@ -502,9 +522,13 @@ void PanelGamble::onBtnSkipClicked() {
 
 void PanelGamble::playCheck() {
     if (m_boardMode == Mode::Platinum)
-        m_cells[static_cast<size_t>(m_targetIndex)]->playCheck({this, &PanelGamble::endRun});
+        m_cells[static_cast<size_t>(m_targetIndex)]->playCheck({this, &PanelGamble::onPlayCheckStop});
     else
         endRun();
+}
+
+void PanelGamble::onPlayCheckStop() {
+    endRun();
 }
 
 void PanelGamble::endRun() {
@@ -575,8 +599,12 @@ void PanelGamble::endShake() {
     m_CardMiddle->setScale(1.0F);
     m_CardMiddle->setVisible(true);
     CoordinateUtil::shiftLayer(m_CardMiddle, this);
-    act::run(act::sequence(act::delay(kWonCardWait), act::moveTo(m_CardMiddle, from, to, kWonCardMove),
-                           act::delay(kWonCardHold), act::call(this, &PanelGamble::nextRun)));
+    // The card's own animation plays while it moves; the spin goes on once both are over.
+    act::run(act::sequence(
+        act::combine(act::load(m_CardMiddle),
+                     act::sequence(act::delay(kWonCardWait), act::moveTo(m_CardMiddle, from, to, kWonCardMove),
+                                   act::delay(kWonCardHold))),
+        act::call(this, &PanelGamble::nextRun)));
 }
 
 void PanelGamble::nextRun() {
@@ -598,8 +626,10 @@ void PanelGamble::nextRun() {
     if (m_tabActive && playLightState())
         return;
     m_queueClosed.release();
-    if (m_tabActive && playNewGambleAnimation())
+    if (m_tabActive && playNewGambleAnimation()) {
+        m_effectEndsRun = true;
         return;
+    }
     stopRun();
 }
 
@@ -635,8 +665,9 @@ bool PanelGamble::playLightState() {
     m_lightPlayed = true;
     const auto line = GambleRules::completedLightLine(board().lightFlags);
     if (!line) {
+        // The rewards and the rest of the spin go on from here.
         onSpriteListStop();
-        return m_waitingForBoxes;
+        return true;
     }
     for (int32_t position = 0; position < GambleRules::kCellsInLine; ++position) {
         GambleButton& cell = *m_cells[static_cast<size_t>(GambleRules::cellOfLine(*line, position))];
@@ -680,7 +711,14 @@ void PanelGamble::lightReward() {
                 {.kind = RewardReveal::Kind::HeroPiece, .id = item.id, .count = item.count, .text = text});
             break;
         case ERewardItemType::Hero: revealActivityReward({.kind = RewardReveal::Kind::Hero, .id = item.id}); break;
-        default: activity().notifyRewardItem(item.kind, item.id, item.count, text); break;
+        case ERewardItemType::Cash:
+        case ERewardItemType::Honor:
+        case ERewardItemType::GemChip:
+        case ERewardItemType::UniversalPiece:
+        case ERewardItemType::Artifact:
+        case ERewardItemType::ArtifactPiece:
+        case ERewardItemType::ArtifactScore: activity().notifyRewardItem(item.kind, item.id, item.count, text); break;
+        default: break; // The light pays nothing else.
         }
     }
     if (!rewards.empty())
@@ -724,8 +762,10 @@ void PanelGamble::playSuperCardAction(const Vector3& cellPosition) {
     m_BtnCardLimitOther->setPosition(m_superCardStartPos);
     m_BtnCardLimitOther->setVisible(true);
     const Vector3 target = m_PanelGamble->getPosition() + cellPosition + kCardOverCell;
-    act::run(act::sequence(act::moveTo(m_BtnCardLimitOther, m_superCardStartPos, target, kSuperCardSeconds),
-                           act::call(this, &PanelGamble::onSuperCardArrived)));
+    act::run(
+        act::sequence(act::combine(act::load(m_BtnCardLimitOther),
+                                   act::moveTo(m_BtnCardLimitOther, m_superCardStartPos, target, kSuperCardSeconds)),
+                      act::call(this, &PanelGamble::onSuperCardArrived)));
 }
 
 void PanelGamble::onSuperCardArrived() {
@@ -773,7 +813,7 @@ bool PanelGamble::playNewGambleAnimation() {
             sprite->start(1);
         }
         if (!window->getActionId().empty())
-            act::run(act::sequence(act::load(window), act::call(this, &PanelGamble::onEffectStop)));
+            act::run(act::sequence(act::load(window), act::call(this, &PanelGamble::onEffectStop)), m_effectActionId);
     };
     for (IWindow* child : panel.getChildren()) {
         play(child);
@@ -781,13 +821,18 @@ bool PanelGamble::playNewGambleAnimation() {
             play(grandChild);
     }
     if (m_effectPending == 0)
-        onEffectStop();
+        endEffect();
     return true;
 }
 
 void PanelGamble::onEffectStop() {
-    if (--m_effectPending > 0)
+    // A stop from an effect that was cut short counts for nothing.
+    if (m_effectPending <= 0 || --m_effectPending > 0)
         return;
+    endEffect();
+}
+
+void PanelGamble::endEffect() {
     stopEffects();
     for (size_t index = 0; index < m_PanelSpinBg.size(); ++index)
         m_PanelSpinBg[index]->setVisible(index == 0);
@@ -795,25 +840,29 @@ void PanelGamble::onEffectStop() {
     if (m_modeTransition.size() > 1) {
         m_modeTransition = GambleRules::modeTransition(m_boardMode, m_boardMode);
         setupUi();
-        stopRun();
     }
+    if (std::exchange(m_effectEndsRun, false))
+        stopRun();
 }
 
 void PanelGamble::stopEffects() {
+    const auto stop = [this](IWindow* window) {
+        if (auto* particle = dynamic_cast<Particle*>(window))
+            particle->stop();
+        if (auto* sprite = dynamic_cast<Sprite*>(window)) {
+            sprite->unregisterEvent(SpriteEvent::STOP, this, &PanelGamble::onEffectStop);
+            sprite->stop();
+        }
+    };
     for (Panel* panel : m_effects) {
         panel->setVisible(false);
         for (IWindow* child : panel->getChildren()) {
-            for (IWindow* window : {child}) {
-                if (auto* particle = dynamic_cast<Particle*>(window))
-                    particle->stop();
-                if (auto* sprite = dynamic_cast<Sprite*>(window)) {
-                    sprite->unregisterEvent(SpriteEvent::STOP, this, &PanelGamble::onEffectStop);
-                    sprite->stop();
-                }
-                ActionMgr::getInstance()->removeActionByWindow(window);
-            }
+            stop(child);
+            for (IWindow* grandChild : child->getChildren())
+                stop(grandChild);
         }
     }
+    ActionMgr::getInstance()->removeActionById(m_effectActionId);
     m_effectCache.restoreProps();
     m_effectPending = 0;
 }

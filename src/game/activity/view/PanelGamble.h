@@ -64,14 +64,20 @@ private:
     void reset();
     void setGameMoney();
     void setBtnEnable(bool enabled);
+    /// Which board background the mode shows: 0 plain, 1 lucky, 2 platinum.
+    int32_t getGambleSpinIndex() const;
     void showSpinBackground();
     void setCD();
     bool updateCD();
     void onUpdateCd();
+    void onJackpotCashUpdate();
+    void onActStateUpdate();
     void initLightState();
 
     // The spin.
     void onBtnGambleClicked();
+    /// The cash for a paid spin is there.
+    void onGambleBuy();
     void onGamble();
     void onGambleRunStart();
     void startRun(int32_t target, bool superCard);
@@ -79,6 +85,7 @@ private:
     void updateBingoUi(float delta);
     void onBtnSkipClicked();
     void playCheck();
+    void onPlayCheckStop();
     void endRun();
     void endShake();
     void nextRun();
@@ -105,6 +112,7 @@ private:
     bool playNewGambleAnimation();
     void stopEffects();
     void onEffectStop();
+    void endEffect();
 
     // The other buttons.
     void onBtnGambleItemClicked(int32_t index);
@@ -173,6 +181,10 @@ private:
     bool m_lightPlayed = false;
     std::array<int32_t, 4> m_effectStopCounts{};
     int32_t m_effectPending = 0;
+    /// Every action that a mode effect runs, so that stopping the effect stops them all.
+    ActionId m_effectActionId = 0;
+    /// The effect began at the end of a spin, which asks for the board afresh once it is over.
+    bool m_effectEndsRun = false;
     std::string m_megaPrizeTipKey;
     ActionId m_jackpotActionId = 0;
     WindowPropCache m_effectCache;

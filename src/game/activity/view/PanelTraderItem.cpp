@@ -84,8 +84,9 @@ void PanelTraderItem::setupUi(const SC_MYSTERY_ORDER& order, const SC_MYSTERY_OR
     m_BtnPreView->setVisible(!m_preview.empty());
 
     const TraderState& state = trader();
-    const TraderRules::OrderBonus bonus = TraderRules::orderBonus(TraderRules::anyCelebrates(state.orders),
-                                                                  state.valueC != 0, state.valueA, state.valueB);
+    const TraderRules::OrderBonus bonus =
+        TraderRules::orderBonus(TraderRules::anyCelebrates(state.orders), state.firstOrderUsed != 0,
+                                state.celebrateMultiple, state.firstOrderMultiple);
     m_LbDesc->setText(bonus.textKey.empty() ? std::string() : trMarkup(bonus.textKey, bonus.multiple));
     showContent(order, bonus.multiple);
 

@@ -15,6 +15,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
+#include "game/quests/view/PanelGetWelfare.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
@@ -128,6 +129,17 @@ int32_t PanelActivityAll::getCouldClaimCount() {
     for (int index = 0; index < kTabCount; ++index)
         count += updateMarkingState(tabAt(index));
     return count;
+}
+
+void PanelActivityAll::onLuckyBagInfo() {
+    refreshTabs();
+    if (ActivityTabView* view = viewOf(TAB_ID::TAB_LUCKY_BAG))
+        view->enterTab(TAB_ID::TAB_LUCKY_BAG);
+}
+
+bool PanelActivityAll::isTimeToGetWelfare() const {
+    const auto* welfare = dynamic_cast<const PanelGetWelfare*>(viewOf(TAB_ID::TAB_WELFARE));
+    return welfare && welfare->inRewardTime();
 }
 
 void PanelActivityAll::refreshTabs() {

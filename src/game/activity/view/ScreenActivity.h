@@ -43,6 +43,8 @@ public:
     /// The lobby's badge: the dots of every tab, which it refreshes.
     int32_t getCouldClaimCount();
     bool isTabShown(TAB_ID tab) const;
+    /// Within the hours of a slot of free energy that is not taken yet.
+    bool isTimeToGetWelfare() const;
 
 private:
     ActivityTabView* viewOf(TAB_ID tab) const;
@@ -57,7 +59,8 @@ private:
     void onStoreTimer();
     void onAcivityState() { refreshTabs(); }
     void refreshEnergyInfo() { updateMarkingState(TAB_ID::TAB_WELFARE); }
-    void onLuckyBagInfo() { refreshTabs(); }
+    /// The bag's tab shows while it is open, and takes the new price and times whether it is chosen or not.
+    void onLuckyBagInfo();
     /// The current tab's packs, from the top after a new list, where they stand after a purchase.
     void onCardPackInfo(bool afterPurchase);
     void refreshCardPiecesInfo();

@@ -47,6 +47,8 @@ bool HandlerAssistant::initialize() {
 
 void HandlerAssistant::terminate() {
     unsubscribeAll();
+    // Nothing is left to hear of the event's end.
+    unscheduleCountDown();
     reset();
     m_vecDailyTask.clear();
 }
@@ -62,7 +64,11 @@ bool HandlerAssistant::reset() {
     m_iNeedFragments = 0;
     m_iFetchingTaskId.reset();
     clearRandomEvent();
-    unscheduleCountDown();
+    // The marks and prices of a running event hear once more that it is over.
+    if (m_isCountingDown) {
+        unscheduleCountDown();
+        dispatchEvent(DailyTaskEvent::RANDOM_EVENT);
+    }
     return true;
 }
 
@@ -190,12 +196,13 @@ void HandlerAssistant::onMsgDailyTaskUpdateOne(const MsgDailyTaskUpdateOne& mess
 }
 
 void HandlerAssistant::onMsgDailyTaskAwards(const MsgFetchDailyTaskAwards& answer) {
-    // A refusal comes as an answer with nothing in it, and the day's state after it.
-    if (answer.fragments != 0)
+    // A refusal comes as an answer with nothing in it, and the day's state after it: it tells nothing. Any other
+    // answer tells both halves of the reward, the shades first.
+    if (answer.fragments != 0 || answer.exp != 0) {
         announce(TextTip{.type = TipType::ScrollFragment,
                          .text = tr("HANDLER_ASSISTANT_GET_SCROLL_SHADES_#0", answer.fragments)});
-    if (answer.exp != 0)
         announce(CoinOrExpTip{.type = TipType::Coins, .experience = answer.exp});
+    }
     const std::optional<E_DailyTaskType> claimed = std::exchange(m_iFetchingTaskId, std::nullopt);
     if (claimed)
         if (DAILYTASK_tag* task = findTask(*claimed))

@@ -113,14 +113,17 @@ void MsgBoxFirstReserve::onCardButtonClick() {
     HandlerRecharge::RECHARGE_AWARD_tag award;
     if (!HandlerRecharge::getInstance()->getRechargeAwardByIndex(0, award))
         return;
-    switch (static_cast<int32_t>(award.AwardItemType)) {
-    case kAwardCard: {
+    // The award's kind is a reward kind of the recharge table, where a card and a hero each have two.
+    switch (award.AwardItemType) {
+    case Card:
+    case CardVariant: {
         CardData card;
         card.initWithCardDefId(award.AwardItemDefId, true);
         MsgBoxCardView::open(card, {.mode = CardViewMode::Navigate});
         break;
     }
-    case kAwardHero: {
+    case Hero:
+    case HeroVariant: {
         HeroData hero;
         hero.initWithHeroDefId(award.AwardItemDefId, playerLevel(), true);
         MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_VIEW});

@@ -17,10 +17,6 @@ public:
     QF_RTTI(MsgBoxFirstReserve, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/first_reserve.ui";
 
-    /// The kinds of the first recharge award's item.
-    static constexpr int32_t kAwardCard = 1;
-    static constexpr int32_t kAwardHero = 4;
-
     bool postAttachedFromXml() override;
 
 private:

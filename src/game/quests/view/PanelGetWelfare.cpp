@@ -1,5 +1,6 @@
 #include "game/quests/view/PanelGetWelfare.h"
 
+#include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -9,7 +10,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
-#include "game/shop/view/PanelMall.h"
+#include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
 #include "gui/controls/Picture.h"
@@ -114,13 +115,14 @@ bool PanelGetWelfare::postAttachedFromXml() {
     m_rows.bind(*this, "m_LstEnergyItem/m_PanelItem0");
     m_BtnGetWelfare = bindButton("m_BtnGetWelfare", &PanelGetWelfare::onGetBtnClick);
     m_LblGetAction = bind<RichLabel>("m_BtnGetWelfare/m_PanelGetWelfare/m_LblGetAction");
-    bindButton("m_BtnBeingVip", [] { PanelMall::open(); });
+    bindButton("m_BtnBeingVip", &PanelGetWelfare::onBtnVipClicked);
     m_LblAction = bind<RichLabel>("m_PicActionBg/m_LblAction");
     m_LblJoinAction = bind<RichLabel>("m_LblJoinAction");
-    m_LblAction->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelGetWelfare::setEnergyTip);
-    setEnergyTip();
+    m_LblAction->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelGetWelfare::onEnergyTouchBegin);
+    onEnergyTouchBegin();
     m_BtnGetWelfare->setEnabled(false);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this, &PanelGetWelfare::onRoleUpdate);
+    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
+                                              &PanelGetWelfare::updateBtnGetWelfare);
     activity().registerEvent(HandlerActivityEvent::ENERGYINFO_UPDATE, this, &PanelGetWelfare::refreshEnergyList);
     activity().registerEvent(HandlerActivityEvent::ENERGY_TAKE_RESULT, this, &PanelGetWelfare::onCollectEnergySucc);
     return true;
@@ -131,11 +133,15 @@ void PanelGetWelfare::enterTab(TAB_ID /*tab*/) {
     updateEnergyValue();
 }
 
-void PanelGetWelfare::setEnergyTip() {
+void PanelGetWelfare::onEnergyTouchBegin() {
     m_LblAction->setTip(getSysEnergyLeftTimeStr());
 }
 
-void PanelGetWelfare::onRoleUpdate() {
+void PanelGetWelfare::onBtnVipClicked() {
+    HandlerMall::openMallUI();
+}
+
+void PanelGetWelfare::updateBtnGetWelfare() {
     setGetWelfareBtnTxt();
 }
 
@@ -168,6 +174,8 @@ void PanelGetWelfare::onCollectEnergySucc() {
     const EnergyState& energy = activity().getDailyRewards().energy;
     if (energy.takenIndex >= 0 && static_cast<size_t>(energy.takenIndex) < m_rows.size())
         m_rows[static_cast<size_t>(energy.takenIndex)].collectEnergySucc();
+    else
+        logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
     m_BtnGetWelfare->setEnabled(false);
     if (energy.takenAmount != 0)
         announce(AmountTip{.type = TipType::Energy, .amount = energy.takenAmount});

@@ -66,8 +66,10 @@ public:
 
 private:
     void onGetBtnClick();
-    void onRoleUpdate();
-    void setEnergyTip();
+    void onBtnVipClicked();
+    void onEnergyTouchBegin();
+    /// The player's update: a VIP is given more a slot.
+    void updateBtnGetWelfare();
 
     List* m_LstEnergyItem = nullptr;
     RowList<PanelEnergyItem> m_rows;

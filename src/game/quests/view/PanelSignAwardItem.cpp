@@ -58,7 +58,7 @@ void PanelSignAwardItem::setAwardItem(int32_t day, int32_t kind, int32_t value, 
         return;
     }
     constexpr uint32_t kAwardFaceFlags = 769;
-    m_PicAwardCard->setCardData(card, GameDefine::CARD_SIZE::Small, kAwardFaceFlags);
+    m_PicAwardCard->setCardData(card, GameDefine::CARD_SIZE::Combat, kAwardFaceFlags);
     const CardConfig::CARD_TYPE_tag* type = card.getType();
     m_pLblType->setText(tr(look->textKey, escapeMarkup(type ? type->m_sDisplayName : std::string{})));
 }
