@@ -70,6 +70,31 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
     EXPECT_FALSE(MsgBoxSignInfo::couldSignInToday());
 }
 
+TEST_F(WelfareJourney, TheCalendarLeavesOutADayOfNothingAndMarksDaysByTheirIndex) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openSignIn());
+    // Of 28 days the sixth gives nothing and has no cell: the seventh, a special day, takes its place.
+    EXPECT_EQ(driver().find("MsgBoxSignInfo/m_PanelSign")->getChildCount(), 27);
+    expect("ButtonSignInItem[4]/m_LblDay", "Day 5");
+    expect("ButtonSignInItem[5]/m_LblDay", "Day 7!");
+    expect("ButtonSignInItem[12]/m_LblDay", "Day 14!");
+    EXPECT_TRUE(isShown("ButtonSignInItem[2]/m_PicSign"));
+    EXPECT_FALSE(isShown("ButtonSignInItem[4]/m_PicSign"));
+
+    // Every day signed: none is armed, and the title counts them all.
+    server().withNewestSession([](Session& session) {
+        MsgSignInCount count;
+        count.daysSigned = 28;
+        count.signedToday = true;
+        session.send(count);
+    });
+    wait(0.5f);
+    expect("MsgBoxSignInfo/m_LblTitle", "Signed in 28 times");
+    EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    EXPECT_TRUE(isShown("ButtonSignInItem[26]/m_PicSign"));
+    shot("month");
+}
+
 TEST_F(WelfareJourney, ACardDayWithAFullBagSendsNothing) {
     ASSERT_TRUE(launch());
     wait(0.5f);

@@ -98,18 +98,28 @@ std::vector<KEY_VAL> activityStates(const ActivityVault& vault) {
             {7, kOpen}};
 }
 
+/// The month's calendar, an entry a day: a kind and its amount, or an item's definition. The sixth day gives nothing,
+/// so it has no cell; every seventh day is one of the table's special days.
+constexpr std::pair<ERewardItemType, int32_t> kSignInDays[] = {
+    {Gold, 2000},      {Cash, 20},         {Card, 101},   {Gold, 5000}, {Honor, 50},      {Nothing, 0},  {Cash, 50},
+    {Experience, 500}, {Scroll, 5},        {Gold, 8000},  {Honor, 100}, {CardPiece, 101}, {Gold, 10000}, {Cash, 80},
+    {Experience, 800}, {GuildPoint, 50},   {Gold, 12000}, {Scroll, 10}, {HeroPiece, 5},   {Gold, 15000}, {Cash, 120},
+    {Honor, 200},      {Experience, 1200}, {Gold, 20000}, {Scroll, 15}, {Card, 101},      {Gold, 25000}, {Cash, 200},
+};
+
 std::vector<int32_t> signInKinds() {
     // Both lists lead with an entry that is no day's.
-    return {0,
-            static_cast<int32_t>(Gold),
-            static_cast<int32_t>(Cash),
-            static_cast<int32_t>(Card),
-            static_cast<int32_t>(Gold),
-            static_cast<int32_t>(Energy)};
+    std::vector<int32_t> kinds{0};
+    for (const auto& [kind, value] : kSignInDays)
+        kinds.push_back(static_cast<int32_t>(kind));
+    return kinds;
 }
 
 std::vector<int32_t> signInValues() {
-    return {0, 2000, 20, 101, 5000, 30};
+    std::vector<int32_t> values{0};
+    for (const auto& [kind, value] : kSignInDays)
+        values.push_back(value);
+    return values;
 }
 
 void pushSignIn(Session& session, const ActivityVault& vault) {

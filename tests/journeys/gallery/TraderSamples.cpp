@@ -1,5 +1,7 @@
 #include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "protocol/messages/Trader.h"
+#include "sandbox/server/Sandbox.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -22,6 +24,20 @@ void openTrader(JourneyTest& game) {
     game.wait(3);
 }
 
+/// More orders than one row holds: the grid lays them out itself.
+void openTraderWithFourOrders(JourneyTest& game) {
+    openTrader(game);
+    MsgMysteryInfoRes answer;
+    answer.favor = 150;
+    for (const int32_t productId : {6101, 6102, 6103, 6101}) {
+        answer.orders.push_back({.orderId = productId, .bonusText = "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:120|1,32_0_20"});
+        answer.additions.push_back({.rebate = 100, .bought = 0, .limit = 1});
+    }
+    game.sandbox().messages().push(answer);
+    game.await("MsgBoxTrader/PanelTraderItem[3]");
+    game.wait(3);
+}
+
 } // namespace
 
 void addTraderSamples(Gallery& gallery) {
@@ -29,6 +45,7 @@ void addTraderSamples(Gallery& gallery) {
     gallery.add("MsgBoxMoneyBox.forSale", [](JourneyTest& game) { openMoneyBox(game, 1); });
     gallery.add("MsgBoxMoneyBox.full", [](JourneyTest& game) { openMoneyBox(game, 2); });
     gallery.add("MsgBoxTrader", openTrader);
+    gallery.add("MsgBoxTrader.fourOrders", openTraderWithFourOrders);
     gallery.add("MsgBoxEventPieceRank.allServer", [](JourneyTest& game) {
         MsgBoxEventPieceRank::getInstance()->showModal();
         game.await("MsgBoxEventPieceRank/PanelEventPieceRankItem");
