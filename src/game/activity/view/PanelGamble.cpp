@@ -176,8 +176,8 @@ bool PanelGamble::postAttachedFromXml() {
     HandlerActivity& handler = activity();
     handler.registerEvent(HandlerActivityEvent::GAMBLE_RUN_START, this, &PanelGamble::onGambleRunStart);
     handler.registerEvent(HandlerActivityEvent::BIG_WIN_PLAYER, this, &PanelGamble::onBigWinlistUpdate);
-    handler.registerEvent(HandlerActivityEvent::JACK_POT_CASH, this, [this] { updateCD(); });
-    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, [this] { updateCD(); });
+    handler.registerEvent(HandlerActivityEvent::JACK_POT_CASH, this, &PanelGamble::onJackpotCashUpdate);
+    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, &PanelGamble::onActStateUpdate);
     handler.registerEvent(HandlerActivityEvent::GAMBLEINFO_UPDATE, this, &PanelGamble::setupUi);
     HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this, &PanelGamble::setGameMoney);
     HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
@@ -315,8 +315,20 @@ void PanelGamble::setupUi() {
     initLightState();
 }
 
+int32_t PanelGamble::getGambleSpinIndex() const {
+    return GambleRules::spinIndex(m_modeTransition);
+}
+
+void PanelGamble::onJackpotCashUpdate() {
+    updateCD();
+}
+
+void PanelGamble::onActStateUpdate() {
+    updateCD();
+}
+
 void PanelGamble::showSpinBackground() {
-    const auto shown = static_cast<size_t>(GambleRules::spinIndex(m_modeTransition));
+    const auto shown = static_cast<size_t>(getGambleSpinIndex());
     for (size_t index = 0; index < m_PanelSpinBg.size(); ++index)
         m_PanelSpinBg[index]->setVisible(index == shown);
 }
@@ -398,7 +410,11 @@ void PanelGamble::onBtnGambleClicked() {
         int64_t{m_BtnMoney->getPrice()} *
         HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_GAMBLE) /
         PriceOptions::kFullPrice;
-    pay(money_type::Cash, price, {this, &PanelGamble::onGamble}, {.question = tr("PANEL_GAMBLE_BUY")});
+    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy}, {.question = tr("PANEL_GAMBLE_BUY")});
+}
+
+void PanelGamble::onGambleBuy() {
+    onGamble();
 }
 
 void PanelGamble::onGamble() {
@@ -506,9 +522,13 @@ void PanelGamble::onBtnSkipClicked() {
 
 void PanelGamble::playCheck() {
     if (m_boardMode == Mode::Platinum)
-        m_cells[static_cast<size_t>(m_targetIndex)]->playCheck({this, &PanelGamble::endRun});
+        m_cells[static_cast<size_t>(m_targetIndex)]->playCheck({this, &PanelGamble::onPlayCheckStop});
     else
         endRun();
+}
+
+void PanelGamble::onPlayCheckStop() {
+    endRun();
 }
 
 void PanelGamble::endRun() {
