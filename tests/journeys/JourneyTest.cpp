@@ -1,9 +1,11 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include "base/StringBuilder.h"
+#include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/view/IButtonHero.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "platform/edition/Config.h"
@@ -18,6 +20,8 @@ namespace {
 
 /// Loading builds one box or screen a frame.
 constexpr float kLaunchSeconds = 60;
+/// Enough for a list to show its new page, or a check to be heard.
+constexpr float kSettleSeconds = 0.1F;
 
 bool isScreenSteady() {
     return !UiSystem::getInstance()->isScreenChanging();
@@ -110,6 +114,32 @@ Driver& JourneyTest::driver() {
 
 bool JourneyTest::tap(std::string_view path) {
     return driver().awaitThat("the change of screens to end", isScreenSteady) && driver().tap(path);
+}
+
+bool JourneyTest::pickHero(std::string_view opener, int64_t heroId) {
+    const ScreenId caller = ScreenMgr::getInstance()->getCurScreenId();
+    if (!tap(opener) || !awaitScreen(ScreenId::HeroSelect))
+        return false;
+    auto* list = dynamic_cast<FastListBase*>(driver().find("m_GridList"));
+    const int index = list ? list->getChildIndex(heroId) : -1;
+    if (index < 0) {
+        ADD_FAILURE() << "the hero picker lists no hero " << heroId;
+        return false;
+    }
+    list->scrollPageByIndex(index);
+    wait(kSettleSeconds);
+    for (int item = 0; item < std::ssize(list->getChildren()); ++item) {
+        const std::string head = formatText("m_GridList/ButtonHeroHead[#0]", item);
+        const auto* button = dynamic_cast<const IButtonHero*>(driver().find(head));
+        if (button && button->isVisible() && button->getHeroData().m_nInstId == heroId) {
+            if (!tap(head + "/m_SelectAll"))
+                return false;
+            wait(kSettleSeconds);
+            return tap("m_BtnOk") && awaitScreen(caller);
+        }
+    }
+    ADD_FAILURE() << "no head in view shows hero " << heroId;
+    return false;
 }
 
 void JourneyTest::shot(std::string_view name) {

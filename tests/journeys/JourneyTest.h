@@ -73,6 +73,10 @@ public:
     void wait(float seconds) { driver().wait(seconds); }
     void back() { driver().back(); }
 
+    /// Taps `opener`, which opens the hero picker, checks the hero's head there, turning to its page, and confirms;
+    /// then waits for the screen that the picker goes back to.
+    bool pickHero(std::string_view opener, int64_t heroId);
+
     /// With `needsPixels`, saves build/<preset>/shots/<suite>.<test>.<name>.png. Otherwise it does nothing.
     void shot(std::string_view name);
 
