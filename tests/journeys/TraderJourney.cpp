@@ -1,5 +1,7 @@
 #include "game/activity/model/HandlerActivity.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
+#include "gui/style/PieceInfo.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "net/local/StoreMessages.h"
 #include "platform/system/ISystemUtil.h"
@@ -14,7 +16,7 @@ namespace qf {
 namespace {
 
 // The sandbox's trader: favour 90 of the first level's 100, and three orders: 6101 (0 of 2 bought), the festival
-// order 6102 (1 of 1) and 6103 (0 of 3).
+// order 6102 (1 of 1) and 6103 (0 of 3). He stands at his second stage.
 constexpr const char* kFirstOrder = "MsgBoxTrader/PanelTraderItem[0]";
 constexpr const char* kSoldOrder = "MsgBoxTrader/PanelTraderItem[1]";
 
@@ -44,6 +46,11 @@ protected:
 TEST_F(TraderJourney, AnOrderBoughtRaisesTheFavourThroughTheNextLevel) {
     ASSERT_TRUE(launch());
     countPurchases();
+    ASSERT_TRUE(await("m_BtnTrader"));
+    wait(1);
+    const auto* trader = dynamic_cast<Picture*>(driver().find("m_BtnTrader/m_PicIcon"));
+    ASSERT_NE(trader, nullptr);
+    EXPECT_EQ(trader->getPieceInfo()->getId(), "bs_mysterious_shop_02") << "the lobby shows the trader's stage";
     ASSERT_TRUE(openTrader());
     expect("MsgBoxTrader/m_PanelProgress/m_LblPercent", "Wary");
     expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "90/100");
