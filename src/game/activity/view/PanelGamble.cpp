@@ -261,6 +261,8 @@ void PanelGamble::leaveGambleTab() {
     MsgboxMgr::getInstance()->unregisterEvent(this);
     m_queueClosed.release();
     m_waitingForBoxes = false;
+    // Leaving asks for the board itself.
+    m_effectEndsRun = false;
     if (m_spinState != State::Idle) {
         m_spinState = State::Idle;
         nextRun();
