@@ -7,6 +7,7 @@
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Trader.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/JourneyTest.h"
@@ -69,15 +70,21 @@ TEST_F(TraderJourney, AnOrderBoughtRaisesTheFavourThroughTheNextLevel) {
     tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(purchases, 1);
     const size_t asked = server().received<MsgMysteryInfoReq>().size();
+    const auto cardsOf101 = [this] {
+        return std::ranges::count(playerOf(sandbox()).cards, 101, &SC_CARDINFO::cardDefId);
+    };
+    const auto cardsBefore = cardsOf101();
     ASSERT_TRUE(deliverRecharge(sandbox(), "6101"));
+    EXPECT_EQ(cardsOf101(), cardsBefore + 1) << "the order's card";
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     tap("MsgBoxCommon/m_BtnOk");
-    // The bar fills to the end of the first level, starts again on the second and fills to 150; the labels wait.
+    // Favour 20 counts six times: the bar fills to the end of the first level, starts again on the second and fills
+    // to 210; the labels wait.
     ASSERT_TRUE(awaitGone("MsgBoxTrader/m_PanelProgress/m_LblPercent"));
     EXPECT_EQ(server().received<MsgMysteryInfoReq>().size(), asked + 1);
     ASSERT_TRUE(await("MsgBoxTrader/m_PanelProgress/m_LblPercent"));
     expect("MsgBoxTrader/m_PanelProgress/m_LblPercent", "Friendly");
-    expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "150/300");
+    expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "210/300");
     expect(in(kFirstOrder, "m_LblPurchase"), "Bought 1 of 2");
     expect(in(kFirstOrder, "m_LbDesc"), "Festival: favour x2");
 }

@@ -11,6 +11,7 @@
 #include "sandbox/server/answers/Recharge.h"
 
 #include <algorithm>
+#include <map>
 
 // The timed activities of one player: which are open, the daily rewards, the paid offers and the festival. Every
 // window is placed around the clock at the first question, so that each phase can be reached from there.
@@ -54,6 +55,8 @@ struct RebateTier {
 };
 
 const std::vector<RebateTier> kRebateTiers = {{100, {Cash, 0, 20}}, {200, {Gold, 0, 5000}}, {500, {Card, 101, 1}}};
+/// What each task of the sample cross-promotion table (configs/ZTRewardCfg.xml) gives for its code.
+const std::map<int32_t, RewardItem> kPromotionRewards = {{1, {Card, 101, 1}}, {2, {Hero, 201, 1}}, {3, {Cash, 0, 100}}};
 const std::vector<RewardItem> kLuckyBagPrizes = {{Card, 101, 1}, {Hero, 5, 1}, {Cash, 0, 100}};
 /// Each names the store product whose purchase unlocks it (answers/Recharge.cpp lists them).
 const std::vector<RebateTier> kRechargeRebateTiers = {{6201, {Cash, 0, 60}}, {6202, {Gold, 0, 8000}}};
@@ -494,7 +497,7 @@ void answerFestival(Sandbox& sandbox) {
         answer.rewardedMask = vault().promotionRewarded;
         session.send(answer);
     });
-    server.on([vault](Session& session, const MsgZTRewardReq& request) {
+    server.on([&sandbox, vault](Session& session, const MsgZTRewardReq& request) {
         using Result = MsgZTRewardRes::Result;
         MsgZTRewardRes answer;
         answer.taskId = request.taskId;
@@ -508,6 +511,9 @@ void answerFestival(Sandbox& sandbox) {
         else
             vault().promotionRewarded |= 1 << request.taskId;
         session.send(answer);
+        const auto reward = kPromotionRewards.find(request.taskId);
+        if (answer.result == Result::Ok && reward != kPromotionRewards.end())
+            playersOf(sandbox).grant(session, reward->second);
     });
 }
 

@@ -127,11 +127,11 @@ void PanelCashCow::addRow(const WinnerCache::Entry& entry) {
     m_LstWinInfo->addChild(std::move(row), 0);
 }
 
-void PanelCashCow::updateCashCowPlayerInfo() {
-    const MoneyTreeState& tree = activity().getDailyRewards().moneyTree;
+void PanelCashCow::updateCashCowPlayerInfo(const HandlerActivityEvent& event) {
+    const MsgMoneyTreeBroadcast& winner = event.treeWinner;
     // A player's name is text, never markup.
-    WinnerCache::Entry entry{tr("PANEL_CASH_COW_CONGRATURATION_#0", escapeMarkup(tree.lastWinnerName)),
-                             tr("PANEL_CASH_COW_WIN_#0", tree.lastWinnerAmount)};
+    WinnerCache::Entry entry{tr("PANEL_CASH_COW_CONGRATURATION_#0", escapeMarkup(winner.playerName)),
+                             tr("PANEL_CASH_COW_WIN_#0", winner.coins)};
     addRow(entry);
     m_cache.push(std::move(entry));
 }
