@@ -1,11 +1,14 @@
 #include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "protocol/messages/Festival.h"
 #include "protocol/messages/Trader.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
 namespace {
+
+constexpr int32_t kFestivalHeroDef = 101;
 
 /// The money box as the lobby opens it, on the kind given.
 void openMoneyBox(JourneyTest& game, int32_t kind) {
@@ -38,6 +41,21 @@ void openTraderWithFourOrders(JourneyTest& game) {
     game.wait(3);
 }
 
+/// A festival whose piece is a hero's: each line shows the hero's piece before its count.
+void openFestivalOfAHero(JourneyTest& game) {
+    MsgBoxEventPieceRank::getInstance()->showModal();
+    game.await("MsgBoxEventPieceRank/PanelEventPieceRankItem");
+    MsgFestivalSummaryResult summary;
+    summary.pieceKind = static_cast<int32_t>(ERewardItemType::HeroPiece);
+    summary.pieceDefId = kFestivalHeroDef;
+    game.sandbox().messages().push(summary);
+    game.wait(0.5f);
+    game.tap("MsgBoxEventPieceRank/m_BtnRefresh");
+    game.await("MsgBoxReward");
+    game.tap("MsgBoxReward");
+    game.wait(1);
+}
+
 } // namespace
 
 void addTraderSamples(Gallery& gallery) {
@@ -54,6 +72,7 @@ void addTraderSamples(Gallery& gallery) {
         game.await("MsgBoxEventPieceRank/PanelPieceAllServerItem");
         game.wait(1);
     });
+    gallery.add("MsgBoxEventPieceRank.heroPiece", openFestivalOfAHero);
     gallery.add("MsgBoxMoneyBoxPreview", [](JourneyTest& game) {
         openMoneyBox(game, 1);
         game.tap("MsgBoxMoneyBox/m_Panel1/m_PanelBuy/m_BtnSearch");
