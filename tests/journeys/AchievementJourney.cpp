@@ -119,6 +119,43 @@ TEST_F(AchievementJourney, ARefusedClaimLeavesTheRowClaimableAndTheBoxUsable) {
     EXPECT_EQ(cash(), before + 30);
 }
 
+TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxUntilTheListFitsAndClosingRestoresIt) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    IWindow& box = *MsgBoxAchievement::getInstance();
+    auto& list = *box.find<List>("m_Slider/m_List");
+    IWindow& slider = *box.find("m_Slider");
+    IWindow& closer = *box.find("m_BtnReturn");
+    const Vector3 boxSize = box.getSize();
+    const Vector3 listSize = list.getSize();
+    const Vector3 sliderAt = slider.getPosition();
+    const Vector3 closerAt = closer.getPosition();
+    const float growth = list.getContentSize().y - listSize.y;
+    ASSERT_GT(growth, 0);
+
+    // The drag that begins it is held at the top; the box grows over half a second.
+    ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, 40));
+    wait(MsgBoxAchievement::EXPAND_TIME + 0.2f);
+    EXPECT_FLOAT_EQ(box.getSize().y, boxSize.y + growth);
+    EXPECT_FLOAT_EQ(list.getSize().y, listSize.y + growth);
+    EXPECT_EQ(slider.getPosition(), sliderAt);
+    EXPECT_FLOAT_EQ(closer.getPosition().x, box.getSize().x - closer.getSize().x);
+    EXPECT_FLOAT_EQ(closer.getPosition().y, 0);
+    // Dragged up, the panel stops where the list's end shows.
+    ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, -2 * growth));
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(slider.getPosition().y, sliderAt.y - growth);
+    shot("expanded");
+
+    back();
+    awaitGone("MsgBoxAchievement");
+    EXPECT_EQ(box.getSize(), boxSize);
+    EXPECT_EQ(list.getSize(), listSize);
+    EXPECT_EQ(slider.getPosition(), sliderAt);
+    EXPECT_EQ(closer.getPosition(), closerAt);
+}
+
 TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneIsNot) {
     ASSERT_TRUE(launch());
     wait(1);

@@ -3,8 +3,11 @@
 #include "base/StringBuilder.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/PanelCombat.h"
+#include "game/combat/view/PanelFinalSkill.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/core/CoordinateUtil.h"
+#include "gui/core/UiSystem.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
 #include "sandbox/server/Sandbox.h"
@@ -297,6 +300,30 @@ TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
                 ElementsAre(KEY_VAL{kReady, kNoCard}, KEY_VAL{kAlsoReady, kNoCard}));
     panel().cleanTargetList();
     EXPECT_EQ(own().getNumCards(Field), 0);
+}
+
+class TallBattleScreenJourney : public BattleScreenJourney {
+protected:
+    static constexpr PixelSize kTallPhone{2340, 1080};
+    TallBattleScreenJourney() { deviceSize = kTallPhone; }
+};
+
+TEST_F(TallBattleScreenJourney, TheCutInBandSpansTheWholeScreenEachTime) {
+    dealHand(CombatType::Arena);
+    auto* cutIn = panel().find<PanelFinalSkill>("m_PanelFinalSkillSelf");
+    ASSERT_NE(cutIn, nullptr);
+    IWindow* band = cutIn->bind("m_PicHeroBg");
+    const Vector3 screen = CoordinateUtil::getDeviceSizeInDesignSpace();
+    const float left = (UiSystem::getInstance()->getDesignSize().x - screen.x) / 2;
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_NE(cutIn->createFinalSkillAct(own(), PanelFinalSkill::kOwnSkill), nullptr);
+        EXPECT_NEAR(band->toScreen({}).x, left, 0.5f);
+        EXPECT_NEAR(band->getSize().x, screen.x, 0.5f);
+        shot("cut_in");
+        band->setPosition(band->getPosition() + Vector3{40, 0, 0}); // as a sweep might leave it
+    }
+    cutIn->reset();
 }
 
 TEST(BattleScreenRules, FitTheArenasTimeAndGiveANumberOneSign) {

@@ -9,7 +9,6 @@
 #include "game/cards/view/CardFastList.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/hero/view/IButtonHero.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "protocol/messages/Mixing.h"
@@ -64,25 +63,6 @@ protected:
     const PanelCardMixMainItem* slot(int index) {
         return dynamic_cast<const PanelCardMixMainItem*>(
             driver().find("m_GridList/PanelCardMixMainItem[" + std::to_string(index) + "]"));
-    }
-
-    /// Through the hero picker, as the player does.
-    void pickHero(int slotIndex, int heroId) {
-        constexpr int kHeadsInView = 12;
-        tap("m_GridList/PanelCardMixMainItem[" + std::to_string(slotIndex) + "]/m_BtnSelect");
-        ASSERT_TRUE(awaitScreen(ScreenId::HeroSelect));
-        for (int item = 0; item < kHeadsInView; ++item) {
-            const std::string path = "m_GridList/ButtonHeroHead[" + std::to_string(item) + "]";
-            const auto* head = dynamic_cast<IButtonHero*>(driver().find(path));
-            if (head && head->getHeroData().m_nInstId == heroId) {
-                tap(path + "/m_SelectAll");
-                wait(0.1F);
-                tap("m_BtnOk");
-                ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
-                return;
-            }
-        }
-        FAIL() << "no head for " << heroId;
     }
 
     int ownedCardsOfType(int typeId) const {
@@ -266,9 +246,9 @@ TEST_F(CardMixJourney, AHeroReplacedInItsSlotIsFreeAgain) {
     ASSERT_TRUE(openPhoenix());
     const std::vector<int32_t> thanes = HandlerRole::getInstance()->getUnEquippedSameTypeHero(3);
     ASSERT_EQ(thanes.size(), 2U);
-    pickHero(4, thanes[0]);
+    ASSERT_TRUE(pickHero("m_GridList/PanelCardMixMainItem[4]/m_BtnSelect", thanes[0]));
     ASSERT_TRUE(slot(4)->hasPick());
-    pickHero(4, thanes[1]);
+    ASSERT_TRUE(pickHero("m_GridList/PanelCardMixMainItem[4]/m_BtnSelect", thanes[1]));
     EXPECT_EQ(slot(4)->getMaterial().value, thanes[1]);
     const FilterSelectedCard& picked = *FilterSelectedCard::getInstance();
     EXPECT_TRUE(picked.isMixMatInstId(ERewardItemType::Hero, thanes[1]));

@@ -100,6 +100,31 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     shot("platinum");
 }
 
+TEST_F(GambleJourney, SkipStopsTheWalkAtOnceAndStillPaysThePrize) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    EXPECT_FALSE(isShown("m_PanelGamble/m_BtnSkip"));
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.6f);
+    ASSERT_NE(gamble.getSpinState(), State::Idle);
+    tap("m_PanelGamble/m_BtnSkip");
+    wait(0.1f);
+    // Whichever cell was lit, every highlight is gone and the walk is over.
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    for (int32_t cell = 0; cell < GambleState::kCellCount; ++cell)
+        EXPECT_FALSE(gamble.getCell(cell)->isBingoShown()) << cell;
+    EXPECT_FALSE(isShown("m_PanelGamble/m_BtnSkip"));
+    // The card on the target cell is still won, and the rest of the spin plays out.
+    playOut(14);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 100 + 20);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+}
+
 TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();

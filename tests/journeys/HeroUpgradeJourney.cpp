@@ -1,8 +1,6 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/MsgBoxHeroTalentResult.h"
-#include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
@@ -32,31 +30,12 @@ constexpr int kPaladin = 1;
 constexpr int kRollCash = 1'000;
 /// The upgrade's effects, to the end.
 constexpr float kEffectSeconds = 4;
-constexpr int kHeadsInView = 18;
 
 class HeroUpgradeJourney : public JourneyTest {
 protected:
     SandboxPlayer& player() { return playerOf(sandbox()); }
     HandlerRole& role() const { return *HandlerRole::getInstance(); }
     PanelHeroUpgrade& panel() const { return *PanelHeroUpgrade::getInstance(); }
-
-    /// Through the picker, as the player does.
-    void chooseHero(int heroId) {
-        tap("m_PanelCard/m_BtnHelp");
-        ASSERT_TRUE(awaitScreen(ScreenId::HeroSelect));
-        for (int item = 0; item < kHeadsInView; ++item) {
-            const std::string path = "m_GridList/ButtonHeroHead[" + std::to_string(item) + "]";
-            const auto* head = dynamic_cast<IButtonHero*>(driver().find(path));
-            if (head && head->getHeroData().m_nInstId == heroId) {
-                tap(path + "/m_SelectAll");
-                wait(0.1F);
-                tap("m_BtnOk");
-                ASSERT_TRUE(awaitScreen(ScreenId::HeroUpgrade));
-                return;
-            }
-        }
-        FAIL() << "no head for " << heroId;
-    }
 
     int skillOf(int heroId) const { return role().getHeroInfoByInsId(heroId)->skillIds[0]; }
     int talentOf(int heroId, int slot) const { return role().getHeroInfoByInsId(heroId)->talentIds[slot]; }
@@ -67,7 +46,7 @@ TEST_F(HeroUpgradeJourney, UniversalPiecesMakeUpWhatTheHeroLacks) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::HeroUpgrade));
     EXPECT_EQ(panel().getHeroId(), kPaladin);
-    chooseHero(kWarlord);
+    ASSERT_TRUE(pickHero("m_PanelCard/m_BtnHelp", kWarlord));
     EXPECT_EQ(panel().getHeroId(), kWarlord);
     EXPECT_EQ(panel().getUniversalToUse(), 150);
     expect("m_PanelBar/m_LblPercent", "250 + 150");
@@ -90,7 +69,7 @@ TEST_F(HeroUpgradeJourney, WithoutHonourNothingIsSentAndTheScreenGoesOn) {
     player().balances[money_type::Honor] = 150;
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::HeroUpgrade));
-    chooseHero(kWarlord);
+    ASSERT_TRUE(pickHero("m_PanelCard/m_BtnHelp", kWarlord));
     tap("m_PanelSkill/m_BtnOk");
     expect("MsgBoxReward", "not have enough honor");
     tap("MsgBoxReward");

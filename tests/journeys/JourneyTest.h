@@ -8,7 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace qf {
 
@@ -72,6 +74,13 @@ public:
     bool isShown(std::string_view path) { return driver().find(path) != nullptr; }
     void wait(float seconds) { driver().wait(seconds); }
     void back() { driver().back(); }
+
+    /// The path of the item in view, among those of `list` ("list/itemClass[i]"), that shows the card, the hero or the
+    /// gem of that instance id; empty when none does, without a failure.
+    std::string itemShowing(std::string_view list, std::string_view itemClass, int64_t id);
+    /// Taps `opener`, which opens the hero picker, checks the hero's head there, turning to its page, and confirms;
+    /// then waits for the screen that the picker goes back to.
+    bool pickHero(std::string_view opener, int64_t heroId);
 
     /// With `needsPixels`, saves build/<preset>/shots/<suite>.<test>.<name>.png. Otherwise it does nothing.
     void shot(std::string_view name);

@@ -1,12 +1,19 @@
 #include "base/TimeUtil.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "game/quests/model/HandlerAssistant.h"
+#include "game/quests/view/MsgBoxSendingIo.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/EditBox.h"
+#include "net/local/ServiceMessages.h"
+#include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Quests.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Quests.h"
+#include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LoginJourney.h"
 
 namespace qf {
 namespace {
@@ -151,6 +158,35 @@ TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenSho
     EXPECT_FALSE(isShown(cashMark));
 }
 
+TEST_F(QuestsJourney, ASaleOnTheGambleBoardIsChargedAsTheBoardShowsIt) {
+    ASSERT_TRUE(launch());
+    MsgRandomEventInfo sale;
+    sale.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 3600);
+    sale.eventType = 3;
+    sale.value = 1;
+    sale.discount = 70;
+    sale.silent = true;
+    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, sale); });
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE));
+    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
+    ASSERT_TRUE(await("m_PanelGamble/m_BtnGamble0"));
+    expect("m_PanelGamble/m_BtnMoney", "70");
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    tap("m_PanelGamble/m_BtnSpin");
+    if (await("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the spin", [&] { return !server().received<MsgRunGambleReq>().empty(); }, 2));
+    // The first landing pays 20 cash back.
+    for (int ticks = 0; ticks < 30; ++ticks) {
+        if (isShown("MsgBoxReward"))
+            tap("MsgBoxReward");
+        else if (isShown("MsgBoxCardReward/m_BtnClose"))
+            tap("MsgBoxCardReward/m_BtnClose");
+        wait(0.5f);
+    }
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 70 + 20);
+}
+
 TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns) {
     ASSERT_TRUE(launch());
     MsgRandomEventInfo bonus;
@@ -165,6 +201,14 @@ TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns
     ASSERT_TRUE(await("m_LblRandEventDesc"));
     expect("m_LblRandEventDesc", "20% more");
     shot("recharge bonus");
+
+    // A recharge while it runs brings the bonus too.
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    ASSERT_TRUE(deliverRecharge(sandbox(), "gem_300"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(1);
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash + 300 + 60);
 }
 
 TEST_F(QuestsJourney, AVipSeesOnlyTheFirstRechargeGiftWhoseHeroOpensInDetail) {
@@ -185,6 +229,41 @@ TEST_F(QuestsJourney, AVipSeesOnlyTheFirstRechargeGiftWhoseHeroOpensInDetail) {
     tap("MsgBoxFirstReserve/m_PanelSP/m_BtnSP");
     ASSERT_TRUE(awaitScreen(ScreenId::Mall));
     EXPECT_FALSE(isShown("MsgBoxFirstReserve"));
+}
+
+TEST_F(QuestsJourney, AnInvitationThatFailsKeepsItsAddressAndASentOneEmptiesAndClosesTheBox) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Mall));
+    tap("m_BtnEarnCoin");
+    ASSERT_TRUE(await("MsgBoxOffer"));
+    tap("MsgBoxOffer/m_BtnSending");
+    ASSERT_TRUE(await("MsgBoxSendingIo"));
+    tap("MsgBoxSendingIo/m_EditBox");
+    driver().type("friend@example.com");
+    const auto address = [this] { return driver().find("MsgBoxSendingIo/m_EditBox"); };
+
+    // The desktop has no invitation service: it refuses, and the box keeps what was typed.
+    tap("MsgBoxSendingIo/m_BtnSend");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "could not be sent");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+    ASSERT_TRUE(address());
+    EXPECT_EQ(static_cast<const EditBox*>(address())->getContentText(), "friend@example.com");
+
+    const HostSpy host;
+    tap("MsgBoxSendingIo/m_BtnSend");
+    wait(0.1f);
+    ASSERT_EQ(host.received<MsgLocSendingIoRequest>().size(), 1U);
+    MsgLocSendingIoResponse sent;
+    sent.result = MsgLocSendingIoResponse::Result::Sent;
+    HostSpy::say(sent);
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "on its way");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxSendingIo");
+    EXPECT_TRUE(MsgBoxSendingIo::getInstance()->find<EditBox>("m_EditBox")->getContentText().empty());
+    EXPECT_TRUE(isShown("MsgBoxOffer"));
 }
 
 } // namespace

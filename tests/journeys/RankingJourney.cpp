@@ -8,6 +8,7 @@
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Giveaways.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Login.h"
 #include "tests/journeys/JourneyTest.h"
@@ -117,17 +118,25 @@ TEST_F(RankingJourney, ACrossPromotionCodeIsExchangedOnceItIsTyped) {
     expect("MsgBoxReward", "Type the code first");
     tap("MsgBoxReward");
     EXPECT_TRUE(server().received<MsgZTRewardReq>().empty());
+    // The code goes as typed, spaces and all.
     tap(in(kTask, "m_EditBox"));
-    driver().type("NOPE");
+    driver().type("NO PE ");
     tap(in(kTask, "m_BtnExchange"));
     ASSERT_TRUE(await("MsgBoxReward"));
     expect("MsgBoxReward", "not valid");
     tap("MsgBoxReward");
     wait(0.5f);
+    ASSERT_EQ(server().received<MsgZTRewardReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgZTRewardReq>().front().serial, "NO PE ");
     EXPECT_TRUE(isShown(in(kTask, "m_BtnExchange")));
 
+    // The right code gives the task's card.
+    const auto cardsOf101 = [this] {
+        return std::ranges::count(playerOf(sandbox()).cards, 101, &SC_CARDINFO::cardDefId);
+    };
+    const auto cardsBefore = cardsOf101();
     tap(in(kTask, "m_EditBox"));
-    driver().type("\b\b\b\bQUILLFEN");
+    driver().type("\b\b\b\b\b\bQUILLFEN");
     tap(in(kTask, "m_BtnExchange"));
     ASSERT_TRUE(await("MsgBoxReward"));
     expect("MsgBoxReward", "accepted");
@@ -135,6 +144,7 @@ TEST_F(RankingJourney, ACrossPromotionCodeIsExchangedOnceItIsTyped) {
     wait(0.5f);
     ASSERT_EQ(server().received<MsgZTRewardReq>().size(), 2U);
     EXPECT_EQ(server().received<MsgZTRewardReq>().back().serial, "QUILLFEN");
+    EXPECT_EQ(cardsOf101(), cardsBefore + 1);
     EXPECT_FALSE(isShown(in(kTask, "m_BtnExchange")));
     EXPECT_FALSE(isShown(in(kTask, "m_EditBox")));
     shot("claimed");

@@ -1,10 +1,13 @@
 #include "game/activity/model/HandlerActivity.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
+#include "gui/style/PieceInfo.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "net/local/StoreMessages.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Trader.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/JourneyTest.h"
@@ -13,7 +16,7 @@ namespace qf {
 namespace {
 
 // The sandbox's trader: favour 90 of the first level's 100, and three orders: 6101 (0 of 2 bought), the festival
-// order 6102 (1 of 1) and 6103 (0 of 3).
+// order 6102 (1 of 1) and 6103 (0 of 3). He stands at his second stage.
 constexpr const char* kFirstOrder = "MsgBoxTrader/PanelTraderItem[0]";
 constexpr const char* kSoldOrder = "MsgBoxTrader/PanelTraderItem[1]";
 
@@ -43,6 +46,11 @@ protected:
 TEST_F(TraderJourney, AnOrderBoughtRaisesTheFavourThroughTheNextLevel) {
     ASSERT_TRUE(launch());
     countPurchases();
+    ASSERT_TRUE(await("m_BtnTrader"));
+    wait(1);
+    const auto* trader = dynamic_cast<Picture*>(driver().find("m_BtnTrader/m_PicIcon"));
+    ASSERT_NE(trader, nullptr);
+    EXPECT_EQ(trader->getPieceInfo()->getId(), "bs_mysterious_shop_02") << "the lobby shows the trader's stage";
     ASSERT_TRUE(openTrader());
     expect("MsgBoxTrader/m_PanelProgress/m_LblPercent", "Wary");
     expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "90/100");
@@ -62,15 +70,21 @@ TEST_F(TraderJourney, AnOrderBoughtRaisesTheFavourThroughTheNextLevel) {
     tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(purchases, 1);
     const size_t asked = server().received<MsgMysteryInfoReq>().size();
+    const auto cardsOf101 = [this] {
+        return std::ranges::count(playerOf(sandbox()).cards, 101, &SC_CARDINFO::cardDefId);
+    };
+    const auto cardsBefore = cardsOf101();
     ASSERT_TRUE(deliverRecharge(sandbox(), "6101"));
+    EXPECT_EQ(cardsOf101(), cardsBefore + 1) << "the order's card";
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     tap("MsgBoxCommon/m_BtnOk");
-    // The bar fills to the end of the first level, starts again on the second and fills to 150; the labels wait.
+    // Favour 20 counts six times: the bar fills to the end of the first level, starts again on the second and fills
+    // to 210; the labels wait.
     ASSERT_TRUE(awaitGone("MsgBoxTrader/m_PanelProgress/m_LblPercent"));
     EXPECT_EQ(server().received<MsgMysteryInfoReq>().size(), asked + 1);
     ASSERT_TRUE(await("MsgBoxTrader/m_PanelProgress/m_LblPercent"));
     expect("MsgBoxTrader/m_PanelProgress/m_LblPercent", "Friendly");
-    expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "150/300");
+    expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "210/300");
     expect(in(kFirstOrder, "m_LblPurchase"), "Bought 1 of 2");
     expect(in(kFirstOrder, "m_LbDesc"), "Festival: favour x2");
 }

@@ -13,6 +13,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <set>
@@ -46,8 +47,6 @@ constexpr int64_t kGold = 482'600;
 constexpr int64_t kTomeGold = 16'800;
 /// Result effects, second stage and counting included.
 constexpr float kEffectSeconds = 4;
-/// The picker's list keeps three rows of six in view, and one more row.
-constexpr int kItemsInView = 24;
 
 class UpgradeJourney : public JourneyTest {
 protected:
@@ -61,23 +60,7 @@ protected:
     }
 
     /// The check box of the card, wherever the picker lists it.
-    void check(int64_t cardId) {
-        auto& list = *picker().find<CardFastList>("m_GridList");
-        const int index = list.getChildIndex(cardId);
-        ASSERT_GE(index, 0) << cardId;
-        list.scrollPageByIndex(index);
-        wait(0.1F);
-        for (int item = 0; item < kItemsInView; ++item) {
-            const std::string path = "m_GridList/ButtonCardHead[" + std::to_string(item) + "]";
-            const auto* button = dynamic_cast<IButtonCard*>(driver().find(path));
-            if (button && button->getCardData().m_llInsId == cardId) {
-                tap(path + "/m_SelectAll");
-                wait(0.1F);
-                return;
-            }
-        }
-        FAIL() << "no button for " << cardId;
-    }
+    void check(int64_t cardId) { checkInPicker(*this, cardId); }
 
     HandlerRole& role() const { return *HandlerRole::getInstance(); }
     PanelCardStrengthen& levelUp() const { return PanelCardUpgrade::getInstance()->levelUp(); }

@@ -6,6 +6,8 @@
 #include "game/quests/view/PanelLuckyBag.h"
 #include "game/quests/view/WelfareItem.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/List.h"
+#include "gui/controls/RichLabel.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Welfare.h"
@@ -68,6 +70,31 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
     awaitGone("MsgBoxSignInfo");
     wait(1.1f);
     EXPECT_FALSE(MsgBoxSignInfo::couldSignInToday());
+}
+
+TEST_F(WelfareJourney, TheCalendarLeavesOutADayOfNothingAndMarksDaysByTheirIndex) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openSignIn());
+    // Of 28 days the sixth gives nothing and has no cell: the seventh, a special day, takes its place.
+    EXPECT_EQ(driver().find("MsgBoxSignInfo/m_PanelSign")->getChildCount(), 27);
+    expect("ButtonSignInItem[4]/m_LblDay", "Day 5");
+    expect("ButtonSignInItem[5]/m_LblDay", "Day 7!");
+    expect("ButtonSignInItem[12]/m_LblDay", "Day 14!");
+    EXPECT_TRUE(isShown("ButtonSignInItem[2]/m_PicSign"));
+    EXPECT_FALSE(isShown("ButtonSignInItem[4]/m_PicSign"));
+
+    // Every day signed: none is armed, and the title counts them all.
+    server().withNewestSession([](Session& session) {
+        MsgSignInCount count;
+        count.daysSigned = 28;
+        count.signedToday = true;
+        session.send(count);
+    });
+    wait(0.5f);
+    expect("MsgBoxSignInfo/m_LblTitle", "Signed in 28 times");
+    EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    EXPECT_TRUE(isShown("ButtonSignInItem[26]/m_PicSign"));
+    shot("month");
 }
 
 TEST_F(WelfareJourney, ACardDayWithAFullBagSendsNothing) {
@@ -166,6 +193,38 @@ TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
     ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/WinnerInfoItem"));
     expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
     expect("m_PanelCashCow/WinnerInfoItem[1]", "shook the tree");
+}
+
+TEST_F(WelfareJourney, TheTreeListsTheFiftyNewestWinnersAndTheListShrinksAsTheOldestGoes) {
+    Cache::setString(PanelCashCow::LAST_CASHCOW_WINNER_INFO, "");
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
+    const int rows = static_cast<int>(PanelCashCow::kMaxRows);
+    for (int winner = 1; winner <= rows + 1; ++winner) {
+        MsgMoneyTreeBroadcast win;
+        win.playerName = "Rook " + std::to_string(winner);
+        win.coins = winner;
+        server().push(win);
+    }
+    wait(1);
+    auto* list = dynamic_cast<List*>(driver().find("m_PanelCashCow/m_LstWinInfo"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getChildCount(), rows);
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "Rook 51 shook");
+    // The oldest has gone from the bottom, and the list is as tall as the rows it holds.
+    auto* oldest = list->getChildByIndex(rows - 1)->find<RichLabel>("m_RichLabel");
+    ASSERT_TRUE(oldest);
+    EXPECT_THAT(oldest->getText(), HasSubstr("Rook 2 shook"));
+    float height = 0;
+    for (IWindow* row : list->getChildren())
+        height += row->getHeight();
+    EXPECT_FLOAT_EQ(list->getContentSize().y, height);
+    // Each broadcast is kept as it came, the ten newest of them.
+    const std::vector<WinnerCache::Entry> kept =
+        WinnerCache::parse(Cache::getString(PanelCashCow::LAST_CASHCOW_WINNER_INFO));
+    ASSERT_THAT(kept, SizeIs(WinnerCache::kMaxEntries));
+    EXPECT_THAT(kept.front().winner, HasSubstr("Rook 42 "));
+    EXPECT_THAT(kept.back().reward, HasSubstr("won 51 gems"));
 }
 
 TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {

@@ -11,6 +11,7 @@
 #include "sandbox/server/answers/Recharge.h"
 
 #include <algorithm>
+#include <map>
 
 // The timed activities of one player: which are open, the daily rewards, the paid offers and the festival. Every
 // window is placed around the clock at the first question, so that each phase can be reached from there.
@@ -54,6 +55,8 @@ struct RebateTier {
 };
 
 const std::vector<RebateTier> kRebateTiers = {{100, {Cash, 0, 20}}, {200, {Gold, 0, 5000}}, {500, {Card, 101, 1}}};
+/// What each task of the sample cross-promotion table (configs/ZTRewardCfg.xml) gives for its code.
+const std::map<int32_t, RewardItem> kPromotionRewards = {{1, {Card, 101, 1}}, {2, {Hero, 201, 1}}, {3, {Cash, 0, 100}}};
 const std::vector<RewardItem> kLuckyBagPrizes = {{Card, 101, 1}, {Hero, 5, 1}, {Cash, 0, 100}};
 /// Each names the store product whose purchase unlocks it (answers/Recharge.cpp lists them).
 const std::vector<RebateTier> kRechargeRebateTiers = {{6201, {Cash, 0, 60}}, {6202, {Gold, 0, 8000}}};
@@ -98,18 +101,28 @@ std::vector<KEY_VAL> activityStates(const ActivityVault& vault) {
             {7, kOpen}};
 }
 
+/// The month's calendar, an entry a day: a kind and its amount, or an item's definition. The sixth day gives nothing,
+/// so it has no cell; every seventh day is one of the table's special days.
+constexpr std::pair<ERewardItemType, int32_t> kSignInDays[] = {
+    {Gold, 2000},      {Cash, 20},         {Card, 101},   {Gold, 5000}, {Honor, 50},      {Nothing, 0},  {Cash, 50},
+    {Experience, 500}, {Scroll, 5},        {Gold, 8000},  {Honor, 100}, {CardPiece, 101}, {Gold, 10000}, {Cash, 80},
+    {Experience, 800}, {GuildPoint, 50},   {Gold, 12000}, {Scroll, 10}, {HeroPiece, 5},   {Gold, 15000}, {Cash, 120},
+    {Honor, 200},      {Experience, 1200}, {Gold, 20000}, {Scroll, 15}, {Card, 101},      {Gold, 25000}, {Cash, 200},
+};
+
 std::vector<int32_t> signInKinds() {
     // Both lists lead with an entry that is no day's.
-    return {0,
-            static_cast<int32_t>(Gold),
-            static_cast<int32_t>(Cash),
-            static_cast<int32_t>(Card),
-            static_cast<int32_t>(Gold),
-            static_cast<int32_t>(Energy)};
+    std::vector<int32_t> kinds{0};
+    for (const auto& [kind, value] : kSignInDays)
+        kinds.push_back(static_cast<int32_t>(kind));
+    return kinds;
 }
 
 std::vector<int32_t> signInValues() {
-    return {0, 2000, 20, 101, 5000, 30};
+    std::vector<int32_t> values{0};
+    for (const auto& [kind, value] : kSignInDays)
+        values.push_back(value);
+    return values;
 }
 
 void pushSignIn(Session& session, const ActivityVault& vault) {
@@ -484,7 +497,7 @@ void answerFestival(Sandbox& sandbox) {
         answer.rewardedMask = vault().promotionRewarded;
         session.send(answer);
     });
-    server.on([vault](Session& session, const MsgZTRewardReq& request) {
+    server.on([&sandbox, vault](Session& session, const MsgZTRewardReq& request) {
         using Result = MsgZTRewardRes::Result;
         MsgZTRewardRes answer;
         answer.taskId = request.taskId;
@@ -498,6 +511,9 @@ void answerFestival(Sandbox& sandbox) {
         else
             vault().promotionRewarded |= 1 << request.taskId;
         session.send(answer);
+        const auto reward = kPromotionRewards.find(request.taskId);
+        if (answer.result == Result::Ok && reward != kPromotionRewards.end())
+            playersOf(sandbox).grant(session, reward->second);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "protocol/messages/Materia.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SandboxEquipment.h"
 
 #include <algorithm>
@@ -265,7 +266,8 @@ void answerPool(Sandbox& sandbox) {
             return;
         }
         const bool isFree = pool.buyCount < pool.freeBuys;
-        if (!isFree && !playerOf(sandbox).charge(session, money_type::Cash, vault.poolPrice())) {
+        const int64_t price = randomEventOf(sandbox).priceFor(SandboxRandomEvent::MateriaPool, vault.poolPrice());
+        if (!isFree && !playerOf(sandbox).charge(session, money_type::Cash, price)) {
             answer.result = static_cast<PlainResult>(PoolRefusal::NoCash);
             session.send(answer);
             return;

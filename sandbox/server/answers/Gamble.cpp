@@ -3,6 +3,7 @@
 #include "protocol/messages/Giveaways.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 
@@ -143,7 +144,8 @@ void grantCell(Sandbox& sandbox, Session& session, int32_t cell) {
 void spin(Sandbox& sandbox, Session& session, GambleVault& vault) {
     MsgRunGambleResult answer;
     const bool free = vault.mode != 0;
-    if (!free && !playerOf(sandbox).charge(session, money_type::Cash, kSpinPrice)) {
+    const int64_t price = randomEventOf(sandbox).priceFor(SandboxRandomEvent::Gamble, kSpinPrice);
+    if (!free && !playerOf(sandbox).charge(session, money_type::Cash, price)) {
         answer.result = PlainResult::Failed;
         return session.send(answer);
     }

@@ -48,14 +48,13 @@ void pushTasks(Session& session, const DailyTasks& day) {
     session.send(message);
 }
 
-constexpr uint8_t kMineEvent = 5;
 constexpr int32_t kWholePrice = 100;
 
 /// A sale in the mine. It comes quietly, so that no box stands over the lobby at each start.
 MsgRandomEventInfo quietEvent() {
     MsgRandomEventInfo event;
     event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + kRandomEventSeconds);
-    event.eventType = kMineEvent;
+    event.eventType = SandboxRandomEvent::Mine;
     event.value = 1;
     event.discount = 80;
     event.silent = true;
@@ -170,9 +169,20 @@ void answerAchievements(Sandbox& sandbox);
 
 } // namespace
 
+bool SandboxRandomEvent::runs(uint8_t kind) const {
+    return event.value != 0 && event.eventType == kind && TimeUtil::getNowTimeStamp() < event.endTime;
+}
+
 int32_t SandboxRandomEvent::percentFor(uint8_t kind) const {
-    const bool runs = event.value != 0 && TimeUtil::getNowTimeStamp() < event.endTime;
-    return runs && event.eventType == kind ? event.discount : kWholePrice;
+    return runs(kind) ? event.discount : kWholePrice;
+}
+
+int64_t SandboxRandomEvent::priceFor(uint8_t kind, int64_t fullPrice) const {
+    return fullPrice * percentFor(kind) / kWholePrice;
+}
+
+int64_t SandboxRandomEvent::rechargeBonus(int64_t points) const {
+    return runs(Recharge) ? points * event.discount / kWholePrice : 0;
 }
 
 void SandboxRandomEvent::announce(Session& session, MsgRandomEventInfo running) {

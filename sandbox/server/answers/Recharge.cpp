@@ -8,6 +8,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 
@@ -132,7 +133,9 @@ bool deliverRecharge(Sandbox& sandbox, std::string_view productId) {
     sandbox.messages().withNewestSession([&](Session& session) {
         SandboxPlayer& player = players.current();
         RechargeState& state = player.state<RechargeState>();
-        const int64_t cash = product->points + product->freePoints;
+        // A running recharge event adds its percent of the points bought.
+        const int64_t cash =
+            product->points + product->freePoints + randomEventOf(sandbox).rechargeBonus(product->points);
         player.earn(session, money_type::Cash, cash);
         state.total += static_cast<int32_t>(product->points);
         if (player.profile.chargeState <= 0) {

@@ -176,8 +176,8 @@ void answerShop(Sandbox& sandbox) {
         session.send(describeMenus(players.current().state<ShopState>()));
     });
     server.on([&players, &sandbox](Session& session, const MsgShopBuyReq& request) {
-        constexpr uint8_t kCardDrawEvent = 2;
-        session.send(buy(session, players.current(), request, randomEventOf(sandbox).percentFor(kCardDrawEvent)));
+        session.send(
+            buy(session, players.current(), request, randomEventOf(sandbox).percentFor(SandboxRandomEvent::CardDraws)));
     });
     server.on([&players](Session& session, const MsgQueryShopFlagsReq&) {
         MsgQueryShopFlagsUpdate answer;

@@ -1,5 +1,6 @@
 #include "protocol/messages/Trader.h"
 
+#include "base/StringUtil.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -18,7 +19,10 @@ namespace {
 constexpr int32_t kCelebrationFactor = 2;
 constexpr int32_t kFirstOrderFactor = 3;
 constexpr int32_t kFavorBonusBase = 3000;
-constexpr int32_t kFavorPerOrder = 60;
+/// An order's content entry that is a line of text, not something given.
+constexpr std::string_view kTextEntry = "0";
+constexpr size_t kEntryParts = 2;
+constexpr size_t kRewardFields = 3;
 
 struct Order {
     int32_t productId;
@@ -43,8 +47,35 @@ struct TraderVault {
     std::map<int32_t, int32_t> bought{{6102, 1}};
 };
 
+int32_t decimalOf(std::string_view text) {
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+/// What an order gives, read from its content entries: type_id_count behind any tag but the text lines'.
+std::vector<RewardItem> goodsOf(const Order& order) {
+    std::vector<RewardItem> goods;
+    for (const std::string& entry : StringUtil::splitString(order.content, "|")) {
+        const std::vector<std::string> parts = StringUtil::splitString(entry, ",");
+        if (parts.size() < kEntryParts || parts[0] == kTextEntry)
+            continue;
+        const std::vector<std::string> fields = StringUtil::splitString(parts[1], "_");
+        if (fields.size() >= kRewardFields)
+            goods.push_back(
+                {static_cast<ERewardItemType>(decimalOf(fields[0])), decimalOf(fields[1]), decimalOf(fields[2])});
+    }
+    return goods;
+}
+
 TraderVault& vaultOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<TraderVault>();
+}
+
+/// Favour counts as many times as the orders show: while one celebrates, and once more on the first order.
+int32_t favorMultiple(const TraderVault& vault) {
+    const bool celebrating = std::ranges::any_of(kOrders, &Order::celebrates);
+    return (celebrating ? kCelebrationFactor : 1) * (vault.firstOrderUsed == 0 ? kFirstOrderFactor : 1);
 }
 
 MsgMysteryInfoRes summary(const TraderVault& vault) {
@@ -80,14 +111,20 @@ void answerTrader(Sandbox& sandbox) {
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgMysteryInfoReq&) { session.send(summary(vaultOf(sandbox))); });
-    whenRecharged(sandbox, [&sandbox](Session& /*session*/, std::string_view productId) {
-        int32_t id = 0;
-        std::from_chars(productId.data(), productId.data() + productId.size(), id);
-        if (std::ranges::find(kOrders, id, &Order::productId) == std::end(kOrders))
+    whenRecharged(sandbox, [&sandbox](Session& session, std::string_view productId) {
+        const int32_t id = decimalOf(productId);
+        const auto* order = std::ranges::find(kOrders, id, &Order::productId);
+        if (order == std::end(kOrders))
             return;
         TraderVault& vault = vaultOf(sandbox);
+        const int32_t multiple = favorMultiple(vault);
+        for (const RewardItem& good : goodsOf(*order)) {
+            if (good.kind == ERewardItemType::FavorScore)
+                vault.favor += good.count * multiple;
+            else
+                playersOf(sandbox).grant(session, good);
+        }
         ++vault.bought[id];
-        vault.favor += kFavorPerOrder;
         vault.firstOrderUsed = 1;
     });
 }

@@ -23,6 +23,12 @@ public:
     bool setListState(uint32_t bits, bool on) { return setBits(m_listState, bits, on); }
     void resetListState(uint32_t state) { m_listState = state; }
     void requestLayout() { setListState(LIST_STATE_RELAYOUT, true); }
+    /// Layouts carry these numbers: where a child narrower than a column stands across it.
+    enum class CellAlign { Start, Centre, End };
+    void setCellAlign(CellAlign align) {
+        m_cellAlign = align;
+        requestLayout();
+    }
 
     using IWindow::setScrollPosition;
     using IWindow::setSize;
@@ -61,8 +67,10 @@ protected:
 
 private:
     IWindow* askShownChildren(const Vector3& point, IWindow* (*question)(IWindow&, const Vector3&));
+    float offsetAcross(const IWindow& child) const;
 
     uint32_t m_listState = kDefaultListState;
+    CellAlign m_cellAlign = CellAlign::Start;
 };
 
 struct ListParser : ControlParser<ListParser, List, ScrollContainerParser> {

@@ -41,6 +41,12 @@ bool define(Registry& registry, std::unique_ptr<T> object) {
     return true;
 }
 
+/// Windows without a style or a piece of their own hold what these ids name, so a definition under one of them would
+/// draw in every such window.
+bool standsForNothing(std::string_view id) {
+    return id.empty() || id == NULL_STRING;
+}
+
 template <class Registry>
 auto* lookUp(const Registry& registry, std::string_view id) {
     const auto found = registry.find(id);
@@ -120,6 +126,10 @@ bool StyleMgr::parseStyles(const std::string& text, const char* tag) {
         const char* id = element.Attribute("id");
         if (!id)
             return;
+        if (standsForNothing(id)) {
+            logError("A %s may not be named \"%s\", which stands for no style: it is left out", tag, id);
+            return;
+        }
         auto style = std::make_unique<Style>(id);
         if (style->fromXml(element) && !define(m_styles, std::move(style)))
             logError("The style %s is a %s and cannot be redefined as a %s", id,
@@ -145,6 +155,10 @@ bool StyleMgr::addImageInfo(std::unique_ptr<ImageInfo> image) {
 }
 
 bool StyleMgr::addPieceInfo(std::unique_ptr<PieceInfo> piece) {
+    if (piece && standsForNothing(piece->getId())) {
+        logError("A piece may not be named \"%s\", which stands for no piece: it is left out", piece->getId().c_str());
+        return false;
+    }
     return define(m_pieces, std::move(piece));
 }
 

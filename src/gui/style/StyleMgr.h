@@ -33,7 +33,8 @@ public:
     /// Destroys everything that the lists defined.
     void terminate();
 
-    // False when the list as a whole is unusable, which the loaders log. A faulty element is only skipped.
+    // False when the list as a whole is unusable, which the loaders log. A faulty element is only skipped, and so is,
+    // with an error, a style or piece named NULL_STRING or nothing: every window without one of its own holds that.
     bool loadImagePieceFromXml(std::string_view path, std::string_view group,
                                const TextureProviderGetter& getProvider = {});
     bool loadBitmapStyleFromXml(std::string_view path);
@@ -47,6 +48,7 @@ public:
 
     /// False only for null.
     bool addImageInfo(std::unique_ptr<ImageInfo> image);
+    /// False also for a piece named NULL_STRING or nothing, which every window without a piece would show.
     bool addPieceInfo(std::unique_ptr<PieceInfo> piece);
 
     /// Null when there is none.

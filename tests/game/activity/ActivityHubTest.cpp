@@ -11,6 +11,7 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Offers.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/support/Deliver.h"
 
 namespace qf {
 namespace {
@@ -62,10 +63,9 @@ protected:
     }
 
     void deliverStates(std::vector<KEY_VAL> states) {
-        auto message = std::make_unique<MsgActivityStateRes>();
-        message->states = std::move(states);
-        IMsgMgr::getInstance()->addDispatchMessage(std::move(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
+        MsgActivityStateRes message;
+        message.states = std::move(states);
+        deliverMessage(message);
         driver.wait(0.1f);
     }
 

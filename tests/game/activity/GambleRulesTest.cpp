@@ -85,6 +85,18 @@ TEST(GambleRules, ModesNameTheirBackgroundsAndTransitions) {
     EXPECT_FLOAT_EQ(stepIntervalMs(1.0F), 102.0F);
 }
 
+TEST(GambleRules, TheMonthsCountdownNeverShowsSixtyMinutes) {
+    struct Case {
+        int32_t daysInMonth, day, hour, minute;
+        MonthLeft expected;
+    };
+    for (const Case& test :
+         {Case{31, 10, 8, 30, {21, 15, 30}}, Case{31, 10, 8, 0, {21, 16, 0}}, Case{30, 30, 23, 0, {0, 1, 0}},
+          Case{28, 1, 0, 0, {28, 0, 0}}, Case{30, 30, 23, 59, {0, 0, 1}}})
+        EXPECT_EQ(monthLeft(test.daysInMonth, test.day, test.hour, test.minute), test.expected)
+            << test.day << " " << test.hour << ":" << test.minute;
+}
+
 TEST(GambleRules, OtherPlayersNamesCannotAddMarkup) {
     GambleState::WinListItem winner{.prize = {static_cast<int32_t>(EGamebleReward::GambleScore), 300},
                                     .playerName = "<b>Rook</b>"};

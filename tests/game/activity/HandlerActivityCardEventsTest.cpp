@@ -1,5 +1,4 @@
 #include "base/TimeUtil.h"
-#include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/Prompts.h"
 #include "net/HandlerHeartbeat.h"
@@ -7,6 +6,7 @@
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/Pieces.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "timeline/TimeLine.h"
 
@@ -87,19 +87,12 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     void deliverPacks(int32_t version, std::vector<AwardBagPack> packs, std::vector<AwardBagPackState> states) {
         MsgAwardBagGetInfoResult message;
         message.listVersion = version;
         message.packs = std::move(packs);
         message.states = std::move(states);
-        deliver(message);
+        deliverMessage(message);
     }
 
     std::vector<int32_t> packIds(int32_t tab) const {
@@ -123,7 +116,7 @@ TEST_F(HandlerActivityCardEventsTest, TheCollectionListKeepsFiveRequirementsTheF
     message.formulas = {formula(2, {{11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {16, 6}}), formula(1, {}),
                         formula(2, {{99, 1}}), formula(3, {{31, 2}, {32, 2}})};
     message.planLists = {{1, 2, 3, 4, 5, 6}, {}, {}, {2}};
-    deliver(message);
+    deliverMessage(message);
 
     const auto& collections = activity.getCollections();
     ASSERT_EQ(collections.size(), 3U);
@@ -150,14 +143,14 @@ TEST_F(HandlerActivityCardEventsTest, TheCollectionListKeepsFiveRequirementsTheF
 TEST_F(HandlerActivityCardEventsTest, APlanChangesEveryRequirementOfItsTypeAndARefusalIsTold) {
     MsgQueryCollectionResultEx message;
     message.formulas = {formula(4, {{11, 3}, {12, 1}, {11, 2}})};
-    deliver(message);
+    deliverMessage(message);
     heard.clear();
 
     MsgCollectionAddPlanRes answer;
     answer.formulaId = 4;
     answer.typeId = 11;
     answer.plannedCount = 2;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_EQ(activity.getMainCardInfo(4)->formulas[0].planCount, 2);
     EXPECT_EQ(activity.getMainCardInfo(4)->formulas[2].planCount, 2);
     EXPECT_EQ(activity.getMainCardInfo(4)->formulas[1].planCount, 0);
@@ -165,15 +158,15 @@ TEST_F(HandlerActivityCardEventsTest, APlanChangesEveryRequirementOfItsTypeAndAR
 
     heard.clear();
     answer.formulaId = 5; // Not held.
-    deliver(answer);
+    deliverMessage(answer);
     answer.formulaId = 4;
     answer.typeId = 77; // No such requirement.
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(heard, IsEmpty());
 
     for (const int32_t code : {4, 13, 40}) {
         answer.result = static_cast<CollectionResult>(code);
-        deliver(answer);
+        deliverMessage(answer);
     }
     EXPECT_THAT(prompts.told, ElementsAre("CARD_COLLECT_ADD_PLAN_RES_FAILE_CARD_NOT_ENOUGH",
                                           "CARD_COLLECT_ADD_PLAN_RES_FAILE_CARD_HUNT_DEFENDED",
@@ -187,7 +180,7 @@ TEST_F(HandlerActivityCardEventsTest, WithoutCardRequirementsNoCardIsWarnedAbout
     heroes.slotKinds = {11 << 16 | 2};
     heroes.slotNeeds = {1};
     message.formulas = {heroes};
-    deliver(message);
+    deliverMessage(message);
     EXPECT_FALSE(activity.isCardForCollection({1, 2, 3}, {}));
     EXPECT_THAT(prompts.told, IsEmpty());
 }
@@ -216,7 +209,7 @@ TEST_F(HandlerActivityCardEventsTest, ARefusedPurchaseIsToldTranslatedAndStillCo
     answer.group = 1;
     answer.packId = 2;
     answer.times = 5;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(prompts.told, ElementsAre("alert CARD_PACK_BUY_ERR_6"));
     EXPECT_EQ(activity.findCardPacks(1)->at(1).times, 5);
     EXPECT_EQ(activity.findCardPacks(1)->at(0).times, 1);
@@ -233,13 +226,13 @@ TEST_F(HandlerActivityCardEventsTest, ASpecialPieceExchangeSetsTheFlagAtEnoughAn
     answer.cardDefId = 301;
     answer.owned = 9;
     answer.needed = 9;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_EQ(activity.getLastSpecialPieceExchange().ownedCount, 9);
     EXPECT_FALSE(activity.isSpecialPieceExchangeable());
     EXPECT_THAT(heard, IsEmpty());
 
     answer.result = PlainResult::Ok;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_TRUE(activity.isSpecialPieceExchangeable());
     EXPECT_THAT(heard, ElementsAre("CARDPIECE_EXCHANGABLE_RESULT", "CARD_PIECE_UPDATE_EXCHANGABLE"));
     EXPECT_THAT(revealed, ElementsAre(301));
@@ -247,7 +240,7 @@ TEST_F(HandlerActivityCardEventsTest, ASpecialPieceExchangeSetsTheFlagAtEnoughAn
     MsgGetSpecialPiecesInfoResult info;
     info.startTime = static_cast<int32_t>(kNow - 1);
     info.endTime = static_cast<int32_t>(kNow + 1);
-    deliver(info);
+    deliverMessage(info);
     EXPECT_TRUE(activity.isSpecialPieceWindowOpen());
     EXPECT_EQ(heard.back(), "CARD_PIECE_INFO_UPDATE");
     activity.reset();

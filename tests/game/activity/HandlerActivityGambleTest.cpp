@@ -1,9 +1,9 @@
-#include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/GambleRules.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/Giveaways.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
@@ -37,20 +37,13 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     void deliverState(int32_t luckyValue, int32_t luckyMax, int32_t mode) {
         MsgQueryGambleStateResult state;
         state.luckyValue = luckyValue;
         state.luckyMax = luckyMax;
         state.boardMode = mode;
         state.prizes[3] = {static_cast<int32_t>(EGamebleReward::Cash), 50};
-        deliver(state);
+        deliverMessage(state);
     }
 
     const GambleState& board() const { return activity.getGamble(); }
@@ -83,7 +76,7 @@ TEST_F(HandlerActivityGambleTest, ASpinKeepsItsLandingLightsAndBonusesInOrder) {
     spin.luckyValue = 30;
     spin.bonuses = {{.stopCell = 4}, {.stopCell = 9}};
     spin.jackpot = {ERewardItemType::Cash, 0, 500};
-    deliver(spin);
+    deliverMessage(spin);
     EXPECT_EQ(board().runResult, 0);
     EXPECT_EQ(board().lightFlags, 1 << 7);
     EXPECT_EQ(board().luckyValue, 30);
@@ -99,12 +92,12 @@ TEST_F(HandlerActivityGambleTest, ASpinKeepsItsLandingLightsAndBonusesInOrder) {
     // A refused spin and a landing off the board both still tell the panel, which then does not walk.
     spin.bonuses.clear();
     spin.stopCell = 40;
-    deliver(spin);
+    deliverMessage(spin);
     EXPECT_EQ(board().runResult, GambleRules::kOffBoardLanding);
     EXPECT_EQ(board().lightFlags, 1 << 7);
     spin.result = PlainResult::Failed;
     spin.stopCell = 2;
-    deliver(spin);
+    deliverMessage(spin);
     EXPECT_NE(board().runResult, 0);
     EXPECT_THAT(raised, ElementsAre("GAMBLE_RUN_START", "GAMBLE_RUN_START", "GAMBLE_RUN_START"));
 }
@@ -113,11 +106,11 @@ TEST_F(HandlerActivityGambleTest, ARefusedRefreshChangesNothing) {
     MsgRefleshGambleTableResult refresh;
     refresh.result = PlainResult::Failed;
     refresh.prizes[0] = {static_cast<int32_t>(EGamebleReward::Gold), 9};
-    deliver(refresh);
+    deliverMessage(refresh);
     EXPECT_EQ(board().boardItems[0].value, 0);
     EXPECT_TRUE(raised.empty());
     refresh.result = PlainResult::Ok;
-    deliver(refresh);
+    deliverMessage(refresh);
     EXPECT_EQ(board().boardItems[0].value, 9);
     EXPECT_THAT(raised, ElementsAre("GAMBLE_ITEMSINFO_UPDATE"));
 }
@@ -126,15 +119,15 @@ TEST_F(HandlerActivityGambleTest, ShopAndResetAnswersAreToldAndThePurchaseRaises
     using Buy = MsgGetGambleShopBuyRes::Result;
     using Reset = MsgRefleshPlatinumRes::Result;
     MsgGetGambleShopBuyRes bought;
-    deliver(bought);
+    deliverMessage(bought);
     bought.result = Buy::NotEnoughPoints;
-    deliver(bought);
+    deliverMessage(bought);
     MsgRefleshPlatinumRes reset;
-    deliver(reset);
+    deliverMessage(reset);
     reset.result = Reset::NotPlatinum;
-    deliver(reset);
+    deliverMessage(reset);
     reset.result = Reset{7};
-    deliver(reset);
+    deliverMessage(reset);
     EXPECT_THAT(raised, ElementsAre("GAMBLE_SHOP_BUY", "GAMBLE_SHOP_BUY"));
     EXPECT_THAT(prompts.texts(),
                 ElementsAre("GAMBLE_SHOP_BUY_RES_FAIL_SCORE", "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_NOT_PLATINUM",
@@ -145,15 +138,15 @@ TEST_F(HandlerActivityGambleTest, TheExtraDropWaitsForThePanelAndAResetForgetsTh
     MsgGamebleExDrop drop;
     drop.giftItems = {{301, 2}};
     drop.reward28 = 5;
-    deliver(drop);
+    deliverMessage(drop);
     EXPECT_EQ(activity.getGambleExRewardItem().size(), 2U);
     MsgGambleLightReward light;
     light.rewards = {{ERewardItemType::Gold, 0, 3000}};
-    deliver(light);
+    deliverMessage(light);
     deliverState(60, 100, 0);
     MsgGambleJackpotRes jackpot;
     jackpot.jackpot = 8800;
-    deliver(jackpot);
+    deliverMessage(jackpot);
 
     activity.reset();
     EXPECT_TRUE(activity.getGambleExRewardItem().empty());

@@ -1,11 +1,11 @@
 #include "base/StreamReader.h"
-#include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/CardMixRules.h"
 #include "game/activity/model/FilterSelectedCard.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "net/Frame.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Mixing.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/RecordingPrompts.h"
 
@@ -48,13 +48,6 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     /// The body of the last message sent, read back as `Msg`.
     template <class Msg>
     Msg lastSent() const {
@@ -85,7 +78,7 @@ protected:
         for (const int32_t id : luckyIds)
             answer.tickets.push_back({.luckyId = id, .cost = id * 10});
         answer.protectCosts = std::move(protectCosts);
-        deliver(answer);
+        deliverMessage(answer);
     }
 
     void deliverMix(MixResult result, int32_t kind = 2, int32_t defId = 2200) {
@@ -93,7 +86,7 @@ protected:
         answer.result = result;
         answer.resultKind = kind;
         answer.resultId = defId;
-        deliver(answer);
+        deliverMessage(answer);
     }
 
     std::vector<int32_t> formulaIds() const {

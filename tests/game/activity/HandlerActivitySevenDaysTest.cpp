@@ -1,5 +1,4 @@
 #include "base/TimeUtil.h"
-#include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -7,6 +6,7 @@
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/SevenDays.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/RecordingPrompts.h"
 
@@ -54,13 +54,6 @@ protected:
         FeatureSwitches::getInstance()->clear();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     /// The configuration, a calendar in its task period and the player's state, as the fetch chain brings them.
     void deliverEvent(int32_t score) {
         MsgHappyDayCfgRes config;
@@ -69,18 +62,18 @@ protected:
         config.huntCostTen = 900;
         config.tasks = {{.taskType = 0, .target = 5, .score = 20}};
         config.exchangeRates = {{.key = 0, .value = 20'000}};
-        deliver(config);
+        deliverMessage(config);
         MsgHappyMainInfoRes calendar;
         calendar.startTime = kNow - kSecondsPerHour;
         calendar.taskEndTime = kNow + 3 * kSecondsPerDay;
         calendar.endTime = kNow + 4 * kSecondsPerDay;
         calendar.freeCashDay = SevenDayState::kNoFreeDay;
-        deliver(calendar);
+        deliverMessage(calendar);
         MsgHappyUserInfoRes user;
         user.score = score;
         user.dailyCash = {40, 0, 0, 0, 0, 0, 0};
         user.taskStates = {{.day = 0, .taskType = 0, .progress = 3, .claimed = 1}};
-        deliver(user);
+        deliverMessage(user);
     }
 
     static int64_t score() { return HandlerActivity::getSevenDayScore(); }
@@ -129,7 +122,7 @@ TEST_F(HandlerActivitySevenDaysTest, AClaimPaysItsScoreAndSettlesItsTask) {
     claim.day = 0;
     claim.taskType = 0;
     claim.scoreGained = 40;
-    deliver(claim);
+    deliverMessage(claim);
     EXPECT_EQ(score(), 540);
     EXPECT_EQ(activity.getSevenDay().tasks[0].claimed, 3);
     EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_UPDATE"));
@@ -138,13 +131,13 @@ TEST_F(HandlerActivitySevenDaysTest, AClaimPaysItsScoreAndSettlesItsTask) {
     // A task the player does not have: the score still counts, but nothing changed to show.
     raised.clear();
     claim.taskType = 9;
-    deliver(claim);
+    deliverMessage(claim);
     EXPECT_EQ(score(), 580);
     EXPECT_THAT(raised, IsEmpty());
 
     // A refusal tells its text and changes nothing.
     claim.result = E_HAPPYDAY_RES::NoClaimsLeft;
-    deliver(claim);
+    deliverMessage(claim);
     EXPECT_EQ(score(), 580);
     EXPECT_EQ(prompts.described().back(), "SEVEN_DAY_RES_FAIL_TASKREWARD_NOTIMES");
 }
@@ -154,16 +147,16 @@ TEST_F(HandlerActivitySevenDaysTest, HuntsSpendTheirCostButNeverBelowNothing) {
     raised.clear();
     MsgHappyHuntRes hunt;
     hunt.ten = 0;
-    deliver(hunt);
+    deliverMessage(hunt);
     EXPECT_EQ(score(), 400);
     hunt.ten = 1;
-    deliver(hunt);
+    deliverMessage(hunt);
     EXPECT_EQ(score(), 0);
     EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_SEARCH", "SEVEN_DAY_SEARCH+"));
 
     raised.clear();
     hunt.result = E_HAPPYDAY_RES::NotEnoughScore;
-    deliver(hunt);
+    deliverMessage(hunt);
     EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_SEARCH_REFUSED"));
     EXPECT_EQ(prompts.described().back(), "SEVEN_DAY_RES_C_FAILE_SCORE");
 }
@@ -184,19 +177,19 @@ TEST_F(HandlerActivitySevenDaysTest, ExchangesAndSalesMoveTheScoreAndTellWhatThe
     exchange.moneyType = static_cast<int32_t>(money_type::Cash);
     exchange.scoreSpent = 300;
     exchange.amount = 60;
-    deliver(exchange);
+    deliverMessage(exchange);
     EXPECT_EQ(score(), 200);
     exchange.moneyType = static_cast<int32_t>(money_type::MazeKey);
     exchange.scoreSpent = 900;
     exchange.amount = 2;
-    deliver(exchange);
+    deliverMessage(exchange);
     EXPECT_EQ(score(), 0);
     exchange.moneyType = static_cast<int32_t>(money_type::SkillScore);
-    deliver(exchange);
+    deliverMessage(exchange);
 
     MsgHappyPiceSellRes sale;
     sale.scoreGained = 150;
-    deliver(sale);
+    deliverMessage(sale);
     EXPECT_EQ(score(), 150);
     EXPECT_THAT(prompts.described(), ElementsAre("tip 7 60x60", "amount 22 2", "tip 36 150x150"));
 }
@@ -208,7 +201,7 @@ TEST_F(HandlerActivitySevenDaysTest, TheMarqueeRemindsOfTheDayAtMostEveryTwoHour
     calendar.startTime = kNow - kSecondsPerHour;
     calendar.taskEndTime = kNow + 3 * kSecondsPerDay;
     calendar.endTime = kNow + 4 * kSecondsPerDay;
-    deliver(calendar);
+    deliverMessage(calendar);
     EXPECT_EQ(marquees, 1);
 }
 
@@ -230,7 +223,7 @@ TEST_F(HandlerActivitySevenDaysTest, TheTimeTextFollowsThePhaseAndCountsToTheEnd
         calendar.startTime = expected.start;
         calendar.taskEndTime = expected.reward;
         calendar.endTime = expected.end;
-        deliver(calendar);
+        deliverMessage(calendar);
         EXPECT_EQ(activity.getSevenDayTime(), expected.text) << expected.start - kNow;
     }
 }
@@ -240,12 +233,12 @@ TEST_F(HandlerActivitySevenDaysTest, TheFreeCashIsClaimedOnceAndToldInGems) {
     raised.clear();
     MsgHappyTakeFreeCashRes free;
     free.result = E_HAPPYDAY_RES::FreeCashTaken;
-    deliver(free);
+    deliverMessage(free);
     EXPECT_EQ(activity.getSevenDay().freeCashClaimed, 0);
     EXPECT_THAT(raised, IsEmpty());
     free.result = E_HAPPYDAY_RES::Ok;
     free.cash = 220;
-    deliver(free);
+    deliverMessage(free);
     EXPECT_EQ(activity.getSevenDay().freeCashClaimed, 1);
     EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_UPDATE"));
     EXPECT_THAT(prompts.described(), ElementsAre("SEVEN_DAY_RES_C_FAILE_FREEREWARD_GOT", "tip 7 220x220"));

@@ -18,6 +18,7 @@
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Pieces.h"
 #include "protocol/messages/Welfare.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingPrompts.h"
@@ -58,16 +59,10 @@ protected:
         FeatureSwitches::getInstance()->clear();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-    }
-
     void deliverStates(std::vector<KEY_VAL> states) {
         MsgActivityStateRes message;
         message.states = std::move(states);
-        deliver(message);
+        deliverMessage(message);
     }
 
     HandlerActivity& activity = *HandlerActivity::getInstance();
@@ -100,13 +95,13 @@ TEST_F(HandlerActivityTest, AResetForgetsThePlayersStatesAndDailyRewards) {
     MsgSignInCount count;
     count.daysSigned = 5;
     count.signedToday = false;
-    deliver(count);
+    deliverMessage(count);
     MsgDragonGachaInfoR bag;
     bag.result = PlainResult::Ok;
     bag.startTime = kNow - 10;
     bag.endTime = kNow + 10;
     bag.rewards = {{ERewardItemType::Card, 101, 1}};
-    deliver(bag);
+    deliverMessage(bag);
     ASSERT_TRUE(activity.isLuckyBagOpen());
 
     activity.reset();
@@ -145,7 +140,7 @@ TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
         {ERewardItemType::CardPiece, 77, 4},
         {ERewardItemType::GuildScore, 12, 1},
     };
-    deliver(message);
+    deliverMessage(message);
     EXPECT_THAT(prompts.described(), ElementsAre("tip 7 0x50", "coins 300", "exp 40", "tip 26 14x3", "tip 25 5x14",
                                                  "tip 42 41x3", "item 6 2", "amount 14 12"));
     EXPECT_THAT(revealed, ElementsAre(1077));
@@ -159,7 +154,7 @@ TEST_F(HandlerActivityTest, AnAwardsMessageTellsCoinsScrollsCardsHeroesAndThenTh
     message.heroes = {{5, 1}};
     message.heroPieces = {{6, 2}};
     message.cardPieces = {{7, 3}};
-    deliver(message);
+    deliverMessage(message);
     EXPECT_THAT(prompts.described(), ElementsAre("coins 10", "tip 6 0x2", "tip 2 101x1", "tip 3 5x1"));
     EXPECT_THAT(revealed, ElementsAre(1007, 3006));
 }
@@ -171,7 +166,7 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     config.products = {{6001, 0}, {6001, 0}, {6002, 1}, {6003, 4}};
     config.previewTexts = {"2_101_1|10_5", "9_7_1"};
     const ToleratedError unconnected("send message");
-    deliver(config);
+    deliverMessage(config);
     EXPECT_THAT(sent, ElementsAre(MsgMoneyBoxStatusReq::ID));
     const MONEY_BOX_INFO& first = *activity.findMoneyBoxByType(0);
     EXPECT_THAT(first.productIds, ElementsAre(6001));
@@ -187,7 +182,7 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     status.states = {{.boxType = 0, .buyTime = kNow, .collectedCash = 900},
                      {.boxType = 1, .opened = true},
                      {.boxType = 5, .buyTime = kNow}};
-    deliver(status);
+    deliverMessage(status);
     EXPECT_EQ(activity.findMoneyBoxByType(0)->currentCash, 500);
     EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Filling);
     EXPECT_EQ(activity.findMoneyBoxByType(1)->status, MONEY_BOX_INFO::NotBought);
@@ -201,17 +196,17 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     MsgMoneyBoxOpenRes refused;
     refused.boxType = 0;
     refused.result = MsgMoneyBoxOpenRes::Result::Closed;
-    deliver(refused);
+    deliverMessage(refused);
     EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Filling);
     refused.result = static_cast<MsgMoneyBoxOpenRes::Result>(6);
-    deliver(refused);
+    deliverMessage(refused);
     MsgMoneyBoxOpenRes unknownKind;
     unknownKind.boxType = 7;
-    deliver(unknownKind);
+    deliverMessage(unknownKind);
     MsgMoneyBoxOpenRes opened;
     opened.boxType = 0;
     opened.cash = 500;
-    deliver(opened);
+    deliverMessage(opened);
     EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
     EXPECT_THAT(prompts.described(), ElementsAre("MONEY_BOX_RES_FAIL_CLOSE", "amount 7 500"));
@@ -222,7 +217,7 @@ TEST_F(HandlerActivityTest, TheTraderKeepsALimitPerOrderByPlace) {
     MsgMysteryInfoRes summary;
     summary.orders = {{.orderId = 11}, {.orderId = 12}, {.orderId = 11}};
     summary.additions = {{.bought = 2, .limit = 2}, {.bought = 1, .limit = 2}, {.bought = 0, .limit = 5}, {}};
-    deliver(summary);
+    deliverMessage(summary);
     EXPECT_FALSE(activity.canBuyTraderOrder(11));
     EXPECT_TRUE(activity.canBuyTraderOrder(12));
     EXPECT_FALSE(activity.canBuyTraderOrder(13));
@@ -234,7 +229,7 @@ TEST_F(HandlerActivityTest, RebateTiersFollowTheMasksAndARefusedClaimChangesNoth
     info.total = 150;
     info.claimedMask = 0b101;
     info.tiers = {{.tierId = 1, .condition = 100}, {.tierId = 2, .condition = 100}, {.tierId = 3, .condition = 200}};
-    deliver(info);
+    deliverMessage(info);
     const auto claimed = [this] {
         std::vector<bool> flags;
         for (const auto& tier : activity.getRebate().tiers)
@@ -249,7 +244,7 @@ TEST_F(HandlerActivityTest, RebateTiersFollowTheMasksAndARefusedClaimChangesNoth
     MsgGetCashAwardRes refused;
     refused.result = static_cast<PlainResult>(4);
     refused.claimedMask = 0b111;
-    deliver(refused);
+    deliverMessage(refused);
     EXPECT_THAT(claimed(), ElementsAre(true, false, true));
     EXPECT_THAT(prompts.described(), ElementsAre("ACTIVITY_CLAIM_FAILED_4"));
 
@@ -257,7 +252,7 @@ TEST_F(HandlerActivityTest, RebateTiersFollowTheMasksAndARefusedClaimChangesNoth
     recharge.boughtMask = 0b01;
     recharge.claimedMask = 0b10;
     recharge.tiers = {{.tierId = 1, .condition = 6001}, {.tierId = 2, .condition = 6002}};
-    deliver(recharge);
+    deliverMessage(recharge);
     using Tier = RECHARGE_REBATE_AWARD_INFO_tag;
     EXPECT_EQ(activity.getRechargeRebate().tiers[0].state, Tier::Claimable);
     EXPECT_EQ(activity.getRechargeRebate().tiers[1].state, Tier::NotReached);
@@ -268,19 +263,19 @@ TEST_F(HandlerActivityTest, TheDailyOfferTellsEveryRefusal) {
     MsgConditionBuyInfo info;
     info.stock = 100;
     info.pricePercent = 50;
-    deliver(info);
+    deliverMessage(info);
     EXPECT_EQ(activity.getDailyOff().discountPercent, 50);
 
     MsgConditionBuyRes answer;
     answer.sold = 5;
     answer.bought = 1;
     answer.result = MsgConditionBuyRes::Result::SoldOut;
-    deliver(answer);
+    deliverMessage(answer);
     answer.result = static_cast<MsgConditionBuyRes::Result>(5);
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_EQ(activity.getDailyOff().totalSold, 0);
     answer.result = MsgConditionBuyRes::Result::Ok;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_EQ(activity.getDailyOff().totalSold, 5);
     EXPECT_THAT(prompts.described(), ElementsAre("DAILY_OFF_SOLD_OUT", "DAILY_OFF_BUY_FAILED_5"));
 }
@@ -292,22 +287,22 @@ TEST_F(HandlerActivityTest, TheConsumptionChainFetchesItsTableOnceAndNoticesRefu
     EXPECT_TRUE(sent.empty());
     FeatureSwitches::getInstance()->set(Feature::Consume, true);
     activity.requestConsumeSummary();
-    deliver(MsgConsumeSummaryRes{});
+    deliverMessage(MsgConsumeSummaryRes{});
     MsgConsumeAwardCfgRes awards;
     awards.rankAwards = {{1, 3, {}}};
-    deliver(awards);
+    deliverMessage(awards);
     activity.requestConsumeSummary();
     EXPECT_THAT(sent, ElementsAre(MsgConsumeSummaryReq::ID, MsgConsumeAwardCfgReq::ID, MsgConsumeInfoReq::ID,
                                   MsgConsumeInfoReq::ID));
 
     MsgConsumeGetAwardRes answer;
     answer.result = MsgConsumeGetAwardRes::Result::NoReward;
-    deliver(answer);
+    deliverMessage(answer);
     answer.result = static_cast<MsgConsumeGetAwardRes::Result>(5);
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_FALSE(activity.getConsume().awardTaken);
     answer.result = MsgConsumeGetAwardRes::Result::Ok;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_TRUE(activity.getConsume().awardTaken);
     EXPECT_THAT(prompts.described(), ElementsAre("CONSUME_C_RES_FAIL_NO_REWARD", "CONSUME_C_RES_FAIL_ERROR_5"));
 }
@@ -318,7 +313,7 @@ TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePl
     ranking.entries = {{.playerId = 1, .name = FixedText<32>("A")},
                        {.playerId = 0, .name = FixedText<32>("B")},
                        {.playerId = 3, .name = FixedText<32>("C")}};
-    deliver(ranking); // The player is still nobody: id 0.
+    deliverMessage(ranking); // The player is still nobody: id 0.
     const auto& entries = activity.getFestival().ranking;
     ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries[0].name, "C");
@@ -328,19 +323,19 @@ TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePl
 
     MsgFestivalSoloPieceAllPasv own;
     own.totals = {{.count = 1, .pieceKind = 9, .pieceDefId = 5}, {.count = 1, .pieceKind = 9, .pieceDefId = 6}};
-    deliver(own);
+    deliverMessage(own);
     MsgFestivalSoloPieceOnePasv one;
     one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 6};
-    deliver(one);
+    deliverMessage(one);
     EXPECT_EQ(activity.getIndividualPiece(9, 6), 8);
 }
 
 TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTellsTheOutcome) {
     MsgZTRewardRes answer;
     answer.result = MsgZTRewardRes::Result::WrongSerial;
-    deliver(answer);
+    deliverMessage(answer);
     answer.result = static_cast<MsgZTRewardRes::Result>(9);
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(prompts.described(),
                 ElementsAre("PELMORA_REWARD_EXCHANGE_C_WRONG_SERIAL", "PELMORA_REWARD_EXCHANGE_C_Fail_Code_9"));
 }
@@ -353,7 +348,7 @@ TEST_F(HandlerActivityTest, OnlyTheTasksThatTheMaskCanNameAreMarkedClaimed) {
     ASSERT_TRUE(ActivityConfig::getInstance()->initialize());
     MsgZTRewardInfoRes states;
     states.rewardedMask = -1; // every bit
-    deliver(states);
+    deliverMessage(states);
     std::vector<int> marks;
     for (const ActivityConfig::ZT_Reward& task : activity.getCrossPromotion().tasks)
         marks.push_back(task.state);
@@ -369,14 +364,14 @@ TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNot
     MsgTakeSysEnergyRes refused;
     refused.result = PlainResult::Failed;
     refused.giftIndex = 2;
-    deliver(refused);
+    deliverMessage(refused);
     EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(activity.getDailyRewards().energy.takenIndex, 0);
     MsgTakeSysEnergyRes taken;
     taken.giftIndex = 1;
     taken.energy = 30;
-    deliver(taken);
+    deliverMessage(taken);
     EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(activity.getDailyRewards().energy.takenAmount, 30);
@@ -386,19 +381,19 @@ TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNot
     MsgSignInCount count;
     count.daysSigned = -3; // 253 days, as the server's byte is unsigned.
     count.signedToday = false;
-    deliver(count);
-    deliver(signedIn);
+    deliverMessage(count);
+    deliverMessage(signedIn);
     EXPECT_FALSE(activity.getDailyRewards().signIn.signedToday);
     EXPECT_EQ(activity.getDailyRewards().signIn.signedDays, 253);
     signedIn.result = MsgSignInRes::Result::Ok;
-    deliver(signedIn);
+    deliverMessage(signedIn);
     EXPECT_TRUE(activity.getDailyRewards().signIn.signedToday);
 
     MsgOnlineBoxInfoRes box;
     box.boxLevel = 2;
     box.onlineSeconds = 1000;
     box.requiredSeconds = 1600;
-    deliver(box);
+    deliverMessage(box);
     EXPECT_NEAR(activity.getOnLineCurrEndTime(), 600, 1);
 
     MsgDragonGachaInfoR bag;
@@ -407,7 +402,7 @@ TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNot
     bag.startTime = kNow - 100;
     bag.endTime = kNow + 100;
     bag.rewards = {{ERewardItemType::Card, 101, 1}, {ERewardItemType::Hero, 5, 2}, {ERewardItemType::Cash, 0, 9}};
-    deliver(bag);
+    deliverMessage(bag);
     ASSERT_EQ(activity.getDailyRewards().luckyBag.preview.size(), 3U);
     EXPECT_EQ(activity.getDailyRewards().luckyBag.preview[1].defId, 5);
     EXPECT_EQ(activity.getDailyRewards().luckyBag.preview[1].unused, 0);
@@ -416,7 +411,7 @@ TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNot
     HandlerRole::getInstance()->setDragonCoins(50);
     EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 1);
     bag.endTime = kNow - 1;
-    deliver(bag);
+    deliverMessage(bag);
     EXPECT_FALSE(activity.isLuckyBagOpen());
     EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 0);
     HandlerRole::getInstance()->setDragonCoins(0);

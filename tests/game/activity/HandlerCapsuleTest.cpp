@@ -1,8 +1,8 @@
 #include "game/activity/model/HandlerCapsule.h"
 
-#include "base/events/EventDispatcherMgr.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Capsule.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
 
@@ -33,13 +33,6 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     /// 50 capsules, 48 opened; the day's first two keys at 80 percent.
     static MsgMazeTreasureMain state(int32_t pointsPerKey, int32_t boughtToday = 0) {
         MsgMazeTreasureMain main;
@@ -61,10 +54,10 @@ protected:
 };
 
 TEST_F(HandlerCapsuleTest, PointsPerKeyZeroKeepsTheLastAndCountsFollowTheState) {
-    deliver(state(0));
+    deliverMessage(state(0));
     EXPECT_EQ(capsules.getMainInfo().pointsPerKey, 1);
-    deliver(state(10));
-    deliver(state(0));
+    deliverMessage(state(10));
+    deliverMessage(state(0));
     EXPECT_EQ(capsules.getExchangeMaxCount(), 9);
     EXPECT_EQ(capsules.getOpenCount(), 2);
 
@@ -89,40 +82,40 @@ TEST_F(HandlerCapsuleTest, TheDaysFirstKeysCostTheDiscount) {
                              Case{5, 2, 1, 100}, Case{0, 2, 1, 80}}) {
         MsgMazeTreasureMain main = state(10, test.boughtToday);
         main.discountedKeysPerDay = test.discountedPerDay;
-        deliver(main);
+        deliverMessage(main);
         EXPECT_EQ(capsules.getBuyNeedCost(test.count, 100), test.cost) << test.boughtToday << " " << test.count;
     }
     EXPECT_EQ(capsules.getBuyDiscountText(), "8.0");
     MsgMazeTreasureMain main = state(10);
     main.buyDiscount = 85;
-    deliver(main);
+    deliverMessage(main);
     EXPECT_EQ(capsules.getBuyDiscountText(), "8.5");
 }
 
 TEST_F(HandlerCapsuleTest, KeysGainedAreToldAndPaidForAndRefusalsAreToldWithTheirCode) {
-    deliver(state(10, 0));
+    deliverMessage(state(10, 0));
     MsgMazeTreasureExchangeKeyRes exchanged;
     exchanged.keys = 8;
-    deliver(exchanged);
+    deliverMessage(exchanged);
     EXPECT_EQ(capsules.getMazeTreasureSoces(), 65);
     MsgMazeTreasureBuyKeyRes bought;
     bought.keys = 10;
     bought.openLimit = 60;
-    deliver(bought);
+    deliverMessage(bought);
     EXPECT_EQ(capsules.getBuyCountTodayCount(), 2);
     EXPECT_EQ(capsules.getMainInfo().totalCount, 60);
     MsgMazeTreasureOpenRes opened;
     opened.openedCount = 58;
     opened.openLimit = 60;
     opened.keys = 0;
-    deliver(opened);
+    deliverMessage(opened);
     EXPECT_EQ(capsules.getOpenCount(), 0);
 
     raised.clear();
     opened.result = exchanged.result = bought.result = PlainResult::Failed;
-    deliver(opened);
-    deliver(exchanged);
-    deliver(bought);
+    deliverMessage(opened);
+    deliverMessage(exchanged);
+    deliverMessage(bought);
     EXPECT_TRUE(raised.empty());
     const std::string keys = std::to_string(static_cast<int>(TipType::MazeKey));
     EXPECT_THAT(prompts.described(),
@@ -135,14 +128,14 @@ TEST_F(HandlerCapsuleTest, ThePreviewSkipsEmptyIdsAndResetForgetsThePlayer) {
     preview.cardIds = {0, 301};
     preview.cardPieceIds = {-1};
     preview.heroIds = {55};
-    deliver(preview);
+    deliverMessage(preview);
     ASSERT_EQ(capsules.getPreData().size(), 2U);
     EXPECT_EQ(capsules.getPreData()[0].kind, 2);
     EXPECT_EQ(capsules.getPreData()[0].defId, 301);
     EXPECT_EQ(capsules.getPreData()[1].kind, 11);
     EXPECT_EQ(capsules.getPreData()[1].defId, 55);
 
-    deliver(state(10));
+    deliverMessage(state(10));
     capsules.reset();
     EXPECT_EQ(capsules.getMainInfo().keys, -1);
     EXPECT_EQ(capsules.getMainInfo().pointsPerKey, 1);

@@ -1,12 +1,12 @@
 #include "game/activity/model/HandlerFinancial.h"
 
 #include "base/TimeUtil.h"
-#include "base/events/EventDispatcherMgr.h"
 #include "game/common/model/ServerTextNames.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Fund.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/RecordingPrompts.h"
 
@@ -69,13 +69,6 @@ protected:
         HandlerHeartbeat::getInstance()->synchronizeServerTime(time, static_cast<int32_t>(TimeUtil::getTime()));
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     void deliverState(std::vector<ZaruvFundClientInfo> products, int64_t start = kNow - kHour,
                       int64_t end = kNow + kHour) {
         MsgZaruvFundInfoRes message;
@@ -84,7 +77,7 @@ protected:
         message.endTime = end;
         message.enabled = true;
         message.products = std::move(products);
-        deliver(message);
+        deliverMessage(message);
     }
 
     /// One tick of the fund's clock at that server time.
@@ -159,18 +152,18 @@ TEST_F(HandlerFinancialTest, APurchaseIsTakenOnlyForThisFundAndARefusalChangesNo
     answer.fundId = kFundId + 1;
     answer.productId = 1;
     answer.nextClaimTime = kNow;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(heard, IsEmpty());
 
     answer.fundId = kFundId;
     answer.result = PlainResult::Failed;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(prompts.shown, ElementsAre("FINANCIAL_PURCHASE_FAILED_1"));
     EXPECT_EQ(fund.getProduct(1)->getState(kNow), State::NotBought);
     EXPECT_THAT(heard, IsEmpty());
 
     answer.result = PlainResult::Ok;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(names(), ElementsAre("PURCHASE_SUCCEED", "STATE_UPDATE"));
     EXPECT_EQ(heard[0].amount, 50);
     EXPECT_EQ(heard[0].productName, "FUND_NAME_1");
@@ -179,7 +172,7 @@ TEST_F(HandlerFinancialTest, APurchaseIsTakenOnlyForThisFundAndARefusalChangesNo
     // An unknown product still brings the update.
     heard.clear();
     answer.productId = 99;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(names(), ElementsAre("STATE_UPDATE"));
 }
 
@@ -189,10 +182,10 @@ TEST_F(HandlerFinancialTest, ClaimsRaiseTheFirstTheMiddleAndTheLastInTurn) {
     answer.productId = 1;
     answer.nextClaimTime = kNow + kHour;
     for (int claim = 0; claim < 3; ++claim)
-        deliver(answer);
+        deliverMessage(answer);
     // One instalment: its only claim is the first, never the last.
     answer.productId = 2;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(names(), ElementsAre("FIRST_CLAIM", "STATE_UPDATE", "MIDDLE_CLAIM", "STATE_UPDATE", "LAST_CLAIM",
                                      "STATE_UPDATE", "FIRST_CLAIM", "STATE_UPDATE"));
     EXPECT_EQ(heard[0].bonusKind, static_cast<uint8_t>(ERewardItemType::GiftBox));
@@ -203,7 +196,7 @@ TEST_F(HandlerFinancialTest, ClaimsRaiseTheFirstTheMiddleAndTheLastInTurn) {
 
     heard.clear();
     answer.result = PlainResult::Failed;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(prompts.shown, ElementsAre("FINANCIAL_CLAIM_FAILED_1"));
     EXPECT_THAT(heard, IsEmpty());
 }
@@ -230,10 +223,10 @@ TEST_F(HandlerFinancialTest, PayoutsAndPreviewsAreKeptUntilReplaced) {
     MsgZaruvFundAllReward payout;
     payout.totalEarned = 120;
     payout.rewards = {{ERewardItemType::Card, 101, 1}};
-    deliver(payout);
+    deliverMessage(payout);
     payout.totalEarned = 80;
     payout.rewards = {};
-    deliver(payout);
+    deliverMessage(payout);
     EXPECT_EQ(fund.getReceivedCash(), 80);
     EXPECT_THAT(fund.getReceivedRewards(), IsEmpty());
     EXPECT_THAT(sent, ElementsAre(MsgZaruvFundInfoReq::ID, MsgZaruvFundInfoReq::ID));
@@ -243,7 +236,7 @@ TEST_F(HandlerFinancialTest, PayoutsAndPreviewsAreKeptUntilReplaced) {
     MsgZaruvFundDropDescInfoRes preview;
     preview.packId = 900;
     preview.cardDefIds = {101, 102};
-    deliver(preview);
+    deliverMessage(preview);
     ASSERT_NE(fund.findBonusPreview(900), nullptr);
     EXPECT_THAT(*fund.findBonusPreview(900), ElementsAre(101, 102));
     EXPECT_EQ(heard.back().previewKey, 900);
@@ -253,7 +246,7 @@ TEST_F(HandlerFinancialTest, AResetForgetsTheLastAccountsFundAndStopsTheClock) {
     deliverState({product(1, 4, 100, 3, kNow + 5, 1)});
     MsgZaruvFundAllReward payout;
     payout.totalEarned = 120;
-    deliver(payout);
+    deliverMessage(payout);
     fund.reset();
     EXPECT_THAT(fund.getProducts(), IsEmpty());
     EXPECT_EQ(fund.getReceivedCash(), 0);

@@ -1,7 +1,6 @@
 #include "game/activity/model/HandlerGiftCoupon.h"
 
 #include "base/TimeUtil.h"
-#include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/GiftCouponConfig.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/role/model/HandlerRole.h"
@@ -9,6 +8,7 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/PeachHouse.h"
 #include "protocol/messages/Player.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
@@ -59,7 +59,7 @@ protected:
             gifts.registerEvent(*name, &probe, [this, name] { raised.emplace_back(name->text); });
         MsgPlayerInfo player;
         player.playerId = kOwnId;
-        deliver(player);
+        deliverMessage(player);
     }
 
     ~HandlerGiftCouponTest() override {
@@ -74,13 +74,6 @@ protected:
         HandlerHeartbeat::getInstance()->synchronizeServerTime(time, static_cast<int32_t>(TimeUtil::getTime()));
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     /// Running from an hour ago for a day; ranking 0 pays for a day after that.
     void deliverMainInfo(std::vector<KEY_VAL> items) {
         MsgPeachHouseInfoRes info;
@@ -90,7 +83,7 @@ protected:
         info.open = 1;
         info.ownScore = 12;
         info.giftItems = std::move(items);
-        deliver(info);
+        deliverMessage(info);
     }
 
     MemoryFiles files{{"configs/PeachHouseItem.xml", kItems}, {"configs/PeachHouseFormula.xml", kFormulas}};
@@ -102,11 +95,11 @@ protected:
 
 TEST_F(HandlerGiftCouponTest, ItemChangesSetTheScoreOrTheCountAndKeepEmptiedEntries) {
     deliverMainInfo({{1001, 4}, {1002, 1}});
-    const auto change = [this](int32_t type, int32_t count) {
+    const auto change = [](int32_t type, int32_t count) {
         MsgPHItemChange message;
         message.itemType = type;
         message.count = count;
-        deliver(message);
+        deliverMessage(message);
     };
     change(9999, 55);
     change(1003, 0);
@@ -180,7 +173,7 @@ TEST_F(HandlerGiftCouponTest, ALiveRankingPutsTheOwnScoreInPlace) {
     answer.myRank = 3;
     answer.myScore = 55;
     answer.rows = {row(1, 60), row(kOwnId, 40), row(2, 50)};
-    deliver(answer);
+    deliverMessage(answer);
 
     const GiftRankData& ranking = gifts.getRanking(0);
     EXPECT_EQ(ranking.selfRank, 2);
@@ -194,17 +187,17 @@ TEST_F(HandlerGiftCouponTest, ALiveRankingPutsTheOwnScoreInPlace) {
 
     // Another list is stored as sent.
     answer.listKey = 10;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_EQ(gifts.getRankUserInfo(2, 0).score, 40);
     EXPECT_EQ(gifts.getRanking(0).selfRank, 3);
 
     // An unchanged list, or a fourth ranking, is not heard.
     raised.clear();
     answer.listMode = RankPageBody::Mode::Unchanged;
-    deliver(answer);
+    deliverMessage(answer);
     answer.listMode = RankPageBody::Mode::Replace;
     answer.board = 3;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_TRUE(raised.empty());
 }
 
@@ -213,16 +206,16 @@ TEST_F(HandlerGiftCouponTest, RewardTablesSurviveRankRepliesAndNameTheLastReward
     MsgPHRankRewardCfgRes tiers;
     tiers.board = 0;
     tiers.tiers = {{1, 1, {}}, {2, 5, {}}};
-    deliver(tiers);
+    deliverMessage(tiers);
     tiers.append = true;
     tiers.tiers = {{6, 10, {}}};
-    deliver(tiers);
+    deliverMessage(tiers);
     EXPECT_EQ(gifts.getMaxRewardRank(), 10);
 
     MsgPHRankInfoRes answer;
     answer.board = 0;
     answer.myRank = 7;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_EQ(gifts.getGiftRankAwardItemData(7, 0).rankFrom, 6);
     EXPECT_EQ(gifts.getGiftRankAwardItemData(11, 0).rankFrom, 0);
     EXPECT_EQ(gifts.getGiftRankAwardItemData(1, 3).rankFrom, 0);
@@ -235,16 +228,16 @@ TEST_F(HandlerGiftCouponTest, RewardTablesSurviveRankRepliesAndNameTheLastReward
 TEST_F(HandlerGiftCouponTest, RefusedComposeAndUseAreToldWithTheirCodeAndAClaimMarksOnlyWhenGranted) {
     MsgPHExchangeGiftBoxRes composed;
     composed.result = 5;
-    deliver(composed);
+    deliverMessage(composed);
     MsgPHUseItemRes used;
     used.result = PlainResult::Failed;
-    deliver(used);
+    deliverMessage(used);
     MsgPHGetRewardRes claimed;
     claimed.result = PlainResult::Failed;
-    deliver(claimed);
+    deliverMessage(claimed);
     EXPECT_EQ(gifts.getRanking(0).rankFlag, 0);
     claimed.result = PlainResult::Ok;
-    deliver(claimed);
+    deliverMessage(claimed);
     EXPECT_EQ(gifts.getRanking(0).rankFlag, 1);
 
     EXPECT_THAT(prompts.texts(), ElementsAre("GIFT_COUPON_COMPOUND_ERROR_5", "GIFT_COUPON_USE_ERROR_1"));

@@ -4,6 +4,7 @@
 #include "base/events/EventDispatcherMgr.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 
@@ -75,17 +76,10 @@ protected:
         HandlerHeartbeat::getInstance()->synchronizeServerTime(serverTime, static_cast<int32_t>(TimeUtil::getTime()));
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     void holding(std::vector<KEY_VAL> counts) {
         MsgEquipmentMaterial message;
         message.materia = std::move(counts);
-        deliver(message);
+        deliverMessage(message);
     }
 
     void slots(std::vector<KEY_VAL> states, int32_t secondsLeft = 0) {
@@ -95,7 +89,7 @@ protected:
         message.clearCdCost = 5;
         message.freeSlots = 3;
         message.slotCost = 20;
-        deliver(message);
+        deliverMessage(message);
     }
 
     std::vector<int> bagIds() const {
@@ -133,10 +127,10 @@ TEST_F(HandlerEquipMateriaTest, TheBagGoesByKindThenTypeThenHigherQualityAndKeep
 
     MsgEquipmentMaterialChange change;
     change.materiaDefId = 33;
-    deliver(change);
+    deliverMessage(change);
     EXPECT_EQ(materia.getEquipMateriaByDefId(33), nullptr) << "a count of 0 for an absent materia adds nothing";
     change.materiaDefId = 31;
-    deliver(change);
+    deliverMessage(change);
     EXPECT_THAT(bagIds(), ElementsAre(251, kStone, 131, 54, 52));
 }
 
@@ -232,15 +226,15 @@ TEST_F(HandlerEquipMateriaTest, ACancelRemovesItsSlotAndANegativePositionIsIgnor
     answer.slotIndex = -1;
     {
         const ExpectedError ignored{"A cancelled smelt at position -1 is ignored"};
-        deliver(answer);
+        deliverMessage(answer);
     }
     EXPECT_THAT(slotStates(), ElementsAre(kSmelting, kWaiting, kWaiting));
     answer.slotIndex = 1;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(slotStates(), ElementsAre(kSmelting, kWaiting));
     EXPECT_EQ(materia.getEquipMateriaSmeltList()[1].materiaDefId, 53);
     answer.slotIndex = 9;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_EQ(materia.getEquipMateriaSmeltList().size(), 2);
 }
 
@@ -270,7 +264,7 @@ TEST_F(HandlerEquipMateriaTest, PricesCountStartedTenMinutesAndDoubleUpToTheirCe
         pool.buyCount = test.buys;
         pool.freeRefreshes = 1;
         pool.refreshCount = 1;
-        deliver(pool);
+        deliverMessage(pool);
         EXPECT_EQ(std::tuple(materia.getBuyFreeCount(), materia.getBuyCostCount(), materia.getPoolBuyCost()),
                   std::tuple(test.freeLeft, test.paid, test.price))
             << test.buys;
@@ -282,25 +276,25 @@ TEST_F(HandlerEquipMateriaTest, OnlyAWonMultiplierChangesThePoolBeforeTheNextOne
     MsgEquipmentMaterialRPool pool;
     pool.multiplier = 1;
     pool.buyCount = 1;
-    deliver(pool);
+    deliverMessage(pool);
     EXPECT_EQ(materia.getEquipMateriaPoolState(), 0) << "never visited";
 
     MsgEquipmentMaterialRBuyRes bought;
     bought.status = 1;
     bought.multiplier = 3;
     bought.buyCount = 2;
-    deliver(bought);
+    deliverMessage(bought);
     EXPECT_EQ(std::pair(materia.getPool().multiplier, materia.getPool().buyCount), std::pair(1, 1));
     bought.status = 2;
-    deliver(bought);
+    deliverMessage(bought);
     EXPECT_EQ(std::pair(materia.getPool().multiplier, materia.getPool().buyCount), std::pair(3, 2));
     EXPECT_THAT(events, ElementsAre(std::pair(HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_BUY.text, 0)));
 
-    deliver(MsgEquipmentMaterialRPoolRefresh{});
+    deliverMessage(MsgEquipmentMaterialRPoolRefresh{});
     EXPECT_FALSE(firstVisit);
     EXPECT_EQ(materia.getEquipMateriaPoolState(), 1);
     pool.cells[4].openedSlot = 6;
-    deliver(pool);
+    deliverMessage(pool);
     EXPECT_EQ(materia.getEquipMateriaPoolState(), 2);
 
     holding({{51, 2}});

@@ -5,6 +5,7 @@
 #include "gamedef/GameDefs.pb.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/GemDraw.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/MemoryFiles.h"
 
 #include <gmock/gmock.h>
@@ -136,12 +137,6 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-    }
-
     HandlerGem& gems = *HandlerGem::getInstance();
 };
 
@@ -151,7 +146,7 @@ TEST_F(GemDrawTest, ALongDrawKeepsOnlyWhatAllThreeListsDescribe) {
     answer.gemDefIds = {101, 102, 103};
     answer.npcIndexes = {2, 3};
     answer.prices = {100, 100, 100, 100};
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(gems.getGemDrawResult(), ElementsAre(Field(&HandlerGem::SC_GEMDRAW::gemDefId, 101),
                                                      Field(&HandlerGem::SC_GEMDRAW::gemDefId, 102)));
 }

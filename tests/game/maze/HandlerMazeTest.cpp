@@ -1,6 +1,7 @@
 #include "game/maze/model/HandlerMaze.h"
 
 #include "net/IMsgMgr.h"
+#include "tests/support/Deliver.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +22,7 @@ protected:
         maze.initialize();
         MsgMazeStatus status;
         status.status = {.mazeId = 1, .state = 1, .cellTotal = kCells};
-        deliver(status);
+        deliverMessage(status);
     }
 
     ~HandlerMazeTest() override {
@@ -29,25 +30,19 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-    }
-
     void roll(int16_t position, uint8_t points, MsgMazeRollDice::Result result = MsgMazeRollDice::Result::Ok) {
         MsgMazeRollDice answer;
         answer.position = position;
         answer.points = points;
         answer.result = result;
-        deliver(answer);
+        deliverMessage(answer);
     }
 
     void events(std::vector<std::pair<E_MAZE_EVENT, int32_t>> records) {
         MsgMazeEvent message;
         for (const auto [type, param] : records)
             message.events.push_back({.type = static_cast<int16_t>(type), .param = param});
-        deliver(message);
+        deliverMessage(message);
     }
 
     /// Every step still queued, as type and position.
@@ -120,16 +115,16 @@ TEST_F(HandlerMazeTest, AnUpdateOfTheSameMazeMergesItsCellsAndKeepsTheNextFace) 
     info.mazeId = 1;
     info.nextDiceFace = 3;
     info.cells = {{3, 2}, {6, 6}};
-    deliver(info);
+    deliverMessage(info);
     info.marker = BatchMarker::Middle;
     info.cells = {{8, 7}};
-    deliver(info);
+    deliverMessage(info);
 
     info.marker = BatchMarker::Last;
     info.nextDiceFace = 5;
     info.position = 3;
     info.cells = {{3, 1}, {10, 4}};
-    deliver(info);
+    deliverMessage(info);
     const MazeInfo& merged = maze.getMazeInfo();
     EXPECT_EQ(merged.nextDice, 3);
     EXPECT_EQ(merged.position, 3);
@@ -139,7 +134,7 @@ TEST_F(HandlerMazeTest, AnUpdateOfTheSameMazeMergesItsCellsAndKeepsTheNextFace) 
 
     info.mazeId = 2;
     info.cells = {{4, 8}};
-    deliver(info);
+    deliverMessage(info);
     EXPECT_EQ(maze.getMazeInfo().nextDice, 5);
     EXPECT_EQ(maze.getRoadPointType(8, E_MAZE_CELL_TYPE::None), E_MAZE_CELL_TYPE::None);
 
@@ -155,7 +150,7 @@ TEST_F(HandlerMazeTest, TheResetListNamesTheHighestMazeThatCanBeReset) {
     const auto resets = [this](std::vector<KEY_VAL> counts) {
         MsgMazeResetInfo message;
         message.resetCounts = std::move(counts);
-        deliver(message);
+        deliverMessage(message);
         return maze.getLastMapIdReset();
     };
     EXPECT_EQ(resets({}), 0);
@@ -168,15 +163,15 @@ TEST_F(HandlerMazeTest, TheResetListNamesTheHighestMazeThatCanBeReset) {
 TEST_F(HandlerMazeTest, TheFirstListOfOpenedMazesIsKnownAndALaterOneMarksWhatIsNew) {
     MsgMazeOpenMap opened;
     opened.mazeIds = {1, 2};
-    deliver(opened);
+    deliverMessage(opened);
     maze.updateMazeStatus(3, HandlerMaze::kKnown);
     opened.mazeIds = {1, 2, 3, 4};
-    deliver(opened);
+    deliverMessage(opened);
     EXPECT_THAT(maze.getOpenedMazes(), ElementsAre(Pair(1, HandlerMaze::kKnown), Pair(2, HandlerMaze::kKnown),
                                                    Pair(3, HandlerMaze::kKnown), Pair(4, HandlerMaze::kNewlyOpened)));
     maze.reset();
     opened.mazeIds = {4};
-    deliver(opened);
+    deliverMessage(opened);
     EXPECT_THAT(maze.getOpenedMazes(), ElementsAre(Pair(4, HandlerMaze::kKnown)));
 }
 

@@ -1,11 +1,11 @@
 #include "game/quests/model/HandlerAchievement.h"
 
-#include "base/events/EventDispatcherMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/quests/model/HandlerEarnCoin.h"
 #include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 
@@ -85,24 +85,17 @@ protected:
         Config::getInstance()->clear();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     void deliverPart(BatchMarker marker, std::vector<Item> items) {
         MsgQueryAchieveListResult part;
         part.marker = marker;
         part.achievements = std::move(items);
-        deliver(part);
+        deliverMessage(part);
     }
 
     void deliverQuests(std::vector<Quest> list) {
         MsgQueryDailyQuestListResult message;
         message.quests = std::move(list);
-        deliver(message);
+        deliverMessage(message);
     }
 
     std::vector<int32_t> idsOf(int32_t series) const {
@@ -151,27 +144,27 @@ TEST_F(QuestHandlersTest, AListInPartsIsDrawnOnceWithoutTheClosingPartsItemsAndO
 TEST_F(QuestHandlersTest, ClaimsAndCompletionsChangeTheCountAndIdZeroChangesNothing) {
     deliverPart(BatchMarker::First, {{11, 1, 10}, {12, 0, 3}, {21, 1, 9}});
     MsgTakeAchieveRewardResult taken;
-    deliver(taken);
+    deliverMessage(taken);
     MsgNotifyAchieveCompleted completed;
-    deliver(completed);
+    deliverMessage(completed);
     EXPECT_THAT(changes, IsEmpty());
     EXPECT_THAT(toasted, IsEmpty());
 
     taken.achieveId = 21;
-    deliver(taken);
+    deliverMessage(taken);
     EXPECT_THAT(idsOf(2), IsEmpty());
     EXPECT_FALSE(achievements.getSeries().contains(2));
     taken.achieveId = 11;
-    deliver(taken);
+    deliverMessage(taken);
     EXPECT_THAT(idsOf(1), ElementsAre(12));
     EXPECT_EQ(achievements.getClaimableCount(), 0);
 
     completed.achieveId = 12;
-    deliver(completed);
+    deliverMessage(completed);
     EXPECT_EQ(achievements.getClaimableCount(), 1);
     EXPECT_THAT(toasted, ElementsAre(12));
     EXPECT_THAT(changes, ElementsAre(Taken, Taken, Completed));
-    deliver(MsgUpdateAchieveStat{});
+    deliverMessage(MsgUpdateAchieveStat{});
     EXPECT_EQ(changes.size(), 3U);
 
     achievements.reset();
@@ -216,7 +209,7 @@ TEST_F(QuestHandlersTest, QuestsEnterByEditionAndSwitchAndCountWithoutTheKindsWi
     EXPECT_EQ(quests.getEarnCoinById(4)->progress, 0);
     EXPECT_EQ(quests.getEarnCoinById(4)->target, 1);
 
-    deliver(MsgNotifyNewDailyQuest{});
+    deliverMessage(MsgNotifyNewDailyQuest{});
     EXPECT_EQ(quests.getCouldClaimCount(), 1);
     deliverQuests({draw});
     EXPECT_EQ(quests.getCouldClaimCount(), 1);
@@ -235,12 +228,12 @@ TEST_F(QuestHandlersTest, AListAndAClaimEachWaitForTheirOwnAnswer) {
 
     MsgTakeDailyQuestResult answer;
     answer.questId = 7;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_FALSE(quests.isClaimPending());
     EXPECT_FALSE(quests.getEarnCoinById(2)->taken);
     quests.requestTakeDaily(2);
     answer.questId = 2;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_TRUE(quests.getEarnCoinById(2)->taken);
     EXPECT_EQ(quests.getCouldClaimCount(), 1);
 }

@@ -1,9 +1,9 @@
 #include "game/quests/model/HandlerAssistant.h"
 
 #include "base/TimeUtil.h"
-#include "base/events/EventDispatcherMgr.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingPrompts.h"
@@ -61,19 +61,12 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     /// Task i of the list gets target and progress.
     void deliverTasks(std::vector<std::pair<int16_t, int16_t>> states) {
         MsgDailyTaskUpdateAll message;
         for (size_t id = 0; id < states.size(); ++id)
             message.tasks[id] = {.target = states[id].first, .progress = states[id].second, .exp = 10, .fragments = 2};
-        deliver(message);
+        deliverMessage(message);
     }
 
     void deliverEvent(int64_t endTime, uint8_t kind, uint8_t value, uint8_t percent, bool silent) {
@@ -83,7 +76,7 @@ protected:
         event.value = value;
         event.discount = percent;
         event.silent = silent;
-        deliver(event);
+        deliverMessage(event);
     }
 
     MemoryFiles files{{HandlerAssistant::kTableFile, table()}};
@@ -111,7 +104,7 @@ TEST_F(HandlerAssistantTest, TheListsFollowTheStateInIdOrder) {
     MsgDailyTaskUpdateOne one;
     one.taskId = 1;
     one.progress = 7;
-    deliver(one);
+    deliverMessage(one);
     EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sProgress, 7);
     EXPECT_THAT(assistant.getFinished(), ElementsAre(0, 1, 4));
     EXPECT_THAT(assistant.getUnfinished(), ElementsAre(5));
@@ -139,7 +132,7 @@ TEST_F(HandlerAssistantTest, OneClaimAtATimeAndTheAnswerMarksTheClaimedTask) {
     MsgFetchDailyTaskAwards answer;
     answer.exp = 10;
     answer.fragments = 2;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_EQ(prompts.notices.size(), 2u);
     EXPECT_THAT(assistant.getClaimed(), ElementsAre(1));
     EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sProgress, DAILYTASK_tag::kClaimed);
@@ -148,7 +141,7 @@ TEST_F(HandlerAssistantTest, OneClaimAtATimeAndTheAnswerMarksTheClaimedTask) {
     // Even a task below its target counts as taken once its answer comes. A reward without shades still tells both.
     ASSERT_TRUE(assistant.getDailyTaskExchange(2));
     answer.fragments = 0;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(assistant.getClaimed(), ElementsAre(1, 2));
     ASSERT_EQ(prompts.notices.size(), 4u);
     EXPECT_EQ(prompts.texts().back(), "HANDLER_ASSISTANT_GET_SCROLL_SHADES_0");
@@ -158,7 +151,7 @@ TEST_F(HandlerAssistantTest, OneClaimAtATimeAndTheAnswerMarksTheClaimedTask) {
 TEST_F(HandlerAssistantTest, ARefusedClaimTellsNothingAndTheDaysStateRestoresTheTask) {
     deliverTasks({{1, 1}});
     ASSERT_TRUE(assistant.getDailyTaskExchange(0));
-    deliver(MsgFetchDailyTaskAwards{});
+    deliverMessage(MsgFetchDailyTaskAwards{});
     EXPECT_TRUE(prompts.notices.empty());
     deliverTasks({{1, 1}});
     EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
@@ -208,7 +201,7 @@ TEST_F(HandlerAssistantTest, AResetForgetsTheLastAccount) {
     deliverTasks({{1, 1}, {3, 1}});
     MsgExchangeScrollNeedFragments need;
     need.fragmentsPerScroll = 10;
-    deliver(need);
+    deliverMessage(need);
     deliverEvent(kNow + 100, 2, 1, 80, true);
     ASSERT_TRUE(assistant.getDailyTaskExchange(0));
 

@@ -4,6 +4,7 @@
 #include "base/events/EventDispatcherMgr.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 
 #include <gmock/gmock.h>
@@ -34,12 +35,6 @@ protected:
         EventDispatcherMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-    }
-
     /// An event running from an hour ago for an hour more, on pieces that no table knows.
     void deliverActivity(int64_t start = kNow - kHour, int64_t end = kNow + kHour) {
         MsgQueryCurrentHuntActivityResult activity;
@@ -47,7 +42,7 @@ protected:
             .activityId = 7, .startTime = static_cast<int32_t>(start), .endTime = static_cast<int32_t>(end)};
         for (int32_t i = 0; i < 4; ++i)
             activity.activity.pieces[i] = {.pieceType = i % 2, .pieceDefId = 9000 + i, .maxLost = 10 + i};
-        deliver(activity);
+        deliverMessage(activity);
     }
 
     void deliverInfo(int32_t chances, std::vector<int32_t> lost, std::vector<int32_t> owned,
@@ -59,14 +54,14 @@ protected:
         info.lostCounts = std::move(lost);
         info.ownedCounts = std::move(owned);
         info.result = result;
-        deliver(info);
+        deliverMessage(info);
     }
 
     void deliverDefence(int32_t hero, std::vector<int32_t> cards) {
         MsgQueryMyDefendGoupResult group;
         group.heroId = hero;
         group.cardIds = std::move(cards);
-        deliver(group);
+        deliverMessage(group);
     }
 
     HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
@@ -114,7 +109,7 @@ TEST_F(HandlerLootPieceTest, TheLogHoldsTheLatestFirstWithTheAgeOfEachEntry) {
     log.entries = {{.time = static_cast<int32_t>(kNow - 300), .name = "A"},
                    {.playerId = 77, .time = static_cast<int32_t>(kNow - 90), .pieceType = 1, .name = "B"},
                    {.time = static_cast<int32_t>(kNow), .name = "C"}};
-    deliver(log);
+    deliverMessage(log);
     using Entry = HandlerLootPiece::_ST_BE_LOOTED_LOG;
     EXPECT_THAT(plunder.getLootLog(),
                 ElementsAre(Field(&Entry::name, "C"), Field(&Entry::name, "B"), Field(&Entry::name, "A")));
@@ -127,7 +122,7 @@ TEST_F(HandlerLootPieceTest, TheRankingIsOrderedByCurrentCountTheHighestFirst) {
     MsgQueryHuntPieceRankResult ranking;
     ranking.ranks = {
         {.playerId = 1, .currentCount = 5}, {.playerId = 2, .currentCount = 9}, {.playerId = 3, .currentCount = 5}};
-    deliver(ranking);
+    deliverMessage(ranking);
     using Rank = HandlerLootPiece::RankItem;
     EXPECT_THAT(plunder.getRanking(), ElementsAre(Field(&Rank::currentCount, 9), Field(&Rank::currentCount, 5),
                                                   Field(&Rank::currentCount, 5)));
@@ -148,7 +143,7 @@ TEST_F(HandlerLootPieceTest, TheDefenceGroupReadsEmptyOutsideTheEventAndForgetsT
     // A refused report keeps the group.
     MsgQueryMyDefendGoupResult refused;
     refused.result = PlainResult::Failed;
-    deliver(refused);
+    deliverMessage(refused);
     EXPECT_EQ(plunder.getDefendHero(), 12);
 
     deliverActivity(kNow - 2 * kHour, kNow - kHour);
@@ -164,7 +159,7 @@ TEST_F(HandlerLootPieceTest, ResetForgetsTheAccountsCountsAndRankingButKeepsTheE
     deliverInfo(3, {1, 1, 1, 1}, {4, 4, 4, 4});
     MsgQueryHuntPieceRankResult ranking;
     ranking.ranks = {{.playerId = 1, .currentCount = 5}};
-    deliver(ranking);
+    deliverMessage(ranking);
 
     plunder.reset();
     EXPECT_TRUE(plunder.getRanking().empty());
@@ -184,7 +179,7 @@ TEST_F(HandlerLootPieceTest, TheHuntAnswerReachesOnlyWhoListensAtOnce) {
                           [&](const HandlerLootPieceEvent& event) { heard.push_back(event.result); });
     MsgHuntForCardPieceResult answer;
     answer.result = MsgHuntForCardPieceResult::Result::TargetProtected;
-    deliver(answer);
+    deliverMessage(answer);
     EXPECT_THAT(heard, ElementsAre(3)); // Before any queued event is delivered.
     plunder.unregisterEvent(&listener);
 }

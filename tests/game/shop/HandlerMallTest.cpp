@@ -7,6 +7,7 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Offers.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
 
@@ -42,19 +43,13 @@ protected:
         FeatureSwitches::getInstance()->clear();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-    }
-
     void deliverMenus(std::vector<MsgGetShopMenuResult::ShopMenu> menus, bool fiveTagSpent = false) {
         MsgGetShopMenuResult answer;
         answer.fiveDrawTagSpent = fiveTagSpent;
         for (const auto& shopMenu : menus)
             answer.menusById[shopMenu.menuId] = shopMenu;
         answer.menus = std::move(menus);
-        deliver(answer);
+        deliverMessage(answer);
     }
 
     void deliverDiscount(int64_t start, int64_t end, std::vector<int32_t> itemIds, int32_t percent = 80) {
@@ -63,13 +58,13 @@ protected:
         answer.endTime = end;
         answer.pricePercent = percent;
         answer.goodsIds = std::move(itemIds);
-        deliver(answer);
+        deliverMessage(answer);
     }
 
     void deliverBuy(PlainResult result) {
         MsgShopBuyResult answer;
         answer.result = result;
-        deliver(answer);
+        deliverMessage(answer);
     }
 
     HandlerMall& mall = *HandlerMall::getInstance();
@@ -134,7 +129,7 @@ TEST_F(HandlerMallTest, RedMarksCountOnlyOpenShopsAndTheGuildStoreNeedsAGuild) {
     TestCatalog catalog{{"SHOP_OVERVIEW_C_CLOSE_GUILD", "closed"}, {"SHOP_OVERVIEW_C_NEED_GUILD", "no guild"}};
     MsgQueryShopFlagsUpdate marks;
     marks.flags = 1 << 0 | 1 << 3 | 1 << 7;
-    deliver(marks);
+    deliverMessage(marks);
     EXPECT_TRUE(mall.hasShopFlag(SHOP_TYPE_MATERIA));
     EXPECT_FALSE(mall.hasShopFlag(SHOP_TYPE_CRUSADE));
     EXPECT_EQ(HandlerMall::checkShopItem(SHOP_TYPE_LEGION), "no guild");
@@ -153,7 +148,7 @@ TEST_F(HandlerMallTest, ALockedShopKeepsItsMarkUncounted) {
     locks.hooks.getPlayer = [] { return std::optional<FunctionLockConfig::Player>{{.level = 9}}; };
     MsgQueryShopFlagsUpdate marks;
     marks.flags = 1 << 0 | 1 << 7;
-    deliver(marks);
+    deliverMessage(marks);
     EXPECT_FALSE(HandlerMall::checkShopItem(SHOP_TYPE_MATERIA).empty());
     EXPECT_EQ(mall.getShopViewCount(), 1);
     locks.terminate();
@@ -162,18 +157,18 @@ TEST_F(HandlerMallTest, ALockedShopKeepsItsMarkUncounted) {
 TEST_F(HandlerMallTest, AGrantedHeroDrawReplacesTheDrawnHeroesAndARefusalKeepsThem) {
     MsgHeroAdvertiseRes one;
     one.heroId = 17;
-    deliver(one);
+    deliverMessage(one);
     EXPECT_THAT(mall.getHeroAdvertiseIds(), testing::ElementsAre(17));
 
     MsgHeroAdvertise5Res five;
     five.result = HeroDrawResult::NotEnoughMoney;
     five.heroIds = {1, 2};
-    deliver(five);
+    deliverMessage(five);
     EXPECT_THAT(mall.getHeroAdvertiseIds(), testing::ElementsAre(17));
 
     five.result = HeroDrawResult::Ok;
     five.heroIds.clear();
-    deliver(five);
+    deliverMessage(five);
     EXPECT_TRUE(mall.getHeroAdvertiseIds().empty());
 }
 
@@ -206,19 +201,19 @@ TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     deliverDiscount(kNow - 60, kNow + 60, {305});
     MsgQueryShopFlagsUpdate marks;
     marks.flags = 1;
-    deliver(marks);
+    deliverMessage(marks);
     MsgHeroAdvertiseInfoRes offer;
     offer.moneyType = static_cast<int32_t>(EShopMoney::Cash);
     offer.singlePrice = 280;
     offer.drawCounter = {3, 10};
     offer.fivePrice = 1'260;
-    deliver(offer);
+    deliverMessage(offer);
     EXPECT_EQ(mall.getHeroAdvPrice5(), 1'260);
     EXPECT_EQ(mall.getHeroAdvRewardValue1(), 10);
 
     MsgHeroAdvertiseRes drawn;
     drawn.heroId = 17;
-    deliver(drawn);
+    deliverMessage(drawn);
 
     mall.setBuyingFive(true);
     mall.reset();

@@ -8,6 +8,7 @@
 #include "net/local/StoreMessages.h"
 #include "platform/edition/Config.h"
 #include "protocol/messages/Welfare.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
@@ -66,16 +67,10 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-    }
-
     void answerBilling(Result result) {
         MsgLocChargeResponse answer;
         answer.result = result;
-        deliver(answer);
+        deliverMessage(answer);
     }
 
     ManualClock clock;
@@ -215,7 +210,7 @@ TEST_F(HandlerRechargeTest, OnlyOpenReachedAwardsOfTheKindCount) {
         MsgBoonInfo progress;
         progress.claimedRechargeRewards = each.received;
         progress.rechargeTotal = each.total;
-        deliver(progress);
+        deliverMessage(progress);
         EXPECT_EQ(store.getCanCollectRewardCountByType(ERewardItemType::Card), each.cards)
             << each.received << " received of " << each.total;
     }
@@ -244,7 +239,7 @@ TEST_F(HandlerRechargeTest, TheNextAwardAndTheHintsFollowTheProgress) {
         MsgBoonInfo progress;
         progress.claimedRechargeRewards = each.received;
         progress.rechargeTotal = each.total;
-        deliver(progress);
+        deliverMessage(progress);
         EXPECT_EQ(store.getNextAward().index, each.next) << each.received;
         EXPECT_EQ(store.hasFirstRechargeBenefit(), each.canCollectFirst) << each.received;
         EXPECT_EQ(store.hasTotalRechargeBenefit(), each.canCollectCumulative) << each.received;
@@ -302,7 +297,7 @@ TEST_F(HandlerRechargeTest, ResetForgetsThePlayerAndTheirProducts) {
     store.setChargeInfo(1);
     store.setFirstRechargeBenefit(true);
     store.setTotalRechargeBenefit(true);
-    deliver(MsgBoonInfo{});
+    deliverMessage(MsgBoonInfo{});
     store.reset();
     EXPECT_FALSE(store.isBillingPending());
     EXPECT_FALSE(store.isListReady());

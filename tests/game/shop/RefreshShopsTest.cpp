@@ -4,6 +4,7 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/MaterialShop.h"
 #include "protocol/messages/PeachHouse.h"
+#include "tests/support/Deliver.h"
 
 #include <gmock/gmock.h>
 
@@ -37,12 +38,6 @@ protected:
     }
 
     template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-    }
-
-    template <class Msg>
     void deliverSlots(size_t slots, std::vector<int32_t> percents) {
         Msg answer;
         answer.refreshTime = static_cast<int32_t>(kNow + 60);
@@ -51,7 +46,7 @@ protected:
             answer.slots.push_back(slot(static_cast<int32_t>(1000 + i)));
         for (const int32_t percent : percents)
             answer.pricePercents.push_back(percent);
-        deliver(answer);
+        deliverMessage(answer);
     }
 
     HandlerMall& mall = *HandlerMall::getInstance();
@@ -69,7 +64,7 @@ TEST_F(RefreshShopsTest, ACellWithoutItsPercentPaysFullPrice) {
     gifts.slots = {slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), slot(7)};
     gifts.pricePercents = {50, 20};
     gifts.nextRefreshTime = kNow - 5;
-    deliver(gifts);
+    deliverMessage(gifts);
     EXPECT_THAT(percentsOf(mall.getPeachHouse()), testing::ElementsAre(50, 20, 0, 0, 0, 0, 0)) << "all its slots";
     EXPECT_EQ(mall.getPeachHouseShopNextTime(), 0) << "never below 0";
 }
@@ -88,23 +83,23 @@ TEST_F(RefreshShopsTest, APurchaseMarksItsCellAndOnlyIts) {
     for (const int32_t index : {-1, 2, 1}) {
         MsgSecretShopBuyResult bought;
         bought.slotIndex = index;
-        deliver(bought);
+        deliverMessage(bought);
     }
     EXPECT_FALSE(mall.getSecretShop().cells[0].isSold());
     EXPECT_TRUE(mall.getSecretShop().cells[1].isSold());
 
     MsgPHTradeInfoR gifts;
     gifts.slots = {slot(1), slot(2)};
-    deliver(gifts);
+    deliverMessage(gifts);
     MsgPHTradeR refused;
     refused.result = MsgPHTradeR::Result::NotEnoughCoins;
     refused.slotIndex = 0;
-    deliver(refused);
+    deliverMessage(refused);
     EXPECT_FALSE(mall.getPeachHouse().cells[0].isSold()) << "a refusal";
     MsgPHTradeR granted;
     granted.result = MsgPHTradeR::Result::Ok;
     granted.slotIndex = 0;
-    deliver(granted);
+    deliverMessage(granted);
     EXPECT_TRUE(mall.getPeachHouse().cells[0].isSold());
 }
 
@@ -113,7 +108,7 @@ TEST_F(RefreshShopsTest, ResetEmptiesAllThree) {
     deliverSlots<MsgMaterialShopUpdate>(2, {});
     MsgPHTradeInfoR gifts;
     gifts.slots = {slot(1)};
-    deliver(gifts);
+    deliverMessage(gifts);
     mall.reset();
     for (const RefreshShop* shop : {&mall.getSecretShop(), &mall.getMateriaShop(), &mall.getPeachHouse()}) {
         EXPECT_TRUE(shop->cells.empty());

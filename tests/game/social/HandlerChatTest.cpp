@@ -11,6 +11,7 @@
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/System.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/RecordingPrompts.h"
 
 #include <gmock/gmock.h>
@@ -46,13 +47,6 @@ protected:
 
     static void flush() { EventDispatcherMgr::getInstance()->dispatchEvents(); }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     void say(int64_t senderId, const std::string& text, int32_t channel = kWorld,
              LANGUAGES language = LANGUAGES::English) {
         MsgChatInfo line;
@@ -61,7 +55,7 @@ protected:
         line.senderName = "Morwen";
         line.text = text;
         line.language = static_cast<int32_t>(language);
-        deliver(line);
+        deliverMessage(line);
     }
 
     /// The player becomes known, and with them the key of their stored lines.
@@ -146,13 +140,13 @@ TEST_F(HandlerChatTest, SystemChatPostsOneLineABitAndAMarqueeForTheGuildBit) {
     MsgSysChat message;
     message.textKey = "SYSTEM_LINE";
     message.channels = (1 << 1) | (1 << 3) | (1 << 4);
-    deliver(message);
+    deliverMessage(message);
     EXPECT_EQ(textsOf(kWorld).size(), 1U);
     EXPECT_EQ(textsOf(kGuild).size(), 2U);
     EXPECT_EQ(textsOf(kPrivate).size(), 0U);
 
     message.channels = 0;
-    deliver(message);
+    deliverMessage(message);
     EXPECT_EQ(shown.size(), 3U);
 }
 
@@ -192,7 +186,7 @@ TEST_F(HandlerChatTest, VipNoticesCountHoursUpToADayAndRememberTheirType) {
         MsgVipNotify message;
         message.kind = notice.kind;
         message.boughtSeconds = notice.seconds;
-        deliver(message);
+        deliverMessage(message);
     }
     Prompts::connect(nullptr);
     EXPECT_THAT(prompts.shown, ElementsAre("COMMON_GAIN_VIP_HOURS_23", "HANDLER_CHAT_VIP_PURCHASE_SUCCESS_1",
@@ -204,7 +198,7 @@ TEST_F(HandlerChatTest, TheServersNoticesOfShortMoneyAreRepeatedInTheChat) {
     for (const int32_t kind : {0, 6, 9, 10, -1}) {
         MsgUINotify notice;
         notice.noticeType = kind;
-        deliver(notice);
+        deliverMessage(notice);
     }
     EXPECT_THAT(textsOf(kWorld),
                 ElementsAre("HANDLER_CHAT_NOT_ENOUTH_COIN", "HANDLER_CHAT_REMOVED_EXCEED", "HANDLER_CHAT_GM_SUCCESS"));

@@ -1,8 +1,8 @@
 #include "game/social/model/HandlerSocial.h"
 
-#include "base/events/EventDispatcherMgr.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Friends.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 
 #include <gmock/gmock.h>
@@ -54,13 +54,6 @@ protected:
         IMsgMgr::getInstance()->terminate();
     }
 
-    template <class Msg>
-    void deliver(const Msg& message) {
-        IMsgMgr::getInstance()->addDispatchMessage(std::make_unique<Msg>(message));
-        IMsgMgr::getInstance()->dispatchMessageQueue();
-        EventDispatcherMgr::getInstance()->dispatchEvents();
-    }
-
     std::vector<int64_t> friendIds() const {
         std::vector<int64_t> ids;
         for (const auto& entry : social.getFriendList())
@@ -75,9 +68,9 @@ protected:
 };
 
 TEST_F(HandlerSocialTest, AListInPartsIsJoinedAndAnnouncedOnceAtItsEnd) {
-    deliver(part(BatchMarker::First, {1, 2}, {1, 0}));
-    deliver(part(BatchMarker::Middle, {3}));
-    deliver(part(BatchMarker::Last, {4, 5}, {1}));
+    deliverMessage(part(BatchMarker::First, {1, 2}, {1, 0}));
+    deliverMessage(part(BatchMarker::Middle, {3}));
+    deliverMessage(part(BatchMarker::Last, {4, 5}, {1}));
     EXPECT_THAT(friendIds(), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(events, ElementsAre(std::pair<std::string_view, int64_t>{"FRIEND_LIST_REFRESH", 0}));
     EXPECT_TRUE(social.getFriendData(1)->online);
@@ -88,27 +81,27 @@ TEST_F(HandlerSocialTest, AListInPartsIsJoinedAndAnnouncedOnceAtItsEnd) {
     EXPECT_EQ(social.getRemovalsToday(), 1);
 
     // A last part without a first appends.
-    deliver(part(BatchMarker::Last, {6}));
+    deliverMessage(part(BatchMarker::Last, {6}));
     EXPECT_EQ(social.getNumFriend(), 6);
 }
 
 TEST_F(HandlerSocialTest, ARemovalCountsEvenForAStranger) {
-    deliver(part(BatchMarker::Last, {1, 2, 3}));
+    deliverMessage(part(BatchMarker::Last, {1, 2, 3}));
     events.clear();
     MsgDeleteAFriendResult removed;
     removed.playerId = 2;
-    deliver(removed);
+    deliverMessage(removed);
     removed.playerId = 99;
-    deliver(removed);
+    deliverMessage(removed);
     EXPECT_THAT(friendIds(), ElementsAre(1, 3));
     EXPECT_THAT(events, ElementsAre(std::pair<std::string_view, int64_t>{"FRIEND_DELETE", 2}));
     EXPECT_EQ(social.getRemovalsToday(), 3);
 
     MsgSendGiftResult gift;
     gift.playerId = 99;
-    deliver(gift);
+    deliverMessage(gift);
     gift.playerId = 3;
-    deliver(gift);
+    deliverMessage(gift);
     EXPECT_FALSE(social.getFriendData(3)->canSendGift);
     EXPECT_EQ(events.back(), (std::pair<std::string_view, int64_t>{"FRIEND_SEND_GIFT", 3}));
     EXPECT_EQ(events.size(), 2U);
@@ -118,18 +111,18 @@ TEST_F(HandlerSocialTest, AQuietRequestShowsNoConfirmationUntilTheNextLoudOne) {
     MsgApplyForFriendResult confirmed;
     confirmed.playerId = 7;
     social.applyForFriend(7, false);
-    deliver(confirmed);
+    deliverMessage(confirmed);
     EXPECT_TRUE(events.empty());
     social.applyForFriend(7, true);
-    deliver(confirmed);
+    deliverMessage(confirmed);
     EXPECT_THAT(events, ElementsAre(std::pair<std::string_view, int64_t>{"FRIEND_APPLY_FOR", 7}));
 }
 
 TEST_F(HandlerSocialTest, AResetForgetsTheLeavingPlayersFriends) {
-    deliver(part(BatchMarker::Last, {1}));
+    deliverMessage(part(BatchMarker::Last, {1}));
     MsgNewFriendApplyNotify waiting;
     waiting.applicationWaits = true;
-    deliver(waiting);
+    deliverMessage(waiting);
     social.applyForFriend(7, false);
     social.reset();
     EXPECT_EQ(social.getNumFriend(), 0);

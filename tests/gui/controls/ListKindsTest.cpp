@@ -142,6 +142,26 @@ TEST_F(ListKindsTest, AGridListCountsItsUnfinishedLine) {
     EXPECT_EQ(grid->getContentSize(), (Vector3{500, 0}));
 }
 
+TEST_F(ListKindsTest, AGridListStandsChildrenOfOtherSizesInTheirCells) {
+    load<GridList>(R"(<GridList width="300" height="200"><gap x="100" y="80"/><column value="3"/>
+        <cell_align_h value="1"/><cell_align_v value="2"/>)" +
+                   items(1, 60, 50) +
+                   R"(<Panel id="wide" width="140" height="90"/><Panel id="full" width="100" height="80"/>)" +
+                   "</GridList>");
+    driver.runFrame();
+    EXPECT_EQ(get("item0")->getPosition(), (Vector3{20, 30}));
+    EXPECT_EQ(get("wide")->getPosition(), (Vector3{100, 0})) << "one larger than its cell stays at its start";
+    EXPECT_EQ(get("full")->getPosition(), (Vector3{200, 0}));
+}
+
+TEST_F(ListKindsTest, AColumnMayCentreItsNarrowerChildren) {
+    load<List>(R"(<List width="200" height="300"><list_state value="2"/><cell_align_h value="1"/>)" + items(1, 60, 50) +
+               R"(<Panel id="line" width="200" height="30"/></List>)");
+    driver.runFrame();
+    EXPECT_EQ(get("item0")->getPosition(), (Vector3{70, 0}));
+    EXPECT_EQ(get("line")->getPosition(), (Vector3{0, 50}));
+}
+
 TEST_F(ListKindsTest, TheLeadingCardIsEnlarged) {
     auto* cards = load<CardList>(R"(<CardList width="300" height="200"><scroll_state value="1"/><list_state value="9"/>
         <child_scale x="1.5" y="1.5" z="1"/><child_offset x="-40"/>)" +

@@ -160,6 +160,28 @@ TEST_F(StyleTest, FaultyElementsAreSkippedAndWhatIsMissingIsReported) {
     EXPECT_THAT(m_styles.missing(), ElementsAre("cs_none", "flat", "orphan", "uncut"));
 }
 
+TEST_F(StyleTest, NothingIsDefinedUnderTheNamesOfNoStyleWhichWindowsWithoutOneHold) {
+    const ExpectedError style("stands for no style"), piece("stands for no piece");
+    EXPECT_TRUE(m_styles.parseColorStyleFromXml(R"(<list>
+        <ColorStyle id="null"><normal value="FFFF0000"/></ColorStyle>
+        <ColorStyle id=""><normal value="FFFF0000"/></ColorStyle>
+        <ColorStyle id="red"><normal value="FFFF0000"/></ColorStyle></list>)"));
+    EXPECT_TRUE(m_styles.parseBitmapStyleFromXml(
+        "<list><BitmapStyle id='null'><normal piece_id='grid'/></BitmapStyle></list>"));
+    EXPECT_TRUE(m_styles.parseImagePieceFromXml("art", R"(<list>
+        <ImageList/>
+        <PieceList><Piece id="null" image_id="atlas" x="2" y="2" width="12" height="12"/></PieceList></list>)",
+                                                "test"));
+
+    EXPECT_FALSE(m_styles.hasGraphicsStyle(NULL_STRING));
+    EXPECT_FALSE(m_styles.hasGraphicsStyle(""));
+    EXPECT_FALSE(m_styles.hasPieceInfo(NULL_STRING));
+    EXPECT_EQ(colorIn(NULL_STRING.data(), State::Normal), kBlack);
+    EXPECT_EQ(m_styles.findPieceInfo(NULL_STRING)->getTexture(), nullptr);
+    // The rest of the list stands.
+    EXPECT_EQ(colorIn("red", State::Normal), kRed);
+}
+
 TEST_F(StyleTest, AnUnusableListIsNamedInTheLogAndRegistersNothing) {
     m_files->add("cut.style", "<list><ColorStyle id='c'/><Col");
     m_files->add("half.style", "<list><ImageList><Image id='i' file_name='i.png'/></ImageList></list>");

@@ -1,6 +1,7 @@
 #include "base/TimeUtil.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxSignInfo.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Quests.h"
@@ -40,6 +41,19 @@ void toastAchievement(JourneyTest& game) {
     game.wait(1);
 }
 
+/// Three days of the month signed and today's still to come. The gallery resets the boxes between its pictures, as a
+/// new session does, so the calendar comes again first.
+void openSignIn(JourneyTest& game) {
+    MsgSignInCount count;
+    count.daysSigned = 3;
+    count.signedToday = false;
+    game.sandbox().messages().push(count);
+    game.wait(0.5f);
+    MsgBoxSignInfo::getInstance()->showModal();
+    game.await("MsgBoxSignInfo/ButtonSignInItem");
+    game.wait(1);
+}
+
 /// A hub tab with one winner's line.
 Gallery::Opener openHubTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
     return [tab, view](JourneyTest& game) {
@@ -65,6 +79,7 @@ void addQuestsSamples(Gallery& gallery) {
     gallery.add("ScreenActivity.luckybag", openHubTab(ActivityHubRules::TAB_ID::TAB_LUCKY_BAG, "PanelLuckyBag"));
     gallery.add("MsgBoxGetRandomEvent", announceSale);
     gallery.add("MsgBoxAchievement", openAchievements);
+    gallery.add("MsgBoxSignInfo", openSignIn);
     gallery.add("MsgBoxGetAchievement", toastAchievement);
 }
 

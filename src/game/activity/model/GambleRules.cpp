@@ -164,6 +164,22 @@ float stepIntervalMs(float speed) {
     return kStepFrames / speed * kFrameMs;
 }
 
+MonthLeft monthLeft(int32_t daysInMonth, int32_t dayOfMonth, int32_t hour, int32_t minute) {
+    constexpr int32_t kMinutesPerHour = 60;
+    constexpr int32_t kHoursPerDay = 24;
+    MonthLeft left{
+        .days = daysInMonth - dayOfMonth, .hours = kHoursPerDay - 1 - hour, .minutes = kMinutesPerHour - minute};
+    if (left.minutes == kMinutesPerHour) {
+        left.minutes = 0;
+        ++left.hours;
+    }
+    if (left.hours == kHoursPerDay) {
+        left.hours = 0;
+        ++left.days;
+    }
+    return left;
+}
+
 std::string bigWinLine(const GambleState::BigWinList& entry) {
     std::string reward = bigWinReward(entry.reward);
     if (reward.empty())

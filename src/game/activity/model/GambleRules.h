@@ -55,6 +55,17 @@ int32_t spinIndex(std::string_view transition);
 /// Milliseconds between two steps of the highlight at that speed.
 float stepIntervalMs(float speed);
 
+/// The time left of the grand prize's month, in whole minutes, from the local clock's reading.
+struct MonthLeft {
+    int32_t days = 0;
+    int32_t hours = 0;
+    int32_t minutes = 0;
+
+    bool operator==(const MonthLeft&) const = default;
+};
+/// `dayOfMonth` counts from 1. A clock on the full hour carries its minutes into the hour: never "60m".
+MonthLeft monthLeft(int32_t daysInMonth, int32_t dayOfMonth, int32_t hour, int32_t minute);
+
 /// One line of the reward log for a big win, or nothing for a reward it cannot name.
 std::string bigWinLine(const GambleState::BigWinList& entry);
 /// "WINNER..._#0" with the player's name.

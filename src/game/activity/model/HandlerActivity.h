@@ -10,6 +10,7 @@
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/Welfare.h"
 
 #include <map>
 #include <set>
@@ -27,7 +28,6 @@ struct MsgSysEnergyInfoRes;
 struct MsgTakeSysEnergyRes;
 struct MsgMoneyTreeInfoRes;
 struct MsgMoneyTreeShakeRes;
-struct MsgMoneyTreeBroadcast;
 struct MsgDragonGachaInfoR;
 struct MsgDragonGachaR;
 struct MsgOnlineBoxInfoRes;
@@ -135,6 +135,8 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(CARD_MIX_REFUSED);
 
     MsgDragonBroadcastPasv broadcast;
+    /// The tree's winner, of CASECOW_PLAYER_INFO_UPDATE: a second broadcast may come before the first is heard.
+    MsgMoneyTreeBroadcast treeWinner;
     uint8_t flag = 0;
 };
 

@@ -166,7 +166,7 @@ void HandlerActivity::onMsgShakeResult(const MsgMoneyTreeShakeRes& answer) {
 void HandlerActivity::onMsgCashCowPlayerList(const MsgMoneyTreeBroadcast& message) {
     m_daily.moneyTree.lastWinnerName = message.playerName;
     m_daily.moneyTree.lastWinnerAmount = message.coins;
-    raise(HandlerActivityEvent::CASECOW_PLAYER_INFO_UPDATE);
+    raise(HandlerActivityEvent::CASECOW_PLAYER_INFO_UPDATE, {.treeWinner = message});
 }
 
 void HandlerActivity::onMsgOnlineAwardInfoResult(const MsgOnlineBoxInfoRes& message) {

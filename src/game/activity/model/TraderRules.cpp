@@ -29,6 +29,9 @@ constexpr std::string_view kTextKind = "0";
 constexpr size_t kEntryParts = 2;
 constexpr size_t kRewardFields = 3;
 constexpr int32_t kHundredths = 100;
+constexpr std::string_view kLobbyPicture = "bs_mysterious_shop_0#0";
+/// The pictures are numbered from 1, the stages from 0.
+constexpr int32_t kFirstPictureNumber = 1;
 
 int32_t decimalOf(std::string_view text) {
     int32_t value = 0;
@@ -117,6 +120,10 @@ Tag tag(int32_t productFlag, bool hasRecharged) {
     if (!hasRecharged)
         return {true, "MALL_FIRSTRECHARGE"};
     return {flagged, productFlag == kHotFlag ? "MALL_HOT" : "MALL_BONUS"};
+}
+
+std::string lobbyPicture(int32_t stage) {
+    return formatText(kLobbyPicture, stage + kFirstPictureNumber);
 }
 
 } // namespace qf::TraderRules

@@ -47,4 +47,7 @@ struct Tag {
 };
 Tag tag(int32_t productFlag, bool hasRecharged);
 
+/// The trader's picture on the lobby's button, which changes with his stage.
+std::string lobbyPicture(int32_t stage);
+
 } // namespace qf::TraderRules

@@ -104,13 +104,13 @@ void MsgBoxExchange::onBtnBuyClick() {
 
 void MsgBoxExchange::onCommitBuyKeyCount(int32_t count, int32_t cost, const std::string& question) {
     // Whatever the cash check decides, the box has done its part: a shortage leaves it closed, with nothing sent.
-    pay(money_type::Cash, cost,
-        {this,
-         [this, count] {
-             HandlerCapsule::requestMazeBuyKeyInfo(count);
-             closeModal();
-         }},
+    pay(money_type::Cash, cost, {this, [this, count] { onMsgBoxBuyKeyClick(count); }},
         {.question = question, .onRefused = {this, [this] { closeModal(); }}});
+}
+
+void MsgBoxExchange::onMsgBoxBuyKeyClick(int32_t count) {
+    HandlerCapsule::requestMazeBuyKeyInfo(count);
+    closeModal();
 }
 
 } // namespace qf

@@ -33,6 +33,8 @@ private:
     void onBtnExchangeClick();
     void onBtnBuyClick();
     void onCommitBuyKeyCount(int32_t count, int32_t cost, const std::string& question);
+    /// The cash check passed.
+    void onMsgBoxBuyKeyClick(int32_t count);
 
     WinEnum m_mode = WinEnum::Exchange;
     int32_t m_unitValue = 0;

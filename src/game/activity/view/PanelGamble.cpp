@@ -81,8 +81,8 @@ constexpr float kSuperCardSeconds = 0.5F;
 /// A won or flying card stands this far from its cell's corner.
 const Vector3 kCardOverCell{-70, -120, 0};
 const Vector3 kWonCardRest{95, 40, 0};
-constexpr int32_t kMinutesPerHour = 60;
-constexpr int32_t kLastHour = 23;
+/// `std::tm` counts its years from this one.
+constexpr int32_t kTmYearBase = 1900;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -176,8 +176,8 @@ bool PanelGamble::postAttachedFromXml() {
     HandlerActivity& handler = activity();
     handler.registerEvent(HandlerActivityEvent::GAMBLE_RUN_START, this, &PanelGamble::onGambleRunStart);
     handler.registerEvent(HandlerActivityEvent::BIG_WIN_PLAYER, this, &PanelGamble::onBigWinlistUpdate);
-    handler.registerEvent(HandlerActivityEvent::JACK_POT_CASH, this, [this] { updateCD(); });
-    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, [this] { updateCD(); });
+    handler.registerEvent(HandlerActivityEvent::JACK_POT_CASH, this, &PanelGamble::onJackpotCashUpdate);
+    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, &PanelGamble::onActStateUpdate);
     handler.registerEvent(HandlerActivityEvent::GAMBLEINFO_UPDATE, this, &PanelGamble::setupUi);
     HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this, &PanelGamble::setGameMoney);
     HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
@@ -261,6 +261,8 @@ void PanelGamble::leaveGambleTab() {
     MsgboxMgr::getInstance()->unregisterEvent(this);
     m_queueClosed.release();
     m_waitingForBoxes = false;
+    // Leaving asks for the board itself.
+    m_effectEndsRun = false;
     if (m_spinState != State::Idle) {
         m_spinState = State::Idle;
         nextRun();
@@ -315,8 +317,20 @@ void PanelGamble::setupUi() {
     initLightState();
 }
 
+int32_t PanelGamble::getGambleSpinIndex() const {
+    return GambleRules::spinIndex(m_modeTransition);
+}
+
+void PanelGamble::onJackpotCashUpdate() {
+    updateCD();
+}
+
+void PanelGamble::onActStateUpdate() {
+    updateCD();
+}
+
 void PanelGamble::showSpinBackground() {
-    const auto shown = static_cast<size_t>(GambleRules::spinIndex(m_modeTransition));
+    const auto shown = static_cast<size_t>(getGambleSpinIndex());
     for (size_t index = 0; index < m_PanelSpinBg.size(); ++index)
         m_PanelSpinBg[index]->setVisible(index == shown);
 }
@@ -365,9 +379,10 @@ void PanelGamble::setCD() {
     const std::time_t now = static_cast<std::time_t>(TimeUtil::getNowTimeStamp());
     std::tm local{};
     localtime_r(&now, &local);
-    const int32_t days = TimeUtil::getDaysOfMonth(local.tm_year + 1900, local.tm_mon + 1) - local.tm_mday;
-    m_LbMegaPrizeCD->setText(
-        formatText("#0d #1h #2m", days, kLastHour - local.tm_hour, kMinutesPerHour - local.tm_min));
+    const GambleRules::MonthLeft left =
+        GambleRules::monthLeft(TimeUtil::getDaysOfMonth(local.tm_year + kTmYearBase, local.tm_mon + 1), local.tm_mday,
+                               local.tm_hour, local.tm_min);
+    m_LbMegaPrizeCD->setText(formatText("#0d #1h #2m", left.days, left.hours, left.minutes));
 }
 
 bool PanelGamble::updateCD() {
@@ -397,7 +412,11 @@ void PanelGamble::onBtnGambleClicked() {
         int64_t{m_BtnMoney->getPrice()} *
         HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_GAMBLE) /
         PriceOptions::kFullPrice;
-    pay(money_type::Cash, price, {this, &PanelGamble::onGamble}, {.question = tr("PANEL_GAMBLE_BUY")});
+    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy}, {.question = tr("PANEL_GAMBLE_BUY")});
+}
+
+void PanelGamble::onGambleBuy() {
+    onGamble();
 }
 
 void PanelGamble::onGamble() {
@@ -505,9 +524,13 @@ void PanelGamble::onBtnSkipClicked() {
 
 void PanelGamble::playCheck() {
     if (m_boardMode == Mode::Platinum)
-        m_cells[static_cast<size_t>(m_targetIndex)]->playCheck({this, &PanelGamble::endRun});
+        m_cells[static_cast<size_t>(m_targetIndex)]->playCheck({this, &PanelGamble::onPlayCheckStop});
     else
         endRun();
+}
+
+void PanelGamble::onPlayCheckStop() {
+    endRun();
 }
 
 void PanelGamble::endRun() {

@@ -64,14 +64,20 @@ private:
     void reset();
     void setGameMoney();
     void setBtnEnable(bool enabled);
+    /// Which board background the mode shows: 0 plain, 1 lucky, 2 platinum.
+    int32_t getGambleSpinIndex() const;
     void showSpinBackground();
     void setCD();
     bool updateCD();
     void onUpdateCd();
+    void onJackpotCashUpdate();
+    void onActStateUpdate();
     void initLightState();
 
     // The spin.
     void onBtnGambleClicked();
+    /// The cash for a paid spin is there.
+    void onGambleBuy();
     void onGamble();
     void onGambleRunStart();
     void startRun(int32_t target, bool superCard);
@@ -79,6 +85,7 @@ private:
     void updateBingoUi(float delta);
     void onBtnSkipClicked();
     void playCheck();
+    void onPlayCheckStop();
     void endRun();
     void endShake();
     void nextRun();

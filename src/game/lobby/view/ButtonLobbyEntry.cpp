@@ -33,7 +33,8 @@ void ButtonLobbyEntry::setEntry(const LobbyEntry* entry) {
     m_PicLock->setVisible(isLocked);
     m_PicMark->setCount(entry->badge && !isLocked ? entry->badge() : 0);
     if (m_PicIcon) {
-        m_PicIcon->setPieceInfo(entry->icon);
+        const std::string icon = entry->currentIcon ? entry->currentIcon() : "";
+        m_PicIcon->setPieceInfo(icon.empty() ? entry->icon : icon);
         m_PicIcon->setGrayed(isLocked);
     }
     pointAtIfNew();

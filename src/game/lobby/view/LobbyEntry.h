@@ -29,6 +29,8 @@ struct LobbyEntry {
     std::string_view labelKey;
     /// A piece.
     std::string_view icon;
+    /// For a picture that changes; unless empty, its piece stands in place of `icon`.
+    std::function<std::string()> currentIcon;
 
     /// It appears once this screen exists, and leads there unless it has `open` or a `function`.
     ScreenId screen = ScreenId::None;

@@ -47,6 +47,8 @@ bool HandlerAssistant::initialize() {
 
 void HandlerAssistant::terminate() {
     unsubscribeAll();
+    // Nothing is left to hear of the event's end.
+    unscheduleCountDown();
     reset();
     m_vecDailyTask.clear();
 }

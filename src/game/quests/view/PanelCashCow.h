@@ -14,6 +14,7 @@ class MoneyButton;
 class RichLabel;
 class WinnerInfoItem;
 struct ClientMoneyTreeInfo;
+struct HandlerActivityEvent;
 
 /// The hub's money-tree tab: cash paid for a shake wins more cash, within the tree's days; the latest winners outlive
 /// a restart.
@@ -47,7 +48,11 @@ public:
 
 private:
     void onShakeBtnClicked();
-    void updateCashCowPlayerInfo();
+    /// The player can pay, and has agreed.
+    void onCashCowShaked();
+    void updateCashCowPlayerInfo(const HandlerActivityEvent& event);
+    /// The winners kept from the last run, the newest on top.
+    void getCacheData();
     void addRow(const WinnerCache::Entry& entry);
 
     RichLabel* m_LbCash = nullptr;
