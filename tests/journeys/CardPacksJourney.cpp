@@ -1,11 +1,8 @@
-#include "base/StringBuilder.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/ScreenCardCollection.h"
-#include "game/cards/view/IButtonCard.h"
 #include "game/common/model/IApplication.h"
-#include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
@@ -299,16 +296,9 @@ TEST_F(CardPacksJourney, SellingACardThatACollectionWantsAsksFirst) {
     constexpr char kList[] = "m_PanelCardSell/m_GridList";
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
-    std::string box;
-    const auto* items = dynamic_cast<const FastListBase*>(driver().find(kList));
-    for (int index = 0; items && box.empty() && index < std::ssize(items->getChildren()); ++index) {
-        const std::string path = formatText("#0/ButtonCardHead[#1]", kList, index);
-        const auto* card = dynamic_cast<const IButtonCard*>(driver().find(path));
-        if (card && card->isVisible() && card->getCardData().m_llInsId == kWantedCard)
-            box = path + "/m_SelectAll";
-    }
-    ASSERT_FALSE(box.empty());
-    tap(box);
+    const std::string card = itemShowing(kList, "ButtonCardHead", kWantedCard);
+    ASSERT_FALSE(card.empty());
+    tap(card + "/m_SelectAll");
     tap("m_PanelCardSell/m_Panel/m_BtnSell");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
     expect("MsgBoxCommon", "A card collection still asks for one of these followers. Go on anyway?");

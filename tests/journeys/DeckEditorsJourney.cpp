@@ -3,7 +3,6 @@
 #include "game/deck/view/PanelCommonThreeDeckView.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
-#include "game/hero/view/IButtonHero.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/FactionWar.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -23,8 +22,6 @@ constexpr int64_t kLich = 3;
 constexpr int kFirstHero = 1;
 constexpr int kSecondHero = 2;
 constexpr int kThirdHero = 3;
-/// More items than a list keeps for its page and those beside it.
-constexpr int kListedItems = 40;
 
 class DeckEditorsJourney : public JourneyTest, public IEventDispatcher {
 protected:
@@ -48,31 +45,19 @@ protected:
 
     /// The path of the list item that shows that card or hero, turning the list's pages until it shows; or else an
     /// empty one.
-    template <class Button>
     std::string itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage, int64_t id) {
         constexpr int kPages = 8;
         for (int page = 0; page < kPages; ++page) {
-            for (int index = 0; index < kListedItems; ++index) {
-                const std::string path =
-                    std::string(list) + "/" + std::string(itemClass) + "[" + std::to_string(index) + "]";
-                const auto* button = dynamic_cast<Button*>(driver().find(path));
-                if (button && shows(*button, id))
-                    return path;
-            }
+            if (std::string item = itemShowing(list, itemClass, id); !item.empty())
+                return item;
             tap(nextPage);
             wait(1);
         }
         ADD_FAILURE() << "nothing of id " << id << " in " << list;
         return {};
     }
-    static bool shows(const IButtonCard& button, int64_t id) { return button.getCardData().m_llInsId == id; }
-    static bool shows(const IButtonHero& button, int64_t id) { return button.getHeroData().m_nInstId == id; }
-    std::string cardItem(int64_t id) {
-        return itemOf<IButtonCard>("m_ScrollCards", "ButtonCardHead", "m_Btn_CardRight", id);
-    }
-    std::string heroItem(int id) {
-        return itemOf<IButtonHero>("m_ScrollHeros", "ButtonHeroHead", "m_Btn_HeroRight", id);
-    }
+    std::string cardItem(int64_t id) { return itemOf("m_ScrollCards", "ButtonCardHead", "m_Btn_CardRight", id); }
+    std::string heroItem(int id) { return itemOf("m_ScrollHeros", "ButtonHeroHead", "m_Btn_HeroRight", id); }
 
     void answerBox(std::string_view text, std::string_view button) {
         ASSERT_TRUE(await("MsgBoxCommon"));

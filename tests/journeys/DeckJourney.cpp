@@ -72,14 +72,12 @@ protected:
     }
 
     std::string choiceOf(int64_t cardId) {
-        for (int index = 0; index < kShownChoices; ++index) {
-            const std::string path = "m_ScrollCards/ButtonCardHead[" + std::to_string(index) + "]";
-            const auto* button = dynamic_cast<IButtonCard*>(driver().find(path));
-            if (button && button->getCardData().m_llInsId == cardId)
-                return path + "/m_SelectAll";
+        const std::string card = itemShowing("m_ScrollCards", "ButtonCardHead", cardId);
+        if (card.empty()) {
+            ADD_FAILURE() << "no card " << cardId << " in the list";
+            return {};
         }
-        ADD_FAILURE() << "no card " << cardId << " in the list";
-        return {};
+        return card + "/m_SelectAll";
     }
 
     /// The ids of the first items of the editor's list, and which of them it marks as in the deck.

@@ -1,10 +1,12 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include "base/StringBuilder.h"
+#include "game/cards/view/IButtonCard.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gem/view/ButtonGem.h"
 #include "game/hero/view/IButtonHero.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
@@ -14,6 +16,7 @@
 #include "timeline/RootTimeLine.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -22,6 +25,17 @@ namespace {
 constexpr float kLaunchSeconds = 60;
 /// Enough for a list to show its new page, or a check to be heard.
 constexpr float kSettleSeconds = 0.1F;
+
+/// The instance id of the card, hero or gem that a list's item shows; none for another item.
+std::optional<int64_t> shownId(const IWindow& item) {
+    if (const auto* card = dynamic_cast<const IButtonCard*>(&item))
+        return card->getCardData().m_llInsId;
+    if (const auto* hero = dynamic_cast<const IButtonHero*>(&item))
+        return hero->getHeroData().m_nInstId;
+    if (const auto* gem = dynamic_cast<const ButtonGem*>(&item))
+        return gem->getGemId();
+    return std::nullopt;
+}
 
 bool isScreenSteady() {
     return !UiSystem::getInstance()->isScreenChanging();
@@ -116,6 +130,18 @@ bool JourneyTest::tap(std::string_view path) {
     return driver().awaitThat("the change of screens to end", isScreenSteady) && driver().tap(path);
 }
 
+std::string JourneyTest::itemShowing(std::string_view list, std::string_view itemClass, int64_t id) {
+    // The driver counts only the items that show.
+    for (int index = 0;; ++index) {
+        std::string path = formatText("#0/#1[#2]", list, itemClass, index);
+        const IWindow* item = driver().find(path);
+        if (!item)
+            return {};
+        if (shownId(*item) == id)
+            return path;
+    }
+}
+
 bool JourneyTest::pickHero(std::string_view opener, int64_t heroId) {
     const ScreenId caller = ScreenMgr::getInstance()->getCurScreenId();
     if (!tap(opener) || !awaitScreen(ScreenId::HeroSelect))
@@ -128,18 +154,15 @@ bool JourneyTest::pickHero(std::string_view opener, int64_t heroId) {
     }
     list->scrollPageByIndex(index);
     wait(kSettleSeconds);
-    for (int item = 0; item < std::ssize(list->getChildren()); ++item) {
-        const std::string head = formatText("m_GridList/ButtonHeroHead[#0]", item);
-        const auto* button = dynamic_cast<const IButtonHero*>(driver().find(head));
-        if (button && button->isVisible() && button->getHeroData().m_nInstId == heroId) {
-            if (!tap(head + "/m_SelectAll"))
-                return false;
-            wait(kSettleSeconds);
-            return tap("m_BtnOk") && awaitScreen(caller);
-        }
+    const std::string head = itemShowing("m_GridList", "ButtonHeroHead", heroId);
+    if (head.empty()) {
+        ADD_FAILURE() << "no head in view shows hero " << heroId;
+        return false;
     }
-    ADD_FAILURE() << "no head in view shows hero " << heroId;
-    return false;
+    if (!tap(head + "/m_SelectAll"))
+        return false;
+    wait(kSettleSeconds);
+    return tap("m_BtnOk") && awaitScreen(caller);
 }
 
 void JourneyTest::shot(std::string_view name) {

@@ -8,7 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace qf {
 
@@ -73,6 +75,9 @@ public:
     void wait(float seconds) { driver().wait(seconds); }
     void back() { driver().back(); }
 
+    /// The path of the item in view, among those of `list` ("list/itemClass[i]"), that shows the card, the hero or the
+    /// gem of that instance id; empty when none does, without a failure.
+    std::string itemShowing(std::string_view list, std::string_view itemClass, int64_t id);
     /// Taps `opener`, which opens the hero picker, checks the hero's head there, turning to its page, and confirms;
     /// then waits for the screen that the picker goes back to.
     bool pickHero(std::string_view opener, int64_t heroId);

@@ -1,13 +1,10 @@
 #include "base/StringBuilder.h"
-#include "game/cards/view/IButtonCard.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
-#include "game/gem/view/ButtonGem.h"
-#include "game/hero/view/IButtonHero.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "game/upgrade/model/SaleValues.h"
@@ -55,29 +52,17 @@ protected:
     }
 
     /// The path of an item's box in a list, by the instance id that it shows.
-    template <class Button, class Id>
-    std::string boxOf(std::string_view list, std::string_view itemClass, int64_t id, Id idOf) {
-        const auto* items = dynamic_cast<const FastListBase*>(driver().find(list));
-        for (int index = 0; items && index < std::ssize(items->getChildren()); ++index) {
-            const std::string path = formatText("#0/#1[#2]", list, itemClass, index);
-            const auto* button = dynamic_cast<const Button*>(driver().find(path));
-            if (button && button->isVisible() && idOf(*button) == id)
-                return path + "/m_SelectAll";
+    std::string boxOf(std::string_view list, std::string_view itemClass, int64_t id) {
+        const std::string item = itemShowing(list, itemClass, id);
+        if (item.empty()) {
+            ADD_FAILURE() << "no item shows " << id;
+            return {};
         }
-        ADD_FAILURE() << "no item shows " << id;
-        return {};
+        return item + "/m_SelectAll";
     }
-    std::string cardBox(int64_t id, std::string_view list = kCards) {
-        return boxOf<IButtonCard>(list, "ButtonCardHead", id,
-                                  [](const IButtonCard& card) { return card.getCardData().m_llInsId; });
-    }
-    std::string heroBox(int id) {
-        return boxOf<IButtonHero>(kHeroes, "ButtonHeroHead", id,
-                                  [](const IButtonHero& hero) { return hero.getHeroData().m_nInstId; });
-    }
-    std::string gemBox(int id) {
-        return boxOf<ButtonGem>(kGems, "ButtonGem", id, [](const ButtonGem& gem) { return gem.getGemId(); });
-    }
+    std::string cardBox(int64_t id, std::string_view list = kCards) { return boxOf(list, "ButtonCardHead", id); }
+    std::string heroBox(int id) { return boxOf(kHeroes, "ButtonHeroHead", id); }
+    std::string gemBox(int id) { return boxOf(kGems, "ButtonGem", id); }
 
     void choose(std::string_view box) {
         tap(box);

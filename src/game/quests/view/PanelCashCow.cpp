@@ -41,8 +41,7 @@ bool PanelCashCow::postAttachedFromXml() {
     auto* sample = bind<WinnerInfoItem>("m_PanelWinerInfo/m_LstWinInfo/m_PanelWinInfoItem");
     if (sample->getParent())
         m_template.reset(static_cast<WinnerInfoItem*>(sample->getParent()->takeChild(sample).release()));
-    for (const WinnerCache::Entry& entry : m_cache.load())
-        addRow(entry);
+    getCacheData();
     activity().registerEvent(HandlerActivityEvent::CASECOW_PLAYER_INFO_UPDATE, this,
                              &PanelCashCow::updateCashCowPlayerInfo);
     activity().registerEvent(HandlerActivityEvent::CASECOW_INFO_UPDATE, this,
@@ -109,8 +108,17 @@ void PanelCashCow::enterView() {
 
 void PanelCashCow::onShakeBtnClicked() {
     const int cost = m_BtnGetCash->getPrice();
-    pay(money_type::Cash, cost, {this, [] { activity().requestShakeCashCowResult(); }},
+    pay(money_type::Cash, cost, {this, &PanelCashCow::onCashCowShaked},
         {.question = tr("PANEL_CASH_COW_SHAKE_CONFIRM_#0", cost)});
+}
+
+void PanelCashCow::onCashCowShaked() {
+    activity().requestShakeCashCowResult();
+}
+
+void PanelCashCow::getCacheData() {
+    for (const WinnerCache::Entry& entry : m_cache.load())
+        addRow(entry);
 }
 
 void PanelCashCow::addRow(const WinnerCache::Entry& entry) {

@@ -48,7 +48,11 @@ public:
 
 private:
     void onShakeBtnClicked();
+    /// The player can pay, and has agreed.
+    void onCashCowShaked();
     void updateCashCowPlayerInfo(const HandlerActivityEvent& event);
+    /// The winners kept from the last run, the newest on top.
+    void getCacheData();
     void addRow(const WinnerCache::Entry& entry);
 
     RichLabel* m_LbCash = nullptr;

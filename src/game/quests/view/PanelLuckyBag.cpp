@@ -119,7 +119,7 @@ bool PanelLuckyBag::postAttachedFromXml() {
     getCacheData();
     HandlerActivity& handler = activity();
     handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO_UPDATE, this, &PanelLuckyBag::updateLuckyBagPlayerInfo);
-    handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_GET, this, [this] { updateLuckyBagInfo(); });
+    handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_GET, this, &PanelLuckyBag::onUpdateWindows);
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this, &PanelLuckyBag::setGameMoney);
     return true;
 }

@@ -54,6 +54,8 @@ public:
     void setGameMoney();
 
 private:
+    /// After a draw.
+    void onUpdateWindows() { updateLuckyBagInfo(); }
     void onBtnGetCashClicked();
     void onBtnAwardPrewClicked();
     void updateLuckyBagPlayerInfo(const HandlerActivityEvent& event);
