@@ -9,6 +9,8 @@
 #include "gui/style/BitmapStyle.h"
 #include "gui/style/StyleMgr.h"
 
+#include <memory>
+
 namespace qf {
 namespace {
 
@@ -59,7 +61,7 @@ public:
         if (!m_changes) [[likely]]
             return;
         IRenderSystem& system = *IRenderSystem::getInstance();
-        m_saved = system.getRenderState();
+        std::construct_at(&m_saved, system.getRenderState());
         if (window.hasWindowState(WINDOW_STATE_NO_CLIP))
             system.disableClipRect();
         if (window.hasWindowState(WINDOW_STATE_NO_DEPTH_TEST))
@@ -75,7 +77,10 @@ public:
 
 private:
     const bool m_changes;
-    RenderState m_saved;
+    /// Set only when the window changes the state: most windows need not fill it in.
+    union {
+        RenderState m_saved;
+    };
 };
 
 uint32_t g_deferredInLayer = 0;
@@ -145,11 +150,14 @@ void IWindow::systemRender(const RenderData& parentData) {
         else
             DeferredDrawing::noteDeferred();
     }
-    // The second pass puts it down for a window drawn there.
-    if ((m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DRAW_LAST)) == WINDOW_STATE_VERTEX_DIRTY)
-        setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
-    if (hasWindowState(WINDOW_STATE_DEBUG_INFO))
-        renderDebugInfo(data);
+    // Neither is set for an idle window.
+    if (m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DEBUG_INFO)) [[unlikely]] {
+        // The second pass puts it down for a window drawn there.
+        if ((m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DRAW_LAST)) == WINDOW_STATE_VERTEX_DIRTY)
+            setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
+        if (hasWindowState(WINDOW_STATE_DEBUG_INFO))
+            renderDebugInfo(data);
+    }
 }
 
 void IWindow::systemAfterRender() {
@@ -199,17 +207,21 @@ void IWindow::preRender(const RenderData& /*data*/) {
         system->setCullMode(RenderState::CULL_MODE::Back);
 }
 
-void IWindow::render(const RenderData& data) {
-    renderBackground(data, UiMath::VEC3_ZERO, m_size);
-}
-
-void IWindow::renderBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
+// Inline in `render` below, which most windows draw through.
+[[gnu::always_inline]] void IWindow::renderBackground(const RenderData& data, const Vector3& position,
+                                                      const Vector3& size) {
     // A buffer made later starts out to be uploaded anyway.
     if (m_vertexBuffer && hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
         m_vertexBuffer->setBufferState(VertexBuffer::Dirty, true);
+    const IGraphicsStyle::Drawing drawing = m_bgStyle->getDrawing();
+    // A bitmap writes into the frame and never looks at the buffer.
+    if (drawing == IGraphicsStyle::Drawing::SingleQuad) {
+        static_cast<const BitmapStyle&>(*m_bgStyle)
+            .paint(IRenderSystem::getInstance()->project(data.world), position, size, data);
+        return;
+    }
     VertexBuffer& buffer = m_vertexBuffer ? *m_vertexBuffer : g_noBuffer;
     // Most windows have none, and need not keep anything.
-    const IGraphicsStyle::Drawing drawing = m_bgStyle->getDrawing();
     if (drawing == IGraphicsStyle::Drawing::Nothing)
         return;
     if (drawing != IGraphicsStyle::Drawing::Kept) {
@@ -221,6 +233,10 @@ void IWindow::renderBackground(const RenderData& data, const Vector3& position, 
         m_keptBackground = std::make_unique<KeptDrawing>();
     m_keptBackground->draw(data.world, data, m_drawingVersion,
                            [&] { paintStyle(*m_bgStyle, buffer, data, position, size); });
+}
+
+void IWindow::render(const RenderData& data) {
+    renderBackground(data, UiMath::VEC3_ZERO, m_size);
 }
 
 void IWindow::paintBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
