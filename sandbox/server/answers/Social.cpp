@@ -8,6 +8,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 
@@ -178,6 +179,7 @@ void answerFriendList(Sandbox& sandbox) {
         answer.playerId = request.playerId;
         session.send(answer);
         pushConfig(session, social);
+        countDailyTask(session, playerOf(sandbox), DailyTask::Friends);
     });
     server.on([&sandbox](Session& session, const MsgTakeGiftReq& request) {
         SocialState& social = socialOf(sandbox);
