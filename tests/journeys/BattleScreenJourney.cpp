@@ -320,6 +320,7 @@ TEST_F(TallBattleScreenJourney, TheCutInBandSpansTheWholeScreenEachTime) {
         ASSERT_NE(cutIn->createFinalSkillAct(own(), PanelFinalSkill::kOwnSkill), nullptr);
         EXPECT_NEAR(band->toScreen({}).x, left, 0.5f);
         EXPECT_NEAR(band->getSize().x, screen.x, 0.5f);
+        shot("cut_in");
         band->setPosition(band->getPosition() + Vector3{40, 0, 0}); // as a sweep might leave it
     }
     cutIn->reset();

@@ -23,6 +23,19 @@ protected:
     }
     std::string path(std::string_view control) const { return std::string(kBox) + "/" + std::string(control); }
     bool shown(std::string_view control) { return isShown(path(control)); }
+    // Confirms breaking the first box, whose answer the sandbox then loses; the box queue is closed while it waits.
+    bool breakWithItsAnswerLost() {
+        if (!openBox())
+            return false;
+        showKind(0);
+        server().loseAnswerOnce<MsgMoneyBoxOpenReq>();
+        tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+        if (!await("MsgBoxCommon/m_BtnYes"))
+            return false;
+        tap("MsgBoxCommon/m_BtnYes");
+        wait(0.5f);
+        return true;
+    }
     void showKind(int32_t kind) {
         while (MsgBoxMoneyBox::getInstance()->getCurType() != kind)
             tap(path("m_Panel1/m_BtnNext"));
@@ -93,13 +106,7 @@ TEST_F(MoneyBoxJourney, ABoxThatIsNotFullAsksFirstAndARefusalLeavesTheQueueOpen)
 
 TEST_F(MoneyBoxJourney, ALostAnswerComesWithTheReconnectAndTheBoxStillBreaks) {
     ASSERT_TRUE(launch());
-    ASSERT_TRUE(openBox());
-    showKind(0);
-    server().loseAnswerOnce<MsgMoneyBoxOpenReq>();
-    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    tap("MsgBoxCommon/m_BtnYes");
-    wait(0.5f);
+    ASSERT_TRUE(breakWithItsAnswerLost());
     EXPECT_TRUE(MsgboxMgr::getInstance()->isClosed());
     // The overdue answer breaks the connection off, and the reconnect brings it: the box breaks after all, once.
     for (int second = 0; second < 40 && !shown("m_PanelBroken"); ++second)
@@ -113,13 +120,7 @@ TEST_F(MoneyBoxJourney, ALostAnswerComesWithTheReconnectAndTheBoxStillBreaks) {
 
 TEST_F(MoneyBoxJourney, ABoxClosedWhileItsAnswerIsOnTheWayHoldsNoBoxesBack) {
     ASSERT_TRUE(launch());
-    ASSERT_TRUE(openBox());
-    showKind(0);
-    server().loseAnswerOnce<MsgMoneyBoxOpenReq>();
-    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    tap("MsgBoxCommon/m_BtnYes");
-    wait(0.5f);
+    ASSERT_TRUE(breakWithItsAnswerLost());
     ASSERT_TRUE(MsgboxMgr::getInstance()->isClosed());
     // The box goes while the answer is on its way: nothing is left to animate, and the reward shows as it comes.
     MsgBoxMoneyBox::getInstance()->closeModal();

@@ -1,15 +1,18 @@
 #include "base/TimeUtil.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/MsgBoxSendingIo.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/EditBox.h"
 #include "net/local/ServiceMessages.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Quests.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Map.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/JourneyTest.h"
@@ -264,6 +267,65 @@ TEST_F(QuestsJourney, AnInvitationThatFailsKeepsItsAddressAndASentOneEmptiesAndC
     awaitGone("MsgBoxSendingIo");
     EXPECT_TRUE(MsgBoxSendingIo::getInstance()->find<EditBox>("m_EditBox")->getContentText().empty());
     EXPECT_TRUE(isShown("MsgBoxOffer"));
+}
+
+TEST_F(QuestsJourney, ExploringTheCampaignMovesItsTaskUntilItIsClaimed) {
+    const auto explore = [this] {
+        // Area 2 of map 1, which the veteran has won.
+        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Campaign, "1020"));
+        ASSERT_TRUE(awaitScreen(ScreenId::Map));
+        tap("m_BtnSearch");
+        await("MsgBoxReward");
+        for (int notice = 0; notice < 9; ++notice) {
+            wait(0.6f);
+            if (isShown("MsgBoxCardReward"))
+                back();
+            else if (!isShown("MsgBoxReward") || !tap("MsgBoxReward"))
+                break;
+        }
+        // The area's box, then the map.
+        back();
+        wait(0.5f);
+        back();
+        ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    };
+    constexpr const char* kCampaignLine = "PanelAssistantItem[2]";
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTasks());
+    expect(std::string(kCampaignLine) + "/m_LblName", "Campaign explorer");
+    expect(std::string(kCampaignLine) + "/m_LblCount", "1/3");
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    explore();
+    ASSERT_TRUE(openTasks());
+    expect(std::string(kCampaignLine) + "/m_LblName", "Campaign explorer");
+    expect(std::string(kCampaignLine) + "/m_LblCount", "2/3");
+    EXPECT_TRUE(isShown(std::string(kCampaignLine) + "/m_BtnGo"));
+    shot("advanced");
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    // A refused exploration counts nothing, and the map is usable afterwards.
+    server().refuseOnce<MsgSearchMapArea, MsgSearchMapAreaRes>(MsgSearchMapAreaRes::Result::Failed);
+    explore();
+    EXPECT_EQ(tasks().getDailyTaskInfo(0)->m_sProgress, 2);
+    explore();
+
+    ASSERT_TRUE(openTasks());
+    // Claimable, it leads the list.
+    expect("PanelAssistantItem[0]/m_LblName", "Campaign explorer");
+    expect("PanelAssistantItem[0]/m_LblCount", "3/3");
+    shot("claimable");
+    tap("PanelAssistantItem[0]/m_BtnClaim");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You got 2 scroll shades");
+    tap("MsgBoxReward");
+    expect("MsgBoxReward", "X50");
+    tap("MsgBoxReward");
+    wait(1);
+    EXPECT_EQ(tasks().getClaimed(), (std::vector<E_DailyTaskType>{0, 6}));
+    EXPECT_EQ(fragments(), 2);
 }
 
 } // namespace

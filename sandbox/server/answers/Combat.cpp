@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/StringUtil.h"
+#include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/System.h"
 #include "protocol/messages/Tournament.h"
@@ -9,8 +10,11 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
+#include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "sandbox/server/combat/ToyBattle.h"
+
+#include <map>
 
 namespace qf {
 namespace {
@@ -35,10 +39,20 @@ std::vector<MsgCombatSequenceAll> partsOf(std::string_view script, ScriptFlags f
     return parts;
 }
 
+/// The daily task that a battle of each mode counts, won or lost.
+const std::map<CombatType, DailyTask> kCountedModes = {
+    {CombatType::Ladder, DailyTask::Ladder},      {CombatType::Rob, DailyTask::Rob},
+    {CombatType::SkyGate, DailyTask::SkyGate},    {CombatType::Dungeon, DailyTask::RaceDungeon},
+    {CombatType::SuperPvp, DailyTask::PeakArena}, {CombatType::MagicBook, DailyTask::MagicBook},
+    {CombatType::PvpGods, DailyTask::Gods},
+};
+
 struct CombatState {
     std::shared_ptr<const Figures> figures;
     std::optional<bool> forcedWin;
     std::shared_ptr<ToyBattle> battle;
+    /// Of the battle that runs.
+    int32_t type = 0;
     std::function<void(Session&, bool)> onEnd;
     int64_t nextReportNumber = 4711;
 };
@@ -71,12 +85,16 @@ ToyBattle::Terms termsOf(Sandbox& sandbox, const Fight& fight) {
     return terms;
 }
 
-void finishIfOver(CombatState& state, Session& session) {
+void finishIfOver(Sandbox& sandbox, Session& session) {
+    CombatState& state = sandbox.state<CombatState>();
     if (!state.battle->isOver())
         return;
     const bool isWon = std::exchange(state.battle, nullptr)->hasFirstWon();
+    const auto counted = kCountedModes.find(CombatType{state.type});
     if (const auto onEnd = std::exchange(state.onEnd, nullptr))
         onEnd(session, isWon);
+    if (counted != kCountedModes.end())
+        countDailyTask(session, playerOf(sandbox), counted->second);
 }
 
 LineUp bandits() {
@@ -109,10 +127,11 @@ void pushScript(MessageServer& server, std::string_view script, ScriptFlags flag
 void startFight(Sandbox& sandbox, Session& session, Fight fight) {
     auto& state = sandbox.state<CombatState>();
     state.battle = std::make_shared<ToyBattle>(figuresOf(sandbox), termsOf(sandbox, fight));
+    state.type = fight.type;
     state.onEnd = std::move(fight.onEnd);
     const bool isAuto = fight.type == kLadder || fight.type == kLegionWar || fight.type == kPeakArena;
     sendScript(session, state.battle->open(isAuto));
-    finishIfOver(state, session);
+    finishIfOver(sandbox, session);
 }
 
 void showReplay(Sandbox& sandbox, Session& session, const Fight& fight) {
@@ -126,7 +145,7 @@ void answerCombat(Sandbox& sandbox) {
         if (!state.battle)
             return logError("sandbox: choices without a battle");
         sendScript(session, state.battle->resume(request.choices, request.automatic), {.isOpening = false});
-        finishIfOver(state, session);
+        finishIfOver(sandbox, session);
     });
     server.on([&sandbox](Session& session, const MsgRequestCustomCombat& request) {
         if (request.combatId == kEveryOperationFight)

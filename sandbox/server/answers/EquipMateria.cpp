@@ -169,6 +169,7 @@ void answerSmelting(Sandbox& sandbox) {
             const auto firstFree = std::ranges::find(vault.slots, SlotState::Free, &Slot::state);
             vault.slots.insert(firstFree, {.state = SlotState::Waiting, .materiaDefId = request.materiaDefId});
             vault.advance(now());
+            countDailyTask(session, playerOf(sandbox), DailyTask::Smelts);
         }
         session.send(MsgEquipmentMaterialSmeltRes{});
         sendSlots(session, vault);
@@ -290,6 +291,7 @@ void answerPool(Sandbox& sandbox) {
         answer.buyCount = pool.buyCount;
         session.send(answer);
         session.send(pool);
+        countDailyTask(session, playerOf(sandbox), DailyTask::MateriaPool);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/answers/Pieces.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 
@@ -206,6 +207,7 @@ void upgradeArtifact(Session& session, SandboxPlayer& player, const Prices& pric
             takeArtifactPieces(session, player, request.pieceDefId, own);
             player.charge(session, money_type::ArtifactScore, universal);
             ++artifact->artifactDefId;
+            countDailyTask(session, player, DailyTask::Training);
         }
     }
     session.send(answer);

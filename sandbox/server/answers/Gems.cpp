@@ -4,6 +4,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SandboxGems.h"
 
 #include <algorithm>
@@ -160,7 +161,10 @@ void answerDraws(Sandbox& sandbox) {
     server.on([&sandbox](Session& session, const MsgGemDrawOne& request) {
         MsgGemDrawOneResult refusal;
         refusal.result = PlainResult::Failed;
-        session.send(draw(session, playerOf(sandbox), request.moneyType).value_or(refusal));
+        const auto drawn = draw(session, playerOf(sandbox), request.moneyType);
+        session.send(drawn.value_or(refusal));
+        if (drawn)
+            countDailyTask(session, playerOf(sandbox), DailyTask::GemDraws);
     });
     server.on([&sandbox](Session& session, const MsgGemDrawTen& request) {
         MsgGemDrawTenResult answer;
@@ -177,6 +181,8 @@ void answerDraws(Sandbox& sandbox) {
         if (answer.gemDefIds.empty())
             answer.result = static_cast<MsgGemDrawTenResult::Result>(PlainResult::Failed);
         session.send(answer);
+        if (!answer.gemDefIds.empty())
+            countDailyTask(session, playerOf(sandbox), DailyTask::GemDraws);
     });
 }
 

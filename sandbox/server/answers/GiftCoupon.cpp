@@ -5,6 +5,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 
@@ -160,6 +161,7 @@ void useItem(Sandbox& sandbox, Session& session, GiftCouponState& event, const M
     }
     pushItem(session, kScoreItem, event.score);
     session.send(answer);
+    countDailyTask(session, playerOf(sandbox), DailyTask::Events);
 }
 
 void claim(Sandbox& sandbox, Session& session, GiftCouponState& event) {

@@ -10,6 +10,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Quests.h"
 
 namespace qf {
 namespace {
@@ -153,11 +154,14 @@ void explore(Sandbox& sandbox, Session& session, const MapAreaBody& request) {
         answer.result = Result::NotEnoughEnergy;
     answer.exploreUsed = answer.result == Result::Ok ? ++area.exploreUsed : -1;
     session.send(answer);
-    if (const Level level{request.mapId, request.areaId, area.stars}; answer.result == Result::Ok)
-        giveExtraAwards(sandbox, session,
-                        {{Gold, 0, level.getGold()},
-                         {Experience, 0, level.getExp()},
-                         {CardPiece, pieceCardOf(request.areaId), kPiecesPerExplore}});
+    if (answer.result != Result::Ok)
+        return;
+    const Level level{request.mapId, request.areaId, area.stars};
+    giveExtraAwards(sandbox, session,
+                    {{Gold, 0, level.getGold()},
+                     {Experience, 0, level.getExp()},
+                     {CardPiece, pieceCardOf(request.areaId), kPiecesPerExplore}});
+    countDailyTask(session, playerOf(sandbox), DailyTask::Campaign);
 }
 
 void openChest(Sandbox& sandbox, Session& session, const MsgMapStarAwardReq& request) {

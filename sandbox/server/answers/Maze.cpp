@@ -5,6 +5,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Quests.h"
 
 namespace qf {
 
@@ -64,6 +65,7 @@ void roll(Session& session, SandboxPlayer& player, MsgMazeRollDice answer) {
         answer.points = MazeRun::kFace;
     run.position = static_cast<int16_t>(std::min(run.position + answer.points, kCells - 1));
     session.send(answer);
+    countDailyTask(session, player, DailyTask::Maze);
     switch (const Cell cell = run.cells[run.position]) {
     case Cell::None:
     case Cell::Empty: return report(session, {});

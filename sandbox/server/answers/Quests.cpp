@@ -169,6 +169,21 @@ void answerAchievements(Sandbox& sandbox);
 
 } // namespace
 
+MsgDailyTaskUpdateAll::Task& dailyTaskOf(SandboxPlayer& player, DailyTask task) {
+    return player.state<DailyTasks>().tasks.at(static_cast<size_t>(task));
+}
+
+void countDailyTask(Session& session, SandboxPlayer& player, DailyTask counted) {
+    Task& task = dailyTaskOf(player, counted);
+    if (task.target == 0 || task.progress == kClaimed || task.progress >= task.target)
+        return;
+    ++task.progress;
+    MsgDailyTaskUpdateOne update;
+    update.taskId = static_cast<int32_t>(counted);
+    update.progress = task.progress;
+    session.send(update);
+}
+
 bool SandboxRandomEvent::runs(uint8_t kind) const {
     return event.value != 0 && event.eventType == kind && TimeUtil::getNowTimeStamp() < event.endTime;
 }

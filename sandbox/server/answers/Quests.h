@@ -1,11 +1,43 @@
 #pragma once
 
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Quests.h"
 
 namespace qf {
 
 class Sandbox;
 class Session;
+struct SandboxPlayer;
+
+/// What the day's tasks count, by the id of the task that counts it.
+enum class DailyTask : int32_t {
+    Campaign = 0,  ///< An area explored.
+    Maze = 1,      ///< A die rolled.
+    Friends = 2,   ///< Energy sent to a friend.
+    CardDraws = 3, ///< A draw in the card shop.
+    Training = 4,  ///< A card, a card's skill, a hero's skill or an artifact raised.
+    // A battle of each of these modes, won or lost.
+    Ladder = 5,
+    Rob = 6,
+    SkyGate = 7,
+    Crusade = 8,
+    RaceDungeon = 9,
+    PeakArena = 10,
+    GemDraws = 11,    ///< A draw of one gem or of ten.
+    Mine = 12,        ///< A dig.
+    MagicBook = 13,   ///< A battle with a magic book's boss.
+    Gods = 14,        ///< A battle in the God Ruins.
+    Smelts = 15,      ///< A materia put into the furnace.
+    MateriaPool = 16, ///< A card turned in the materia pool.
+    Events = 17,      ///< An item used in the gift event.
+};
+
+/// The player's state of that task today.
+MsgDailyTaskUpdateAll::Task& dailyTaskOf(SandboxPlayer& player, DailyTask task);
+
+/// Counts one more of what the task counts, up to its target, and tells the client the task's progress; at its target
+/// the task may be claimed. A task that is not on today's list, is done already or has been claimed stays as it is.
+void countDailyTask(Session& session, SandboxPlayer& player, DailyTask task);
 
 /// The random event that the sandbox runs, which the other answers price by: a quiet one of the mine, whose prices
 /// nothing here shows, unless a test announces another.

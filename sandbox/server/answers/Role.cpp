@@ -6,6 +6,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Pieces.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 #include <utility>
@@ -126,6 +127,7 @@ void answerHeroes(MessageServer& server, SandboxPlayers& players) {
                 player.charge(session, money_type::Honor, kSkillHonorALevel * level);
                 ++skillId;
                 SandboxPlayer::pushHero(session, *hero);
+                countDailyTask(session, player, DailyTask::Training);
             }
         }
         session.send(MsgHeroSkillStrengthRes());

@@ -141,6 +141,7 @@ MsgShopBuyResult buy(Session& session, SandboxPlayer& player, const MsgShopBuyRe
     if (!player.charge(session, moneyOf(entry->money), price))
         return answer;
     answer.result = PlainResult::Ok;
+    countDailyTask(session, player, DailyTask::CardDraws);
     const bool isFive = entry != row->entries.begin();
     size_t& dealt = state.dealt[row->menuId];
     for (int i = 0; i < (isFive ? kFiveDraw : 1); ++i) {

@@ -11,6 +11,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 #include <array>
@@ -184,6 +185,7 @@ void answerFriendList(Sandbox& sandbox) {
         answer.playerId = request.playerId;
         session.send(answer);
         pushConfig(session, social);
+        countDailyTask(session, playerOf(sandbox), DailyTask::Friends);
     });
     server.on([&sandbox](Session& session, const MsgTakeGiftReq& request) {
         SocialState& social = socialOf(sandbox);

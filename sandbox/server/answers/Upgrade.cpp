@@ -6,6 +6,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
 #include <array>
@@ -209,6 +210,7 @@ PlainResult levelUp(Session& session, SandboxPlayer& player, const GrowthTables&
     card = player.findCard(cardId);
     tables.levelUp(*card, exp);
     SandboxPlayer::pushCard(session, *card);
+    countDailyTask(session, player, DailyTask::Training);
     return PlainResult::Ok;
 }
 
@@ -245,6 +247,7 @@ PlainResult upgradeSkill(Session& session, SandboxPlayer& player, const GrowthTa
     *skillExp += exp;
     tables.raiseSkill(*skillId, *skillExp, cap);
     SandboxPlayer::pushCard(session, *card);
+    countDailyTask(session, player, DailyTask::Training);
     return PlainResult::Ok;
 }
 

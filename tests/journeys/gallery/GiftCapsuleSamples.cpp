@@ -44,7 +44,8 @@ void addGiftCapsuleSamples(Gallery& gallery) {
     gallery.add("MsgBoxGiftExchange.box", fromGifts("m_PanelGiftBox/m_BtnGiftBox_1", "MsgBoxGiftBox/m_BtnOpen"));
     gallery.add("MsgBoxGiftCompoundList", fromGifts("m_PanelGiftBox/m_BtnGiftBox_3", "MsgBoxGiftBox/m_BtnCompose"));
     gallery.add("MsgBoxGiftDropList", fromGifts("m_PanelGiftCoupon/m_BtnDrop"));
-    gallery.add("MsgBoxExchange.buy", [](JourneyTest& game) {
+    // The box always opens for one of its two uses: buying keys is its first face.
+    gallery.add("MsgBoxExchange", [](JourneyTest& game) {
         openCapsules(game);
         game.tap("m_PanelCapsule/m_BtnCapGet");
         game.await("MsgBoxExchange/m_BtnBuy");
