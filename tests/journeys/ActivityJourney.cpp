@@ -14,6 +14,7 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include <set>
+#include <string>
 
 namespace qf {
 namespace {
@@ -22,6 +23,17 @@ class ActivityJourney : public JourneyTest {
 protected:
     static HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
     MessageServer& server() { return sandbox().messages(); }
+
+    /// The counts that the hub's strip shows on its tabs, as the player reads them.
+    int32_t dotsShown() {
+        int32_t sum = 0;
+        for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
+            const std::string dot = "m_TabBar/m_Tab" + std::to_string(tab) + "/m_PicMarking";
+            if (isShown(dot))
+                sum += std::stoi(driver().text(dot));
+        }
+        return sum;
+    }
 };
 
 TEST_F(ActivityJourney, EnteringTheGameAsksForEveryActivityStateOnce) {
@@ -69,15 +81,16 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     EXPECT_EQ(hub.updateMarkingState(TAB_GAMBLE), 0);
     EXPECT_EQ(hub.updateMarkingState(TAB_WELFARE), 1);
     EXPECT_FALSE(isShown("m_LblNoEvent"));
+    const int32_t dots = dotsShown();
+    EXPECT_GT(dots, 1);
     shot("hub");
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     // The lobby's badge is the sum of the hub's dots: energy, the fund, the tree and the lucky bag wait here.
     wait(0.5f);
-    const int32_t claims = hub.getCouldClaimCount();
-    EXPECT_GT(claims, 1);
-    expect("m_BtnActivity/m_PicMark", std::to_string(claims));
+    EXPECT_EQ(hub.getCouldClaimCount(), dots);
+    EXPECT_EQ(driver().text("m_BtnActivity/m_PicMark"), std::to_string(dots));
 
     // A link to the gamble board's tab finds the hub on that tab.
     EXPECT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ActivityHub, "6"));
