@@ -71,6 +71,7 @@ void addGambleSamples(Gallery& gallery) {
         game.await("MsgboxRewardLog/PlayRewardlog[4]");
         game.wait(0.5f);
     });
+    gallery.add("ScreenActivity.gamble", openBoard);
     gallery.add("ScreenActivity.gamble_platinum", openPlatinumBoard);
     gallery.add("MsgBoxGambleShop", [](JourneyTest& game) {
         openBoard(game);
