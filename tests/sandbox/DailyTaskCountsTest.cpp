@@ -20,6 +20,7 @@
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/Social.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Probe.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -39,14 +40,6 @@ struct Progress {
     friend std::ostream& operator<<(std::ostream& out, const Progress& heard) {
         return out << "task " << heard.taskId << " at " << heard.progress;
     }
-};
-
-struct Listener : IMsgHandler {
-    bool initialize() override { return true; }
-    void terminate() override {}
-    bool reset() override { return true; }
-
-    using IMsgHandler::subscribe;
 };
 
 /// A client that plays the sandbox by its requests alone, and hears which daily tasks move.
@@ -95,7 +88,7 @@ public:
     TempFolder folder;
     Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
     IMsgMgr& client = *IMsgMgr::getInstance();
-    Listener listener;
+    Probe listener;
 
 private:
     std::vector<Progress> m_heard;
