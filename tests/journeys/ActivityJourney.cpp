@@ -175,8 +175,7 @@ TEST_F(ActivityJourney, MoneyBoxesTheTraderAndTheRankingsFollowTheSandbox) {
     EXPECT_EQ(activity().findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
     EXPECT_TRUE(activity().getConsume().awardTaken);
     EXPECT_EQ(activity().getRewardState(quest), static_cast<int32_t>(ActivityRules::QuestState::Claimed));
-    while (isShown("MsgBoxReward"))
-        tap("MsgBoxReward");
+    dismissNotices();
 
     // A second claim of each is refused and told.
     activity().requestMoneyBoxOpen(0);

@@ -63,13 +63,6 @@ protected:
         wait(0.5f);
     }
 
-    void dismissNotices() {
-        for (int shown = 0; shown < 6 && isShown("MsgBoxReward"); ++shown) {
-            tap("MsgBoxReward");
-            wait(0.5f);
-        }
-    }
-
     size_t collectionQueries() { return server().received<MsgQueryCollectionReqEx>().size(); }
 };
 

@@ -65,12 +65,6 @@ protected:
                                      .nextClaimTime = product->nextClaimTime});
         return fund;
     }
-
-    void dismissNotice() {
-        await("MsgBoxReward");
-        tap("MsgBoxReward");
-        awaitGone("MsgBoxReward");
-    }
 };
 
 TEST_F(FundJourney, AFundIsBoughtAndItsFirstInstalmentClaimedAfterARefusalThatLeftTheRowAsItWas) {
@@ -207,18 +201,14 @@ TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     EXPECT_EQ(cash(), before - 300);
     expect("MsgboxDailyOff/m_LblMax", "2");
     expect("MsgboxDailyOff/m_EditBoxInput", "1");
-    for (wait(0.5f); isShown("MsgBoxReward"); wait(0.5f))
-        tap("MsgBoxReward");
+    dismissNotices();
 
     // Sold out meanwhile: the box says so and stays as it was, ready to buy.
     server().refuseOnce<MsgConditionBuyReq, MsgConditionBuyRes>(MsgConditionBuyRes::Result::SoldOut);
     tap("MsgboxDailyOff/m_BtnBuy");
     await("MsgBoxCommon");
     tap("MsgBoxCommon/m_BtnYes");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "sold out");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice("sold out");
     EXPECT_EQ(cash(), before - 300);
     expect("MsgboxDailyOff/m_LblMax", "2");
     EXPECT_TRUE(driver().find("MsgboxDailyOff/m_BtnBuy")->isEnabled());
@@ -333,16 +323,13 @@ TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStor
     // A refused claim changes nothing, and the box stays open.
     server().refuseOnce<MsgGetCashShopAwardReq, MsgGetCashShopAwardRes>(PlainResult::Failed);
     tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive");
-    await("MsgBoxReward");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice();
     EXPECT_TRUE(driver().find("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive")->isEnabled());
 
     const int64_t before = cash();
     tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive");
-    wait(1);
-    for (; isShown("MsgBoxReward"); wait(0.5f))
-        tap("MsgBoxReward");
+    wait(0.5f);
+    dismissNotices();
     EXPECT_EQ(cash(), before + 60);
     expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive", "Claimed");
     EXPECT_FALSE(driver().find("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive")->isEnabled());

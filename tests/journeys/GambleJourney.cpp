@@ -33,17 +33,6 @@ protected:
         wait(0.5f);
         return await("m_PanelGamble/m_BtnGamble0");
     }
-
-    /// Taps every box the spin brought until the board is still again.
-    void playOut(float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.5f) {
-            if (isShown("MsgBoxReward"))
-                tap("MsgBoxReward");
-            else if (isShown("MsgBoxCardReward/m_BtnClose"))
-                tap("MsgBoxCardReward/m_BtnClose");
-            wait(0.5f);
-        }
-    }
 };
 
 TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {

@@ -48,13 +48,6 @@ protected:
 
     /// A count, which `expect` would also find inside a larger one.
     void expectCount(std::string_view path, std::string_view count) { EXPECT_EQ(driver().text(path), count) << path; }
-
-    void dismissNotices() {
-        for (int shown = 0; shown < 4 && isShown("MsgBoxReward"); ++shown) {
-            tap("MsgBoxReward");
-            wait(0.5f);
-        }
-    }
 };
 
 TEST_F(GiftBoxJourney, SealsAreExchangedAndComposedIntoBoxesThatOpen) {

@@ -180,13 +180,7 @@ TEST_F(QuestsJourney, ASaleOnTheGambleBoardIsChargedAsTheBoardShowsIt) {
         tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the spin", [&] { return !server().received<MsgRunGambleReq>().empty(); }, 2));
     // The first landing pays 20 cash back.
-    for (int ticks = 0; ticks < 30; ++ticks) {
-        if (isShown("MsgBoxReward"))
-            tap("MsgBoxReward");
-        else if (isShown("MsgBoxCardReward/m_BtnClose"))
-            tap("MsgBoxCardReward/m_BtnClose");
-        wait(0.5f);
-    }
+    playOut(15);
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 70 + 20);
 }
 
@@ -276,13 +270,7 @@ TEST_F(QuestsJourney, ExploringTheCampaignMovesItsTaskUntilItIsClaimed) {
         ASSERT_TRUE(awaitScreen(ScreenId::Map));
         tap("m_BtnSearch");
         await("MsgBoxReward");
-        for (int notice = 0; notice < 9; ++notice) {
-            wait(0.6f);
-            if (isShown("MsgBoxCardReward"))
-                back();
-            else if (!isShown("MsgBoxReward") || !tap("MsgBoxReward"))
-                break;
-        }
+        dismissNotices();
         // The area's box, then the map.
         back();
         wait(0.5f);
