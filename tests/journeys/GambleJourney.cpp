@@ -33,6 +33,23 @@ protected:
         wait(0.5f);
         return await("m_PanelGamble/m_BtnGamble0");
     }
+
+    /// Taps the spin, and agrees to its price where the board asks.
+    void spin() {
+        tap("m_PanelGamble/m_BtnSpin");
+        if (isShown("MsgBoxCommon/m_BtnYes"))
+            tap("MsgBoxCommon/m_BtnYes");
+    }
+
+    /// The server stops the next spin on that cell, with that much luck.
+    void stopNextSpinOn(int32_t cell, int32_t luckyValue = 0) {
+        server().once([cell, luckyValue](Session& session, const MsgRunGambleReq&) {
+            MsgRunGambleResult answer;
+            answer.stopCell = cell;
+            answer.luckyValue = luckyValue;
+            session.send(answer);
+        });
+    }
 };
 
 TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
@@ -45,9 +62,7 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     shot("board");
     const int64_t cash = HandlerRole::getInstance()->getCash();
 
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.2f);
     ASSERT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
     EXPECT_TRUE(gamble.isRunning());
@@ -94,9 +109,7 @@ TEST_F(GambleJourney, SkipStopsTheWalkAtOnceAndStillPaysThePrize) {
     PanelGamble& gamble = board();
     const int64_t cash = HandlerRole::getInstance()->getCash();
     EXPECT_FALSE(isShown("m_PanelGamble/m_BtnSkip"));
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.6f);
     ASSERT_NE(gamble.getSpinState(), State::Idle);
     tap("m_PanelGamble/m_BtnSkip");
@@ -118,22 +131,15 @@ TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
     server().refuseOnce<MsgRunGambleReq, MsgRunGambleResult>(PlainResult::Failed);
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.5f);
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
     EXPECT_FALSE(gamble.isRunning());
 
     // A landing off the board is refused as well, and the hub does not stay locked.
-    server().once([](Session& session, const MsgRunGambleReq&) {
-        MsgRunGambleResult answer;
-        answer.stopCell = 40;
-        session.send(answer);
-    });
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    constexpr int32_t kOffTheBoard = 40;
+    stopNextSpinOn(kOffTheBoard);
+    spin();
     wait(1.5f);
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
     tap("m_BtnClose");
@@ -147,15 +153,10 @@ TEST_F(GambleJourney, ASpinThatCompletesNoLightLineAsksForTheBoardOnce) {
     const size_t states = server().received<MsgQueryGambleStateReq>().size();
     const size_t winners = server().received<MsgGetGambleWinListReq>().size();
     // The spin lands on the experience, lights nothing and brings no bonus.
-    server().once([](Session& session, const MsgRunGambleReq&) {
-        MsgRunGambleResult answer;
-        answer.stopCell = 0;
-        answer.luckyValue = 90;
-        session.send(answer);
-    });
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    constexpr int32_t kExperienceCell = 0;
+    constexpr int32_t kLuckShortOfFull = 90;
+    stopNextSpinOn(kExperienceCell, kLuckShortOfFull);
+    spin();
     playOut(8);
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
     EXPECT_EQ(gamble.getLitIndex(), 0);
@@ -269,9 +270,7 @@ TEST_F(GambleJourney, ALostAnswerComesWithTheReconnectAndStillPlays) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
     server().loseAnswerOnce<MsgRunGambleReq>();
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.5f);
     EXPECT_EQ(gamble.getSpinState(), State::Requested);
     EXPECT_TRUE(gamble.isRunning());
@@ -291,9 +290,7 @@ TEST_F(GambleJourney, AnAnswerThatFindsThePlayerGoneHoldsNoBoxesBack) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
     server().loseAnswerOnce<MsgRunGambleReq>();
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.5f);
     ASSERT_EQ(gamble.getSpinState(), State::Requested);
     // The player leaves while the answer is on its way: it plays nothing, and the queue of boxes stays open.
