@@ -9,6 +9,7 @@
 #include "protocol/messages/GambleBoard.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -27,11 +28,7 @@ protected:
     }
 
     bool openBoard() {
-        if (!launch() || !PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE) ||
-            !awaitScreen(ScreenId::Activity))
-            return false;
-        wait(0.5f);
-        return await("m_PanelGamble/m_BtnGamble0");
+        return launch() && goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnGamble0");
     }
 
     /// Taps the spin, and agrees to its price where the board asks.
@@ -216,9 +213,7 @@ TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
         session.send(state);
     });
     activity().requestGambleInfo();
-    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE));
-    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
-    ASSERT_TRUE(await("m_PanelGamble/m_BtnPlatinumRest"));
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnPlatinumRest"));
     tap("m_PanelGamble/m_BtnPlatinumRest");
     ASSERT_TRUE(await("MsgBoxReward"));
     expect("MsgBoxReward", "Not enough cash to reset the board.");

@@ -15,6 +15,7 @@
 #include "sandbox/server/answers/Map.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/Recharge.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LoginJourney.h"
 
@@ -187,9 +188,7 @@ TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenSho
 TEST_F(QuestsJourney, ASaleOnTheGambleBoardIsChargedAsTheBoardShowsIt) {
     ASSERT_TRUE(launch());
     runQuietly(randomEvent({.kind = SandboxRandomEvent::Gamble, .value = 1, .discount = 70}));
-    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE));
-    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
-    ASSERT_TRUE(await("m_PanelGamble/m_BtnGamble0"));
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnGamble0"));
     expect("m_PanelGamble/m_BtnMoney", "70");
     const int64_t cash = HandlerRole::getInstance()->getCash();
     tap("m_PanelGamble/m_BtnSpin");

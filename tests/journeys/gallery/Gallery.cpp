@@ -1,7 +1,7 @@
 #include "tests/journeys/gallery/Gallery.h"
 
-#include "game/activity/view/ScreenActivity.h"
 #include "sandbox/server/Sandbox.h"
+#include "tests/journeys/ActivityHubTabs.h"
 
 namespace qf {
 
@@ -16,9 +16,8 @@ void showPushed(JourneyTest& game, const IMsg& message, std::string_view ready, 
 }
 
 void showHubTab(JourneyTest& game, ActivityHubRules::TAB_ID tab, std::string_view ready) {
-    PanelActivityAll::open(tab);
-    game.awaitScreen(ScreenId::Activity);
-    settle(game, ready);
+    goToHubTab(game, tab, ready);
+    game.wait(kRestSeconds);
 }
 
 Gallery::Opener hubTab(ActivityHubRules::TAB_ID tab, std::string_view ready) {

@@ -52,7 +52,7 @@ void showBox(JourneyTest& game, std::string_view ready, float seconds = kRestSec
     settle(game, ready, seconds);
 }
 
-/// A tab of the activity hub, as the sandbox's data fills it, once `ready` is there.
+/// A tab of the activity hub, as the sandbox's data fills it, at rest once `ready` is there.
 void showHubTab(JourneyTest& game, ActivityHubRules::TAB_ID tab, std::string_view ready);
 Gallery::Opener hubTab(ActivityHubRules::TAB_ID tab, std::string_view ready);
 
