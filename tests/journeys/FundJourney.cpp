@@ -212,6 +212,18 @@ TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     EXPECT_EQ(cash(), before - 300);
     expect("MsgboxDailyOff/m_LblMax", "2");
     EXPECT_TRUE(driver().find("MsgboxDailyOff/m_BtnBuy")->isEnabled());
+
+    // Asked again, the bundle is bought.
+    tap("MsgboxDailyOff/m_BtnBuy");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    ASSERT_THAT(server().received<MsgConditionBuyReq>(), SizeIs(3));
+    EXPECT_EQ(server().received<MsgConditionBuyReq>().back().count, 1);
+    EXPECT_EQ(cash(), before - 400);
+    expect("MsgboxDailyOff/m_LblMax", "1");
+    for (wait(0.5f); isShown("MsgBoxReward"); wait(0.5f))
+        tap("MsgBoxReward");
     tap("MsgboxDailyOff/m_BtnClose");
     awaitGone("MsgboxDailyOff");
 }

@@ -58,6 +58,7 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     EXPECT_EQ(gamble.getCell(2)->getRewardType(), EGamebleReward::Card);
     shot("board");
     const int64_t cash = HandlerRole::getInstance()->getCash();
+    const int64_t points = HandlerRole::getInstance()->getBalance(money_type::GambleScore);
 
     spin();
     wait(0.2f);
@@ -72,6 +73,8 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     playOut(12);
     // The bonus spin landed on the points, the light line paid out, and the full meter made the board lucky.
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_EQ(gamble.getLitIndex(), 4);
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::GambleScore), points + 100);
     EXPECT_EQ(activity().getGamble().boardMode, GambleBoardMode::Lucky);
     EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
     EXPECT_TRUE(activity().getLigthRewardItem().empty());
@@ -139,6 +142,17 @@ TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
     spin();
     wait(1.5f);
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
+
+    // The next spin walks to its prize.
+    tap("m_PanelGamble/m_BtnSpin");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 3U);
+    EXPECT_NE(gamble.getSpinState(), State::Idle);
+    playOut(14);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }

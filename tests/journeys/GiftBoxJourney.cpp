@@ -218,6 +218,16 @@ TEST_F(GiftBoxJourney, AFinishedEventClosesTheShopAndKeepsItsRankingsOpen) {
     ASSERT_EQ(requests.size(), asked + HandlerGiftCoupon::kRankingCount);
     for (int ranking = 0; ranking < HandlerGiftCoupon::kRankingCount; ++ranking)
         EXPECT_EQ(requests[asked + ranking].board, ranking);
+
+    // The player's place in the finished ranking is paid.
+    wait(1);
+    EXPECT_EQ(gifts().getRanking(gifts().selectedRankIndex).rankFlag, 0);
+    tap("MsgBoxGiftRankList/m_BtnGetAward");
+    wait(1);
+    EXPECT_EQ(server().received<MsgPHGetRewardReq>().size(), 1U);
+    EXPECT_EQ(gifts().getRanking(gifts().selectedRankIndex).rankFlag, 1);
+    expect("MsgBoxGiftRankList/m_BtnGetAward", "Claimed");
+    dismissNotices();
 }
 
 TEST_F(GiftBoxJourney, EnteringTheLobbyAsksForTheGiftEvent) {

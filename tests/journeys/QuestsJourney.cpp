@@ -67,9 +67,12 @@ protected:
 
 TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
     ASSERT_TRUE(launch());
-    ASSERT_TRUE(openTasks());
+    ASSERT_TRUE(await("m_BtnAssistant/m_PicMark"));
+    wait(1);
     const size_t finished = tasks().getFinished().size();
     ASSERT_GT(finished, 0U);
+    EXPECT_EQ(driver().text("m_BtnAssistant/m_PicMark"), std::to_string(finished));
+    ASSERT_TRUE(openTasks());
     // Claimable tasks come first, in id order; the friends task gives 30 experience and 3 shades.
     expect("PanelAssistantItem[0]/m_LblName", "Good company");
     expect("PanelAssistantItem[0]/m_LblCount", "5/5");
@@ -92,7 +95,7 @@ TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     wait(1);
-    expect("m_BtnAssistant/m_PicMark", std::to_string(finished - 1));
+    EXPECT_EQ(driver().text("m_BtnAssistant/m_PicMark"), std::to_string(finished - 1));
 }
 
 TEST_F(QuestsJourney, TooFewShadesAreToldAndARefusedClaimLeavesTheTaskClaimable) {

@@ -109,11 +109,21 @@ TEST_F(WelfareJourney, ACardDayWithAFullBagSendsNothing) {
     wait(0.5f);
     tap("ButtonSignInItem[2]/m_PicBg");
     // The bag says why.
-    await("MsgBoxReward");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "card bag is full");
     tap("MsgBoxReward");
     wait(0.5f);
     EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
     EXPECT_TRUE(isShown("MsgBoxSignInfo"));
+
+    // With room in the bag, the same day is signed.
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).setProperty(session, PlayerProperty::CardSoftLimit, 500); });
+    wait(0.5f);
+    tap("ButtonSignInItem[2]/m_PicBg");
+    wait(1);
+    EXPECT_THAT(server().received<MsgSignInReq>(), SizeIs(1));
+    EXPECT_TRUE(isShown("ButtonSignInItem[2]/m_PicSign"));
 }
 
 TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) {

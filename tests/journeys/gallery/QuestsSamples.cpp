@@ -1,7 +1,9 @@
 #include "base/TimeUtil.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
 #include "game/quests/view/MsgBoxSignInfo.h"
+#include "game/role/model/HandlerRole.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Quests.h"
@@ -46,6 +48,18 @@ void openSignIn(JourneyTest& game) {
     showBox<MsgBoxSignInfo>(game, "MsgBoxSignInfo/ButtonSignInItem");
 }
 
+/// The gift face, which a VIP sees alone. The flag goes back once the box is filled, so that later pictures show a
+/// player as the sandbox signs one in.
+void openFirstRechargeGift(JourneyTest& game) {
+    HandlerRole& role = *HandlerRole::getInstance();
+    const bool wasVip = role.isVip();
+    role.setVip(true);
+    MsgBoxFirstReserve::getInstance()->showModal();
+    game.await("MsgBoxFirstReserve/m_PanelSP/m_BtnFirstCard");
+    role.setVip(wasVip);
+    game.wait(1);
+}
+
 /// A hub tab with one winner's line.
 Gallery::Opener tabWithAWinner(ActivityHubRules::TAB_ID tab, std::string_view view) {
     return [tab, view](JourneyTest& game) {
@@ -72,6 +86,7 @@ void addQuestsSamples(Gallery& gallery) {
     gallery.add("MsgBoxAchievement", openAchievements);
     gallery.add("MsgBoxSignInfo", openSignIn);
     gallery.add("MsgBoxGetAchievement", toastAchievement);
+    gallery.add("MsgBoxFirstReserve.gift", openFirstRechargeGift);
 }
 
 } // namespace qf
