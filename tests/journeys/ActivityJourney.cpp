@@ -236,8 +236,7 @@ TEST_F(ActivityJourney, TheOnlineBoxShowsItsPrizesUntilItIsDueAndThenPaysOnce) {
     EXPECT_EQ(activity().getOnLineCurrLevel(), level + 1);
     EXPECT_GT(activity().getOnLineCurrEndTime(), 0);
     EXPECT_FALSE(isShown("m_BtnOnlineBox/m_PicMark"));
-    while (isShown("MsgBoxReward"))
-        tap("MsgBoxReward");
+    dismissNotices();
 
     // The next tap shows the next box's prizes and takes nothing.
     tap("m_BtnOnlineBox");
