@@ -64,6 +64,7 @@ void addGambleSamples(Gallery& gallery) {
         HandlerActivity::getInstance()->requestBigWinnerList();
         settle(game, "MsgboxRewardLog/PlayRewardlog[4]", 0.5f);
     });
+    gallery.add("ScreenActivity.gamble", openBoard);
     gallery.add("ScreenActivity.gamble_platinum", openPlatinumBoard);
     gallery.add("MsgBoxGambleShop", [](JourneyTest& game) {
         openBoard(game);
