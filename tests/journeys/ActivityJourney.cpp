@@ -11,6 +11,7 @@
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Activity.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <set>
@@ -188,8 +189,7 @@ TEST_F(ActivityJourney, MoneyBoxesTheTraderAndTheRankingsFollowTheSandbox) {
     EXPECT_EQ(activity().findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
     EXPECT_TRUE(activity().getConsume().awardTaken);
     EXPECT_EQ(activity().getRewardState(quest), static_cast<int32_t>(ActivityRules::QuestState::Claimed));
-    while (isShown("MsgBoxReward"))
-        tap("MsgBoxReward");
+    dismissNotices();
 
     // A second claim of each is refused and told.
     activity().requestMoneyBoxOpen(0);
@@ -201,6 +201,47 @@ TEST_F(ActivityJourney, MoneyBoxesTheTraderAndTheRankingsFollowTheSandbox) {
     wait(0.5f);
     await("MsgBoxReward");
     expect("MsgBoxReward", "already claimed");
+}
+
+TEST_F(ActivityJourney, TheOnlineBoxShowsItsPrizesUntilItIsDueAndThenPaysOnce) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnOnlineBox"));
+    wait(1);
+    EXPECT_THAT(server().received<MsgOnlineBoxInfoReq>(), testing::SizeIs(1));
+    const int32_t level = activity().getOnLineCurrLevel();
+    ASSERT_GT(activity().getOnLineCurrEndTime(), 0);
+    EXPECT_FALSE(isShown("m_BtnOnlineBox/m_PicMark"));
+
+    // Before its time the box only shows what it holds.
+    tap("m_BtnOnlineBox");
+    ASSERT_TRUE(await("MsgboxMulReward"));
+    EXPECT_TRUE(server().received<MsgOnlineBoxTakeReq>().empty());
+    back();
+    ASSERT_TRUE(awaitGone("MsgboxMulReward"));
+
+    // Once due, which the lobby hears as it is entered again, it is taken for its cash, and the next box starts its
+    // time.
+    bringOnlineBoxDue(sandbox());
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_WELFARE) && awaitScreen(ScreenId::Activity));
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("m_BtnOnlineBox/m_PicMark"));
+    expect("m_BtnOnlineBox/m_PicMark", "1");
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    tap("m_BtnOnlineBox");
+    wait(1);
+    ASSERT_THAT(server().received<MsgOnlineBoxTakeReq>(), testing::SizeIs(1));
+    EXPECT_EQ(server().received<MsgOnlineBoxTakeReq>()[0].boxLevel, level);
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash + 10);
+    EXPECT_EQ(activity().getOnLineCurrLevel(), level + 1);
+    EXPECT_GT(activity().getOnLineCurrEndTime(), 0);
+    EXPECT_FALSE(isShown("m_BtnOnlineBox/m_PicMark"));
+    dismissNotices();
+
+    // The next tap shows the next box's prizes and takes nothing.
+    tap("m_BtnOnlineBox");
+    ASSERT_TRUE(await("MsgboxMulReward"));
+    EXPECT_THAT(server().received<MsgOnlineBoxTakeReq>(), testing::SizeIs(1));
 }
 
 TEST_F(ActivityJourney, ACrossPromotionCodeIsCheckedAndItsTaskMarked) {

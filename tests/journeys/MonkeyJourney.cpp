@@ -1,4 +1,5 @@
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -84,6 +85,20 @@ std::string whatHolds() {
     return text.str();
 }
 
+/// What still holds the lobby once it shows with no box over it: nothing should, since every answer has come or
+/// been given up by now.
+std::string whatStaysLocked() {
+    std::ostringstream text;
+    if (UiSystem::getInstance()->hasSystemState(SYSTEM_STATE_TOUCH_DISABLED))
+        text << "touches are disabled\n";
+    const MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    if (boxes.isClosed())
+        text << "the box queue is closed\n";
+    if (!boxes.isMsgBoxMgrEmpty())
+        text << "boxes wait in the queue with none showing\n";
+    return text.str();
+}
+
 class MonkeyJourney : public JourneyTest {};
 
 TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
@@ -115,6 +130,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
             ++launches;
         }
         ASSERT_TRUE(driver().isHome()) << driver().tree();
+        ASSERT_EQ(whatStaysLocked(), "") << "after " << played << " steps:\n" << whatHolds();
     }
     std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches\n";
 }

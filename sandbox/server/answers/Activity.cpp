@@ -1,3 +1,5 @@
+#include "sandbox/server/answers/Activity.h"
+
 #include "base/TimeUtil.h"
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Festival.h"
@@ -521,6 +523,10 @@ void answerFestival(Sandbox& sandbox) {
 }
 
 } // namespace
+
+void bringOnlineBoxDue(Sandbox& sandbox) {
+    playerOf(sandbox).state<ActivityVault>().onlineBoxDue = TimeUtil::getNowTimeStamp();
+}
 
 void answerActivity(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
