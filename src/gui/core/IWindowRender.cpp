@@ -83,6 +83,17 @@ private:
     };
 };
 
+/// Asks for the cache lines that the walk reads of a window: the bytes from its start to its children, which a
+/// window that does not start on a line spreads over one line more.
+[[gnu::always_inline]] inline void prefetchForDrawing(const IWindow& window) {
+    constexpr size_t kCacheLine = 64;
+    constexpr size_t kBytesRead = 192;
+    const char* at = reinterpret_cast<const char*>(&window);
+    for (size_t offset = 0; offset < kBytesRead; offset += kCacheLine)
+        __builtin_prefetch(at + offset);
+    __builtin_prefetch(at + kBytesRead - 1);
+}
+
 uint32_t g_deferredInLayer = 0;
 
 } // namespace
@@ -181,8 +192,12 @@ void IWindow::systemAfterRender() {
 // Both walks go by index, because a control may lay itself out, and add windows, while it is drawn.
 
 bool IWindow::systemRenderChildren(const RenderData& data) {
-    for (size_t index = 0; index < m_children.size(); ++index)
+    for (size_t index = 0; index < m_children.size(); ++index) {
+        // Siblings lie wherever the heap put them: the next one is fetched while this one draws.
+        if (index + 1 < m_children.size())
+            prefetchForDrawing(*m_children[index + 1]);
         m_children[index]->systemRender(data);
+    }
     return true;
 }
 
