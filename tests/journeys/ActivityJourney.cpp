@@ -189,8 +189,7 @@ TEST_F(ActivityJourney, MoneyBoxesTheTraderAndTheRankingsFollowTheSandbox) {
     EXPECT_EQ(activity().findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
     EXPECT_TRUE(activity().getConsume().awardTaken);
     EXPECT_EQ(activity().getRewardState(quest), static_cast<int32_t>(ActivityRules::QuestState::Claimed));
-    while (isShown("MsgBoxReward"))
-        tap("MsgBoxReward");
+    dismissNotices();
 
     // A second claim of each is refused and told.
     activity().requestMoneyBoxOpen(0);
@@ -237,8 +236,7 @@ TEST_F(ActivityJourney, TheOnlineBoxShowsItsPrizesUntilItIsDueAndThenPaysOnce) {
     EXPECT_EQ(activity().getOnLineCurrLevel(), level + 1);
     EXPECT_GT(activity().getOnLineCurrEndTime(), 0);
     EXPECT_FALSE(isShown("m_BtnOnlineBox/m_PicMark"));
-    while (isShown("MsgBoxReward"))
-        tap("MsgBoxReward");
+    dismissNotices();
 
     // The next tap shows the next box's prizes and takes nothing.
     tap("m_BtnOnlineBox");

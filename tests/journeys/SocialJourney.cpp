@@ -64,14 +64,6 @@ protected:
         wait(0.3f);
     }
 
-    /// Waits for the notice, reads it and taps it away.
-    void dismissNotice(std::string_view text) {
-        await("MsgBoxReward");
-        expect("MsgBoxReward", text);
-        tap("MsgBoxReward");
-        awaitGone("MsgBoxReward");
-    }
-
     /// The label of the newest line of the list.
     RichLabel& newestLine() { return *dynamic_cast<RichLabel*>(driver().find("CommonMsgItem[0]/m_RichLabelText")); }
 

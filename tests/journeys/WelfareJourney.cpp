@@ -52,10 +52,7 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
 
     server().refuseOnce<MsgSignInReq, MsgSignInRes>(MsgSignInRes::Result::AlreadySigned);
     tap("ButtonSignInItem[3]/m_PicBg");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "already");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice("already");
 
     const int64_t gold = player().getBalance(money_type::Gold);
     tap("ButtonSignInItem[3]/m_PicBg");
@@ -144,10 +141,7 @@ TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) 
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::Energy, kSpare); });
     wait(0.5f);
     tap("m_BtnGetWelfare");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "plenty of energy");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice("plenty of energy");
     EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), IsEmpty());
     EXPECT_TRUE(driver().find("m_BtnGetWelfare")->isEnabled());
 

@@ -23,24 +23,18 @@ void announceSale(JourneyTest& game) {
     event.eventType = 2;
     event.value = 1;
     event.discount = 80;
-    game.sandbox().messages().push(event);
-    game.await("MsgBoxGetRandomEvent");
-    game.wait(1);
+    showPushed(game, event, "MsgBoxGetRandomEvent");
 }
 
 /// The sandbox's achievements and daily quests, in the box's order.
 void openAchievements(JourneyTest& game) {
-    MsgBoxAchievement::getInstance()->showModal();
-    game.await("MsgBoxAchievement/PanelEarnCoinItem");
-    game.wait(1);
+    showBox<MsgBoxAchievement>(game, "MsgBoxAchievement/PanelEarnCoinItem");
 }
 
 void toastAchievement(JourneyTest& game) {
     MsgNotifyAchieveCompleted completed;
     completed.achieveId = 301;
-    game.sandbox().messages().push(completed);
-    game.await("MsgBoxGetAchievement");
-    game.wait(1);
+    showPushed(game, completed, "MsgBoxGetAchievement");
 }
 
 /// Three days of the month signed and today's still to come. The gallery resets the boxes between its pictures, as a
@@ -51,9 +45,7 @@ void openSignIn(JourneyTest& game) {
     count.signedToday = false;
     game.sandbox().messages().push(count);
     game.wait(0.5f);
-    MsgBoxSignInfo::getInstance()->showModal();
-    game.await("MsgBoxSignInfo/ButtonSignInItem");
-    game.wait(1);
+    showBox<MsgBoxSignInfo>(game, "MsgBoxSignInfo/ButtonSignInItem");
 }
 
 /// The gift face, which a VIP sees alone. The flag goes back once the box is filled, so that later pictures show a
@@ -69,10 +61,9 @@ void openFirstRechargeGift(JourneyTest& game) {
 }
 
 /// A hub tab with one winner's line.
-Gallery::Opener openHubTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
+Gallery::Opener tabWithAWinner(ActivityHubRules::TAB_ID tab, std::string_view view) {
     return [tab, view](JourneyTest& game) {
-        PanelActivityAll::open(tab);
-        game.await(view);
+        showHubTab(game, tab, view);
         MsgMoneyTreeBroadcast tree;
         tree.playerName = "Orla Vane";
         tree.coins = 250;
@@ -89,8 +80,8 @@ Gallery::Opener openHubTab(ActivityHubRules::TAB_ID tab, std::string_view view) 
 } // namespace
 
 void addQuestsSamples(Gallery& gallery) {
-    gallery.add("ScreenActivity.moneytree", openHubTab(ActivityHubRules::TAB_ID::TAB_CASH_COW, "m_PanelCashCow"));
-    gallery.add("ScreenActivity.luckybag", openHubTab(ActivityHubRules::TAB_ID::TAB_LUCKY_BAG, "PanelLuckyBag"));
+    gallery.add("ScreenActivity.moneytree", tabWithAWinner(ActivityHubRules::TAB_ID::TAB_CASH_COW, "m_PanelCashCow"));
+    gallery.add("ScreenActivity.luckybag", tabWithAWinner(ActivityHubRules::TAB_ID::TAB_LUCKY_BAG, "PanelLuckyBag"));
     gallery.add("MsgBoxGetRandomEvent", announceSale);
     gallery.add("MsgBoxAchievement", openAchievements);
     gallery.add("MsgBoxSignInfo", openSignIn);
