@@ -117,6 +117,19 @@ TEST_F(AchievementJourney, ARefusedClaimLeavesTheRowClaimableAndTheBoxUsable) {
     wait(1.5f);
     EXPECT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(2));
     EXPECT_EQ(cash(), before + 30);
+
+    // A quest's claim that the server refuses names no quest: the line keeps its button, and the next tap claims.
+    server().once([](Session& session, const MsgTakeDailyQuestReq&) { session.send(MsgTakeDailyQuestResult{}); });
+    tap("PanelEarnCoinItem[0]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_EQ(cash(), before + 30);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(rows().at(0), "Q1");
+    tap("PanelEarnCoinItem[0]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_THAT(server().received<MsgTakeDailyQuestReq>(), SizeIs(2));
+    EXPECT_EQ(cash(), before + 30 + 20);
+    EXPECT_EQ(rows().at(0), "Q2");
 }
 
 TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxUntilTheListFitsAndClosingRestoresIt) {

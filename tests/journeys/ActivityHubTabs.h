@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/activity/model/ActivityHubRules.h"
+#include "game/activity/view/ScreenActivity.h"
 #include "gui/core/IWindow.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -34,6 +35,16 @@ inline bool selectHubTab(JourneyTest& game, ActivityHubRules::TAB_ID tab) {
 inline bool openHubTab(JourneyTest& game, ActivityHubRules::TAB_ID tab, std::string_view view) {
     return game.tap("m_BtnActivity") && game.awaitScreen(ScreenId::Activity) && selectHubTab(game, tab) &&
            game.await(view);
+}
+
+/// Goes to a tab of the hub as game code would. True once `view` shows there.
+inline bool goToHubTab(JourneyTest& game, ActivityHubRules::TAB_ID tab, std::string_view view) {
+    // Long enough for the tab to ask for its data.
+    constexpr float kAskSeconds = 0.5F;
+    if (!PanelActivityAll::open(tab) || !game.awaitScreen(ScreenId::Activity))
+        return false;
+    game.wait(kAskSeconds);
+    return game.await(view);
 }
 
 } // namespace qf

@@ -11,9 +11,11 @@
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Activity.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <set>
+#include <string>
 
 namespace qf {
 namespace {
@@ -22,6 +24,17 @@ class ActivityJourney : public JourneyTest {
 protected:
     static HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
     MessageServer& server() { return sandbox().messages(); }
+
+    /// The counts that the hub's strip shows on its tabs, as the player reads them.
+    int32_t dotsShown() {
+        int32_t sum = 0;
+        for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
+            const std::string dot = "m_TabBar/m_Tab" + std::to_string(tab) + "/m_PicMarking";
+            if (isShown(dot))
+                sum += std::stoi(driver().text(dot));
+        }
+        return sum;
+    }
 };
 
 TEST_F(ActivityJourney, EnteringTheGameAsksForEveryActivityStateOnce) {
@@ -69,15 +82,16 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     EXPECT_EQ(hub.updateMarkingState(TAB_GAMBLE), 0);
     EXPECT_EQ(hub.updateMarkingState(TAB_WELFARE), 1);
     EXPECT_FALSE(isShown("m_LblNoEvent"));
+    const int32_t dots = dotsShown();
+    EXPECT_GT(dots, 1);
     shot("hub");
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     // The lobby's badge is the sum of the hub's dots: energy, the fund, the tree and the lucky bag wait here.
     wait(0.5f);
-    const int32_t claims = hub.getCouldClaimCount();
-    EXPECT_GT(claims, 1);
-    expect("m_BtnActivity/m_PicMark", std::to_string(claims));
+    EXPECT_EQ(hub.getCouldClaimCount(), dots);
+    EXPECT_EQ(driver().text("m_BtnActivity/m_PicMark"), std::to_string(dots));
 
     // A link to the gamble board's tab finds the hub on that tab.
     EXPECT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ActivityHub, "6"));
@@ -175,8 +189,7 @@ TEST_F(ActivityJourney, MoneyBoxesTheTraderAndTheRankingsFollowTheSandbox) {
     EXPECT_EQ(activity().findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
     EXPECT_TRUE(activity().getConsume().awardTaken);
     EXPECT_EQ(activity().getRewardState(quest), static_cast<int32_t>(ActivityRules::QuestState::Claimed));
-    while (isShown("MsgBoxReward"))
-        tap("MsgBoxReward");
+    dismissNotices();
 
     // A second claim of each is refused and told.
     activity().requestMoneyBoxOpen(0);
@@ -188,6 +201,47 @@ TEST_F(ActivityJourney, MoneyBoxesTheTraderAndTheRankingsFollowTheSandbox) {
     wait(0.5f);
     await("MsgBoxReward");
     expect("MsgBoxReward", "already claimed");
+}
+
+TEST_F(ActivityJourney, TheOnlineBoxShowsItsPrizesUntilItIsDueAndThenPaysOnce) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnOnlineBox"));
+    wait(1);
+    EXPECT_THAT(server().received<MsgOnlineBoxInfoReq>(), testing::SizeIs(1));
+    const int32_t level = activity().getOnLineCurrLevel();
+    ASSERT_GT(activity().getOnLineCurrEndTime(), 0);
+    EXPECT_FALSE(isShown("m_BtnOnlineBox/m_PicMark"));
+
+    // Before its time the box only shows what it holds.
+    tap("m_BtnOnlineBox");
+    ASSERT_TRUE(await("MsgboxMulReward"));
+    EXPECT_TRUE(server().received<MsgOnlineBoxTakeReq>().empty());
+    back();
+    ASSERT_TRUE(awaitGone("MsgboxMulReward"));
+
+    // Once due, which the lobby hears as it is entered again, it is taken for its cash, and the next box starts its
+    // time.
+    bringOnlineBoxDue(sandbox());
+    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_WELFARE) && awaitScreen(ScreenId::Activity));
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("m_BtnOnlineBox/m_PicMark"));
+    expect("m_BtnOnlineBox/m_PicMark", "1");
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    tap("m_BtnOnlineBox");
+    wait(1);
+    ASSERT_THAT(server().received<MsgOnlineBoxTakeReq>(), testing::SizeIs(1));
+    EXPECT_EQ(server().received<MsgOnlineBoxTakeReq>()[0].boxLevel, level);
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash + 10);
+    EXPECT_EQ(activity().getOnLineCurrLevel(), level + 1);
+    EXPECT_GT(activity().getOnLineCurrEndTime(), 0);
+    EXPECT_FALSE(isShown("m_BtnOnlineBox/m_PicMark"));
+    dismissNotices();
+
+    // The next tap shows the next box's prizes and takes nothing.
+    tap("m_BtnOnlineBox");
+    ASSERT_TRUE(await("MsgboxMulReward"));
+    EXPECT_THAT(server().received<MsgOnlineBoxTakeReq>(), testing::SizeIs(1));
 }
 
 TEST_F(ActivityJourney, ACrossPromotionCodeIsCheckedAndItsTaskMarked) {

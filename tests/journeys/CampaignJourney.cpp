@@ -59,17 +59,6 @@ protected:
         awaitScreen(ScreenId::Map);
     }
 
-    void dismissNotices() {
-        await("MsgBoxReward");
-        for (int notice = 0; notice < 9; ++notice) {
-            wait(0.6f);
-            if (isShown("MsgBoxCardReward"))
-                back();
-            else if (!isShown("MsgBoxReward") || !tap("MsgBoxReward"))
-                break;
-        }
-    }
-
     bool isLit(std::string_view star) {
         const auto* picture = dynamic_cast<Picture*>(driver().find(star));
         return picture && picture->getPieceInfo() == StyleMgr::getInstance()->findPieceInfo("formal_mapstar_04c");
@@ -209,6 +198,7 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
 
     const int64_t gold = HandlerRole::getInstance()->getGold();
     tap("m_BtnSearch");
+    await("MsgBoxReward");
     dismissNotices();
     EXPECT_GT(HandlerRole::getInstance()->getGold(), gold);
     expect("m_BtnSearch", "Buy");
@@ -227,6 +217,7 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
         session.send(refusal);
     });
     buy();
+    await("MsgBoxReward");
     dismissNotices();
     expect("m_BtnSearch", "Buy");
     buy();
@@ -245,6 +236,7 @@ TEST_F(CampaignJourney, ClaimsAStarChest) {
     for (const bool isGranted : {false, true}) {
         tap("m_PicBonus1");
         tap("MsgBoxStarAward/m_BtnOk");
+        await("MsgBoxReward");
         dismissNotices();
         EXPECT_EQ(isShown("m_PicBonus1/m_Picture1"), isGranted);
     }
@@ -332,6 +324,7 @@ TEST_F(CampaignJourney, SellsTheGuidesPackOnce) {
     back();
     const int cash = HandlerRole::getInstance()->getCash();
     tap("m_BtnBuy");
+    await("MsgBoxReward");
     dismissNotices();
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 120);
     EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());

@@ -16,6 +16,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/CardMix.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -31,11 +32,8 @@ protected:
     static PanelCardMixMain& workshop() { return ScreenMgr::getInstance()->getScreen<ScreenCardMixMain>()->panel(); }
 
     bool openTab() {
-        if (!launch() || !PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX) ||
-            !awaitScreen(ScreenId::Activity))
-            return false;
-        wait(0.5f);
-        return await("m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain");
+        return launch() && goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_CARD_MIX,
+                                      "m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain");
     }
 
     bool openPhoenix() {

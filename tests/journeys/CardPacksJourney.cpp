@@ -11,6 +11,7 @@
 #include "protocol/messages/Packs.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <algorithm>
@@ -39,13 +40,7 @@ protected:
         return await(kCollect);
     }
 
-    bool openPackTab() {
-        if (!launch() || !PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_PACK_1) ||
-            !awaitScreen(ScreenId::Activity))
-            return false;
-        wait(0.5f);
-        return await(kFirstPack);
-    }
+    bool openPackTab() { return launch() && goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_CARD_PACK_1, kFirstPack); }
 
     bool enabled(std::string_view path) {
         const IWindow* window = driver().find(path);
@@ -61,13 +56,6 @@ protected:
         if (isShown("MsgBoxCommon/m_BtnYes"))
             tap("MsgBoxCommon/m_BtnYes");
         wait(0.5f);
-    }
-
-    void dismissNotices() {
-        for (int shown = 0; shown < 6 && isShown("MsgBoxReward"); ++shown) {
-            tap("MsgBoxReward");
-            wait(0.5f);
-        }
     }
 
     size_t collectionQueries() { return server().received<MsgQueryCollectionReqEx>().size(); }
@@ -223,9 +211,7 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
 
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
-    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_PACK_3));
-    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
-    ASSERT_TRUE(await(kFirstPack));
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_CARD_PACK_3, kFirstPack));
     const auto& asked = server().received<MsgAwardBagGetInfoReq>();
     ASSERT_GE(asked.size(), 2U);
     EXPECT_EQ(asked.back().listVersion, 5);
@@ -247,9 +233,7 @@ TEST_F(CardPacksJourney, ARestartForgetsThePackVersionAndTheChosenCollection) {
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
     EXPECT_EQ(activity().getCardPackListVersion(), 0);
-    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_PACK_1));
-    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
-    ASSERT_TRUE(await(kFirstPack));
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_CARD_PACK_1, kFirstPack));
     EXPECT_EQ(server().received<MsgAwardBagGetInfoReq>().back().listVersion, 0);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
@@ -278,9 +262,7 @@ TEST_F(CardPacksJourney, ARefusedPurchaseIsToldTranslatedAndThePackCanBeBoughtAg
 
 TEST_F(CardPacksJourney, TheSpecialPieceTabShowsItsCardAndLeadsToTheExchange) {
     ASSERT_TRUE(launch());
-    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD));
-    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
-    ASSERT_TRUE(await("m_PanelExchangeCard/m_BtnExchange"));
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD, "m_PanelExchangeCard/m_BtnExchange"));
     PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
     EXPECT_EQ(hub.getCurrentTab(), ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD);
     expect("m_PanelExchangeCard/m_LblNum", "12/10");

@@ -51,14 +51,6 @@ protected:
         ASSERT_TRUE(await("MsgBoxEquipDetail"));
     }
 
-    /// Taps the notices away, one after another.
-    void dismissNotices() {
-        while (isShown("MsgBoxReward")) {
-            tap("MsgBoxReward");
-            wait(0.5F);
-        }
-    }
-
     /// As a reward would.
     void give(int defId) {
         sandbox().messages().withNewestSession(

@@ -42,15 +42,6 @@ protected:
         ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
     }
 
-    /// Reads the notice that the refusal brings, and taps it away.
-    void dismissNotice(std::string_view text = {}) {
-        await("MsgBoxReward");
-        if (!text.empty())
-            expect("MsgBoxReward", text);
-        tap("MsgBoxReward");
-        awaitGone("MsgBoxReward");
-    }
-
     /// Beside its card, which would open the card's details.
     void closeDisplay() {
         driver().tapAt({40, 600, 0});

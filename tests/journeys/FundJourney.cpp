@@ -33,6 +33,13 @@ protected:
 
     bool openFund() { return openHubTab(*this, TAB_FINANCIAL, "m_PanelFinancial/PanelFinancialItem[3]"); }
 
+    /// Buys what the daily offer's box holds, and agrees to its price.
+    void buyDailyOffer() {
+        tap("MsgboxDailyOff/m_BtnBuy");
+        await("MsgBoxCommon");
+        tap("MsgBoxCommon/m_BtnYes");
+    }
+
     /// Answers the next purchase with a refusal of this fund.
     void refuseNextPurchase() {
         server().once([](Session& session, const MsgZaruvFundBuyReq& request) {
@@ -64,12 +71,6 @@ protected:
                                      .claimedCount = product->claimedCount,
                                      .nextClaimTime = product->nextClaimTime});
         return fund;
-    }
-
-    void dismissNotice() {
-        await("MsgBoxReward");
-        tap("MsgBoxReward");
-        awaitGone("MsgBoxReward");
     }
 };
 
@@ -197,9 +198,7 @@ TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     shot("three");
 
     const int64_t before = cash();
-    tap("MsgboxDailyOff/m_BtnBuy");
-    await("MsgBoxCommon");
-    tap("MsgBoxCommon/m_BtnYes");
+    buyDailyOffer();
     wait(1);
     ASSERT_THAT(server().received<MsgConditionBuyReq>(), SizeIs(1));
     EXPECT_EQ(server().received<MsgConditionBuyReq>().front().count, 3);
@@ -207,21 +206,24 @@ TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     EXPECT_EQ(cash(), before - 300);
     expect("MsgboxDailyOff/m_LblMax", "2");
     expect("MsgboxDailyOff/m_EditBoxInput", "1");
-    for (wait(0.5f); isShown("MsgBoxReward"); wait(0.5f))
-        tap("MsgBoxReward");
+    dismissNotices();
 
     // Sold out meanwhile: the box says so and stays as it was, ready to buy.
     server().refuseOnce<MsgConditionBuyReq, MsgConditionBuyRes>(MsgConditionBuyRes::Result::SoldOut);
-    tap("MsgboxDailyOff/m_BtnBuy");
-    await("MsgBoxCommon");
-    tap("MsgBoxCommon/m_BtnYes");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "sold out");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    buyDailyOffer();
+    dismissNotice("sold out");
     EXPECT_EQ(cash(), before - 300);
     expect("MsgboxDailyOff/m_LblMax", "2");
     EXPECT_TRUE(driver().find("MsgboxDailyOff/m_BtnBuy")->isEnabled());
+
+    // Asked again, the bundle is bought.
+    buyDailyOffer();
+    wait(1);
+    ASSERT_THAT(server().received<MsgConditionBuyReq>(), SizeIs(3));
+    EXPECT_EQ(server().received<MsgConditionBuyReq>().back().count, 1);
+    EXPECT_EQ(cash(), before - 400);
+    expect("MsgboxDailyOff/m_LblMax", "1");
+    dismissNotices();
     tap("MsgboxDailyOff/m_BtnClose");
     awaitGone("MsgboxDailyOff");
 }
@@ -333,16 +335,13 @@ TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStor
     // A refused claim changes nothing, and the box stays open.
     server().refuseOnce<MsgGetCashShopAwardReq, MsgGetCashShopAwardRes>(PlainResult::Failed);
     tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive");
-    await("MsgBoxReward");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice();
     EXPECT_TRUE(driver().find("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive")->isEnabled());
 
     const int64_t before = cash();
     tap("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive");
-    wait(1);
-    for (; isShown("MsgBoxReward"); wait(0.5f))
-        tap("MsgBoxReward");
+    wait(0.5f);
+    dismissNotices();
     EXPECT_EQ(cash(), before + 60);
     expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive", "Claimed");
     EXPECT_FALSE(driver().find("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive")->isEnabled());

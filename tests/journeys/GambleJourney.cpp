@@ -9,6 +9,7 @@
 #include "protocol/messages/GambleBoard.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -27,22 +28,24 @@ protected:
     }
 
     bool openBoard() {
-        if (!launch() || !PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE) ||
-            !awaitScreen(ScreenId::Activity))
-            return false;
-        wait(0.5f);
-        return await("m_PanelGamble/m_BtnGamble0");
+        return launch() && goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnGamble0");
     }
 
-    /// Taps every box the spin brought until the board is still again.
-    void playOut(float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.5f) {
-            if (isShown("MsgBoxReward"))
-                tap("MsgBoxReward");
-            else if (isShown("MsgBoxCardReward/m_BtnClose"))
-                tap("MsgBoxCardReward/m_BtnClose");
-            wait(0.5f);
-        }
+    /// Taps the spin, and agrees to its price where the board asks.
+    void spin() {
+        tap("m_PanelGamble/m_BtnSpin");
+        if (isShown("MsgBoxCommon/m_BtnYes"))
+            tap("MsgBoxCommon/m_BtnYes");
+    }
+
+    /// The server stops the next spin on that cell, with that much luck.
+    void stopNextSpinOn(int32_t cell, int32_t luckyValue = 0) {
+        server().once([cell, luckyValue](Session& session, const MsgRunGambleReq&) {
+            MsgRunGambleResult answer;
+            answer.stopCell = cell;
+            answer.luckyValue = luckyValue;
+            session.send(answer);
+        });
     }
 };
 
@@ -55,10 +58,9 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     EXPECT_EQ(gamble.getCell(2)->getRewardType(), EGamebleReward::Card);
     shot("board");
     const int64_t cash = HandlerRole::getInstance()->getCash();
+    const int64_t points = HandlerRole::getInstance()->getBalance(money_type::GambleScore);
 
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.2f);
     ASSERT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
     EXPECT_TRUE(gamble.isRunning());
@@ -71,6 +73,8 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     playOut(12);
     // The bonus spin landed on the points, the light line paid out, and the full meter made the board lucky.
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_EQ(gamble.getLitIndex(), 4);
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::GambleScore), points + 100);
     EXPECT_EQ(activity().getGamble().boardMode, GambleBoardMode::Lucky);
     EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
     EXPECT_TRUE(activity().getLigthRewardItem().empty());
@@ -105,9 +109,7 @@ TEST_F(GambleJourney, SkipStopsTheWalkAtOnceAndStillPaysThePrize) {
     PanelGamble& gamble = board();
     const int64_t cash = HandlerRole::getInstance()->getCash();
     EXPECT_FALSE(isShown("m_PanelGamble/m_BtnSkip"));
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.6f);
     ASSERT_NE(gamble.getSpinState(), State::Idle);
     tap("m_PanelGamble/m_BtnSkip");
@@ -129,24 +131,28 @@ TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
     server().refuseOnce<MsgRunGambleReq, MsgRunGambleResult>(PlainResult::Failed);
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.5f);
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
     EXPECT_FALSE(gamble.isRunning());
 
     // A landing off the board is refused as well, and the hub does not stay locked.
-    server().once([](Session& session, const MsgRunGambleReq&) {
-        MsgRunGambleResult answer;
-        answer.stopCell = 40;
-        session.send(answer);
-    });
+    constexpr int32_t kOffTheBoard = 40;
+    stopNextSpinOn(kOffTheBoard);
+    spin();
+    wait(1.5f);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+
+    // The next spin walks to its prize.
     tap("m_PanelGamble/m_BtnSpin");
     if (isShown("MsgBoxCommon/m_BtnYes"))
         tap("MsgBoxCommon/m_BtnYes");
-    wait(1.5f);
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 3U);
+    EXPECT_NE(gamble.getSpinState(), State::Idle);
+    playOut(14);
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
@@ -158,15 +164,10 @@ TEST_F(GambleJourney, ASpinThatCompletesNoLightLineAsksForTheBoardOnce) {
     const size_t states = server().received<MsgQueryGambleStateReq>().size();
     const size_t winners = server().received<MsgGetGambleWinListReq>().size();
     // The spin lands on the experience, lights nothing and brings no bonus.
-    server().once([](Session& session, const MsgRunGambleReq&) {
-        MsgRunGambleResult answer;
-        answer.stopCell = 0;
-        answer.luckyValue = 90;
-        session.send(answer);
-    });
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    constexpr int32_t kExperienceCell = 0;
+    constexpr int32_t kLuckShortOfFull = 90;
+    stopNextSpinOn(kExperienceCell, kLuckShortOfFull);
+    spin();
     playOut(8);
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
     EXPECT_EQ(gamble.getLitIndex(), 0);
@@ -226,9 +227,7 @@ TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
         session.send(state);
     });
     activity().requestGambleInfo();
-    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE));
-    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
-    ASSERT_TRUE(await("m_PanelGamble/m_BtnPlatinumRest"));
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnPlatinumRest"));
     tap("m_PanelGamble/m_BtnPlatinumRest");
     ASSERT_TRUE(await("MsgBoxReward"));
     expect("MsgBoxReward", "Not enough cash to reset the board.");
@@ -280,9 +279,7 @@ TEST_F(GambleJourney, ALostAnswerComesWithTheReconnectAndStillPlays) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
     server().loseAnswerOnce<MsgRunGambleReq>();
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.5f);
     EXPECT_EQ(gamble.getSpinState(), State::Requested);
     EXPECT_TRUE(gamble.isRunning());
@@ -302,9 +299,7 @@ TEST_F(GambleJourney, AnAnswerThatFindsThePlayerGoneHoldsNoBoxesBack) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
     server().loseAnswerOnce<MsgRunGambleReq>();
-    tap("m_PanelGamble/m_BtnSpin");
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    spin();
     wait(0.5f);
     ASSERT_EQ(gamble.getSpinState(), State::Requested);
     // The player leaves while the answer is on its way: it plays nothing, and the queue of boxes stays open.

@@ -27,14 +27,6 @@ class GemJourney : public JourneyTest {
 protected:
     void SetUp() override { ASSERT_TRUE(launch()); }
 
-    /// Waits for the notice, reads it and taps it away.
-    void dismissNotice(std::string_view text) {
-        await("MsgBoxReward");
-        expect("MsgBoxReward", text);
-        tap("MsgBoxReward");
-        awaitGone("MsgBoxReward");
-    }
-
     /// The client and the server agree on the new balance.
     void setBalance(money_type money, int64_t amount) {
         playerOf(sandbox()).balances[money] = amount;

@@ -7,6 +7,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/GiftCoupon.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -22,10 +23,7 @@ protected:
     GiftCouponState& event() { return playerOf(sandbox()).state<GiftCouponState>(); }
 
     bool openTab() {
-        if (!PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON) || !awaitScreen(ScreenId::Activity))
-            return false;
-        wait(0.5f);
-        return await("m_PanelGiftCoupon/m_BtnGiftShop");
+        return goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GIFT_COUPON, "m_PanelGiftCoupon/m_BtnGiftShop");
     }
 
     /// The first seal's box, and from there the compound list at the box that the seal goes into.
@@ -48,13 +46,6 @@ protected:
 
     /// A count, which `expect` would also find inside a larger one.
     void expectCount(std::string_view path, std::string_view count) { EXPECT_EQ(driver().text(path), count) << path; }
-
-    void dismissNotices() {
-        for (int shown = 0; shown < 4 && isShown("MsgBoxReward"); ++shown) {
-            tap("MsgBoxReward");
-            wait(0.5f);
-        }
-    }
 };
 
 TEST_F(GiftBoxJourney, SealsAreExchangedAndComposedIntoBoxesThatOpen) {
@@ -227,6 +218,16 @@ TEST_F(GiftBoxJourney, AFinishedEventClosesTheShopAndKeepsItsRankingsOpen) {
     ASSERT_EQ(requests.size(), asked + HandlerGiftCoupon::kRankingCount);
     for (int ranking = 0; ranking < HandlerGiftCoupon::kRankingCount; ++ranking)
         EXPECT_EQ(requests[asked + ranking].board, ranking);
+
+    // The player's place in the finished ranking is paid.
+    wait(1);
+    EXPECT_EQ(gifts().getRanking(gifts().selectedRankIndex).rankFlag, 0);
+    tap("MsgBoxGiftRankList/m_BtnGetAward");
+    wait(1);
+    EXPECT_EQ(server().received<MsgPHGetRewardReq>().size(), 1U);
+    EXPECT_EQ(gifts().getRanking(gifts().selectedRankIndex).rankFlag, 1);
+    expect("MsgBoxGiftRankList/m_BtnGetAward", "Claimed");
+    dismissNotices();
 }
 
 TEST_F(GiftBoxJourney, EnteringTheLobbyAsksForTheGiftEvent) {

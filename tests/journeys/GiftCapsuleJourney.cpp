@@ -9,6 +9,7 @@
 #include "protocol/messages/PeachHouse.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -20,23 +21,13 @@ protected:
     MessageServer& server() { return sandbox().messages(); }
 
     bool openTab(ActivityHubRules::TAB_ID tab, std::string_view ready) {
-        if (!launch() || !PanelActivityAll::open(tab) || !awaitScreen(ScreenId::Activity))
-            return false;
-        wait(0.5f);
-        return await(ready);
+        return launch() && goToHubTab(*this, tab, ready);
     }
 
     void confirmIfAsked() {
         if (isShown("MsgBoxCommon/m_BtnYes"))
             tap("MsgBoxCommon/m_BtnYes");
         wait(0.5f);
-    }
-
-    void dismissNotices() {
-        for (int shown = 0; shown < 4 && isShown("MsgBoxReward"); ++shown) {
-            tap("MsgBoxReward");
-            wait(0.5f);
-        }
     }
 };
 
@@ -117,8 +108,7 @@ TEST_F(GiftCapsuleJourney, ADeclinedOrUnaffordablePurchaseSendsNothing) {
         main.buyDiscount = 100;
         session.send(main);
     });
-    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CAPSULE) && awaitScreen(ScreenId::Activity));
-    ASSERT_TRUE(await("m_PanelCapsule/m_BtnCapGet"));
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_CAPSULE, "m_PanelCapsule/m_BtnCapGet"));
     wait(0.5f);
     tap("m_PanelCapsule/m_BtnCapGet");
     ASSERT_TRUE(await("MsgBoxExchange/m_BtnBuy"));

@@ -64,8 +64,7 @@ TEST_F(GiftRankJourney, AFinishedRankingPaysItsRewardOnceAndARefusalKeepsTheClai
     wait(1);
     EXPECT_EQ(gifts().getRanking(0).rankFlag, 0);
     expect("MsgBoxGiftRankList/m_BtnGetAward", "Claim");
-    for (int i = 0; i < 3 && isShown("MsgBoxReward"); ++i)
-        tap("MsgBoxReward");
+    dismissNotices();
 
     tap("MsgBoxGiftRankList/m_BtnGetAward");
     wait(1);

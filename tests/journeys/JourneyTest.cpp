@@ -25,6 +25,10 @@ namespace {
 constexpr float kLaunchSeconds = 60;
 /// Enough for a list to show its new page, or a check to be heard.
 constexpr float kSettleSeconds = 0.1F;
+/// Enough for the next notice to show, once the last is gone.
+constexpr float kNoticeSeconds = 0.5F;
+/// More than any one thing brings at once.
+constexpr int kMostNotices = 12;
 
 /// The instance id of the card, hero or gem that a list's item shows; none for another item.
 std::optional<int64_t> shownId(const IWindow& item) {
@@ -128,6 +132,50 @@ Driver& JourneyTest::driver() {
 
 bool JourneyTest::tap(std::string_view path) {
     return driver().awaitThat("the change of screens to end", isScreenSteady) && driver().tap(path);
+}
+
+void JourneyTest::dismissNotice(std::string_view text) {
+    await("MsgBoxReward");
+    if (!text.empty())
+        expect("MsgBoxReward", text);
+    tap("MsgBoxReward");
+    awaitGone("MsgBoxReward");
+}
+
+void JourneyTest::dismissNotices() {
+    for (int dismissed = 0;; ++dismissed) {
+        wait(kNoticeSeconds);
+        const bool isCard = isShown("MsgBoxCardReward");
+        if (!isCard && !isShown("MsgBoxReward"))
+            return;
+        if (dismissed == kMostNotices) {
+            ADD_FAILURE() << "notices still come after " << kMostNotices;
+            return;
+        }
+        if (isCard)
+            back();
+        else if (!tap("MsgBoxReward"))
+            return;
+    }
+}
+
+void JourneyTest::playOut(float seconds) {
+    for (float waited = 0; waited < seconds; waited += kNoticeSeconds) {
+        if (isShown("MsgBoxReward"))
+            tap("MsgBoxReward");
+        else if (isShown("MsgBoxCardReward/m_BtnClose"))
+            tap("MsgBoxCardReward/m_BtnClose");
+        wait(kNoticeSeconds);
+    }
+}
+
+void JourneyTest::dismissBoxes() {
+    wait(kNoticeSeconds);
+    if (isShown("MsgBoxCommon"))
+        tap(isShown("MsgBoxCommon/m_BtnNo") ? "MsgBoxCommon/m_BtnNo" : "MsgBoxCommon/m_BtnOk");
+    if (isShown("MsgBoxReward"))
+        tap("MsgBoxReward");
+    wait(kNoticeSeconds);
 }
 
 std::string JourneyTest::itemShowing(std::string_view list, std::string_view itemClass, int64_t id) {

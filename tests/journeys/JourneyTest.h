@@ -75,6 +75,17 @@ public:
     void wait(float seconds) { driver().wait(seconds); }
     void back() { driver().back(); }
 
+    /// Waits for the notice, checks its text where one is given, and taps it away.
+    void dismissNotice(std::string_view text = {});
+    /// Taps away the notices that come, one after another, and closes a card's box among them, until a moment has
+    /// passed with none. It fails if they still come after a dozen.
+    void dismissNotices();
+    /// For that long, taps away every notice and card's box that comes: for what plays on by itself and brings its
+    /// boxes as it goes, such as a spin of the gamble board.
+    void playOut(float seconds);
+    /// Says no to a question, or OK to a message, and taps a notice away: one box of each at most.
+    void dismissBoxes();
+
     /// The path of the item in view, among those of `list` ("list/itemClass[i]"), that shows the card, the hero or the
     /// gem of that instance id; empty when none does, without a failure.
     std::string itemShowing(std::string_view list, std::string_view itemClass, int64_t id);

@@ -31,16 +31,6 @@ protected:
         awaitScreen(ScreenId::Maze);
     }
 
-    /// Says no to a question, or OK to a message, and taps a notice away.
-    void dismissNotices() {
-        wait(0.5f);
-        if (isShown("MsgBoxCommon"))
-            tap(isShown("MsgBoxCommon/m_BtnNo") ? "MsgBoxCommon/m_BtnNo" : "MsgBoxCommon/m_BtnOk");
-        if (isShown("MsgBoxReward"))
-            tap("MsgBoxReward");
-        wait(0.5f);
-    }
-
     /// Agrees to the price, and to spending diamonds.
     void confirmPurchase() {
         tap("MsgBoxCommon/m_BtnYes");
@@ -170,13 +160,12 @@ TEST_F(MazeJourney, OtherRefusalsAndALostFightLeaveItUsable) {
 TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     enter();
     MessageServer& server = sandbox().messages();
-    const auto dismiss = [this] { dismissNotices(); };
     using RollResult = MsgMazeRollDice::Result;
     for (const RollResult result : {RollResult::NoCountLeft, RollResult::ControlError, RollResult::NotEnoughEnergy,
                                     RollResult::Closed, RollResult::NeedsReset, RollResult::Silent}) {
         server.refuseOnce<MsgMazeRollDice>(result);
         tap("m_BtnRoll");
-        dismiss();
+        dismissBoxes();
         EXPECT_FALSE(isShown("PanelMaze/m_Sprite0")) << static_cast<int>(result);
         EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::LevelUp));
         EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::Achievement));
@@ -189,7 +178,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     tap("m_BtnCurr");
     await("MsgBoxReward");
     expect("MsgBoxReward", "You cannot afford that");
-    dismiss();
+    dismissBoxes();
     // A fight that the server refuses is passed over.
     server.once([](Session& session, const MsgMazeFightReq&) {
         MsgCombatError refusal;
@@ -198,7 +187,7 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
     });
     tap("m_BtnRoll");
     await("MsgBoxCommon/m_BtnOk");
-    dismiss();
+    dismissBoxes();
     expect("m_LblProgress", "7/14");
     tap("m_BtnRoll");
     wait(4);
@@ -215,14 +204,14 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
         tap("m_BtnReset");
         tap("MsgBoxCommon/m_BtnYes");
         await("MsgBoxReward");
-        dismiss();
+        dismissBoxes();
     }
     using EnterResult = MsgEnterMaze::Result;
     for (const EnterResult result : {EnterResult::NoCountLeft, EnterResult::NotOpen, EnterResult::Failed}) {
         server.refuseOnce<MsgEnterMaze>(result);
         tap("m_BtnEnter");
         await("MsgBoxCommon/m_BtnOk");
-        dismiss();
+        dismissBoxes();
         tap("MapPage[0]/maze_1");
         wait(0.5f);
     }
@@ -249,12 +238,7 @@ TEST_F(MazeJourney, ALostRollAndALostChestComeAgainThroughAReconnect) {
             [&] { return server.received<MsgClientReConnect>().size() == reconnects && !isShown("PanelProgress"); },
             limit));
         // The notice of the reconnect, and what the answer brought.
-        for (int notice = 0; notice < 3; ++notice) {
-            wait(0.5f);
-            if (!isShown("MsgBoxReward"))
-                break;
-            tap("MsgBoxReward");
-        }
+        dismissNotices();
     };
 
     server.loseAnswerOnce<MsgMazeRollDice>();
@@ -285,7 +269,7 @@ TEST_F(MazeJourney, ABoughtDieRollsTheChosenFaceAndBoughtEnergyShowsAtOnce) {
     });
     rollRemote(2);
     confirmPurchase();
-    dismissNotices();
+    dismissBoxes();
     EXPECT_TRUE(isShown("PanelMazeDice"));
     EXPECT_TRUE(sandbox().messages().received<MsgMazeRollDice>().empty());
 

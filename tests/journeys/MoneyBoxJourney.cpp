@@ -139,6 +139,24 @@ TEST_F(MoneyBoxJourney, ABoxClosedWhileItsAnswerIsOnTheWayHoldsNoBoxesBack) {
     EXPECT_FALSE(isShown(kBox));
 }
 
+TEST_F(MoneyBoxJourney, ABoxClosedAsItsBreakIsConfirmedHoldsNoBoxesBack) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBox());
+    showKind(0);
+    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    // The back key comes before the confirmation has reached the box.
+    tap("MsgBoxCommon/m_BtnYes");
+    back();
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "X300");
+    EXPECT_FALSE(isShown(kBox));
+    tap("MsgBoxReward");
+    wait(0.5f);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+}
+
 TEST_F(MoneyBoxJourney, ABoxBoughtInTheStoreStartsToFill) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openBox());

@@ -1,4 +1,5 @@
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -10,10 +11,12 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/combat/FixedScripts.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -23,18 +26,29 @@ namespace {
 /// Enough to pass through most screens and boxes of the lobby, in well under a minute.
 constexpr uint32_t kShortSeed = 1;
 constexpr int kShortSteps = 300;
+/// Started in the hub, the monkey soon leaves it by the back key: so many steps, then home and into the hub again, on
+/// its welfare tab and on the tab that the hub opens with by turns.
+constexpr int kHubStint = 30;
 
 struct Game {
     uint32_t seed = kShortSeed;
     int steps = kShortSteps;
+    /// The network stays good.
+    bool isCalm = false;
+    /// Each round begins in the activity hub's welfare tab rather than in the lobby.
+    bool startsInHub = false;
 };
 
-/// QUILLFEN_MONKEY="SEED STEPS" plays a longer game, such as "7 5000".
+/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub]" plays a longer game, such as "7 5000" or "7 5000 calm hub".
 Game chosenGame() {
     Game run;
     if (const char* chosen = std::getenv("QUILLFEN_MONKEY")) {
         std::istringstream words(chosen);
         words >> run.seed >> run.steps;
+        for (std::string word; words >> word;) {
+            run.isCalm = run.isCalm || word == "calm";
+            run.startsInHub = run.startsInHub || word == "hub";
+        }
     }
     return run;
 }
@@ -71,6 +85,20 @@ std::string whatHolds() {
     return text.str();
 }
 
+/// What still holds the lobby once it shows with no box over it: nothing should, since every answer has come or
+/// been given up by now.
+std::string whatStaysLocked() {
+    std::ostringstream text;
+    if (UiSystem::getInstance()->hasSystemState(SYSTEM_STATE_TOUCH_DISABLED))
+        text << "touches are disabled\n";
+    const MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    if (boxes.isClosed())
+        text << "the box queue is closed\n";
+    if (!boxes.isMsgBoxMgrEmpty())
+        text << "boxes wait in the queue with none showing\n";
+    return text.str();
+}
+
 class MonkeyJourney : public JourneyTest {};
 
 TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
@@ -85,9 +113,15 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     int played = 0;
     int launches = 1;
     for (uint32_t round = 0; played < game.steps; ++round) {
-        sandbox().messages().setChaos(game.seed + round);
+        if (game.startsInHub && round % 2 == 0)
+            ASSERT_TRUE(openHubTab(*this, ActivityHubRules::TAB_ID::TAB_WELFARE, "m_PanelGetWelfare"))
+                << driver().tree();
+        else if (game.startsInHub)
+            ASSERT_TRUE(tap("m_BtnActivity") && awaitScreen(ScreenId::Activity)) << driver().tree();
+        if (!game.isCalm)
+            sandbox().messages().setChaos(game.seed + round);
         Monkey monkey(driver(), game.seed + round);
-        played += monkey.play(game.steps - played);
+        played += monkey.play(game.startsInHub ? std::min(kHubStint, game.steps - played) : game.steps - played);
         sandbox().messages().setChaos(std::nullopt);
         ASSERT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << "stuck after " << played << " steps:\n"
                                                                          << whatHolds() << driver().tree();
@@ -96,6 +130,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
             ++launches;
         }
         ASSERT_TRUE(driver().isHome()) << driver().tree();
+        ASSERT_EQ(whatStaysLocked(), "") << "after " << played << " steps:\n" << whatHolds();
     }
     std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches\n";
 }

@@ -1,3 +1,4 @@
+#include "game/cards/view/PictureCard.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
@@ -12,6 +13,7 @@
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/role/view/RoleTips.h"
 #include "game/shop/model/HandlerMall.h"
+#include "gui/style/StyleMgr.h"
 #include "net/local/ServiceMessages.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/records/GuildWar.h"
@@ -199,6 +201,9 @@ TEST_F(ProfileJourney, AnotherPlayersFormationIsShownOnceAsked) {
     MsgBoxPlayerInfo& box = *MsgBoxPlayerInfo::getInstance();
     box.setupId(77, MsgBoxPlayerInfo::VIEW_BY_LADDER)->showModal();
     EXPECT_EQ(askedId, 77);
+    // Until the answer comes, the box draws an empty portrait, which has no picture to look for.
+    wait(0.2F);
+    EXPECT_EQ(box.find<PictureCard>("m_BtnHero/m_PicCard")->getPieceInfo()->getId(), "");
 
     PlayerCombatDataEx4 side;
     side.heroDefId = 101;

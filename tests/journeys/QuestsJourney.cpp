@@ -15,6 +15,7 @@
 #include "sandbox/server/answers/Map.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/Recharge.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LoginJourney.h"
 
@@ -27,6 +28,37 @@ protected:
     static int fragments() { return HandlerRole::getInstance()->getProfile().assistantDebris; }
     MessageServer& server() { return sandbox().messages(); }
 
+    static constexpr int64_t kAnHour = 3600;
+
+    /// A random event: its kind, what it is worth as its texts tell, its price (or bonus) in percent, and how long
+    /// it runs from now.
+    struct Event {
+        SandboxRandomEvent::Kind kind;
+        uint8_t value;
+        uint8_t discount;
+        int64_t seconds = kAnHour;
+    };
+
+    static MsgRandomEventInfo randomEvent(const Event& wanted) {
+        MsgRandomEventInfo event;
+        event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + wanted.seconds);
+        event.eventType = wanted.kind;
+        event.value = wanted.value;
+        event.discount = wanted.discount;
+        return event;
+    }
+
+    /// The sandbox runs the event from now on and tells the client.
+    void runEvent(const MsgRandomEventInfo& event) {
+        server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, event); });
+    }
+
+    /// The same, with no box to announce it.
+    void runQuietly(MsgRandomEventInfo event) {
+        event.silent = true;
+        runEvent(event);
+    }
+
     bool openTasks() {
         return await("m_BtnAssistant") && tap("m_BtnAssistant") && awaitScreen(ScreenId::Assistant) &&
                await("PanelAssistantItem");
@@ -35,9 +67,12 @@ protected:
 
 TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
     ASSERT_TRUE(launch());
-    ASSERT_TRUE(openTasks());
+    ASSERT_TRUE(await("m_BtnAssistant/m_PicMark"));
+    wait(1);
     const size_t finished = tasks().getFinished().size();
     ASSERT_GT(finished, 0U);
+    EXPECT_EQ(driver().text("m_BtnAssistant/m_PicMark"), std::to_string(finished));
+    ASSERT_TRUE(openTasks());
     // Claimable tasks come first, in id order; the friends task gives 30 experience and 3 shades.
     expect("PanelAssistantItem[0]/m_LblName", "Good company");
     expect("PanelAssistantItem[0]/m_LblCount", "5/5");
@@ -60,7 +95,7 @@ TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     wait(1);
-    expect("m_BtnAssistant/m_PicMark", std::to_string(finished - 1));
+    EXPECT_EQ(driver().text("m_BtnAssistant/m_PicMark"), std::to_string(finished - 1));
 }
 
 TEST_F(QuestsJourney, TooFewShadesAreToldAndARefusedClaimLeavesTheTaskClaimable) {
@@ -103,12 +138,9 @@ TEST_F(QuestsJourney, ARandomEventIsAnnouncedOnceAndTheQuietOneOfTheStartIsNot) 
     EXPECT_EQ(tasks().getRandomEventType(), ERandomEventType::RANDOM_EVENT_MINE);
     EXPECT_FALSE(isShown("MsgBoxGetRandomEvent"));
 
-    MsgRandomEventInfo event;
-    event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 5400);
-    event.eventType = 3;
-    event.value = 2;
-    event.discount = 70;
-    server().push(event);
+    constexpr int64_t kAnHourAndAHalf = 5400;
+    server().push(
+        randomEvent({.kind = SandboxRandomEvent::Gamble, .value = 2, .discount = 70, .seconds = kAnHourAndAHalf}));
     await("MsgBoxGetRandomEvent");
     expect("m_LblRandomEventTitle", "Gamble sale: 30% off");
     expect("m_LblRandomEventDesc", "For 2 hours");
@@ -128,12 +160,8 @@ TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenSho
     ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
     expect("m_Panel1/m_BtnBuy1", "300");
 
-    MsgRandomEventInfo sale;
-    sale.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 3600);
-    sale.eventType = 2;
-    sale.value = 1;
-    sale.discount = 70;
-    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, sale); });
+    MsgRandomEventInfo sale = randomEvent({.kind = SandboxRandomEvent::CardDraws, .value = 1, .discount = 70});
+    runEvent(sale);
     await("MsgBoxGetRandomEvent");
     expect("m_Panel1/m_BtnBuy1", "210");
     tap("MsgBoxGetRandomEvent");
@@ -155,24 +183,15 @@ TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenSho
     expect(cashMark + "/m_RichLabel", "59:");
     EXPECT_FALSE(isShown("m_PanelGameMall/m_List/PanelShopItem[0]/m_Picture2"));
     sale.value = 0;
-    sale.silent = true;
-    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, sale); });
+    runQuietly(sale);
     wait(1.5f);
     EXPECT_FALSE(isShown(cashMark));
 }
 
 TEST_F(QuestsJourney, ASaleOnTheGambleBoardIsChargedAsTheBoardShowsIt) {
     ASSERT_TRUE(launch());
-    MsgRandomEventInfo sale;
-    sale.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 3600);
-    sale.eventType = 3;
-    sale.value = 1;
-    sale.discount = 70;
-    sale.silent = true;
-    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, sale); });
-    ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE));
-    ASSERT_TRUE(awaitScreen(ScreenId::Activity));
-    ASSERT_TRUE(await("m_PanelGamble/m_BtnGamble0"));
+    runQuietly(randomEvent({.kind = SandboxRandomEvent::Gamble, .value = 1, .discount = 70}));
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnGamble0"));
     expect("m_PanelGamble/m_BtnMoney", "70");
     const int64_t cash = HandlerRole::getInstance()->getCash();
     tap("m_PanelGamble/m_BtnSpin");
@@ -180,25 +199,13 @@ TEST_F(QuestsJourney, ASaleOnTheGambleBoardIsChargedAsTheBoardShowsIt) {
         tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the spin", [&] { return !server().received<MsgRunGambleReq>().empty(); }, 2));
     // The first landing pays 20 cash back.
-    for (int ticks = 0; ticks < 30; ++ticks) {
-        if (isShown("MsgBoxReward"))
-            tap("MsgBoxReward");
-        else if (isShown("MsgBoxCardReward/m_BtnClose"))
-            tap("MsgBoxCardReward/m_BtnClose");
-        wait(0.5f);
-    }
+    playOut(15);
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 70 + 20);
 }
 
 TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns) {
     ASSERT_TRUE(launch());
-    MsgRandomEventInfo bonus;
-    bonus.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 3600);
-    bonus.eventType = 1;
-    bonus.value = 2;
-    bonus.discount = 20;
-    bonus.silent = true;
-    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, bonus); });
+    runQuietly(randomEvent({.kind = SandboxRandomEvent::Recharge, .value = 2, .discount = 20}));
     wait(0.5f);
     ASSERT_TRUE(open(ScreenId::Mall));
     ASSERT_TRUE(await("m_LblRandEventDesc"));
@@ -276,13 +283,7 @@ TEST_F(QuestsJourney, ExploringTheCampaignMovesItsTaskUntilItIsClaimed) {
         ASSERT_TRUE(awaitScreen(ScreenId::Map));
         tap("m_BtnSearch");
         await("MsgBoxReward");
-        for (int notice = 0; notice < 9; ++notice) {
-            wait(0.6f);
-            if (isShown("MsgBoxCardReward"))
-                back();
-            else if (!isShown("MsgBoxReward") || !tap("MsgBoxReward"))
-                break;
-        }
+        dismissNotices();
         // The area's box, then the map.
         back();
         wait(0.5f);

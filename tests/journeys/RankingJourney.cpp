@@ -53,8 +53,7 @@ TEST_F(RankingJourney, TheSpendingRankingShowsThePlayersRowAndItsClaim) {
     expect(in(kConsume, "m_PanelBottom/m_BtnGetAward"), "Claim");
     tap(in(kConsume, "m_PanelBottom/m_BtnGetAward"));
     wait(1);
-    for (int notices = 0; notices < 3 && isShown("MsgBoxReward"); ++notices)
-        tap("MsgBoxReward");
+    dismissNotices();
     expect(in(kConsume, "m_PanelBottom/m_BtnGetAward"), "Claimed");
     EXPECT_FALSE(driver().find(in(kConsume, "m_PanelBottom/m_BtnGetAward"))->isEnabled());
 }

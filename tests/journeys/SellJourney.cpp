@@ -74,15 +74,6 @@ protected:
         wait(0.1f);
     }
 
-    void dismissNotices() {
-        wait(0.5f);
-        if (isShown("MsgBoxCommon"))
-            tap(isShown("MsgBoxCommon/m_BtnNo") ? "MsgBoxCommon/m_BtnNo" : "MsgBoxCommon/m_BtnOk");
-        if (isShown("MsgBoxReward"))
-            tap("MsgBoxReward");
-        wait(0.5f);
-    }
-
     std::string price(std::string_view tab) {
         return dynamic_cast<RichLabel*>(driver().find(formatText("#0/m_Panel/m_BtnSell/m_LbSellPrice", tab)))
             ->getText();
@@ -135,7 +126,7 @@ TEST_F(SellJourney, ASaleWhoseAnswerIsLostEndsThroughAReconnectAndSellsAgain) {
     const float limit = static_cast<float>(AwaitedRequest::find(MsgSellCardReq::ID)->timeLimitSeconds);
     wait(limit + MsgDelayMgr::kCheckSeconds + 1);
     EXPECT_EQ(sandbox().messages().received<MsgClientReConnect>().size(), 1U);
-    dismissNotices();
+    dismissBoxes();
     wait(2);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_FALSE(holdsCard(kGreyWolf));
@@ -162,7 +153,7 @@ TEST_F(SellJourney, ASaleThatIsNeverAnsweredLeavesTheSellPagesUsableAfterTheRest
         EXPECT_TRUE(isShown("PanelProgress"));
         wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
         ASSERT_TRUE(awaitGame());
-        dismissNotices();
+        dismissBoxes();
     };
     sellUnanswered(ScreenId::Sell, kGreyWolf, kCards);
     sellUnanswered(ScreenId::SkillSell, kScroll, "m_PanelCardSell/m_GridList");
@@ -200,7 +191,7 @@ TEST_F(SellJourney, AValuableCardGoesOnlyOnYesAndARefusalKeepsIt) {
     tap("MsgBoxCommon/m_BtnYes");
     await("MsgBoxReward");
     expect("MsgBoxReward", "could not be sold");
-    dismissNotices();
+    dismissBoxes();
     EXPECT_EQ(gold(), before);
     expect(kGold, StringUtilEx::formatInt64(before));
     EXPECT_TRUE(holdsCard(kDragon));
@@ -293,7 +284,7 @@ TEST_F(SellJourney, GemSalesRefusedOrAwaitedLeaveSellingAlive) {
     sandbox().messages().refuseOnce<MsgSellGemReq, MsgSellGemResult>(PlainResult::Failed);
     sell("m_PanelGemSell");
     await("MsgBoxCommon");
-    dismissNotices();
+    dismissBoxes();
     EXPECT_NE(HandlerGem::getInstance()->getGem(first), nullptr);
 
     // While the answer is awaited the spinner stands over the screen; the answer lets the next sale go.
@@ -338,7 +329,7 @@ TEST_F(SellJourney, SellsAHeroForHonourAfterARefusal) {
     if (isShown("MsgBoxCommon/m_BtnYes"))
         tap("MsgBoxCommon/m_BtnYes");
     await("MsgBoxReward");
-    dismissNotices();
+    dismissBoxes();
     EXPECT_EQ(honour(), before);
     EXPECT_NE(HandlerRole::getInstance()->getHeroInfoByInsId(hero), nullptr);
 
@@ -365,7 +356,7 @@ TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {
     sell("m_PanelCardSell");
     await("MsgBoxReward");
     expect("MsgBoxReward", "could not be sold");
-    dismissNotices();
+    dismissBoxes();
     EXPECT_TRUE(holdsCard(kScroll));
 
     const int64_t before = HandlerRole::getInstance()->getBalance(money_type::SkillScore);
@@ -374,7 +365,7 @@ TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {
     await("MsgBoxReward");
     shot("points");
     expect("MsgBoxReward", formatText("x#0", points));
-    dismissNotices();
+    dismissBoxes();
     EXPECT_EQ(sandbox().messages().received<MsgSellSkillCardReq>().size(), 2U);
     EXPECT_FALSE(holdsCard(kScroll));
     EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::SkillScore), before + points);

@@ -32,13 +32,6 @@ protected:
         tap("MsgBoxCommon/m_BtnYes");
         wait(0.5f);
     }
-
-    void dismissNotices() {
-        for (int shown = 0; shown < 12 && isShown("MsgBoxReward"); ++shown) {
-            tap("MsgBoxReward");
-            wait(0.5f);
-        }
-    }
 };
 
 TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {

@@ -1,6 +1,7 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/LinkElement.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/System.h"
 #include "sandbox/server/Sandbox.h"
@@ -60,14 +62,6 @@ protected:
         line.language = static_cast<int32_t>(LANGUAGES::English);
         server().push(line);
         wait(0.3f);
-    }
-
-    /// Waits for the notice, reads it and taps it away.
-    void dismissNotice(std::string_view text) {
-        await("MsgBoxReward");
-        expect("MsgBoxReward", text);
-        tap("MsgBoxReward");
-        awaitGone("MsgBoxReward");
     }
 
     /// The label of the newest line of the list.
@@ -477,6 +471,30 @@ TEST_F(FriendsJourney, RequestsAreApprovedUpToTheLimitAndRejected) {
     awaitGone("PanelFriendApplyItem");
     EXPECT_EQ(server().received<MsgDeleteAppReq>().size(), 2U);
     EXPECT_TRUE(HandlerSocial::getInstance()->getApplyList().empty());
+}
+
+TEST_F(FriendsJourney, AFriendlyFightIsPlayedAgainstTheFriendAfterARefusal) {
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("PanelFriendItem[1]/m_LblName");
+    await("PanelFriendExpand/m_BtnCombat");
+    server().once([](Session& session, const MsgFightWithFriendReq&) { session.send(MsgCombatError{}); });
+    tap("PanelFriendExpand/m_BtnCombat");
+    await("MsgBoxCommon/m_BtnOk");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    tap("PanelFriendExpand/m_BtnCombat");
+    await("MsgBoxCombatLoading");
+    ASSERT_EQ(server().received<MsgFightWithFriendReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgFightWithFriendReq>().back().playerId, 7004);
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    await("MsgBoxCombatResult");
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Social));
+    EXPECT_EQ(combat.getCombatData(), nullptr);
 }
 
 TEST_F(FriendsJourney, ARestartForgetsTheLeavingPlayersPages) {

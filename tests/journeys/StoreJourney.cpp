@@ -58,11 +58,6 @@ protected:
     IEventDispatcher caller;
     int purchases = 0;
     HandlerRecharge& store = *HandlerRecharge::getInstance();
-    void dismissNotices() {
-        for (wait(0.5f); isShown("MsgBoxReward"); wait(0.5f))
-            tap("MsgBoxReward");
-    }
-
     HandlerRole& role = *HandlerRole::getInstance();
     HandlerMall& mall = *HandlerMall::getInstance();
 };

@@ -52,10 +52,7 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
 
     server().refuseOnce<MsgSignInReq, MsgSignInRes>(MsgSignInRes::Result::AlreadySigned);
     tap("ButtonSignInItem[3]/m_PicBg");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "already");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice("already");
 
     const int64_t gold = player().getBalance(money_type::Gold);
     tap("ButtonSignInItem[3]/m_PicBg");
@@ -112,11 +109,21 @@ TEST_F(WelfareJourney, ACardDayWithAFullBagSendsNothing) {
     wait(0.5f);
     tap("ButtonSignInItem[2]/m_PicBg");
     // The bag says why.
-    await("MsgBoxReward");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "card bag is full");
     tap("MsgBoxReward");
     wait(0.5f);
     EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
     EXPECT_TRUE(isShown("MsgBoxSignInfo"));
+
+    // With room in the bag, the same day is signed.
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).setProperty(session, PlayerProperty::CardSoftLimit, 500); });
+    wait(0.5f);
+    tap("ButtonSignInItem[2]/m_PicBg");
+    wait(1);
+    EXPECT_THAT(server().received<MsgSignInReq>(), SizeIs(1));
+    EXPECT_TRUE(isShown("ButtonSignInItem[2]/m_PicSign"));
 }
 
 TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) {
@@ -134,10 +141,7 @@ TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) 
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::Energy, kSpare); });
     wait(0.5f);
     tap("m_BtnGetWelfare");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "plenty of energy");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
+    dismissNotice("plenty of energy");
     EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), IsEmpty());
     EXPECT_TRUE(driver().find("m_BtnGetWelfare")->isEnabled());
 

@@ -4,6 +4,7 @@
 #include "protocol/messages/Session.h"
 #include "sandbox/server/MessageServer.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Probe.h"
 
 #include <gmock/gmock.h>
 
@@ -32,15 +33,6 @@ inline Bytes operator+(Bytes front, const Bytes& back) {
     front.insert(front.end(), back.begin(), back.end());
     return front;
 }
-
-/// A handler that a test subscribes from outside.
-struct Probe : IMsgHandler {
-    bool initialize() override { return true; }
-    void terminate() override {}
-    bool reset() override { return true; }
-
-    using IMsgHandler::subscribe;
-};
 
 /// The real manager beside a sandbox server. A test fails if it leaves a descriptor or a receive thread behind.
 class NetTest : public testing::Test {

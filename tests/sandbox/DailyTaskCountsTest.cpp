@@ -20,6 +20,7 @@
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/Social.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Probe.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -39,14 +40,6 @@ struct Progress {
     friend std::ostream& operator<<(std::ostream& out, const Progress& heard) {
         return out << "task " << heard.taskId << " at " << heard.progress;
     }
-};
-
-struct Listener : IMsgHandler {
-    bool initialize() override { return true; }
-    void terminate() override {}
-    bool reset() override { return true; }
-
-    using IMsgHandler::subscribe;
 };
 
 /// A client that plays the sandbox by its requests alone, and hears which daily tasks move.
@@ -70,6 +63,14 @@ public:
         sandbox.messages().converse();
     }
 
+    /// A draw of the card shop's gold menu: `kDrawOne` or `kDrawFive`.
+    void drawForGold(int32_t item) {
+        MsgShopBuyReq draw;
+        draw.menuId = kGoldMenu;
+        draw.itemId = item;
+        send(draw);
+    }
+
     /// The updates that have come since the last call.
     std::vector<Progress> heard() {
         sandbox.messages().converse();
@@ -91,11 +92,14 @@ public:
     }
 
     static constexpr int64_t kPlenty = 1'000'000;
+    static constexpr int32_t kGoldMenu = 1;
+    static constexpr int32_t kDrawOne = 101;
+    static constexpr int32_t kDrawFive = 105;
 
     TempFolder folder;
     Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
     IMsgMgr& client = *IMsgMgr::getInstance();
-    Listener listener;
+    Probe listener;
 
 private:
     std::vector<Progress> m_heard;
@@ -124,12 +128,7 @@ TEST_F(DailyTaskCounts, EachCountedThingMovesItsOwnTask) {
              test.send(gift);
          }},
         {"a draw of five in the card shop", DailyTask::CardDraws,
-         [](DailyTaskCounts& test) {
-             MsgShopBuyReq draw;
-             draw.menuId = 1;
-             draw.itemId = 105;
-             test.send(draw);
-         }},
+         [](DailyTaskCounts& test) { test.drawForGold(kDrawFive); }},
         {"a card levelled up", DailyTask::Training,
          [](DailyTaskCounts& test) {
              const auto [card, material] = test.spareCards();
@@ -235,10 +234,7 @@ TEST_F(DailyTaskCounts, ATaskMovesUpToItsTargetAndNoFurtherAndAClaimedOrAbsentOn
     for (const Case& test : cases) {
         Task& task = dailyTaskOf(player(), DailyTask::CardDraws);
         task = test.before;
-        MsgShopBuyReq draw;
-        draw.menuId = 1;
-        draw.itemId = 101;
-        send(draw);
+        drawForGold(kDrawOne);
         std::vector<Progress> expected;
         for (const int16_t progress : test.heard)
             expected.push_back({draws, progress});
@@ -249,10 +245,7 @@ TEST_F(DailyTaskCounts, ATaskMovesUpToItsTargetAndNoFurtherAndAClaimedOrAbsentOn
     // What is refused counts nothing.
     dailyTaskOf(player(), DailyTask::CardDraws) = {.target = 3, .progress = 0};
     player().balances[money_type::Gold] = 0;
-    MsgShopBuyReq draw;
-    draw.menuId = 1;
-    draw.itemId = 101;
-    send(draw);
+    drawForGold(kDrawOne);
     EXPECT_THAT(heard(), testing::IsEmpty());
 }
 

@@ -48,6 +48,8 @@ const std::vector<std::string_view>& Monkey::toleratedErrors() {
     static const std::vector<std::string_view> errors{
         // The socket's own words for a connection that the server broke off.
         "Connection reset by peer",
+        // A request sent on a connection that has just been lost; the server is sent it again after the reconnect.
+        "send message ",
         // A refused lock of a card is only logged, and the card stays locked here.
         "onMsgUpdteCardParamResult failed",
     };

@@ -4,13 +4,17 @@
 #include "sandbox/server/answers/Social.h"
 
 #include "base/TimeUtil.h"
+#include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Combat.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Quests.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qf {
 namespace {
@@ -33,6 +37,8 @@ constexpr int32_t kFriendListFull = 16;
 constexpr int32_t kAlreadyApplied = 20;
 constexpr int32_t kNoticeAsTip = 0;
 constexpr int32_t kClaimedEnergy = 2;
+/// What a friend plays in a friendly fight.
+constexpr std::array kFriendCards{203, 301, 401};
 
 template <class Entry>
 Entry person(int64_t id, const char* name, int32_t level, int32_t rank, int32_t heroId, int32_t power,
@@ -213,6 +219,19 @@ void answerFriendList(Sandbox& sandbox) {
         MsgDeleteAFriendResult answer;
         answer.playerId = request.playerId;
         session.send(answer);
+    });
+    // A friendly fight, against the friend's name and level, for no reward.
+    server.on([&sandbox](Session& session, const MsgFightWithFriendReq& request) {
+        const SocialState::Friend* found = findFriend(socialOf(sandbox), request.playerId);
+        if (!found)
+            return session.send(MsgCombatError{});
+        const FriendListEntry& rival = found->entry;
+        startFight(sandbox, session,
+                   {.type = static_cast<int32_t>(CombatType::Custom),
+                    .enemy = {.name = rival.name.str(),
+                              .level = rival.level,
+                              .cardDefIds = {kFriendCards.begin(), kFriendCards.end()},
+                              .playerId = rival.id}});
     });
 }
 

@@ -130,6 +130,9 @@ void openOnlineBox() {
     HandlerActivity& activity = *HandlerActivity::getInstance();
     if (activity.getOnLineCurrEndTime() <= 0) {
         activity.requestGetOnlineAward(activity.getOnLineCurrLevel());
+        // The answer to the take says nothing of the next box: its level and time come with the state, answered in
+        // turn after the take.
+        activity.requestOnlineAwardInfo();
         return;
     }
     MsgboxMulReward& preview = *MsgboxMulReward::getInstance();

@@ -7,10 +7,7 @@ namespace qf {
 namespace {
 
 void openTab(JourneyTest& game) {
-    PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX);
-    game.awaitScreen(ScreenId::Activity);
-    game.await("m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain");
-    game.wait(1);
+    showHubTab(game, ActivityHubRules::TAB_ID::TAB_CARD_MIX, "m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain");
 }
 
 /// The workshop of one of the open formulas.
@@ -32,8 +29,7 @@ void openResult(JourneyTest& game, bool succeeds) {
     MsgBoxMixReward& box = *MsgBoxMixReward::getInstance();
     box.setupCard(formula->formula, kPhoenix, succeeds);
     box.showModal();
-    game.await("MsgBoxMixReward/m_LblTitle");
-    game.wait(1);
+    settle(game, "MsgBoxMixReward/m_LblTitle");
 }
 
 } // namespace

@@ -15,15 +15,8 @@ void openCollections(JourneyTest& game) {
     game.wait(1);
 }
 
-void openHubTab(JourneyTest& game, ActivityHubRules::TAB_ID tab, std::string_view ready) {
-    PanelActivityAll::open(tab);
-    game.awaitScreen(ScreenId::Activity);
-    game.await(ready);
-    game.wait(1);
-}
-
 void openPacks(JourneyTest& game) {
-    openHubTab(game, ActivityHubRules::TAB_ID::TAB_CARD_PACK_1, "m_PanelCardPack/m_ListCardPack/CardPackItem[0]");
+    showHubTab(game, ActivityHubRules::TAB_ID::TAB_CARD_PACK_1, "m_PanelCardPack/m_ListCardPack/CardPackItem[0]");
 }
 
 } // namespace
@@ -53,20 +46,18 @@ void addCardPacksSamples(Gallery& gallery) {
     });
     gallery.add("ScreenActivity.card_packs", openPacks);
     gallery.add("ScreenActivity.special_piece", [](JourneyTest& game) {
-        openHubTab(game, ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD, "m_PanelExchangeCard/m_BtnExchange");
+        showHubTab(game, ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD, "m_PanelExchangeCard/m_BtnExchange");
     });
     gallery.add("MsgBoxCardPackPreview", [](JourneyTest& game) {
         openPacks(game);
         game.tap("m_PanelCardPack/m_ListCardPack/CardPackItem[0]/m_BtnPreView");
-        game.await("MsgBoxCardPackPreview/m_BtnClose");
-        game.wait(1);
+        settle(game, "MsgBoxCardPackPreview/m_BtnClose");
     });
     gallery.add("MsgBoxCardPackPreview.cards", [](JourneyTest& game) {
         MsgBoxCardPackPreview* box = MsgBoxCardPackPreview::getInstance();
         box->setupUi(std::vector<int32_t>{2100, 2200, 2300, 1800, 700, 400, 100}, tr("CARD_PACK_PREVIEW"));
         box->showModal();
-        game.await("MsgBoxCardPackPreview/m_BtnClose");
-        game.wait(1);
+        settle(game, "MsgBoxCardPackPreview/m_BtnClose");
     });
 }
 

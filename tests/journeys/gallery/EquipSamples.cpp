@@ -96,10 +96,7 @@ void addEquipSamples(Gallery& gallery) {
         openForge(game, kRunicSword);
         game.tap("m_BtnAutoMat");
         game.wait(1);
-        while (game.isShown("MsgBoxReward")) {
-            game.tap("MsgBoxReward");
-            game.wait(0.5F);
-        }
+        game.dismissNotices();
     });
     gallery.add("ScreenEquipForge.advanced", [](JourneyTest& game) {
         openForge(game, kRunicSwordAdvanced);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/activity/model/ActivityHubRules.h"
 #include "game/common/view/ScreenMgr.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -34,6 +35,26 @@ void openForeign(JourneyTest& game) {
     }
     game.open(T::kId);
 }
+
+/// How long a sample lets its window come to rest, once its last part is there.
+inline constexpr float kRestSeconds = 1;
+
+/// Waits for `ready`, the last part of the picture to come, and lets the window come to rest.
+void settle(JourneyTest& game, std::string_view ready, float seconds = kRestSeconds);
+
+/// The server sends the message, and the picture waits for the window that it brings.
+void showPushed(JourneyTest& game, const IMsg& message, std::string_view ready, float seconds = kRestSeconds);
+
+/// The box shown as game code shows it, once `ready` is there.
+template <class Box>
+void showBox(JourneyTest& game, std::string_view ready, float seconds = kRestSeconds) {
+    Box::getInstance()->showModal();
+    settle(game, ready, seconds);
+}
+
+/// A tab of the activity hub, as the sandbox's data fills it, at rest once `ready` is there.
+void showHubTab(JourneyTest& game, ActivityHubRules::TAB_ID tab, std::string_view ready);
+Gallery::Opener hubTab(ActivityHubRules::TAB_ID tab, std::string_view ready);
 
 /// See Samples.cpp.
 void addAllSamples(Gallery& gallery);

@@ -13,10 +13,7 @@ namespace qf {
 namespace {
 
 void openBoard(JourneyTest& game) {
-    PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE);
-    game.awaitScreen(ScreenId::Activity);
-    game.await("m_PanelGamble/m_BtnGamble11");
-    game.wait(1);
+    showHubTab(game, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnGamble11");
 }
 
 /// The platinum board, with a third of its cells taken.
@@ -49,9 +46,7 @@ void openGiftRankings(JourneyTest& game, int ranking) {
         HandlerGiftCoupon::requestGiftRankCfg(index);
     HandlerGiftCoupon::getInstance()->selectedRankIndex = ranking;
     game.wait(0.5f);
-    MsgBoxGiftRankList::getInstance()->showModal();
-    game.await("MsgBoxGiftRankList/PanelGiftRankItem[1]");
-    game.wait(1.5f);
+    showBox<MsgBoxGiftRankList>(game, "MsgBoxGiftRankList/PanelGiftRankItem[1]", 1.5f);
 }
 
 } // namespace
@@ -62,21 +57,18 @@ void addGambleSamples(Gallery& gallery) {
     gallery.add("MsgboxMulReward", [](JourneyTest& game) {
         openBoard(game);
         game.tap("m_PanelGamble/m_BtnPreView");
-        game.await("MsgboxMulReward/MulRewardInfo[2]");
-        game.wait(0.5f);
+        settle(game, "MsgboxMulReward/MulRewardInfo[2]", 0.5f);
     });
     gallery.add("MsgboxRewardLog", [](JourneyTest& game) {
         openBoard(game);
         HandlerActivity::getInstance()->requestBigWinnerList();
-        game.await("MsgboxRewardLog/PlayRewardlog[4]");
-        game.wait(0.5f);
+        settle(game, "MsgboxRewardLog/PlayRewardlog[4]", 0.5f);
     });
+    gallery.add("ScreenActivity.gamble", openBoard);
     gallery.add("ScreenActivity.gamble_platinum", openPlatinumBoard);
     gallery.add("MsgBoxGambleShop", [](JourneyTest& game) {
         openBoard(game);
-        MsgBoxGambleShop::getInstance()->showModal();
-        game.await("MsgBoxGambleShop/PanelGambleShopItem[3]");
-        game.wait(0.5f);
+        showBox<MsgBoxGambleShop>(game, "MsgBoxGambleShop/PanelGambleShopItem[3]", 0.5f);
     });
 }
 

@@ -7,17 +7,11 @@ namespace qf {
 namespace {
 
 void openCapsules(JourneyTest& game) {
-    PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CAPSULE);
-    game.awaitScreen(ScreenId::Activity);
-    game.await("m_PanelCapsule/m_BtnOpen");
-    game.wait(1);
+    showHubTab(game, ActivityHubRules::TAB_ID::TAB_CAPSULE, "m_PanelCapsule/m_BtnOpen");
 }
 
 void openGifts(JourneyTest& game) {
-    PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON);
-    game.awaitScreen(ScreenId::Activity);
-    game.await("m_PanelGiftCoupon/m_BtnGiftShop");
-    game.wait(1);
+    showHubTab(game, ActivityHubRules::TAB_ID::TAB_GIFT_COUPON, "m_PanelGiftCoupon/m_BtnGiftShop");
 }
 
 /// The tab, then a tap on one of its buttons and the box that it opens.
@@ -55,8 +49,7 @@ void addGiftCapsuleSamples(Gallery& gallery) {
     gallery.add("MsgBoxExchange.points", [](JourneyTest& game) {
         openCapsules(game);
         game.tap("m_PanelCapsule/m_BtnCapChange");
-        game.await("MsgBoxExchange/m_BtnExchange");
-        game.wait(0.5f);
+        settle(game, "MsgBoxExchange/m_BtnExchange", 0.5f);
     });
 }
 

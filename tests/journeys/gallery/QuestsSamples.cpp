@@ -1,7 +1,9 @@
 #include "base/TimeUtil.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/quests/view/MsgBoxAchievement.h"
+#include "game/quests/view/MsgBoxFirstReserve.h"
 #include "game/quests/view/MsgBoxSignInfo.h"
+#include "game/role/model/HandlerRole.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Quests.h"
@@ -21,24 +23,18 @@ void announceSale(JourneyTest& game) {
     event.eventType = 2;
     event.value = 1;
     event.discount = 80;
-    game.sandbox().messages().push(event);
-    game.await("MsgBoxGetRandomEvent");
-    game.wait(1);
+    showPushed(game, event, "MsgBoxGetRandomEvent");
 }
 
 /// The sandbox's achievements and daily quests, in the box's order.
 void openAchievements(JourneyTest& game) {
-    MsgBoxAchievement::getInstance()->showModal();
-    game.await("MsgBoxAchievement/PanelEarnCoinItem");
-    game.wait(1);
+    showBox<MsgBoxAchievement>(game, "MsgBoxAchievement/PanelEarnCoinItem");
 }
 
 void toastAchievement(JourneyTest& game) {
     MsgNotifyAchieveCompleted completed;
     completed.achieveId = 301;
-    game.sandbox().messages().push(completed);
-    game.await("MsgBoxGetAchievement");
-    game.wait(1);
+    showPushed(game, completed, "MsgBoxGetAchievement");
 }
 
 /// Three days of the month signed and today's still to come. The gallery resets the boxes between its pictures, as a
@@ -49,16 +45,25 @@ void openSignIn(JourneyTest& game) {
     count.signedToday = false;
     game.sandbox().messages().push(count);
     game.wait(0.5f);
-    MsgBoxSignInfo::getInstance()->showModal();
-    game.await("MsgBoxSignInfo/ButtonSignInItem");
+    showBox<MsgBoxSignInfo>(game, "MsgBoxSignInfo/ButtonSignInItem");
+}
+
+/// The gift face, which a VIP sees alone. The flag goes back once the box is filled, so that later pictures show a
+/// player as the sandbox signs one in.
+void openFirstRechargeGift(JourneyTest& game) {
+    HandlerRole& role = *HandlerRole::getInstance();
+    const bool wasVip = role.isVip();
+    role.setVip(true);
+    MsgBoxFirstReserve::getInstance()->showModal();
+    game.await("MsgBoxFirstReserve/m_PanelSP/m_BtnFirstCard");
+    role.setVip(wasVip);
     game.wait(1);
 }
 
 /// A hub tab with one winner's line.
-Gallery::Opener openHubTab(ActivityHubRules::TAB_ID tab, std::string_view view) {
+Gallery::Opener tabWithAWinner(ActivityHubRules::TAB_ID tab, std::string_view view) {
     return [tab, view](JourneyTest& game) {
-        PanelActivityAll::open(tab);
-        game.await(view);
+        showHubTab(game, tab, view);
         MsgMoneyTreeBroadcast tree;
         tree.playerName = "Orla Vane";
         tree.coins = 250;
@@ -75,12 +80,13 @@ Gallery::Opener openHubTab(ActivityHubRules::TAB_ID tab, std::string_view view) 
 } // namespace
 
 void addQuestsSamples(Gallery& gallery) {
-    gallery.add("ScreenActivity.moneytree", openHubTab(ActivityHubRules::TAB_ID::TAB_CASH_COW, "m_PanelCashCow"));
-    gallery.add("ScreenActivity.luckybag", openHubTab(ActivityHubRules::TAB_ID::TAB_LUCKY_BAG, "PanelLuckyBag"));
+    gallery.add("ScreenActivity.moneytree", tabWithAWinner(ActivityHubRules::TAB_ID::TAB_CASH_COW, "m_PanelCashCow"));
+    gallery.add("ScreenActivity.luckybag", tabWithAWinner(ActivityHubRules::TAB_ID::TAB_LUCKY_BAG, "PanelLuckyBag"));
     gallery.add("MsgBoxGetRandomEvent", announceSale);
     gallery.add("MsgBoxAchievement", openAchievements);
     gallery.add("MsgBoxSignInfo", openSignIn);
     gallery.add("MsgBoxGetAchievement", toastAchievement);
+    gallery.add("MsgBoxFirstReserve.gift", openFirstRechargeGift);
 }
 
 } // namespace qf

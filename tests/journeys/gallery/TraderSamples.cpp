@@ -9,6 +9,8 @@ namespace qf {
 namespace {
 
 constexpr int32_t kFestivalHeroDef = 101;
+/// The trader's orders come in one after another.
+constexpr float kOrdersSeconds = 3;
 
 /// The money box as the lobby opens it, on the kind given.
 void openMoneyBox(JourneyTest& game, int32_t kind) {
@@ -23,8 +25,7 @@ void openMoneyBox(JourneyTest& game, int32_t kind) {
 void openTrader(JourneyTest& game) {
     game.await("m_BtnTrader");
     game.tap("m_BtnTrader");
-    game.await("MsgBoxTrader/PanelTraderItem");
-    game.wait(3);
+    settle(game, "MsgBoxTrader/PanelTraderItem", kOrdersSeconds);
 }
 
 /// More orders than one row holds: the grid lays them out itself.
@@ -36,9 +37,7 @@ void openTraderWithFourOrders(JourneyTest& game) {
         answer.orders.push_back({.orderId = productId, .bonusText = "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:120|1,32_0_20"});
         answer.additions.push_back({.rebate = 100, .bought = 0, .limit = 1});
     }
-    game.sandbox().messages().push(answer);
-    game.await("MsgBoxTrader/PanelTraderItem[3]");
-    game.wait(3);
+    showPushed(game, answer, "MsgBoxTrader/PanelTraderItem[3]", kOrdersSeconds);
 }
 
 /// A festival whose piece is a hero's: each line shows the hero's piece before its count.
@@ -65,12 +64,9 @@ void addTraderSamples(Gallery& gallery) {
     gallery.add("MsgBoxTrader", openTrader);
     gallery.add("MsgBoxTrader.fourOrders", openTraderWithFourOrders);
     gallery.add("MsgBoxEventPieceRank.allServer", [](JourneyTest& game) {
-        MsgBoxEventPieceRank::getInstance()->showModal();
-        game.await("MsgBoxEventPieceRank/PanelEventPieceRankItem");
-        game.wait(0.5f);
+        showBox<MsgBoxEventPieceRank>(game, "MsgBoxEventPieceRank/PanelEventPieceRankItem", 0.5f);
         game.tap("MsgBoxEventPieceRank/m_TabBar/m_BtnAllServer");
-        game.await("MsgBoxEventPieceRank/PanelPieceAllServerItem");
-        game.wait(1);
+        settle(game, "MsgBoxEventPieceRank/PanelPieceAllServerItem");
     });
     gallery.add("MsgBoxEventPieceRank.heroPiece", openFestivalOfAHero);
     gallery.add("MsgBoxMoneyBoxPreview", [](JourneyTest& game) {

@@ -290,8 +290,10 @@ void MsgBoxMoneyBox::onBtnBrokenClicked() {
 }
 
 void MsgBoxMoneyBox::onOpenConfirm() {
-    // The reward notice that the answer queues waits for the animation.
-    m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
+    // The reward notice that the answer queues waits for the animation, which only a box that still shows plays: the
+    // confirmation may land after the box has been closed.
+    if (isShowing())
+        m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
     activity().requestMoneyBoxOpen(m_iCurType);
 }
 

@@ -1,6 +1,7 @@
 #include "game/cards/view/PictureCard.h"
 
 #include "game/common/view/PictureLoading.h"
+#include "game/hero/model/HeroData.h"
 #include "gui/controls/Button.h"
 #include "gui/core/UiSystem.h"
 #include "gui/style/StyleMgr.h"
@@ -66,6 +67,10 @@ void PictureCard::showLoading(bool isLoading) {
         m_PicLoading->stop();
 }
 
+bool PictureCard::isEmptyHero() const {
+    return (m_portrait.type == Hero || m_portrait.type == HeroHd) && m_portrait.id == HeroData::kEmptyPortraitType;
+}
+
 bool PictureCard::checkOut() {
     const auto* picture = CardResMgr::getInstance()->checkOutCardPiece(m_portrait.id, m_portrait.type);
     if (picture)
@@ -77,7 +82,7 @@ void PictureCard::updateCardPiece() {
     if (m_loadState != LoadState::Unresolved)
         return;
     m_loadState = LoadState::Resolved;
-    if (m_portrait.id == kNoId || checkOut())
+    if (m_portrait.id == kNoId || isEmptyHero() || checkOut())
         return;
 
     m_loadState = LoadState::Downloading;

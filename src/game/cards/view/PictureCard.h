@@ -49,6 +49,8 @@ private:
 
     bool setPortrait(const Portrait& portrait);
     void updateCardPiece();
+    /// The empty hero portrait, which has no picture to look up.
+    bool isEmptyHero() const;
     bool checkOut();
     void release();
     void onPieceLoaded(const CardResMgrEvent& event);

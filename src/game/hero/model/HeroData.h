@@ -75,6 +75,8 @@ public:
     std::vector<int> m_vEquipSkills;
 
     // Its type
+    /// A type of no hero, whose portrait shows empty: a placeholder until the real one is known.
+    static constexpr int kEmptyPortraitType = 999'999;
     int m_nTypeId = 0;
     GameDefine::RACE_TYPE m_nRace{};
     int m_nStar = 1;

@@ -317,6 +317,11 @@ void MsgBoxAchievement::onEarnCoinCashStop(const IEvent& event) {
     auto* item = event.getSender<PanelEarnCoinItem>();
     if (!item || !m_PanelEarnCoin)
         return;
+    // A claim that the server refused leaves its quest open: the line stays, claimable again, as the badge counts it.
+    if (!item->hasToken()) {
+        item->updateUi();
+        return;
+    }
     item->unregisterEvent(this);
     m_List->detachChild(item);
     m_PanelEarnCoin->destroyItem(item);

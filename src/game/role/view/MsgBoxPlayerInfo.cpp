@@ -18,8 +18,6 @@ namespace {
 
 using GameDefine::CARD_SIZE;
 
-/// The hero type whose portrait is empty.
-constexpr int kNoPortrait = 999'999;
 constexpr int kHundredths = 100;
 
 std::map<MsgBoxPlayerInfo::VIEW_MODE, Callback<int64_t>> g_requests;
@@ -74,7 +72,7 @@ void MsgBoxPlayerInfo::onClose() {
 
 void MsgBoxPlayerInfo::clearUi() {
     m_formation = {};
-    m_formation.hero.m_nTypeId = kNoPortrait;
+    m_formation.hero.m_nTypeId = HeroData::kEmptyPortraitType;
     updateUi();
     m_BtnHero->setHeroData(m_formation.hero, CARD_SIZE::Combat, HeroDisplay::Usual | HeroDisplay::AwakeningEffect);
 
