@@ -28,7 +28,6 @@ constexpr int64_t kOneHour = 60 * 60;
 
 class FundJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
     static int64_t cash() { return HandlerRole::getInstance()->getBalance(money_type::Cash); }
 
     bool openFund() { return openHubTab(*this, TAB_FINANCIAL, "m_PanelFinancial/PanelFinancialItem[3]"); }
