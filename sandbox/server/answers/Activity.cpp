@@ -65,12 +65,15 @@ const std::vector<RebateTier> kRechargeRebateTiers = {{6201, {Cash, 0, 60}}, {62
 
 struct ActivityVault {
     int64_t origin = TimeUtil::getNowTimeStamp();
+    /// The slots of the day begin and end on the hour, as the game's own are: one taken, one open now, one to come.
+    int64_t thisHour = origin - origin % kHour;
     std::vector<MsgSysEnergyInfoRes::Gift> energySlots{
-        {.startTime = static_cast<int32_t>(origin - 2 * kHour),
-         .endTime = static_cast<int32_t>(origin - kHour),
+        {.startTime = static_cast<int32_t>(thisHour - 2 * kHour),
+         .endTime = static_cast<int32_t>(thisHour - kHour),
          .state = 1},
-        {.startTime = static_cast<int32_t>(origin - 10 * kMinute), .endTime = static_cast<int32_t>(origin + kHour)},
-        {.startTime = static_cast<int32_t>(origin + 4 * kHour), .endTime = static_cast<int32_t>(origin + 5 * kHour)},
+        {.startTime = static_cast<int32_t>(thisHour), .endTime = static_cast<int32_t>(thisHour + kHour)},
+        {.startTime = static_cast<int32_t>(thisHour + 4 * kHour),
+         .endTime = static_cast<int32_t>(thisHour + 5 * kHour)},
     };
     int32_t signedDays = 3;
     bool signedToday = false;

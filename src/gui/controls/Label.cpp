@@ -118,8 +118,8 @@ void Label::updateText() {
 void Label::render(const RenderData& data) {
     // A buffer of GL objects is drawn past the cache, which no kept drawing can hold. A control that draws its
     // background itself and then its text keeps the two apart.
-    const bool withText = getBgStyle()->getDrawing() == IGraphicsStyle::Drawing::Fill && leadsWithGlyphs() &&
-                          !getVertexBuffer().isUsingVBO();
+    const bool withText =
+        getBgStyle()->getDrawing() == IGraphicsStyle::Drawing::Fill && leadsWithGlyphs() && !drawsThroughGlBuffers();
     if (std::exchange(m_backgroundWithText, withText) != withText)
         invalidateDrawing();
     if (!withText) {

@@ -305,17 +305,17 @@ public:
 
     // The tool tip
 
-    const std::string& getTip() const { return rare().tip.text; }
-    ALIGN_H getTipAlignH() const { return rare().tip.alignH; }
-    ALIGN_V getTipAlignV() const { return rare().tip.alignV; }
-    ALIGN_H getTipTextAlignH() const { return rare().tip.textAlignH; }
+    const std::string& getTip() const { return rare().tipText; }
+    ALIGN_H getTipAlignH() const { return m_tip.alignH; }
+    ALIGN_V getTipAlignV() const { return m_tip.alignV; }
+    ALIGN_H getTipTextAlignH() const { return m_tip.textAlignH; }
     /// 0 leaves the width to the tip manager.
-    int getTipMaxTextW() const { return rare().tip.maxTextWidth; }
-    virtual void setTip(std::string_view text) { setRare(&Rare::tip, &Tip::text, std::string(text)); }
-    void setTipAlignH(ALIGN_H align) { setRare(&Rare::tip, &Tip::alignH, align); }
-    void setTipAlignV(ALIGN_V align) { setRare(&Rare::tip, &Tip::alignV, align); }
-    void setTipTextAlignH(ALIGN_H align) { setRare(&Rare::tip, &Tip::textAlignH, align); }
-    void setTipMaxTextW(int width) { setRare(&Rare::tip, &Tip::maxTextWidth, width); }
+    int getTipMaxTextW() const { return m_tip.maxTextWidth; }
+    virtual void setTip(std::string_view text) { setRare(&Rare::tipText, std::string(text)); }
+    void setTipAlignH(ALIGN_H align) { m_tip.alignH = align; }
+    void setTipAlignV(ALIGN_V align) { m_tip.alignV = align; }
+    void setTipTextAlignH(ALIGN_H align) { m_tip.textAlignH = align; }
+    void setTipMaxTextW(int width) { m_tip.maxTextWidth = width; }
     /// Shows the tip, if there is one.
     virtual void alignTip(bool autoHide);
     virtual void hideTip();
@@ -390,11 +390,19 @@ protected:
     virtual void preRender(const RenderData& data);
     virtual void render(const RenderData& data);
     virtual void postRender(const RenderData& data);
+    /// The walks of the two passes over the children. Neither is called for a window without children.
     virtual bool systemRenderChildren(const RenderData& data);
     virtual bool systemAfterRenderChildren();
 
-    /// The buffer that the background is drawn through.
-    VertexBuffer& getVertexBuffer() { return m_vertexBuffer; }
+    /// The buffer that the background is drawn through, made on first use: the styles that write into the frame
+    /// never need one, and most windows have none.
+    VertexBuffer& getVertexBuffer() {
+        if (!m_vertexBuffer)
+            m_vertexBuffer = std::make_unique<VertexBuffer>();
+        return *m_vertexBuffer;
+    }
+    /// Whether the background is drawn through GL buffer objects of the window's own, past the vertex cache.
+    bool drawsThroughGlBuffers() const { return m_vertexBuffer && m_vertexBuffer->isUsingVBO(); }
     /// Draws the background style over a rectangle of the window, keeping its geometry from frame to frame.
     void renderBackground(const RenderData& data, const Vector3& position, const Vector3& size);
     /// Draws it afresh, into whatever the vertex cache gathers now.
@@ -409,8 +417,9 @@ protected:
 private:
     friend class UiSystem;
 
-    struct Tip {
-        std::string text;
+    /// Where the tip stands. Windows read from a layout place it apart from the defaults, so these stand in the
+    /// window itself, and only the text in the rare members.
+    struct TipPlace {
         ALIGN_H alignH = ALIGN_H::Center;
         ALIGN_V alignV = ALIGN_V::Center;
         ALIGN_H textAlignH = ALIGN_H::Center;
@@ -423,7 +432,7 @@ private:
         std::string implementClass;
         std::string templatePath;
         std::string actionId;
-        Tip tip;
+        std::string tipText;
         /// Owned windows that are not children: detached ones and spares.
         std::vector<std::unique_ptr<IWindow>> keptAside;
     };
@@ -441,11 +450,6 @@ private:
     void setRare(std::string Rare::* member, const Value& value) {
         if (m_rare || value != kNoRare.*member)
             ownRare().*member = value;
-    }
-    template <typename Value>
-    void setRare(Tip Rare::* tip, Value Tip::* member, Value value) {
-        if (m_rare || value != kNoRare.tip.*member)
-            (ownRare().*tip).*member = std::move(value);
     }
 
     bool canAdd(const IWindow* child) const;
@@ -481,8 +485,8 @@ private:
     Vector3 m_size = DEFAULT_SIZE;
     Vector3 m_scrollPosition;
     IGraphicsStyle* m_bgStyle;
+    std::unique_ptr<VertexBuffer> m_vertexBuffer;
     std::vector<IWindow*> m_children;
-    VertexBuffer m_vertexBuffer;
     std::unique_ptr<KeptDrawing> m_keptBackground;
     uint32_t m_drawingVersion = 0;
     std::unique_ptr<DeferredRenderData> m_deferredRenderData;
@@ -508,6 +512,7 @@ private:
 
     std::string m_id;
     int m_tag = 0;
+    TipPlace m_tip;
     DynamicAttribute m_attributes;
     LayoutOrigin m_layoutOrigin;
     std::unique_ptr<Subscriptions> m_whileShown;

@@ -6,7 +6,10 @@
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
+#include "gui/style/BitmapStyle.h"
 #include "gui/style/StyleMgr.h"
+
+#include <memory>
 
 namespace qf {
 namespace {
@@ -33,10 +36,19 @@ RenderData scrolled(RenderData data, const Vector3& scrollPosition) {
     return data;
 }
 
+/// What a window without a buffer of its own hands its style: one in client memory that holds nothing and is never
+/// set up, as a new buffer would be. Styles that write into the frame only look at it.
+VertexBuffer g_noBuffer;
+
 /// Inline in the frame's walk, which calls it for most windows.
 [[gnu::always_inline]] inline void paintStyle(const IGraphicsStyle& style, VertexBuffer& buffer, const RenderData& data,
                                               const Vector3& position, const Vector3& size) {
-    style.render(buffer, IRenderSystem::getInstance()->project(data.world), position, size, data);
+    const Matrix4x4 transform = IRenderSystem::getInstance()->project(data.world);
+    // The most common background, which is not worth a call through the style.
+    if (style.getDrawing() == IGraphicsStyle::Drawing::SingleQuad)
+        static_cast<const BitmapStyle&>(style).paint(transform, position, size, data);
+    else
+        style.render(buffer, transform, position, size, data);
 }
 
 /// The render state of one window's subtree. It is put back from the call stack, which is cheaper than a push;
@@ -49,7 +61,7 @@ public:
         if (!m_changes) [[likely]]
             return;
         IRenderSystem& system = *IRenderSystem::getInstance();
-        m_saved = system.getRenderState();
+        std::construct_at(&m_saved, system.getRenderState());
         if (window.hasWindowState(WINDOW_STATE_NO_CLIP))
             system.disableClipRect();
         if (window.hasWindowState(WINDOW_STATE_NO_DEPTH_TEST))
@@ -65,7 +77,10 @@ public:
 
 private:
     const bool m_changes;
-    RenderState m_saved;
+    /// Set only when the window changes the state: most windows need not fill it in.
+    union {
+        RenderState m_saved;
+    };
 };
 
 uint32_t g_deferredInLayer = 0;
@@ -122,21 +137,27 @@ void IWindow::systemRender(const RenderData& parentData) {
             m_deferredRenderData->keep(data);
         }
 
-        if (m_scrollPosition == UiMath::VEC3_ZERO)
-            systemRenderChildren(data);
-        else
-            systemRenderChildren(scrolled(data, m_scrollPosition));
+        // Most windows are leaves, with nothing to walk.
+        if (!m_children.empty()) {
+            if (m_scrollPosition == UiMath::VEC3_ZERO)
+                systemRenderChildren(data);
+            else
+                systemRenderChildren(scrolled(data, m_scrollPosition));
+        }
 
         if (!deferred)
             postRender(data);
         else
             DeferredDrawing::noteDeferred();
     }
-    // The second pass puts it down for a window drawn there.
-    if ((m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DRAW_LAST)) == WINDOW_STATE_VERTEX_DIRTY)
-        setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
-    if (hasWindowState(WINDOW_STATE_DEBUG_INFO))
-        renderDebugInfo(data);
+    // Neither is set for an idle window.
+    if (m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DEBUG_INFO)) [[unlikely]] {
+        // The second pass puts it down for a window drawn there.
+        if ((m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DRAW_LAST)) == WINDOW_STATE_VERTEX_DIRTY)
+            setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
+        if (hasWindowState(WINDOW_STATE_DEBUG_INFO))
+            renderDebugInfo(data);
+    }
 }
 
 void IWindow::systemAfterRender() {
@@ -150,7 +171,8 @@ void IWindow::systemAfterRender() {
             render(data);
             postRender(data);
         }
-        systemAfterRenderChildren();
+        if (!m_children.empty())
+            systemAfterRenderChildren();
     }
     if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
         setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
@@ -185,30 +207,40 @@ void IWindow::preRender(const RenderData& /*data*/) {
         system->setCullMode(RenderState::CULL_MODE::Back);
 }
 
-void IWindow::render(const RenderData& data) {
-    renderBackground(data, UiMath::VEC3_ZERO, m_size);
-}
-
-void IWindow::renderBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
-    if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
-        m_vertexBuffer.setBufferState(VertexBuffer::Dirty, true);
-    // Most windows have none, and need not keep anything.
+// Inline in `render` below, which most windows draw through.
+[[gnu::always_inline]] void IWindow::renderBackground(const RenderData& data, const Vector3& position,
+                                                      const Vector3& size) {
+    // A buffer made later starts out to be uploaded anyway.
+    if (m_vertexBuffer && hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
+        m_vertexBuffer->setBufferState(VertexBuffer::Dirty, true);
     const IGraphicsStyle::Drawing drawing = m_bgStyle->getDrawing();
+    // A bitmap writes into the frame and never looks at the buffer.
+    if (drawing == IGraphicsStyle::Drawing::SingleQuad) {
+        static_cast<const BitmapStyle&>(*m_bgStyle)
+            .paint(IRenderSystem::getInstance()->project(data.world), position, size, data);
+        return;
+    }
+    VertexBuffer& buffer = m_vertexBuffer ? *m_vertexBuffer : g_noBuffer;
+    // Most windows have none, and need not keep anything.
     if (drawing == IGraphicsStyle::Drawing::Nothing)
         return;
     if (drawing != IGraphicsStyle::Drawing::Kept) {
         // Written straight into the frame, where it joins the quads of its neighbours.
-        paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size);
+        paintStyle(*m_bgStyle, buffer, data, position, size);
         return;
     }
     if (!m_keptBackground)
         m_keptBackground = std::make_unique<KeptDrawing>();
     m_keptBackground->draw(data.world, data, m_drawingVersion,
-                           [&] { paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size); });
+                           [&] { paintStyle(*m_bgStyle, buffer, data, position, size); });
+}
+
+void IWindow::render(const RenderData& data) {
+    renderBackground(data, UiMath::VEC3_ZERO, m_size);
 }
 
 void IWindow::paintBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
-    paintStyle(*m_bgStyle, m_vertexBuffer, data, position, size);
+    paintStyle(*m_bgStyle, m_vertexBuffer ? *m_vertexBuffer : g_noBuffer, data, position, size);
 }
 
 void IWindow::postRender(const RenderData& /*data*/) {

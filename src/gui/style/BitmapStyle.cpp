@@ -1,6 +1,5 @@
 #include "gui/style/BitmapStyle.h"
 
-#include "gui/style/StatePaint.h"
 #include "gui/style/StyleMgr.h"
 
 namespace qf {
@@ -31,10 +30,7 @@ bool BitmapStyle::fromXml(const TiXmlElement& element) {
 
 void BitmapStyle::render(VertexBuffer&, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                          const RenderData& data) const {
-    if (const PieceInfo* piece = m_pieces[data.state]) {
-        VertexCacheMgr::getInstance()->addRect(statePaint(piece->getTexture(), data.state, data), transform,
-                                               {position, size, piece->getUvPosition(), piece->getUvSize()});
-    }
+    paint(transform, position, size, data);
 }
 
 } // namespace qf

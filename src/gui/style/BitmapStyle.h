@@ -1,10 +1,10 @@
 #pragma once
 
 #include "gui/style/IGraphicsStyle.h"
+#include "gui/style/PieceInfo.h"
+#include "gui/style/StatePaint.h"
 
 namespace qf {
-
-class PieceInfo;
 
 /// One image piece for each state, stretched over the rectangle.
 class BitmapStyle final : public IGraphicsStyle {
@@ -17,6 +17,14 @@ public:
     bool fromXml(const TiXmlElement& element) override;
     void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                 const RenderData& data) const override;
+    /// What `render` does, inline for a caller that knows the style to be a bitmap (`Drawing::SingleQuad`).
+    [[gnu::always_inline]] void paint(const Matrix4x4& transform, const Vector3& position, const Vector3& size,
+                                      const RenderData& data) const {
+        if (const PieceInfo* piece = m_pieces[data.state]) {
+            VertexCacheMgr::getInstance()->addRect(statePaint(piece->getTexture(), data.state, data), transform,
+                                                   {position, size, piece->getUvPosition(), piece->getUvSize()});
+        }
+    }
 
     void listStylePieces(std::vector<PieceInfo*>& pieces) const override {
         pieces.insert(pieces.end(), m_pieces.values.begin(), m_pieces.values.end());

@@ -26,7 +26,8 @@ public:
     /// How a window holds on to what the style draws.
     enum class Drawing : uint8_t {
         Nothing,
-        /// A single quad, which costs less to make again each frame than to compare with a kept copy.
+        /// A single quad, which costs less to make again each frame than to compare with a kept copy: the drawing
+        /// of a `BitmapStyle`, and of no other class.
         SingleQuad,
         /// A single quad of flat colour, also made again each frame, so that it takes the paint of what is drawn
         /// just before it (`VertexCache::addFill`).

@@ -1,3 +1,4 @@
+#include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/ScreenId.h"
 #include "sandbox/server/answers/SevenDays.h"
 #include "tests/journeys/gallery/Gallery.h"
@@ -8,6 +9,10 @@ namespace {
 /// The screen in the event's task period, whatever an earlier sample left.
 void openSevenDays(JourneyTest& game) {
     placeSevenDaysInTaskPeriod(game.sandbox());
+    // An earlier sample may have left the game in the reward period, whose tab the screen would open on: the game
+    // hears of the tasks before the screen opens.
+    HandlerActivity::getInstance()->requestSevenDayInfo();
+    game.wait(0.5f);
     game.open(ScreenId::SevenDay);
     game.await("m_List/PanelSevenDayTaskItem");
     game.wait(1);

@@ -29,8 +29,8 @@ constexpr int32_t kFirstTraderPicture = 6;
 constexpr Vector3 kPriceOffset{0, -2, 0};
 constexpr Vector3 kIosPriceOffset{0, 0, 0};
 constexpr int32_t kCelebrating = 1;
-/// A reward cell with its name plate below it.
-constexpr float kCellHeight = 104;
+/// A reward cell with its two-line name plate below it.
+constexpr float kCellHeight = 120;
 
 const TraderState& trader() {
     return HandlerActivity::getInstance()->getTrader();
