@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "protocol/messages/Session.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace qf {
@@ -25,8 +26,8 @@ void Outbox::note(MsgId id, ByteView frame) {
     }
 }
 
-std::vector<Outbox::Sent> Outbox::takeMissed(int32_t received, std::string_view lastDigest) {
-    const size_t sent = m_forgotten + m_sent.size();
+std::vector<Outbox::Sent> Outbox::takeMissed(int32_t received, std::string_view lastDigest, size_t sentBefore) {
+    const size_t sent = std::min(sentBefore, sentCount());
     if (received < 0 || static_cast<size_t>(received) > sent || static_cast<size_t>(received) < m_forgotten) {
         logError("sandbox: the client says it has received %d messages, of %zu sent", received, sent);
         return {};
@@ -36,9 +37,10 @@ std::vector<Outbox::Sent> Outbox::takeMissed(int32_t received, std::string_view 
         logError("sandbox: the client's message %d is not the one that was sent", received);
         return {};
     }
-    std::vector<Sent> missed(std::make_move_iterator(m_sent.begin() + static_cast<ptrdiff_t>(kept)),
-                             std::make_move_iterator(m_sent.end()));
-    m_sent.resize(kept);
+    const auto first = m_sent.begin() + static_cast<ptrdiff_t>(kept);
+    const auto last = m_sent.begin() + static_cast<ptrdiff_t>(sent - m_forgotten);
+    std::vector<Sent> missed(std::make_move_iterator(first), std::make_move_iterator(last));
+    m_sent.erase(first, last);
     return missed;
 }
 

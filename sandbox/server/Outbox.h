@@ -4,6 +4,7 @@
 #include "protocol/IMsg.h"
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,14 @@ public:
     void clear();
     void note(MsgId id, ByteView frame);
 
+    /// How many have been noted since the login.
+    size_t sentCount() const { return m_forgotten + m_sent.size(); }
+
     /// The frames after the first `received`, oldest first. They are forgotten here, to be noted again as they are
-    /// sent again. If the `received`th is not the one that the client names, this logs an error and is empty.
-    std::vector<Sent> takeMissed(int32_t received, std::string_view lastDigest);
+    /// sent again. If the `received`th is not the one that the client names, this logs an error and is empty. Those
+    /// after the first `sentBefore` went out after the client had asked, and so have reached it: they stay.
+    std::vector<Sent> takeMissed(int32_t received, std::string_view lastDigest,
+                                 size_t sentBefore = std::numeric_limits<size_t>::max());
 
 private:
     std::deque<Sent> m_sent;

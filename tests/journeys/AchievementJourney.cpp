@@ -25,7 +25,6 @@ using testing::SizeIs;
 
 class AchievementJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
     static int64_t cash() { return HandlerRole::getInstance()->getBalance(money_type::Cash); }
 
     bool openAchievements() {

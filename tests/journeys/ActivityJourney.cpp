@@ -23,7 +23,6 @@ namespace {
 class ActivityJourney : public JourneyTest {
 protected:
     static HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
-    MessageServer& server() { return sandbox().messages(); }
 
     /// The counts that the hub's strip shows on its tabs, as the player reads them.
     int32_t dotsShown() {

@@ -27,7 +27,6 @@ using testing::ElementsAre;
 
 class CardMixJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
     CardMixVault& vault() { return playerOf(sandbox()).state<CardMixVault>(); }
     static PanelCardMixMain& workshop() { return ScreenMgr::getInstance()->getScreen<ScreenCardMixMain>()->panel(); }
 

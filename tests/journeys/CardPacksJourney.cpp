@@ -28,7 +28,6 @@ constexpr int32_t kPlannedCard = 31;
 class CardPacksJourney : public JourneyTest {
 protected:
     static HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
-    MessageServer& server() { return sandbox().messages(); }
     static PanelCardCollection& collectionPanel() {
         return ScreenMgr::getInstance()->getScreen<ScreenCardCollection>()->panel();
     }

@@ -28,10 +28,16 @@ constexpr int64_t kOneHour = 60 * 60;
 
 class FundJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
     static int64_t cash() { return HandlerRole::getInstance()->getBalance(money_type::Cash); }
 
     bool openFund() { return openHubTab(*this, TAB_FINANCIAL, "m_PanelFinancial/PanelFinancialItem[3]"); }
+
+    /// From the lobby, once its button has had the offer's state.
+    bool openDailyOffer() {
+        constexpr float kOfferSeconds = 1.1F;
+        wait(kOfferSeconds);
+        return tap("m_BtnDailyOff") && await("MsgboxDailyOff/PanelRebateAdwardItem[1]");
+    }
 
     /// Buys what the daily offer's box holds, and agrees to its price.
     void buyDailyOffer() {
@@ -182,9 +188,7 @@ TEST_F(FundJourney, ThePayoutBoxShowsTheGemsAndTheCardsOnceInTheLobby) {
 
 TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     ASSERT_TRUE(launch());
-    wait(1.1f);
-    ASSERT_TRUE(tap("m_BtnDailyOff"));
-    ASSERT_TRUE(await("MsgboxDailyOff/PanelRebateAdwardItem[1]"));
+    ASSERT_TRUE(openDailyOffer());
     // 50% of 200; five for the player, 88 left on the server.
     expect("MsgboxDailyOff/m_LblOff", "50% off");
     expect("MsgboxDailyOff/m_LblOriginalCash", "200");
@@ -230,9 +234,7 @@ TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
 
 TEST_F(FundJourney, TheQuantityStopsAtThirtyAndAtNothingOnceTheLimitIsBought) {
     ASSERT_TRUE(launch());
-    wait(1.1f);
-    ASSERT_TRUE(tap("m_BtnDailyOff"));
-    ASSERT_TRUE(await("MsgboxDailyOff/PanelRebateAdwardItem[1]"));
+    ASSERT_TRUE(openDailyOffer());
     MsgConditionBuyInfo offer;
     offer.open = true;
     offer.endTime = TimeUtil::getNowTimeStamp() + kOneHour;

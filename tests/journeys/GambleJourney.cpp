@@ -20,7 +20,6 @@ using State = PanelGamble::SpinState;
 class GambleJourney : public JourneyTest {
 protected:
     static HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
-    MessageServer& server() { return sandbox().messages(); }
 
     PanelGamble& board() {
         PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();

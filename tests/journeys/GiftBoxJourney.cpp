@@ -19,7 +19,6 @@ constexpr std::string_view kFirstBoxCount = "m_PanelGiftBox/m_BtnGiftBox_1/m_Ric
 class GiftBoxJourney : public JourneyTest {
 protected:
     static HandlerGiftCoupon& gifts() { return *HandlerGiftCoupon::getInstance(); }
-    MessageServer& server() { return sandbox().messages(); }
     GiftCouponState& event() { return playerOf(sandbox()).state<GiftCouponState>(); }
 
     bool openTab() {

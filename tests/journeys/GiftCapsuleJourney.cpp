@@ -18,7 +18,6 @@ namespace {
 class GiftCapsuleJourney : public JourneyTest {
 protected:
     static HandlerCapsule& capsules() { return *HandlerCapsule::getInstance(); }
-    MessageServer& server() { return sandbox().messages(); }
 
     bool openTab(ActivityHubRules::TAB_ID tab, std::string_view ready) {
         return launch() && goToHubTab(*this, tab, ready);

@@ -12,7 +12,6 @@ namespace {
 class GiftRankJourney : public JourneyTest {
 protected:
     static HandlerGiftCoupon& gifts() { return *HandlerGiftCoupon::getInstance(); }
-    MessageServer& server() { return sandbox().messages(); }
 
     bool openRankings(std::string_view shownFirst = "MsgBoxGiftRankList/PanelGiftRankItem[3]") {
         HandlerGiftCoupon::requestGiftMainInfo();

@@ -61,6 +61,10 @@ Sandbox& JourneyTest::sandbox() {
     return *m_sandbox;
 }
 
+MessageServer& JourneyTest::server() {
+    return sandbox().messages();
+}
+
 bool JourneyTest::start() {
     if (edition.language != LANGUAGES::English)
         borrowEnglishContent();

@@ -15,6 +15,7 @@
 namespace qf {
 
 class DesktopApp;
+class MessageServer;
 class Sandbox;
 
 /// The real application against a sandbox of its own, played by the driver on a manual clock. The sandbox settles
@@ -42,6 +43,8 @@ public:
 
     /// It outlives every launch.
     Sandbox& sandbox();
+    /// The sandbox's end of the game's connection.
+    MessageServer& server();
     /// Holds "data/", the application's own folder, which outlives every launch too.
     const TempFolder& folder() const { return m_folder; }
 

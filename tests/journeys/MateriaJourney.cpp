@@ -33,7 +33,6 @@ protected:
         HandlerTrade::setChargeWarn(false);
     }
 
-    MessageServer& server() { return sandbox().messages(); }
     HandlerEquipMateria& materia = *HandlerEquipMateria::getInstance();
 
     void openStorage() {

@@ -15,8 +15,6 @@ constexpr const char* kBox = "MsgBoxMoneyBox";
 
 class MoneyBoxJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
-
     bool openBox() {
         return await("m_BtnMoneyBox") && tap("m_BtnMoneyBox") && await("MsgBoxMoneyBox/m_LblBoxTitle") &&
                (wait(0.5f), true);

@@ -29,6 +29,8 @@ constexpr int kShortSteps = 300;
 /// Started in the hub, the monkey soon leaves it by the back key: so many steps, then home and into the hub again, on
 /// its welfare tab and on the tab that the hub opens with by turns.
 constexpr int kHubStint = 30;
+/// Long enough for the answers that the bad network held back to arrive.
+constexpr float kSettleSeconds = 1;
 
 struct Game {
     uint32_t seed = kShortSeed;
@@ -123,6 +125,9 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         Monkey monkey(driver(), game.seed + round);
         played += monkey.play(game.startsInHub ? std::min(kHubStint, game.steps - played) : game.steps - played);
         sandbox().messages().setChaos(std::nullopt);
+        // What the bad network held back comes now, so that its notices show before the way home and not over the
+        // hub of the next round.
+        driver().wait(kSettleSeconds);
         ASSERT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << "stuck after " << played << " steps:\n"
                                                                          << whatHolds() << driver().tree();
         if (hasAskedToEnd()) {

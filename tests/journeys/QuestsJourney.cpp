@@ -26,7 +26,6 @@ class QuestsJourney : public JourneyTest {
 protected:
     static HandlerAssistant& tasks() { return *HandlerAssistant::getInstance(); }
     static int fragments() { return HandlerRole::getInstance()->getProfile().assistantDebris; }
-    MessageServer& server() { return sandbox().messages(); }
 
     static constexpr int64_t kAnHour = 3600;
 

@@ -23,7 +23,6 @@ constexpr const char* kFestival = "MsgBoxEventPieceRank";
 
 class RankingJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
     std::string in(std::string_view box, std::string_view control) const {
         return std::string(box) + "/" + std::string(control);
     }

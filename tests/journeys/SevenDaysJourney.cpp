@@ -17,7 +17,6 @@ namespace {
 /// gamble board under way, energy and card packs still to do; the player holds 1,000 score and 34 pieces of card 500.
 class SevenDaysJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
     static int64_t score() { return HandlerActivity::getSevenDayScore(); }
 
     bool openSevenDays() {

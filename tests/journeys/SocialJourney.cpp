@@ -39,8 +39,6 @@ constexpr float kProbeStep = 6;
 
 class SocialJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
-
     void openChat() {
         tap("m_BtnChat");
         await("MsgBoxChat/m_EditBox");

@@ -24,8 +24,6 @@ using Result = MsgLocChargeResponse::Result;
 
 class TraderJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
-
     bool openTrader() { return await("m_BtnTrader") && tap("m_BtnTrader") && await(kFirstOrder) && (wait(1), true); }
     std::string in(std::string_view item, std::string_view control) const {
         return std::string(item) + "/" + std::string(control);

@@ -29,7 +29,6 @@ using enum ActivityHubRules::TAB_ID;
 
 class WelfareJourney : public JourneyTest {
 protected:
-    MessageServer& server() { return sandbox().messages(); }
     static HandlerRole& player() { return *HandlerRole::getInstance(); }
 
     /// The lobby's entries settle first: one that the server's answers bring in moves those after it.

@@ -151,13 +151,14 @@ void answerServers(MessageServer& server, LoginState& state) {
     });
     // After its answer, the server sends again what the client has missed, then says how far the client's requests got.
     server.on([&state, &server](Session& session, const MsgClientReConnect& request) {
-        const std::vector<Outbox::Sent> missed = server.outbox().takeMissed(request.receivedCount, request.lastDigest);
+        const std::vector<Outbox::Sent> missed =
+            server.outbox().takeMissed(request.receivedCount, request.lastDigest, state.sentAtReconnect);
         if (!admit(session, state, request.identity, request.sessionKey))
             return;
         for (const Outbox::Sent& sent : missed)
             session.sendFrame(sent.id, sent.frame);
-        if (state.lastRequest.lastIndex > 0)
-            session.send(state.lastRequest);
+        if (state.lastRequestAtReconnect.lastIndex > 0)
+            session.send(state.lastRequestAtReconnect);
     });
     // Each side counts from the login on, whatever answers it.
     server.observe([&state, &server](const MessageServer::Request& request) {
@@ -165,6 +166,10 @@ void answerServers(MessageServer& server, LoginState& state) {
         if (id == MsgClientLoginToG::ID) {
             state.lastRequest = {};
             server.outbox().clear();
+        }
+        if (id == MsgClientReConnect::ID) {
+            state.lastRequestAtReconnect = state.lastRequest;
+            state.sentAtReconnect = server.outbox().sentCount();
         }
         constexpr MsgId kUncounted[] = {MsgClientLoginToL::ID, MsgClientLoginToG::ID, MsgClientReConnect::ID,
                                         MsgPing::ID};

@@ -33,6 +33,10 @@ struct LoginState {
     std::map<std::string, int64_t> bindings;
     /// The last request that reached the game server, for a client that reconnects.
     MsgSyncLastRecvMsg lastRequest;
+    /// The same, and how many messages the server had sent, when the latest reconnect came: its answer tells of that
+    /// moment, however late it leaves, and not of the requests that the client has sent since.
+    MsgSyncLastRecvMsg lastRequestAtReconnect;
+    size_t sentAtReconnect = 0;
     std::vector<std::function<void(Session&)>> onEnter;
 };
 

@@ -7,16 +7,18 @@
 #include "gui/animation/XmlAttributes.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/IShader.h"
+#include "gui/render/ShaderFile.h"
 
 namespace qf {
 namespace {
 
 constexpr std::string_view kTextureGroup = "mesh_texture";
 
-/// The mesh shader declares the layout of the vertices; 0 without it.
+/// The mesh shader declares the layout of the vertices; 0 without it. The shader itself is built when a mesh is
+/// first drawn.
 size_t getVertexSize() {
-    const IShader* shader = IRenderSystem::getInstance()->createShader(IShader::SHADER_MESH);
-    return shader ? shader->getVertexAttribute()->getStride() : 0;
+    const auto layout = readShaderLayout(std::string(IShader::SHADER_MESH));
+    return layout ? static_cast<size_t>(layout->getStride()) : 0;
 }
 
 } // namespace

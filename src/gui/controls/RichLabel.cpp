@@ -48,6 +48,7 @@ bool RichLabel::setFontId(std::string_view fontId) {
     if (fontId == m_fontId)
         return false;
     m_fontId = fontId;
+    FontMgr::getInstance()->loadAhead(fontId);
     invalidate(NeedsRebuild);
     updateAutoSize();
     return true;

@@ -61,6 +61,11 @@ bool Arrivals::isHeld(const IWindow& window) const {
     return holds(m_screen) || std::ranges::any_of(m_boxes, holds);
 }
 
+bool Arrivals::holdsAny() const {
+    const auto holds = [](const Arrival& arrival) { return arrival.window && arrival.framesHeld > 0; };
+    return holds(m_screen) || std::ranges::any_of(m_boxes, holds);
+}
+
 bool Arrivals::holdsAllBoxes(int numBoxes) const {
     const auto isHeldBox = [](const Arrival& box) { return box.window && box.framesHeld > 0; };
     return std::ranges::count_if(m_boxes, isHeldBox) >= numBoxes;

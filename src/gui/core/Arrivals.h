@@ -34,6 +34,8 @@ public:
     Screen* getScreenToDraw(Screen* current);
     /// Whether the screen or box was held back from the last frame drawn. No touch begins on it.
     bool isHeld(const IWindow& window) const;
+    /// Whether a screen or a box was held back from the last frame drawn.
+    bool holdsAny() const;
     /// Whether all of that many boxes are held back.
     bool holdsAllBoxes(int numBoxes) const;
     /// Calls `draw` with the held boxes left out of the drawing.

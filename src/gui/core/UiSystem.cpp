@@ -188,6 +188,10 @@ void UiSystem::systemRender() {
     renderLayer(getForegroundWindow(), data);
     renderLayer(getParticleScreen(), data);
     VertexCacheMgr::getInstance()->flush();
+    // What is held back was not drawn, and what stands in for it soon goes: the textures that are not used are
+    // found in a frame that draws what has come.
+    if (m_arrivals.holdsAny())
+        system->postponeRecycling();
     system->systemRecycleUnusedTextures();
     system->reset();
 }

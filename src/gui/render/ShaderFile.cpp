@@ -50,28 +50,34 @@ const char* readAttributes(const TiXmlElement* root, Items& items) {
     return nullptr;
 }
 
-} // namespace
-
-std::unique_ptr<IShader> loadShaderFile(const std::string& path) {
+/// Parses the description into `document` and gives its root, with the attributes in `items`. Null, with the
+/// reason logged, on any failure.
+const TiXmlElement* readDescription(const std::string& path, TiXmlDocument& document, Items& items) {
     std::string text;
     if (!IFileUtil::getInstance()->readFileIntoString(text, path)) {
         logError("IRenderSystem::createShader failed, %s", path.c_str());
         return nullptr;
     }
-
-    TiXmlDocument document;
     if (!XmlUtil::parse(document, text, path) && document.Error()) {
         logError("IRenderSystem::createShader, parse xml %s failed, error=%s", path.c_str(), document.ErrorDesc());
         return nullptr;
     }
-
     const TiXmlElement* root = document.RootElement();
-    Items items;
     if (const char* fault = readAttributes(root, items)) {
         logError("IRenderSystem::createShader, parse xml %s failed, %s", path.c_str(), fault);
         return nullptr;
     }
+    return root;
+}
 
+} // namespace
+
+std::unique_ptr<IShader> loadShaderFile(const std::string& path) {
+    TiXmlDocument document;
+    Items items;
+    const TiXmlElement* root = readDescription(path, document, items);
+    if (!root)
+        return nullptr;
     auto shader = std::make_unique<IShader>(path);
     if (!shader->createShader(readSource(path, root->Attribute("vertex_shader")),
                               readSource(path, root->Attribute("fregment_shader")), items)) {
@@ -79,6 +85,14 @@ std::unique_ptr<IShader> loadShaderFile(const std::string& path) {
         return nullptr;
     }
     return shader;
+}
+
+std::optional<VertexAttribute> readShaderLayout(const std::string& path) {
+    TiXmlDocument document;
+    Items items;
+    if (!readDescription(path, document, items))
+        return std::nullopt;
+    return VertexAttribute(items);
 }
 
 } // namespace qf

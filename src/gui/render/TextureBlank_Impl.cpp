@@ -25,7 +25,7 @@ unsigned TextureBlank_Impl::getHandler() {
 bool TextureBlank_Impl::createTexture() {
     if (!m_texture) {
         const auto make = [] { return std::optional<Image>(Image(kSize, kWhite)); };
-        m_texture.emplace(*make(), make);
+        m_texture.emplace(Texels(*make()), make);
         setTexState(TextureState::Created, true);
     }
     return true;

@@ -23,11 +23,12 @@ bool TextureString_Impl::createTexture() {
     if (m_texture)
         return true;
     const auto rasterize = [this] { return Engine::getInstance()->text().rasterize(m_text, m_format); };
-    const std::optional<Image> image = rasterize();
+    std::optional<Image> image = rasterize();
     if (!image)
         return false;
-    m_texture.emplace(*image, rasterize);
-    setPixelSize(image->size());
+    const PixelSize size = image->size();
+    m_texture.emplace(Texels(std::move(*image)), rasterize);
+    setPixelSize(size);
     setTexState(TextureState::Created, true);
     return true;
 }

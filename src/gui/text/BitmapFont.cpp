@@ -30,6 +30,11 @@ const TiXmlElement* firstItemOf(const TiXmlElement& root, const char* list, cons
     return parent ? parent->FirstChildElement(item) : nullptr;
 }
 
+std::string pagePath(const std::string& folder, const TiXmlElement& page) {
+    const char* file = page.Attribute("file");
+    return (folder.empty() ? "" : folder + "/") + (file ? file : "");
+}
+
 } // namespace
 
 BitmapFont::~BitmapFont() {
@@ -63,6 +68,20 @@ bool BitmapFont::loadFont(const std::string& path, int adjustX, int adjustY) {
     return false;
 }
 
+std::vector<std::string> BitmapFont::readPagePaths(const std::string& path) {
+    std::string text;
+    TiXmlDocument document;
+    const TiXmlElement* root =
+        IFileUtil::getInstance()->readFileIntoString(text, path) ? XmlUtil::parseQuietly(document, text) : nullptr;
+    std::vector<std::string> pages;
+    if (!root)
+        return pages;
+    const std::string folder = StringUtil::getFileDir(path);
+    for (auto* page = firstItemOf(*root, "pages", "page"); page; page = page->NextSiblingElement("page"))
+        pages.push_back(pagePath(folder, *page));
+    return pages;
+}
+
 void BitmapFont::readInfo(const TiXmlElement& info) {
     const int size = std::max(intOf(info, "size"), -INT_MAX);
     const float stretch = static_cast<float>(intOf(info, "stretchH", kFullStretch)) / kFullStretch;
@@ -72,8 +91,7 @@ void BitmapFont::readInfo(const TiXmlElement& info) {
 
 bool BitmapFont::loadPages(const TiXmlElement& root, const std::string& folder, const Vector3& pageSize) {
     for (auto* page = firstItemOf(root, "pages", "page"); page; page = page->NextSiblingElement("page")) {
-        const char* file = page->Attribute("file");
-        const std::string path = (folder.empty() ? "" : folder + "/") + (file ? file : "");
+        const std::string path = pagePath(folder, *page);
         ITexture* texture =
             IRenderSystem::getInstance()->createTexture2D(path, "font_texture", pageSize, TextureState::Persistent);
         if (!texture)

@@ -18,6 +18,9 @@ public:
 
     /// Reads the .fnt file and its pages. The adjustments are added to the offset of every glyph.
     bool loadFont(const std::string& path, int adjustX, int adjustY);
+    /// The picture files of the pages that a .fnt file lists, as `loadFont` asks for them; empty when it cannot be
+    /// read.
+    static std::vector<std::string> readPagePaths(const std::string& path);
 
     Vector3 getStretch() const override { return m_stretch; }
 

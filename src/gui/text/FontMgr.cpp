@@ -6,6 +6,8 @@
 #include "base/Translator.h"
 #include "base/XmlUtil.h"
 #include "gui/render/IRenderSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ImageCache.h"
 
 #include <tinyxml.h>
 
@@ -18,13 +20,20 @@ FontMgr* FontMgr::getInstance() {
 
 bool FontMgr::initialize(std::string_view languageTag) {
     Translator::isCommonFont = [](std::string_view fontId) { return getInstance()->isCommonFont(fontId); };
-    return reload(languageTag);
+    if (!reload(languageTag))
+        return false;
+    loadAhead(DEFAULT_FONT_ID); // every text that names no font is drawn in it
+    return true;
 }
 
 void FontMgr::terminate() {
     IRenderSystem::getInstance()->invalidateKeptDrawings();
     m_byId.clear();
     m_fonts.clear();
+    for (const std::string& page : m_pagesAhead)
+        Engine::getInstance()->images().dropAhead(page);
+    m_pagesAhead.clear();
+    m_loadedAhead.clear();
 }
 
 bool FontMgr::reload(std::string_view languageTag) {
@@ -74,6 +83,19 @@ BitmapFont* FontMgr::findFont(std::string_view fontId) {
     if (isNew)
         entry->second = createFont(fontId);
     return m_byId.emplace(fontId, entry->second.get()).first->second;
+}
+
+void FontMgr::loadAhead(std::string_view fontId) {
+    if (m_byId.contains(fontId))
+        return;
+    std::string path = getFontPath(fontId);
+    if (path.empty() || m_fonts.contains(path) || m_loadedAhead.contains(path))
+        return;
+    for (std::string& page : BitmapFont::readPagePaths(path)) {
+        Engine::getInstance()->images().loadAhead(page);
+        m_pagesAhead.push_back(std::move(page));
+    }
+    m_loadedAhead.insert(std::move(path));
 }
 
 std::unique_ptr<BitmapFont> FontMgr::createFont(std::string_view fontId) const {

@@ -3,6 +3,7 @@
 #include "gui/text/BitmapFont.h"
 
 #include <memory>
+#include <set>
 
 namespace qf {
 
@@ -33,6 +34,9 @@ public:
     /// The font of an id, loaded on first use. The default font stands in for one that cannot be
     /// loaded; null when that fails too.
     BitmapFont* findFont(std::string_view fontId);
+    /// Has the pages of an id's font decoded behind the frames, so that its first use only reads the glyphs: a
+    /// layout that names a font calls it while the layout is read.
+    void loadAhead(std::string_view fontId);
 
     std::string getFontPath(std::string_view fontId) const;
     const FONT_CONFIG_tag* getFontCfg(std::string_view fontId) const;
@@ -48,6 +52,9 @@ private:
     std::map<std::string, std::unique_ptr<BitmapFont>> m_fonts;
     /// What each id asked for so far has led to.
     std::map<std::string, BitmapFont*, std::less<>> m_byId;
+    /// The font files whose pages were loaded ahead, and those pages.
+    std::set<std::string, std::less<>> m_loadedAhead;
+    std::vector<std::string> m_pagesAhead;
 };
 
 } // namespace qf

@@ -2,9 +2,7 @@
 
 #include "platform/gl/Gl.h"
 
-#include <algorithm>
 #include <set>
-#include <vector>
 
 namespace qf {
 namespace {
@@ -35,26 +33,10 @@ private:
     GLint m_previous = 0;
 };
 
-/// A texel of a grey picture: its shade and its alpha.
-struct GreyAlpha {
-    uint8_t grey = 0;
-    uint8_t alpha = 0;
-};
-
-bool isGrey(std::span<const Rgba> pixels) {
-    return std::ranges::all_of(pixels, [](Rgba pixel) { return pixel.r == pixel.g && pixel.g == pixel.b; });
-}
-
-std::vector<GreyAlpha> toGreyAlpha(std::span<const Rgba> pixels) {
-    std::vector<GreyAlpha> texels(pixels.size());
-    std::ranges::transform(pixels, texels.begin(), [](Rgba pixel) { return GreyAlpha{pixel.r, pixel.a}; });
-    return texels;
-}
-
 } // namespace
 
-GlTexture::GlTexture(const Image& image, Source source) : m_source(std::move(source)) {
-    upload(image);
+GlTexture::GlTexture(const Texels& texels, Source source) : m_source(std::move(source)) {
+    upload(texels);
     liveTextures().insert(this);
 }
 
@@ -67,8 +49,8 @@ GlTexture::~GlTexture() {
 void GlTexture::restoreAll() {
     forgetAll();
     for (GlTexture* texture : liveTextures()) {
-        if (const auto image = texture->m_source())
-            texture->upload(*image);
+        if (auto image = texture->m_source())
+            texture->upload(Texels(std::move(*image)));
     }
 }
 
@@ -85,21 +67,20 @@ void GlTexture::setRepeat(bool repeat) {
     applyWrap();
 }
 
-void GlTexture::upload(const Image& image) {
-    m_size = image.size();
+void GlTexture::upload(const Texels& texels) {
+    m_size = texels.size();
+    m_bytesPerPixel = texels.bytesPerTexel();
     gl.GenTextures(1, &m_name);
     const ScopedBinding binding(m_name);
-    if (isGrey(image.pixels())) {
-        m_bytesPerPixel = sizeof(GreyAlpha);
+    if (texels.isGrey()) {
         // Rows of two bytes a texel need not start on the four bytes that GL assumes.
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, kTightUnpackAlignment);
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, m_size.width, m_size.height, 0, GL_LUMINANCE_ALPHA,
-                      GL_UNSIGNED_BYTE, toGreyAlpha(image.pixels()).data());
+                      GL_UNSIGNED_BYTE, texels.data());
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, kDefaultUnpackAlignment);
     } else {
-        m_bytesPerPixel = sizeof(Rgba);
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                      image.pixels().data());
+                      texels.data());
     }
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/engine/Image.h"
+#include "platform/engine/Texels.h"
 
 #include <functional>
 
 namespace qf {
 
 /// An image in the GL context, filtered linearly. It keeps no pixels, only the means to get them
-/// again, which is how it survives the loss of the context. A picture in shades of grey, such as a page of glyphs,
-/// is held as grey and alpha, in half the memory, and samples as the same colours. GL thread only.
+/// again, which is how it survives the loss of the context. A grey picture is held as grey and alpha (`Texels`).
+/// GL thread only.
 class GlTexture {
 public:
     using Source = std::function<std::optional<Image>()>;
 
-    GlTexture(const Image& image, Source source);
+    GlTexture(const Texels& texels, Source source);
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture();
@@ -31,7 +31,7 @@ public:
     void setRepeat(bool repeat);
 
 private:
-    void upload(const Image& image);
+    void upload(const Texels& texels);
     void applyWrap() const;
 
     Source m_source;

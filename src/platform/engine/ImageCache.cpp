@@ -26,12 +26,28 @@ ImageCache::ImageCache() = default;
 ImageCache::~ImageCache() = default;
 
 std::shared_ptr<GlTexture> ImageCache::load(const std::string& path) {
+    if (const auto ahead = m_ahead.find(path); ahead != m_ahead.end()) {
+        waitFor(path);
+        auto texture = std::move(ahead->second.texture);
+        m_ahead.erase(ahead);
+        if (texture)
+            return texture;
+    }
     if (auto cached = find(path))
         return cached;
-    auto texture = add(path, ImageDecoder::decodeFile(path));
+    auto image = ImageDecoder::decodeFile(path);
+    auto texture = add(path, image ? std::optional<Texels>(std::move(*image)) : std::nullopt);
     if (isIdle())
         returnFreedPixels();
     return texture;
+}
+
+void ImageCache::loadAhead(const std::string& path) {
+    if (find(path) || m_ahead.contains(path))
+        return;
+    Ahead& ahead = m_ahead[path];
+    ahead.request =
+        loadInBackground(path, [&ahead](std::shared_ptr<GlTexture> texture) { ahead.texture = std::move(texture); });
 }
 
 ImageCache::Request ImageCache::loadInBackground(const std::string& path, Completion completion) {
@@ -46,19 +62,28 @@ ImageCache::Request ImageCache::loadInBackground(const std::string& path, Comple
     return request;
 }
 
-void ImageCache::deliver() {
+void ImageCache::deliver(size_t budget) {
     if (isIdle())
         return;
-    for (const auto& [path, image] : m_decoder->takeResults()) {
+    for (auto& result : m_decoder->takeResults())
+        m_decoded.push_back(std::move(result));
+    size_t uploaded = 0;
+    while (!m_decoded.empty()) {
+        const size_t bytes = m_decoded.front().texels ? m_decoded.front().texels->dataSize() : 0;
+        if (uploaded > 0 && uploaded + bytes > budget)
+            break;
+        uploaded += bytes;
+        ImageDecoder::Result result = std::move(m_decoded.front());
+        m_decoded.pop_front();
         // Taken out first, because a completion may ask for more.
-        const auto waiting = std::move(m_requests.extract(path).mapped());
-        auto texture = find(path);
+        const auto waiting = std::move(m_requests.extract(result.path).mapped());
+        auto texture = find(result.path);
         for (const auto& request : waiting) {
             const auto completion = request.lock();
             if (!completion)
                 continue;
             if (!texture)
-                texture = add(path, image);
+                texture = add(result.path, std::move(result.texels));
             (*completion)(texture);
         }
     }
@@ -69,12 +94,21 @@ void ImageCache::deliver() {
 void ImageCache::waitUntilIdle() {
     while (!isIdle()) {
         m_decoder->waitUntilDone();
-        deliver();
+        deliver(std::numeric_limits<size_t>::max());
+    }
+}
+
+void ImageCache::waitFor(const std::string& path) {
+    while (m_requests.contains(path)) {
+        m_decoder->waitUntilDecoded(path);
+        deliver(std::numeric_limits<size_t>::max());
     }
 }
 
 void ImageCache::cancelAll() {
     m_decoder.reset();
+    m_decoded.clear();
+    m_ahead.clear();
     m_requests.clear();
 }
 
@@ -87,12 +121,12 @@ std::shared_ptr<GlTexture> ImageCache::find(const std::string& path) const {
     return found == m_textures.end() ? nullptr : found->second.lock();
 }
 
-std::shared_ptr<GlTexture> ImageCache::add(const std::string& path, const std::optional<Image>& image) {
-    if (!image) {
+std::shared_ptr<GlTexture> ImageCache::add(const std::string& path, std::optional<Texels> texels) {
+    if (!texels) {
         m_missing.insert(path);
         return nullptr;
     }
-    auto texture = std::make_shared<GlTexture>(*image, [path] { return ImageDecoder::decodeFile(path); });
+    auto texture = std::make_shared<GlTexture>(*texels, [path] { return ImageDecoder::decodeFile(path); });
     m_textures[path] = texture;
     return texture;
 }

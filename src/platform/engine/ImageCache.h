@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/engine/GlTexture.h"
+#include "platform/engine/ImageDecoder.h"
 
+#include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
 namespace qf {
-
-class ImageDecoder;
 
 /// Turns image files into textures, one for a path for as long as anybody holds it. GL thread only.
 class ImageCache {
@@ -22,13 +23,20 @@ public:
     ImageCache();
     ~ImageCache();
 
-    /// Null when the file is missing or no image.
+    /// Null when the file is missing or no image. A picture loaded ahead is taken as it is, once it has come.
     std::shared_ptr<GlTexture> load(const std::string& path);
+    /// Decodes a picture behind the frames and keeps its texture for the first load() of its path, which then has
+    /// nothing left to decode.
+    void loadAhead(const std::string& path);
+    /// Lets go of a picture loaded ahead that nobody has asked for.
+    void dropAhead(const std::string& path) { m_ahead.erase(path); }
     /// Decodes on the worker thread. The completion runs in a later deliver(), never in this call.
     [[nodiscard]] Request loadInBackground(const std::string& path, Completion completion);
 
-    /// Uploads what the worker has decoded and runs its completions. The engine calls it each frame.
-    void deliver();
+    /// Uploads what the worker has decoded and runs its completions. The engine calls it each frame: past
+    /// `kUploadBytesPerFrame` the rest waits for the next frame, so that pictures that come together are uploaded
+    /// over several frames.
+    void deliver() { deliver(kUploadBytesPerFrame); }
     bool isIdle() const { return m_requests.empty(); }
     /// Waits for every background load and delivers it.
     void waitUntilIdle();
@@ -40,14 +48,31 @@ public:
     /// The paths that could not be loaded since the last call.
     std::set<std::string> takeMissing();
 
+    /// About one full-screen picture.
+    static constexpr size_t kUploadBytesPerFrame = 4 * 1024 * 1024;
+
 private:
+    /// Uploads at least one decoded picture, and more while they come to no more than `budget` bytes.
+    void deliver(size_t budget);
     std::shared_ptr<GlTexture> find(const std::string& path) const;
-    std::shared_ptr<GlTexture> add(const std::string& path, const std::optional<Image>& image);
+    /// Delivers until the background load of that path, if any, has come.
+    void waitFor(const std::string& path);
+    /// Each picture's pixels are let go as soon as its texture holds them.
+    std::shared_ptr<GlTexture> add(const std::string& path, std::optional<Texels> texels);
 
     std::map<std::string, std::weak_ptr<GlTexture>> m_textures;
     std::map<std::string, std::vector<std::weak_ptr<Completion>>> m_requests;
     std::set<std::string> m_missing;
     std::unique_ptr<ImageDecoder> m_decoder;
+    struct Ahead {
+        Request request;
+        /// Once it has come; null also for a file that could not be loaded.
+        std::shared_ptr<GlTexture> texture;
+    };
+    /// Loaded ahead and not asked for yet.
+    std::map<std::string, Ahead> m_ahead;
+    /// Decoded and not yet uploaded, in the order decoded.
+    std::deque<ImageDecoder::Result> m_decoded;
 };
 
 } // namespace qf

@@ -4,6 +4,7 @@
 
 #include <SDL_pixels.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace qf {
@@ -57,6 +58,11 @@ void ImageDecoder::waitUntilDone() {
     m_changed.wait(lock, [this] { return m_queue.empty(); });
 }
 
+void ImageDecoder::waitUntilDecoded(const std::string& path) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this, &path] { return std::ranges::find(m_queue, path) == m_queue.end(); });
+}
+
 void ImageDecoder::work() {
     std::unique_lock lock(m_mutex);
     while (true) {
@@ -66,7 +72,8 @@ void ImageDecoder::work() {
 
         Result result{.path = m_queue.front()};
         lock.unlock();
-        result.image = decodeFile(result.path);
+        if (auto image = decodeFile(result.path))
+            result.texels.emplace(std::move(*image));
         lock.lock();
 
         m_results.push_back(std::move(result));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Image.h"
+#include "platform/engine/Texels.h"
 
 #include <condition_variable>
 #include <deque>
@@ -13,12 +13,13 @@ struct SDL_PixelFormat;
 
 namespace qf {
 
-/// Reads and decodes image files on a thread of its own, in the order asked.
+/// Reads and decodes image files on a thread of its own, in the order asked, and lays their pixels out as textures
+/// take them.
 class ImageDecoder {
 public:
     struct Result {
         std::string path;
-        std::optional<Image> image;
+        std::optional<Texels> texels;
     };
 
     /// Does the work on the calling thread.
@@ -30,6 +31,8 @@ public:
     void enqueue(std::string path);
     std::vector<Result> takeResults();
     void waitUntilDone();
+    /// Waits until the picture of that path, if it was asked for, is decoded.
+    void waitUntilDecoded(const std::string& path);
 
 private:
     void work();

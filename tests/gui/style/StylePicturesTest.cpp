@@ -1,6 +1,7 @@
 #include "gui/core/ModalFlags.h"
 #include "gui/core/Panel.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/render/ITexture.h"
 #include "gui/render/ITextureProvider.h"
 #include "gui/style/ImageInfo.h"
 #include "gui/style/PieceInfo.h"
@@ -142,6 +143,32 @@ TEST_F(StylePicturesTest, AHeldBoxIsLeftOutOfTheFramesUntilItsPicturesHaveCome) 
     EXPECT_FALSE(isNearColor(drawnAt(150, 100), kGold, kTolerance));
     EXPECT_EQ(ui().findTouchTarget({150, 100, 0}), box.get());
     ui().closeModalWindow(box.get());
+}
+
+// A screen that asks, as it leaves, for what is no longer drawn to be let go: the screen that stands in while the
+// next one waits for its pictures is still drawn, and its pictures go once the next screen has come.
+TEST_F(StylePicturesTest, TheScreenThatStoodInLetsGoOfItsPicturesOnceTheNextHasCome) {
+    Screen leaving;
+    leaving.addChild(panel("bg_lobby", {960, 640, 0}));
+    ui().setCurrentScreen(&leaving);
+    driver.frame();
+    ITexture* const lobby = StyleMgr::getInstance()->findPieceInfo("bg_lobby")->getTexture();
+    ASSERT_TRUE(lobby && lobby->hasTexState(TextureState::Created));
+
+    LateProvider& late = declareLateStyle();
+    Screen next;
+    next.addChild(panel("late_ember", {960, 640, 0}));
+    ui().setCurrentScreen(&next);
+    ui().systemUpdate(0);
+    IRenderSystem::getInstance()->requestRecycling();
+    const Rgba stoodIn = drawnAt(480, 320);
+    EXPECT_EQ(stoodIn, drawnAt(480, 320));
+    EXPECT_TRUE(lobby->hasTexState(TextureState::Created));
+
+    late.arrive();
+    EXPECT_NE(drawnAt(480, 320), stoodIn);
+    EXPECT_FALSE(lobby->hasTexState(TextureState::Created));
+    ui().setCurrentScreen(&screen());
 }
 
 TEST_F(StylePicturesTest, AScreenWithNoneDrawnBeforeItShowsItsPicturesOnItsFirstFrame) {

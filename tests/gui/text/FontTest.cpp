@@ -66,6 +66,18 @@ TEST_F(FontTest, AnUnlistedFontComesFromTheFolderOfTheLanguage) {
     EXPECT_TRUE(glyph->texture->hasTexState(TextureState::Persistent));
 }
 
+// The default font's pages are decoded behind the frames from the start, and a font that a layout names from when
+// it is named: its first use reads each page no more.
+TEST_F(FontTest, PagesLoadedAheadAreReadOnce) {
+    m_fonts.loadAhead("digits");
+    m_fonts.loadAhead("digits");
+    ASSERT_TRUE(m_fonts.findFont("default"));
+    ASSERT_TRUE(m_fonts.findFont("digits"));
+    EXPECT_EQ(m_files.readCount("fonts/xx/page.png"), 1);
+    EXPECT_EQ(m_files.readCount("fonts/page.png"), 1);
+    EXPECT_TRUE(Engine::getInstance()->images().isIdle());
+}
+
 TEST_F(FontTest, AListedFontFollowsItsLastEntry) {
     const BitmapFont* font = m_fonts.findFont("digits");
     ASSERT_TRUE(font);

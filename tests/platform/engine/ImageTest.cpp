@@ -141,6 +141,31 @@ TEST_F(ImageCacheTest, DecodesOnTheMainThreadWhileTheDecoderWorks) {
     EXPECT_THAT(loaded, testing::Each(testing::NotNull()));
 }
 
+// A picture loaded ahead is read once, behind the frames: its first load waits for it if it has not come, takes it as
+// it is, and reads the file anew only when it could not be loaded. One that nobody asks for is let go when dropped.
+TEST_F(ImageCacheTest, APictureLoadedAheadIsTakenByItsFirstLoad) {
+    m_cache.loadAhead("red.png");
+    m_cache.loadAhead("red.png");
+    const auto texture = m_cache.load("red.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(firstTexelOf(texture->name()), kRed);
+    EXPECT_EQ(m_files.readCount("red.png"), 1);
+    EXPECT_TRUE(m_cache.isIdle());
+    EXPECT_EQ(m_cache.load("red.png"), texture);
+
+    m_cache.loadAhead("broken.png");
+    EXPECT_FALSE(m_cache.load("broken.png"));
+    EXPECT_EQ(m_files.readCount("broken.png"), 2);
+    EXPECT_THAT(m_cache.takeMissing(), testing::ElementsAre("broken.png"));
+
+    m_files.add("kept.png", pngOf({2, 2}, kRed));
+    m_cache.loadAhead("kept.png");
+    m_cache.waitUntilIdle();
+    m_cache.dropAhead("kept.png");
+    EXPECT_TRUE(m_cache.load("kept.png"));
+    EXPECT_EQ(m_files.readCount("kept.png"), 2);
+}
+
 TEST_F(ImageCacheTest, TexturesComeBackInANewContext) {
     const auto texture = m_cache.load("red.png");
     ASSERT_TRUE(m_window->recreateContext());
