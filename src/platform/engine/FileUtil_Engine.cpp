@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 namespace qf {
 namespace {
@@ -58,9 +59,12 @@ FileUtil_Engine* FileUtil_Engine::getInstance() {
 
 void FileUtil_Engine::mount(std::string_view package, std::string_view writableFolder) {
     const bool isArchive = isFile(std::string(package));
-    m_packageArchive = isArchive ? package : "";
-    m_packagePath = isArchive ? "" : asFolder(package);
-    m_writablePath = asFolder(writableFolder);
+    {
+        const std::unique_lock lock(m_mountGuard);
+        m_packageArchive = isArchive ? package : "";
+        m_packagePath = isArchive ? "" : asFolder(package);
+        m_writablePath = asFolder(writableFolder);
+    }
 
     std::error_code error;
     if (!m_writablePath.empty())
@@ -70,11 +74,16 @@ void FileUtil_Engine::mount(std::string_view package, std::string_view writableF
     IFileUtil::setInstance(this);
 }
 
-std::optional<std::string> FileUtil_Engine::findOnDisk(std::string_view path) const {
+FileUtil_Engine::Mounted FileUtil_Engine::mounted() const {
+    const std::shared_lock lock(m_mountGuard);
+    return {m_writablePath, m_packagePath, m_packageArchive};
+}
+
+std::optional<std::string> FileUtil_Engine::findOnDisk(const Mounted& mounted, std::string_view path) {
     const std::string name(path);
     if (name.starts_with('/'))
         return isFile(name) ? std::optional(name) : std::nullopt;
-    for (const std::string* folder : {&m_writablePath, &m_packagePath}) {
+    for (const std::string* folder : {&mounted.writablePath, &mounted.packagePath}) {
         if (!folder->empty() && isFile(*folder + name))
             return *folder + name;
     }
@@ -82,21 +91,24 @@ std::optional<std::string> FileUtil_Engine::findOnDisk(std::string_view path) co
 }
 
 bool FileUtil_Engine::isFileExist(std::string_view path) const {
-    return findOnDisk(path) ||
-           (!m_packageArchive.empty() && openAtEntry(m_packageArchive, kArchiveFolder + std::string(path)));
+    const Mounted now = mounted();
+    return findOnDisk(now, path) ||
+           (!now.packageArchive.empty() && openAtEntry(now.packageArchive, kArchiveFolder + std::string(path)));
 }
 
 std::unique_ptr<StreamReader> FileUtil_Engine::readFileIntoStream(std::string_view path) {
-    if (const auto fullPath = findOnDisk(path))
+    const Mounted now = mounted();
+    if (const auto fullPath = findOnDisk(now, path))
         return readFile(*fullPath);
-    if (m_packageArchive.empty())
+    if (now.packageArchive.empty())
         return nullptr;
-    return getFileDataFromZip(m_packageArchive, kArchiveFolder + std::string(path));
+    return getFileDataFromZip(now.packageArchive, kArchiveFolder + std::string(path));
 }
 
 std::unique_ptr<StreamReader> FileUtil_Engine::getFileDataFromZip(std::string_view archivePath,
                                                                   std::string_view entry) {
-    const Archive archive = openAtEntry(findOnDisk(archivePath).value_or(std::string(archivePath)), std::string(entry));
+    const Archive archive =
+        openAtEntry(findOnDisk(mounted(), archivePath).value_or(std::string(archivePath)), std::string(entry));
     unz_file_info64 info{};
     if (!archive || unzGetCurrentFileInfo64(archive.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
         info.uncompressed_size > kMaxEntrySize || unzOpenCurrentFile(archive.get()) != UNZ_OK)
