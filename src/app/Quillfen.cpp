@@ -5,6 +5,7 @@
 #include "app/lists/Lists.h"
 #include "app/startup/AssetsLoadingATL.h"
 #include "app/startup/LoadRemotePackageATL.h"
+#include "base/Clock.h"
 #include "base/Localization.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
@@ -211,6 +212,18 @@ bool Quillfen::initializeEach(const std::vector<Item*>& items, std::vector<Item*
 
 bool Quillfen::initializeConfigs() {
     return initializeEach(listTables(), m_configs, "config");
+}
+
+Quillfen::Progress Quillfen::initializeSomeConfigs(double seconds) {
+    const std::vector<IBaseConfig*> tables = listTables();
+    const double end = Clock::monotonicSeconds() + seconds;
+    while (m_configs.size() < tables.size()) {
+        if (!initializeEach(std::vector{tables[m_configs.size()]}, m_configs, "config"))
+            return Progress::Failed;
+        if (Clock::monotonicSeconds() >= end)
+            break;
+    }
+    return m_configs.size() < tables.size() ? Progress::Pending : Progress::Done;
 }
 
 bool Quillfen::initializeHandlers() {

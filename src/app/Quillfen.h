@@ -42,6 +42,12 @@ public:
 
     // Each stops at the first that fails, which getFailedClassName then names.
     bool initializeConfigs();
+    /// What a start-up step that works in slices has done so far.
+    enum class Progress { Done, Pending, Failed };
+    /// The tables as `initializeConfigs` starts them, going on where the last call stopped and stopping after the
+    /// first table that ends `seconds` or more after the call began, so that the loading screen keeps its frames.
+    /// Pending asks to be called again.
+    Progress initializeSomeConfigs(double seconds);
     bool initializeHandlers();
     const char* getFailedClassName() const { return m_failedClassName; }
 

@@ -1,6 +1,8 @@
 #include "app/AppLifecycle.h"
 
 #include "app/LayerMain.h"
+#include "app/Quillfen.h"
+#include "app/lists/Lists.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "platform/edition/Config.h"
@@ -66,6 +68,20 @@ TEST_F(AppTest, TheReturnKeyEndsTextEntry) {
     EXPECT_EQ(m_ui.getInputWindow(), box());
     m_engine.insertText("\n");
     EXPECT_EQ(m_ui.getInputWindow(), nullptr);
+}
+
+// The loading step starts the tables a slice at a time: with no time to spare, one a call, in their order, until all
+// have started; a second pass has nothing left to do.
+TEST_F(AppTest, TheTablesStartInSlicesOfTheLoadingFrames) {
+    Config::getInstance()->initialize({.edition = {.language = LANGUAGES::English}});
+    Quillfen& application = *Quillfen::getInstance();
+    const size_t tables = listTables().size();
+    size_t calls = 1;
+    while (application.initializeSomeConfigs(0) == Quillfen::Progress::Pending)
+        ++calls;
+    EXPECT_EQ(calls, tables);
+    EXPECT_EQ(application.initializeSomeConfigs(0), Quillfen::Progress::Done);
+    application.terminate();
 }
 
 TEST_F(AppTest, OnlyOnIosTheUiMakesWayForTheKeyboard) {

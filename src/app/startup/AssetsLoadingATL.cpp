@@ -16,6 +16,10 @@ constexpr std::pair<LoadingStatus, LoginLogId> kLogIds[] = {
     {LoadingStatus::BuildScreens, LoginLogId::ScreensBuilt},
 };
 
+/// How long the tables may take of a frame before the rest wait for the next: half of one at 60 frames a second,
+/// leaving room for the drawing.
+constexpr double kTableSliceSeconds = 0.008;
+
 } // namespace
 
 void AssetsLoadingATL::onStart() {
@@ -36,8 +40,11 @@ bool AssetsLoadingATL::work() {
     Quillfen& application = *Quillfen::getInstance();
     switch (m_status) {
     case LoadingStatus::LoadTables:
-        if (!application.initializeConfigs())
-            return halt();
+        switch (application.initializeSomeConfigs(kTableSliceSeconds)) {
+        case Quillfen::Progress::Failed: return halt();
+        case Quillfen::Progress::Pending: return true;
+        case Quillfen::Progress::Done: break;
+        }
         break;
     case LoadingStatus::StartHandlers:
         if (!application.initializeHandlers())

@@ -63,7 +63,8 @@ bool isSameProperty(const TiXmlElement& property, const TiXmlElement& own) {
 
 /// The template's root with what the window's own element writes over it: its attributes, and each of its properties
 /// in place of the template's of that name (a "dynamic_attr", of that key). The same root if the window writes nothing
-/// of its own.
+/// of its own. Only the root's attributes and properties are copied: its windows are built from the template itself,
+/// which stays parsed, so that every user of the template shares their elements.
 LayoutSource overlay(const LayoutSource& root, const TiXmlElement& own) {
     std::vector<const TiXmlAttribute*> attributes;
     for (const TiXmlAttribute* attribute = own.FirstAttribute(); attribute; attribute = attribute->Next()) {
@@ -80,7 +81,14 @@ LayoutSource overlay(const LayoutSource& root, const TiXmlElement& own) {
 
     const TiXmlDocument* source = root->GetDocument();
     auto document = std::make_shared<TiXmlDocument>(source ? source->Value() : "");
-    auto* merged = document->LinkEndChild(root->Clone())->ToElement();
+    TiXmlElement copy(root->Value());
+    for (const TiXmlAttribute* attribute = root->FirstAttribute(); attribute; attribute = attribute->Next())
+        copy.SetAttribute(attribute->Name(), attribute->Value());
+    for (const TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (LayoutElement::isProperty(*child))
+            copy.InsertEndChild(*child);
+    }
+    auto* merged = document->InsertEndChild(copy)->ToElement();
     for (const TiXmlAttribute* attribute : attributes)
         merged->SetAttribute(attribute->Name(), attribute->Value());
     for (const TiXmlElement* property : properties) {
@@ -292,7 +300,10 @@ void UiParser::applyTemplate(IWindow& window, const TiXmlElement* own) {
 
     m_templatesBeingApplied.push_back(path);
     window.setWindowState(WINDOW_STATE_IN_TEMPLATE, true);
-    fill(own ? overlay(source, *own) : source, window, nullptr);
+    const LayoutSource root = own ? overlay(source, *own) : source;
+    fill(root, window, nullptr);
+    if (root != source)
+        buildChildren(source, window, nullptr);
     window.setWindowState(WINDOW_STATE_IN_TEMPLATE, false);
     m_templatesBeingApplied.pop_back();
 

@@ -165,7 +165,8 @@ TEST_F(Layouts, AWindowMayWriteOverItsTemplate) {
     ASSERT_TRUE(attach(R"(<Panel>
         <Panel id="a" x="50" width="5" style="cs_black_trans" template="ui/plate.ui">
             <over_template value="1"/> <window_layout value="1"/> <dynamic_attr key="n" type="int" value="2"/>
-        </Panel></Panel>)"));
+        </Panel>
+        <Panel id="b" width="6" template="ui/plate.ui"><over_template value="1"/></Panel></Panel>)"));
     const IWindow* a = root.bind("a");
     EXPECT_THAT(a->getPosition(), IsAt(50, 0));
     EXPECT_THAT(a->getSize(), IsAt(5, 30));
@@ -174,6 +175,14 @@ TEST_F(Layouts, AWindowMayWriteOverItsTemplate) {
     EXPECT_EQ(a->getAttributes().getInt("n"), 2);
     EXPECT_EQ(a->getAttributes().getInt("m"), 1);
     EXPECT_EQ(childIds(*a), "m_Dial");
+
+    // The windows inside are built from the template itself, which both users share.
+    const IWindow* b = root.bind("b");
+    EXPECT_THAT(b->getSize(), IsAt(6, 30));
+    const LayoutSource dial = a->getChildren()[0]->getLayoutSource();
+    ASSERT_TRUE(dial);
+    EXPECT_EQ(dial.get(), b->getChildren()[0]->getLayoutSource().get());
+    EXPECT_TRUE(UiParser::getInstance()->clone(*a->getChildren()[0], nullptr));
 }
 
 TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
