@@ -3,6 +3,7 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
+#include "gui/core/LayoutDocument.h"
 
 #include <tinyxml.h>
 
@@ -44,7 +45,7 @@ struct LayoutFiles {
 
     std::shared_ptr<TiXmlDocument> readAgain(LayoutFile& file) {
         std::string text;
-        auto document = std::make_shared<TiXmlDocument>(file.path);
+        std::shared_ptr<TiXmlDocument> document = std::make_shared<LayoutDocument>(file.path);
         if (!IFileUtil::getInstance()->readFileIntoString(text, file.path) || !XmlUtil::parseQuietly(*document, text)) {
             logError("layout %s cannot be read again to copy a window of it", file.path.c_str());
             return nullptr;

@@ -5,8 +5,6 @@
 
 #include <tinyxml.h>
 
-#include <charconv>
-
 namespace qf {
 namespace {
 
@@ -18,39 +16,27 @@ const char* attributeOf(const TiXmlElement& element, std::string_view name) {
     return nullptr;
 }
 
-/// Several times quicker than TinyXML's own conversions, and the same in every locale.
-template <class Number>
-Number toNumber(const char* text, Number fallback) {
-    if (!text)
-        return fallback;
-    while (*text == ' ' || *text == '+')
-        ++text;
-    const std::string_view digits = text;
-    Number number = fallback;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
+float numberOf(const LayoutEntry* entry, float fallback) {
+    return entry && entry->isNumber ? entry->number : fallback;
+}
+
+int integerOf(const LayoutEntry* entry, int fallback) {
+    return entry && entry->isInteger ? entry->integer : fallback;
 }
 
 float component(const TiXmlElement& vector, std::string_view name) {
-    return toNumber(attributeOf(vector, name), 0.0f);
+    float number = 0;
+    LayoutEntries::readNumber(attributeOf(vector, name), number);
+    return number;
 }
 
 } // namespace
 
 LayoutElement::LayoutElement(const TiXmlElement& xml, const ITranslator* translator)
-    : m_xml(xml), m_translator(translator) {
-    for (const TiXmlElement* child = xml.FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (isProperty(*child)) {
-            m_lastProperty = child;
-            if (!m_firstProperty)
-                m_firstProperty = child;
-        }
-    }
-}
+    : m_xml(xml), m_translator(translator), m_entries(LayoutDocument::entriesOf(xml, m_ownEntries)) {}
 
 bool LayoutElement::isProperty(const TiXmlElement& element) {
-    const char initial = *element.Value();
-    return initial >= 'a' && initial <= 'z';
+    return LayoutEntries::isProperty(element);
 }
 
 std::string LayoutElement::getLocation() const {
@@ -59,27 +45,26 @@ std::string LayoutElement::getLocation() const {
 }
 
 const char* LayoutElement::findAttribute(std::string_view name) const {
-    return attributeOf(m_xml, name);
+    const LayoutEntry* entry = m_entries.findAttribute(name);
+    return entry ? entry->value : nullptr;
 }
 
 float LayoutElement::getFloatAttribute(std::string_view name, float fallback) const {
-    return toNumber(findAttribute(name), fallback);
+    return numberOf(m_entries.findAttribute(name), fallback);
 }
 
 int LayoutElement::getIntAttribute(std::string_view name, int fallback) const {
-    return toNumber(findAttribute(name), fallback);
+    return integerOf(m_entries.findAttribute(name), fallback);
 }
 
 const TiXmlElement* LayoutElement::findProperty(std::string_view name) const {
-    const TiXmlElement* property = m_firstProperty;
-    while (property && property->ValueTStr() != name)
-        property = property != m_lastProperty ? property->NextSiblingElement() : nullptr;
-    return property;
+    const LayoutEntry* entry = m_entries.findProperty(name);
+    return entry ? entry->property : nullptr;
 }
 
 const char* LayoutElement::findValue(std::string_view name) const {
-    const TiXmlElement* property = findProperty(name);
-    return property ? attributeOf(*property, "value") : nullptr;
+    const LayoutEntry* entry = m_entries.findProperty(name);
+    return entry ? entry->value : nullptr;
 }
 
 std::string_view LayoutElement::getString(std::string_view name, std::string_view fallback) const {
@@ -88,11 +73,11 @@ std::string_view LayoutElement::getString(std::string_view name, std::string_vie
 }
 
 int LayoutElement::getInt(std::string_view name, int fallback) const {
-    return toNumber(findValue(name), fallback);
+    return integerOf(m_entries.findProperty(name), fallback);
 }
 
 float LayoutElement::getFloat(std::string_view name, float fallback) const {
-    return toNumber(findValue(name), fallback);
+    return numberOf(m_entries.findProperty(name), fallback);
 }
 
 Vector3 LayoutElement::getVector3(std::string_view name, const Vector3& fallback) const {

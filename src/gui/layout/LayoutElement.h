@@ -2,12 +2,12 @@
 
 #include "base/math/Vector3.h"
 #include "base/math/Vector4.h"
+#include "gui/core/LayoutDocument.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-class TiXmlElement;
 
 namespace qf {
 
@@ -20,9 +20,13 @@ class ITranslator;
 ///     </Label>
 ///
 /// A property that is missing, or whose value is no number, gives the fallback. A vector lacking a component has 0.
+/// Look-ups go through the element's entries, which a layout's document keeps for every copy built from it.
 class LayoutElement {
 public:
     LayoutElement(const TiXmlElement& xml, const ITranslator* translator);
+    /// It may hold its own entries, which a copy would not see.
+    LayoutElement(const LayoutElement&) = delete;
+    LayoutElement& operator=(const LayoutElement&) = delete;
 
     /// Properties begin with a lower-case letter; any other child element is a window.
     static bool isProperty(const TiXmlElement& element);
@@ -65,9 +69,9 @@ private:
 
     const TiXmlElement& m_xml;
     const ITranslator* m_translator;
-    /// Look-ups stay between these two, so they do not walk through the child windows.
-    const TiXmlElement* m_firstProperty = nullptr;
-    const TiXmlElement* m_lastProperty = nullptr;
+    /// The entries of an element that no layout's document holds.
+    std::optional<LayoutEntries> m_ownEntries;
+    const LayoutEntries& m_entries;
 };
 
 } // namespace qf

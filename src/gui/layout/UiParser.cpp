@@ -3,6 +3,7 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
+#include "gui/core/LayoutDocument.h"
 #include "gui/layout/IWindowParser.h"
 
 #include <tinyxml.h>
@@ -17,7 +18,7 @@ namespace {
 constexpr std::string_view kNoFile = "(text)";
 
 std::shared_ptr<TiXmlDocument> parseDocument(const std::string& text, std::string_view path) {
-    auto document = std::make_shared<TiXmlDocument>(std::string(path));
+    auto document = std::make_shared<LayoutDocument>(std::string(path));
     // An earlier error stays; a document of comments alone has none yet.
     if (!XmlUtil::parseQuietly(*document, text))
         document->SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UTF8);
@@ -80,7 +81,7 @@ LayoutSource overlay(const LayoutSource& root, const TiXmlElement& own) {
         return root;
 
     const TiXmlDocument* source = root->GetDocument();
-    auto document = std::make_shared<TiXmlDocument>(source ? source->Value() : "");
+    auto document = std::make_shared<LayoutDocument>(source ? source->Value() : "");
     TiXmlElement copy(root->Value());
     for (const TiXmlAttribute* attribute = root->FirstAttribute(); attribute; attribute = attribute->Next())
         copy.SetAttribute(attribute->Name(), attribute->Value());
@@ -158,6 +159,7 @@ std::vector<std::string_view> UiParser::getClassNames() const {
     std::vector<std::string_view> names;
     for (const auto& [name, parser] : m_parsers)
         names.push_back(name);
+    std::ranges::sort(names);
     return names;
 }
 

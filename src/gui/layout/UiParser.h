@@ -3,6 +3,7 @@
 #include "gui/core/IWindow.h"
 
 #include <map>
+#include <unordered_map>
 
 class TiXmlDocument;
 class TiXmlElement;
@@ -70,7 +71,13 @@ private:
     void applyTemplate(IWindow& window, const TiXmlElement* own);
     void buildChildren(const LayoutSource& source, IWindow& parent, const ITranslator* translator);
 
-    std::map<std::string, std::unique_ptr<IWindowParser>, std::less<>> m_parsers;
+    /// Looks up by any string, without building one.
+    struct ClassNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    /// Looked up for every element and every copy, so by hash.
+    std::unordered_map<std::string, std::unique_ptr<IWindowParser>, ClassNameHash, std::equal_to<>> m_parsers;
     /// Templates repeat, so they stay parsed. Plain layouts are read each time.
     std::map<std::string, LayoutSource, std::less<>> m_templates;
     std::vector<std::string> m_templatesBeingApplied;

@@ -1,4 +1,5 @@
 #include "base/ITranslator.h"
+#include "base/XmlUtil.h"
 #include "gui/controls/Button.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/layout/PanelParser.h"
@@ -166,7 +167,8 @@ TEST_F(Layouts, AWindowMayWriteOverItsTemplate) {
         <Panel id="a" x="50" width="5" style="cs_black_trans" template="ui/plate.ui">
             <over_template value="1"/> <window_layout value="1"/> <dynamic_attr key="n" type="int" value="2"/>
         </Panel>
-        <Panel id="b" width="6" template="ui/plate.ui"><over_template value="1"/></Panel></Panel>)"));
+        <Panel id="b" width="6" template="ui/plate.ui"><over_template value="1"/></Panel>
+        <Panel id="c" template="ui/plate.ui"><over_template value="1"/></Panel></Panel>)"));
     const IWindow* a = root.bind("a");
     EXPECT_THAT(a->getPosition(), IsAt(50, 0));
     EXPECT_THAT(a->getSize(), IsAt(5, 30));
@@ -183,6 +185,49 @@ TEST_F(Layouts, AWindowMayWriteOverItsTemplate) {
     ASSERT_TRUE(dial);
     EXPECT_EQ(dial.get(), b->getChildren()[0]->getLayoutSource().get());
     EXPECT_TRUE(UiParser::getInstance()->clone(*a->getChildren()[0], nullptr));
+    // What the others wrote over it stays theirs.
+    const IWindow* c = root.bind("c");
+    EXPECT_THAT(c->getSize(), IsAt(80, 30));
+    EXPECT_EQ(c->getWindowLayout(), IWindow::WINDOW_LAYOUT::None);
+    EXPECT_EQ(c->getAttributes().getInt("n"), 1);
+}
+
+/// What an element answers, read from its own XML or from the entries that its layout's document keeps.
+TEST(LayoutElements, KeptEntriesAnswerAsTheXmlReads) {
+    constexpr const char* kXml = R"(<Dial id="d" x=" +12.5" y="abc" z="7up" width="3000000000" style="">
+        <turns value="4"/> <turns value="9"/> <note/> <gray_scale value="-0.5"/> <scale x="2" z="3"/>
+        <Dial id="inner"><inner value="1"/></Dial> <late value="2"/></Dial>)";
+    LayoutDocument kept;
+    TiXmlDocument plain;
+    ASSERT_TRUE(XmlUtil::parseQuietly(kept, kXml));
+    ASSERT_TRUE(XmlUtil::parseQuietly(plain, kXml));
+    const TiXmlDocument* const documents[] = {&kept, &kept, &plain};
+    for (const TiXmlDocument* document : documents) {
+        const LayoutElement element(*document->RootElement(), nullptr);
+        EXPECT_STREQ(element.findAttribute("id"), "d");
+        EXPECT_STREQ(element.findAttribute("style"), "");
+        EXPECT_EQ(element.findAttribute("turns"), nullptr) << "a property is no attribute";
+        EXPECT_FLOAT_EQ(element.getFloatAttribute("x"), 12.5f);
+        EXPECT_EQ(element.getIntAttribute("x"), 12);
+        EXPECT_EQ(element.getFloatAttribute("y", -1), -1);
+        EXPECT_EQ(element.getIntAttribute("z", -1), 7);
+        EXPECT_EQ(element.getIntAttribute("width", -1), -1) << "out of range";
+        EXPECT_FLOAT_EQ(element.getFloatAttribute("width"), 3e9f);
+        EXPECT_EQ(element.getIntAttribute("height", -1), -1);
+        EXPECT_EQ(element.getInt("turns"), 4) << "the first of a name";
+        EXPECT_EQ(element.getInt("note", 5), 5);
+        EXPECT_NE(element.findProperty("note"), nullptr);
+        EXPECT_FLOAT_EQ(element.getFloat("gray_scale", 1), -0.5f);
+        EXPECT_EQ(element.getInt("inner", 6), 6) << "a child window's property";
+        EXPECT_EQ(element.getInt("late", 6), 2) << "a property after a child window";
+        EXPECT_EQ(element.findProperty("Dial"), nullptr);
+        EXPECT_EQ(element.getVector3("scale"), (Vector3{2, 0, 3}));
+        EXPECT_EQ(element.getString("missing", "fallback"), "fallback");
+    }
+    std::optional<LayoutEntries> scratch;
+    EXPECT_EQ(&LayoutDocument::entriesOf(*kept.RootElement(), scratch),
+              &LayoutDocument::entriesOf(*kept.RootElement(), scratch));
+    EXPECT_FALSE(scratch) << "a layout's document keeps its entries";
 }
 
 TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
@@ -321,6 +366,14 @@ TEST_F(Layouts, CopiesAreBuiltFromTheFileReadAgainRatherThanFromAKeptDocument) {
     Panel fromText;
     ASSERT_TRUE(reader.attachFromXml(R"(<Panel><Dial id="t"><turns value="5"/></Dial></Panel>)", &fromText));
     EXPECT_EQ(cloneWindow(*fromText.bind<Dial>("t"))->turns, 5);
+
+    // A file read again after it changed gives what it writes now.
+    files.add("ui/test.ui", R"(<Panel>
+        <Panel id="a"><Dial id="first"><turns value="2"/></Dial>
+            <Dial id="second"><turns value="8"/></Dial></Panel>
+        <Panel id="b" template="ui/row.ui"/></Panel>)");
+    LayoutOrigin::forgetRecent();
+    EXPECT_EQ(copyOf("second")->turns, 8);
 
     // A file that changed underneath gives no copy, and says why.
     files.add("ui/test.ui", "<Panel/>");

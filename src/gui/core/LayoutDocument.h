@@ -1,0 +1,70 @@
+#pragma once
+
+#include <tinyxml.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qf {
+
+/// An attribute of a window's element, or one of its properties, with its value's numbers read once.
+struct LayoutEntry {
+    uint32_t hash = 0;
+    std::string_view name;
+    /// The attribute's value, or the property's "value"; null for a property without one.
+    const char* value = nullptr;
+    /// Null for an attribute.
+    const TiXmlElement* property = nullptr;
+    float number = 0;
+    int integer = 0;
+    bool isNumber = false;
+    bool isInteger = false;
+};
+
+/// What one window's element writes, in the order in which it writes it.
+class LayoutEntries {
+public:
+    explicit LayoutEntries(const TiXmlElement& element);
+
+    /// Properties begin with a lower-case letter; any other child element is a window.
+    static bool isProperty(const TiXmlElement& element);
+    static uint32_t hashOf(std::string_view name);
+    /// False, leaving the number alone, for a null text or one that does not begin with a number.
+    static bool readNumber(const char* text, float& number);
+    static bool readNumber(const char* text, int& number);
+
+    /// The first of that name, or null.
+    const LayoutEntry* findAttribute(std::string_view name) const { return find(attributes(), name); }
+    const LayoutEntry* findProperty(std::string_view name) const { return find(properties(), name); }
+
+private:
+    std::span<const LayoutEntry> attributes() const { return {m_entries.data(), m_attributeCount}; }
+    std::span<const LayoutEntry> properties() const {
+        return {m_entries.data() + m_attributeCount, m_entries.size() - m_attributeCount};
+    }
+    static const LayoutEntry* find(std::span<const LayoutEntry> entries, std::string_view name);
+
+    std::vector<LayoutEntry> m_entries;
+    size_t m_attributeCount = 0;
+};
+
+/// A parsed layout. The entries of each window's element are gathered on its first reading and kept for as long as
+/// the document, so that every copy built from the document later reads them again without walking the XML. The
+/// document is not changed once its windows are read: a layout that differs is another document, with entries of
+/// its own.
+class LayoutDocument : public TiXmlDocument {
+public:
+    using TiXmlDocument::TiXmlDocument;
+
+    /// The element's entries: kept with its document if that is a layout's, else made anew into `scratch`.
+    static const LayoutEntries& entriesOf(const TiXmlElement& element, std::optional<LayoutEntries>& scratch);
+
+private:
+    mutable std::unordered_map<const TiXmlElement*, LayoutEntries> m_entries;
+};
+
+} // namespace qf
