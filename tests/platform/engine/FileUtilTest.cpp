@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace qf {
 namespace {
@@ -65,6 +67,25 @@ TEST_F(FileUtilTest, SeesEachChangeOfTheFoldersAtTheNextRead) {
     EXPECT_EQ(read("layout.xml"), "updated");
     EXPECT_EQ(stream("layout.xml"), "updated");
     EXPECT_EQ(read("absent.xml"), "(missing)");
+}
+
+TEST_F(FileUtilTest, AThreadThatReadsWhileAnotherMountsSeesTheOldFoldersOrTheNew) {
+    constexpr int kMounts = 200;
+    m_folder.write("old/file", "old");
+    m_folder.write("new/file", "new");
+    m_files.mount(m_folder.path("old"), "");
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+        while (!done) {
+            const std::string text = read("file");
+            if (text != "old" && text != "new")
+                ADD_FAILURE() << text;
+        }
+    });
+    for (int mount = 0; mount < kMounts; ++mount)
+        m_files.mount(m_folder.path(mount % 2 == 0 ? "new" : "old"), "");
+    done = true;
+    reader.join();
 }
 
 TEST_F(FileUtilTest, ReadsAPackageThatIsAnArchive) {
