@@ -7,20 +7,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace qf {
 namespace {
 
 constexpr mode_t kFolderMode = 0770;
 constexpr int64_t kUnknownMemory = -1024;
+constexpr size_t kReportBlock = 16 * 1024;
 
-/// Files in /proc claim a size of 0, so they are read to their end.
+/// Files in /proc claim a size of 0, so they are read to their end, a block at a time: a process's map report runs
+/// to hundreds of kilobytes.
 std::string readReport(const char* path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::string report;
+    std::FILE* file = std::fopen(path, "r");
+    if (!file)
+        return report;
+    std::array<char, kReportBlock> block{};
+    for (size_t got = 0; (got = std::fread(block.data(), 1, block.size(), file)) > 0;)
+        report.append(block.data(), got);
+    std::fclose(file);
+    return report;
 }
 
 int64_t systemMemory(std::initializer_list<std::string_view> keys) {
