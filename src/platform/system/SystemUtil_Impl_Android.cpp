@@ -4,10 +4,12 @@
 #include "platform/system/ISystemUtil.h"
 #include "platform/system/MemoryFigures.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace qf {
@@ -15,20 +17,38 @@ namespace {
 
 constexpr mode_t kFolderMode = 0770;
 constexpr int64_t kUnknownMemory = -1024;
-constexpr size_t kReportBlock = 16 * 1024;
 
-/// Files in /proc claim a size of 0, so they are read to their end, a block at a time: a process's map report runs
-/// to hundreds of kilobytes.
+/// Files in /proc claim a size of 0, so they are read to their end, a block at a time.
 std::string readReport(const char* path) {
+    constexpr size_t kBlockSize = 16 * 1024;
     std::string report;
-    std::FILE* file = std::fopen(path, "r");
-    if (!file)
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return report;
-    std::array<char, kReportBlock> block{};
-    for (size_t got = 0; (got = std::fread(block.data(), 1, block.size(), file)) > 0;)
-        report.append(block.data(), got);
-    std::fclose(file);
+    for (size_t size = 0;;) {
+        report.resize(size + kBlockSize);
+        const ssize_t count = ::read(file, report.data() + size, kBlockSize);
+        if (count < 0 && errno == EINTR)
+            continue;
+        size += std::max<ssize_t>(count, 0);
+        if (count <= 0) {
+            report.resize(size);
+            break;
+        }
+    }
+    ::close(file);
     return report;
+}
+
+/// The proportional set size. The kernel's own sum of all the maps costs a fraction of the report per map, and
+/// serves unless a map must be left out, which the list of maps, with no figures to gather, tells.
+int64_t processProportionalSize() {
+    if (!hasUncountedMap(readReport("/proc/self/maps"))) {
+        const std::string rollup = readReport("/proc/self/smaps_rollup");
+        if (!rollup.empty())
+            return proportionalSetSize(rollup);
+    }
+    return proportionalSetSize(readReport("/proc/self/smaps"));
 }
 
 int64_t systemMemory(std::initializer_list<std::string_view> keys) {
@@ -86,7 +106,7 @@ public:
     int64_t getTotalPhysicsMemory() const override { return systemMemory({"MemTotal:"}); }
     int64_t getFreePhysicsMemory() const override { return systemMemory({"MemFree:", "Cached:"}); }
 
-    int64_t getProcessAvaMemory() const override { return proportionalSetSize(readReport("/proc/self/smaps")); }
+    int64_t getProcessAvaMemory() const override { return processProportionalSize(); }
 
     int64_t getProcessMemoryHWM() const override {
         return sumMemoryFigures(readReport("/proc/self/status"), {"VmHWM:"}).value_or(0);
