@@ -94,10 +94,14 @@ void frameOfAFullField(benchmark::State& state) {
 BENCHMARK(frameOfAFullField)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 std::map<std::string, double> countLiveObjects() {
-    const auto& dispatchers = EventDispatcherMgr::getInstance()->getDispatchers();
-    const auto isWindow = [](const auto& entry) { return dynamic_cast<IWindow*>(entry.second) != nullptr; };
-    return {{"windows", std::ranges::count_if(dispatchers, isWindow)},
-            {"dispatchers", dispatchers.size()},
+    const auto* dispatchers = EventDispatcherMgr::getInstance();
+    double windows = 0;
+    dispatchers->forEachDispatcher([&](IEventDispatcher& dispatcher) {
+        if (dynamic_cast<IWindow*>(&dispatcher))
+            ++windows;
+    });
+    return {{"windows", windows},
+            {"dispatchers", static_cast<double>(dispatchers->getDispatcherCount())},
             {"textures", IRenderSystem::getInstance()->getTextureCount()}};
 }
 

@@ -24,8 +24,9 @@ public:
     virtual std::unique_ptr<StreamReader> readFileIntoStream(std::string_view path) = 0;
     virtual std::unique_ptr<StreamReader> getFileDataFromZip(std::string_view archivePath, std::string_view entry) = 0;
 
-    /// Leaves the target alone on failure.
-    bool readFileIntoString(std::string& target, std::string_view path);
+    /// Leaves the target alone on failure. By default a copy of the stream's bytes; an implementation that can read
+    /// a file straight into the string does so.
+    virtual bool readFileIntoString(std::string& target, std::string_view path);
 };
 
 } // namespace qf

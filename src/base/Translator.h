@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/HashedByName.h"
 #include "base/ITranslator.h"
 #include "base/StringUtil.h"
 
 #include <functional>
-#include <map>
 
 namespace qf {
 
@@ -33,7 +33,7 @@ public:
     void setMissingKeyListener(MissingKeyListener listener) { m_onMissingKey = std::move(listener); }
 
 private:
-    std::map<std::string, std::string, std::less<>> m_catalog;
+    HashedByName<std::string> m_catalog;
     std::string m_language;
     MissingKeyListener m_onMissingKey;
 };

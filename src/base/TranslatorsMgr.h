@@ -2,6 +2,7 @@
 
 #include "base/Translator.h"
 
+#include <map>
 #include <memory>
 
 namespace qf {

@@ -8,6 +8,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qf::XmlUtil {
@@ -40,11 +41,18 @@ TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {
     [[maybe_unused]] static const bool keepsWhiteSpace = (TiXmlBase::SetCondenseWhiteSpace(false), true);
 
     // TinyXML skips a multi-byte character by its first byte, which may carry it past the end of a text cut short.
+    // Only a character that begins in the last few bytes can reach past the string's own terminating null: when
+    // those are ASCII, as at the end of any whole file, the text is parsed where it stands.
     constexpr size_t kLongestCharacter = 4;
-    const std::string padded = text + std::string(kLongestCharacter, '\0');
+    constexpr unsigned char kFirstNonAscii = 0x80;
+    const std::string_view tail =
+        std::string_view(text).substr(text.size() - std::min(text.size(), kLongestCharacter - 1));
+    const bool needsPadding =
+        std::ranges::any_of(tail, [](char byte) { return static_cast<unsigned char>(byte) >= kFirstNonAscii; });
+    const std::string padded = needsPadding ? text + std::string(kLongestCharacter, '\0') : std::string();
 
     document.Clear();
-    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse((needsPadding ? padded : text).c_str(), nullptr, TIXML_ENCODING_UTF8);
     return document.Error() ? nullptr : document.RootElement();
 }
 

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -143,6 +145,40 @@ TEST_F(Events, OneSubscriptionCanHearSeveralEventsOfASender) {
     }
     sender.invokeEvent(DoorEvent::CLOSED, {});
     EXPECT_EQ(calls, "!!");
+}
+
+TEST_F(Events, DispatchersAreFoundByIdExactlyWhileTheyLiveAndPagesOfDeadOnesGo) {
+    auto* manager = EventDispatcherMgr::getInstance();
+    const size_t before = manager->getDispatcherCount();
+    // Enough to fill several pages of the table, so that whole pages die and ids come from a fresh one.
+    constexpr size_t kMany = 5000;
+    std::vector<std::unique_ptr<IEventDispatcher>> many(kMany);
+    for (auto& dispatcher : many)
+        dispatcher = std::make_unique<IEventDispatcher>();
+    std::vector<DispatcherId> ids;
+    for (const auto& dispatcher : many)
+        ids.push_back(dispatcher->getDispatcherId());
+    EXPECT_EQ(manager->getDispatcherCount(), before + kMany);
+
+    // All but the first and last die; the table keeps no dangling entry, and a newcomer gets an id of its own.
+    for (size_t i = 1; i + 1 < kMany; ++i)
+        many[i].reset();
+    const IEventDispatcher late;
+    EXPECT_EQ(manager->getDispatcherCount(), before + 3);
+    for (size_t i = 0; i < kMany; ++i)
+        EXPECT_EQ(manager->findDispatcher(ids[i]), many[i].get()) << i;
+    EXPECT_GT(late.getDispatcherId(), ids.back());
+    EXPECT_EQ(manager->findDispatcher(late.getDispatcherId()), &late);
+    EXPECT_EQ(manager->findDispatcher(kNoDispatcher), nullptr);
+    EXPECT_EQ(manager->findDispatcher(-1), nullptr);
+    EXPECT_EQ(manager->findDispatcher(late.getDispatcherId() + 1), nullptr);
+
+    std::vector<const IEventDispatcher*> visited;
+    manager->forEachDispatcher([&](const IEventDispatcher& dispatcher) {
+        if (dispatcher.getDispatcherId() >= ids.front())
+            visited.push_back(&dispatcher);
+    });
+    EXPECT_THAT(visited, testing::ElementsAre(many.front().get(), many.back().get(), &late));
 }
 
 } // namespace

@@ -50,6 +50,26 @@ TEST(XmlUtil, WhatIsMissingOrMalformedGivesTheFallback) {
     EXPECT_EQ(getXmlZippedString(root, "word"), std::nullopt);
 }
 
+TEST(XmlUtil, ReadsNoFurtherThanATextCutShortInACharacter) {
+    // The bytes that follow the end of a text in its memory must never be parsed as part of it. The parser steps
+    // over a character by its first byte: here over the terminating null, had nothing been put after it.
+    for (const std::string_view cut : {"<root><child>\xE4", "<root><child>a\xF0", "<root><child>\xC3"}) {
+        std::string text = std::string(cut) + '\0' +
+                           "\x80\x80"
+                           "beyond</child></root>";
+        text.resize(cut.size());
+        TiXmlDocument document;
+        parseQuietly(document, text);
+        std::string parsed;
+        parsed << document;
+        EXPECT_THAT(parsed, testing::Not(HasSubstr("beyond"))) << cut;
+    }
+    TiXmlDocument document;
+    const TiXmlElement* root = parseQuietly(document, "<root><child>\xC3\xA9t\xC3\xA9</child></root>\n");
+    ASSERT_TRUE(root);
+    EXPECT_STREQ(root->FirstChildElement("child")->GetText(), "\xC3\xA9t\xC3\xA9");
+}
+
 TEST(XmlUtil, WrapsThePlainRunsOfRichText) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},

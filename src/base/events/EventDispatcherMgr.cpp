@@ -19,8 +19,11 @@ void EventDispatcherMgr::terminate() {
 }
 
 IEventDispatcher* EventDispatcherMgr::findDispatcher(DispatcherId id) const {
-    const auto found = m_dispatchers.find(id);
-    return found == m_dispatchers.end() ? nullptr : found->second;
+    if (id <= kNoDispatcher)
+        return nullptr;
+    const auto index = static_cast<size_t>(id);
+    const size_t page = index / kPageSize;
+    return page < m_pages.size() && m_pages[page] ? m_pages[page]->dispatchers[index % kPageSize] : nullptr;
 }
 
 void EventDispatcherMgr::addDispatchEventInfo(DISPATCH_INFO_tag entry) {
@@ -46,12 +49,31 @@ void EventDispatcherMgr::dispatchEvents() {
 }
 
 DispatcherId EventDispatcherMgr::addDispatcher(IEventDispatcher& dispatcher) {
-    m_dispatchers[m_nNextDispId] = &dispatcher;
+    const auto index = static_cast<size_t>(m_nNextDispId);
+    const size_t page = index / kPageSize;
+    if (page >= m_pages.size())
+        m_pages.resize(page + 1);
+    if (!m_pages[page])
+        m_pages[page] = std::make_unique<Page>();
+    m_pages[page]->dispatchers[index % kPageSize] = &dispatcher;
+    ++m_pages[page]->live;
+    ++m_dispatcherCount;
     return m_nNextDispId++;
 }
 
 void EventDispatcherMgr::removeDispatcher(const IEventDispatcher& dispatcher) {
-    m_dispatchers.erase(dispatcher.getDispatcherId());
+    const auto index = static_cast<size_t>(dispatcher.getDispatcherId());
+    const size_t page = index / kPageSize;
+    if (page >= m_pages.size() || !m_pages[page])
+        return;
+    IEventDispatcher*& slot = m_pages[page]->dispatchers[index % kPageSize];
+    if (slot != &dispatcher)
+        return;
+    slot = nullptr;
+    --m_dispatcherCount;
+    // The page that ids are still being handed out from stays, or each short-lived dispatcher would make it again.
+    if (--m_pages[page]->live == 0 && page != static_cast<size_t>(m_nNextDispId) / kPageSize)
+        m_pages[page].reset();
 }
 
 } // namespace qf

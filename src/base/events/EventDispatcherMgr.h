@@ -2,7 +2,8 @@
 
 #include "base/events/IEventDispatcher.h"
 
-#include <unordered_map>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace qf {
@@ -28,8 +29,17 @@ public:
     void terminate();
 
     IEventDispatcher* findDispatcher(DispatcherId id) const;
-    /// For those who look for leaks.
-    const std::unordered_map<DispatcherId, IEventDispatcher*>& getDispatchers() const { return m_dispatchers; }
+    /// For those who look for leaks: the live dispatchers, in the order of their ids.
+    size_t getDispatcherCount() const { return m_dispatcherCount; }
+    template <class Visit>
+    void forEachDispatcher(Visit visit) const {
+        for (const auto& page : m_pages) {
+            for (size_t slot = 0; page && slot < kPageSize; ++slot) {
+                if (page->dispatchers[slot])
+                    visit(*page->dispatchers[slot]);
+            }
+        }
+    }
 
     void addDispatchEventInfo(DISPATCH_INFO_tag entry);
 
@@ -49,6 +59,14 @@ public:
 private:
     friend class IEventDispatcher;
 
+    /// Ids are handed out in order, so the live dispatchers are kept by id in pages of this many: finding one is an
+    /// index, joining one allocates once a page, and a page goes when its last dispatcher has died.
+    static constexpr size_t kPageSize = 1024;
+    struct Page {
+        std::array<IEventDispatcher*, kPageSize> dispatchers{};
+        size_t live = 0;
+    };
+
     EventDispatcherMgr() = default;
 
     DispatcherId addDispatcher(IEventDispatcher& dispatcher);
@@ -56,7 +74,8 @@ private:
 
     std::vector<DISPATCH_INFO_tag> m_writeQueue;
     std::vector<DISPATCH_INFO_tag> m_readQueue;
-    std::unordered_map<DispatcherId, IEventDispatcher*> m_dispatchers;
+    std::vector<std::unique_ptr<Page>> m_pages;
+    size_t m_dispatcherCount = 0;
     DispatcherId m_nNextDispId = kNoDispatcher + 1;
     bool m_delivering = false;
 };

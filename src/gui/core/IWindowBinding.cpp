@@ -8,9 +8,11 @@
 namespace qf {
 namespace {
 
-/// Searches level by level. A window of a class of its own keeps its ids to itself.
+/// Searches level by level. A window of a class of its own keeps its ids to itself. The queue is kept from call to
+/// call (the search calls nothing that searches), since controls are found by the thousand as layouts are built.
 IWindow* findNearest(const IWindow& root, std::string_view id) {
-    std::vector<const IWindow*> queue{&root};
+    thread_local std::vector<const IWindow*> queue;
+    queue.assign(1, &root);
     for (size_t next = 0; next < queue.size(); ++next) {
         for (IWindow* child : queue[next]->getChildren()) {
             if (child->getId() == id)

@@ -34,10 +34,11 @@ template <class Registry, class T>
 bool define(Registry& registry, std::unique_ptr<T> object) {
     if (!object)
         return false;
-    auto& registered = registry[object->getId()];
-    if (registered)
-        return registered->copyFrom(object.get());
-    registered = std::move(object);
+    const auto found = registry.find(std::string_view{object->getId()});
+    if (found != registry.end())
+        return found->second->copyFrom(object.get());
+    std::string id = object->getId();
+    registry.emplace(std::move(id), std::move(object));
     return true;
 }
 
@@ -166,7 +167,11 @@ ImageInfo* StyleMgr::findImageInfo(std::string_view id) const {
     return lookUp(m_images, id);
 }
 
+// Nothing can be defined under the ids that stand for nothing, so those are answered without a look-up: every
+// window that is built asks for them.
 PieceInfo* StyleMgr::findPieceInfo(std::string_view id) {
+    if (standsForNothing(id))
+        return &m_noPiece;
     if (PieceInfo* piece = lookUp(m_pieces, id))
         return piece;
     noteMissing(id);
@@ -174,6 +179,8 @@ PieceInfo* StyleMgr::findPieceInfo(std::string_view id) {
 }
 
 IGraphicsStyle* StyleMgr::findGraphicsStyle(std::string_view id) {
+    if (standsForNothing(id))
+        return &m_noStyle;
     if (IGraphicsStyle* style = lookUp(m_styles, id))
         return style;
     noteMissing(id);
@@ -181,6 +188,8 @@ IGraphicsStyle* StyleMgr::findGraphicsStyle(std::string_view id) {
 }
 
 ColorStyle* StyleMgr::findColorStyle(std::string_view id) {
+    if (standsForNothing(id))
+        return &m_white;
     if (auto* style = dynamic_cast<ColorStyle*>(lookUp(m_styles, id)))
         return style;
     noteMissing(id);

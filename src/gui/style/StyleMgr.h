@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/HashedByName.h"
 #include "base/events/IEvent.h"
 #include "gui/style/ColorStyle.h"
 #include "gui/style/PieceInfo.h"
@@ -83,8 +84,11 @@ public:
     }
 
 private:
+    /// Images are walked in the order of their ids; pieces and styles are looked up by every window that is built.
     template <class T>
     using ById = std::map<std::string, std::unique_ptr<T>, std::less<>>;
+    template <class T>
+    using HashedById = HashedByName<std::unique_ptr<T>>;
 
     StyleMgr() = default;
 
@@ -93,8 +97,8 @@ private:
     void noteMissing(std::string_view id);
 
     ById<ImageInfo> m_images;
-    ById<PieceInfo> m_pieces;
-    ById<IGraphicsStyle> m_styles;
+    HashedById<PieceInfo> m_pieces;
+    HashedById<IGraphicsStyle> m_styles;
     std::set<std::string, std::less<>> m_missing;
     NonePieceInfo m_noPiece;
     NoneStyle m_noStyle;

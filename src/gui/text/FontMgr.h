@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/HashedByName.h"
 #include "gui/text/BitmapFont.h"
 
 #include <memory>
@@ -47,11 +48,11 @@ private:
     std::unique_ptr<BitmapFont> createFont(std::string_view fontId) const;
 
     std::string m_fontDirectory;
-    std::map<std::string, FONT_CONFIG_tag, std::less<>> m_configs;
+    HashedByName<FONT_CONFIG_tag> m_configs;
     /// By the path that was asked for, so that a failure, kept as a stand-in or as null, is not repeated.
     std::map<std::string, std::unique_ptr<BitmapFont>> m_fonts;
     /// What each id asked for so far has led to.
-    std::map<std::string, BitmapFont*, std::less<>> m_byId;
+    HashedByName<BitmapFont*> m_byId;
     /// The font files whose pages were loaded ahead, and those pages.
     std::set<std::string, std::less<>> m_loadedAhead;
     std::vector<std::string> m_pagesAhead;

@@ -2,10 +2,13 @@
 
 #include "base/Log.h"
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 namespace qf {
@@ -29,15 +32,80 @@ std::string asFolder(std::string_view path) {
     return path.empty() ? std::string() : (fs::absolute(path, ignored) / "").string();
 }
 
-std::unique_ptr<StreamReader> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamsize size = file.tellg();
-    if (size < 0)
-        return nullptr;
-    auto bytes = std::make_unique_for_overwrite<uint8_t[]>(size);
-    if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.get()), size))
-        return nullptr;
-    return std::make_unique<StreamReader>(std::move(bytes), size);
+/// What a look for a file on disk came to.
+enum class DiskRead { Read, Failed, Absent };
+
+/// A file open for reading, closed when this goes.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+
+    /// The size of a regular file; none for a folder or anything else.
+    std::optional<size_t> regularSize() const {
+        struct stat status{};
+        if (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return static_cast<size_t>(status.st_size);
+    }
+
+    /// Fills the room to its end, as a file of that size does; false when the file turns out shorter.
+    bool readAll(uint8_t* room, size_t size) const {
+        for (size_t done = 0; done < size;) {
+            const ssize_t count = ::read(m_descriptor, room + done, size - done);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                return false;
+            done += static_cast<size_t>(count);
+        }
+        return true;
+    }
+
+private:
+    int m_descriptor;
+};
+
+/// Reads the file at a full path through `take(size)`, which gives room for the whole file. Opened straight away
+/// rather than looked at first: one system call where a look and an open made two, and no moment between them in
+/// which the file could change. None when the path is not there or is not a regular file, as for a folder; a file
+/// that cannot be opened or read fails, since the next folder's file must not stand in for it.
+template <class Take>
+std::optional<DiskRead> readAt(const std::string& fullPath, Take& take) {
+    const OpenFile file(fullPath);
+    if (!file.isOpen()) {
+        const int reason = errno;
+        if (reason != ENOENT && reason != ENOTDIR && isFile(fullPath))
+            return DiskRead::Failed;
+        return std::nullopt;
+    }
+    const std::optional<size_t> size = file.regularSize();
+    if (!size)
+        return std::nullopt;
+    return file.readAll(take(*size), *size) ? DiskRead::Read : DiskRead::Failed;
+}
+
+/// An absolute path as it stands, a relative one in each folder in turn, the empty ones left out.
+template <class Take>
+DiskRead readFromDisk(std::initializer_list<const std::string*> folders, std::string_view path, Take take) {
+    if (path.starts_with('/'))
+        return readAt(std::string(path), take).value_or(DiskRead::Absent);
+    std::string fullPath;
+    for (const std::string* folder : folders) {
+        if (folder->empty())
+            continue;
+        fullPath.assign(*folder).append(path);
+        if (const auto read = readAt(fullPath, take))
+            return *read;
+    }
+    return DiskRead::Absent;
 }
 
 /// The archive, positioned at the entry; null when either is missing.
@@ -57,13 +125,17 @@ FileUtil_Engine* FileUtil_Engine::getInstance() {
     return instance;
 }
 
+FileUtil_Engine::FileUtil_Engine() : m_mounted(std::make_shared<const Mounted>()) {}
+
 void FileUtil_Engine::mount(std::string_view package, std::string_view writableFolder) {
     const bool isArchive = isFile(std::string(package));
+    auto next = std::make_shared<const Mounted>(Mounted{.writablePath = asFolder(writableFolder),
+                                                        .packagePath = isArchive ? "" : asFolder(package),
+                                                        .packageArchive = isArchive ? std::string(package) : ""});
+    m_writablePath = next->writablePath;
     {
         const std::unique_lock lock(m_mountGuard);
-        m_packageArchive = isArchive ? package : "";
-        m_packagePath = isArchive ? "" : asFolder(package);
-        m_writablePath = asFolder(writableFolder);
+        m_mounted = std::move(next);
     }
 
     std::error_code error;
@@ -74,9 +146,9 @@ void FileUtil_Engine::mount(std::string_view package, std::string_view writableF
     IFileUtil::setInstance(this);
 }
 
-FileUtil_Engine::Mounted FileUtil_Engine::mounted() const {
+FileUtil_Engine::MountedPtr FileUtil_Engine::mounted() const {
     const std::shared_lock lock(m_mountGuard);
-    return {m_writablePath, m_packagePath, m_packageArchive};
+    return m_mounted;
 }
 
 std::optional<std::string> FileUtil_Engine::findOnDisk(const Mounted& mounted, std::string_view path) {
@@ -91,24 +163,55 @@ std::optional<std::string> FileUtil_Engine::findOnDisk(const Mounted& mounted, s
 }
 
 bool FileUtil_Engine::isFileExist(std::string_view path) const {
-    const Mounted now = mounted();
-    return findOnDisk(now, path) ||
-           (!now.packageArchive.empty() && openAtEntry(now.packageArchive, kArchiveFolder + std::string(path)));
+    const MountedPtr now = mounted();
+    return findOnDisk(*now, path) ||
+           (!now->packageArchive.empty() && openAtEntry(now->packageArchive, kArchiveFolder + std::string(path)));
 }
 
 std::unique_ptr<StreamReader> FileUtil_Engine::readFileIntoStream(std::string_view path) {
-    const Mounted now = mounted();
-    if (const auto fullPath = findOnDisk(now, path))
-        return readFile(*fullPath);
-    if (now.packageArchive.empty())
+    const MountedPtr now = mounted();
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    const auto take = [&](size_t fileSize) {
+        size = fileSize;
+        bytes = std::make_unique_for_overwrite<uint8_t[]>(fileSize);
+        return bytes.get();
+    };
+    switch (readFromDisk({&now->writablePath, &now->packagePath}, path, take)) {
+    case DiskRead::Read: return std::make_unique<StreamReader>(std::move(bytes), size);
+    case DiskRead::Failed: return nullptr;
+    case DiskRead::Absent: break;
+    }
+    if (now->packageArchive.empty())
         return nullptr;
-    return getFileDataFromZip(now.packageArchive, kArchiveFolder + std::string(path));
+    return getFileDataFromZip(now->packageArchive, kArchiveFolder + std::string(path));
+}
+
+bool FileUtil_Engine::readFileIntoString(std::string& target, std::string_view path) {
+    const MountedPtr now = mounted();
+    std::string text;
+    const auto take = [&text](size_t fileSize) {
+        text.resize(fileSize);
+        return reinterpret_cast<uint8_t*>(text.data());
+    };
+    switch (readFromDisk({&now->writablePath, &now->packagePath}, path, take)) {
+    case DiskRead::Read: target = std::move(text); return true;
+    case DiskRead::Failed: return false;
+    case DiskRead::Absent: break;
+    }
+    const auto entry = now->packageArchive.empty()
+                           ? nullptr
+                           : getFileDataFromZip(now->packageArchive, kArchiveFolder + std::string(path));
+    if (!entry)
+        return false;
+    target.assign(reinterpret_cast<const char*>(entry->getBuffer()), entry->getSize());
+    return true;
 }
 
 std::unique_ptr<StreamReader> FileUtil_Engine::getFileDataFromZip(std::string_view archivePath,
                                                                   std::string_view entry) {
     const Archive archive =
-        openAtEntry(findOnDisk(mounted(), archivePath).value_or(std::string(archivePath)), std::string(entry));
+        openAtEntry(findOnDisk(*mounted(), archivePath).value_or(std::string(archivePath)), std::string(entry));
     unz_file_info64 info{};
     if (!archive || unzGetCurrentFileInfo64(archive.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
         info.uncompressed_size > kMaxEntrySize || unzOpenCurrentFile(archive.get()) != UNZ_OK)

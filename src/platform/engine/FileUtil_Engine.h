@@ -2,6 +2,7 @@
 
 #include "base/IFileUtil.h"
 
+#include <memory>
 #include <optional>
 #include <shared_mutex>
 
@@ -9,6 +10,8 @@ namespace qf {
 
 /// The application's files: those that were packaged with it, and those that it writes or downloads.
 /// A relative path is looked for among the written ones first, so that a download replaces a packaged file.
+/// Nothing is remembered of the folders' contents: each read opens the file where it now is, trying each folder's
+/// path directly, so that a file written or removed behind this object's back is seen at the next read.
 class FileUtil_Engine final : public IFileUtil {
 public:
     QF_RTTI(FileUtil_Engine, IFileUtil);
@@ -24,23 +27,25 @@ public:
     bool isFileExist(std::string_view path) const;
 
     std::unique_ptr<StreamReader> readFileIntoStream(std::string_view path) override;
+    bool readFileIntoString(std::string& target, std::string_view path) override;
     std::unique_ptr<StreamReader> getFileDataFromZip(std::string_view archivePath, std::string_view entry) override;
 
 private:
-    /// What is mounted, copied as one, for a thread that may read while another mounts.
+    /// What is mounted, never changed once made: a mount makes a new one, and a thread that reads meanwhile keeps
+    /// the one that it took.
     struct Mounted {
         std::string writablePath;
         std::string packagePath;
         std::string packageArchive;
     };
+    using MountedPtr = std::shared_ptr<const Mounted>;
 
-    FileUtil_Engine() = default;
-    Mounted mounted() const;
+    FileUtil_Engine();
+    MountedPtr mounted() const;
     static std::optional<std::string> findOnDisk(const Mounted& mounted, std::string_view path);
 
     std::string m_writablePath;
-    std::string m_packagePath;
-    std::string m_packageArchive;
+    MountedPtr m_mounted;
     mutable std::shared_mutex m_mountGuard;
 };
 

@@ -5,8 +5,19 @@
 namespace qf {
 namespace {
 
+/// Looked at in blocks with no early way out inside one, so that the compiler tests many pixels at once; a coloured
+/// picture still ends the scan at its first block with a colour.
 bool isAllGrey(std::span<const Rgba> pixels) {
-    return std::ranges::all_of(pixels, [](Rgba pixel) { return pixel.r == pixel.g && pixel.g == pixel.b; });
+    constexpr size_t kBlock = 256;
+    for (size_t start = 0; start < pixels.size(); start += kBlock) {
+        const size_t end = std::min(start + kBlock, pixels.size());
+        uint8_t colour = 0;
+        for (size_t at = start; at < end; ++at)
+            colour |= static_cast<uint8_t>((pixels[at].r ^ pixels[at].g) | (pixels[at].g ^ pixels[at].b));
+        if (colour != 0)
+            return false;
+    }
+    return true;
 }
 
 std::vector<GreyAlpha> toGreyAlpha(std::span<const Rgba> pixels) {

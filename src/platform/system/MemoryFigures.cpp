@@ -9,6 +9,8 @@ namespace {
 constexpr int64_t kKibibyte = 1024;
 constexpr int64_t kMaxTextureBudget = 80 * kKibibyte * kKibibyte;
 constexpr int64_t kTextureShareDivisor = 10;
+/// The file that SQLite maps its heap from, which is not the game's memory.
+constexpr std::string_view kUncountedMap = "/tmp/sqlite-heap";
 
 std::string_view takeLine(std::string_view& text) {
     const std::string_view line = text.substr(0, text.find('\n'));
@@ -44,11 +46,15 @@ int64_t proportionalSetSize(std::string_view smaps) {
         const std::string_view line = takeLine(smaps);
         // A map begins with its address range, of whatever width; a figure begins with its key.
         if (line.find('-') < line.find(':'))
-            mapCounts = line.find("/tmp/sqlite-heap") == std::string_view::npos;
+            mapCounts = line.find(kUncountedMap) == std::string_view::npos;
         else if (mapCounts)
             sum += sumMemoryFigures(line, {"Pss:"}).value_or(0);
     }
     return sum;
+}
+
+bool hasUncountedMap(std::string_view maps) {
+    return maps.find(kUncountedMap) != std::string_view::npos;
 }
 
 int64_t textureBudgetFor(int64_t physicalBytes) {

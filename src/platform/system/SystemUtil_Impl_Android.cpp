@@ -4,12 +4,13 @@
 #include "platform/system/ISystemUtil.h"
 #include "platform/system/MemoryFigures.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace qf {
 namespace {
@@ -17,10 +18,37 @@ namespace {
 constexpr mode_t kFolderMode = 0770;
 constexpr int64_t kUnknownMemory = -1024;
 
-/// Files in /proc claim a size of 0, so they are read to their end.
+/// Files in /proc claim a size of 0, so they are read to their end, a block at a time.
 std::string readReport(const char* path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
+    constexpr size_t kBlockSize = 16 * 1024;
+    std::string report;
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return report;
+    for (size_t size = 0;;) {
+        report.resize(size + kBlockSize);
+        const ssize_t count = ::read(file, report.data() + size, kBlockSize);
+        if (count < 0 && errno == EINTR)
+            continue;
+        size += std::max<ssize_t>(count, 0);
+        if (count <= 0) {
+            report.resize(size);
+            break;
+        }
+    }
+    ::close(file);
+    return report;
+}
+
+/// The proportional set size. The kernel's own sum of all the maps costs a fraction of the report per map, and
+/// serves unless a map must be left out, which the list of maps, with no figures to gather, tells.
+int64_t processProportionalSize() {
+    if (!hasUncountedMap(readReport("/proc/self/maps"))) {
+        const std::string rollup = readReport("/proc/self/smaps_rollup");
+        if (!rollup.empty())
+            return proportionalSetSize(rollup);
+    }
+    return proportionalSetSize(readReport("/proc/self/smaps"));
 }
 
 int64_t systemMemory(std::initializer_list<std::string_view> keys) {
@@ -78,7 +106,7 @@ public:
     int64_t getTotalPhysicsMemory() const override { return systemMemory({"MemTotal:"}); }
     int64_t getFreePhysicsMemory() const override { return systemMemory({"MemFree:", "Cached:"}); }
 
-    int64_t getProcessAvaMemory() const override { return proportionalSetSize(readReport("/proc/self/smaps")); }
+    int64_t getProcessAvaMemory() const override { return processProportionalSize(); }
 
     int64_t getProcessMemoryHWM() const override {
         return sumMemoryFigures(readReport("/proc/self/status"), {"VmHWM:"}).value_or(0);

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 namespace qf {
 namespace {
 
@@ -36,6 +40,52 @@ TEST_F(FileUtilTest, PrefersAWrittenFileToAPackagedOne) {
     EXPECT_EQ(read("ui"), "(missing)");
     EXPECT_EQ(read("absent"), "(missing)");
     EXPECT_EQ(m_files.getWritablePath(), m_folder.path("data/"));
+}
+
+TEST_F(FileUtilTest, SeesEachChangeOfTheFoldersAtTheNextRead) {
+    m_folder.write("package/layout.xml", "packaged");
+    m_folder.write("update/layout.xml", "updated");
+    m_files.mount(m_folder.path("package"), m_folder.path("data"));
+    const auto stream = [](std::string_view path) {
+        const auto bytes = IFileUtil::getInstance()->readFileIntoStream(path);
+        return bytes ? std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()) : "(missing)";
+    };
+    EXPECT_EQ(read("layout.xml"), "packaged");
+
+    // A download writes into the writable folder behind the file reader's back.
+    m_folder.write("data/layout.xml", "downloaded");
+    EXPECT_EQ(read("layout.xml"), "downloaded");
+    EXPECT_EQ(stream("layout.xml"), "downloaded");
+    m_folder.write("data/layout.xml", "downloaded again, longer");
+    EXPECT_EQ(read("layout.xml"), "downloaded again, longer");
+
+    std::filesystem::remove(m_folder.path("data/layout.xml"));
+    std::filesystem::create_directories(m_folder.path("data/layout.xml"));
+    EXPECT_EQ(read("layout.xml"), "packaged") << "a folder in the way is passed over";
+
+    m_files.mount(m_folder.path("update"), m_folder.path("data"));
+    EXPECT_EQ(read("layout.xml"), "updated");
+    EXPECT_EQ(stream("layout.xml"), "updated");
+    EXPECT_EQ(read("absent.xml"), "(missing)");
+}
+
+TEST_F(FileUtilTest, AThreadThatReadsWhileAnotherMountsSeesTheOldFoldersOrTheNew) {
+    constexpr int kMounts = 200;
+    m_folder.write("old/file", "old");
+    m_folder.write("new/file", "new");
+    m_files.mount(m_folder.path("old"), "");
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+        while (!done) {
+            const std::string text = read("file");
+            if (text != "old" && text != "new")
+                ADD_FAILURE() << text;
+        }
+    });
+    for (int mount = 0; mount < kMounts; ++mount)
+        m_files.mount(m_folder.path(mount % 2 == 0 ? "new" : "old"), "");
+    done = true;
+    reader.join();
 }
 
 TEST_F(FileUtilTest, ReadsAPackageThatIsAnArchive) {

@@ -4,6 +4,7 @@
 #include "platform/engine/GlWindow.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/engine/SdlSurface.h"
+#include "platform/engine/Texels.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
 
@@ -65,6 +66,29 @@ TEST(Image, ACopyOfADecodedImageHasPixelsOfItsOwn) {
     EXPECT_EQ(moved.pixel(1, 1), kRed);
     copy = moved;
     EXPECT_EQ(copy, moved);
+}
+
+TEST(Texels, HoldGreyPicturesAsGreyAndAlphaUnlessOnePixelHasAColour) {
+    constexpr Rgba kGrey{90, 90, 90, 40};
+    const auto colouredAt = [&](PixelSize size, int x, int y, Rgba colour) {
+        Image image(size, kGrey);
+        image.pixel(x, y) = colour;
+        return Texels(std::move(image));
+    };
+    // Pictures larger and smaller than a block of the scan, a colour in the first, a middle and the last pixel.
+    for (const PixelSize size : {PixelSize{3, 2}, PixelSize{37, 29}}) {
+        for (const auto [x, y] : {std::pair{0, 0}, std::pair{size.width / 2, size.height / 2},
+                                  std::pair{size.width - 1, size.height - 1}}) {
+            for (const Rgba colour : {Rgba{91, 90, 90, 40}, Rgba{90, 91, 90, 40}, Rgba{90, 90, 91, 40}})
+                EXPECT_FALSE(colouredAt(size, x, y, colour).isGrey()) << x << "," << y;
+            const Texels grey = colouredAt(size, x, y, Rgba{7, 7, 7, 200});
+            ASSERT_TRUE(grey.isGrey());
+            const auto* texels = static_cast<const GreyAlpha*>(grey.data());
+            EXPECT_EQ(texels[y * size.width + x].grey, 7);
+            EXPECT_EQ(texels[y * size.width + x].alpha, 200);
+            EXPECT_EQ(texels[0].grey, x == 0 && y == 0 ? 7 : 90);
+        }
+    }
 }
 
 TEST(Image, ReadsTheFrameTopRowFirst) {
@@ -164,6 +188,25 @@ TEST_F(ImageCacheTest, APictureLoadedAheadIsTakenByItsFirstLoad) {
     m_cache.dropAhead("kept.png");
     EXPECT_TRUE(m_cache.load("kept.png"));
     EXPECT_EQ(m_files.readCount("kept.png"), 2);
+}
+
+// Waiting for some background loads delivers those alone, in the order asked; the rest come with the frames.
+TEST_F(ImageCacheTest, WaitingForSomeLoadsLeavesTheOthersToTheFrames) {
+    std::vector<std::string> loaded;
+    std::vector<ImageCache::Request> requests;
+    for (const char* path : {"first.png", "second.png", "third.png"}) {
+        m_files.add(path, pngOf({2, 2}, kRed));
+        requests.push_back(m_cache.loadInBackground(path, [&loaded, path](auto texture) {
+            EXPECT_TRUE(texture) << path;
+            loaded.emplace_back(path);
+        }));
+    }
+    m_cache.waitFor({"third.png", "absent.png", "first.png"});
+    EXPECT_THAT(loaded, testing::ElementsAre("third.png", "first.png"));
+    EXPECT_FALSE(m_cache.isIdle());
+
+    m_cache.waitUntilIdle();
+    EXPECT_THAT(loaded, testing::ElementsAre("third.png", "first.png", "second.png"));
 }
 
 TEST_F(ImageCacheTest, TexturesComeBackInANewContext) {

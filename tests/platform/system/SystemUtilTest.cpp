@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
 
@@ -69,6 +70,8 @@ TEST(MemoryFigures, CountEachLineOnceIn64Bits) {
                                        "7f0000001000-7f0000002000 r--p 00000000 00:00 0\n"
                                        "Pss:\t2097152 kB";
     EXPECT_EQ(proportionalSetSize(kMaps), 5 * 1024 * kMebibyte);
+    EXPECT_TRUE(hasUncountedMap(kMaps));
+    EXPECT_FALSE(hasUncountedMap("55d0c0a00000-55d0c0a21000 rw-p 00000000 00:00 0 [heap]\n"));
     EXPECT_EQ(sumMemoryFigures("MemFree: 1 kB\nSwapCached: 4 kB\nCached: 2 kB\n", {"MemFree:", "Cached:"}), 3 * 1024);
     EXPECT_EQ(sumMemoryFigures(kMaps, {"VmHWM:"}), std::nullopt);
 }
@@ -79,6 +82,15 @@ TEST(MemoryFigures, OfThisProcessAreCoherent) {
     for (const int64_t part :
          {system.getFreePhysicsMemory(), system.getProcessAvaMemory(), system.getProcessMemoryHWM()})
         EXPECT_THAT(part, testing::AllOf(testing::Gt(kMebibyte), testing::Lt(total)));
+}
+
+TEST(MemoryFigures, OfThisProcessAreTheSumOfItsMaps) {
+    // The kernel's sum and ours are taken moments apart, while other tests' threads may still come and go.
+    constexpr int64_t kDrift = 8 * kMebibyte;
+    std::ifstream file("/proc/self/smaps");
+    const std::string smaps{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_THAT(ISystemUtil::getInstance()->getProcessAvaMemory() - proportionalSetSize(smaps),
+                testing::AllOf(testing::Gt(-kDrift), testing::Lt(kDrift)));
 }
 
 TEST(MemoryFigures, GiveTexturesATenthUpTo80MiB) {
