@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/HashedByName.h"
 #include "gui/core/IWindow.h"
 
 #include <map>
-#include <unordered_map>
 
 class TiXmlDocument;
 class TiXmlElement;
@@ -71,13 +71,8 @@ private:
     void applyTemplate(IWindow& window, const TiXmlElement* own);
     void buildChildren(const LayoutSource& source, IWindow& parent, const ITranslator* translator);
 
-    /// Looks up by any string, without building one.
-    struct ClassNameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
     /// Looked up for every element and every copy, so by hash.
-    std::unordered_map<std::string, std::unique_ptr<IWindowParser>, ClassNameHash, std::equal_to<>> m_parsers;
+    HashedByName<std::unique_ptr<IWindowParser>> m_parsers;
     /// Templates repeat, so they stay parsed. Plain layouts are read each time.
     std::map<std::string, LayoutSource, std::less<>> m_templates;
     std::vector<std::string> m_templatesBeingApplied;
