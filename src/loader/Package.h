@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/HashedByName.h"
 #include "base/XmlTable.h"
 
-#include <map>
+#include <string>
 
 namespace qf {
 
@@ -28,7 +29,7 @@ public:
     bool isRemoteFileInPackage(std::string_view url) const;
 
 private:
-    std::map<std::string, FILE_INFO_tag, std::less<>> m_files;
+    HashedByName<FILE_INFO_tag> m_files;
     std::string m_serverAddress;
 };
 

@@ -49,12 +49,14 @@ bool StylePictures::areReady(const IWindow& root) {
 }
 
 void StylePictures::finish(const IWindow& root) {
-    bool isWaiting = false;
-    forEachPicture(root, m_pieces, [&isWaiting](ITexture& texture) {
-        isWaiting |= !texture.makeAvaiableNow() && texture.hasTexState(TextureState::Loading);
+    m_loading.clear();
+    forEachPicture(root, m_pieces, [this](ITexture& texture) {
+        // A picture on its way is a background load of the file that names the texture.
+        if (!texture.makeAvaiableNow() && texture.hasTexState(TextureState::Loading))
+            m_loading.push_back(texture.getName());
     });
-    if (isWaiting)
-        Engine::getInstance()->images().waitUntilIdle();
+    if (!m_loading.empty())
+        Engine::getInstance()->images().waitFor(m_loading);
 }
 
 } // namespace qf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace qf {
@@ -13,12 +14,14 @@ class StylePictures {
 public:
     /// Starts decoding those that have not come, and tells whether all have.
     bool areReady(const IWindow& root);
-    /// Has them all now, waiting for those on their way and loading the rest at once.
+    /// Has them all now, waiting for those on their way and loading the rest at once. Other pictures on their way
+    /// are not waited for.
     void finish(const IWindow& root);
 
 private:
     /// Kept from call to call.
     std::vector<PieceInfo*> m_pieces;
+    std::vector<std::string> m_loading;
 };
 
 } // namespace qf

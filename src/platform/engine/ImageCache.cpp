@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "platform/engine/ImageDecoder.h"
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -27,7 +28,7 @@ ImageCache::~ImageCache() = default;
 
 std::shared_ptr<GlTexture> ImageCache::load(const std::string& path) {
     if (const auto ahead = m_ahead.find(path); ahead != m_ahead.end()) {
-        waitFor(path);
+        waitFor(std::vector{path});
         auto texture = std::move(ahead->second.texture);
         m_ahead.erase(ahead);
         if (texture)
@@ -75,20 +76,24 @@ void ImageCache::deliver(size_t budget) {
         uploaded += bytes;
         ImageDecoder::Result result = std::move(m_decoded.front());
         m_decoded.pop_front();
-        // Taken out first, because a completion may ask for more.
-        const auto waiting = std::move(m_requests.extract(result.path).mapped());
-        auto texture = find(result.path);
-        for (const auto& request : waiting) {
-            const auto completion = request.lock();
-            if (!completion)
-                continue;
-            if (!texture)
-                texture = add(result.path, std::move(result.texels));
-            (*completion)(texture);
-        }
+        deliver(std::move(result));
     }
     if (isIdle())
         returnFreedPixels();
+}
+
+void ImageCache::deliver(ImageDecoder::Result result) {
+    // Taken out first, because a completion may ask for more.
+    const auto waiting = std::move(m_requests.extract(result.path).mapped());
+    auto texture = find(result.path);
+    for (const auto& request : waiting) {
+        const auto completion = request.lock();
+        if (!completion)
+            continue;
+        if (!texture)
+            texture = add(result.path, std::move(result.texels));
+        (*completion)(texture);
+    }
 }
 
 void ImageCache::waitUntilIdle() {
@@ -98,10 +103,27 @@ void ImageCache::waitUntilIdle() {
     }
 }
 
+void ImageCache::waitFor(const std::vector<std::string>& paths) {
+    if (isIdle())
+        return;
+    m_decoder->bringForward(paths);
+    for (const std::string& path : paths)
+        waitFor(path);
+    if (isIdle())
+        returnFreedPixels();
+}
+
 void ImageCache::waitFor(const std::string& path) {
     while (m_requests.contains(path)) {
         m_decoder->waitUntilDecoded(path);
-        deliver(std::numeric_limits<size_t>::max());
+        for (auto& result : m_decoder->takeResults())
+            m_decoded.push_back(std::move(result));
+        const auto decoded = std::ranges::find(m_decoded, path, &ImageDecoder::Result::path);
+        if (decoded == m_decoded.end())
+            continue;
+        ImageDecoder::Result result = std::move(*decoded);
+        m_decoded.erase(decoded);
+        deliver(std::move(result));
     }
 }
 

@@ -40,6 +40,9 @@ public:
     bool isIdle() const { return m_requests.empty(); }
     /// Waits for every background load and delivers it.
     void waitUntilIdle();
+    /// Waits for the background loads of those paths, which the worker takes before the others, and delivers them.
+    /// What else has been decoded keeps its turn in the frames' uploads.
+    void waitFor(const std::vector<std::string>& paths);
     /// Stops the worker. No completion runs after this.
     void cancelAll();
     /// Writes the textures in memory to the log, with the bytes that each holds: a development aid.
@@ -54,9 +57,11 @@ public:
 private:
     /// Uploads at least one decoded picture, and more while they come to no more than `budget` bytes.
     void deliver(size_t budget);
-    std::shared_ptr<GlTexture> find(const std::string& path) const;
+    /// Uploads the picture and runs the completions that wait for it.
+    void deliver(ImageDecoder::Result result);
     /// Delivers until the background load of that path, if any, has come.
     void waitFor(const std::string& path);
+    std::shared_ptr<GlTexture> find(const std::string& path) const;
     /// Each picture's pixels are let go as soon as its texture holds them.
     std::shared_ptr<GlTexture> add(const std::string& path, std::optional<Texels> texels);
 

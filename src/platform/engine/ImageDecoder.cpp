@@ -5,6 +5,7 @@
 #include <SDL_pixels.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace qf {
@@ -46,6 +47,18 @@ void ImageDecoder::enqueue(std::string path) {
     const std::lock_guard lock(m_mutex);
     m_queue.push_back(std::move(path));
     m_changed.notify_all();
+}
+
+void ImageDecoder::bringForward(const std::vector<std::string>& paths) {
+    const std::lock_guard lock(m_mutex);
+    if (m_queue.empty())
+        return;
+    // The front may be under way already, and stays.
+    auto forward = std::next(m_queue.begin());
+    for (auto queued = forward; queued != m_queue.end(); ++queued) {
+        if (std::ranges::find(paths, *queued) != paths.end())
+            std::rotate(forward++, queued, std::next(queued));
+    }
 }
 
 std::vector<ImageDecoder::Result> ImageDecoder::takeResults() {

@@ -29,6 +29,8 @@ public:
     ~ImageDecoder();
 
     void enqueue(std::string path);
+    /// Those of the paths that are still queued are decoded next; the others keep their order behind them.
+    void bringForward(const std::vector<std::string>& paths);
     std::vector<Result> takeResults();
     void waitUntilDone();
     /// Waits until the picture of that path, if it was asked for, is decoded.

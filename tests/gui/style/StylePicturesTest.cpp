@@ -8,6 +8,7 @@
 #include "gui/style/StyleMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/ImageCache.h"
 #include "tests/gui/GuiTest.h"
 
 namespace qf {
@@ -180,6 +181,28 @@ TEST_F(StylePicturesTest, AScreenWithNoneDrawnBeforeItShowsItsPicturesOnItsFirst
     const Rgba onFirstFrame = drawnAt(480, 320);
     EXPECT_EQ(onFirstFrame, colorAt(driver.frame(), 480, 320));
     EXPECT_NE(onFirstFrame, empty);
+    ui().setCurrentScreen(&screen());
+}
+
+// The first screen waits for its own pictures only: a picture asked for before them, for something else, comes with
+// the frames' uploads.
+TEST_F(StylePicturesTest, TheFirstScreenWaitsForItsOwnPicturesAlone) {
+    ui().setCurrentScreen(nullptr);
+    const Rgba empty = drawnAt(480, 320);
+    const std::string& other = StyleMgr::getInstance()->findPieceInfo("bg_ember")->getImageInfo()->getPath();
+    ASSERT_NE(other, StyleMgr::getInstance()->findPieceInfo("bg_lobby")->getImageInfo()->getPath());
+    ImageCache& images = Engine::getInstance()->images();
+    bool hasOtherCome = false;
+    const auto request = images.loadInBackground(other, [&hasOtherCome](auto) { hasOtherCome = true; });
+
+    Screen first;
+    first.addChild(panel("bg_lobby", {960, 640, 0}));
+    ui().setCurrentScreen(&first);
+    EXPECT_NE(drawnAt(480, 320), empty);
+    EXPECT_FALSE(hasOtherCome);
+
+    images.waitUntilIdle();
+    EXPECT_TRUE(hasOtherCome);
     ui().setCurrentScreen(&screen());
 }
 

@@ -190,6 +190,25 @@ TEST_F(ImageCacheTest, APictureLoadedAheadIsTakenByItsFirstLoad) {
     EXPECT_EQ(m_files.readCount("kept.png"), 2);
 }
 
+// Waiting for some background loads delivers those alone, in the order asked; the rest come with the frames.
+TEST_F(ImageCacheTest, WaitingForSomeLoadsLeavesTheOthersToTheFrames) {
+    std::vector<std::string> loaded;
+    std::vector<ImageCache::Request> requests;
+    for (const char* path : {"first.png", "second.png", "third.png"}) {
+        m_files.add(path, pngOf({2, 2}, kRed));
+        requests.push_back(m_cache.loadInBackground(path, [&loaded, path](auto texture) {
+            EXPECT_TRUE(texture) << path;
+            loaded.emplace_back(path);
+        }));
+    }
+    m_cache.waitFor({"third.png", "absent.png", "first.png"});
+    EXPECT_THAT(loaded, testing::ElementsAre("third.png", "first.png"));
+    EXPECT_FALSE(m_cache.isIdle());
+
+    m_cache.waitUntilIdle();
+    EXPECT_THAT(loaded, testing::ElementsAre("third.png", "first.png", "second.png"));
+}
+
 TEST_F(ImageCacheTest, TexturesComeBackInANewContext) {
     const auto texture = m_cache.load("red.png");
     ASSERT_TRUE(m_window->recreateContext());
