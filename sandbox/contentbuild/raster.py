@@ -1,23 +1,49 @@
 """SVG to PNG or JPEG, and the packing of small pictures onto shared sheets."""
 import io
+import struct
+import zlib
 
 from PIL import Image
 
 from .common import cached, run
 
 JPEG_QUALITY = 90
+PNG_COMPRESS_LEVEL = 3
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+PNG_DEPTH, PNG_RGBA, PNG_RGBA_BYTES = 8, 6, 4
+PNG_UNFILTERED_ROW = b"\0"
+
+
+def png_chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
+def encode_png(image):
+    """Every picture as 8-bit RGBA with no filter on any row. The game's decoder then gives its own layout with no
+    conversion, and unfiltered rows inflate far faster than adaptively filtered ones; the pictures, drawn in flat
+    colours, even pack smaller so."""
+    rgba = image.convert("RGBA")
+    width, height = rgba.size
+    pixels, stride = rgba.tobytes(), width * PNG_RGBA_BYTES
+    rows = b"".join(PNG_UNFILTERED_ROW + pixels[start:start + stride] for start in range(0, len(pixels), stride))
+    header = struct.pack(">IIBBBBB", width, height, PNG_DEPTH, PNG_RGBA, 0, 0, 0)
+    return (PNG_SIGNATURE + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(rows, PNG_COMPRESS_LEVEL))
+            + png_chunk(b"IEND", b""))
 
 
 def encode(image, kind="PNG"):
+    if kind == "PNG":
+        return encode_png(image)
     data = io.BytesIO()
-    image.save(data, kind, quality=JPEG_QUALITY, compress_level=3)
+    image.save(data, kind, quality=JPEG_QUALITY)
     return data.getvalue()
 
 
 @cached
 def render(svg, zoom, suffix=".png"):
     png = run(["rsvg-convert", "--zoom", str(zoom)], svg.encode())
-    return encode(Image.open(io.BytesIO(png)).convert("RGB"), "JPEG") if suffix == ".jpg" else png
+    picture = Image.open(io.BytesIO(png))
+    return encode(picture.convert("RGB"), "JPEG") if suffix == ".jpg" else encode(picture)
 
 
 def pack(sizes, side, gap):

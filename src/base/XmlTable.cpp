@@ -73,28 +73,37 @@ std::vector<XmlRow> XmlRow::rows(const char* name) const {
 }
 
 XmlTable::XmlTable(std::string_view path, LogLevel level) : m_document(std::make_unique<TiXmlDocument>()) {
-    const std::string fileName = StringUtil::getFileNameWithExt(path);
-    const std::string readFailed = "load " + fileName + " failed";
-    const std::string parseFailed = "parse " + fileName + " failed";
-    load(path, {.readFailed = readFailed.c_str(), .parseFailed = parseFailed.c_str(), .level = level});
+    const Failure failure = load(path);
+    if (failure == Failure::None)
+        return;
+    // Worded only for a table that failed: start-up reads many that do not.
+    const std::string line =
+        std::string(failure == Failure::Read ? "load " : "parse ") + StringUtil::getFileNameWithExt(path) + " failed";
+    logFailure(failure, {.readFailed = line.c_str(), .parseFailed = line.c_str(), .level = level});
 }
 
 XmlTable::XmlTable(std::string_view path, const TableLog& log) : m_document(std::make_unique<TiXmlDocument>()) {
-    load(path, log);
+    logFailure(load(path), log);
 }
 
-void XmlTable::load(std::string_view path, const TableLog& log) {
+XmlTable::Failure XmlTable::load(std::string_view path) {
     std::string contents;
-    if (!IFileUtil::getInstance()->readFileIntoString(contents, path)) {
-        log.logReadFailed();
-        return;
-    }
+    if (!IFileUtil::getInstance()->readFileIntoString(contents, path))
+        return Failure::Read;
     m_element = XmlUtil::parseQuietly(*m_document, contents);
     if (m_element)
-        return;
+        return Failure::None;
     logDebug("%.*s:%d: malformed XML: %s", QF_SV(path), m_document->ErrorRow(),
              m_document->Error() ? m_document->ErrorDesc() : "No root element.");
-    log.logParseFailed();
+    return Failure::Parse;
+}
+
+void XmlTable::logFailure(Failure failure, const TableLog& log) {
+    switch (failure) {
+    case Failure::None: break;
+    case Failure::Read: log.logReadFailed(); break;
+    case Failure::Parse: log.logParseFailed(); break;
+    }
 }
 
 XmlTable::~XmlTable() = default;

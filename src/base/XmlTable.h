@@ -110,7 +110,10 @@ public:
     ~XmlTable();
 
 private:
-    void load(std::string_view path, const TableLog& log);
+    enum class Failure { None, Read, Parse };
+
+    Failure load(std::string_view path);
+    static void logFailure(Failure failure, const TableLog& log);
 
     std::unique_ptr<TiXmlDocument> m_document;
 };

@@ -19,27 +19,31 @@ bool parse(google::protobuf::Message& table, const std::string& bytes) {
     return table.IsInitialized();
 }
 
-} // namespace
-
-bool readTableFile(google::protobuf::Message& table, std::string_view path, const TableLog& log) {
+/// Reads and parses the table; on failure it is cleared, and told whether the file was read.
+template <class OnFailure>
+bool readOrTell(google::protobuf::Message& table, std::string_view path, OnFailure onFailure) {
     std::string bytes;
     const bool isRead = IFileUtil::getInstance()->readFileIntoString(bytes, path);
     if (isRead && parse(table, bytes))
         return true;
-    if (isRead)
-        log.logParseFailed();
-    else
-        log.logReadFailed();
+    onFailure(isRead);
     table.Clear();
     return false;
 }
 
+} // namespace
+
+bool readTableFile(google::protobuf::Message& table, std::string_view path, const TableLog& log) {
+    return readOrTell(table, path, [&log](bool isRead) { isRead ? log.logParseFailed() : log.logReadFailed(); });
+}
+
 bool readTableFile(google::protobuf::Message& table, std::string_view path) {
-    const std::string name = StringUtil::getFileNameWithExt(path);
-    const std::string readFailed = "read file " + name + " failed";
-    const std::string parseFailed = "parse file " + name + " failed";
-    return readTableFile(
-        table, path, {.readFailed = readFailed.c_str(), .parseFailed = parseFailed.c_str(), .level = LogLevel::Error});
+    // Worded only for a table that failed: start-up reads many that do not.
+    return readOrTell(table, path, [path](bool isRead) {
+        const std::string line =
+            std::string(isRead ? "parse file " : "read file ") + StringUtil::getFileNameWithExt(path) + " failed";
+        logError("%s", line.c_str());
+    });
 }
 
 } // namespace qf
