@@ -1,6 +1,7 @@
 #include "gui/core/LayoutDocument.h"
 
 #include <charconv>
+#include <limits>
 
 namespace qf {
 namespace {
@@ -27,12 +28,16 @@ LayoutEntry entryOf(std::string_view name, const char* value, const TiXmlElement
 } // namespace
 
 LayoutEntries::LayoutEntries(const TiXmlElement& element) {
-    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next())
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
         m_entries.push_back(entryOf(attribute->Name(), attribute->Value(), nullptr));
+        m_attributeHashes |= bitOf(m_entries.back().hash);
+    }
     m_attributeCount = m_entries.size();
     for (const TiXmlElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (isProperty(*child))
+        if (isProperty(*child)) {
             m_entries.push_back(entryOf(child->Value(), child->Attribute("value"), child));
+            m_propertyHashes |= bitOf(m_entries.back().hash);
+        }
     }
 }
 
@@ -58,8 +63,15 @@ uint32_t LayoutEntries::hashOf(std::string_view name) {
     return hash;
 }
 
-const LayoutEntry* LayoutEntries::find(std::span<const LayoutEntry> entries, std::string_view name) {
+LayoutEntries::HashBits LayoutEntries::bitOf(uint32_t hash) {
+    constexpr uint32_t kBitMask = std::numeric_limits<HashBits>::digits - 1;
+    return HashBits{1} << (hash & kBitMask);
+}
+
+const LayoutEntry* LayoutEntries::find(std::span<const LayoutEntry> entries, HashBits hashes, std::string_view name) {
     const uint32_t hash = hashOf(name);
+    if (!(hashes & bitOf(hash)))
+        return nullptr;
     for (const LayoutEntry& entry : entries) {
         if (entry.hash == hash && entry.name == name)
             return &entry;

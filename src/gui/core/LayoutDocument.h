@@ -38,18 +38,26 @@ public:
     static bool readNumber(const char* text, int& number);
 
     /// The first of that name, or null.
-    const LayoutEntry* findAttribute(std::string_view name) const { return find(attributes(), name); }
-    const LayoutEntry* findProperty(std::string_view name) const { return find(properties(), name); }
+    const LayoutEntry* findAttribute(std::string_view name) const {
+        return find(attributes(), m_attributeHashes, name);
+    }
+    const LayoutEntry* findProperty(std::string_view name) const { return find(properties(), m_propertyHashes, name); }
 
 private:
     std::span<const LayoutEntry> attributes() const { return {m_entries.data(), m_attributeCount}; }
     std::span<const LayoutEntry> properties() const {
         return {m_entries.data() + m_attributeCount, m_entries.size() - m_attributeCount};
     }
-    static const LayoutEntry* find(std::span<const LayoutEntry> entries, std::string_view name);
+    /// One bit for each value of a hash's low six bits: most names asked for are written nowhere in an element,
+    /// and most of those are answered by this word alone, without a walk over the entries.
+    using HashBits = uint64_t;
+    static HashBits bitOf(uint32_t hash);
+    static const LayoutEntry* find(std::span<const LayoutEntry> entries, HashBits hashes, std::string_view name);
 
     std::vector<LayoutEntry> m_entries;
     size_t m_attributeCount = 0;
+    HashBits m_attributeHashes = 0;
+    HashBits m_propertyHashes = 0;
 };
 
 /// A parsed layout. The entries of each window's element are gathered on its first reading and kept for as long as
