@@ -55,11 +55,21 @@ TEST_F(Settings, OddValuesReadAsNothing) {
     for (const char* key : {"absent", "empty", "huge"})
         EXPECT_FALSE(Cache::getData(key)) << key;
 
-    m_folder.write("settings.json", R"({"bool": [], "int": {"a": "x", "b": 1e30}})");
+    m_folder.write("settings.json", R"({"bool": [], "int": {"a": "x", "b": 1e30}, "string": {"c": "12z"}})");
     restart();
-    EXPECT_EQ(Cache::getInt("a", 1) + Cache::getInt("b", 2), 3);
+    {
+        const ExpectedError error("Cache: the int setting");
+        EXPECT_EQ(Cache::getInt("a", 1) + Cache::getInt("b", 2), 3);
+    }
+    {
+        const ExpectedError error("Cache: the string setting c: is not a decimal number");
+        EXPECT_EQ(Cache::getInt64("c", 4), 4);
+    }
     Cache::setBool("a", true);
     EXPECT_TRUE(Cache::getBool("a"));
+    EXPECT_TRUE(Cache::flush());
+    EXPECT_EQ(m_folder.read("settings.json"), R"({"bool":{"a":true},"int":{"a":"x","b":1e+30},"string":{"c":"12z"}})")
+        << "What could not be read stays as it was";
 }
 
 TEST_F(Settings, ADamagedFileIsSetAsideNotOverwritten) {

@@ -38,6 +38,22 @@ public:
         return slots.isObject() ? slots[nameOf(key)] : Json::Value::nullSingleton();
     }
 
+    /// A stored number that is not one, or out of range, reads as the fallback and stays in the file as it is.
+    int number(std::string_view key, int fallback) const {
+        JsonFields fields;
+        const int value = fields.number<int>(m_values[kIntSlots], nameOf(key), fallback);
+        return report(fields, kIntSlots) ? value : fallback;
+    }
+
+    /// Kept as a decimal text; an empty one reads as 0.
+    int64_t decimal(std::string_view key, int64_t fallback) const {
+        if (get(kStringSlots, key) == "")
+            return 0;
+        JsonFields fields;
+        const int64_t value = fields.decimal<int64_t>(m_values[kStringSlots], nameOf(key), fallback);
+        return report(fields, kStringSlots) ? value : fallback;
+    }
+
     void set(const char* kind, std::string_view key, Json::Value value) {
         if (get(kind, key) == value)
             return;
@@ -58,6 +74,12 @@ public:
     }
 
 private:
+    static bool report(const JsonFields& fields, const char* kind) {
+        if (!fields.isSound())
+            logError("Cache: the %s setting %s", kind, fields.fault().c_str());
+        return fields.isSound();
+    }
+
     static std::string nameOf(std::string_view key) { return std::string(key.substr(0, key.find('\0'))); }
 
     std::string m_path;
@@ -105,8 +127,7 @@ void Cache::setBool(std::string_view key, bool value) {
 
 int Cache::getInt(std::string_view key, int fallback) {
     const SettingsLock lock(settingsMutex());
-    const Json::Value& value = settings().get(kIntSlots, key);
-    return value.isInt() ? value.asInt() : fallback;
+    return settings().number(key, fallback);
 }
 
 void Cache::setInt(std::string_view key, int value) {
@@ -115,7 +136,8 @@ void Cache::setInt(std::string_view key, int value) {
 }
 
 int64_t Cache::getInt64(std::string_view key, int64_t fallback) {
-    return StringUtil::str2int64(getString(key, StringUtil::int642str(fallback)));
+    const SettingsLock lock(settingsMutex());
+    return settings().decimal(key, fallback);
 }
 
 void Cache::setInt64(std::string_view key, int64_t value) {
