@@ -50,12 +50,27 @@ bool isInBattle() {
     return battle && !battle->checkCombatState(CombatData::Over);
 }
 
-/// The Yes of the question that a broken connection asks, whether to reconnect.
-IWindow* reconnectOffer(const Driver& driver) {
+/// A question of the game's whose answer decides whether the player goes on, and the button that does.
+struct WayOn {
+    const char* question;
+    const char* button;
+};
+
+constexpr WayOn kWaysOn[] = {
+    {"network connection break, retry ?", "MsgBoxCommon/m_BtnYes"},
+    {"Do you want to leave the game?", "MsgBoxCommon/m_BtnClose"},
+};
+
+IWindow* findWayOn(const Driver& driver) {
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
-    return message && message->getShownText() == tr("network connection break, retry ?")
-               ? driver.find("MsgBoxCommon/m_BtnYes")
-               : nullptr;
+    if (!message)
+        return nullptr;
+    const std::string shown = message->getShownText();
+    for (const auto& [question, button] : kWaysOn) {
+        if (shown == tr(question))
+            return driver.find(button);
+    }
+    return nullptr;
 }
 
 void showErrorBox(const std::string& title, const std::string& text) {
@@ -73,7 +88,7 @@ DesktopApp::DesktopApp(Options options)
         m_driver = std::make_unique<Driver>(*m_clock);
         m_driver->setHome(isInLobby);
         m_driver->setPlayingOn(isInBattle);
-        m_driver->setWayOn([driver = m_driver.get()] { return reconnectOffer(*driver); });
+        m_driver->setWayOn([driver = m_driver.get()] { return findWayOn(*driver); });
     }
 }
 
