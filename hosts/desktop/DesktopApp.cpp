@@ -58,8 +58,20 @@ struct WayOn {
 
 constexpr WayOn kWaysOn[] = {
     {"network connection break, retry ?", "MsgBoxCommon/m_BtnYes"},
+    {"login failed error code=#0, retry ?", "MsgBoxCommon/m_BtnYes"},
     {"Do you want to leave the game?", "MsgBoxCommon/m_BtnClose"},
 };
+
+/// Whether a shown text is the question's, whatever fills its "#0".
+bool isQuestion(std::string_view shown, std::string_view question) {
+    const std::string text = tr(question);
+    const size_t blank = text.find("#0");
+    if (blank == std::string::npos)
+        return shown == text;
+    const std::string_view before = std::string_view(text).substr(0, blank);
+    const std::string_view after = std::string_view(text).substr(blank + 2);
+    return shown.size() >= before.size() + after.size() && shown.starts_with(before) && shown.ends_with(after);
+}
 
 IWindow* findWayOn(const Driver& driver) {
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
@@ -67,7 +79,7 @@ IWindow* findWayOn(const Driver& driver) {
         return nullptr;
     const std::string shown = message->getShownText();
     for (const auto& [question, button] : kWaysOn) {
-        if (shown == tr(question))
+        if (isQuestion(shown, question))
             return driver.find(button);
     }
     return nullptr;
