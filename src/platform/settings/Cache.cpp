@@ -1,5 +1,6 @@
 #include "platform/settings/Cache.h"
 
+#include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "platform/Json.h"
@@ -17,6 +18,8 @@ constexpr std::string_view kFileName = "settings.json";
 constexpr const char* kBoolSlots = "bool";
 constexpr const char* kIntSlots = "int";
 constexpr const char* kStringSlots = "string";
+
+void onLost(const std::string& path);
 
 /// The values as the file has them: {"bool": {key: ...}, "int": {...}, "string": {...}}.
 class SettingsFile {
@@ -64,13 +67,23 @@ public:
         m_hasChanges = true;
     }
 
-    bool save() {
-        if (m_hasChanges && !m_path.empty() && !writeFileAtomically(m_path, writeJson(m_values))) {
-            logError("Cache: cannot write %s", m_path.c_str());
-            return false;
-        }
+    /// Hands a copy of every value to the writer. One that fails to reach the device leaves the values changed, so
+    /// that the next save tries again.
+    void save() {
+        if (!m_hasChanges || m_path.empty())
+            return;
         m_hasChanges = false;
-        return true;
+        auto onWritten = [path = m_path](bool isWritten) {
+            if (!isWritten)
+                onLost(path);
+        };
+        AsynchrFileWriter::getInstance()->asynchrWriteFile(m_path, writeJson(m_values), std::move(onWritten));
+    }
+
+    /// A write that failed is tried again with the next save, unless the store has moved to another file since.
+    void markUnwritten(const std::string& path) {
+        logError("Cache: cannot write %s", path.c_str());
+        m_hasChanges = m_hasChanges || path == m_path;
     }
 
 private:
@@ -101,17 +114,24 @@ std::recursive_mutex& settingsMutex() {
 
 using SettingsLock = std::scoped_lock<std::recursive_mutex>;
 
+void onLost(const std::string& path) {
+    const SettingsLock lock(settingsMutex());
+    settings().markUnwritten(path);
+}
+
 } // namespace
 
 void Cache::open(std::string_view folder) {
+    // The file may still be on its way to the device.
+    AsynchrFileWriter::getInstance()->flush();
     const SettingsLock lock(settingsMutex());
     settings() =
         SettingsFile(folder.empty() ? "" : StringUtil::getFileFullPath(StringUtil::formatDir(folder), kFileName));
 }
 
-bool Cache::flush() {
+void Cache::flush() {
     const SettingsLock lock(settingsMutex());
-    return settings().save();
+    settings().save();
 }
 
 bool Cache::getBool(std::string_view key, bool fallback) {
