@@ -1,4 +1,5 @@
 #include "app/startup/TeamOfServicesATL.h"
+#include "base/events/EventDispatcherMgr.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
 #include "game/shop/model/HandlerRecharge.h"
@@ -67,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string_view> pieces = splitInput(data, size, kMostBodies + 1);
     if (const auto reader = readers.find(pieces[0]); reader != readers.end())
         reader->second({pieces.begin() + 1, pieces.end()});
+    // As a frame would: the events that the answers raised reach their listeners.
+    IMsgMgr::getInstance()->dispatchMessageQueue();
+    EventDispatcherMgr::getInstance()->dispatchEvents();
     HandlerRecharge::getInstance()->reset();
     return 0;
 }
