@@ -203,17 +203,19 @@ void HandlerRecharge::onGetRechargeOrderInfoListRet(const HttpLoaderEvent& reply
     const bool needsCardNumbers = isCardPaymentEdition();
     if (!needsCardNumbers)
         m_bListReady = true;
+    // With no list, no card number is on its way either.
+    const auto fail = [this] {
+        m_bListReady = m_nOutstandingCardQueries <= 0;
+        dispatchEvent(HandlerRechargeEvent::RECHARGE_LIST_FAILED);
+    };
     if (!reply.isSuccess()) {
         logError("get production list failed");
-        // With no list, no card number is on its way either.
-        m_bListReady = m_nOutstandingCardQueries <= 0;
-        return;
+        return fail();
     }
     const std::optional<Json::Value> list = parseJson(reply.body);
     if (!list || !list->isArray()) {
         logError(list ? "parse production list failed, not a array" : "parse production list failed");
-        m_bListReady = m_nOutstandingCardQueries <= 0;
-        return;
+        return fail();
     }
     // Read whole before anything is kept, so that a bad member leaves the lists as a broken reply does.
     JsonFields fields;
@@ -222,8 +224,7 @@ void HandlerRecharge::onGetRechargeOrderInfoListRet(const HttpLoaderEvent& reply
         products.push_back(readProduct(element, fields));
     if (!fields.isSound()) {
         logError("parse production list failed, %s", fields.fault().c_str());
-        m_bListReady = m_nOutstandingCardQueries <= 0;
-        return;
+        return fail();
     }
     for (Product& product : products) {
         ISystemUtil::getInstance()->requestProductData(product.productId);
