@@ -130,8 +130,10 @@ void MessageServer::respond(Session& session, const std::shared_ptr<const IMsg>&
         m_held.push_back({session.m_number, request, m_round + static_cast<uint64_t>(decision.delay)});
         return;
     case Chaos::Fate::LoseAnswer: session.loseAnswers(); return respondNow(session, *request, false);
-    case Chaos::Fate::HangUp: return session.close();
-    case Chaos::Fate::Reset: return session.reset();
+    // The request has been taken in and counted, so it is carried out: its answer waits in the outbox for the
+    // reconnect, as an answer does that the connection breaks before it reaches the client.
+    case Chaos::Fate::HangUp: session.close(); return respondNow(session, *request, false);
+    case Chaos::Fate::Reset: session.reset(); return respondNow(session, *request, false);
     }
 }
 

@@ -24,13 +24,17 @@ struct Listener : IMsgHandler {
     using IMsgHandler::subscribe;
 };
 
-/// A seed whose network delays the first request and answers the next.
-uint32_t seedThatDelaysTheFirstOnly() {
+/// A seed whose network does this to the first request and answers the next.
+uint32_t seedThatDoesToTheFirstOnly(Chaos::Fate fate) {
     for (uint32_t seed = 0;; ++seed) {
         Chaos chaos(seed);
-        if (chaos.decide().fate == Chaos::Fate::Delay && chaos.decide().fate == Chaos::Fate::Answer)
+        if (chaos.decide().fate == fate && chaos.decide().fate == Chaos::Fate::Answer)
             return seed;
     }
+}
+
+uint32_t seedThatDelaysTheFirstOnly() {
+    return seedThatDoesToTheFirstOnly(Chaos::Fate::Delay);
 }
 
 TEST(SandboxChaos, ADelayedAnswerComesBeforeTheAnswerToTheClientsNextPing) {
@@ -62,31 +66,37 @@ TEST(SandboxChaos, ADelayedAnswerComesBeforeTheAnswerToTheClientsNextPing) {
     EXPECT_EQ(heard, (std::vector<MsgId>{MsgSysEnergyInfoRes::ID, MsgPong::ID}));
 }
 
-TEST(SandboxChaos, ARequestHeldBackOnAConnectionThatBreaksIsCarriedOutForTheReconnectToBring) {
-    constexpr int64_t kAccount = 1;
-    TempFolder folder;
-    Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
-    MessageServer& server = sandbox.messages();
-    IMsgMgr& client = *IMsgMgr::getInstance();
-    client.initialize();
-    ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
-    MsgClientLoginToG login;
-    login.identity = kAccount;
-    login.sessionKey = md5(accessTokenOf(kAccount));
-    client.sendMessage(login);
-    server.converse();
-    const size_t sent = server.outbox().sentCount();
+TEST(SandboxChaos, ARequestHeldBackOrHungUpOnIsCarriedOutForTheReconnectToBring) {
+    for (const Chaos::Fate fate : {Chaos::Fate::Delay, Chaos::Fate::HangUp, Chaos::Fate::Reset}) {
+        SCOPED_TRACE(Chaos::describe(fate));
+        constexpr int64_t kAccount = 1;
+        TempFolder folder;
+        Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
+        MessageServer& server = sandbox.messages();
+        IMsgMgr& client = *IMsgMgr::getInstance();
+        client.initialize();
+        ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
+        MsgClientLoginToG login;
+        login.identity = kAccount;
+        login.sessionKey = md5(accessTokenOf(kAccount));
+        client.sendMessage(login);
+        server.converse();
+        const size_t sent = server.outbox().sentCount();
 
-    server.setChaos(seedThatDelaysTheFirstOnly());
-    client.sendMessage(MsgSysEnergyInfoReq{});
-    server.converse();
-    EXPECT_EQ(server.outbox().sentCount(), sent) << "held back";
-    const ToleratedError lost("receive message failed");
-    server.cut();
-    server.converse();
-    server.setChaos(std::nullopt);
-    client.terminate();
-    EXPECT_EQ(server.outbox().sentCount(), sent + 1) << "the answer waits in the outbox";
+        const ToleratedError lost("receive message failed");
+        const ToleratedError reset("Connection reset by peer");
+        server.setChaos(seedThatDoesToTheFirstOnly(fate));
+        client.sendMessage(MsgSysEnergyInfoReq{});
+        server.converse();
+        if (fate == Chaos::Fate::Delay) {
+            EXPECT_EQ(server.outbox().sentCount(), sent) << "held back";
+            server.cut();
+            server.converse();
+        }
+        server.setChaos(std::nullopt);
+        client.terminate();
+        EXPECT_EQ(server.outbox().sentCount(), sent + 1) << "the answer waits in the outbox";
+    }
 }
 
 TEST(SandboxReconnect, ALateAnswerTellsOfTheMomentThatTheReconnectCame) {
