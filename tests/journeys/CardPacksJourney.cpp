@@ -187,6 +187,8 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     // The pack of the activity leads while the activity runs, under its time left.
     EXPECT_TRUE(isShown("m_PanelCardPack/m_ListCardPack/m_PanelActTip"));
     expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 3 times");
+    // Two days less a few seconds round up to two days, and no part of the time left adds a space of its own.
+    EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTime"), "Leaves the store in 2 days");
     shot("packs");
 
     const int64_t gold = HandlerRole::getInstance()->getGold();
@@ -196,6 +198,11 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     EXPECT_EQ(server().received<MsgAwardBagBuyOneReq>()[0].packId, 101);
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 5000);
     expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 4 times");
+    // The pack's two cards are told, one after the other.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "Dawn Knight");
+    wait(1); // for the box to open
+    shot("bought");
     dismissNotices();
 
     tap(std::string(kFirstPack) + "/m_BtnPreView");

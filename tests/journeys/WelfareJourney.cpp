@@ -8,6 +8,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Welfare.h"
@@ -189,13 +190,39 @@ TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
     server().push(rival);
     wait(0.5f);
     expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
-    expect("m_PanelCashCow/WinnerInfoItem[0]", "won 1234567 gems");
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "won 1234567 diamonds");
     shot("shaken");
 
     ASSERT_TRUE(relaunch());
     ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/WinnerInfoItem"));
     expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
     expect("m_PanelCashCow/WinnerInfoItem[1]", "shook the tree");
+}
+
+TEST_F(WelfareJourney, TheTreeKeepsItsTabUntilARecordSaysItsLastDayHasCome) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
+    PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+    const auto answerWithATreeEndingIn = [this](int64_t seconds) {
+        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+        server().once([now, seconds](Session& session, const MsgMoneyTreeInfoReq&) {
+            MsgMoneyTreeInfoRes answer;
+            answer.tree = {.shakePrice = 20, .startTime = now - 60, .endTime = now + seconds};
+            session.send(answer);
+        });
+        HandlerActivity::getInstance()->requestCashCowInfo();
+        wait(0.5f);
+    };
+    constexpr int64_t kADay = 24 * 60 * 60;
+    answerWithATreeEndingIn(kADay + 2);
+    EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
+    // Its last day begins, and the hub refreshes its tabs: the tab stays until the tree's next record.
+    wait(3);
+    HandlerActivity::getInstance()->requestActivityState();
+    wait(0.5f);
+    EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
+    answerWithATreeEndingIn(kADay - 1);
+    EXPECT_FALSE(hub.isTabShown(TAB_CASH_COW));
 }
 
 TEST_F(WelfareJourney, TheTreeListsTheFiftyNewestWinnersAndTheListShrinksAsTheOldestGoes) {
@@ -227,7 +254,7 @@ TEST_F(WelfareJourney, TheTreeListsTheFiftyNewestWinnersAndTheListShrinksAsTheOl
         WinnerCache::parse(Cache::getString(PanelCashCow::LAST_CASHCOW_WINNER_INFO));
     ASSERT_THAT(kept, SizeIs(WinnerCache::kMaxEntries));
     EXPECT_THAT(kept.front().winner, HasSubstr("Rook 42 "));
-    EXPECT_THAT(kept.back().reward, HasSubstr("won 51 gems"));
+    EXPECT_THAT(kept.back().reward, HasSubstr("won 51 diamonds"));
 }
 
 TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {

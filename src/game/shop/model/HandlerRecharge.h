@@ -18,6 +18,8 @@ struct MsgUseVipExperienceRes;
 struct HandlerRechargeEvent : Event<HandlerRechargeEvent> {
     /// The product lists have changed.
     QF_EVENT(RECHARGE_LIST_UPDATE);
+    /// The payment service's product list has not come, or could not be read.
+    QF_EVENT(RECHARGE_LIST_FAILED);
     /// The server has delivered a purchase.
     QF_EVENT(RECHARGE_COMPLETE);
     /// The host has answered a purchase: `value` is its code and `text` its text.
@@ -150,6 +152,8 @@ public:
 
     /// The payment service's answer to loadProductionList.
     void onGetRechargeOrderInfoListRet(const HttpLoaderEvent& reply);
+    /// The card service's answer with the card number of that product.
+    void onGetMyCardSnRet(const std::string& productId, const HttpLoaderEvent& reply);
 
 private:
     HandlerRecharge() = default;
@@ -158,7 +162,6 @@ private:
     static bool isCardPaymentEdition();
 
     void requestCardNumber(const RECHARGE_ORDER_INFO_tag& info);
-    void onGetMyCardSnRet(const std::string& productId, const HttpLoaderEvent& reply);
     void onBillingResponse(const MsgLocChargeResponse& answer);
     void onChargeNotify(const MsgChargeNotify& notice);
     void onTrialVip(const MsgUseVipExperienceRes& answer);
