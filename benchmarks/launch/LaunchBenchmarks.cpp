@@ -14,9 +14,9 @@ namespace {
 
 /// So that the finished game, with the boxes and screens of the modules still to come, stays under half a second.
 constexpr double kMostCpuSeconds = 0.3;
-/// A third of what a window built cost before its pictures were kept decoded: 15.2 microseconds (the median of five
-/// launches, 0.41 s at a load of 30, over 27,000 windows).
-constexpr double kMostMicrosecondsPerWindow = 15.2 / 3;
+/// A third of what a window built cost before large pictures were kept decoded: 17.8 microseconds, the median of five
+/// launches (0.504 s) over the 28,357 windows that each built, at a load of 33 to 35.
+constexpr double kMostMicrosecondsPerWindow = 17.8 / 3;
 /// Two frames at 60 a second.
 constexpr double kLongestFrameMilliseconds = 33;
 constexpr double kMostMegabytes = 100;
