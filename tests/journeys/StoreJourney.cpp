@@ -177,7 +177,7 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
 TEST_F(StoreJourney, TheVeteransFirstAwardIsTakenShowingTheGiftAndLosesItsBadge) {
     ASSERT_TRUE(launch());
     showRechargePage(*this);
-    // The veteran bought a pouch of 300 once and has not taken the award that it reached.
+    // The veteran bought a handful of 60 once and has not taken the award that it reached.
     ASSERT_TRUE(await("PanelFirstRechargeReward/m_BtnGetAward"));
     EXPECT_TRUE(store.hasFirstRechargeBenefit());
     EXPECT_TRUE(isShown("PanelFirstRechargeReward/m_BtnGetAward/m_PicGetAwardHint"));
@@ -186,7 +186,7 @@ TEST_F(StoreJourney, TheVeteransFirstAwardIsTakenShowingTheGiftAndLosesItsBadge)
 
     server().once([](Session& session, const MsgReqGetBoon&) {
         MsgBoonInfo unchanged;
-        unchanged.rechargeTotal = 300;
+        unchanged.rechargeTotal = 60;
         session.send(unchanged);
     });
     tap("PanelFirstRechargeReward/m_BtnGetAward");
@@ -204,7 +204,7 @@ TEST_F(StoreJourney, TheVeteransFirstAwardIsTakenShowingTheGiftAndLosesItsBadge)
     EXPECT_EQ(role.getGold(), gold + 50'000);
     EXPECT_FALSE(store.hasFirstRechargeBenefit());
     ASSERT_TRUE(await("PanelMoreRechargeReward"));
-    expect("PanelMoreRechargeReward", "You have bought 300 diamonds");
+    expect("PanelMoreRechargeReward", "You have bought 60 diamonds. At 300");
 }
 
 TEST_F(StoreJourney, AProductListWithABadNumberIsToldOfAndTheShopStaysUsable) {

@@ -82,8 +82,9 @@ struct RechargeState {
     bool isVipTrialUsed = false;
 };
 
-/// The veteran has recharged once, the pouch of 300, and has not yet taken the first-recharge award.
-constexpr int32_t kVeteranRecharge = 300;
+/// The veteran has recharged once, the handful of 60, and has not yet taken the first-recharge award: the next award
+/// is still ahead.
+constexpr int32_t kVeteranRecharge = 60;
 
 Json::Value describeProducts() {
     Json::Value list(Json::arrayValue);
