@@ -13,6 +13,7 @@
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "sandbox/server/Sandbox.h"
+#include "tests/journeys/LayoutChecks.h"
 #include "timeline/RootTimeLine.h"
 
 #include <filesystem>
@@ -74,7 +75,11 @@ bool JourneyTest::start() {
                                                  .dataFolder = m_folder.path("data"),
                                                  .deploymentFile = sandbox().getDeploymentFile(),
                                                  .stubGraphics = !needsPixels});
-    driver().setBeforeFrame([this] { m_sandbox->settle(); });
+    driver().setBeforeFrame([this] {
+        m_sandbox->settle();
+        if (UiSystem::getInstance()->getModalScreen())
+            reportLayoutFaults(layout_checks::findOversizedBoxes());
+    });
     return m_app->launch();
 }
 
@@ -217,7 +222,19 @@ bool JourneyTest::pickHero(std::string_view opener, int64_t heroId) {
     return tap("m_BtnOk") && awaitScreen(caller);
 }
 
+void JourneyTest::checkLayout() {
+    reportLayoutFaults(layout_checks::findAll());
+}
+
+void JourneyTest::reportLayoutFaults(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) {
+        if (m_layoutFaults.insert(fault).second)
+            ADD_FAILURE() << fault;
+    }
+}
+
 void JourneyTest::shot(std::string_view name) {
+    checkLayout();
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     if (needsPixels)
         driver().shot(formatText(QF_SHOTS_DIR "/#0.#1.#2.png", test.test_suite_name(), test.name(), name));

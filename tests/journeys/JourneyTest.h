@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace qf {
 
@@ -96,15 +98,20 @@ public:
     /// then waits for the screen that the picker goes back to.
     bool pickHero(std::string_view opener, int64_t heroId);
 
-    /// With `needsPixels`, saves build/<preset>/shots/<suite>.<test>.<name>.png. Otherwise it does nothing.
+    /// A moment to look at: it fails on what a player would see broken (LayoutChecks.h), and with `needsPixels`
+    /// saves build/<preset>/shots/<suite>.<test>.<name>.png.
     void shot(std::string_view name);
+    /// Fails, once for each, on what the layout checks find broken now. Boxes are checked at every frame anyway.
+    void checkLayout();
 
 private:
     void borrowEnglishContent() const;
+    void reportLayoutFaults(const std::vector<std::string>& faults);
 
     TempFolder m_folder;
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<DesktopApp> m_app;
+    std::set<std::string> m_layoutFaults;
 };
 
 } // namespace qf
