@@ -146,17 +146,18 @@ TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxAsFarAsTheScreenHasRoomAndClo
     const Vector3 sliderAt = slider.getPosition();
     const Vector3 closerAt = closer.getPosition();
     const float screenHeight = UiSystem::getInstance()->getDesignSize().y;
-    // The sample's list is longer than the screen could show.
-    ASSERT_GT(list.getContentSize().y - listSize.y, screenHeight - boxSize.y);
-    const float growth = screenHeight - boxSize.y;
+    // The sample's list is longer than the screen could show; the box's ribbon rises above its top.
+    const float overhang = -box.find("m_LblTitle")->getPosition().y;
+    const float growth = screenHeight - boxSize.y - 2 * overhang;
+    ASSERT_GT(list.getContentSize().y - listSize.y, growth);
 
     // The drag that begins it is held at the top; the box grows over half a second, and stays whole on the screen.
     ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, 40));
     wait(MsgBoxAchievement::EXPAND_TIME + 0.2f);
     EXPECT_FLOAT_EQ(box.getSize().y, boxSize.y + growth);
     EXPECT_FLOAT_EQ(list.getSize().y, listSize.y + growth);
-    EXPECT_FLOAT_EQ(box.toScreen({}).y, 0);
-    EXPECT_FLOAT_EQ(box.toScreen(box.getSize()).y, screenHeight);
+    EXPECT_FLOAT_EQ(box.toScreen({}).y, overhang);
+    EXPECT_FLOAT_EQ(box.toScreen(box.getSize()).y, screenHeight - overhang);
     EXPECT_EQ(slider.getPosition(), sliderAt);
     EXPECT_FLOAT_EQ(closer.getPosition().x, box.getSize().x - closer.getSize().x);
     EXPECT_FLOAT_EQ(closer.getPosition().y, 0);

@@ -222,10 +222,6 @@ bool JourneyTest::pickHero(std::string_view opener, int64_t heroId) {
     return tap("m_BtnOk") && awaitScreen(caller);
 }
 
-void JourneyTest::checkLayout() {
-    reportLayoutFaults(layout_checks::findAll());
-}
-
 void JourneyTest::reportLayoutFaults(const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) {
         if (m_layoutFaults.insert(fault).second)
@@ -234,7 +230,6 @@ void JourneyTest::reportLayoutFaults(const std::vector<std::string>& faults) {
 }
 
 void JourneyTest::shot(std::string_view name) {
-    checkLayout();
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     if (needsPixels)
         driver().shot(formatText(QF_SHOTS_DIR "/#0.#1.#2.png", test.test_suite_name(), test.name(), name));

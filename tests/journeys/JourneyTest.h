@@ -98,14 +98,12 @@ public:
     /// then waits for the screen that the picker goes back to.
     bool pickHero(std::string_view opener, int64_t heroId);
 
-    /// A moment to look at: it fails on what a player would see broken (LayoutChecks.h), and with `needsPixels`
-    /// saves build/<preset>/shots/<suite>.<test>.<name>.png.
+    /// With `needsPixels`, saves build/<preset>/shots/<suite>.<test>.<name>.png. Otherwise it does nothing.
     void shot(std::string_view name);
-    /// Fails, once for each, on what the layout checks find broken now. Boxes are checked at every frame anyway.
-    void checkLayout();
 
 private:
     void borrowEnglishContent() const;
+    /// Fails once for each fault, however many frames show it.
     void reportLayoutFaults(const std::vector<std::string>& faults);
 
     TempFolder m_folder;

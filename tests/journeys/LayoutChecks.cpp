@@ -9,10 +9,12 @@
 #include "gui/controls/Label.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RandomContainer.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
+#include "gui/richtext/IGraphElement.h"
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/text/TextStyle.h"
@@ -33,6 +35,17 @@ constexpr float kTextInset = 4;
 constexpr float kBearing = 1;
 /// Less of a text than this, as a share of its box, may lie under a picture, such as the corner of an icon beside it.
 constexpr float kCoveredShare = 0.04F;
+/// Where a text is looked at, to tell whether what lies over it hides it whole: shares of its width and height.
+constexpr auto kSamples = [] {
+    constexpr int kAcross = 8;
+    constexpr int kDown = 3;
+    std::array<Vector3, kAcross * kDown> points{};
+    for (int x = 0; x < kAcross; ++x) {
+        for (int y = 0; y < kDown; ++y)
+            points[x * kDown + y] = {(x + 0.5F) / kAcross, (y + 0.5F) / kDown, 0};
+    }
+    return points;
+}();
 /// A picture thinner than this share of a text's height is a line through it or under it.
 constexpr float kLineShare = 0.35F;
 
@@ -51,6 +64,11 @@ struct Rect {
     bool isEmpty() const { return right <= left || bottom <= top; }
     float area() const { return isEmpty() ? 0 : width() * height(); }
     Rect inset(float by) const { return {left + by, top + by, right - by, bottom - by}; }
+    /// The point at those shares of the width and the height.
+    Vector3 at(const Vector3& share) const { return {left + share.x * width(), top + share.y * height(), 0}; }
+    bool contains(const Vector3& point) const {
+        return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
+    }
     Rect intersect(const Rect& other) const {
         return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
                 std::min(bottom, other.bottom)};
@@ -88,10 +106,33 @@ bool isOverTheEdge(const Rect& shown) {
            shown.right > screen.right + kEdgeSlack || shown.bottom > screen.bottom + kEdgeSlack;
 }
 
+/// Where a rich label draws, in its own frame: its laid-out elements less the blanks, such as the spaces that make
+/// room for a button at the end of a caption.
+std::optional<std::pair<Vector3, Vector3>> drawnBox(RichLabel& label) {
+    std::optional<std::pair<Vector3, Vector3>> box;
+    for (const IGraphElement* element : label.getTextLayout().getCharacters()) {
+        if (element->hasState(ElementState::Invisible))
+            continue;
+        const Vector3 first = element->getPosition();
+        const Vector3 last = first + element->getAdvance();
+        if (!box)
+            box = std::pair{first, last};
+        box->first = {std::min(box->first.x, first.x), std::min(box->first.y, first.y), 0};
+        box->second = {std::max(box->second.x, last.x), std::max(box->second.y, last.y), 0};
+    }
+    if (box) {
+        box->first = box->first + label.getTextOffset();
+        box->second = box->second + label.getTextOffset();
+    }
+    return box;
+}
+
 /// Where the label's text lies, in its own frame; none for a label without text.
 std::optional<std::pair<Vector3, Vector3>> textBox(Label& label) {
     if (label.getText().empty())
         return std::nullopt;
+    if (auto* rich = dynamic_cast<RichLabel*>(&label))
+        return drawnBox(*rich);
     const Vector3 text = label.getTextSize();
     if (text.x <= 0 || text.y <= 0)
         return std::nullopt;
@@ -119,9 +160,9 @@ bool hasFrame(const IWindow& window) {
 
 /// The control that a window is part of: the nearest button at or above it. A control may draw its own marks over
 /// its own texts, such as the line through an old price or the tick on a chosen card.
-const IWindow* controlOf(const IWindow& window) {
-    for (const IWindow* at = &window; at; at = at->getParent()) {
-        if (dynamic_cast<const Button*>(at))
+IWindow* controlOf(IWindow& window) {
+    for (IWindow* at = &window; at; at = at->getParent()) {
+        if (dynamic_cast<Button*>(at))
             return at;
     }
     return nullptr;
@@ -262,11 +303,13 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
     auto* label = dynamic_cast<Label*>(&window);
     if (label && label->getWidth() > 0 && label->getTextOffset().x == 0) {
         const auto box = textBox(*label);
-        const Rect text = box ? shownRect(window, box->first, box->second).inset(kBearing) : Rect{};
+        // A line broken at the width may end in the space after its last word.
+        const float slack = label->getTextStyle() & TextStyle::Wrap ? kTextInset : kBearing;
+        const Rect text = box ? shownRect(window, box->first, box->second).inset(slack) : Rect{};
         const Rect room = windowRect(window);
         if (box && !text.intersect(clip).isEmpty() && (text.left < room.left || text.right > room.right)) {
             found.push_back(formatText("#0: \"#1\" is #2 wide, in a window #3 wide", pathOf(window), label->getText(),
-                                       static_cast<int>(text.width() + 2 * kBearing), static_cast<int>(room.width())));
+                                       static_cast<int>(text.width() + 2 * slack), static_cast<int>(room.width())));
         }
     }
     const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
@@ -313,25 +356,32 @@ std::vector<std::string> findCoveredTexts(IWindow& layer) {
         if (text.kind != Drawn::Text)
             continue;
         const Rect letters = text.rect.inset(kTextInset);
+        if (letters.isEmpty())
+            continue;
         const IWindow* under = nullptr;
-        bool isHidden = false;
-        for (size_t later = index + 1; later < drawn.size() && !isHidden; ++later) {
+        // Panels and pictures laid over the whole text hide it, as a box hides the screen and a hero's card the words
+        // that stand in for it; an effect plays over what it covers.
+        std::array<bool, kSamples.size()> hidden{};
+        for (size_t later = index + 1; later < drawn.size(); ++later) {
             const Drawn& cover = drawn[later];
             // A text's own marks, and a line through or under it, are part of it.
             if (cover.kind == Drawn::Text || cover.window == text.window || isAbove(*cover.window, *text.window) ||
                 isAbove(*text.window, *cover.window) || cover.rect.height() < text.rect.height() * kLineShare ||
                 isInTutorial(*cover.window) || isTip(*cover.window))
                 continue;
-            if (const IWindow* control = controlOf(*text.window); control && control == controlOf(*cover.window))
+            IWindow* control = controlOf(*text.window);
+            if (control && control == controlOf(*cover.window))
                 continue;
-            const float covered = letters.intersect(cover.rect).area();
-            // A panel or a picture laid over the whole text hides it, as a box hides the screen, and a hero's card the
-            // words that stand in for it; an effect plays over what it covers.
-            isHidden = cover.kind != Drawn::Effect && covered >= letters.area();
-            if (!under && !isHidden && covered > kCoveredShare * letters.area())
+            // An effect that plays on the middle of the text's control marks that control, as the glow of a card
+            // that is ready to play.
+            if (control && cover.kind == Drawn::Effect && windowRect(*control).contains(cover.rect.at({0.5F, 0.5F, 0})))
+                continue;
+            if (!under && letters.intersect(cover.rect).area() > kCoveredShare * letters.area())
                 under = cover.window;
+            for (size_t sample = 0; sample < kSamples.size() && cover.kind != Drawn::Effect; ++sample)
+                hidden[sample] = hidden[sample] || cover.rect.contains(letters.at(kSamples[sample]));
         }
-        if (under && !isHidden) {
+        if (under && !std::ranges::all_of(hidden, std::identity{})) {
             found.push_back(formatText("#0 (\"#1\") lies under #2", pathOf(*text.window), text.window->getShownText(),
                                        pathOf(*under)));
         }

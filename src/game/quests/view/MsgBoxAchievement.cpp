@@ -341,9 +341,11 @@ void MsgBoxAchievement::setExpandMode(bool expanded) {
     }
     if (std::exchange(m_bExpanded, true) || actions.isActionRunning(m_expandId))
         return;
-    // A box taller than the screen loses its lower frame: it grows as far as the screen has room, staying centred,
-    // and its list scrolls the rest.
-    const float room = std::max(UiSystem::getInstance()->getDesignSize().y - m_base.box.y, 0.0F);
+    // A box taller than the screen loses its lower frame: it grows as far as the screen has room for it and the
+    // ribbon over its top, staying centred, and its list scrolls the rest.
+    const IWindow* title = find("m_LblTitle");
+    const float overhang = title ? std::max(-title->getPosition().y, 0.0F) : 0;
+    const float room = std::max(UiSystem::getInstance()->getDesignSize().y - m_base.box.y - 2 * overhang, 0.0F);
     const float growth = std::clamp(m_List->getContentSize().y - m_base.list.y, 0.0F, room);
     m_maxGrowth = {0, growth, 0};
     m_basePosition = getPosition();
