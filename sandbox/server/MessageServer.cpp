@@ -107,6 +107,8 @@ void MessageServer::answer(Session& session, const Frame& frame) {
     }
     if (takeLoss(frame.id, Loss::Answer))
         session.loseAnswers();
+    if (frame.id == MsgPing::ID)
+        releaseHeldOf(session);
 
     m_requests.push_back({request, md5(asText(frame.bytes))});
     for (const auto& observer : m_observers)
@@ -156,6 +158,18 @@ void MessageServer::releaseHeld(bool all) {
         if (session != m_sessions.end() && (*session)->isOpen())
             respondNow(**session, *held.request, false);
     }
+}
+
+void MessageServer::releaseHeldOf(Session& session) {
+    std::vector<Held> due;
+    std::erase_if(m_held, [&](const Held& held) {
+        const bool isDue = held.session == session.m_number;
+        if (isDue)
+            due.push_back(held);
+        return isDue;
+    });
+    for (const Held& held : due)
+        respondNow(session, *held.request, false);
 }
 
 void MessageServer::nextRound() {
@@ -245,6 +259,10 @@ bool MessageServer::serve() {
             logError("sandbox: a frame is shorter than its header");
             session.close();
         }
+        // What it has taken in, and counted, is carried out all the same: the answers go into the outbox, which sends
+        // them again after the reconnect.
+        if (!session.isOpen() || session.m_clientHungUp)
+            releaseHeldOf(session);
         session.flush();
     }
     std::erase_if(m_sessions, [](const auto& session) { return !session->m_socket || session->m_clientHungUp; });
