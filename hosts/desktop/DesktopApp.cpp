@@ -2,6 +2,7 @@
 
 #include "app/AppLifecycle.h"
 #include "base/Clock.h"
+#include "base/Translate.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
@@ -49,6 +50,14 @@ bool isInBattle() {
     return battle && !battle->checkCombatState(CombatData::Over);
 }
 
+/// The Yes of the question that a broken connection asks, whether to reconnect.
+IWindow* reconnectOffer(const Driver& driver) {
+    const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
+    return message && message->getShownText() == tr("network connection break, retry ?")
+               ? driver.find("MsgBoxCommon/m_BtnYes")
+               : nullptr;
+}
+
 void showErrorBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
@@ -64,6 +73,7 @@ DesktopApp::DesktopApp(Options options)
         m_driver = std::make_unique<Driver>(*m_clock);
         m_driver->setHome(isInLobby);
         m_driver->setPlayingOn(isInBattle);
+        m_driver->setWayOn([driver = m_driver.get()] { return reconnectOffer(*driver); });
     }
 }
 

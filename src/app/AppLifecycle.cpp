@@ -2,6 +2,7 @@
 
 #include "app/LayoutPreview.h"
 #include "app/Quillfen.h"
+#include "base/AsynchrFileWriter.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "game/common/model/SoundMgr.h"
@@ -59,7 +60,9 @@ void AppLifecycle::onEnterBackground() {
     Engine::getInstance()->setPaused(true);
     TextureProviderMgr::getInstance()->recycleUnusedTextures();
     SoundMgr::getInstance()->pause();
-    Cache::flush(); // From here the system may end the process without a word.
+    // From here the system may end the process without a word: what the game has stored must be on the device.
+    Cache::flush();
+    AsynchrFileWriter::getInstance()->flush();
 }
 
 void AppLifecycle::onEnterForeground() {
@@ -80,6 +83,8 @@ void AppLifecycle::terminate() {
     m_preview.reset();
     if (std::exchange(m_needsTermination, false))
         Quillfen::getInstance()->terminate();
+    // A host may end the process without an exit.
+    AsynchrFileWriter::getInstance()->flush();
 }
 
 } // namespace qf

@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 
+#include "base/FileLayer.h"
 #include "base/StringBuilder.h"
 
 #include <fcntl.h>
@@ -46,7 +47,8 @@ private:
 AtomicFile::AtomicFile(std::string path)
     : m_path(std::move(path)),
       m_temporaryPath(TemporaryNames::get().claim(m_path)),
-      m_descriptor(::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+      m_descriptor(FileLayer::getInstance()->open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                                                  S_IRUSR | S_IWUSR)) {}
 
 AtomicFile::~AtomicFile() {
     close();
@@ -56,7 +58,7 @@ AtomicFile::~AtomicFile() {
 
 bool AtomicFile::write(std::string_view bytes) {
     while (isOpen() && !bytes.empty()) {
-        const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
+        const ssize_t written = FileLayer::getInstance()->write(m_descriptor, bytes.data(), bytes.size());
         if (written >= 0)
             bytes.remove_prefix(written);
         else if (errno != EINTR)
@@ -66,12 +68,12 @@ bool AtomicFile::write(std::string_view bytes) {
 }
 
 bool AtomicFile::commit() {
-    const bool isSynced = isOpen() && ::fsync(m_descriptor) == 0;
-    return close() && isSynced && std::rename(m_temporaryPath.c_str(), m_path.c_str()) == 0;
+    const bool isSynced = isOpen() && FileLayer::getInstance()->fsync(m_descriptor) == 0;
+    return close() && isSynced && FileLayer::getInstance()->rename(m_temporaryPath.c_str(), m_path.c_str()) == 0;
 }
 
 bool AtomicFile::close() {
-    return isOpen() && ::close(std::exchange(m_descriptor, -1)) == 0;
+    return isOpen() && FileLayer::getInstance()->close(std::exchange(m_descriptor, -1)) == 0;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {

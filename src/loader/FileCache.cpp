@@ -1,11 +1,11 @@
 #include "loader/FileCache.h"
 
+#include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
 #include "base/XmlUtil.h"
-#include "loader/AsynchrFileWriter.h"
 #include "platform/system/ISystemUtil.h"
 
 #include <tinyxml.h>
@@ -35,6 +35,7 @@ bool FileCache::initialize(std::string_view fileName) {
     const std::string directory = ISystemUtil::getInstance()->getExternalFileDir();
     m_indexPath = directory + std::string(fileName);
     logDebug("file cache path: %s", m_indexPath.c_str());
+    AsynchrFileWriter::getInstance()->flush(); // The last run's index may still be on its way.
     const std::optional<std::string> text = readWholeFile(m_indexPath);
     return text && readIndex(*text, directory);
 }

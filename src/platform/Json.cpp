@@ -5,6 +5,9 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <charconv>
+#include <cmath>
+
 namespace qf {
 namespace {
 
@@ -38,6 +41,10 @@ std::optional<Json::Value> parse(std::string_view text, std::optional<Json::Valu
     return std::nullopt;
 }
 
+std::string formatFault(std::string_view name, std::string_view complaint) {
+    return std::string(name) + ": " + std::string(complaint);
+}
+
 } // namespace
 
 std::optional<Json::Value> parseJsonObject(std::string_view text, std::string* error) {
@@ -65,6 +72,61 @@ std::optional<std::string> jsonString(const Json::Value& object, std::string_vie
 std::string jsonText(const Json::Value& object, std::string_view name) {
     const Json::Value& member = jsonMember(object, name);
     return member.isString() || member.isNumeric() ? member.asString() : "";
+}
+
+std::optional<int64_t> JsonFields::integer(const Json::Value& member, std::string_view name, int64_t min, int64_t max,
+                                           Form form) {
+    if (member.isNull())
+        return std::nullopt;
+    std::optional<int64_t> value;
+    std::string shown;
+    if (member.isNumeric()) {
+        if (!member.isIntegral() && std::trunc(member.asDouble()) != member.asDouble()) {
+            fail(formatFault(name, "is not a whole number"));
+            return std::nullopt;
+        }
+        shown = writeJson(member);
+        if (member.isInt64())
+            value = member.asInt64();
+    } else if (form == Form::Decimal && member.isString()) {
+        const std::string text = member.asString();
+        if (text.empty())
+            return std::nullopt;
+        int64_t parsed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (end != text.data() + text.size() || error == std::errc::invalid_argument) {
+            fail(formatFault(name, "is not a decimal number"));
+            return std::nullopt;
+        }
+        shown = '"' + text + '"';
+        if (error == std::errc{})
+            value = parsed;
+    } else {
+        fail(formatFault(name, "is not a number"));
+        return std::nullopt;
+    }
+    if (!value || *value < min || *value > max) {
+        fail(formatFault(name, shown + " is out of range"));
+        return std::nullopt;
+    }
+    return value;
+}
+
+int64_t JsonFields::within(const Json::Value& value, std::string_view what, int64_t min, int64_t max,
+                           int64_t fallback) {
+    return integer(value, what, min, max, Form::Number).value_or(fallback);
+}
+
+std::string JsonFields::text(const Json::Value& object, std::string_view name) {
+    const Json::Value& member = jsonMember(object, name);
+    if (!member.isNull() && !member.isString() && !member.isNumeric())
+        fail(formatFault(name, "is not a text"));
+    return jsonText(object, name);
+}
+
+void JsonFields::fail(std::string fault) {
+    if (m_fault.empty())
+        m_fault = std::move(fault);
 }
 
 std::vector<int> parseJsonInts(std::string_view text) {

@@ -29,7 +29,10 @@ TEST(TermsOfService, APublishedVersionIsTakenOnlyFromADocumentThatStatesIt) {
         {false, R"({"latestversion": 4})", "get notice show failed", TeamOfServicesATL::kUnobtainable},
         {true, "null", "parse notice show failed, not a array", TeamOfServicesATL::kUnobtainable},
         {true, R"({"latestversion": )", "parse notice show failed", TeamOfServicesATL::kUnobtainable},
-        {true, R"({"latestversion": "4"})", "parse notice show failed", TeamOfServicesATL::kUnobtainable},
+        {true, R"({"latestversion": "4"})", "parse notice show failed, latestversion: is not a number",
+         TeamOfServicesATL::kUnobtainable},
+        {true, R"({"latestversion": 3000000000})", "latestversion: 3000000000 is out of range",
+         TeamOfServicesATL::kUnobtainable},
         {true, "[4]", "parse notice show failed", TeamOfServicesATL::kUnobtainable},
     };
     TeamOfServicesATL step;

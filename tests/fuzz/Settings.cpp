@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Cache::setString("text", text);
     const bool stored = Cache::setData("data", {data, size});
-    if (!Cache::flush())
-        std::abort();
+    Cache::flush();
     Cache::open(folder.path());
     if (Cache::getString("text") != text || (stored && size > 0 && Cache::getData("data") != Bytes(data, data + size)))
         std::abort();

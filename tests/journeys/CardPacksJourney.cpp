@@ -187,6 +187,8 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     // The pack of the activity leads while the activity runs, under its time left.
     EXPECT_TRUE(isShown("m_PanelCardPack/m_ListCardPack/m_PanelActTip"));
     expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 3 times");
+    // Two days less a few seconds round up to two days, and no part of the time left adds a space of its own.
+    EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTime"), "Leaves the store in 2 days");
     shot("packs");
 
     const int64_t gold = HandlerRole::getInstance()->getGold();

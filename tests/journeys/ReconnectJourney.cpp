@@ -8,6 +8,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/LoginJourney.h"
 #include "timeline/RootTimeLine.h"
@@ -123,6 +124,42 @@ TEST_F(ReconnectJourney, AnAnswerThatAReconnectDoesNotBringEitherRestartsTheGame
     ASSERT_TRUE(awaitGame());
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(1));
+}
+
+TEST_F(ReconnectJourney, AReconnectWhoseAnswerIsLostIsMadeAgainAndThePurchaseComes) {
+    server().loseAnswerOnce<MsgNormalBuyReq>();
+    server().loseAnswerOnce<MsgClientReConnect>();
+    startBuyingEnergy();
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat(
+        "the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); }, limit + 2));
+    const float reconnectLimit = static_cast<float>(AwaitedRequest::find(MsgClientReConnect::ID)->timeLimitSeconds);
+    wait(reconnectLimit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+
+    ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return result.done; }, reconnectLimit));
+    EXPECT_EQ(result.outcome, NormalBuyATL::Outcome::Bought);
+    EXPECT_TRUE(isOnline());
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(2));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), testing::SizeIs(1));
+    expectBoughtOnce();
+}
+
+TEST_F(ReconnectJourney, ASecondReconnectWhoseAnswerIsLostRestartsTheGame) {
+    server().loseRequestOnce<MsgNormalBuyReq>();
+    server().loseAnswerOnce<MsgClientReConnect>();
+    server().loseAnswerOnce<MsgClientReConnect>();
+    startBuyingEnergy();
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
+    const float reconnectLimit = static_cast<float>(AwaitedRequest::find(MsgClientReConnect::ID)->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat(
+        "a new login", [this] { return server().received<MsgClientLoginToG>().size() == 2; },
+        limit + 2 * (reconnectLimit + MsgDelayMgr::kCheckSeconds) + 2));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(2));
+    ASSERT_TRUE(awaitGame());
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_TRUE(isOnline());
 }
 
 TEST_F(ReconnectJourney, ALostBattleRequestIsSentAgainThroughAReconnectAndTheBattlePlays) {

@@ -4,7 +4,11 @@
 #include "gui/core/UiSystem.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/SlowFileLayer.h"
 #include "timeline/RootTimeLine.h"
+
+#include <algorithm>
+#include <chrono>
 
 namespace qf {
 namespace {
@@ -105,6 +109,30 @@ TEST_F(StartupJourney, WithoutADeploymentThereIsNoGame) {
     folder().write("deployment.json", "{}");
     const ExpectedError error("The deployment file is bad");
     EXPECT_FALSE(start());
+}
+
+TEST_F(StartupJourney, ABusyDiskHoldsUpNoFrameOnTheWayToTheLobby) {
+    // The first launch stores the session that the second signs in with, and stores again.
+    ASSERT_TRUE(launch());
+    quit();
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    constexpr Milliseconds kSync{1000};
+    const SlowFileLayer device({.sync = std::chrono::duration_cast<std::chrono::microseconds>(kSync)});
+    ASSERT_TRUE(start());
+    auto frameStart = std::chrono::steady_clock::now();
+    Milliseconds longest{0};
+    driver().setBeforeFrame([&] {
+        longest = std::max<Milliseconds>(longest, std::chrono::steady_clock::now() - frameStart);
+        sandbox().settle();
+        frameStart = std::chrono::steady_clock::now();
+    });
+    ASSERT_TRUE(awaitGame());
+    EXPECT_GT(device.syncs(), 0);
+    EXPECT_EQ(device.syncsOnOwnThread(), 0);
+    // Under the sanitizers, on a busy machine, a frame's own work can take a tenth of a second or more; one that
+    // waited for the device would take the whole second.
+    EXPECT_LT(longest, kSync / 2);
+    quit(); // Its loaders write through the slow device too.
 }
 
 TEST_F(StartupJourney, TheProgressDialogBlocksAtOnceButShowsOnlyAfterItsDelay) {

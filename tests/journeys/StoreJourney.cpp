@@ -173,6 +173,28 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     EXPECT_FALSE(store.hasFirstRechargeBenefit());
 }
 
+TEST_F(StoreJourney, AProductListWithABadNumberIsToldOfAndTheShopStaysUsable) {
+    ASSERT_TRUE(launch());
+    std::string route;
+    for (const WebRequest& request : web().received()) {
+        if (request.path.find("get_game_card") != std::string::npos)
+            route = request.path;
+    }
+    ASSERT_FALSE(route.empty());
+    web().replace(route, WebResponse{R"([{"pc_id": "gem_60", "pc_type": "1", "pc_free_point": 3000000000}])"});
+    const ExpectedError error("parse production list failed, pc_free_point: 3000000000 is out of range");
+    showRechargePage(*this);
+    ASSERT_TRUE(await("MsgBoxReward/m_LblNormal"));
+    expect("MsgBoxReward/m_LblNormal", "The offers could not be loaded");
+    EXPECT_FALSE(isShown("m_PanelLoading"));
+    EXPECT_TRUE(store.getAllProducts().empty());
+    tap("MsgBoxReward");
+    wait(0.5f);
+    back();
+    awaitScreen(ScreenId::Lobby);
+    EXPECT_TRUE(driver().isHome()) << driver().tree();
+}
+
 TEST_F(StoreJourney, ACancelledOrFailedPurchaseEndsAndOnlyOnePurchaseIsWithTheHostAtATime) {
     ASSERT_TRUE(launch());
     countPurchases();

@@ -8,6 +8,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Welfare.h"
@@ -196,6 +197,32 @@ TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
     ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/WinnerInfoItem"));
     expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
     expect("m_PanelCashCow/WinnerInfoItem[1]", "shook the tree");
+}
+
+TEST_F(WelfareJourney, TheTreeKeepsItsTabUntilARecordSaysItsLastDayHasCome) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
+    PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+    const auto answerWithATreeEndingIn = [this](int64_t seconds) {
+        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+        server().once([now, seconds](Session& session, const MsgMoneyTreeInfoReq&) {
+            MsgMoneyTreeInfoRes answer;
+            answer.tree = {.shakePrice = 20, .startTime = now - 60, .endTime = now + seconds};
+            session.send(answer);
+        });
+        HandlerActivity::getInstance()->requestCashCowInfo();
+        wait(0.5f);
+    };
+    constexpr int64_t kADay = 24 * 60 * 60;
+    answerWithATreeEndingIn(kADay + 2);
+    EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
+    // Its last day begins, and the hub refreshes its tabs: the tab stays until the tree's next record.
+    wait(3);
+    HandlerActivity::getInstance()->requestActivityState();
+    wait(0.5f);
+    EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
+    answerWithATreeEndingIn(kADay - 1);
+    EXPECT_FALSE(hub.isTabShown(TAB_CASH_COW));
 }
 
 TEST_F(WelfareJourney, TheTreeListsTheFiftyNewestWinnersAndTheListShrinksAsTheOldestGoes) {

@@ -1,7 +1,7 @@
+#include "base/AsynchrFileWriter.h"
 #include "base/Digest.h"
 #include "base/StringBuilder.h"
 #include "base/XmlUtil.h"
-#include "loader/AsynchrFileWriter.h"
 #include "loader/BatchLoader.h"
 #include "loader/FileCache.h"
 #include "loader/LoadingQueue.h"

@@ -1,5 +1,6 @@
 #include "platform/settings/Cache.h"
 
+#include "base/AsynchrFileWriter.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,7 +33,7 @@ TEST_F(Settings, WhatWasFlushedSurvivesARestart) {
     Cache::setString("key", awkward);
     Cache::setInt64("big", -5'000'000'000);
     Cache::setData("data", data);
-    EXPECT_TRUE(Cache::flush());
+    Cache::flush();
     Cache::setInt("late", 1);
 
     restart();
@@ -55,11 +56,22 @@ TEST_F(Settings, OddValuesReadAsNothing) {
     for (const char* key : {"absent", "empty", "huge"})
         EXPECT_FALSE(Cache::getData(key)) << key;
 
-    m_folder.write("settings.json", R"({"bool": [], "int": {"a": "x", "b": 1e30}})");
+    m_folder.write("settings.json", R"({"bool": [], "int": {"a": "x", "b": 1e30}, "string": {"c": "12z"}})");
     restart();
-    EXPECT_EQ(Cache::getInt("a", 1) + Cache::getInt("b", 2), 3);
+    {
+        const ExpectedError error("Cache: the int setting");
+        EXPECT_EQ(Cache::getInt("a", 1) + Cache::getInt("b", 2), 3);
+    }
+    {
+        const ExpectedError error("Cache: the string setting c: is not a decimal number");
+        EXPECT_EQ(Cache::getInt64("c", 4), 4);
+    }
     Cache::setBool("a", true);
     EXPECT_TRUE(Cache::getBool("a"));
+    Cache::flush();
+    AsynchrFileWriter::getInstance()->flush();
+    EXPECT_EQ(m_folder.read("settings.json"), R"({"bool":{"a":true},"int":{"a":"x","b":1e+30},"string":{"c":"12z"}})")
+        << "What could not be read stays as it was";
 }
 
 TEST_F(Settings, ADamagedFileIsSetAsideNotOverwritten) {
@@ -67,18 +79,21 @@ TEST_F(Settings, ADamagedFileIsSetAsideNotOverwritten) {
     const ExpectedError error("settings.json is damaged");
     restart();
     Cache::setInt("fresh", 1);
-    EXPECT_TRUE(Cache::flush());
+    Cache::flush();
+    AsynchrFileWriter::getInstance()->flush();
     EXPECT_EQ(m_folder.read("settings.json.damaged"), R"({"string": {"account)");
 }
 
 TEST_F(Settings, AFailedFlushIsTriedAgain) {
     Cache::setInt("level", 3);
     std::filesystem::remove(m_folder.path());
-    const ExpectedError error("cannot write");
-    EXPECT_FALSE(Cache::flush());
-
+    {
+        const ExpectedError error("cannot write");
+        Cache::flush();
+        AsynchrFileWriter::getInstance()->flush();
+    }
     std::filesystem::create_directory(m_folder.path());
-    EXPECT_TRUE(Cache::flush());
+    Cache::flush();
     restart();
     EXPECT_EQ(Cache::getInt("level"), 3);
 }
@@ -86,6 +101,7 @@ TEST_F(Settings, AFailedFlushIsTriedAgain) {
 TEST_F(Settings, AKillDuringAFlushLosesNothingStoredBefore) {
     Cache::setString("account", "guest");
     Cache::flush();
+    AsynchrFileWriter::getInstance()->flush();
 
     const auto dieHalfwayThroughAFlush = [] {
         Cache::setString("account", std::string(10'000, 'x'));
@@ -93,6 +109,7 @@ TEST_F(Settings, AKillDuringAFlushLosesNothingStoredBefore) {
         setrlimit(RLIMIT_FSIZE, &fileSize);
         std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
         Cache::flush();
+        AsynchrFileWriter::getInstance()->flush();
     };
     EXPECT_EXIT(dieHalfwayThroughAFlush(), testing::KilledBySignal(SIGKILL), "");
     ASSERT_EQ(m_folder.files().size(), 2u);
@@ -101,6 +118,7 @@ TEST_F(Settings, AKillDuringAFlushLosesNothingStoredBefore) {
     EXPECT_EQ(Cache::getString("account"), "guest");
     Cache::setInt("next", 1);
     Cache::flush();
+    AsynchrFileWriter::getInstance()->flush();
     EXPECT_THAT(m_folder.files(), testing::ElementsAre("settings.json"));
 }
 
@@ -118,7 +136,7 @@ TEST_F(Settings, AnotherThreadMayReadAndWriteMeanwhile) {
         Cache::getString(std::to_string(round / 2) + "host");
     }
     host.join();
-    ASSERT_TRUE(Cache::flush());
+    Cache::flush();
 
     restart();
     int lost = 0;

@@ -100,6 +100,8 @@ TEST_F(Editions, ABadFileIsRefusedWithThePlaceNamed) {
         {R"({"games": [{"platform": "ios", "language": "de", "id": 5}]})", R"("games[0].id" must be a text)"},
         {R"({"keys": {"login": "x", "bind": ""}})", R"("keys.bind" is missing)"},
         {R"({"testServer": {"port": 65536}})", R"("testServer.port" must be a number from 1 to 65535)"},
+        {R"({"testServer": {"port": 3000000000}})", R"("testServer.port" must be a number from 1 to 65535)"},
+        {R"({"testServer": {"port": "80"}})", R"("testServer.port" must be a number from 1 to 65535)"},
         {R"({"failover": {"accountHost": "a"}})", R"("failover.accountAlternates" is missing)"},
     };
     for (const auto& [entries, complaint] : cases) {

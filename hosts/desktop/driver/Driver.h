@@ -91,6 +91,10 @@ public:
     /// What plays on out of reach of the back key until it ends by itself, such as a battle.
     void setPlayingOn(std::function<bool()> isPlayingOn) { m_isPlayingOn = std::move(isPlayingOn); }
     bool isPlayingOn() const { return m_isPlayingOn && m_isPlayingOn(); }
+    /// The button that goes on with the game where it asks whether to, such as after a broken connection; null while
+    /// none shows.
+    void setWayOn(std::function<IWindow*()> wayOn) { m_wayOn = std::move(wayOn); }
+    IWindow* wayOn() const { return m_wayOn ? m_wayOn() : nullptr; }
 
 private:
     IWindow* require(std::string_view path) const;
@@ -102,6 +106,7 @@ private:
     std::function<void()> m_present;
     std::function<bool()> m_isHome;
     std::function<bool()> m_isPlayingOn;
+    std::function<IWindow*()> m_wayOn;
     std::set<std::string> m_missingKeys;
     std::set<std::string> m_reported;
 };

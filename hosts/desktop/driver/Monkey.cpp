@@ -81,7 +81,9 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
             ++battleSeconds;
             continue;
         }
-        IWindow* button = attempt % kTapBoxEvery == kTapBoxEvery - 1 && takesTouches() ? pickWindow(true) : nullptr;
+        IWindow* button = takesTouches() ? m_driver.wayOn() : nullptr;
+        if (!button && attempt % kTapBoxEvery == kTapBoxEvery - 1 && takesTouches())
+            button = pickWindow(true);
         if (button)
             tap(*button);
         else
@@ -93,6 +95,8 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
 }
 
 void Monkey::step() {
+    if (IWindow* wayOn = takesTouches() ? m_driver.wayOn() : nullptr; wayOn && chance(kGoOnChance))
+        return tap(*wayOn);
     if (chance(kBackChance))
         return m_driver.back();
     if (chance(kWaitChance))

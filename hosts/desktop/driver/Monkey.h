@@ -20,6 +20,9 @@ public:
     static constexpr double kTypeChance = 0.5;
     static constexpr double kEditBoxWeight = 4;
     static constexpr double kWaitChance = 0.04;
+    /// Where the game asks whether to go on (Driver::wayOn), a player mostly does: the rest of the time the step is
+    /// as any other, and may leave the game.
+    static constexpr double kGoOnChance = 0.9;
 
     static constexpr float kLongestDrag = 400;
     static constexpr float kLongestWaitSeconds = 4;

@@ -16,10 +16,13 @@ void TeamOfServicesATL::onLoadComplete(const HttpLoaderEvent& event) {
     const std::optional<Json::Value> document = parseJson(event.body);
     if (document && document->isNull())
         return logError("parse notice show failed, not a array");
-    const Json::Value& version = document ? jsonMember(*document, "latestversion") : Json::Value::nullSingleton();
-    if (!version.isInt())
+    if (!document || !document->isObject() || jsonMember(*document, "latestversion").isNull())
         return logError("parse notice show failed");
-    setLatestVersion(version.asInt());
+    JsonFields fields;
+    const int32_t version = fields.number<int32_t>(*document, "latestversion");
+    if (!fields.isSound())
+        return logError("parse notice show failed, %s", fields.fault().c_str());
+    setLatestVersion(version);
 }
 
 int32_t TeamOfServicesATL::getLatestVersion() const {

@@ -73,8 +73,9 @@ public:
     int number(int max, int fallback) const {
         if (!exists())
             return fallback;
-        const bool isValid = m_value.isInt() && m_value.asInt() >= 1 && m_value.asInt() <= max;
-        return check(isValid, formatText("must be a number from 1 to #0", max)) ? m_value.asInt() : fallback;
+        JsonFields fields;
+        const auto value = static_cast<int>(fields.within(m_value, m_path, 1, max, fallback));
+        return check(fields.isSound(), formatText("must be a number from 1 to #0", max)) ? value : fallback;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/settings/Cache.h"
 
+#include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "platform/Json.h"
@@ -17,6 +18,8 @@ constexpr std::string_view kFileName = "settings.json";
 constexpr const char* kBoolSlots = "bool";
 constexpr const char* kIntSlots = "int";
 constexpr const char* kStringSlots = "string";
+
+void onLost(const std::string& path);
 
 /// The values as the file has them: {"bool": {key: ...}, "int": {...}, "string": {...}}.
 class SettingsFile {
@@ -38,6 +41,22 @@ public:
         return slots.isObject() ? slots[nameOf(key)] : Json::Value::nullSingleton();
     }
 
+    /// A stored number that is not one, or out of range, reads as the fallback and stays in the file as it is.
+    int number(std::string_view key, int fallback) const {
+        JsonFields fields;
+        const int value = fields.number<int>(m_values[kIntSlots], nameOf(key), fallback);
+        return report(fields, kIntSlots) ? value : fallback;
+    }
+
+    /// Kept as a decimal text; an empty one reads as 0.
+    int64_t decimal(std::string_view key, int64_t fallback) const {
+        if (get(kStringSlots, key) == "")
+            return 0;
+        JsonFields fields;
+        const int64_t value = fields.decimal<int64_t>(m_values[kStringSlots], nameOf(key), fallback);
+        return report(fields, kStringSlots) ? value : fallback;
+    }
+
     void set(const char* kind, std::string_view key, Json::Value value) {
         if (get(kind, key) == value)
             return;
@@ -48,16 +67,32 @@ public:
         m_hasChanges = true;
     }
 
-    bool save() {
-        if (m_hasChanges && !m_path.empty() && !writeFileAtomically(m_path, writeJson(m_values))) {
-            logError("Cache: cannot write %s", m_path.c_str());
-            return false;
-        }
+    /// Hands a copy of every value to the writer. One that fails to reach the device leaves the values changed, so
+    /// that the next save tries again.
+    void save() {
+        if (!m_hasChanges || m_path.empty())
+            return;
         m_hasChanges = false;
-        return true;
+        auto onWritten = [path = m_path](bool isWritten) {
+            if (!isWritten)
+                onLost(path);
+        };
+        AsynchrFileWriter::getInstance()->asynchrWriteFile(m_path, writeJson(m_values), std::move(onWritten));
+    }
+
+    /// A write that failed is tried again with the next save, unless the store has moved to another file since.
+    void markUnwritten(const std::string& path) {
+        logError("Cache: cannot write %s", path.c_str());
+        m_hasChanges = m_hasChanges || path == m_path;
     }
 
 private:
+    static bool report(const JsonFields& fields, const char* kind) {
+        if (!fields.isSound())
+            logError("Cache: the %s setting %s", kind, fields.fault().c_str());
+        return fields.isSound();
+    }
+
     static std::string nameOf(std::string_view key) { return std::string(key.substr(0, key.find('\0'))); }
 
     std::string m_path;
@@ -79,17 +114,24 @@ std::recursive_mutex& settingsMutex() {
 
 using SettingsLock = std::scoped_lock<std::recursive_mutex>;
 
+void onLost(const std::string& path) {
+    const SettingsLock lock(settingsMutex());
+    settings().markUnwritten(path);
+}
+
 } // namespace
 
 void Cache::open(std::string_view folder) {
+    // The file may still be on its way to the device.
+    AsynchrFileWriter::getInstance()->flush();
     const SettingsLock lock(settingsMutex());
     settings() =
         SettingsFile(folder.empty() ? "" : StringUtil::getFileFullPath(StringUtil::formatDir(folder), kFileName));
 }
 
-bool Cache::flush() {
+void Cache::flush() {
     const SettingsLock lock(settingsMutex());
-    return settings().save();
+    settings().save();
 }
 
 bool Cache::getBool(std::string_view key, bool fallback) {
@@ -105,8 +147,7 @@ void Cache::setBool(std::string_view key, bool value) {
 
 int Cache::getInt(std::string_view key, int fallback) {
     const SettingsLock lock(settingsMutex());
-    const Json::Value& value = settings().get(kIntSlots, key);
-    return value.isInt() ? value.asInt() : fallback;
+    return settings().number(key, fallback);
 }
 
 void Cache::setInt(std::string_view key, int value) {
@@ -115,7 +156,8 @@ void Cache::setInt(std::string_view key, int value) {
 }
 
 int64_t Cache::getInt64(std::string_view key, int64_t fallback) {
-    return StringUtil::str2int64(getString(key, StringUtil::int642str(fallback)));
+    const SettingsLock lock(settingsMutex());
+    return settings().decimal(key, fallback);
 }
 
 void Cache::setInt64(std::string_view key, int64_t value) {

@@ -9,14 +9,17 @@ namespace qf {
 ///
 /// A key has three slots that do not disturb each other: one for a bool, one for an int, and one that strings,
 /// 64-bit numbers and data share. No setter writes to the device: call flush after changes that must survive a kill.
+/// The file is written on the writer's thread (AsynchrFileWriter), never on the caller's, and replaced whole.
 class Cache {
 public:
     Cache() = delete;
 
-    /// Forgets all values and reads those stored in the folder. Without a folder, values live in memory only.
+    /// Forgets all values and reads those stored in the folder, once what was flushed is there. Without a folder,
+    /// values live in memory only.
     static void open(std::string_view folder);
-    /// Writes all values, or none. A failure is logged, and the next flush tries again.
-    static bool flush();
+    /// Hands all values to the writer, which puts all or none of them on the device: they are there once the writer
+    /// has been flushed, or the process has ended. A failure is logged, and the next flush tries again.
+    static void flush();
 
     static bool getBool(std::string_view key, bool fallback = false);
     static void setBool(std::string_view key, bool value);

@@ -131,8 +131,12 @@ TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
         {ERewardItemType::Cash, 0, 50},
         {ERewardItemType::Gold, 300, 1},
         {ERewardItemType::Experience, 40, 1},
+        // Universal pieces are told by their count, not by their id.
         {ERewardItemType::UniversalPiece, 14, 3},
         {ERewardItemType::UniversalPiece, 5, 14},
+        {ERewardItemType::UniversalPiece, 14, 5},
+        {ERewardItemType::UniversalPiece, 4, 15},
+        {ERewardItemType::UniversalPiece, 15, 4},
         {ERewardItemType::PvpTicket, 900, 3},
         {ERewardItemType::FavorScore, 0, 8},
         {ERewardItemType::MonopolyProp, 6, 2},
@@ -141,8 +145,9 @@ TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
         {ERewardItemType::GuildScore, 12, 1},
     };
     deliverMessage(message);
-    EXPECT_THAT(prompts.described(), ElementsAre("tip 7 0x50", "coins 300", "exp 40", "tip 26 14x3", "tip 25 5x14",
-                                                 "tip 42 41x3", "item 6 2", "amount 14 12"));
+    EXPECT_THAT(prompts.described(),
+                ElementsAre("tip 7 0x50", "coins 300", "exp 40", "tip 24 14x3", "tip 26 5x14", "tip 25 14x5",
+                            "tip 27 4x15", "tip 24 15x4", "tip 42 41x3", "item 6 2", "amount 14 12"));
     EXPECT_THAT(revealed, ElementsAre(1077));
 }
 

@@ -82,6 +82,9 @@ TEST(AccountAnswer, NeedsACodeAndTheRightTypes) {
         {R"({"result":{"0":{"ulvoid":"5","access_key":"k"}}})", Unreadable, false},
         {R"({"errCode":"0"})", Unreadable, false},
         {R"({"errCode":1e99})", Unreadable, false},
+        {R"({"errCode":3000000000})", Unreadable, false},
+        {R"({"errCode":0,"result":{"0":{"ulvoid":"99999999999999999999","access_key":"k"}}})", Unreadable, false},
+        {R"({"errCode":0,"result":{"0":{"ulvoid":"5x","access_key":"k"}}})", Unreadable, false},
         {R"({"errCode":3,"errStr":{}})", Failed, false},
     };
     for (const auto& [body, result, hasSession] : cases) {

@@ -144,7 +144,19 @@ TEST_F(HandlerRechargeTest, ABrokenReplyEmptiesTheListsAndOnlyAnArrayIsAnnounced
         const char* body;
         bool isSuccess;
         int updates;
-    } cases[] = {{"[]", true, 1}, {R"({"pc_id": "gem_60"})", true, 0}, {"not json", true, 0}, {kProducts, false, 0}};
+    } cases[] = {{"[]", true, 1},
+                 {R"({"pc_id": "gem_60"})", true, 0},
+                 {"not json", true, 0},
+                 {kProducts, false, 0},
+                 // A bad member in any product spoils the whole reply.
+                 {R"([{"pc_id": "gem_60"}, {"pc_id": "gem_2", "pc_free_point": 3000000000}])", true, 0},
+                 {R"([{"pc_id": "gem_2", "pc_free_point": "30"}])", true, 0},
+                 {R"([{"pc_id": "gem_2", "pc_point": "sixty"}])", true, 0},
+                 {R"([{"pc_id": "gem_2", "pc_credit_rate": "9999999999"}])", true, 0},
+                 {R"([{"pc_id": ["gem_2"]}])", true, 0},
+                 {R"([7])", true, 0}};
+    const ExpectedError outOfRange("parse production list failed, pc_free_point: 3000000000 is out of range");
+    const ExpectedError wrongType("parse production list failed, pc_free_point: is not a number");
     const ToleratedError notArray("parse production list failed, not a array");
     const ToleratedError notJson("parse production list failed");
     const ToleratedError failed("get production list failed");
@@ -288,6 +300,33 @@ TEST(HandlerRechargeCards, TheCardNumbersOfThePlayerBeforeAResetAreDropped) {
     EXPECT_EQ(cardQueries, products);
     EXPECT_FALSE(store.isListReady()) << "nothing of the new player's has come";
     EXPECT_TRUE(store.getAllProducts().empty());
+    store.terminate();
+}
+
+TEST(HandlerRechargeCards, ACardNumberAnswerWithABadMemberLeavesTheProductWithout) {
+    LoaderRig rig({DEVICE_PLATFORM::Android, LANGUAGES::TaiwanPartner, ENVIRONMENT::Production, CHANNELS::MyCard});
+    IMsgMgr::getInstance()->initialize();
+    HandlerRecharge& store = *HandlerRecharge::getInstance();
+    store.initialize();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"errCode": 3000000000, "sn": "a"})", "parse mycard sn failed, errCode: 3000000000 is out of range"},
+        {R"({"errCode": "0", "sn": "a"})", "parse mycard sn failed, errCode: is not a number"},
+        {R"({"errCode": 0, "sn": {"a": 1}})", "parse mycard sn failed, sn: is not a text"},
+        {R"({"errCode": 0, "msg": "", "sn": "a-1"})", nullptr},
+    };
+    for (const auto& [answer, complaint] : cases) {
+        SCOPED_TRACE(answer);
+        rig.web.replace("/mycard/get_transaction.php", WebResponse{answer});
+        std::optional<ExpectedError> error;
+        if (complaint)
+            error.emplace(complaint);
+        store.reset();
+        store.loadProductionList();
+        rig.runFramesUntil([&] { return store.isListReady(); });
+        ASSERT_FALSE(store.getAllProducts().empty());
+        for (const auto& product : store.getAllProducts())
+            EXPECT_EQ(product.cardNumber, complaint ? "" : "a-1");
+    }
     store.terminate();
 }
 

@@ -58,8 +58,10 @@ void announcePair(TipType tip, int32_t id, int32_t count, const std::string& tex
     announce(RewardTip{.type = tip, .id = id, .count = count, .title = text});
 }
 
-TipType tipOfUniversalPiece(int32_t id) {
-    const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, id);
+/// A reward item of universal pieces takes its notice from its count, read as the id of a kind of piece (5, 14 and 15;
+/// any other count, 4 among them, shows as the four-star card piece), whatever its own id says.
+TipType tipOfUniversalPieces(int32_t count) {
+    const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, count);
     return piece ? piece->tip : TipType::UniversalCardPiece4;
 }
 
@@ -206,7 +208,7 @@ void HandlerActivity::notifyRewardItem(ERewardItemType kind, int32_t id, int32_t
     case HeroPiece:
         hooks.reveal({.kind = RewardReveal::Kind::HeroPiece, .id = id, .count = count, .text = text});
         break;
-    case UniversalPiece: announcePair(tipOfUniversalPiece(id), id, count, text); break;
+    case UniversalPiece: announcePair(tipOfUniversalPieces(count), id, count, text); break;
     case GuildScore: announce(AmountTip{.type = TipType::GuildScore, .amount = id}); break;
     case FavorScore:
         if (isTraderEnable())

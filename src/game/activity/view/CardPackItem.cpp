@@ -20,9 +20,10 @@ int64_t now() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
 
-/// A part of the countdown with the space that parts it from the next, or nothing when it is left out.
+/// A part of the countdown, or nothing when it is left out. The countdown's own text places the parts: they carry no
+/// separator of their own.
 std::string part(std::string_view key, const std::optional<int64_t>& value) {
-    return value ? tr(key, *value) + ' ' : std::string();
+    return value ? tr(key, *value) : std::string();
 }
 
 } // namespace

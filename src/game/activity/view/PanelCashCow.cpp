@@ -45,7 +45,7 @@ bool PanelCashCow::postAttachedFromXml() {
     activity().registerEvent(HandlerActivityEvent::CASECOW_PLAYER_INFO_UPDATE, this,
                              &PanelCashCow::updateCashCowPlayerInfo);
     activity().registerEvent(HandlerActivityEvent::CASECOW_INFO_UPDATE, this,
-                             [this] { updateCashCowInfo(activity().getDailyRewards().moneyTree.info); });
+                             [this] { m_isOffered = updateCashCowInfo(activity().getDailyRewards().moneyTree.info); });
     return true;
 }
 
@@ -55,17 +55,13 @@ int64_t PanelCashCow::daysToShake(int64_t begin, int64_t end, int64_t now) {
     return (end - now) / kSecondsADay;
 }
 
-bool PanelCashCow::isOffered() const {
-    const ClientMoneyTreeInfo& tree = activity().getDailyRewards().moneyTree.info;
-    return daysToShake(tree.startTime, tree.endTime, HandlerHeartbeat::getInstance()->getServerTime()) > 0;
-}
-
 int32_t PanelCashCow::getMarking() const {
-    // A shake is left, the player can pay for it, and the tree stands.
+    // A shake is left, the player can pay for it, and the tree can be shaken now.
     const ClientMoneyTreeInfo& tree = activity().getDailyRewards().moneyTree.info;
     const bool canPay =
         tree.shakePrice != 0 && HandlerRole::getInstance()->getBalance(money_type::Cash) >= tree.shakePrice;
-    return canPay && isOffered() ? 1 : 0;
+    const bool isOpen = daysToShake(tree.startTime, tree.endTime, HandlerHeartbeat::getInstance()->getServerTime()) > 0;
+    return canPay && isOpen ? 1 : 0;
 }
 
 bool PanelCashCow::updateCashCowInfo(const ClientMoneyTreeInfo& info) {

@@ -30,7 +30,9 @@ public:
 
     bool postAttachedFromXml() override;
 
-    bool isOffered() const override;
+    /// Decided when a record of the tree arrives, not at each refresh of the hub: a tree that enters its last day
+    /// keeps its tab until the next record.
+    bool isOffered() const override { return m_isOffered; }
     int32_t getMarking() const override;
     void enterTab(TAB_ID /*tab*/) override { enterView(); }
     bool tick() override { return isInShakeTime(); }
@@ -64,6 +66,7 @@ private:
     int64_t m_llBeginTime = 0;
     int64_t m_llEndTime = 0;
     int32_t m_price = 0;
+    bool m_isOffered = false;
     std::string m_strCountDownKey;
     WinnerCache m_cache{LAST_CASHCOW_WINNER_INFO};
 };

@@ -1,6 +1,6 @@
 #include "game/combat/model/ScriptArchive.h"
 
-#include "base/AtomicFile.h"
+#include "base/AsynchrFileWriter.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "game/combat/model/CombatData.h"
@@ -36,8 +36,12 @@ void ScriptArchive::add(std::string_view script) {
         m_text.resize(std::min(m_text.rfind(']'), m_text.size()));
         m_text.append(",").append(script.substr(steps));
     }
-    if (!m_path.empty() && !writeFileAtomically(m_path, m_text))
-        logInfo("could not save %s", m_path.c_str());
+    if (m_path.empty())
+        return;
+    AsynchrFileWriter::getInstance()->asynchrWriteFile(m_path, m_text, [path = m_path](bool isWritten) {
+        if (!isWritten)
+            logInfo("could not save %s", path.c_str());
+    });
 }
 
 } // namespace qf

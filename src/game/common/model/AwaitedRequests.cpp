@@ -40,6 +40,7 @@
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Quests.h"
+#include "protocol/messages/Session.h"
 #include "protocol/messages/SevenDays.h"
 #include "protocol/messages/SkillCards.h"
 #include "protocol/messages/SkyGate.h"
@@ -74,6 +75,10 @@ constexpr AwaitedRequest kAwaits{Request::ID, Answer::ID, Seconds};
 template <class Request, class Answer, int32_t Seconds, class... Refusals>
     requires(sizeof...(Refusals) <= AwaitedRequest::kMaxRefusals)
 constexpr AwaitedRequest kRefusable{Request::ID, Answer::ID, Seconds, {Refusals::ID...}};
+
+/// The request that takes a session up again on a new connection: kRestores<MsgClientReConnect, Answer, kSeconds>.
+template <class Request, class Answer, int32_t Seconds>
+constexpr AwaitedRequest kRestores{Request::ID, Answer::ID, Seconds, {}, true};
 
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
@@ -227,6 +232,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGuildWarHoldUpLevReq, MsgGuildWarHoldUpLevRes, kChangeSeconds>,
     kAwaits<MsgGuildWarAddProtectTimeReq, MsgGuildWarAddProtectTimeRes, kChangeSeconds>,
     kAwaits<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes, kChangeSeconds>,
+    kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
     kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,
     kAwaits<MsgLocPlatformLoginRequest, MsgLocPlatformLoginResponse, kHostSignInSeconds>,

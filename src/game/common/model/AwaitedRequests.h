@@ -17,6 +17,8 @@ struct AwaitedRequest {
     int32_t timeLimitSeconds;
     /// Messages that refuse the request in place of its answer, and so end the wait as well; 0 for none.
     std::array<MsgId, kMaxRefusals> refusals{};
+    /// The request makes a broken connection good again, so its limit runs while those of the others stand still.
+    bool restoresConnection = false;
 
     /// Null for a request that goes out unnoticed.
     static const AwaitedRequest* find(MsgId request);

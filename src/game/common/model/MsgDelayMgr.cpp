@@ -8,9 +8,16 @@
 #include "platform/system/ISystemUtil.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace qf {
+namespace {
+
+/// The deadline of a wait that stands still.
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+} // namespace
 
 MsgDelayMgr* MsgDelayMgr::getInstance() {
     static auto* instance = new MsgDelayMgr;
@@ -57,11 +64,16 @@ void MsgDelayMgr::startWait(MsgId request, Peer peer) {
     const AwaitedRequest* awaited = AwaitedRequest::find(request);
     if (!awaited)
         return;
-    // An answer that is awaited already keeps its earlier deadline.
-    m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
-                                              .timeLimitSeconds = awaited->timeLimitSeconds,
-                                              .refusals = awaited->refusals,
-                                              .deadline = Clock::monotonicSeconds() + awaited->timeLimitSeconds});
+    const double deadline = Clock::monotonicSeconds() + awaited->timeLimitSeconds;
+    const auto [wait, isNew] =
+        m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
+                                                  .timeLimitSeconds = awaited->timeLimitSeconds,
+                                                  .refusals = awaited->refusals,
+                                                  .deadline = deadline,
+                                                  .restoresConnection = awaited->restoresConnection});
+    // An answer that is awaited already keeps its earlier deadline, but a new connection is asked for afresh.
+    if (!isNew && wait->second.restoresConnection)
+        wait->second.deadline = deadline;
     Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
@@ -92,6 +104,13 @@ void MsgDelayMgr::endWait(MsgId answer) {
 
 void MsgDelayMgr::onConnectionBreak() {
     m_isConnected = false;
+    // The connection that it was to restore is gone: the next attempt is the second one.
+    for (auto& [answer, wait] : m_waits) {
+        if (wait.restoresConnection) {
+            wait.deadline = kNever;
+            wait.outlivedReconnect = true;
+        }
+    }
     // A break that the player is asked about wants the screen; one that this has brought about reconnects at once.
     if (!std::exchange(m_isRecovering, false) && !m_waits.empty())
         Prompts::get().hideWaiting();
@@ -120,7 +139,7 @@ void MsgDelayMgr::checkTimeLimits() {
         // The host has only itself to blame, and nothing to reconnect.
         if (wait->second.peer == Peer::Host)
             return endWait(wait->first);
-        if (!m_isConnected || m_isRecovering)
+        if ((!m_isConnected && !wait->second.restoresConnection) || m_isRecovering)
             continue;
         m_isRecovering = true;
         invokeEvent(MsgDelayMgrEvent::ANSWER_OVERDUE,

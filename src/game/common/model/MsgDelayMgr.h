@@ -43,7 +43,7 @@ public:
 
     // The connection's news, from HandlerLogin.
 
-    /// The server's time limits stand still until the reconnect.
+    /// The server's time limits stand still until the reconnect, but for the reconnect's own answer.
     void onConnectionBreak();
     void onReconnected();
 
@@ -58,6 +58,9 @@ private:
         /// On the monotonic clock.
         double deadline = 0;
         bool outlivedReconnect = false;
+        /// Its request makes the connection good again: its limit runs while the connection is down, from each
+        /// sending, and stands still from a break to the next.
+        bool restoresConnection = false;
     };
 
     MsgDelayMgr() = default;

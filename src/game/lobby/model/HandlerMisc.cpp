@@ -152,14 +152,30 @@ void HandlerMisc::openGamePush() {
 
 void HandlerMisc::onGamePushInfo(const HttpLoaderEvent& page) {
     m_promotedGames.clear();
-    for (const Json::Value& game : parseJsonArray(page.body).value_or(Json::Value())) {
+    JsonFields fields;
+    std::vector<PromotedGame> games = readPromotedGames(parseJsonArray(page.body).value_or(Json::Value()), fields);
+    if (!fields.isSound()) {
+        logError("parse game push failed, %s", fields.fault().c_str());
+        games.clear();
+    }
+    for (PromotedGame& game : games) {
         MsgLocCheckPackageInstalledRequest question;
-        question.package = jsonText(game, isIos() ? "url_scheme" : "target_app_sign");
-        m_promotedGames.push_back(
-            {jsonText(game, "name"), jsonText(game, "description"), jsonText(game, "download_url"), question.package});
+        question.package = game.package;
+        m_promotedGames.push_back(std::move(game));
         tellHost(question);
     }
     dispatchEvent(HandlerMiscEvent::GAME_PUSH_UPDATE);
+}
+
+std::vector<PromotedGame> HandlerMisc::readPromotedGames(const Json::Value& games, JsonFields& fields) {
+    std::vector<PromotedGame> read;
+    for (const Json::Value& game : games) {
+        if (!game.isObject())
+            fields.fail("a game is not an object");
+        read.push_back({fields.text(game, "name"), fields.text(game, "description"), fields.text(game, "download_url"),
+                        fields.text(game, isIos() ? "url_scheme" : "target_app_sign")});
+    }
+    return read;
 }
 
 void HandlerMisc::onMsgCheckPackageInstalledResponse(const MsgLocCheckPackageInstalledResponse& response) {

@@ -5,10 +5,13 @@
 #include "net/IMsgHandler.h"
 #include "net/local/ApplicationMessages.h"
 
+#include <json/forwards.h>
+
 #include <functional>
 
 namespace qf {
 
+class JsonFields;
 struct HttpLoaderEvent;
 struct MsgLocCheckPackageInstalledResponse;
 struct MsgLocLinkLiveSupportRet;
@@ -65,6 +68,9 @@ public:
     void openGamePush();
     /// Without those that the host has found installed.
     const std::vector<PromotedGame>& getPromotedGames() const { return m_promotedGames; }
+    /// The games of the list that the publisher's page gives. A member of the wrong type is left in `fields`, and
+    /// spoils the list.
+    static std::vector<PromotedGame> readPromotedGames(const Json::Value& games, JsonFields& fields);
 
 private:
     HandlerMisc() = default;

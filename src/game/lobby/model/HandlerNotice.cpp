@@ -1,5 +1,6 @@
 #include "game/lobby/model/HandlerNotice.h"
 
+#include "base/Log.h"
 #include "base/UrlBuilder.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "loader/HttpLoaderMgr.h"
@@ -10,9 +11,16 @@
 
 #include <json/value.h>
 
+#include <optional>
 #include <utility>
 
 namespace qf {
+namespace {
+
+/// An announcement's "isShow" when the bulletin is to be shown.
+constexpr int32_t kShown = 1;
+
+} // namespace
 
 HandlerNotice* HandlerNotice::getInstance() {
     static auto* const instance = new HandlerNotice;
@@ -37,15 +45,25 @@ void HandlerNotice::onNoticeShow(const HttpLoaderEvent& bulletin) {
     if (!announcements || !m_isAsked)
         return;
     dispatchEvent(HandlerNoticeEvent::NOTICE_LIST_UPDATE);
-    for (const Json::Value& announcement : *announcements) {
-        if (jsonText(announcement, "isShow") != "1")
-            continue;
+    JsonFields fields;
+    const std::optional<MsgLocNoticeView> shown = shownAnnouncement(*announcements, fields);
+    if (!fields.isSound())
+        return logError("parse notice show failed, %s", fields.fault().c_str());
+    if (shown)
+        ISystemUtil::getInstance()->sendLocalMessage(*shown);
+}
+
+std::optional<MsgLocNoticeView> HandlerNotice::shownAnnouncement(const Json::Value& announcements, JsonFields& fields) {
+    std::optional<MsgLocNoticeView> shown;
+    for (const Json::Value& announcement : announcements) {
         MsgLocNoticeView view;
-        view.url = jsonText(announcement, "url");
-        view.title = jsonText(announcement, "title");
-        ISystemUtil::getInstance()->sendLocalMessage(view);
-        return;
+        const bool isShown = fields.decimal<int32_t>(announcement, "isShow") == kShown;
+        view.url = fields.text(announcement, "url");
+        view.title = fields.text(announcement, "title");
+        if (isShown && !shown)
+            shown = std::move(view);
     }
+    return shown;
 }
 
 } // namespace qf

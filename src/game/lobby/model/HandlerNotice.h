@@ -2,9 +2,15 @@
 
 #include "net/IMsgHandler.h"
 
+#include <json/forwards.h>
+
+#include <optional>
+
 namespace qf {
 
+class JsonFields;
 struct HttpLoaderEvent;
+struct MsgLocNoticeView;
 
 struct HandlerNoticeEvent : Event<HandlerNoticeEvent> {
     QF_EVENT(NOTICE_LIST_UPDATE);
@@ -23,6 +29,10 @@ public:
 
     /// Fetches the bulletin, unless it has done so already or the server list has turned announcements off.
     void requestNoticeShow();
+
+    /// The first of a bulletin's announcements that is to be shown, if any. A member of the wrong type or out of
+    /// range is left in `fields`, and spoils the bulletin.
+    static std::optional<MsgLocNoticeView> shownAnnouncement(const Json::Value& announcements, JsonFields& fields);
 
 private:
     HandlerNotice() = default;

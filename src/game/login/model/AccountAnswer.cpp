@@ -8,9 +8,14 @@ namespace qf {
 
 AccountAnswer AccountAnswer::parse(std::string_view body) {
     const auto root = parseJsonObject(body);
-    if (!root || !jsonMember(*root, "errCode").isInt())
+    // Without a code an answer cannot say whether it is a refusal.
+    if (!root || jsonMember(*root, "errCode").isNull())
         return {};
-    if (const int32_t code = jsonMember(*root, "errCode").asInt(); code != 0)
+    JsonFields fields;
+    const int32_t code = fields.number<int32_t>(*root, "errCode");
+    if (!fields.isSound())
+        return {};
+    if (code != 0)
         return {.result = AccountResult::Failed, .errCode = code, .errStr = jsonText(*root, "errStr")};
 
     const Json::Value& payload = jsonMember(jsonMember(*root, "result"), "0");
@@ -20,16 +25,18 @@ AccountAnswer AccountAnswer::parse(std::string_view body) {
         isWellTyped &= found || jsonMember(payload, name).isNull();
         return found.value_or("");
     };
+    // The account id is a decimal text: a number in its place is as wrong a type as any other.
+    isWellTyped &= jsonMember(payload, "ulvoid").isNull() || jsonMember(payload, "ulvoid").isString();
     const AccountAnswer answer{
         .result = AccountResult::Success,
-        .ulvoId = StringUtil::str2int64(text("ulvoid")),
+        .ulvoId = fields.decimal<int64_t>(payload, "ulvoid"),
         .accessKey = text("access_key"),
         .hasBind = text("hasbind"),
         .fullName = text("m_fullname"),
         .photo = text("m_photo"),
         .bindReturn = text("return"),
     };
-    return isWellTyped ? answer : AccountAnswer{};
+    return isWellTyped && fields.isSound() ? answer : AccountAnswer{};
 }
 
 AccountAnswer AccountAnswer::of(const HttpLoaderEvent& transfer) {

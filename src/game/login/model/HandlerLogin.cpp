@@ -175,7 +175,8 @@ void HandlerLogin::onBreakAnswered(bool wantsRetry) {
 }
 
 void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
-    if (!isOnline())
+    // Online, any answer may be late; after a reconnect request, only its own.
+    if (!isOnline() && m_loginState != LOGIN_STATE_RECONNECTED)
         return;
     if (overdue.outlivedReconnect) {
         logInfo("restart game because message %d has not come after a reconnect either", overdue.answer);

@@ -54,7 +54,10 @@ bool TestIdentities::saveAccountList() const {
         writer.write(static_cast<int32_t>(deviceId.size()));
         writer.write(deviceId.data(), deviceId.size());
     }
-    return Cache::setData(kListKey, writer.getBytes()) && Cache::flush();
+    if (!Cache::setData(kListKey, writer.getBytes()))
+        return false;
+    Cache::flush();
+    return true;
 }
 
 std::vector<TestIdentity>::iterator TestIdentities::findAccountInfoByDeviceId(std::string_view deviceId) {

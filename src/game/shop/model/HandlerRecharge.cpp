@@ -86,24 +86,26 @@ int32_t decimal(std::string_view text) {
     return StringUtil::str2int(text);
 }
 
-Product readProduct(const Json::Value& element) {
+/// The number members follow their types: "pc_point" and "pc_credit_rate" are decimal texts, "pc_free_point" a number.
+Product readProduct(const Json::Value& element, JsonFields& fields) {
+    if (!element.isObject())
+        fields.fail("a product is not an object");
     const Config& config = *Config::getInstance();
     Product product;
-    product.productId = jsonText(element, "pc_id");
-    product.name = jsonText(element, "pc_name");
-    product.points = StringUtil::str2int64(jsonText(element, "pc_point"));
-    product.type = jsonText(element, "pc_type");
-    product.flag = jsonText(element, "pc_flag");
-    product.creditRate = decimal(jsonText(element, "pc_credit_rate"));
-    product.priceTable = jsonText(element, "pcc_price_cfg");
+    product.productId = fields.text(element, "pc_id");
+    product.name = fields.text(element, "pc_name");
+    product.points = fields.decimal<int64_t>(element, "pc_point");
+    product.type = fields.text(element, "pc_type");
+    product.flag = fields.text(element, "pc_flag");
+    product.creditRate = fields.decimal<int32_t>(element, "pc_credit_rate");
+    product.priceTable = fields.text(element, "pcc_price_cfg");
     product.localPrice = HandlerRecharge::getPriceFromConfig(product.priceTable, config.getCurrencyTag());
     product.dollarPrice =
         HandlerRecharge::getPriceFromConfig(product.priceTable, config.getCurrencyTag(kDollarLanguage));
-    product.memo = jsonText(element, "pcc_memo");
-    if (const Json::Value& free = jsonMember(element, "pc_free_point"); free.isNumeric())
-        product.freePoints = free.asInt();
-    product.selected = jsonText(element, "pc_selected");
-    product.partnerProductId = jsonText(element, "pcc_third_party_id");
+    product.memo = fields.text(element, "pcc_memo");
+    product.freePoints = fields.number<int32_t>(element, "pc_free_point");
+    product.selected = fields.text(element, "pc_selected");
+    product.partnerProductId = fields.text(element, "pcc_third_party_id");
     return product;
 }
 
@@ -201,20 +203,30 @@ void HandlerRecharge::onGetRechargeOrderInfoListRet(const HttpLoaderEvent& reply
     const bool needsCardNumbers = isCardPaymentEdition();
     if (!needsCardNumbers)
         m_bListReady = true;
+    // With no list, no card number is on its way either.
+    const auto fail = [this] {
+        m_bListReady = m_nOutstandingCardQueries <= 0;
+        dispatchEvent(HandlerRechargeEvent::RECHARGE_LIST_FAILED);
+    };
     if (!reply.isSuccess()) {
         logError("get production list failed");
-        // With no list, no card number is on its way either.
-        m_bListReady = m_nOutstandingCardQueries <= 0;
-        return;
+        return fail();
     }
     const std::optional<Json::Value> list = parseJson(reply.body);
     if (!list || !list->isArray()) {
         logError(list ? "parse production list failed, not a array" : "parse production list failed");
-        m_bListReady = m_nOutstandingCardQueries <= 0;
-        return;
+        return fail();
     }
-    for (const Json::Value& element : *list) {
-        Product product = readProduct(element);
+    // Read whole before anything is kept, so that a bad member leaves the lists as a broken reply does.
+    JsonFields fields;
+    std::vector<Product> products;
+    for (const Json::Value& element : *list)
+        products.push_back(readProduct(element, fields));
+    if (!fields.isSound()) {
+        logError("parse production list failed, %s", fields.fault().c_str());
+        return fail();
+    }
+    for (Product& product : products) {
         ISystemUtil::getInstance()->requestProductData(product.productId);
         if (product.type == PC_TYPE_CASH || product.type == PC_TYPE_COIN) {
             product.listIndex = static_cast<int32_t>(m_vecCash.size());
@@ -267,11 +279,18 @@ void HandlerRecharge::onGetMyCardSnRet(const std::string& productId, const HttpL
         logError("parse mycard sn failed");
         return announce();
     }
-    if (const int errorCode = jsonMember(*answer, "errCode").asInt(); errorCode != 0) {
-        logError("parse mycard sn failed, errorCode: %d, msg: %s.", errorCode, jsonText(*answer, "msg").c_str());
+    JsonFields fields;
+    const int32_t errorCode = fields.number<int32_t>(*answer, "errCode");
+    const std::string message = fields.text(*answer, "msg");
+    const std::string cardNumber = fields.text(*answer, "sn");
+    if (!fields.isSound()) {
+        logError("parse mycard sn failed, %s", fields.fault().c_str());
         return announce();
     }
-    const std::string cardNumber = jsonText(*answer, "sn");
+    if (errorCode != 0) {
+        logError("parse mycard sn failed, errorCode: %d, msg: %s.", errorCode, message.c_str());
+        return announce();
+    }
     for (Product& product : m_vecAll) {
         if (product.productId == productId)
             product.cardNumber = cardNumber;

@@ -18,6 +18,8 @@ struct MsgUseVipExperienceRes;
 struct HandlerRechargeEvent : Event<HandlerRechargeEvent> {
     /// The product lists have changed.
     QF_EVENT(RECHARGE_LIST_UPDATE);
+    /// The payment service's product list has not come, or could not be read.
+    QF_EVENT(RECHARGE_LIST_FAILED);
     /// The server has delivered a purchase.
     QF_EVENT(RECHARGE_COMPLETE);
     /// The host has answered a purchase: `value` is its code and `text` its text.

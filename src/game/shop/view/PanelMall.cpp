@@ -1,6 +1,7 @@
 #include "game/shop/view/PanelMall.h"
 
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
@@ -45,6 +46,8 @@ bool PanelMall::postAttachedFromXml() {
     // The page rebuilds its grid on the same event.
     HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_LIST_UPDATE, this,
                                                   &PanelMall::testRechargeListProgress);
+    HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_LIST_FAILED, this,
+                                                  &PanelMall::onRechargeListFailed);
     return true;
 }
 
@@ -72,6 +75,13 @@ void PanelMall::showProgress(bool on) {
     else
         m_PicLoading->stop();
     m_PanelLoading->setVisible(on);
+}
+
+void PanelMall::onRechargeListFailed() {
+    // Each visit asks for the list again: a player who is here waits for it.
+    if (ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Mall)
+        notice("MALL_LIST_FAILED");
+    testRechargeListProgress();
 }
 
 void PanelMall::testRechargeListProgress() {

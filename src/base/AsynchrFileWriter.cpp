@@ -1,0 +1,87 @@
+#include "base/AsynchrFileWriter.h"
+
+#include "base/AtomicFile.h"
+#include "base/Log.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+namespace qf {
+
+AsynchrFileWriter* AsynchrFileWriter::getInstance() {
+    static auto* instance = [] {
+        auto* writer = new AsynchrFileWriter; // Files are still written while statics are destroyed.
+        std::atexit([] { getInstance()->finishAtExit(); });
+        return writer;
+    }();
+    return instance;
+}
+
+void AsynchrFileWriter::asynchrWriteFile(std::string path, std::string content, OnWritten onWritten) {
+    Entry entry{std::move(path), std::move(content), std::move(onWritten)};
+    std::unique_lock lock(m_mutex);
+    if (m_writesInPlace) {
+        lock.unlock();
+        write(entry);
+        return;
+    }
+    std::erase_if(m_queue, [&](const Entry& queued) { return queued.path == entry.path; });
+    m_queue.push_back(std::move(entry));
+    if (std::exchange(m_isRunning, true))
+        return;
+    lock.unlock();
+
+    const std::scoped_lock threadLock(m_threadMutex);
+    if (m_thread.joinable())
+        m_thread.join(); // It has taken its last entry, and is about to end.
+    try {
+        m_thread = std::thread([this] { threadWriteFile(); });
+    } catch (const std::system_error&) {
+        logError("create writing thread failed");
+        threadWriteFile();
+    }
+}
+
+void AsynchrFileWriter::flush() {
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_isRunning; });
+    }
+    const std::scoped_lock lock(m_threadMutex);
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void AsynchrFileWriter::finishAtExit() {
+    flush();
+    const std::scoped_lock lock(m_mutex);
+    m_writesInPlace = true;
+}
+
+void AsynchrFileWriter::threadWriteFile() {
+    while (const std::optional<Entry> entry = takeEntry())
+        write(*entry);
+}
+
+std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeEntry() {
+    const std::scoped_lock lock(m_mutex);
+    if (m_queue.empty()) {
+        m_isRunning = false;
+        m_idle.notify_all();
+        return std::nullopt;
+    }
+    Entry entry = std::move(m_queue.front());
+    m_queue.pop_front();
+    return entry;
+}
+
+void AsynchrFileWriter::write(const Entry& entry) {
+    const bool isWritten = writeFileAtomically(entry.path, entry.content);
+    if (entry.onWritten)
+        entry.onWritten(isWritten);
+    else if (!isWritten)
+        logError("Cannot write %s", entry.path.c_str());
+}
+
+} // namespace qf

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace qf {
+
+/// Writes whole files on a thread of its own, each replaced atomically, so that no caller waits for the device. Any
+/// thread may hand it a file. What was handed over reaches the device in the order given, and before the process
+/// ends by returning from main or calling exit; a kill leaves each file as it was or as it was to be, never a part.
+class AsynchrFileWriter {
+public:
+    /// Told on the writer's thread whether the file is on the device.
+    using OnWritten = std::function<void(bool isWritten)>;
+
+    static AsynchrFileWriter* getInstance();
+
+    /// Takes the place of a text that still waits for the same path, which is then never written, nor told.
+    void asynchrWriteFile(std::string path, std::string content, OnWritten onWritten = {});
+    void asynchrWriteXmlFile(std::string path, std::string content) {
+        asynchrWriteFile(std::move(path), std::move(content));
+    }
+    /// Returns when everything handed over so far is written or has failed. A reader of a file that may be on its
+    /// way calls this first.
+    void flush();
+
+private:
+    struct Entry {
+        std::string path;
+        std::string content;
+        OnWritten onWritten;
+    };
+
+    AsynchrFileWriter() = default;
+    void threadWriteFile();
+    std::optional<Entry> takeEntry();
+    static void write(const Entry& entry);
+    /// From here on files are written by whoever hands them over: nothing is left to a thread that the end of the
+    /// process would cut short.
+    void finishAtExit();
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    std::deque<Entry> m_queue;
+    bool m_isRunning = false;
+    bool m_writesInPlace = false;
+    /// Starts and joins the thread, apart from the queue's mutex, which the ending thread still takes.
+    std::mutex m_threadMutex;
+    std::thread m_thread;
+};
+
+} // namespace qf

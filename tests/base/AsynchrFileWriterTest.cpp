@@ -1,0 +1,96 @@
+#include "base/AsynchrFileWriter.h"
+
+#include "tests/support/SlowFileLayer.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace qf {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+AsynchrFileWriter& writer() {
+    return *AsynchrFileWriter::getInstance();
+}
+
+TEST(AsynchrFileWriter, TheLaterOfTwoWritesOfAFileIsTheOneLeftAndNoCallerWaits) {
+    const TempFolder folder;
+    const SlowFileLayer device({.sync = 100ms});
+    std::mutex mutex;
+    std::vector<std::string> told;
+    const auto tell = [&](std::string what) {
+        return [&, what](bool isWritten) {
+            const std::scoped_lock lock(mutex);
+            told.push_back(what + (isWritten ? " written" : " lost"));
+        };
+    };
+    const auto start = std::chrono::steady_clock::now();
+    writer().asynchrWriteFile(folder.path("index"), "first", tell("first"));
+    writer().asynchrWriteFile(folder.path("other"), "other", tell("other"));
+    writer().asynchrWriteFile(folder.path("index"), "second", tell("second"));
+    writer().asynchrWriteFile(folder.path("index"), "third", tell("third"));
+    writer().asynchrWriteFile(folder.path("missing/file"), "", tell("missing"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_EQ(device.syncsOnOwnThread(), 0);
+
+    writer().flush();
+    EXPECT_EQ(folder.read("index"), "third");
+    EXPECT_EQ(folder.read("other"), "other");
+    EXPECT_THAT(folder.files(), ElementsAre("index", "other"));
+    // The first may have been taken before the others came; the second never is. Each path keeps its order.
+    const std::scoped_lock lock(mutex);
+    if (told.size() == 4)
+        EXPECT_THAT(told, ElementsAre("first written", "other written", "third written", "missing lost"));
+    else
+        EXPECT_THAT(told, ElementsAre("other written", "third written", "missing lost"));
+}
+
+/// One megabyte that goes down a page at a time, so that the end of the process can come in the middle of it.
+constexpr size_t kSize = 1 << 20;
+constexpr SlowFileLayer::Pace kSlowPages{.sync = 20ms, .chunk = 4096, .afterChunk = 200us};
+
+TEST(AsynchrFileWriter, AKillLeavesTheOldFileOrTheNewOneWhole) {
+    const TempFolder folder;
+    const std::string old(kSize, 'o');
+    const std::string fresh(kSize, 'n');
+    const std::string path = folder.write("settings", old);
+    int seenNew = 0;
+    for (const auto delay : {0ms, 1ms, 10ms, 40ms, 100ms, 400ms}) {
+        const auto writeAndDie = [&] {
+            const SlowFileLayer device(kSlowPages);
+            writer().asynchrWriteFile(path, fresh);
+            std::this_thread::sleep_for(delay);
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+        const std::string left = folder.read("settings");
+        EXPECT_TRUE(left == old || left == fresh) << "after " << delay.count() << " ms: " << left.size() << " bytes";
+        seenNew += left == fresh;
+        folder.write("settings", old);
+    }
+    // The last kill came long after the file was written.
+    EXPECT_GE(seenNew, 1);
+}
+
+TEST(AsynchrFileWriter, WhatIsHandedOverAtTheEndIsOnTheDeviceWhenTheProcessHasEnded) {
+    const TempFolder folder;
+    const std::string path = folder.write("settings", "old");
+    const auto writeAndExit = [&] {
+        const SlowFileLayer device({.sync = 500ms});
+        writer().asynchrWriteFile(path, std::string(kSize, 'n'));
+        std::exit(0);
+    };
+    EXPECT_EXIT(writeAndExit(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read("settings"), std::string(kSize, 'n'));
+}
+
+} // namespace
+} // namespace qf
