@@ -9,17 +9,23 @@ void tweenFiftyBoxes(benchmark::State& state) {
     constexpr int kTweens = 50;
     constexpr float kSeconds = 2;
     constexpr Vector3 kWay{20, 20, 0};
+    // What a frame that walks every window costs: 1.3 times its idle walk, at 1.77 times the plain loop.
+    constexpr double kMostForFiftyTweens = 2.3;
 
     LabelledScreen boxes;
-    const auto there = [](IWindow* box, const Vector3& way) {
-        return act::eased(act::moveBy(box, way, kSeconds), TWEEN_TYPE::Sinusoidal, EASE_TYPE::InOut);
+    PlainQuadLoop plainLoop = boxes.loopOfTheFramesQuads();
+    const auto there = [](IWindow* box, const Vector3& way, float seconds) {
+        return act::eased(act::moveBy(box, way, seconds), TWEEN_TYPE::Sinusoidal, EASE_TYPE::InOut);
     };
-    // To and fro for as long as the benchmark runs, so that every frame moves them.
-    for (int index = 0; index < LabelledScreen::kBoxes; index += LabelledScreen::kBoxes / kTweens)
-        act::run(act::loop(act::sequence(there(boxes.labels[index], kWay), there(boxes.labels[index], -kWay))));
-    // The same boxes, idle: with no time passing, the tweens leave them where they are.
-    const auto idle = [&] { boxes.runFrame(0); };
-    reportAtMost(state, "50 tweens / idle frame", measureRatio(state, [&] { boxes.runFrame(); }, idle), 1.3);
+    // To and fro for as long as the benchmark runs, so that every frame moves them. Each takes a little longer than
+    // the one before, so that a frame in which one turns still moves the others.
+    for (int tween = 0; tween < kTweens; ++tween) {
+        IWindow* box = boxes.labels[tween * (LabelledScreen::kBoxes / kTweens)];
+        const float seconds = kSeconds * (1 + static_cast<float>(tween) / kTweens);
+        act::run(act::loop(act::sequence(there(box, kWay, seconds), there(box, -kWay, seconds))));
+    }
+    reportAtMost(state, "50 tweens of 500 boxes / plain loop over all",
+                 measureRatio(state, [&] { boxes.runFrame(); }, std::ref(plainLoop)), kMostForFiftyTweens);
 }
 QF_RATIO_BENCHMARK(tweenFiftyBoxes);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "benchmarks/gui/PlainQuadLoop.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/render/IRenderSystem.h"
 #include "gui/style/StyleMgr.h"
 #include "tests/support/StubbedUi.h"
 
@@ -25,6 +27,19 @@ public:
     }
 
     static std::string captionOf(int number) { return "Card " + std::to_string(number % 1000); }
+
+    /// As many quads as the last frame drew, spread over the boxes: what writing every quad of the frame costs at
+    /// the least.
+    PlainQuadLoop loopOfTheFramesQuads() const {
+        constexpr size_t kTrianglesAQuad = 2;
+        const size_t count = IRenderSystem::getInstance()->getLastFrameTriangles() / kTrianglesAQuad;
+        std::vector<Quad> quads;
+        for (size_t index = 0; index < count; ++index) {
+            const IWindow& box = *labels[index % labels.size()];
+            quads.push_back({box.getPosition(), {8, 12, 0}, {}, {0.1f, 0.1f, 0}});
+        }
+        return {std::move(quads), IRenderSystem::getInstance()->getProjection() * ui.getViewMatrix()};
+    }
 
     std::vector<RichLabel*> labels;
 };

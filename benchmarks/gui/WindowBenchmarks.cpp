@@ -59,7 +59,9 @@ void frameOfWindows(benchmark::State& state) {
         quads.push_back({window->getPosition(), window->getSize(), {}, {0.5f, 0.375f, 0}});
     PlainQuadLoop plainLoop(std::move(quads), IRenderSystem::getInstance()->getProjection() * tiles.ui.getViewMatrix());
 
-    reportAtMost(state, "frame / plain loop", measureRatio(state, [&] { tiles.runFrame(); }, std::ref(plainLoop)), 4);
+    // Nothing changed: the frame hands on what it drew last time.
+    reportAtMost(state, "idle frame of 500 windows / plain loop",
+                 measureRatio(state, [&] { tiles.runFrame(); }, std::ref(plainLoop)), 0.2);
 }
 QF_RATIO_BENCHMARK(frameOfWindows);
 

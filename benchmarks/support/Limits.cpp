@@ -51,12 +51,15 @@ double measureRatio(benchmark::State& state, const std::function<void()>& subjec
     for ([[maybe_unused]] auto iteration : state) {
         // Each is timed on its second go, so that neither pays for what the other did to the caches.
         baseline();
-        baselineBest = std::min(baselineBest, secondsOf(baseline));
+        const double baselineSeconds = secondsOf(baseline);
+        baselineBest = std::min(baselineBest, baselineSeconds);
         subject();
         const double seconds = secondsOf(subject);
         subjectBest = std::min(subjectBest, seconds);
-        state.SetIterationTime(seconds);
+        // Both count towards the benchmark's length, which a subject far quicker than its baseline would stretch.
+        state.SetIterationTime(seconds + baselineSeconds);
     }
+    state.counters["subject_us"] = subjectBest * 1e6;
     state.counters["baseline_us"] = baselineBest * 1e6;
     return subjectBest / baselineBest;
 }

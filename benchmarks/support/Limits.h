@@ -26,7 +26,8 @@ void reportAtMost(benchmark::State& state, std::initializer_list<Limit> limits);
 bool allLimitsMet();
 
 /// Runs the benchmark's loop, in which the two take turns, and tells how many times the cost of `baseline` the cost
-/// of `subject` is. It compares best times, which a busy machine hardly moves. The time shown is the subject's.
+/// of `subject` is. It compares best times, which a busy machine hardly moves. The time shown is that of both; the
+/// best of each is shown beside it.
 double measureRatio(benchmark::State& state, const std::function<void()>& subject,
                     const std::function<void()>& baseline);
 

@@ -50,12 +50,39 @@ bool isInBattle() {
     return battle && !battle->checkCombatState(CombatData::Over);
 }
 
-/// The Yes of the question that a broken connection asks, whether to reconnect.
-IWindow* reconnectOffer(const Driver& driver) {
+/// A question of the game's whose answer decides whether the player goes on, and the button that does.
+struct WayOn {
+    const char* question;
+    const char* button;
+};
+
+constexpr WayOn kWaysOn[] = {
+    {"network connection break, retry ?", "MsgBoxCommon/m_BtnYes"},
+    {"login failed error code=#0, retry ?", "MsgBoxCommon/m_BtnYes"},
+    {"Do you want to leave the game?", "MsgBoxCommon/m_BtnClose"},
+};
+
+/// Whether a shown text is the question's, whatever fills its "#0".
+bool isQuestion(std::string_view shown, std::string_view question) {
+    const std::string text = tr(question);
+    const size_t blank = text.find("#0");
+    if (blank == std::string::npos)
+        return shown == text;
+    const std::string_view before = std::string_view(text).substr(0, blank);
+    const std::string_view after = std::string_view(text).substr(blank + 2);
+    return shown.size() >= before.size() + after.size() && shown.starts_with(before) && shown.ends_with(after);
+}
+
+IWindow* findWayOn(const Driver& driver) {
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
-    return message && message->getShownText() == tr("network connection break, retry ?")
-               ? driver.find("MsgBoxCommon/m_BtnYes")
-               : nullptr;
+    if (!message)
+        return nullptr;
+    const std::string shown = message->getShownText();
+    for (const auto& [question, button] : kWaysOn) {
+        if (isQuestion(shown, question))
+            return driver.find(button);
+    }
+    return nullptr;
 }
 
 void showErrorBox(const std::string& title, const std::string& text) {
@@ -73,7 +100,7 @@ DesktopApp::DesktopApp(Options options)
         m_driver = std::make_unique<Driver>(*m_clock);
         m_driver->setHome(isInLobby);
         m_driver->setPlayingOn(isInBattle);
-        m_driver->setWayOn([driver = m_driver.get()] { return reconnectOffer(*driver); });
+        m_driver->setWayOn([driver = m_driver.get()] { return findWayOn(*driver); });
     }
 }
 

@@ -107,6 +107,8 @@ void MessageServer::answer(Session& session, const Frame& frame) {
     }
     if (takeLoss(frame.id, Loss::Answer))
         session.loseAnswers();
+    if (frame.id == MsgPing::ID)
+        releaseHeldOf(session);
 
     m_requests.push_back({request, md5(asText(frame.bytes))});
     for (const auto& observer : m_observers)
@@ -156,6 +158,18 @@ void MessageServer::releaseHeld(bool all) {
         if (session != m_sessions.end() && (*session)->isOpen())
             respondNow(**session, *held.request, false);
     }
+}
+
+void MessageServer::releaseHeldOf(Session& session) {
+    std::vector<Held> due;
+    std::erase_if(m_held, [&](const Held& held) {
+        const bool isDue = held.session == session.m_number;
+        if (isDue)
+            due.push_back(held);
+        return isDue;
+    });
+    for (const Held& held : due)
+        respondNow(session, *held.request, false);
 }
 
 void MessageServer::nextRound() {

@@ -156,7 +156,9 @@ private:
         std::deque<Answer> once;
     };
 
-    /// An answer that chaos holds back until a later round of serving.
+    /// An answer that chaos holds back until a later round of serving, or until the client's next ping on that
+    /// connection: rounds pass in real time when serving in the background, and a headless client's clock may run
+    /// far ahead of it, whereas its pings keep its own time, well inside the time limit of any answer.
     struct Held {
         uint64_t session;
         std::shared_ptr<const IMsg> request;
@@ -192,6 +194,8 @@ private:
     void respond(Session& session, const std::shared_ptr<const IMsg>& request);
     void respondNow(Session& session, const IMsg& request, bool refusing);
     void releaseHeld(bool all);
+    /// Sends the answers held for this connection.
+    void releaseHeldOf(Session& session);
     /// Chaos counts its delays in these.
     void nextRound();
     void waitForClients(int milliseconds) const;

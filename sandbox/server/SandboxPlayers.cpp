@@ -1,6 +1,10 @@
 #include "sandbox/server/SandboxPlayers.h"
 
 #include "base/TimeUtil.h"
+#include "protocol/messages/Giveaways.h"
+#include "sandbox/server/Session.h"
+
+#include <algorithm>
 
 namespace qf {
 namespace {
@@ -9,6 +13,16 @@ using Kind = SandboxPlayer::Kind;
 
 constexpr int32_t kLatestTerms = 3;
 constexpr int16_t kLastTutorial = 200;
+
+/// A notice of these kinds carries its amount in place of the id.
+constexpr ERewardItemType kAmountsAsIds[] = {ERewardItemType::Gold, ERewardItemType::Experience,
+                                             ERewardItemType::GuildScore};
+
+RewardItem noticeOf(RewardItem reward) {
+    if (std::ranges::find(kAmountsAsIds, reward.kind) != std::end(kAmountsAsIds))
+        reward.id = reward.count;
+    return reward;
+}
 
 const std::map<ERewardItemType, money_type> kMoneyOfRewards = {
     {ERewardItemType::Gold, money_type::Gold},
@@ -124,6 +138,24 @@ void SandboxPlayers::grant(Session& session, const RewardItem& reward) {
 void SandboxPlayers::grant(Session& session, const std::vector<RewardItem>& rewards) {
     for (const RewardItem& reward : rewards)
         grant(session, reward);
+}
+
+void SandboxPlayers::grantShown(Session& session, const std::vector<RewardItem>& rewards) {
+    grant(session, rewards);
+    // Alike rewards make one notice, with their counts added.
+    std::vector<RewardItem> alike;
+    for (const RewardItem& reward : rewards) {
+        const auto same = std::ranges::find_if(
+            alike, [&](const RewardItem& held) { return held.kind == reward.kind && held.id == reward.id; });
+        if (same == alike.end())
+            alike.push_back(reward);
+        else
+            same->count += reward.count;
+    }
+    MsgRewardItem notice;
+    std::ranges::transform(alike, std::back_inserter(notice.rewards), noticeOf);
+    if (!notice.rewards.empty())
+        session.send(notice);
 }
 
 } // namespace qf

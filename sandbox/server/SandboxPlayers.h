@@ -38,6 +38,9 @@ public:
     /// A kind that no module hands out is passed over.
     void grant(Session& session, const RewardItem& reward);
     void grant(Session& session, const std::vector<RewardItem>& rewards);
+    /// The same, and tells the player what they got, one notice for each kind and id. For answers whose screens show
+    /// nothing of what the player bought, opened or won.
+    void grantShown(Session& session, const std::vector<RewardItem>& rewards);
     void deliverPurchase(Session& session, E_NORMAL_BUY_TYPE type, int32_t param);
 
 private:

@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -19,7 +20,7 @@ AsynchrFileWriter* AsynchrFileWriter::getInstance() {
 }
 
 void AsynchrFileWriter::asynchrWriteFile(std::string path, std::string content, OnWritten onWritten) {
-    Entry entry{std::move(path), std::move(content), std::move(onWritten)};
+    Entry entry{std::move(path), std::make_shared<const std::string>(std::move(content)), std::move(onWritten)};
     std::unique_lock lock(m_mutex);
     if (m_writesInPlace) {
         lock.unlock();
@@ -53,6 +54,18 @@ void AsynchrFileWriter::flush() {
         m_thread.join();
 }
 
+std::optional<std::string> AsynchrFileWriter::readFile(const std::string& path) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto queued = std::ranges::find(m_queue, path, &Entry::path);
+        if (queued != m_queue.end())
+            return *queued->content;
+        if (m_current.content && m_current.path == path)
+            return *m_current.content;
+    }
+    return readWholeFile(path);
+}
+
 void AsynchrFileWriter::finishAtExit() {
     flush();
     const std::scoped_lock lock(m_mutex);
@@ -66,6 +79,7 @@ void AsynchrFileWriter::threadWriteFile() {
 
 std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeEntry() {
     const std::scoped_lock lock(m_mutex);
+    m_current = {};
     if (m_queue.empty()) {
         m_isRunning = false;
         m_idle.notify_all();
@@ -73,11 +87,12 @@ std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeEntry() {
     }
     Entry entry = std::move(m_queue.front());
     m_queue.pop_front();
+    m_current = {entry.path, entry.content, {}};
     return entry;
 }
 
 void AsynchrFileWriter::write(const Entry& entry) {
-    const bool isWritten = writeFileAtomically(entry.path, entry.content);
+    const bool isWritten = writeFileAtomically(entry.path, *entry.content);
     if (entry.onWritten)
         entry.onWritten(isWritten);
     else if (!isWritten)

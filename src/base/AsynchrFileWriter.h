@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,14 +26,15 @@ public:
     void asynchrWriteXmlFile(std::string path, std::string content) {
         asynchrWriteFile(std::move(path), std::move(content));
     }
-    /// Returns when everything handed over so far is written or has failed. A reader of a file that may be on its
-    /// way calls this first.
+    /// Returns when everything handed over so far is written or has failed.
     void flush();
+    /// The file as the last text handed over for it has it, without waiting for the device; else as the device has it.
+    std::optional<std::string> readFile(const std::string& path);
 
 private:
     struct Entry {
         std::string path;
-        std::string content;
+        std::shared_ptr<const std::string> content;
         OnWritten onWritten;
     };
 
@@ -47,6 +49,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_idle;
     std::deque<Entry> m_queue;
+    /// What the thread is writing, for a reader who comes meanwhile.
+    Entry m_current;
     bool m_isRunning = false;
     bool m_writesInPlace = false;
     /// Starts and joins the thread, apart from the queue's mutex, which the ending thread still takes.

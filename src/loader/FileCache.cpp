@@ -1,7 +1,6 @@
 #include "loader/FileCache.h"
 
 #include "base/AsynchrFileWriter.h"
-#include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
@@ -35,8 +34,8 @@ bool FileCache::initialize(std::string_view fileName) {
     const std::string directory = ISystemUtil::getInstance()->getExternalFileDir();
     m_indexPath = directory + std::string(fileName);
     logDebug("file cache path: %s", m_indexPath.c_str());
-    AsynchrFileWriter::getInstance()->flush(); // The last run's index may still be on its way.
-    const std::optional<std::string> text = readWholeFile(m_indexPath);
+    // The last index handed over may still be on its way to the device.
+    const std::optional<std::string> text = AsynchrFileWriter::getInstance()->readFile(m_indexPath);
     return text && readIndex(*text, directory);
 }
 

@@ -40,6 +40,11 @@ TEST(AsynchrFileWriter, TheLaterOfTwoWritesOfAFileIsTheOneLeftAndNoCallerWaits) 
     writer().asynchrWriteFile(folder.path("missing/file"), "", tell("missing"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
     EXPECT_EQ(device.syncsOnOwnThread(), 0);
+    // A reader sees what it will find, at once.
+    EXPECT_EQ(writer().readFile(folder.path("index")), "third");
+    EXPECT_EQ(writer().readFile(folder.path("other")), "other");
+    EXPECT_EQ(writer().readFile(folder.path("never")), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
 
     writer().flush();
     EXPECT_EQ(folder.read("index"), "third");

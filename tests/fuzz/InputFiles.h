@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,20 +13,28 @@ namespace qf {
 
 /// While it exists, a file whose path ends in one of the given endings reads as the text given for it, and every
 /// other file as before. For readers that take a path: the input is cut into the files that they will open.
+///
+/// It keeps copies of the texts, since a thread of the game's own (the picture decoder's) may open a file after the
+/// input that held it has gone.
 class InputFiles final : public IFileUtil {
 public:
     InputFiles() : m_previous(setInstance(this)) {}
     ~InputFiles() override { setInstance(m_previous); }
 
     /// The first ending that fits a path decides.
-    void set(std::vector<std::pair<std::string, std::string_view>> files) { m_files = std::move(files); }
+    void set(const std::vector<std::pair<std::string, std::string_view>>& files) {
+        const std::lock_guard lock(m_mutex);
+        m_files.assign(files.begin(), files.end());
+    }
     /// Each file that is opened reads as the next piece, until none is left.
-    void setInOrder(std::vector<std::string_view> pieces) {
-        m_inOrder = std::move(pieces);
+    void setInOrder(const std::vector<std::string_view>& pieces) {
+        const std::lock_guard lock(m_mutex);
+        m_inOrder.assign(pieces.begin(), pieces.end());
         m_opened = 0;
     }
 
     std::unique_ptr<StreamReader> readFileIntoStream(std::string_view path) override {
+        const std::lock_guard lock(m_mutex);
         if (!m_inOrder.empty())
             return m_opened < m_inOrder.size() ? copy(m_inOrder[m_opened++]) : nullptr;
         for (const auto& [ending, contents] : m_files) {
@@ -47,8 +56,9 @@ private:
         return std::make_unique<StreamReader>(std::move(bytes), contents.size());
     }
 
-    std::vector<std::pair<std::string, std::string_view>> m_files;
-    std::vector<std::string_view> m_inOrder;
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, std::string>> m_files;
+    std::vector<std::string> m_inOrder;
     size_t m_opened = 0;
     IFileUtil* m_previous;
 };

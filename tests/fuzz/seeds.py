@@ -3,7 +3,9 @@
     seeds.py CONTENT_DIR CORPUS_DIR NAME...
 
 Writes CORPUS_DIR/NAME/seed-* for each entry that it knows, unless that folder holds inputs already."""
+import json
 import re
+import struct
 import sys
 from pathlib import Path
 
@@ -37,24 +39,47 @@ def animations(content):
         yield b"\2" + joined(mesh, mesh.parent / named.group(1).decode() if named else None)
 
 
+def fonts(content):
+    """Each font file, with the configuration that names the fonts."""
+    for font in files(content, "fonts/*/*.fnt"):
+        yield joined(font, content / "fonts/FontConfig_en_us.xml")
+
+
 def styles(content):
     for folder in sorted({path.parent for path in content.glob("**/*.style")}):
         yield joined(*(folder / f"{kind}List.style" for kind in ("ImagePiece", "BitmapStyle", "NineGridStyle",
                                                                   "ColorStyle")))
 
 
+# Readers whose source does not name their files in the order in which they open them, or that are no table.
+OPENED = {
+    "FailureTipConfig": ["FailureCommonDisplayConfig.xml", "MapFailureDisplayConfig.xml",
+                         "TianGuanFailureDisplayConfig.xml", "ZoneFailureDisplayConfig.xml",
+                         "RobFailureDisplayConfig.xml"],
+    "GameResMgr": ["MapLoadingIndex.proto", "../local_package.xml", "GameResDownload.xml"],
+    "HandlerAssistant": ["dailytask.xml"],
+    "HandlerMall": ["vipintro.xml", "CardPieces.xml", "HeroPieces.xml", "ArtifactPieces.xml"],
+    "HandlerRecharge": ["ChargeAward.xml"],
+    "HandlerUpgrade": ["CardLevelUpExp.xml"],
+    "RandomTips": ["RandomTips.xml"],
+}
+
+
+def named_files(name):
+    """The files of configs/ that a table's header and source name, in that order."""
+    sources = [path for suffix in (".h", ".cpp") for path in (ROOT / "src/game").glob(f"*/model/{name}{suffix}")]
+    text = "".join(path.read_text() for path in sources)
+    return list(dict.fromkeys(re.findall(r'"(?:configs/)?(\w+(?:\.xml|\.proto)+)"', text)))
+
+
 def tables(content):
-    """A table's files in the order that its source names them, which is the order in which it opens them."""
+    """A reader's name, then its files in the order in which it opens them."""
     listed = (ROOT / "src/app/lists/Tables.cpp").read_text()
     names = re.findall(r"^\s+(\w+)::getInstance\(\),", listed, re.M)
-    for index, name in enumerate(names):
-        sources = list((ROOT / "src/game").glob(f"*/model/{name}.cpp"))
-        paths = re.findall(r'"(configs/[^"]+)"', sources[0].read_text()) if sources else []
+    for name in names + sorted(set(OPENED) - set(names)):
+        paths = OPENED.get(name) or named_files(name)
         if paths:
-            yield bytes([index]) + joined(*(content / path for path in dict.fromkeys(paths)))
-    # Past the last table: what there is to download.
-    yield bytes([len(names)]) + joined(*(content / path for path in (
-        "configs/MapLoadingIndex.proto", "local_package.xml", "configs/GameResDownload.xml")))
+            yield FILE_BREAK.join([name.encode(), joined(*(content / "configs" / path for path in paths))])
 
 
 def pictures(content):
@@ -71,6 +96,62 @@ def rich_text(content):
             yield text.encode()
 
 
+def catalog_text(key):
+    for catalog in sorted((ROOT / "sandbox/content").glob("*/*.po")):
+        found = re.search(r'^msgid "%s"\nmsgstr "(.*)"$' % re.escape(key), catalog.read_text(), re.M)
+        if found:
+            return found.group(1)
+    return key
+
+
+def stored_data(content):
+    """Each record as the game writes it: its kind's number (StoredData.cpp), then its bytes."""
+    def text(value):
+        return struct.pack("<i", len(value)) + value
+
+    markup = list(rich_text(content))[:10]
+    lines = b"".join(struct.pack("<ii", 1, kind % 2) + text(b"Morwen") + text(b"") + text(line) +
+                     text(b"1798000000") + text(b"7002") for kind, line in enumerate(markup))
+    yield b"\0" + lines
+    yield b"\1" + b"".join(struct.pack("<iB", language, language % 3 != 0) for language in range(18))
+    yield b"\2" + struct.pack("<iB", 0, 0)
+    listed = (content / "tutorial/TutorialList.xml").read_bytes()
+    ids = [int(found) for found in re.findall(rb'\bid="(\d+)"', listed)]
+    yield b"\3" + struct.pack(f"<{len(ids) + 1}i", len(ids), *ids)
+    escaped = str.maketrans({"%": "%25", "&": "%26", "|": "%7C"})
+    for kind, winner, reward in ((4, "PANEL_CASH_COW_CONGRATURATION_#0", "PANEL_CASH_COW_WIN_#0"),
+                                 (5, "ACTIV_LUCKY_BAG_DES_#0", "ACTIV_LUCKY_BAG_ITEM_CARD_#0")):
+        entries = [(catalog_text(winner).replace("#0", name), catalog_text(reward).replace("#0", str(number)))
+                   for number, name in enumerate(("Morwen", "A&B|C 100%"), 1)]
+        yield bytes([kind]) + "".join(f"{w.translate(escaped)}&{r.translate(escaped)}|" for w, r in entries).encode()
+    yield b"\6" + struct.pack("<4i", 3, 1, 2, 5)
+    yield b"\7" + b"|".join(b"%d" % number for number in (3, 12, 40, 41))
+
+
+def server_answers(content):
+    """What the sandbox's services answer, by the name of the answer (ServerAnswers.cpp)."""
+    answers = ROOT / "sandbox/server/answers"
+    fields = ("pc_id", "pc_name", "pc_point", "pc_type", "pc_flag", "pc_credit_rate", "pcc_price_cfg", "pcc_memo",
+              "pc_free_point")
+    rows = re.findall(r'^\s+\{("[^"]*", "[^"]*", [\d\']+, "\d", "\d", \d+, "[^"]*", "[^"]*", \d+)\},$',
+                      (answers / "Recharge.cpp").read_text(), re.M)
+    products = []
+    for row in rows:
+        values = json.loads("[" + row.replace("'", "") + "]")
+        product = dict(zip(fields, values))
+        for decimal in ("pc_point", "pc_credit_rate"):
+            product[decimal] = str(product[decimal])
+        products.append({**product, "pc_selected": "0", "pcc_third_party_id": "store." + product["pc_id"]})
+    listed = json.dumps(products).encode()
+    pages = re.findall(r'WebResponse\{\s*R"\((.*?)\)"', (answers / "Lobby.cpp").read_text(), re.S)
+    yield b"ProductList" + FILE_BREAK + listed
+    yield FILE_BREAK.join([b"CardNumber", listed, b'{"errCode": 0, "msg": "", "sn": "MC0000000001"}'])
+    yield FILE_BREAK.join([b"CardNumber", listed, b'{"errCode": 7, "msg": "no such product"}'])
+    for name, page in zip((b"Bulletin", b"PromotedGames"), pages):
+        yield name + FILE_BREAK + page.encode()
+    yield b"TermsVersion" + FILE_BREAK + b'{"latestversion": 3}'
+
+
 def tutorials(content):
     for script in files(content, "tutorial/*.tur"):
         listed = b'<TutorialList><Tutorial name="%s" id="1"/></TutorialList>' % script.stem.encode()
@@ -81,12 +162,15 @@ KINDS = {
     "Actions": actions,
     "Animations": animations,
     "Catalog": lambda content: (path.read_bytes() for path in files(content, "configs/*.mo")),
-    "Fonts": lambda content: (path.read_bytes() for path in files(content, "fonts/*/*.fnt")),
+    "Fonts": fonts,
     "Images": pictures,
-    "Layout": lambda content: (path.read_bytes() for path in files(content, "ui/**/*.ui")),
+    # Every layout: the screens and boxes of each module.
+    "Layout": lambda content: (path.read_bytes() for path in sorted(content.glob("ui/**/*.ui"))),
     "Mesh": lambda content: (path.read_bytes() for path in files(content, "meshes/*.mesh")),
     "PackageList": lambda content: (path.read_bytes() for path in files(content, "*_package.xml")),
     "RichText": rich_text,
+    "ServerAnswers": server_answers,
+    "StoredData": stored_data,
     "Styles": styles,
     "Tables": tables,
     "Tutorials": tutorials,

@@ -198,6 +198,11 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     EXPECT_EQ(server().received<MsgAwardBagBuyOneReq>()[0].packId, 101);
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 5000);
     expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 4 times");
+    // The pack's two cards are told, one after the other.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "Dawn Knight");
+    wait(1); // for the box to open
+    shot("bought");
     dismissNotices();
 
     tap(std::string(kFirstPack) + "/m_BtnPreView");

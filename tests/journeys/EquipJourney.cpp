@@ -283,7 +283,7 @@ TEST_F(EquipJourney, TheForgeSummaryNamesWhatTheForgeTakes) {
     for (int index = 0; index < 6; ++index)
         EXPECT_TRUE(row(index)->isVisible()) << index;
     EXPECT_NE(row(4)->getText().find("cs_Redtxt"), std::string::npos) << "an advanced item shows in red";
-    EXPECT_EQ(row(5)->getText(), "Forge Gem X 3");
+    EXPECT_EQ(row(5)->getText(), "Forge Stone X 3");
 
     ASSERT_TRUE(box.setupUi({11, 999}, 0, 0));
     EXPECT_EQ(row(1)->getText(), "") << "an unknown materia names nothing";

@@ -118,7 +118,7 @@ TEST_F(FundJourney, AFundIsBoughtAndItsFirstInstalmentClaimedAfterARefusalThatLe
 
     tap("PanelFinancialItem[0]/m_BtnClaim");
     await("MsgBoxReward");
-    expect("MsgBoxReward", "You claimed 80 gems and 1 card draws");
+    expect("MsgBoxReward", "You claimed 80 diamonds and 1 card draws");
     dismissNotice();
     EXPECT_EQ(cash(), before - 300 + 80);
     // The next instalment waits a day.

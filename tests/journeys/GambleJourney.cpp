@@ -229,7 +229,7 @@ TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
     ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnPlatinumRest"));
     tap("m_PanelGamble/m_BtnPlatinumRest");
     ASSERT_TRUE(await("MsgBoxReward"));
-    expect("MsgBoxReward", "Not enough cash to reset the board.");
+    expect("MsgBoxReward", "Not enough diamonds to reset the board.");
     tap("MsgBoxReward");
     EXPECT_TRUE(server().received<MsgRefleshPlatinumReq>().empty());
 
@@ -267,7 +267,7 @@ TEST_F(GambleJourney, ThePreviewShowsEveryPoolOfTheBoard) {
     tap("m_PanelGamble/m_BtnPreView");
     ASSERT_TRUE(await("MsgboxMulReward/MulRewardInfo[2]/PanelRebateAdwardItem[2]"));
     EXPECT_FALSE(isShown("MsgboxMulReward/MulRewardInfo[3]"));
-    expect("MsgboxMulReward/MulRewardInfo[1]/PanelRebateAdwardItem[0]", "200 cash");
+    expect("MsgboxMulReward/MulRewardInfo[1]/PanelRebateAdwardItem[0]", "200 diamonds");
     shot("preview");
     back();
     ASSERT_TRUE(awaitGone("MsgboxMulReward"));

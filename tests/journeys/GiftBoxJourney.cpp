@@ -73,6 +73,9 @@ TEST_F(GiftBoxJourney, SealsAreExchangedAndComposedIntoBoxesThatOpen) {
     ASSERT_EQ(server().received<MsgPHUseItemReq>().size(), 1U);
     EXPECT_EQ(server().received<MsgPHUseItemReq>()[0].itemId, 1001);
     EXPECT_EQ(server().received<MsgPHUseItemReq>()[0].count, 3);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "3"); // the gift points that the seals brought
+    dismissNotices();
     expectCount(kFirstSealCount, "9");
     expectCount("m_PanelGiftCoupon/m_LblScores", "343");
     EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::PeachHouseCoin), points + 3);
@@ -105,7 +108,10 @@ TEST_F(GiftBoxJourney, SealsAreExchangedAndComposedIntoBoxesThatOpen) {
     tap("MsgBoxGiftExchange/m_BtnReduce");
     EXPECT_EQ(MsgBoxGiftExchange::getInstance()->getCount(), 6);
     tap("MsgBoxGiftExchange/m_BtnBuy");
-    wait(0.5f);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "30,000");
+    wait(1); // for the box to open
+    shot("opened");
     dismissNotices();
     expectCount(kFirstBoxCount, "0");
     expectCount("m_PanelGiftCoupon/m_LblScores", "403");

@@ -82,9 +82,12 @@ TEST_F(GiftCapsuleJourney, KeysBoughtAtADiscountAndForPointsOpenCapsules) {
     EXPECT_EQ(capsules().getMainInfo().keys, 14);
     expect("m_PanelCapsule/m_LblNeedCount", "5/10");
 
-    // The opening takes every key.
+    // The opening takes every key, and shows each capsule's card.
     tap("m_PanelCapsule/m_BtnOpen");
-    wait(1);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "Dawn Knight");
+    wait(1); // for the box to open
+    shot("opened");
     dismissNotices();
     EXPECT_EQ(capsules().getMainInfo().keys, 0);
     expect("m_PanelCapsule/m_RLBoxCount", "Capsules left: 66");
@@ -140,7 +143,8 @@ TEST_F(GiftCapsuleJourney, ARefusedOpeningIsToldAndTheTabStaysUsable) {
     dismissNotices();
     EXPECT_EQ(capsules().getMainInfo().keys, 2);
     tap("m_PanelCapsule/m_BtnOpen");
-    wait(0.5f);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "Dawn Knight"); // the first of the two capsules' cards
     dismissNotices();
     EXPECT_EQ(capsules().getMainInfo().keys, 0);
     tap("m_BtnClose");

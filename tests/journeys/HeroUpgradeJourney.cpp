@@ -100,7 +100,7 @@ TEST_F(HeroUpgradeJourney, ATalentRolledForCashIsTakenWhenTheShortHonourRefuses)
     EXPECT_EQ(rolls(), 0U);
 
     tap("m_BtnUpgradeCash");
-    expect("MsgBoxCommon", "1000 gems");
+    expect("MsgBoxCommon", "1000 diamonds");
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxHeroTalentResult/m_PanelNewTalent"));
     EXPECT_EQ(rolls(), 1U);

@@ -208,7 +208,7 @@ TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefused
     wait(0.5F);
     tap("m_BtnGamble_0");
     await("MsgBoxCommon/m_BtnYes");
-    expect("MsgBoxCommon", "forge gems");
+    expect("MsgBoxCommon", "forge stones");
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U) << "free, so no price and no purse";

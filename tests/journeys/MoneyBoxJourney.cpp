@@ -99,7 +99,7 @@ TEST_F(MoneyBoxJourney, ABoxThatIsNotFullAsksFirstAndARefusalLeavesTheQueueOpen)
     tap(path("m_Panel1/m_BtnNext"));
     wait(0.2f);
     EXPECT_EQ(MsgBoxMoneyBox::getInstance()->getCurType(), 1);
-    expect(path("m_Panel1/m_LblBoxTitle"), "Piggy bank 1");
+    expect(path("m_Panel1/m_LblBoxTitle"), "Silver money box");
 }
 
 TEST_F(MoneyBoxJourney, ALostAnswerComesWithTheReconnectAndTheBoxStillBreaks) {

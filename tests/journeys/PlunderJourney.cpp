@@ -25,17 +25,26 @@ protected:
         wait(0.5f);
     }
 
-    /// Watches the battle at full speed, and leaves its result.
-    void playFight() {
+    /// Watches the battle at full speed.
+    void watchFight() {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         await("MsgBoxCombatLoading");
         driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
         awaitGone("MsgBoxCombatLoading");
+    }
+
+    /// Leaves the battle's result and the notices behind it.
+    void leaveResult() {
         for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::CardPieceActivity; ++box) {
             back();
             wait(1);
         }
+    }
+
+    void playFight() {
+        watchFight();
+        leaveResult();
     }
 
     template <class Msg>
@@ -70,7 +79,18 @@ TEST_F(PlunderJourney, AProtectedTargetIsRefusedAndARaidWinsPieces) {
     ASSERT_TRUE(isShown("MsgBoxLootPiece"));
 
     tap("LootPieceTarget[0]/m_BtnLoot");
-    playFight();
+    watchFight();
+    // The victory box lists the raid's gold and honour; the pieces come as a notice behind it.
+    constexpr char kCells[] = "MsgBoxCombatResult/m_PanelResultNormal/m_ListReward/PanelCombatRewardItem";
+    ASSERT_TRUE(await(std::string(kCells) + "[1]"));
+    expect(std::string(kCells) + "[0]", "2,000");
+    expect(std::string(kCells) + "[1]", "30");
+    wait(1); // for the box to open
+    shot("victory");
+    tap("MsgBoxCombatResult");
+    ASSERT_TRUE(await("MsgBoxCardReward"));
+    shot("pieces");
+    leaveResult();
     ASSERT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
     wait(0.5f);
     EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 2U);

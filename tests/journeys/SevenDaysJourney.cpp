@@ -37,11 +37,11 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     ASSERT_TRUE(openSevenDays());
     expect("m_LblCurrDay", "Day 2");
     expect("m_LblDayTitle", "Today's tasks (day 2)");
-    expect("m_LblDayCost", "Gems spent that day: 340");
+    expect("m_LblDayCost", "Diamonds spent that day: 340");
     expect("m_PanelRight/m_LblScore", "1,000");
     EXPECT_EQ(HandlerActivity::getInstance()->getCurrSevenDayClaimCount(-1), 4);
     // The claim comes first; the task under way and those not begun follow in the server's order.
-    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with gems 3 times");
+    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with diamonds 3 times");
     expect("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim", "Claim all");
     expect("m_List/PanelSevenDayTaskItem[1]", "Spin the gamble board 10 times");
     shot("tasks");
@@ -108,7 +108,7 @@ TEST_F(SevenDaysJourney, CardPackTasksLeaveOnceThePacksClose) {
     HandlerActivity::getInstance()->requestSevenDayCfg();
     wait(0.5f);
     EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[3]"));
-    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with gems 3 times");
+    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with diamonds 3 times");
 }
 
 TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {

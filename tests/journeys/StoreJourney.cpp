@@ -14,6 +14,7 @@
 #include "protocol/messages/PeachHouse.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/LoginJourney.h"
 #include "tests/journeys/RechargePage.h"
@@ -137,7 +138,7 @@ TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefus
 }
 
 TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
-    playerOf(sandbox()).profile.chargeState = 0;
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Regular); // who has never recharged
     ASSERT_TRUE(launch());
     ASSERT_TRUE(store.isListReady()) << "the list comes on entering the lobby";
     countPurchases();
@@ -169,8 +170,41 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     EXPECT_EQ(sandbox().messages().received<MsgReqGetBoon>().back().index, 1);
     EXPECT_EQ(role.getCash(), cash + 300 + 300) << "the gift's cash";
     ASSERT_TRUE(await("PanelMoreRechargeReward"));
-    expect("PanelMoreRechargeReward", "You have bought 300 gems");
+    expect("PanelMoreRechargeReward", "You have bought 300 diamonds");
     EXPECT_FALSE(store.hasFirstRechargeBenefit());
+}
+
+TEST_F(StoreJourney, TheVeteransFirstAwardIsTakenShowingTheGiftAndLosesItsBadge) {
+    ASSERT_TRUE(launch());
+    showRechargePage(*this);
+    // The veteran bought a handful of 60 once and has not taken the award that it reached.
+    ASSERT_TRUE(await("PanelFirstRechargeReward/m_BtnGetAward"));
+    EXPECT_TRUE(store.hasFirstRechargeBenefit());
+    EXPECT_TRUE(isShown("PanelFirstRechargeReward/m_BtnGetAward/m_PicGetAwardHint"));
+    const int64_t cash = role.getCash();
+    const int64_t gold = role.getGold();
+
+    server().once([](Session& session, const MsgReqGetBoon&) {
+        MsgBoonInfo unchanged;
+        unchanged.rechargeTotal = 60;
+        session.send(unchanged);
+    });
+    tap("PanelFirstRechargeReward/m_BtnGetAward");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxReward")) << "an answer that takes nothing shows nothing";
+    EXPECT_TRUE(isShown("PanelFirstRechargeReward/m_BtnGetAward")) << "and the award can still be taken";
+
+    tap("PanelFirstRechargeReward/m_BtnGetAward");
+    wait(1);
+    EXPECT_TRUE(isShown("MsgBoxCardReward") || isShown("MsgBoxReward")) << "the gift's hero comes first";
+    wait(1); // for the box to open
+    shot("gift");
+    dismissNotices();
+    EXPECT_EQ(role.getCash(), cash + 300);
+    EXPECT_EQ(role.getGold(), gold + 50'000);
+    EXPECT_FALSE(store.hasFirstRechargeBenefit());
+    ASSERT_TRUE(await("PanelMoreRechargeReward"));
+    expect("PanelMoreRechargeReward", "You have bought 60 diamonds. At 300");
 }
 
 TEST_F(StoreJourney, AProductListWithABadNumberIsToldOfAndTheShopStaysUsable) {
@@ -230,7 +264,7 @@ TEST_F(StoreJourney, ACancelledOrFailedPurchaseEndsAndOnlyOnePurchaseIsWithTheHo
 }
 
 TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
-    playerOf(sandbox()).profile.chargeState = 0;
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Regular);
     ASSERT_TRUE(launch());
     showRechargePage(*this);
     answerPurchases(Result::Delivered);

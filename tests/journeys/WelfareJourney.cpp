@@ -190,7 +190,7 @@ TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
     server().push(rival);
     wait(0.5f);
     expect("m_PanelCashCow/WinnerInfoItem[0]", "<b>Pip|&Co</b> shook the tree");
-    expect("m_PanelCashCow/WinnerInfoItem[0]", "won 1234567 gems");
+    expect("m_PanelCashCow/WinnerInfoItem[0]", "won 1234567 diamonds");
     shot("shaken");
 
     ASSERT_TRUE(relaunch());
@@ -254,7 +254,7 @@ TEST_F(WelfareJourney, TheTreeListsTheFiftyNewestWinnersAndTheListShrinksAsTheOl
         WinnerCache::parse(Cache::getString(PanelCashCow::LAST_CASHCOW_WINNER_INFO));
     ASSERT_THAT(kept, SizeIs(WinnerCache::kMaxEntries));
     EXPECT_THAT(kept.front().winner, HasSubstr("Rook 42 "));
-    EXPECT_THAT(kept.back().reward, HasSubstr("won 51 gems"));
+    EXPECT_THAT(kept.back().reward, HasSubstr("won 51 diamonds"));
 }
 
 TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {

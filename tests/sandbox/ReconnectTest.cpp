@@ -33,6 +33,35 @@ uint32_t seedThatDelaysTheFirstOnly() {
     }
 }
 
+TEST(SandboxChaos, ADelayedAnswerComesBeforeTheAnswerToTheClientsNextPing) {
+    constexpr int64_t kAccount = 1;
+    TempFolder folder;
+    Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
+    MessageServer& server = sandbox.messages();
+    IMsgMgr& client = *IMsgMgr::getInstance();
+    client.initialize();
+    Listener listener;
+    std::vector<MsgId> heard;
+    listener.subscribe([&heard](const MsgSysEnergyInfoRes&) { heard.push_back(MsgSysEnergyInfoRes::ID); });
+    listener.subscribe([&heard](const MsgPong&) { heard.push_back(MsgPong::ID); });
+    ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
+    MsgClientLoginToG login;
+    login.identity = kAccount;
+    login.sessionKey = md5(accessTokenOf(kAccount));
+    client.sendMessage(login);
+    server.converse();
+
+    server.setChaos(seedThatDelaysTheFirstOnly());
+    client.sendMessage(MsgSysEnergyInfoReq{});
+    server.converse();
+    EXPECT_TRUE(heard.empty()) << "held back";
+    client.sendMessage(MsgPing{});
+    server.converse();
+    server.setChaos(std::nullopt);
+    client.terminate();
+    EXPECT_EQ(heard, (std::vector<MsgId>{MsgSysEnergyInfoRes::ID, MsgPong::ID}));
+}
+
 TEST(SandboxReconnect, ALateAnswerTellsOfTheMomentThatTheReconnectCame) {
     constexpr int64_t kAccount = 1;
     TempFolder folder;

@@ -6,6 +6,7 @@
 #include "timeline/CascadingMenuATL.h"
 #include "timeline/ScrollPosATL.h"
 #include "timeline/ScrollXATL.h"
+#include "timeline/ShowWndATL.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,41 @@ namespace {
 struct WindowTimeLines : testing::Test, StubbedUi {
     Panel window;
 };
+
+/// A window that shows a title it is given.
+struct TitledPanel : Panel {
+    struct Data {
+        std::string title;
+    };
+    void setupUi(const Data& data) { title = data.title; }
+    std::string title;
+};
+
+TEST_F(WindowTimeLines, AShownWindowStepLastsWhileItsWindowShowsAndTakesItAwayIfStopped) {
+    TitledPanel box;
+    using Step = ShowWndATL<TitledPanel, TitledPanel::Data>;
+    Step shown("SHOW", &box, {.title = "Adversary"});
+    shown.begin();
+    EXPECT_EQ(box.title, "Adversary");
+    EXPECT_TRUE(UiSystem::getInstance()->isModalWindowShowing(&box));
+    shown.update(0.1f);
+    EXPECT_FALSE(shown.isEnded());
+    // Closed by its own buttons in the frame that showed it: the step ends at the next update.
+    UiSystem::getInstance()->closeModalWindow(&box);
+    shown.update(0.1f);
+    EXPECT_TRUE(shown.isEnded());
+
+    Step cut("SHOW", &box, {});
+    cut.begin();
+    ASSERT_TRUE(UiSystem::getInstance()->isModalWindowShowing(&box));
+    cut.end();
+    EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing(&box));
+
+    Step empty("SHOW", nullptr, {});
+    empty.begin();
+    empty.update(0.1f);
+    EXPECT_TRUE(empty.isEnded());
+}
 
 TEST_F(WindowTimeLines, AnActionStepRepeatsItsAction) {
     const auto step = actionStep("move", act::moveBy(&window, {10, 0, 0}, 1));

@@ -79,7 +79,7 @@ void open(Sandbox& sandbox, Session& session, CapsuleVault& vault) {
     answer.openLimit = vault.total;
     answer.keys = vault.keys;
     session.send(answer);
-    playersOf(sandbox).grant(session, cards);
+    playersOf(sandbox).grantShown(session, cards);
 }
 
 void exchange(Session& session, CapsuleVault& vault, int32_t count) {

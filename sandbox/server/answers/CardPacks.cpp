@@ -226,7 +226,7 @@ void buy(Sandbox& sandbox, Session& session, CardEventVault& vault, int32_t pack
     std::vector<RewardItem> cards;
     for (const int32_t card : pack->cards)
         cards.push_back({Card, card, 1});
-    playersOf(sandbox).grant(session, cards);
+    playersOf(sandbox).grantShown(session, cards);
 }
 
 void preview(Session& session, const CardEventVault& vault, int32_t packId) {

@@ -150,17 +150,19 @@ void useItem(Sandbox& sandbox, Session& session, GiftCouponState& event, const M
     }
     event.items[request.itemId] -= request.count;
     pushItem(session, request.itemId, event.items[request.itemId]);
+    RewardItem found;
     if (isBox(request.itemId)) {
         const int32_t number = request.itemId - kFirstBox + 1;
         event.score += number * kBoxScoreStep * request.count;
-        playersOf(sandbox).grant(session, {Gold, 0, number * kBoxGoldStep * request.count});
+        found = {Gold, 0, number * kBoxGoldStep * request.count};
     } else {
         const int32_t points = (request.itemId - kFirstCertificate + 1) * request.count;
         event.score += points;
-        playerOf(sandbox).earn(session, money_type::PeachHouseCoin, points);
+        found = {PeachHouseCoin, 0, points};
     }
     pushItem(session, kScoreItem, event.score);
     session.send(answer);
+    playersOf(sandbox).grantShown(session, {found});
     countDailyTask(session, playerOf(sandbox), DailyTask::Events);
 }
 
@@ -175,7 +177,7 @@ void claim(Sandbox& sandbox, Session& session, GiftCouponState& event) {
     }
     for (const WQXReward& tier : rewardsOf(0))
         if (tier.rankFrom <= own.myRank && own.myRank <= tier.rankTo)
-            playersOf(sandbox).grant(session, tier.rewards);
+            playersOf(sandbox).grantShown(session, tier.rewards);
     event.rewardClaimed = true;
     session.send(answer);
 }

@@ -1,11 +1,13 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/PieceHunt.h"
 #include "protocol/messages/Pieces.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Map.h"
 #include "sandbox/server/answers/Pieces.h"
 
 #include <algorithm>
@@ -41,6 +43,9 @@ const std::vector<Target> kTargets = {
     {880002, "Ysolde", 5, 31, 7'900, 0.5f, true},
     {880003, "Old Fennick", 7, 25, 3'100, 0.3f},
 };
+/// What a won raid brings besides its pieces; the victory box lists these.
+constexpr int32_t kRaidGold = 2'000;
+constexpr int32_t kRaidHonor = 30;
 constexpr int32_t kFewestTaken = 1;
 constexpr int32_t kMostTaken = 3;
 
@@ -213,12 +218,22 @@ void hunt(Sandbox& sandbox, Session& session, const MsgHuntForCardPieceReq& requ
                           .heroDefId = target->headId * 100 + 1,
                           .cardDefIds = {501, 601, 701},
                           .playerId = target->playerId},
-                .onEnd = [&players, request](Session& session, bool isWon) {
+                .onEnd = [&sandbox, &players, request](Session& session, bool isWon) {
+                    // The victory box lists the result's gold and honour; the pieces follow it as notices.
+                    MsgAreaFightRs result;
+                    result.win = isWon;
+                    if (isWon) {
+                        result.coins = kRaidGold;
+                        result.honor = kRaidHonor;
+                    }
+                    session.send(result);
                     if (!isWon)
                         return;
+                    players.grant(session,
+                                  {{ERewardItemType::Gold, 0, kRaidGold}, {ERewardItemType::Honor, 0, kRaidHonor}});
                     const ERewardItemType kind =
                         request.pieceType == kHeroPiece ? ERewardItemType::HeroPiece : ERewardItemType::CardPiece;
-                    players.grant(session, {kind, request.pieceDefId, kMostTaken});
+                    giveExtraAwards(sandbox, session, {{kind, request.pieceDefId, kMostTaken}});
                     stateOf(players.current()).gathered += kMostTaken;
                     sendInfo(session, players.current());
                 }});

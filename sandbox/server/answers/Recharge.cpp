@@ -37,12 +37,12 @@ const Product kProducts[] = {
     {"vip_3", "3 days of VIP", 0, "2", "0", 3, "USD:0.99|TWD:30|EUR:0.99", "", 0},
     {"vip_7", "7 days of VIP", 0, "2", "3", 7, "USD:1.99|TWD:60|EUR:1.99", "", 0},
     {"vip_30", "30 days of VIP", 0, "2", "2", 30, "USD:4.99|TWD:150|EUR:4.99", "", 0},
-    {"gem_60", "A handful of gems", 60, "1", "0", 0, "USD:0.99|TWD:30|EUR:0.99", "", 0},
-    {"gem_300", "A pouch of gems", 300, "1", "3", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
-    {"gem_980", "A chest of gems", 980, "1", "2", 0, "USD:14.99|TWD:450|EUR:14.99", "+10% bonus", 98},
-    {"gem_1980", "A coffer of gems", 1'980, "1", "0", 0, "USD:29.99|TWD:900|EUR:29.99", "", 0},
-    {"gem_3280", "A vault of gems", 3'280, "3", "2", 0, "USD:49.99|TWD:1490|EUR:49.99", "+20% bonus", 656},
-    {"gem_6480", "A hoard of gems", 6'480, "1", "3", 0, "USD:99.99|TWD:2990|EUR:99.99", "", 0},
+    {"gem_60", "A handful of diamonds", 60, "1", "0", 0, "USD:0.99|TWD:30|EUR:0.99", "", 0},
+    {"gem_300", "A pouch of diamonds", 300, "1", "3", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
+    {"gem_980", "A chest of diamonds", 980, "1", "2", 0, "USD:14.99|TWD:450|EUR:14.99", "+10% bonus", 98},
+    {"gem_1980", "A coffer of diamonds", 1'980, "1", "0", 0, "USD:29.99|TWD:900|EUR:29.99", "", 0},
+    {"gem_3280", "A vault of diamonds", 3'280, "3", "2", 0, "USD:49.99|TWD:1490|EUR:49.99", "+20% bonus", 656},
+    {"gem_6480", "A hoard of diamonds", 6'480, "1", "3", 0, "USD:99.99|TWD:2990|EUR:99.99", "", 0},
     {"trader_1", "A trader's order", 120, "4", "0", 0, "USD:1.99|TWD:60|EUR:1.99", "", 0},
     // The money boxes of answers/MoneyBox.cpp and the trader's orders of answers/Trader.cpp.
     {"6001", "A copper money box", 60, "1", "0", 0, "USD:0.99|TWD:30|EUR:0.99", "", 0},
@@ -52,8 +52,8 @@ const Product kProducts[] = {
     {"6102", "The trader's festival order", 300, "4", "3", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
     {"6103", "The trader's grand order", 980, "4", "0", 0, "USD:14.99|TWD:450|EUR:14.99", "", 0},
     // The packs that unlock the recharge rebate's tiers (answers/Activity.cpp).
-    {"6201", "A rebate pouch of gems", 300, "1", "0", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
-    {"6202", "A rebate chest of gems", 980, "1", "0", 0, "USD:14.99|TWD:450|EUR:14.99", "", 0},
+    {"6201", "A rebate pouch of diamonds", 300, "1", "0", 0, "USD:4.99|TWD:150|EUR:4.99", "", 0},
+    {"6202", "A rebate chest of diamonds", 980, "1", "0", 0, "USD:14.99|TWD:450|EUR:14.99", "", 0},
 };
 
 /// The rows of configs/ChargeAward.xml in the sample content: what each award needs and gives.
@@ -81,6 +81,10 @@ struct RechargeState {
     int32_t total = 0;   ///< Cumulative recharge, in premium currency.
     bool isVipTrialUsed = false;
 };
+
+/// The veteran has recharged once, the handful of 60, and has not yet taken the first-recharge award: the next award
+/// is still ahead.
+constexpr int32_t kVeteranRecharge = 60;
 
 Json::Value describeProducts() {
     Json::Value list(Json::arrayValue);
@@ -114,9 +118,9 @@ void claim(Session& session, SandboxPlayers& players, RechargeState& state, size
         if (kAwards[index].cashNeeded > state.total)
             break;
         if (index == 0)
-            players.grant(session, std::vector<RewardItem>(std::begin(kFirstGift), std::end(kFirstGift)));
+            players.grantShown(session, std::vector<RewardItem>(std::begin(kFirstGift), std::end(kFirstGift)));
         else
-            players.grant(session, kAwards[index].reward);
+            players.grantShown(session, {kAwards[index].reward});
         state.claimed = static_cast<int32_t>(index) + 1;
     }
     session.send(describeProgress(state));
@@ -170,6 +174,10 @@ void answerRecharge(Sandbox& sandbox) {
     }
 
     SandboxPlayers& players = playersOf(sandbox);
+    players.onCreate([](SandboxPlayer& player) {
+        if (player.kind == SandboxPlayer::Kind::Veteran)
+            player.state<RechargeState>().total = kVeteranRecharge;
+    });
     MessageServer& server = sandbox.messages();
     server.on([&players](Session& session, const MsgReqBoonInfo&) {
         session.send(describeProgress(players.current().state<RechargeState>()));

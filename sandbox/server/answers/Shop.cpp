@@ -36,31 +36,32 @@ struct MenuRow {
     std::vector<int32_t> pool;      ///< The card definitions that a draw deals out, in turn.
 };
 
-// The recruit page's menus, in the order shown. Menus 5 and 6 are the two skill draws.
+// The recruit page's menus, in the order shown. Menus 5 and 6 are the two skill draws. Each menu's range of stars is
+// that of the cards of its pool (sandbox/content/cards/configs/cards.py).
 const std::vector<MenuRow> kMenus = {
     {1,
      "SHOP_MENU_GOLD_#0_#1",
-     "3|4",
+     "1|2",
      {{101, EShopMoney::Gold, 10'000}, {105, EShopMoney::Gold, 45'000}},
      {200, 300, 1200, 1300, 1002, 2000}},
     {2,
      "SHOP_MENU_SCROLL_#0_#1",
-     "4|5",
+     "2|3",
      {{201, EShopMoney::Scroll, 1}, {205, EShopMoney::Scroll, 5}},
      {603, 904, 1102, 802, 1501, 2700}},
     {kCashMenu,
      "SHOP_MENU_CASH_#0_#1",
-     "4|5",
+     "3|5",
      {{301, EShopMoney::Cash, 300}, {305, EShopMoney::Cash, 1'350}},
      {712, 2210, 1109, 1907, 1406}},
     {5,
      "SHOP_MENU_SKILL_SCORE_#0_#1",
-     "3|5",
+     "3|4",
      {{501, EShopMoney::SkillScore, 200}, {505, EShopMoney::SkillScore, 900}},
      {1604, 2602, 3200, 1705}},
     {6,
      "SHOP_MENU_SKILL_CASH_#0_#1",
-     "4|5",
+     "3|5",
      {{601, EShopMoney::Cash, 150}, {605, EShopMoney::Cash, 680}},
      {2105, 3003, 2504, 2910}},
 };

@@ -7,6 +7,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/dungeon/model/HandlerCrusade.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -67,7 +68,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),
         HandlerPushService::getInstance(),
-        // TODO(dungeon): HandlerCrusade
+        HandlerCrusade::getInstance(),
         // TODO(dungeon): HandlerDungeon
         HandlerCardEvolve::getInstance(),
         // TODO(legion): HandlerLegion

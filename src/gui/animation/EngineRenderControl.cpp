@@ -19,11 +19,15 @@ bool EngineRenderControl::addNode(std::shared_ptr<EngineNode> node, uint32_t fla
     if (!node || findNode(node.get()))
         return false;
     m_nodes.push_back({std::move(node), flags, tag});
+    markForRedraw();
     return true;
 }
 
 bool EngineRenderControl::removeNode(const EngineNode* node) {
-    return std::erase(m_nodes, node) > 0;
+    const bool removed = std::erase(m_nodes, node) > 0;
+    if (removed)
+        markForRedraw();
+    return removed;
 }
 
 bool EngineRenderControl::findNode(const EngineNode* node) const {
@@ -39,7 +43,8 @@ bool EngineRenderControl::setNodeTag(const EngineNode* node, uint32_t tag) {
 }
 
 void EngineRenderControl::removeAllNodesWithTag(uint32_t tag) {
-    std::erase_if(m_nodes, [tag](const Entry& entry) { return entry.tag == tag; });
+    if (std::erase_if(m_nodes, [tag](const Entry& entry) { return entry.tag == tag; }) > 0)
+        markForRedraw();
 }
 
 void EngineRenderControl::render(const RenderData& data) {
@@ -73,6 +78,8 @@ void EngineRenderControl::update() {
         return;
     if (m_elapsed < 0 || m_elapsed > kLongestStep)
         m_elapsed = 0;
+    // The engine's nodes move by themselves.
+    markForRedraw();
 
     const Vector2 center = m_enginePosition + Vector2{getWidth(), -getHeight()} / 2 * m_engineScale;
     for (const Entry& entry : m_nodes) {

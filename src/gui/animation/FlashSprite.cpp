@@ -55,8 +55,11 @@ void FlashSprite::gotoFrame(int frame) {
 
 void FlashSprite::update(float seconds) {
     m_drawn = false;
-    if (const auto armature = m_armature)
+    if (const auto armature = m_armature) {
+        // Its bones are placed as it is drawn, from whatever the armature was told since.
+        markForRedraw();
         armature->update(seconds);
+    }
 }
 
 void FlashSprite::onArmatureEvent(std::string_view name) {

@@ -7,12 +7,16 @@
 namespace qf {
 
 class ColorStyle;
+class IWindow;
 struct RenderData;
 
 /// The blinking bar of an edit box.
 class Caret : public IEventDispatcher {
 public:
     QF_RTTI(Caret, IEventDispatcher);
+
+    /// Drawn by `owner`, which is marked for redrawing whenever the caret changes.
+    explicit Caret(IWindow& owner) : m_owner(owner) {}
 
     /// Starts the blink afresh, lit.
     void show();
@@ -27,8 +31,9 @@ public:
     void render(const Matrix4x4& transform, const ColorStyle& color, const RenderData& data);
 
 private:
-    void onFlashTimeOut() { m_isLit = !m_isLit; }
+    void onFlashTimeOut();
 
+    IWindow& m_owner;
     Vector3 m_position;
     Vector3 m_size{2, 30, 0};
     bool m_isLit = false;

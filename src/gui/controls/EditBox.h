@@ -80,7 +80,7 @@ private:
     std::string m_tips;
     EditContent m_content;
     int m_maxChars = 0;
-    Caret m_caret;
+    Caret m_caret{*this};
 };
 
 } // namespace qf

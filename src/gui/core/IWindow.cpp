@@ -96,6 +96,9 @@ void IWindow::link(IWindow& child, int index, bool owned) {
     m_children.insert(inRange ? m_children.begin() + index : m_children.end(), &child);
     child.m_parent = this;
     child.m_ownedByParent = owned;
+    // A subtree marked before it came stops its own mark at its root.
+    child.markForRedraw();
+    markForRedraw();
     alignLayout();
     onChildAdded(child);
     onChildrenChanged();
@@ -104,6 +107,7 @@ void IWindow::link(IWindow& child, int index, bool owned) {
 std::unique_ptr<IWindow> IWindow::unlink(IWindow& child) {
     std::erase(m_children, &child);
     child.m_parent = nullptr;
+    markForRedraw();
     std::unique_ptr<IWindow> owned(std::exchange(child.m_ownedByParent, false) ? &child : nullptr);
     alignLayout();
     onChildRemoved(child);
@@ -120,6 +124,7 @@ bool IWindow::swapChildren(IWindow* first, IWindow* second) {
     if (!findChild(first) || !findChild(second))
         return false;
     std::swap(m_children[getChildIndex(first)], m_children[getChildIndex(second)]);
+    markForRedraw();
     alignLayout();
     onChildrenChanged();
     return true;
@@ -149,6 +154,7 @@ bool IWindow::removeAllChildren() {
         return false;
     // Nothing is destroyed until all have left: one child may be what keeps a guest alive.
     const std::vector<IWindow*> children = std::exchange(m_children, {});
+    markForRedraw();
     std::vector<std::unique_ptr<IWindow>> owned;
     owned.reserve(children.size());
     for (IWindow* child : children) {

@@ -295,13 +295,29 @@ public:
     /// Adds the pieces of the style lists that it draws itself, so that their pictures can be had before it shows.
     virtual void listStylePieces(std::vector<PieceInfo*>& pieces) const;
     const Vector4& getColorScale() const { return m_colorScale; }
-    void setColorScale(const Vector4& color) { m_colorScale = color; }
+    void setColorScale(const Vector4& color) {
+        if (m_colorScale != color)
+            markForRedraw();
+        m_colorScale = color;
+    }
     float getAlpha() const { return m_colorScale.w; }
-    void setAlpha(float alpha) { m_colorScale.w = alpha; }
+    void setAlpha(float alpha) {
+        if (m_colorScale.w != alpha)
+            markForRedraw();
+        m_colorScale.w = alpha;
+    }
     float getGrayScale() const { return m_grayScale; }
-    void setGrayScale(float gray) { m_grayScale = gray; }
+    void setGrayScale(float gray) {
+        if (m_grayScale != gray)
+            markForRedraw();
+        m_grayScale = gray;
+    }
     BlendMode getBlendMode() const { return m_blendMode; }
-    void setBlendMode(BlendMode mode) { m_blendMode = mode; }
+    void setBlendMode(BlendMode mode) {
+        if (m_blendMode != mode)
+            markForRedraw();
+        m_blendMode = mode;
+    }
 
     // The tool tip
 
@@ -341,6 +357,17 @@ public:
     void systemChar(std::string_view text);
 
     // Drawing
+
+    /// Tells the next frame that the window may be drawn otherwise than in the last one, so that the frame is drawn
+    /// again rather than handed on as it was. Every change of what a window is drawn from does so by itself, as
+    /// does `invalidateDrawing`; a control that draws state of its own outside a kept drawing calls it whenever
+    /// that changes, and an animation at each step. It makes no kept drawing again.
+    void markForRedraw() {
+        for (IWindow* window = this; window && window->m_markedIn != s_frameNumber; window = window->m_parent)
+            window->m_markedIn = s_frameNumber;
+    }
+    /// Whether the window or any below it was marked since the last frame began.
+    bool isMarkedForRedraw() const { return m_markedIn == s_frameNumber; }
 
     void systemRender(const RenderData& parentData);
     /// The second pass, which draws the windows with WINDOW_STATE_DRAW_LAST.
@@ -410,7 +437,10 @@ protected:
 
     /// Has whatever the window keeps of its drawing made again at its next draw. Changes of size, anchor and style,
     /// and whatever sets WINDOW_STATE_VERTEX_DIRTY, do so by themselves; content of a control's own calls it.
-    void invalidateDrawing() { ++m_drawingVersion; }
+    void invalidateDrawing() {
+        ++m_drawingVersion;
+        markForRedraw();
+    }
     /// Counts those changes.
     uint32_t getDrawingVersion() const { return m_drawingVersion; }
 
@@ -466,6 +496,8 @@ private:
 
     /// Lets a parent whose row or column closes up know that this window came or went.
     void onVisibilityChanged(uint32_t before);
+    /// Whether a change of the state word changes what is drawn.
+    static bool drawsOtherwise(uint32_t before, uint32_t after);
     /// Tells whether the subtree holds a pinned window.
     bool placePinned(float parentLeft, float deviceLeft, float deviceWidth);
 
@@ -474,8 +506,16 @@ private:
     }
     void renderDebugInfo(const RenderData& data) const;
 
+    /// The frames that marks for redrawing fall in: the number of the next frame to be drawn.
+    static inline uint32_t s_frameNumber = 1;
+    /// Begins the next frame's marks; those made before now belong to the frame about to be drawn.
+    static void beginFrameMarks() { ++s_frameNumber; }
+
     // What every frame reads stands together, first.
     uint32_t m_state = kDefaultWindowState;
+    /// The frame whose marks for redrawing last reached this window; marks go up the tree until they meet one of
+    /// the same frame, so every window above a marked one is marked.
+    uint32_t m_markedIn = 0;
     BlendMode m_blendMode = BlendMode::Normal;
     float m_grayScale = 1;
     Matrix4x4 m_localMatrix;

@@ -77,6 +77,8 @@ std::optional<DeviceSpan> getDeviceSpan() {
 } // namespace
 
 void IWindow::setPosition(float x, float y, float z) {
+    if (m_position != Vector3{x, y, z})
+        markForRedraw();
     m_position = {x, y, z};
     m_state |= WINDOW_STATE_TRANSFORM_DIRTY;
 }
@@ -87,6 +89,7 @@ void IWindow::setPosition(const Vector3& position) {
 }
 
 void IWindow::setScrollPosition(float x, float y, float z) {
+    // A scrolled window's drawing may depend on its scroll position too.
     if (m_scrollPosition != Vector3{x, y, z})
         invalidateDrawing();
     m_scrollPosition = {x, y, z};
@@ -108,11 +111,15 @@ void IWindow::setAnchorPoint(float x, float y, float z) {
 }
 
 void IWindow::setRotation(float x, float y, float z) {
+    if (m_rotation != Vector3{x, y, z})
+        markForRedraw();
     m_rotation = {x, y, z};
     m_state |= WINDOW_STATE_TRANSFORM_DIRTY;
 }
 
 void IWindow::setScale(float x, float y, float z) {
+    if (m_scale != Vector3{x, y, z})
+        markForRedraw();
     m_scale = {x, y, z};
     m_state |= WINDOW_STATE_TRANSFORM_DIRTY;
 }
@@ -196,6 +203,8 @@ bool IWindow::setWindowState(uint32_t bits, bool on) {
     const uint32_t before = m_state;
     if (!setBits(m_state, bits, on))
         return false;
+    if (drawsOtherwise(before, m_state))
+        markForRedraw();
     onVisibilityChanged(before);
     return true;
 }
@@ -203,6 +212,14 @@ bool IWindow::setWindowState(uint32_t bits, bool on) {
 void IWindow::resetWindowState(uint32_t state) {
     invalidateDrawing();
     onVisibilityChanged(std::exchange(m_state, state));
+}
+
+bool IWindow::drawsOtherwise(uint32_t before, uint32_t after) {
+    // What only input and the layout reader look at, and the end of a change that was drawn already.
+    constexpr uint32_t kNotDrawn = WINDOW_STATE_NO_TOUCH | WINDOW_STATE_KEEP_XML | WINDOW_STATE_IN_TEMPLATE;
+    const uint32_t changed = (before ^ after) & ~kNotDrawn;
+    return (changed & ~(WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_TRANSFORM_DIRTY)) != 0 ||
+           (changed & after & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_TRANSFORM_DIRTY)) != 0;
 }
 
 void IWindow::onVisibilityChanged(uint32_t before) {

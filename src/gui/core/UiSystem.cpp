@@ -15,6 +15,7 @@
 #include "gui/core/ModalScreen.h"
 #include "gui/layout/UiParser.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/render/ITexture.h"
 #include "gui/render/RenderData.h"
 #include "gui/render/VertexBufferMgr.h"
 #include "gui/render/VertexCache.h"
@@ -142,6 +143,7 @@ void UiSystem::setOffsetPos(const Vector3& offset) {
 void UiSystem::updateViewMatrix() {
     if (m_screenSize.x <= 0 || m_screenSize.y <= 0)
         return;
+    ++m_viewChanges;
     // From this distance the plane z = 0 shows exactly the design height.
     const float distance = m_designSize.y / 2 / std::tan(kFieldOfView / 2);
     const Vector3 target{m_designSize.x / 2 - m_offset.x, m_designSize.y / 2 - m_offset.y, 0};
@@ -177,23 +179,58 @@ void UiSystem::systemUpdate(float dt) {
 void UiSystem::systemRender() {
     IRenderSystem* system = IRenderSystem::getInstance();
     system->reset();
-    const RenderData data{.world = m_viewMatrix};
     m_arrivals.update();
     const bool hasModalWindows =
         isModalWindowShowing() && !m_arrivals.holdsAllBoxes(m_modalScreen->getNumModalWindow());
-    if (!hasModalWindows || !m_modalScreen->checkModalWindowsState(MODAL_HIDE_SCREEN))
-        renderLayer(m_arrivals.getScreenToDraw(getCurrentScreen()), data);
-    if (hasModalWindows)
-        m_arrivals.drawWithoutHeldBoxes([&] { renderLayer(getModalScreen(), data); });
-    renderLayer(getForegroundWindow(), data);
-    renderLayer(getParticleScreen(), data);
-    VertexCacheMgr::getInstance()->flush();
+    const bool drawsScreen = !hasModalWindows || !m_modalScreen->checkModalWindowsState(MODAL_HIDE_SCREEN);
+    const std::array<IWindow*, FrameLayers::kLayers> layers{
+        drawsScreen ? m_arrivals.getScreenToDraw(getCurrentScreen()) : nullptr,
+        hasModalWindows ? getModalScreen() : nullptr, getForegroundWindow(), getParticleScreen()};
+    const bool unchanged = drawsAsLastFrame(layers);
+    // What is marked from now on, while this frame is drawn too, is for the next.
+    IWindow::beginFrameMarks();
+
+    VertexCache& cache = *VertexCacheMgr::getInstance();
+    if (!unchanged || cache.isCheckingKept() || !cache.drawKeptFrame()) {
+        if (unchanged)
+            cache.keepFrameForCheck();
+        cache.beginFrame();
+        renderLayers(layers);
+        cache.endFrame();
+        if (unchanged)
+            cache.checkAgainstKeptFrame();
+    }
     // What is held back was not drawn, and what stands in for it soon goes: the textures that are not used are
     // found in a frame that draws what has come.
     if (m_arrivals.holdsAny())
         system->postponeRecycling();
     system->systemRecycleUnusedTextures();
     system->reset();
+}
+
+bool UiSystem::drawsAsLastFrame(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
+    FrameLayers frame{.viewChanges = m_viewChanges,
+                      .lookGeneration = IRenderSystem::getInstance()->getLookGeneration(),
+                      .textureChanges = ITexture::getArrivalsAndLosses()};
+    bool marked = false;
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        if (!layers[layer])
+            continue;
+        frame.roots[layer] = layers[layer]->getDispatcherId();
+        marked |= layers[layer]->isMarkedForRedraw();
+    }
+    // A held box is left out of the frame by a mark of its own in each frame.
+    return std::exchange(m_lastFrame, frame) == frame && !marked && !m_arrivals.holdsAny();
+}
+
+void UiSystem::renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
+    const RenderData data{.world = m_viewMatrix};
+    const auto [screen, modal, foreground, particles] = layers;
+    renderLayer(screen, data);
+    if (modal)
+        m_arrivals.drawWithoutHeldBoxes([&] { renderLayer(modal, data); });
+    renderLayer(foreground, data);
+    renderLayer(particles, data);
 }
 
 void UiSystem::destroyLater(std::unique_ptr<IWindow> window) {

@@ -7,6 +7,8 @@
 #include "gui/core/ModalFlags.h"
 #include "gui/core/UpdateScheduler.h"
 
+#include <array>
+
 namespace qf {
 
 class ModalScreen;
@@ -142,8 +144,26 @@ public:
     bool hasSystemState(uint32_t bits) const { return (m_systemState & bits) != 0; }
 
 private:
+    /// What a frame draws its windows into, beside the windows themselves.
+    struct FrameLayers {
+        static constexpr size_t kLayers = 4;
+
+        /// From the bottom up, or none where a layer is not drawn.
+        std::array<DispatcherId, kLayers> roots{};
+        uint64_t viewChanges = 0;
+        uint64_t lookGeneration = 0;
+        uint64_t textureChanges = 0;
+
+        bool operator==(const FrameLayers&) const = default;
+    };
+
     UiSystem();
     ~UiSystem() override;
+
+    /// Whether the frame would draw exactly what the last one drew: the same layers, seen the same way, and no
+    /// window in them marked for redrawing since. Remembers the layers for the next frame.
+    bool drawsAsLastFrame(const std::array<IWindow*, FrameLayers::kLayers>& layers);
+    void renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers);
 
     void updateViewMatrix();
     void destroyDoomedWindows();
@@ -172,6 +192,9 @@ private:
     Vector3 m_screenSize;
     Vector3 m_offset;
     Matrix4x4 m_viewMatrix;
+    /// Counts the changes of the view, which every window is drawn through.
+    uint64_t m_viewChanges = 0;
+    FrameLayers m_lastFrame;
     UpdateScheduler m_scheduler;
     uint32_t m_systemState = 0;
 };

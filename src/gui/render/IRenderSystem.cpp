@@ -174,6 +174,8 @@ IShader* IRenderSystem::loadStateShader(IStyle::STATE state) {
 }
 
 void IRenderSystem::reloadShaders() {
+    // A frame kept from the lost context names programs and textures that are gone.
+    VertexCacheMgr::getInstance()->dropKeptFrame();
     for (const auto& [path, shader] : m_shaders)
         shader->reload();
     m_enabledArrays = 0;

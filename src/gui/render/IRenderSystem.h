@@ -106,6 +106,8 @@ public:
         ++m_drawCalls;
         m_triangles += indices / 3;
     }
+    /// Since the last call of reset().
+    unsigned getDrawCallsSoFar() const { return m_drawCalls; }
     /// Between the last two calls of reset().
     unsigned getLastFrameDrawCalls() const { return m_lastFrameDrawCalls; }
     size_t getLastFrameTriangles() const { return m_lastFrameTriangles; }

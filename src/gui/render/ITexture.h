@@ -53,8 +53,13 @@ public:
     bool setTexState(uint32_t bits, bool on) {
         const uint32_t before = m_state;
         m_state = on ? m_state | bits : m_state & ~bits;
+        if ((before ^ m_state) & TextureState::Created)
+            ++s_arrivalsAndLosses;
         return m_state != before;
     }
+    /// Counts the textures that were created or released, which may draw otherwise than before: a frame kept from
+    /// before is not drawn again after that.
+    static uint64_t getArrivalsAndLosses() { return s_arrivalsAndLosses; }
 
     /// Where it holds a white texel, in uv. A flat colour drawn through it shares the texture's batches.
     const std::optional<Vector3>& getWhiteTexel() const { return m_whiteTexel; }
@@ -81,6 +86,7 @@ protected:
 
 private:
     static constexpr unsigned kGlTexture2D = 0x0DE1;
+    static inline uint64_t s_arrivalsAndLosses = 0;
 
     std::string m_name;
     std::string m_group;

@@ -281,48 +281,107 @@ void VertexCache::flush() {
         batch.filledIndices += run.indexCount;
     }
 
+    // Whatever the frame kept may lie in the arrays that this flush writes.
+    m_hasKeptFrame = false;
+    if (m_keepingFrame)
+        m_keptFrame.clear();
+
     size_t drawnVertices = 0;
     for (const uint32_t index : m_plan.order()) {
         const BatchPlan::Batch& batch = batches[index];
         drawnVertices += batch.vertexCount;
         if (!batch.isOneRun()) {
             drawBatch(batch, std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount),
-                      std::span(m_indices).subspan(batch.firstIndex, batch.indexCount));
+                      std::span(m_indices).subspan(batch.firstIndex, batch.indexCount), false);
             continue;
         }
         const Geometry& geometry = *m_queue[batch.firstAdded].geometry;
         drawBatch(batch, std::span(geometry.vertices).subspan(batch.first->firstVertex, batch.vertexCount),
-                  std::span(geometry.indices).subspan(batch.first->firstIndex, batch.indexCount));
+                  std::span(geometry.indices).subspan(batch.first->firstIndex, batch.indexCount),
+                  &geometry != &m_frame);
     }
     m_lastDrawnVertices = drawnVertices;
     clearQueue();
 }
 
 void VertexCache::drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
-                            std::span<const uint16_t> indices) {
+                            std::span<const uint16_t> indices, bool copyIfKept) {
     if (batch.vertexCount == 0 || batch.indexCount == 0)
         return;
     const GeometryRun& run = *batch.first;
+    const DrawCall call{.shader = run.shader,
+                        .texture = run.texture,
+                        .isGray = run.isGray,
+                        .gray = run.gray,
+                        .uniforms = batch.uniforms,
+                        .renderState = batch.renderState,
+                        .vertices = vertices,
+                        .indices = indices};
+    draw(call);
+    // A window may let go of what it keeps, the frame's own arrays only change when it is drawn anew.
+    if (m_keepingFrame)
+        m_keptFrame.add(call, copyIfKept);
+}
+
+void VertexCache::draw(const DrawCall& call) {
     IRenderSystem& system = *IRenderSystem::getInstance();
     system.pushRenderState();
-    system.setRenderState(batch.renderState);
+    system.setRenderState(call.renderState);
 
-    IShader& shader = *run.shader;
+    IShader& shader = *call.shader;
     shader.beginRender(false);
     shader.setMatrix4x4(IShader::U_MAT_MODEL_VIEW_PROJ, UiMath::MAT4_IDENTITY);
-    shader.setTexture(IShader::U_TEXTURE, run.texture, 0);
-    if (run.isGray)
-        shader.setFloat(IShader::U_GRAY_SCALE, run.gray);
-    if (batch.uniforms)
-        batch.uniforms->apply(shader);
-    shader.drawTriangleList(std::as_bytes(vertices), indices);
+    shader.setTexture(IShader::U_TEXTURE, call.texture, 0);
+    if (call.isGray)
+        shader.setFloat(IShader::U_GRAY_SCALE, call.gray);
+    if (call.uniforms)
+        call.uniforms->apply(shader);
+    shader.drawTriangleList(std::as_bytes(call.vertices), call.indices);
     shader.endRender();
 
     system.popRenderState();
 }
 
+void VertexCache::beginFrame() {
+    flush();
+    m_inFrame = true;
+    m_frameComplete = true;
+}
+
+void VertexCache::endFrame() {
+    const IRenderSystem& system = *IRenderSystem::getInstance();
+    // Anything drawn before, past the cache or in a flush of its own, would be missing from what is kept.
+    m_keepingFrame = m_inFrame && m_frameComplete && system.getDrawCallsSoFar() == 0;
+    m_inFrame = false;
+    if (m_keepingFrame && m_queue.empty())
+        m_keptFrame.clear();
+    flush();
+    m_hasKeptFrame = std::exchange(m_keepingFrame, false) && m_keptFrame.texturesAreThere();
+}
+
+bool VertexCache::drawKeptFrame() {
+    if (!m_hasKeptFrame || !m_queue.empty() || !m_keptFrame.texturesAreThere())
+        return false;
+    m_keptFrame.drawEach([](const DrawCall& call) { draw(call); });
+    return true;
+}
+
+void VertexCache::keepFrameForCheck() {
+    m_hasCheckedFrame = m_hasKeptFrame;
+    if (m_hasKeptFrame)
+        m_checkedFrame = m_keptFrame.copied();
+}
+
+void VertexCache::checkAgainstKeptFrame() {
+    if (std::exchange(m_hasCheckedFrame, false) && m_hasKeptFrame && !(m_checkedFrame == m_keptFrame))
+        logError("a frame drawn anew came out otherwise than the one kept, with no window marked for redrawing (%zu "
+                 "draw calls of %zu vertices, against %zu of %zu)",
+                 m_keptFrame.size(), m_keptFrame.vertexCount(), m_checkedFrame.size(), m_checkedFrame.vertexCount());
+}
+
 void VertexCache::reset() {
     clearQueue();
+    m_hasKeptFrame = false;
 }
 
 void VertexCache::clearQueue() {

@@ -6,6 +6,7 @@
 #include "gui/render/Geometry.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/IShader.h"
+#include "gui/render/KeptFrame.h"
 #include "gui/style/IStyle.h"
 
 #include <bit>
@@ -72,6 +73,7 @@ public:
     }
     /// Something that was to be drawn could not be, yet.
     void noteSkipped() {
+        m_frameComplete = false;
         if (m_recording)
             m_recording->complete = false;
     }
@@ -105,6 +107,23 @@ public:
     /// Of the last flush that drew anything.
     size_t getLastDrawnVertices() const { return m_lastDrawnVertices; }
 
+    // A frame in which nothing changed draws what the last one drew, as it stands.
+
+    /// Begins a frame: what is drawn until `endFrame` is the whole frame.
+    void beginFrame();
+    /// Draws what the frame gathered. A frame that drew all of it here, with every texture there, is kept.
+    void endFrame();
+    /// Draws the kept frame again, and tells whether there was one to draw.
+    bool drawKeptFrame();
+    bool hasKeptFrame() const { return m_hasKeptFrame; }
+    const KeptFrame& getKeptFrame() const { return m_keptFrame; }
+    /// Whatever a kept frame was drawn from may have gone, as after a lost context.
+    void dropKeptFrame() { m_hasKeptFrame = false; }
+    /// While checking: sets the kept frame aside before the frame is drawn anew, and then compares the two. A
+    /// difference is logged as an error: something changed without marking its window.
+    void keepFrameForCheck();
+    void checkAgainstKeptFrame();
+
 private:
     struct Queued {
         Geometry* geometry;
@@ -136,7 +155,8 @@ private:
     void queueRecorded();
     void clearQueue();
     void drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
-                   std::span<const uint16_t> indices);
+                   std::span<const uint16_t> indices, bool copyIfKept);
+    static void draw(const DrawCall& call);
 
     Geometry m_frame;
     Geometry* m_recording = nullptr;
@@ -151,6 +171,16 @@ private:
     uint64_t m_flushes = 1;
     size_t m_lastDrawnVertices = 0;
     Geometry m_checked;
+    KeptFrame m_keptFrame;
+    KeptFrame m_checkedFrame;
+    bool m_hasKeptFrame = false;
+    bool m_hasCheckedFrame = false;
+    /// Between `beginFrame` and `endFrame`.
+    bool m_inFrame = false;
+    /// In the flush at the end of a frame that may be kept.
+    bool m_keepingFrame = false;
+    /// Nothing of the frame was skipped so far.
+    bool m_frameComplete = true;
 #ifdef NDEBUG
     bool m_checkingKept = false;
 #else

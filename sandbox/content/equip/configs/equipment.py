@@ -1,7 +1,7 @@
 """The sample equipment and materia. The sandbox's answers (answers/Equipment.cpp) rely on how the ids are made:
 
 an equipment type is 10 * (position + 1) + level, and a definition 100 * type + 10 * advanced + quality;
-a materia definition is 10 * type + quality, and the forge gem is 1.
+a materia definition is 10 * type + quality, and the forge stone is 1.
 """
 from collections import namedtuple
 
@@ -20,7 +20,7 @@ GEM, FLUX, ADVANCE_OFFSET = 0, 25, 12
 # The advanced gauntlets give control, so that every attribute has an item.
 ADVANCED_EXTRA = {4: CONTROL_CRIT}
 MATERIA = {
-    GEM: ("Forge Gem", "gem_purple"), 1: ("Ore", "shard"), 2: ("Ingot", "anvil"), 3: ("Feather", "quill"),
+    GEM: ("Forge Stone", "gem_purple"), 1: ("Ore", "shard"), 2: ("Ingot", "anvil"), 3: ("Feather", "quill"),
     4: ("Crystal", "crystal"), 5: ("Resin", "drop"), 6: ("Link", "ring"), 13: ("Ember", "flame"), 14: ("Rime", "frost"),
     15: ("Spark", "energy"), 16: ("Pearl", "orb"), 17: ("Bone", "skull"), 18: ("Glyph", "rune"), FLUX: ("Flux", "potion_blue"),
 }

@@ -84,7 +84,8 @@ std::string milestoneText(std::string_view keys) {
 }
 
 void dressMoneyBox(MONEY_BOX_INFO& box) {
-    box.name = tr("MONEY_BOX_NAME_TYPE_#0", box.boxType);
+    // Each kind has a name of its own: the key is the one with the kind in it.
+    box.name = tr(formatText("MONEY_BOX_NAME_TYPE_#0", box.boxType));
     const auto* art = std::ranges::find(kMoneyBoxArt, box.boxType, &MoneyBoxArt::boxType);
     if (art == std::end(kMoneyBoxArt)) {
         box.storeIcon = box.closedPicture = box.openPicture = box.spriteName = {};

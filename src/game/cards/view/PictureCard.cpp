@@ -41,6 +41,8 @@ bool PictureCard::setPortrait(const Portrait& portrait) {
         return false;
     reset();
     m_portrait = portrait;
+    // The portrait is found as it is drawn.
+    markForRedraw();
     return true;
 }
 

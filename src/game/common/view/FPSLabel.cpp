@@ -40,7 +40,9 @@ FPSLabel::FPSLabel() {
 }
 
 void FPSLabel::render(const RenderData& data) {
+    // It counts the frames, so each must be drawn.
     ++m_frames;
+    markForRedraw();
     RichLabel::render(data);
 }
 

@@ -29,7 +29,6 @@ constexpr CareWords kCareWords[] = {
     {GameDefine::INSTANCE_SRC_LEGION_NEW_WAR, "NEWWAR_RELIVE_SUCC_YET", "NEWWAR_RECOVER_SUCC_YET", true},
 };
 
-// TODO(dungeon): HandlerCrusade prices and raises its copies through the InstanceProvider that it supplies
 // TODO(war): HandlerWar prices, raises and cures its copies through the InstanceProvider that it supplies
 // TODO(legionwar): HandlerLegion prices, raises and cures its troops' copies through its InstanceProvider
 

@@ -152,6 +152,8 @@ public:
 
     /// The payment service's answer to loadProductionList.
     void onGetRechargeOrderInfoListRet(const HttpLoaderEvent& reply);
+    /// The card service's answer with the card number of that product.
+    void onGetMyCardSnRet(const std::string& productId, const HttpLoaderEvent& reply);
 
 private:
     HandlerRecharge() = default;
@@ -160,7 +162,6 @@ private:
     static bool isCardPaymentEdition();
 
     void requestCardNumber(const RECHARGE_ORDER_INFO_tag& info);
-    void onGetMyCardSnRet(const std::string& productId, const HttpLoaderEvent& reply);
     void onBillingResponse(const MsgLocChargeResponse& answer);
     void onChargeNotify(const MsgChargeNotify& notice);
     void onTrialVip(const MsgUseVipExperienceRes& answer);

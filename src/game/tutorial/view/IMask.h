@@ -30,7 +30,10 @@ public:
     bool holeContains(const Vector3& point) const { return isInHole(point - m_holeCenter); }
 
     /// A colour with no alpha lays no shade.
-    void setShade(const Vector4& color) { m_shade = color; }
+    void setShade(const Vector4& color) {
+        m_shade = color;
+        markForRedraw();
+    }
     const Vector4& getShade() const { return m_shade; }
 
     /// False, so that the touch goes through, in the hole; true elsewhere, the mask's own bounds aside.
@@ -53,6 +56,7 @@ protected:
     void storeHole(const Vector3& holeCenter, const Vector3& holeSize) {
         m_holeCenter = holeCenter;
         m_holeSize = holeSize;
+        markForRedraw();
     }
 
 private:

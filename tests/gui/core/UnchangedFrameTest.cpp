@@ -1,0 +1,206 @@
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/layout/UiParser.h"
+#include "gui/render/IRenderSystem.h"
+#include "gui/render/ITexture.h"
+#include "gui/render/VertexCache.h"
+#include "gui/style/StyleMgr.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ImageCache.h"
+#include "tests/gui/core/WindowFixture.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/TestImages.h"
+
+#include <functional>
+
+namespace qf {
+namespace {
+
+/// Counts the frames that walked the windows.
+class Probe : public Panel {
+public:
+    int walks = 0;
+
+private:
+    void render(const RenderData& data) override {
+        ++walks;
+        Panel::render(data);
+    }
+};
+
+/// Draws a fill at a place of its own, and tells nobody when it moves.
+class Untold : public Panel {
+public:
+    float x = 0;
+
+private:
+    void render(const RenderData& data) override { paintBackground(data, {x, 0, 0}, {10, 10, 0}); }
+};
+
+/// Windows of the common kinds on a screen of their own, with every picture there.
+struct Scene {
+    explicit Scene(UiSystem& ui) {
+        tile = WindowFixture::place(screen, "tile", {10, 10, 0}, {64, 48, 0});
+        tile->setBgStyle("bs_tile");
+        // Turned about its anchor, which then matters.
+        tile->setRotation(0.1f);
+        caption = WindowFixture::place<RichLabel>(*tile, "caption", {4, 4, 0}, {56, 20, 0});
+        caption->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+        caption->setText("Card 7");
+        fill = WindowFixture::place(screen, "fill", {100, 10, 0}, {40, 40, 0});
+        fill->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+        picture = WindowFixture::place<Picture>(screen, "picture", {200, 10, 0}, {32, 40, 0});
+        picture->setPieceInfo("corner");
+        guest->setBgStyle("bs_corner");
+        guest->setSize(20, 20, 0);
+        screen.addChild(guest.get());
+        ui.setCurrentScreen(&screen);
+    }
+
+    Screen screen;
+    IWindow* tile;
+    RichLabel* caption;
+    IWindow* fill;
+    Picture* picture;
+    std::unique_ptr<Panel> guest = std::make_unique<Panel>();
+};
+
+/// Draws as a release build draws: a frame in which nothing changed is handed on without a walk.
+class UnchangedFrame : public WindowFixture {
+protected:
+    UnchangedFrame() {
+        cache.setCheckingKept(false);
+        StyleMgr::getInstance()->parseImagePieceFromXml("kept", R"(<Pieces>
+            <ImageList><Image id="tiles" file_name="tiles.png" width="64" height="64"/></ImageList>
+            <PieceList><Piece id="tile" image_id="tiles" x="0" y="0" width="32" height="24"/>
+                       <Piece id="corner" image_id="tiles" x="32" y="24" width="32" height="40"/></PieceList></Pieces>)",
+                                                        "kept");
+        StyleMgr::getInstance()->parseBitmapStyleFromXml(R"(<Styles>
+            <BitmapStyle id="bs_tile"><normal piece_id="tile"/></BitmapStyle>
+            <BitmapStyle id="bs_corner"><normal piece_id="corner"/></BitmapStyle></Styles>)");
+        probe = place<Probe>(*ui.getParticleScreen(), "probe", {900, 600, 0}, {4, 4, 0});
+    }
+
+    ~UnchangedFrame() override {
+        ui.closeAllModalWindows();
+        ui.setCurrentScreen(screen.get());
+        cache.setCheckingKept(m_wasChecking);
+    }
+
+    /// Until every picture has come and the frame is kept.
+    void settle() {
+        for (int frame = 0; frame < 3; ++frame) {
+            runFrame();
+            Engine::getInstance()->images().waitUntilIdle();
+        }
+        runFrame();
+    }
+
+    /// Draws a frame and tells whether it walked the windows.
+    bool walks() {
+        const int before = probe->walks;
+        runFrame();
+        return probe->walks != before;
+    }
+
+    VertexCache& cache = *VertexCacheMgr::getInstance();
+    Probe* probe;
+
+private:
+    MemoryFiles m_files{{"kept/tiles.png", pngOf({64, 64}, {255, 255, 255, 255})}};
+    const bool m_wasChecking = cache.isCheckingKept();
+};
+
+TEST_F(UnchangedFrame, IsHandedOnWithoutAWalkInTheSameDrawCalls) {
+    const Scene scene(ui);
+    settle();
+    ASSERT_TRUE(cache.hasKeptFrame());
+    const size_t calls = cache.getKeptFrame().size();
+    glStub.resetCalls();
+    EXPECT_FALSE(walks());
+    EXPECT_FALSE(walks());
+    EXPECT_EQ(glStub.calls("DrawElements"), 2 * calls);
+    EXPECT_EQ(IRenderSystem::getInstance()->getLastFrameDrawCalls(), calls);
+}
+
+TEST_F(UnchangedFrame, AfterEveryChangeOfWhatIsDrawnIsDrawnAsFromScratch) {
+    Screen other;
+    Panel box;
+    box.setSize(50, 50, 0);
+    box.setBgStyle("bs_tile");
+    const struct {
+        const char* what;
+        std::function<void(Scene&)> change;
+        /// What only had the frame made again draws as before.
+        bool drawsAsBefore = false;
+    } cases[] = {
+        {"visibility", [](Scene& scene) { scene.fill->setVisible(false); }},
+        {"alpha", [](Scene& scene) { scene.tile->setAlpha(0.5f); }},
+        {"colour", [](Scene& scene) { scene.fill->setColorScale({1, 0, 0, 1}); }},
+        {"disabled", [](Scene& scene) { scene.tile->setEnabled(false); }},
+        {"touched", [](Scene& scene) { scene.tile->setWindowState(WINDOW_STATE_TOUCHED, true); }},
+        {"text", [](Scene& scene) { scene.caption->setText("Card 8"); }},
+        {"style", [](Scene& scene) { scene.fill->setBgStyle("bs_tile"); }},
+        {"piece", [](Scene& scene) { scene.picture->setPieceInfo("tile"); }},
+        {"position", [](Scene& scene) { scene.caption->setPosition(6, 4, 0); }},
+        {"size", [](Scene& scene) { scene.fill->setSize(30, 40, 0); }},
+        {"anchor", [](Scene& scene) { scene.tile->setAnchorPoint(0, 0, 0); }},
+        {"scale", [](Scene& scene) { scene.tile->setScale(2); }},
+        {"rotation", [](Scene& scene) { scene.tile->setRotation(0.3f); }},
+        {"scroll", [](Scene& scene) { scene.tile->setScrollPosition(5, 5, 0); }},
+        {"z-order", [](Scene& scene) { scene.screen.swapChildren(scene.tile, scene.fill); }},
+        {"child added", [](Scene& scene) { place(*scene.fill, "added", {}, {8, 8, 0})->setBgStyle("bs_tile"); }},
+        {"subtree added",
+         [](Scene& scene) {
+             auto subtree = std::make_unique<Panel>();
+             subtree->setSize(20, 20, 0);
+             place(*subtree, "leaf", {}, {8, 8, 0})->setBgStyle("bs_tile");
+             scene.screen.addChild(std::move(subtree));
+         }},
+        {"child removed", [](Scene& scene) { scene.tile->removeChild(scene.caption); }},
+        {"destroyed", [](Scene& scene) { scene.guest.reset(); }},
+        {"modal layer", [&](Scene&) { ui.showModalWindow(&box); }},
+        {"screen", [&](Scene&) { ui.setCurrentScreen(&other); }},
+        {"view", [&](Scene&) { ui.setOffsetPos(0, 20, 0); }},
+        {"device", [&](Scene&) { ui.resize({1280, 720, 0}, kDesignSize); }},
+        {"looks", [](Scene&) { IRenderSystem::getInstance()->invalidateKeptDrawings(); }, true},
+        {"lost texture", [](Scene&) { IRenderSystem::getInstance()->findTexture("kept/tiles.png")->releaseTexture(); },
+         true},
+        {"lost context", [](Scene&) { IRenderSystem::getInstance()->reloadShaders(); }, true},
+    };
+    for (const auto& [what, change, drawsAsBefore] : cases) {
+        SCOPED_TRACE(what);
+        ui.closeAllModalWindows();
+        ui.setOffsetPos(0, 0, 0);
+        ui.resize(kDesignSize, kDesignSize);
+        Scene scene(ui);
+        settle();
+        ASSERT_FALSE(walks());
+        const KeptFrame before = cache.getKeptFrame().copied();
+
+        change(scene);
+        EXPECT_TRUE(walks());
+        settle();
+        const KeptFrame after = cache.getKeptFrame().copied();
+        ASSERT_TRUE(cache.hasKeptFrame());
+        cache.dropKeptFrame();
+        EXPECT_TRUE(walks());
+        EXPECT_TRUE(cache.getKeptFrame() == after);
+        // Or the case would show nothing.
+        EXPECT_EQ(before == after, drawsAsBefore);
+    }
+}
+
+TEST_F(UnchangedFrame, ADebugBuildCatchesAChangeThatMarkedNothing) {
+    cache.setCheckingKept(true);
+    Scene scene(ui);
+    auto* untold = place<Untold>(scene.screen, "untold");
+    untold->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+    settle();
+    untold->x = 20;
+    const ExpectedError error("no window marked for redrawing");
+    runFrame();
+}
+
+} // namespace
+} // namespace qf
