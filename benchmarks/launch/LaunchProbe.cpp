@@ -2,6 +2,11 @@
 
 #include "base/Log.h"
 #include "benchmarks/support/ThreadTime.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/PanelModal.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/common/view/VykScreen.h"
+#include "gui/core/BuiltWindows.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "hosts/desktop/driver/WindowPath.h"
@@ -13,10 +18,12 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +44,11 @@ constexpr std::chrono::seconds kPatience{60};
 /// What an empty window draws before it counts as shown.
 constexpr int kEmptyFrames = 10;
 constexpr double kKilobytesPerMegabyte = 1024;
+/// How many of the heaviest boxes and screens are opened, and how many frames each is given to show and to go.
+constexpr size_t kHeaviestOpened = 10;
+constexpr int kFramesToOpen = 120;
+/// After it shows, for the frames in which its first pictures arrive.
+constexpr int kFramesShown = 3;
 /// The line of /proc/self/status that holds the peak resident size, in kB.
 constexpr char kPeakField[] = "VmHWM:";
 
@@ -79,6 +91,90 @@ bool isLobbyShown() {
     return findWindowByPath("PanelLobby") && !UiSystem::getInstance()->isScreenChanging();
 }
 
+int countWindows(const IWindow& window) {
+    int count = 1;
+    for (const IWindow* child : window.getChildren())
+        count += countWindows(*child);
+    return count;
+}
+
+/// A box or screen that loading built, and how to open and close it.
+struct Openable {
+    std::string name;
+    int windows = 0;
+    std::function<void()> open;
+    std::function<bool()> isShown;
+    std::function<void()> close;
+};
+
+std::vector<Openable> listOpenables() {
+    std::vector<Openable> openables;
+    for (const auto& entry : MsgboxMgr::getInstance()->getTemplates()) {
+        auto* box = dynamic_cast<PanelModal*>(entry->getBox());
+        if (!box)
+            continue;
+        openables.push_back({.name = std::string(entry->getName()),
+                             .windows = countWindows(*box),
+                             .open = [box] { box->showModal(); },
+                             .isShown = [box] { return box->isShowing(); },
+                             .close = [box] { box->closeModal(); }});
+    }
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    for (const ScreenId id : screens.getScreenIds()) {
+        VykScreen* screen = screens.getScreenById(id);
+        if (isStartupScreen(id) || id == ScreenId::Lobby || !screen)
+            continue;
+        openables.push_back({.name = screen->getRtti()->getClsName(),
+                             .windows = countWindows(*screen),
+                             .open = [id] { ScreenMgr::getInstance()->pushScreen(id, false); },
+                             .isShown =
+                                 [screen] {
+                                     return UiSystem::getInstance()->getCurrentScreen() == screen &&
+                                            !UiSystem::getInstance()->isScreenChanging();
+                                 },
+                             .close = [] { ScreenMgr::getInstance()->popToScreen(ScreenId::Lobby); }});
+    }
+    std::ranges::sort(openables, std::greater{}, &Openable::windows);
+    openables.resize(std::min(openables.size(), kHeaviestOpened));
+    return openables;
+}
+
+/// Runs frames until `done` or `limit` of them, and gives the main thread's CPU time in the longest.
+double runFramesUntil(Engine& engine, const std::function<bool()>& done, int limit, double longest = 0) {
+    for (int frame = 0; frame < limit && !done(); ++frame) {
+        const auto start = SteadyClock::now();
+        const double cpuStart = threadMilliseconds();
+        engine.runFrame();
+        longest = std::max(longest, threadMilliseconds() - cpuStart);
+        std::this_thread::sleep_until(start + kFrameInterval);
+    }
+    return longest;
+}
+
+/// Opens each of the heaviest boxes and screens for the first time, and gives the CPU time of the longest frame of
+/// the costliest opening: the call that opens it falls in its first frame.
+double openHeaviest(Engine& engine, double& opened) {
+    double worst = 0;
+    for (const Openable& openable : listOpenables()) {
+        const double cpuStart = threadMilliseconds();
+        openable.open();
+        const double call = threadMilliseconds() - cpuStart;
+        double longest = runFramesUntil(engine, openable.isShown, kFramesToOpen, call);
+        if (!openable.isShown()) {
+            logError("%s did not show when opened", openable.name.c_str());
+            continue;
+        }
+        longest = runFramesUntil(engine, [] { return false; }, kFramesShown, longest);
+        logInfo("Opening %s of %d windows: %.1f ms", openable.name.c_str(), openable.windows, longest);
+        worst = std::max(worst, longest);
+        ++opened;
+        openable.close();
+        const auto isGone = [&openable] { return !openable.isShown() && !UiSystem::getInstance()->isScreenChanging(); };
+        runFramesUntil(engine, isGone, kFramesToOpen);
+    }
+    return worst;
+}
+
 /// As the game runs on a phone: on the real clock, each frame drawn in full and shown, and images decoded behind it.
 std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& deploymentFile,
                                         const std::string& dataFolder) {
@@ -88,7 +184,8 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
                     .assetsFolder = QF_CONTENT_DIR,
                     .dataFolder = dataFolder,
                     .deploymentFile = deploymentFile,
-                    .stubGraphics = kind == LaunchKind::StubGraphics});
+                    .stubGraphics = kind != LaunchKind::RealGraphics,
+                    .keepDecodedPictures = true});
     if (!app.launch())
         return std::nullopt;
     Engine& engine = *Engine::getInstance();
@@ -111,6 +208,9 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
     }
     LaunchFigures figures = figuresSoFar(longest);
     figures.longestFrameWallMilliseconds = longestWall;
+    figures.windowsBuilt = static_cast<double>(countBuiltWindows());
+    if (kind == LaunchKind::OpenHeaviest)
+        figures.worstOpeningMilliseconds = openHeaviest(engine, figures.opened);
     return figures;
 }
 
@@ -135,7 +235,8 @@ std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& d
     std::ifstream result(resultFile);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS ||
         !(result >> figures.cpuSeconds >> figures.peakMegabytes >> figures.longestFrameMilliseconds >>
-          figures.longestFrameWallMilliseconds)) {
+          figures.longestFrameWallMilliseconds >> figures.windowsBuilt >> figures.worstOpeningMilliseconds >>
+          figures.opened)) {
         logError("A launch failed, with status %d", status);
         return std::nullopt;
     }
@@ -151,7 +252,9 @@ std::optional<int> runLaunchProbe(int argc, char** argv) {
     if (!figures)
         return EXIT_FAILURE;
     std::ofstream(argv[5]) << figures->cpuSeconds << ' ' << figures->peakMegabytes << ' '
-                           << figures->longestFrameMilliseconds << ' ' << figures->longestFrameWallMilliseconds << '\n';
+                           << figures->longestFrameMilliseconds << ' ' << figures->longestFrameWallMilliseconds << ' '
+                           << figures->windowsBuilt << ' ' << figures->worstOpeningMilliseconds << ' '
+                           << figures->opened << '\n';
     return EXIT_SUCCESS;
 }
 

@@ -13,6 +13,8 @@ enum class LaunchKind {
     StubGraphics,
     /// The game, drawing off screen.
     RealGraphics,
+    /// The game with GL stubbed, which once in the lobby opens the heaviest boxes and screens one after another.
+    OpenHeaviest,
 };
 
 struct LaunchFigures {
@@ -22,6 +24,12 @@ struct LaunchFigures {
     /// The main thread's CPU time in its longest frame.
     double longestFrameMilliseconds = 0;
     double longestFrameWallMilliseconds = 0;
+    /// Made on the way to the lobby.
+    double windowsBuilt = 0;
+    /// Of OpenHeaviest: the main thread's CPU time in the longest frame of the costliest first opening.
+    double worstOpeningMilliseconds = 0;
+    /// Of OpenHeaviest: how many boxes and screens it opened.
+    double opened = 0;
 };
 
 /// Starts this program again, to launch the game against the servers of the deployment file, keeping its data in

@@ -6,6 +6,7 @@
 #include "hosts/android/Jni.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
+#include "platform/engine/ImageCache.h"
 #include "platform/settings/Cache.h"
 
 #define QF_RENDERER(Result, method) extern "C" JNIEXPORT Result JNICALL Java_com_ulvo_tolvik_quillfen_Renderer_##method
@@ -32,6 +33,7 @@ QF_RENDERER(void, nativeSetFolders)(JNIEnv* env, jclass, jstring package, jstrin
     FileUtil_Engine::getInstance()->mount(textOf(env, package), textOf(env, data));
     // Now, since the host may ask for the crash mark before the game starts.
     Cache::open(FileUtil_Engine::getInstance()->getWritablePath());
+    engine().images().keepDecodedPictures(FileUtil_Engine::getInstance()->getWritablePath());
     AndroidHost::getInstance()->setExternalFileDir(textOf(env, external));
 }
 

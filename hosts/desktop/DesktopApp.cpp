@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
 #include "platform/engine/GlWindow.h"
+#include "platform/engine/ImageCache.h"
 #include "platform/gl/GlStub.h"
 #include "platform/settings/Cache.h"
 
@@ -116,6 +117,8 @@ bool DesktopApp::launch() {
     }
     FileUtil_Engine::getInstance()->mount(m_options.assetsFolder, m_options.dataFolder);
     Cache::open(m_options.dataFolder);
+    if (m_options.keepDecodedPictures)
+        m_engine.images().keepDecodedPictures(FileUtil_Engine::getInstance()->getWritablePath());
     if (m_options.stubGraphics)
         m_glStub = std::make_unique<GlStub>();
     else if (m_window = GlWindow::open({.size = m_options.size, .headless = m_options.headless}); !m_window)

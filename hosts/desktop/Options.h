@@ -18,6 +18,9 @@ struct Options {
     std::string layoutFile;
     /// For tests that look at no pixel: there is no GL context, and drawing reaches a stub.
     bool stubGraphics = false;
+    /// Large decoded pictures are kept with the data for the next launch, as the game on a device keeps them. Tests
+    /// that start the game many times over in new folders leave it off.
+    bool keepDecodedPictures = false;
 };
 
 /// The options; or, after printing the help or a complaint, the code to exit with.

@@ -259,6 +259,10 @@ bool MessageServer::serve() {
             logError("sandbox: a frame is shorter than its header");
             session.close();
         }
+        // What it has taken in, and counted, is carried out all the same: the answers go into the outbox, which sends
+        // them again after the reconnect.
+        if (!session.isOpen() || session.m_clientHungUp)
+            releaseHeldOf(session);
         session.flush();
     }
     std::erase_if(m_sessions, [](const auto& session) { return !session->m_socket || session->m_clientHungUp; });

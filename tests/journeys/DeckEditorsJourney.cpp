@@ -244,7 +244,7 @@ TEST_F(DeckEditorsJourney, AFallenCopyIsRevivedAtItsPrice) {
 
     const int64_t before = cash();
     press(cardItem(kPhoenix) + "/m_BtnReborn");
-    answerBox("Raise it again for 30 gems?", "m_BtnYes");
+    answerBox("Raise it again for 30 diamonds?", "m_BtnYes");
     wait(0.5f);
     EXPECT_EQ(sandbox().messages().received<MsgBattleReliveReq>().size(), 1U);
     EXPECT_EQ(cash(), before - kRevivePrice);
@@ -265,7 +265,7 @@ TEST_F(DeckEditorsJourney, AFallenCopyIsRevivedAtItsPrice) {
     EXPECT_EQ(sandbox().messages().received<MsgBattleReliveReq>().size(), 1U);
 
     press(cardItem(kLich) + "/m_BtnRecover");
-    answerBox("Heal it fully for 12 gems?", "m_BtnYes");
+    answerBox("Heal it fully for 12 diamonds?", "m_BtnYes");
     wait(0.5f);
     EXPECT_EQ(sandbox().messages().received<MsgBattleCureReq>().size(), 1U);
     EXPECT_EQ(cash(), before - kRevivePrice - kHealPrice);
@@ -285,7 +285,7 @@ TEST_F(DeckEditorsJourney, AFallenCopyIsRevivedAtItsPrice) {
 
     PanelCommonDeckEditor::hooks.getExtraFight = [] { return ExtraFightPrice{.points = 1, .needed = 5, .cash = 8}; };
     press("m_BtnSave");
-    answerBox("You have 1 of the 5 points this fight takes. Buy the rest for 8 gems?", "m_BtnYes");
+    answerBox("You have 1 of the 5 points this fight takes. Buy the rest for 8 diamonds?", "m_BtnYes");
     PanelCommonDeckEditor::hooks.getExtraFight = nullptr;
     awaitLeft(ScreenId::CommonDeckEditor);
     ASSERT_EQ(m_decksHeard.size(), 1U);

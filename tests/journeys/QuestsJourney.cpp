@@ -141,7 +141,7 @@ TEST_F(QuestsJourney, ARandomEventIsAnnouncedOnceAndTheQuietOneOfTheStartIsNot) 
     server().push(
         randomEvent({.kind = SandboxRandomEvent::Gamble, .value = 2, .discount = 70, .seconds = kAnHourAndAHalf}));
     await("MsgBoxGetRandomEvent");
-    expect("m_LblRandomEventTitle", "Gamble sale: 30% off");
+    expect("m_LblRandomEventTitle", "Wheel sale: 30% off");
     expect("m_LblRandomEventDesc", "For 2 hours");
     EXPECT_EQ(tasks().getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_BUY_CARD), HandlerAssistant::kFullPrice);
     tap("MsgBoxGetRandomEvent");

@@ -43,7 +43,7 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     // The claim comes first; the task under way and those not begun follow in the server's order.
     expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with diamonds 3 times");
     expect("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim", "Claim all");
-    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the gamble board 10 times");
+    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the wheel 10 times");
     shot("tasks");
 
     server().refuseOnce<MsgHappyTakeTaskAwardReq, MsgHappyTakeTaskAwardRes>(E_HAPPYDAY_RES::NoClaimsLeft);
@@ -82,7 +82,7 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     // Today's way to the gamble board leads to its tab of the hub.
     tap("m_TabBar/TabButton[1]");
     wait(0.5f);
-    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the gamble board");
+    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the wheel");
     tap("m_List/PanelSevenDayTaskItem[1]/m_BtnGo");
     ASSERT_TRUE(awaitScreen(ScreenId::Activity));
     back();

@@ -62,6 +62,33 @@ TEST(SandboxChaos, ADelayedAnswerComesBeforeTheAnswerToTheClientsNextPing) {
     EXPECT_EQ(heard, (std::vector<MsgId>{MsgSysEnergyInfoRes::ID, MsgPong::ID}));
 }
 
+TEST(SandboxChaos, ARequestHeldBackOnAConnectionThatBreaksIsCarriedOutForTheReconnectToBring) {
+    constexpr int64_t kAccount = 1;
+    TempFolder folder;
+    Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
+    MessageServer& server = sandbox.messages();
+    IMsgMgr& client = *IMsgMgr::getInstance();
+    client.initialize();
+    ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
+    MsgClientLoginToG login;
+    login.identity = kAccount;
+    login.sessionKey = md5(accessTokenOf(kAccount));
+    client.sendMessage(login);
+    server.converse();
+    const size_t sent = server.outbox().sentCount();
+
+    server.setChaos(seedThatDelaysTheFirstOnly());
+    client.sendMessage(MsgSysEnergyInfoReq{});
+    server.converse();
+    EXPECT_EQ(server.outbox().sentCount(), sent) << "held back";
+    const ToleratedError lost("receive message failed");
+    server.cut();
+    server.converse();
+    server.setChaos(std::nullopt);
+    client.terminate();
+    EXPECT_EQ(server.outbox().sentCount(), sent + 1) << "the answer waits in the outbox";
+}
+
 TEST(SandboxReconnect, ALateAnswerTellsOfTheMomentThatTheReconnectCame) {
     constexpr int64_t kAccount = 1;
     TempFolder folder;

@@ -40,6 +40,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerRefreshShops,
     answerRecharge,
     answerPlunder,
+    answerCrusade,
     answerSocial,
 };
 // clang-format on

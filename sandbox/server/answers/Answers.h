@@ -31,6 +31,7 @@ void answerShop(Sandbox& sandbox);
 void answerRefreshShops(Sandbox& sandbox);
 void answerRecharge(Sandbox& sandbox);
 void answerPlunder(Sandbox& sandbox);
+void answerCrusade(Sandbox& sandbox);
 void answerQuests(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);

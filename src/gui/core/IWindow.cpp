@@ -3,6 +3,7 @@
 #include "gui/core/IWindow.h"
 
 #include "base/Log.h"
+#include "gui/core/BuiltWindows.h"
 #include "gui/core/DeferredDrawing.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/KeptDrawing.h"
@@ -14,6 +15,9 @@
 namespace qf {
 namespace {
 
+/// Main thread only, as windows are.
+uint64_t s_builtWindows = 0;
+
 void collectSubtree(IWindow& window, std::vector<Handle<IWindow>>& windows) {
     windows.emplace_back(&window);
     for (IWindow* child : window.getChildren())
@@ -24,7 +28,13 @@ void collectSubtree(IWindow& window, std::vector<Handle<IWindow>>& windows) {
 
 const IWindow::Rare IWindow::kNoRare;
 
-IWindow::IWindow() : m_bgStyle(StyleMgr::getInstance()->findGraphicsStyle(NULL_STRING)) {}
+uint64_t countBuiltWindows() {
+    return s_builtWindows;
+}
+
+IWindow::IWindow() : m_bgStyle(StyleMgr::getInstance()->findGraphicsStyle(NULL_STRING)) {
+    ++s_builtWindows;
+}
 
 IWindow::~IWindow() {
     if (m_parent) {

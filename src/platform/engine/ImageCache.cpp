@@ -21,10 +21,19 @@ void returnFreedPixels() {
 #endif
 }
 
+/// Within the data folder.
+constexpr std::string_view kKeptFolder = "decoded";
+
 } // namespace
 
 ImageCache::ImageCache() = default;
 ImageCache::~ImageCache() = default;
+
+void ImageCache::keepDecodedPictures(const std::string& dataFolder) {
+    m_keptFolder = dataFolder;
+    if (!m_keptFolder.empty())
+        (m_keptFolder.ends_with('/') ? m_keptFolder : m_keptFolder += '/') += kKeptFolder;
+}
 
 std::shared_ptr<GlTexture> ImageCache::load(const std::string& path) {
     if (const auto ahead = m_ahead.find(path); ahead != m_ahead.end()) {
@@ -53,7 +62,7 @@ void ImageCache::loadAhead(const std::string& path) {
 
 ImageCache::Request ImageCache::loadInBackground(const std::string& path, Completion completion) {
     if (!m_decoder)
-        m_decoder = std::make_unique<ImageDecoder>();
+        m_decoder = std::make_unique<ImageDecoder>(m_keptFolder.empty() ? KeptTexels() : KeptTexels(m_keptFolder));
 
     auto& waiting = m_requests[path];
     if (waiting.empty())

@@ -23,6 +23,10 @@ public:
     ImageCache();
     ~ImageCache();
 
+    /// Keeps large pictures decoded behind the frames for the next launch, in a folder of their own in the data
+    /// folder; by default none are kept. For before the first background load.
+    void keepDecodedPictures(const std::string& dataFolder);
+
     /// Null when the file is missing or no image. A picture loaded ahead is taken as it is, once it has come.
     std::shared_ptr<GlTexture> load(const std::string& path);
     /// Decodes a picture behind the frames and keeps its texture for the first load() of its path, which then has
@@ -68,6 +72,7 @@ private:
     std::map<std::string, std::weak_ptr<GlTexture>> m_textures;
     std::map<std::string, std::vector<std::weak_ptr<Completion>>> m_requests;
     std::set<std::string> m_missing;
+    std::string m_keptFolder;
     std::unique_ptr<ImageDecoder> m_decoder;
     struct Ahead {
         Request request;

@@ -28,7 +28,7 @@ std::optional<Image> ImageDecoder::decodeFile(const std::string& path) {
     return file ? Image::decode({file->getBuffer(), file->getSize()}) : std::nullopt;
 }
 
-ImageDecoder::ImageDecoder() {
+ImageDecoder::ImageDecoder(KeptTexels kept) : m_kept(std::move(kept)) {
     for (const Uint32 format : kDecodedFormats)
         m_sharedFormats.emplace_back(SDL_AllocFormat(format));
     m_thread = std::thread(&ImageDecoder::work, this);
@@ -85,8 +85,7 @@ void ImageDecoder::work() {
 
         Result result{.path = m_queue.front()};
         lock.unlock();
-        if (auto image = decodeFile(result.path))
-            result.texels.emplace(std::move(*image));
+        result.texels = readTexels(result.path, m_kept);
         lock.lock();
 
         m_results.push_back(std::move(result));

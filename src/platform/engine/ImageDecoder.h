@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Texels.h"
+#include "platform/engine/KeptTexels.h"
 
 #include <condition_variable>
 #include <deque>
@@ -25,7 +25,8 @@ public:
     /// Does the work on the calling thread.
     static std::optional<Image> decodeFile(const std::string& path);
 
-    ImageDecoder();
+    /// Large pictures are taken from those kept, or kept once decoded.
+    explicit ImageDecoder(KeptTexels kept = {});
     ~ImageDecoder();
 
     void enqueue(std::string path);
@@ -51,6 +52,7 @@ private:
     std::deque<std::string> m_queue;
     std::vector<Result> m_results;
     bool m_stopping = false;
+    const KeptTexels m_kept;
     std::thread m_thread;
 };
 

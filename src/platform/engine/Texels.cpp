@@ -35,6 +35,13 @@ Texels::Texels(Image image) : m_size(image.size()), m_isGrey(isAllGrey(image.pix
         m_colours = std::move(image);
 }
 
+Texels::Texels(PixelSize size, bool isGrey) : m_size(size), m_isGrey(isGrey) {
+    if (m_isGrey)
+        m_grey.resize(static_cast<size_t>(size.width) * size.height);
+    else
+        m_colours = Image(size);
+}
+
 const void* Texels::data() const {
     return m_isGrey ? static_cast<const void*>(m_grey.data()) : static_cast<const void*>(m_colours.pixels().data());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Image.h"
 
+#include <utility>
 #include <vector>
 
 namespace qf {
@@ -18,6 +19,8 @@ struct GreyAlpha {
 class Texels {
 public:
     explicit Texels(Image image);
+    /// Room for texels of that size and kind, to be written through `data()`.
+    Texels(PixelSize size, bool isGrey);
 
     PixelSize size() const { return m_size; }
     bool isGrey() const { return m_isGrey; }
@@ -25,6 +28,7 @@ public:
     size_t dataSize() const { return bytesPerTexel() * static_cast<size_t>(m_size.width) * m_size.height; }
     /// Top row first, with no padding between rows.
     const void* data() const;
+    void* data() { return const_cast<void*>(std::as_const(*this).data()); }
 
 private:
     PixelSize m_size;

@@ -13,6 +13,9 @@
 #include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
 
+#include <array>
+#include <utility>
+
 namespace qf {
 namespace {
 
@@ -20,10 +23,23 @@ int64_t now() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
 
-/// A part of the countdown, or nothing when it is left out. The countdown's own text places the parts: they carry no
-/// separator of their own.
-std::string part(std::string_view key, const std::optional<int64_t>& value) {
-    return value ? tr(key, *value) : std::string();
+/// The countdown's parts in their order, each translated and filled, or nothing when it is left out. A part that
+/// follows another is parted from it by a space, so that the text neither runs two together nor ends in a space.
+std::array<std::string, 4> countdownParts(const CardPackRules::StoreCountdown& left) {
+    const std::array<std::pair<std::string_view, std::optional<int64_t>>, 4> units{{{"TIME_DAYS_#0", left.days},
+                                                                                    {"TIME_HOURS_#0", left.hours},
+                                                                                    {"TIME_MINITES_#0", left.minutes},
+                                                                                    {"TIME_SECONDS_#0", left.seconds}}};
+    std::array<std::string, 4> parts;
+    bool follows = false;
+    for (size_t index = 0; index < units.size(); ++index) {
+        const auto& [key, value] = units[index];
+        if (!value)
+            continue;
+        parts[index] = (follows ? " " : "") + tr(key, *value);
+        follows = true;
+    }
+    return parts;
 }
 
 } // namespace
@@ -75,9 +91,8 @@ bool CardPackItem::updateStoreCD() {
     const auto parts = CardPackRules::storeCountdown(m_pack.storeEndTime - now());
     if (!parts)
         return false;
-    m_LblTime->setText(tr("CARDPACK_CD_#0#1#2#3", part("TIME_DAYS_#0", parts->days),
-                          part("TIME_HOURS_#0", parts->hours), part("TIME_MINITES_#0", parts->minutes),
-                          part("TIME_SECONDS_#0", parts->seconds)));
+    const auto [days, hours, minutes, seconds] = countdownParts(*parts);
+    m_LblTime->setText(tr("CARDPACK_CD_#0#1#2#3", days, hours, minutes, seconds));
     return true;
 }
 

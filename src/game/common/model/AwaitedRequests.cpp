@@ -10,6 +10,7 @@
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Crusade.h"
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/Festival.h"
@@ -87,6 +88,16 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // The maze's screen stands still from a roll, or a chest's opening, to its answer.
     kAwaits<MsgMazeRollDice, MsgMazeRollDice, kChangeSeconds>,
     kAwaits<MsgMazeBoxImprove, MsgMazeBoxImprove, kChangeSeconds>,
+    // The crusade's flow waits for each answer before its next step.
+    kAwaits<MsgGetCursadeStateReq, MsgGetCursadeStateResult, kLookupSeconds>,
+    kAwaits<MsgGetCursadeCardGoupReq, MsgGetCursadeCardGoupResult, kLookupSeconds>,
+    kAwaits<MsgGetCursadeEnemyReq, MsgGetCursadeEnemyResult, kLookupSeconds>,
+    kAwaits<MsgOpenCursadeBoxReq, MsgOpenCursadeBoxResult, kChangeSeconds>,
+    kAwaits<MsgStartCursadeCombatReq, MsgStartCursadeCombatResult, kChangeSeconds>,
+    kAwaits<MsgResetCursadeReq, MsgResetCursadeResult, kChangeSeconds>,
+    kAwaits<MsgCursadeReliveReq, MsgCursadeReliveResult, kChangeSeconds>,
+    kAwaits<MsgQueryFairyLandShopReq, MsgFairyLandShopInfo, kLookupSeconds>,
+    kAwaits<MsgFairyLandShopBuyReq, MsgFairyLandShopBuyResult, kChangeSeconds>,
     kAwaits<MsgReqFightLogInfo, MsgFightlogInfos, kLookupSeconds>,
     kAwaits<MsgHeroAdvertiseReq, MsgHeroAdvertiseRes, kChangeSeconds>,
     kAwaits<MsgHeroAdvertise5Req, MsgHeroAdvertise5Res, kChangeSeconds>,

@@ -1,0 +1,286 @@
+#include "protocol/messages/Crusade.h"
+
+#include "base/TimeUtil.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Crusade.h"
+#include "sandbox/server/answers/Login.h"
+#include "sandbox/server/combat/Figures.h"
+
+#include <algorithm>
+#include <map>
+
+namespace qf {
+namespace {
+
+// A chain of fifteen adversaries, each with a treasure box once beaten.
+constexpr int32_t kLastNode = 15;
+constexpr int32_t kBestPower = 12'345;
+constexpr int32_t kIdsAType = 100; ///< A definition is a type at a level: type * 100 + level.
+/// The adversaries' names, a key of MonsterName.xml each, and their heroes, by node from the first.
+constexpr const char* kAdversaryNames[] = {"monster_1", "monster_2", "monster_3"};
+constexpr int32_t kAdversaryHeroTypes[] = {3, 5, 7};
+constexpr int32_t kAdversaryCardDefIds[] = {501, 601, 701};
+/// A box brings crusade score, and the last one a card besides.
+constexpr int32_t kBoxScore = 100;
+constexpr int32_t kLastBoxCard = 401;
+/// The store's wares, for crusade score; the first is at a discount, the fourth sold out.
+constexpr int32_t kStoreRefreshSeconds = 3 * 3'600;
+constexpr int32_t kDiscountPercent = 80;
+constexpr int32_t kFullPricePercent = 100;
+constexpr int32_t kSoldOutSlot = 3;
+constexpr SecretShopSlot kStoreSlots[CrusadeState::kStoreSlots] = {
+    {.rewardKind = static_cast<int32_t>(ERewardItemType::Card),
+     .itemId = 401,
+     .count = 1,
+     .moneyType = 5,
+     .price = 300},
+    {.rewardKind = static_cast<int32_t>(ERewardItemType::Gold),
+     .itemId = 0,
+     .count = 5'000,
+     .moneyType = 5,
+     .price = 50},
+    {.rewardKind = static_cast<int32_t>(ERewardItemType::Cash), .itemId = 0, .count = 20, .moneyType = 5, .price = 120},
+    {.rewardKind = static_cast<int32_t>(ERewardItemType::Card),
+     .itemId = 501,
+     .count = 1,
+     .moneyType = 5,
+     .price = 400},
+    {.rewardKind = static_cast<int32_t>(ERewardItemType::Scroll), .itemId = 0, .count = 2, .moneyType = 5, .price = 80},
+    {.rewardKind = static_cast<int32_t>(ERewardItemType::Energy),
+     .itemId = 0,
+     .count = 10,
+     .moneyType = 5,
+     .price = 60},
+};
+// As the global configuration says: a window to revive in, and a price a minute of what is left of it.
+constexpr int64_t kCardReliveWindow = 1'800;
+constexpr int64_t kHeroReliveWindow = 3'600;
+constexpr float kCardRelivePrice = 0.5f;
+constexpr float kHeroRelivePrice = 1;
+constexpr int64_t kSecondsAMinute = 60;
+constexpr int64_t kPriceGrain = 1'000;
+/// A new account's crusade has a card fallen a while ago and another hurt.
+constexpr int64_t kFallenAgo = 600;
+constexpr int32_t kHurtHp = 1;
+
+CrusadeState& stateOf(SandboxPlayer& player) {
+    return player.state<CrusadeState>();
+}
+
+/// On the player's first visit, so that the fallen card fell a while before the clock that the client sees.
+void furnish(SandboxPlayer& player) {
+    CrusadeState& state = stateOf(player);
+    if (state.isFurnished)
+        return;
+    state.isFurnished = true;
+    state.sold[kSoldOutSlot] = true;
+    const int64_t now = TimeUtil::getNowTimeStamp();
+    state.refreshTime = now + kStoreRefreshSeconds;
+    if (player.cards.size() > 1)
+        state.wounds.try_emplace({true, player.cards.back().cardId}, CrusadeWound{.deathTime = now - kFallenAgo});
+    if (player.cards.size() > 2)
+        state.wounds.try_emplace({true, player.cards[player.cards.size() - 2].cardId}, CrusadeWound{.hp = kHurtHp});
+}
+
+int32_t cardHp(Sandbox& sandbox, const SC_CARDINFO& card, const CrusadeState& state) {
+    const auto wound = state.wounds.find({true, card.cardId});
+    return wound != state.wounds.end() ? wound->second.hp : figuresOf(sandbox).makeCard(card.cardId, card.cardDefId).hp;
+}
+
+int32_t heroHp(Sandbox& sandbox, const SandboxPlayer::Hero& hero, const CrusadeState& state) {
+    const auto wound = state.wounds.find({false, hero.record.heroId});
+    const int32_t level = hero.record.heroDefId % kIdsAType;
+    return wound != state.wounds.end() ? wound->second.hp
+                                       : figuresOf(sandbox).findHero(hero.record.heroDefId).getHp(level);
+}
+
+int32_t deathOf(const CrusadeState& state, CrusadeCopyKey key) {
+    const auto wound = state.wounds.find(key);
+    return wound == state.wounds.end() ? 0 : static_cast<int32_t>(wound->second.deathTime);
+}
+
+void sendState(Session& session, SandboxPlayer& player) {
+    const CrusadeState& state = stateOf(player);
+    MsgGetCursadeStateResult message;
+    message.currentNode = state.currentNode;
+    message.openedBoxes = state.openedBoxes;
+    message.firstNode = CrusadeState::kFirstNode;
+    message.lastNode = kLastNode;
+    message.maxPower = kBestPower;
+    session.send(message);
+}
+
+void sendCardList(Sandbox& sandbox, Session& session, SandboxPlayer& player) {
+    const CrusadeState& state = stateOf(player);
+    MsgGetCursadeCardGoupResult list;
+    for (const SandboxPlayer::Hero& hero : player.heroes) {
+        const SC_HEROINFO& record = hero.record;
+        list.heroes.push_back({.heroInstanceId = record.heroId,
+                               .heroTypeId = record.heroDefId / kIdsAType,
+                               .level = record.heroDefId % kIdsAType,
+                               .hp = heroHp(sandbox, hero, state),
+                               .skillId = record.skillIds[0],
+                               .innateSkillIds = {record.talentIds.begin(), record.talentIds.end()},
+                               .awakening = hero.awakenLevel});
+        list.heroDeathTimes.push_back(deathOf(state, {false, record.heroId}));
+    }
+    for (const SC_CARDINFO& card : player.cards) {
+        list.cards.push_back({.cardInstanceId = card.cardId,
+                              .hp = cardHp(sandbox, card, state),
+                              .cardDefId = card.cardDefId,
+                              .evolvedSkillId = card.evolveSkillId});
+        list.cardDeathTimes.push_back(deathOf(state, {true, card.cardId}));
+        list.cardSkills.push_back({{card.skills[0].id, card.skills[1].id, card.skills[2].id}});
+    }
+    if (const auto deck = player.decks.find(1); deck != player.decks.end()) {
+        list.deckHeroId = deck->second.heroIds.empty() ? 0 : deck->second.heroIds.front();
+        list.deckCardIds = deck->second.cardIds;
+    }
+    session.send(list);
+}
+
+void sendAdversary(Session& session, const CrusadeState& state) {
+    const auto index = static_cast<size_t>(std::clamp(state.currentNode, CrusadeState::kFirstNode, kLastNode) -
+                                           CrusadeState::kFirstNode);
+    MsgGetCursadeEnemyResult adversary;
+    adversary.name = kAdversaryNames[index % std::size(kAdversaryNames)];
+    const int32_t level = static_cast<int32_t>(index) + 1;
+    adversary.hero = {.heroInstanceId = 1,
+                      .heroTypeId = kAdversaryHeroTypes[index % std::size(kAdversaryHeroTypes)],
+                      .level = level,
+                      .hp = 1};
+    for (size_t i = 0; i < std::size(kAdversaryCardDefIds); ++i) {
+        adversary.cards.push_back(
+            {.cardInstanceId = static_cast<int32_t>(i + 1), .hp = 1, .cardDefId = kAdversaryCardDefIds[i]});
+        adversary.cardSkills.push_back({});
+    }
+    session.send(adversary);
+}
+
+void openBox(Sandbox& sandbox, Session& session, SandboxPlayer& player, int32_t node) {
+    CrusadeState& state = stateOf(player);
+    constexpr int32_t kLastBoxNode = 31;
+    const bool isOffered = node >= CrusadeState::kFirstNode && node < state.currentNode && node <= kLastBoxNode &&
+                           (state.openedBoxes & (1u << static_cast<unsigned>(node))) == 0;
+    MsgOpenCursadeBoxResult answer;
+    answer.result = isOffered ? PlainResult::Ok : PlainResult::Failed;
+    session.send(answer);
+    if (!isOffered)
+        return;
+    state.openedBoxes |= 1u << static_cast<unsigned>(node);
+    std::vector<RewardItem> rewards{{ERewardItemType::CrusadeScore, 0, kBoxScore}};
+    if (node == kLastNode)
+        rewards.push_back({ERewardItemType::Card, kLastBoxCard, 1});
+    playersOf(sandbox).grantShown(session, rewards);
+}
+
+void reset(Session& session, SandboxPlayer& player) {
+    CrusadeState& state = stateOf(player);
+    state.currentNode = CrusadeState::kFirstNode;
+    state.openedBoxes = 0;
+    state.wounds.clear();
+    session.send(MsgResetCursadeResult());
+}
+
+void sendStore(Session& session, const CrusadeState& state) {
+    MsgFairyLandShopInfo store;
+    store.refreshTime = static_cast<int32_t>(state.refreshTime);
+    for (size_t i = 0; i < std::size(kStoreSlots); ++i) {
+        SecretShopSlot slot = kStoreSlots[i];
+        slot.slotFlag = state.sold[i];
+        store.slots.push_back(slot);
+        store.pricePercents.push_back(i == 0 ? kDiscountPercent : kFullPricePercent);
+    }
+    session.send(store);
+}
+
+void buy(Sandbox& sandbox, Session& session, SandboxPlayer& player, int32_t index) {
+    CrusadeState& state = stateOf(player);
+    MsgFairyLandShopBuyResult answer;
+    answer.result = PlainResult::Failed;
+    if (index >= 0 && static_cast<size_t>(index) < std::size(kStoreSlots) && !state.sold[index]) {
+        const SecretShopSlot& slot = kStoreSlots[index];
+        const int64_t price = index == 0 ? slot.price * kDiscountPercent / kFullPricePercent : slot.price;
+        if (player.charge(session, money_type{slot.moneyType}, price)) {
+            state.sold[index] = true;
+            answer.result = PlainResult::Ok;
+            playersOf(sandbox).grantShown(session, {{ERewardItemType{slot.rewardKind}, slot.itemId, slot.count}});
+        }
+    }
+    session.send(answer);
+    sendStore(session, state);
+}
+
+/// The client's own reckoning: the minutes left in the window, each at its price, rounded up from a thousandth.
+int64_t relivePrice(bool isCard, int64_t deathTime) {
+    const int64_t window = isCard ? kCardReliveWindow : kHeroReliveWindow;
+    const int64_t remaining = window - (TimeUtil::getNowTimeStamp() - deathTime);
+    const int64_t minutes = (remaining + kSecondsAMinute - 1) / kSecondsAMinute;
+    const float cost = static_cast<float>(minutes) * (isCard ? kCardRelivePrice : kHeroRelivePrice);
+    const auto whole = static_cast<int64_t>(cost);
+    return whole + (static_cast<int64_t>(cost * kPriceGrain) % kPriceGrain != 0 ? 1 : 0);
+}
+
+MsgCursadeReliveResult::Result checkRelive(Session& session, SandboxPlayer& player,
+                                           const MsgCursadeReliveReq& request) {
+    using enum MsgCursadeReliveResult::Result;
+    if (request.isCard ? !player.findCard(request.instanceId) : !player.findHero(request.instanceId))
+        return request.isCard ? InvalidCard : InvalidHero;
+    CrusadeState& state = stateOf(player);
+    const auto wound = state.wounds.find({request.isCard, request.instanceId});
+    if (wound == state.wounds.end() || wound->second.hp != 0 || wound->second.deathTime <= 0)
+        return NotDead;
+    const int64_t window = request.isCard ? kCardReliveWindow : kHeroReliveWindow;
+    if (TimeUtil::getNowTimeStamp() - wound->second.deathTime >= window)
+        return NotOpen;
+    if (!player.charge(session, money_type::Cash, relivePrice(request.isCard, wound->second.deathTime)))
+        return NoMoney;
+    state.wounds.erase(wound);
+    return Ok;
+}
+
+void relive(Session& session, SandboxPlayer& player, const MsgCursadeReliveReq& request) {
+    MsgCursadeReliveResult answer;
+    answer.result = checkRelive(session, player, request);
+    answer.isCard = request.isCard;
+    answer.instanceId = request.instanceId;
+    session.send(answer);
+}
+
+} // namespace
+
+void answerCrusade(Sandbox& sandbox) {
+    SandboxPlayers& players = playersOf(sandbox);
+    whenPlayerEnters(sandbox, [&players](Session&) { furnish(players.current()); });
+    players.onPurchase(E_NORMAL_BUY_TYPE::CrusadeShopRefresh, [](Session&, SandboxPlayer& player, int32_t) {
+        CrusadeState& state = stateOf(player);
+        state.sold.assign(std::size(kStoreSlots), false);
+        state.refreshTime = TimeUtil::getNowTimeStamp() + kStoreRefreshSeconds;
+    });
+
+    MessageServer& server = sandbox.messages();
+    server.on([&players](Session& session, const MsgGetCursadeStateReq&) { sendState(session, players.current()); });
+    server.on([&sandbox, &players](Session& session, const MsgGetCursadeCardGoupReq&) {
+        sendCardList(sandbox, session, players.current());
+    });
+    server.on([&players](Session& session, const MsgGetCursadeEnemyReq&) {
+        sendAdversary(session, stateOf(players.current()));
+    });
+    server.on([&sandbox, &players](Session& session, const MsgOpenCursadeBoxReq& request) {
+        openBox(sandbox, session, players.current(), request.boxNode);
+    });
+    server.on([&players](Session& session, const MsgResetCursadeReq&) { reset(session, players.current()); });
+    server.on([&players](Session& session, const MsgQueryFairyLandShopReq&) {
+        sendStore(session, stateOf(players.current()));
+    });
+    server.on([&sandbox, &players](Session& session, const MsgFairyLandShopBuyReq& request) {
+        buy(sandbox, session, players.current(), request.slotIndex);
+    });
+    server.on([&players](Session& session, const MsgCursadeReliveReq& request) {
+        relive(session, players.current(), request);
+    });
+}
+
+} // namespace qf

@@ -1,0 +1,119 @@
+#include "platform/engine/KeptTexels.h"
+
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+
+#include <unistd.h>
+#include <zlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <system_error>
+#include <type_traits>
+
+namespace qf {
+namespace {
+
+/// Changes whenever the layout below does, so that files of another layout are decoded again.
+constexpr auto kMagic = std::to_array({'Q', 'F', 'T', 'E', 'X', 'E', 'L', '1'});
+constexpr char kExtension[] = ".texels";
+
+/// What stands before the texels, which follow with no padding, top row first.
+struct Header {
+    std::remove_const_t<decltype(kMagic)> magic = kMagic;
+    /// Of the file that the picture was decoded from.
+    uint64_t fileSize = 0;
+    uint32_t fileCrc = 0;
+    uint32_t fileAdler = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t isGrey = 0;
+    uint32_t reserved = 0;
+
+    bool operator==(const Header&) const = default;
+};
+
+Header headerOf(std::span<const uint8_t> file, PixelSize size, bool isGrey) {
+    return {.fileSize = file.size(),
+            .fileCrc = static_cast<uint32_t>(crc32_z(crc32_z(0, nullptr, 0), file.data(), file.size())),
+            .fileAdler = static_cast<uint32_t>(adler32_z(adler32_z(0, nullptr, 0), file.data(), file.size())),
+            .width = size.width,
+            .height = size.height,
+            .isGrey = isGrey ? 1u : 0u};
+}
+
+struct FileClose {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileClose>;
+
+} // namespace
+
+KeptTexels::KeptTexels(std::string folder) : m_folder(std::move(folder)) {}
+
+std::string KeptTexels::fileOf(std::string_view path) const {
+    char name[2 * sizeof(size_t) + 1];
+    std::snprintf(name, sizeof name, "%016zx", std::hash<std::string_view>()(path));
+    return m_folder + "/" + name + kExtension;
+}
+
+std::optional<Texels> KeptTexels::find(std::string_view path, std::span<const uint8_t> file) const {
+    if (m_folder.empty())
+        return std::nullopt;
+    const File kept(std::fopen(fileOf(path).c_str(), "rb"));
+    Header header;
+    if (!kept || std::fread(&header, sizeof header, 1, kept.get()) != 1 || header.magic != kMagic ||
+        header.width <= 0 || header.height <= 0 || header.width > Image::kMaxSide || header.height > Image::kMaxSide)
+        return std::nullopt;
+    const PixelSize size{header.width, header.height};
+    if (header != headerOf(file, size, header.isGrey != 0))
+        return std::nullopt;
+    Texels texels(size, header.isGrey != 0);
+    // One more byte than is due, to find a file that is longer than its header says.
+    if (std::fread(texels.data(), 1, texels.dataSize(), kept.get()) != texels.dataSize() ||
+        std::fgetc(kept.get()) != EOF)
+        return std::nullopt;
+    return texels;
+}
+
+bool KeptTexels::keep(std::string_view path, std::span<const uint8_t> file, const Texels& texels) const {
+    if (m_folder.empty() || texels.dataSize() < kLeastKeptBytes)
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    const std::string target = fileOf(path);
+    // Its own name for each process, and a rename into place: a reader sees the old file or the whole new one.
+    const std::string part = target + "." + std::to_string(getpid()) + ".part";
+    const Header header = headerOf(file, texels.size(), texels.isGrey());
+    bool isWritten = false;
+    if (const File out(std::fopen(part.c_str(), "wb")); out) {
+        isWritten = std::fwrite(&header, sizeof header, 1, out.get()) == 1 &&
+                    std::fwrite(texels.data(), 1, texels.dataSize(), out.get()) == texels.dataSize();
+        isWritten = std::fflush(out.get()) == 0 && isWritten;
+    }
+    if (isWritten && std::rename(part.c_str(), target.c_str()) == 0)
+        return true;
+    std::remove(part.c_str());
+    logInfo("The decoded picture %.*s could not be kept in %s", QF_SV(path), m_folder.c_str());
+    return false;
+}
+
+std::optional<Texels> readTexels(const std::string& path, const KeptTexels& kept) {
+    const auto file = IFileUtil::getInstance()->readFileIntoStream(path);
+    if (!file)
+        return std::nullopt;
+    const std::span<const uint8_t> bytes{file->getBuffer(), file->getSize()};
+    if (auto texels = kept.find(path, bytes))
+        return texels;
+    auto image = Image::decode(bytes);
+    if (!image)
+        return std::nullopt;
+    Texels texels(std::move(*image));
+    kept.keep(path, bytes, texels);
+    return texels;
+}
+
+} // namespace qf
