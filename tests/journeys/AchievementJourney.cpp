@@ -6,6 +6,7 @@
 #include "game/quests/view/PanelEarnCoin.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/List.h"
+#include "gui/core/UiSystem.h"
 #include "net/local/ServiceMessages.h"
 #include "protocol/messages/Quests.h"
 #include "protocol/messages/Session.h"
@@ -131,7 +132,7 @@ TEST_F(AchievementJourney, ARefusedClaimLeavesTheRowClaimableAndTheBoxUsable) {
     EXPECT_EQ(rows().at(0), "Q2");
 }
 
-TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxUntilTheListFitsAndClosingRestoresIt) {
+TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxAsFarAsTheScreenHasRoomAndClosingRestoresIt) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openAchievements());
     wait(0.5f);
@@ -140,21 +141,27 @@ TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxUntilTheListFitsAndClosingRes
     IWindow& slider = *box.find("m_Slider");
     IWindow& closer = *box.find("m_BtnReturn");
     const Vector3 boxSize = box.getSize();
+    const Vector3 boxAt = box.getPosition();
     const Vector3 listSize = list.getSize();
     const Vector3 sliderAt = slider.getPosition();
     const Vector3 closerAt = closer.getPosition();
-    const float growth = list.getContentSize().y - listSize.y;
-    ASSERT_GT(growth, 0);
+    const float screenHeight = UiSystem::getInstance()->getDesignSize().y;
+    // The sample's list is longer than the screen could show; the box's ribbon rises above its top.
+    const float overhang = -box.find("m_LblTitle")->getPosition().y;
+    const float growth = screenHeight - boxSize.y - 2 * overhang;
+    ASSERT_GT(list.getContentSize().y - listSize.y, growth);
 
-    // The drag that begins it is held at the top; the box grows over half a second.
+    // The drag that begins it is held at the top; the box grows over half a second, and stays whole on the screen.
     ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, 40));
     wait(MsgBoxAchievement::EXPAND_TIME + 0.2f);
     EXPECT_FLOAT_EQ(box.getSize().y, boxSize.y + growth);
     EXPECT_FLOAT_EQ(list.getSize().y, listSize.y + growth);
+    EXPECT_FLOAT_EQ(box.toScreen({}).y, overhang);
+    EXPECT_FLOAT_EQ(box.toScreen(box.getSize()).y, screenHeight - overhang);
     EXPECT_EQ(slider.getPosition(), sliderAt);
     EXPECT_FLOAT_EQ(closer.getPosition().x, box.getSize().x - closer.getSize().x);
     EXPECT_FLOAT_EQ(closer.getPosition().y, 0);
-    // Dragged up, the panel stops where the list's end shows.
+    // Dragged up, the panel stops as far as the box has grown.
     ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, -2 * growth));
     wait(0.2f);
     EXPECT_FLOAT_EQ(slider.getPosition().y, sliderAt.y - growth);
@@ -163,6 +170,7 @@ TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxUntilTheListFitsAndClosingRes
     back();
     awaitGone("MsgBoxAchievement");
     EXPECT_EQ(box.getSize(), boxSize);
+    EXPECT_EQ(box.getPosition(), boxAt);
     EXPECT_EQ(list.getSize(), listSize);
     EXPECT_EQ(slider.getPosition(), sliderAt);
     EXPECT_EQ(closer.getPosition(), closerAt);

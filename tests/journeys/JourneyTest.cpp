@@ -13,6 +13,7 @@
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "sandbox/server/Sandbox.h"
+#include "tests/journeys/LayoutChecks.h"
 #include "timeline/RootTimeLine.h"
 
 #include <filesystem>
@@ -74,7 +75,11 @@ bool JourneyTest::start() {
                                                  .dataFolder = m_folder.path("data"),
                                                  .deploymentFile = sandbox().getDeploymentFile(),
                                                  .stubGraphics = !needsPixels});
-    driver().setBeforeFrame([this] { m_sandbox->settle(); });
+    driver().setBeforeFrame([this] {
+        m_sandbox->settle();
+        if (UiSystem::getInstance()->getModalScreen())
+            reportLayoutFaults(layout_checks::findOversizedBoxes());
+    });
     return m_app->launch();
 }
 
@@ -215,6 +220,13 @@ bool JourneyTest::pickHero(std::string_view opener, int64_t heroId) {
         return false;
     wait(kSettleSeconds);
     return tap("m_BtnOk") && awaitScreen(caller);
+}
+
+void JourneyTest::reportLayoutFaults(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) {
+        if (m_layoutFaults.insert(fault).second)
+            ADD_FAILURE() << fault;
+    }
 }
 
 void JourneyTest::shot(std::string_view name) {

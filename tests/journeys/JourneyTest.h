@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace qf {
 
@@ -101,10 +103,13 @@ public:
 
 private:
     void borrowEnglishContent() const;
+    /// Fails once for each fault, however many frames show it.
+    void reportLayoutFaults(const std::vector<std::string>& faults);
 
     TempFolder m_folder;
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<DesktopApp> m_app;
+    std::set<std::string> m_layoutFaults;
 };
 
 } // namespace qf

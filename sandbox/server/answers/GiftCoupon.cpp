@@ -84,12 +84,14 @@ std::vector<WQXReward> rewardsOf(uint8_t board) {
     return {{1, 1, {{Cash, 0, 300}}}, {2, 5, {{Gold, 0, 30000}}}};
 }
 
-WQXUserBetScoreInfo row(int32_t rank, int64_t playerId, std::string_view name, int32_t level, int32_t score) {
+/// `heroId` is the hero type whose face the player wears.
+WQXUserBetScoreInfo row(int32_t rank, int64_t playerId, std::string_view name, int32_t level, int32_t score,
+                        int32_t heroId) {
     WQXUserBetScoreInfo line;
     line.rank = rank;
     line.playerId = playerId;
     line.name = name;
-    line.heroId = 1;
+    line.heroId = heroId;
     line.level = level;
     line.score = score;
     return line;
@@ -101,8 +103,9 @@ MsgPHRankInfoRes ranking(Sandbox& sandbox, const GiftCouponState& event, uint8_t
     answer.board = board;
     answer.listKey = kListKey;
     if (board == 0) {
-        answer.rows = {row(1, 7101, "Odalys", 42, 900), row(2, 7102, "<b>Rook</b>", 38, 640),
-                       row(3, profile.playerId, profile.name, 30, event.score), row(4, 7103, "Tamsin", 25, 120)};
+        answer.rows = {row(1, 7101, "Odalys", 42, 900, 2), row(2, 7102, "<b>Rook</b>", 38, 640, 4),
+                       row(3, profile.playerId, profile.name, 30, event.score, profile.faceId),
+                       row(4, 7103, "Tamsin", 25, 120, 8)};
         std::ranges::sort(answer.rows, std::greater{}, &WQXUserBetScoreInfo::score);
         int32_t rank = 0;
         for (auto& line : answer.rows) {
@@ -114,7 +117,7 @@ MsgPHRankInfoRes ranking(Sandbox& sandbox, const GiftCouponState& event, uint8_t
         answer.rewardTaken = event.rewardClaimed;
         return answer;
     }
-    answer.rows = {row(1, 7104, "Ilse", 50, 2400 / board), row(2, 7105, "Corvin", 44, 1800 / board)};
+    answer.rows = {row(1, 7104, "Ilse", 50, 2400 / board, 6), row(2, 7105, "Corvin", 44, 1800 / board, 3)};
     answer.rewardTaken = true; // Live.
     answer.secondsLeft = kOtherBoardSeconds;
     return answer;

@@ -74,6 +74,17 @@ std::optional<DeviceSpan> getDeviceSpan() {
     return DeviceSpan{(design - device) / 2, device};
 }
 
+/// Screens longer than 16:9 are phones with rounded corners, and a notch or a camera in one of the long edges. What
+/// is pinned to the left or the right keeps this far, in design units, clear of those edges, and its margin lies inside
+/// that; what spans the screen still reaches the edges, and what stands beyond them stays there.
+constexpr float kLongestPlainAspect = 16.0F / 9 + 0.01F;
+constexpr float kPhoneEdge = 44;
+
+float safeEdgeOf(float deviceWidth) {
+    const float height = UiSystem::getInstance()->getDesignSize().y;
+    return height > 0 && deviceWidth / height > kLongestPlainAspect ? kPhoneEdge : 0;
+}
+
 } // namespace
 
 void IWindow::setPosition(float x, float y, float z) {
@@ -249,8 +260,11 @@ bool IWindow::placePinned(float parentLeft, float deviceLeft, float deviceWidth)
     if (m_pin == ScreenPin::Across && m_size.x != deviceWidth - 2 * m_pinMargin)
         setSize(deviceWidth - 2 * m_pinMargin, m_size.y, m_size.z);
     if (m_pin != ScreenPin::None) {
+        // What is pinned beyond the edge, with a margin below 0, stays there.
+        const bool keepsClear = m_pin != ScreenPin::Across && m_pinMargin >= 0;
+        const float margin = m_pinMargin + (keepsClear ? safeEdgeOf(deviceWidth) : 0);
         const float left =
-            m_pin == ScreenPin::Right ? deviceLeft + deviceWidth - m_pinMargin - m_size.x : deviceLeft + m_pinMargin;
+            m_pin == ScreenPin::Right ? deviceLeft + deviceWidth - margin - m_size.x : deviceLeft + margin;
         if (m_position.x != left - parentLeft)
             setPosition(left - parentLeft, m_position.y, m_position.z);
     }

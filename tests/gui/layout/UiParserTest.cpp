@@ -239,10 +239,12 @@ TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
         </Panel></Panel>)"));
     screen->addChild(&root);
     CoordinateUtil::centerWindow(&root);
+    // A phone longer than 16:9 keeps what is pinned to its sides clear of its rounded corners and its notch.
     const struct {
         Vector3 device;
         float width;
-    } shapes[] = {{{1024, 768, 0}, 853.33f}, {{1920, 1080, 0}, 1137.78f}, {{2340, 1080, 0}, 1386.67f}};
+        float edge;
+    } shapes[] = {{{1024, 768, 0}, 853.33f, 0}, {{1920, 1080, 0}, 1137.78f, 0}, {{2340, 1080, 0}, 1386.67f, 44}};
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.width);
         ui.resize(shape.device, kDesignSize);
@@ -250,12 +252,12 @@ TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
         EXPECT_THAT(root.bind("back")->toScreen({}), IsAt(left, 10));
         EXPECT_THAT(root.bind("back")->getSize(), IsAt(shape.width, 620));
         EXPECT_THAT(root.bind("bar")->getSize(), IsAt(shape.width - 16, 40));
-        EXPECT_THAT(root.bind("close")->toScreen({}), IsAt(left + shape.width - 12 - 48, 600));
-        EXPECT_THAT(root.bind("home")->toScreen({}), IsAt(left + 12, 600));
+        EXPECT_THAT(root.bind("close")->toScreen({}), IsAt(left + shape.width - shape.edge - 12 - 48, 600));
+        EXPECT_THAT(root.bind("home")->toScreen({}), IsAt(left + shape.edge + 12, 600));
         // A pinned window takes touches where it stands, even out beyond the panel that holds it.
         EXPECT_EQ(ui.findTouchTarget(root.bind("close")->toScreen({24, 24, 0})), root.bind("close"));
         EXPECT_EQ(ui.findTouchTarget(root.bind("home")->toScreen({24, 24, 0})), root.bind("home"));
-        EXPECT_EQ(ui.findTouchTarget(root.bind("bar")->toScreen({70, 20, 0})), root.bind("bar"));
+        EXPECT_EQ(ui.findTouchTarget(root.bind("bar")->toScreen({120, 20, 0})), root.bind("bar"));
     }
 
     const ExpectedError error("ui/test.ui:1: a window is pinned to the left, the right or across, not \"up\"");

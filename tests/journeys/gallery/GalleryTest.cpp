@@ -6,12 +6,8 @@
 #include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/VykScreen.h"
-#include "gui/controls/Button.h"
-#include "gui/controls/ScrollContainer.h"
-#include "gui/core/CoordinateUtil.h"
-#include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
-#include "gui/text/TextStyle.h"
+#include "tests/journeys/LayoutChecks.h"
 
 #include <fnmatch.h>
 
@@ -59,38 +55,6 @@ void addBoxes(Gallery& gallery) {
     }
 }
 
-/// A button's rim may overhang its frame by this much, in design units, and so the screen's edge.
-constexpr float kEdgeSlack = 4;
-
-/// Whether a rectangle of the window, in its own units, runs over the screen's edge.
-bool isOverTheEdge(IWindow& window, const Vector3& first, const Vector3& last) {
-    const UiSystem& ui = *UiSystem::getInstance();
-    const Vector3 screenFirst = CoordinateUtil::toDesignPos({}) - ui.getOffsetPos();
-    const Vector3 screenLast = CoordinateUtil::toDesignPos(ui.getScreenSize()) - ui.getOffsetPos();
-    const Vector3 shownFirst = window.toScreen(first);
-    const Vector3 shownLast = window.toScreen(last);
-    return shownFirst.x < screenFirst.x - kEdgeSlack || shownFirst.y < screenFirst.y - kEdgeSlack ||
-           shownLast.x > screenLast.x + kEdgeSlack || shownLast.y > screenLast.y + kEdgeSlack;
-}
-
-/// A button or a text that shows must show whole: one that runs over the screen's edge is a layout that does not fit
-/// the shape. What a scrolling container holds may lie outside it, and shows only inside.
-void collectCutControls(IWindow& window, std::vector<std::string>& cut) {
-    if (!window.isVisible() || dynamic_cast<ScrollContainer*>(&window))
-        return;
-    bool isCut = dynamic_cast<Button*>(&window) && isOverTheEdge(window, {}, window.getSize());
-    if (auto* label = dynamic_cast<Label*>(&window); label && !label->getText().empty()) {
-        const Vector3 text = label->getTextSize();
-        const Vector3 first{alignedOffset(label->getTextAlignH(), window.getWidth() - text.x),
-                            alignedOffset(label->getTextAlignV(), window.getHeight() - text.y), 0};
-        isCut = isCut || isOverTheEdge(window, first + label->getTextOffset(), first + label->getTextOffset() + text);
-    }
-    if (isCut)
-        cut.push_back(CoordinateUtil::getWindowPath(&window));
-    for (IWindow* child : window.getChildren())
-        collectCutControls(*child, cut);
-}
-
 class GalleryTest : public JourneyTest, public testing::WithParamInterface<std::tuple<Shape, int>> {
 protected:
     void closeEverything(ScreenId home) {
@@ -124,11 +88,7 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         SCOPED_TRACE(name);
         open(*this);
         wait(kSettleSeconds);
-        std::vector<std::string> cut;
-        for (IWindow* layer : {static_cast<IWindow*>(UiSystem::getInstance()->getModalScreen()),
-                               static_cast<IWindow*>(UiSystem::getInstance()->getCurrentScreen())})
-            collectCutControls(*layer, cut);
-        EXPECT_THAT(cut, testing::IsEmpty()) << "controls over the edge of the screen";
+        EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty()) << "a layout that does not fit the shape";
         driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));
         closeEverything(home);
         ++shown;

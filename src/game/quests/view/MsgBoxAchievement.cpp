@@ -341,8 +341,14 @@ void MsgBoxAchievement::setExpandMode(bool expanded) {
     }
     if (std::exchange(m_bExpanded, true) || actions.isActionRunning(m_expandId))
         return;
-    const float growth = std::max(m_List->getContentSize().y - m_base.list.y, 0.0F);
+    // A box taller than the screen loses its lower frame: it grows as far as the screen has room for it and the
+    // ribbon over its top, staying centred, and its list scrolls the rest.
+    const IWindow* title = find("m_LblTitle");
+    const float overhang = title ? std::max(-title->getPosition().y, 0.0F) : 0;
+    const float room = std::max(UiSystem::getInstance()->getDesignSize().y - m_base.box.y - 2 * overhang, 0.0F);
+    const float growth = std::clamp(m_List->getContentSize().y - m_base.list.y, 0.0F, room);
     m_maxGrowth = {0, growth, 0};
+    m_basePosition = getPosition();
     m_Slider->setMinPosition(m_base.sliderPosition - m_maxGrowth);
     m_Slider->setMaxPosition(m_base.sliderPosition);
     m_Slider->setSlideState(SLIDE_STATE_MIN_LIMIT | SLIDE_STATE_MAX_LIMIT, true);
@@ -360,6 +366,7 @@ void MsgBoxAchievement::onExpandStep(const ActionLerpEvent& step) {
 }
 
 void MsgBoxAchievement::applyGrowth(const Vector3& offset) {
+    setPosition(m_basePosition - offset / 2);
     setSize(m_base.box + offset);
     m_PicBg->setSize(m_base.picBg + offset);
     m_PanelFrame->setSize(m_base.frame + offset);

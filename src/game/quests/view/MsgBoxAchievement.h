@@ -77,7 +77,8 @@ private:
 };
 
 /// Where the player earns premium currency: the current achievement of each series, with the daily quests in the
-/// same list. The first touch grows the box until the whole list fits, and it can then be dragged.
+/// same list. The first touch grows the box until the whole list fits, as far as the screen has room, and it can then
+/// be dragged.
 class MsgBoxAchievement final : public MsgBox<MsgBoxAchievement> {
 public:
     QF_RTTI(MsgBoxAchievement, PanelModal);
@@ -135,6 +136,8 @@ private:
     } m_base;
     Vector3 m_returnTarget;
     Vector3 m_maxGrowth;
+    /// Where the box stood when it began to grow.
+    Vector3 m_basePosition;
 };
 
 } // namespace qf

@@ -1,0 +1,439 @@
+#include "tests/journeys/LayoutChecks.h"
+
+#include "base/StringBuilder.h"
+#include "game/tutorial/view/PanelTutorial.h"
+#include "gui/animation/Sprite.h"
+#include "gui/animation/SpriteData.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/EditBox.h"
+#include "gui/controls/Label.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RandomContainer.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/controls/ScrollContainer.h"
+#include "gui/core/CoordinateUtil.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
+#include "gui/richtext/IGraphElement.h"
+#include "gui/style/IGraphicsStyle.h"
+#include "gui/style/PieceInfo.h"
+#include "gui/text/TextStyle.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace qf::layout_checks {
+namespace {
+
+/// A button's rim may overhang its frame by this much, in design units, and so the screen's edge.
+constexpr float kEdgeSlack = 4;
+/// Glyph boxes hold the line's spacing above and below the letters: a picture may touch that much of a text's box
+/// unseen.
+constexpr float kTextInset = 4;
+/// A glyph's side bearing, which may pass its window's edge unseen.
+constexpr float kBearing = 1;
+/// Less of a text than this, as a share of its box, may lie under a picture, such as the corner of an icon beside it.
+constexpr float kCoveredShare = 0.04F;
+/// Where a text is looked at, to tell whether what lies over it hides it whole: shares of its width and height.
+constexpr auto kSamples = [] {
+    constexpr int kAcross = 8;
+    constexpr int kDown = 3;
+    std::array<Vector3, kAcross * kDown> points{};
+    for (int x = 0; x < kAcross; ++x) {
+        for (int y = 0; y < kDown; ++y)
+            points[x * kDown + y] = {(x + 0.5F) / kAcross, (y + 0.5F) / kDown, 0};
+    }
+    return points;
+}();
+/// A picture thinner than this share of a text's height is a line through it or under it.
+constexpr float kLineShare = 0.35F;
+
+/// The dimming layer of the modal screen, which is no box.
+constexpr std::string_view kModalBackground = "m_PanelModelScreenBg";
+
+/// A rectangle of the design area, as the screen shows it.
+struct Rect {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+    bool isEmpty() const { return right <= left || bottom <= top; }
+    float area() const { return isEmpty() ? 0 : width() * height(); }
+    Rect inset(float by) const { return {left + by, top + by, right - by, bottom - by}; }
+    /// The point at those shares of the width and the height.
+    Vector3 at(const Vector3& share) const { return {left + share.x * width(), top + share.y * height(), 0}; }
+    bool contains(const Vector3& point) const {
+        return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
+    }
+    Rect intersect(const Rect& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+};
+
+/// The rectangle that holds a rectangle of the window's own frame, through every transform above it.
+Rect shownRect(IWindow& window, const Vector3& first, const Vector3& last) {
+    const std::array corners{window.toScreen(first), window.toScreen({last.x, first.y, 0}),
+                             window.toScreen({first.x, last.y, 0}), window.toScreen(last)};
+    Rect rect{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vector3& corner : corners) {
+        rect.left = std::min(rect.left, corner.x);
+        rect.top = std::min(rect.top, corner.y);
+        rect.right = std::max(rect.right, corner.x);
+        rect.bottom = std::max(rect.bottom, corner.y);
+    }
+    return rect;
+}
+
+Rect windowRect(IWindow& window) {
+    return shownRect(window, {}, window.getSize());
+}
+
+Rect screenRect() {
+    const UiSystem& ui = *UiSystem::getInstance();
+    const Vector3 first = CoordinateUtil::toDesignPos({}) - ui.getOffsetPos();
+    const Vector3 last = CoordinateUtil::toDesignPos(ui.getScreenSize()) - ui.getOffsetPos();
+    return {first.x, first.y, last.x, last.y};
+}
+
+bool isOverTheEdge(const Rect& shown) {
+    const Rect screen = screenRect();
+    return shown.left < screen.left - kEdgeSlack || shown.top < screen.top - kEdgeSlack ||
+           shown.right > screen.right + kEdgeSlack || shown.bottom > screen.bottom + kEdgeSlack;
+}
+
+/// Where a rich label draws, in its own frame: its laid-out elements less the blanks, such as the spaces that make
+/// room for a button at the end of a caption.
+std::optional<std::pair<Vector3, Vector3>> drawnBox(RichLabel& label) {
+    std::optional<std::pair<Vector3, Vector3>> box;
+    for (const IGraphElement* element : label.getTextLayout().getCharacters()) {
+        if (element->hasState(ElementState::Invisible))
+            continue;
+        const Vector3 first = element->getPosition();
+        const Vector3 last = first + element->getAdvance();
+        if (!box)
+            box = std::pair{first, last};
+        box->first = {std::min(box->first.x, first.x), std::min(box->first.y, first.y), 0};
+        box->second = {std::max(box->second.x, last.x), std::max(box->second.y, last.y), 0};
+    }
+    if (box) {
+        box->first = box->first + label.getTextOffset();
+        box->second = box->second + label.getTextOffset();
+    }
+    return box;
+}
+
+/// Where the label's text lies, in its own frame; none for a label without text.
+std::optional<std::pair<Vector3, Vector3>> textBox(Label& label) {
+    if (label.getText().empty())
+        return std::nullopt;
+    if (auto* rich = dynamic_cast<RichLabel*>(&label))
+        return drawnBox(*rich);
+    const Vector3 text = label.getTextSize();
+    if (text.x <= 0 || text.y <= 0)
+        return std::nullopt;
+    const Vector3 first = Vector3{alignedOffset(label.getTextAlignH(), label.getWidth() - text.x),
+                                  alignedOffset(label.getTextAlignV(), label.getHeight() - text.y), 0} +
+                          label.getTextOffset();
+    return std::pair{first, first + text};
+}
+
+/// What clips its children to its own rectangle as it draws them.
+bool clipsChildren(const IWindow& window) {
+    return dynamic_cast<const ScrollContainer*>(&window) || dynamic_cast<const RandomContainer*>(&window) ||
+           dynamic_cast<const EditBox*>(&window);
+}
+
+/// The frame of a tip.
+constexpr std::string_view kTipFrame = "frame_tooltip";
+/// The clear picture that gives a window a place to be touched, and shows nothing.
+constexpr std::string_view kClear = "blank";
+
+/// A window that draws a frame of its own, which a text inside it must fit.
+bool hasFrame(const IWindow& window) {
+    return dynamic_cast<const NoneStyle*>(window.getBgStyle()) == nullptr && window.getBgStyle()->getId() != kClear;
+}
+
+/// The control that a window is part of: the nearest button at or above it. A control may draw its own marks over
+/// its own texts, such as the line through an old price or the tick on a chosen card.
+IWindow* controlOf(IWindow& window) {
+    for (IWindow* at = &window; at; at = at->getParent()) {
+        if (dynamic_cast<Button*>(at))
+            return at;
+    }
+    return nullptr;
+}
+
+/// A tip is laid over what it explains, for as long as the finger holds it.
+bool isTip(const IWindow& window) {
+    for (const IWindow* at = &window; at; at = at->getParent()) {
+        if (at->getBgStyle()->getId() == kTipFrame)
+            return true;
+    }
+    return false;
+}
+
+/// A tutorial lays its shade, its light and its pointing hand over what it points at, on purpose.
+bool isInTutorial(const IWindow& window) {
+    for (const IWindow* at = &window; at; at = at->getParent()) {
+        if (dynamic_cast<const PanelTutorial*>(at))
+            return true;
+    }
+    return false;
+}
+
+/// Where the sprite's present frame is drawn: on the window's centre, scaled about it, whatever its anchor.
+std::optional<Rect> spriteRect(Sprite& sprite) {
+    const SpriteData* data = sprite.getSpriteData();
+    const SpriteData::SPRITE_INFO_tag* frame = data ? data->getSpriteInfoByIndex(sprite.getFrameIndex()) : nullptr;
+    IWindow* parent = sprite.getParent();
+    if (!frame || !parent || ((sprite.getSpriteState() & Sprite::HiddenWhenStopped) && !sprite.isPlaying()))
+        return std::nullopt;
+    const Vector3 centre = sprite.getPosition() + sprite.getSize() / 2;
+    const Vector3 scale = sprite.getScale() * data->getScale();
+    const Vector3 shift = data->getOffset() - data->getBox() / 2;
+    Vector3 first{frame->positions[0].x, frame->positions[0].y, 0};
+    Vector3 last = first;
+    for (const Vector4& corner : frame->positions) {
+        first = {std::min(first.x, corner.x), std::min(first.y, corner.y), 0};
+        last = {std::max(last.x, corner.x), std::max(last.y, corner.y), 0};
+    }
+    const auto place = [&](const Vector3& point) {
+        return Vector3{centre.x + (point.x + shift.x) * scale.x, centre.y + (point.y + shift.y) * scale.y, 0};
+    };
+    const Vector3 a = place(first);
+    const Vector3 b = place(last);
+    const Vector3 screenA = parent->toScreen({std::min(a.x, b.x), std::min(a.y, b.y), 0});
+    const Vector3 screenB = parent->toScreen({std::max(a.x, b.x), std::max(a.y, b.y), 0});
+    return Rect{screenA.x, screenA.y, screenB.x, screenB.y};
+}
+
+/// Where a picture draws, or none for one that draws nothing.
+std::optional<Rect> pictureRect(Picture& picture) {
+    if (picture.getAlpha() <= 0)
+        return std::nullopt;
+    Vector3 position;
+    Vector3 size;
+    if (picture.getTexture())
+        picture.calculateTexturePosAndSize(position, size, picture.getTexture());
+    else if (picture.getPieceInfo()->getImageInfo() && picture.getPieceInfo()->getId() != kClear)
+        picture.calculatePiecePosAndSize(position, size, picture.getPieceInfo());
+    else
+        return std::nullopt;
+    return shownRect(picture, position, position + size);
+}
+
+/// What the layer draws, in the order in which it draws it.
+struct Drawn {
+    enum Kind { Text, Picture, Effect, Frame };
+
+    IWindow* window;
+    Rect rect;
+    Kind kind;
+};
+
+class DrawWalk {
+public:
+    void walk(IWindow& window, const Rect& clip) {
+        if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+            return;
+        std::vector<Drawn>& pass = window.hasWindowState(WINDOW_STATE_DRAW_LAST) ? m_last : m_first;
+        if (hasFrame(window))
+            add(pass, {&window, windowRect(window), Drawn::Frame}, clip);
+        if (auto* label = dynamic_cast<Label*>(&window)) {
+            if (const auto box = textBox(*label))
+                add(pass, {&window, shownRect(window, box->first, box->second), Drawn::Text}, clip);
+        } else if (auto* picture = dynamic_cast<Picture*>(&window)) {
+            // Light added over a text brightens it and leaves it legible.
+            if (const auto rect = pictureRect(*picture);
+                rect && picture->getBlendMode() != IWindow::BlendMode::Additive)
+                add(pass, {&window, *rect, Drawn::Picture}, clip);
+        } else if (auto* sprite = dynamic_cast<Sprite*>(&window)) {
+            if (const auto rect = spriteRect(*sprite))
+                add(pass, {&window, *rect, Drawn::Effect}, clip);
+        }
+        const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
+        for (IWindow* child : window.getChildren())
+            walk(*child, inner);
+    }
+
+    std::vector<Drawn> inOrder() const {
+        std::vector<Drawn> all = m_first;
+        all.insert(all.end(), m_last.begin(), m_last.end());
+        return all;
+    }
+
+private:
+    static void add(std::vector<Drawn>& pass, Drawn drawn, const Rect& clip) {
+        drawn.rect = drawn.rect.intersect(clip);
+        if (!drawn.rect.isEmpty())
+            pass.push_back(drawn);
+    }
+
+    std::vector<Drawn> m_first;
+    std::vector<Drawn> m_last;
+};
+
+std::string pathOf(const IWindow& window) {
+    return CoordinateUtil::getWindowPath(&window);
+}
+
+void collectCutControls(IWindow& window, std::vector<std::string>& cut) {
+    if (!window.isVisible() || dynamic_cast<ScrollContainer*>(&window))
+        return;
+    bool isCut = dynamic_cast<Button*>(&window) && isOverTheEdge(windowRect(window));
+    if (auto* label = dynamic_cast<Label*>(&window)) {
+        if (const auto box = textBox(*label))
+            isCut = isCut || isOverTheEdge(shownRect(window, box->first, box->second));
+    }
+    if (isCut)
+        cut.push_back(pathOf(window) + " runs over the edge of the screen");
+    for (IWindow* child : window.getChildren())
+        collectCutControls(*child, cut);
+}
+
+void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN))
+        return;
+    // A text set off from its window, as a check box's caption, is placed beside it on purpose.
+    auto* label = dynamic_cast<Label*>(&window);
+    if (label && label->getWidth() > 0 && label->getTextOffset().x == 0) {
+        const auto box = textBox(*label);
+        // A line broken at the width may end in the space after its last word.
+        const float slack = label->getTextStyle() & TextStyle::Wrap ? kTextInset : kBearing;
+        const Rect text = box ? shownRect(window, box->first, box->second).inset(slack) : Rect{};
+        const Rect room = windowRect(window);
+        if (box && !text.intersect(clip).isEmpty() && (text.left < room.left || text.right > room.right)) {
+            found.push_back(formatText("#0: \"#1\" is #2 wide, in a window #3 wide", pathOf(window), label->getText(),
+                                       static_cast<int>(text.width() + 2 * slack), static_cast<int>(room.width())));
+        }
+    }
+    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
+    for (IWindow* child : window.getChildren())
+        collectOverflowingTexts(*child, inner, found);
+}
+
+/// The outer frames of a box: the box itself when it draws one, or else the nearest framed windows below it, as in a
+/// box that lays a panel over a clear layer as big as the design area.
+void collectOuterFrames(IWindow& window, std::vector<IWindow*>& frames) {
+    if (!window.isVisible())
+        return;
+    if (hasFrame(window) && window.getScreenPin() != IWindow::ScreenPin::Across) {
+        frames.push_back(&window);
+        return;
+    }
+    for (IWindow* child : window.getChildren())
+        collectOuterFrames(*child, frames);
+}
+
+bool isAbove(const IWindow& window, const IWindow& below) {
+    for (const IWindow* above = below.getParent(); above; above = above->getParent()) {
+        if (above == &window)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> findCutControls(IWindow& layer) {
+    std::vector<std::string> cut;
+    collectCutControls(layer, cut);
+    return cut;
+}
+
+std::vector<std::string> findCoveredTexts(IWindow& layer) {
+    DrawWalk walk;
+    walk.walk(layer, screenRect());
+    const std::vector<Drawn> drawn = walk.inOrder();
+    std::vector<std::string> found;
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        const Drawn& text = drawn[index];
+        if (text.kind != Drawn::Text)
+            continue;
+        const Rect letters = text.rect.inset(kTextInset);
+        if (letters.isEmpty())
+            continue;
+        const IWindow* under = nullptr;
+        // Panels and pictures laid over the whole text hide it, as a box hides the screen and a hero's card the words
+        // that stand in for it; an effect plays over what it covers.
+        std::array<bool, kSamples.size()> hidden{};
+        for (size_t later = index + 1; later < drawn.size(); ++later) {
+            const Drawn& cover = drawn[later];
+            // A text's own marks, and a line through or under it, are part of it.
+            if (cover.kind == Drawn::Text || cover.window == text.window || isAbove(*cover.window, *text.window) ||
+                isAbove(*text.window, *cover.window) || cover.rect.height() < text.rect.height() * kLineShare ||
+                isInTutorial(*cover.window) || isTip(*cover.window))
+                continue;
+            IWindow* control = controlOf(*text.window);
+            if (control && control == controlOf(*cover.window))
+                continue;
+            // An effect that plays on the middle of the text's control marks that control, as the glow of a card
+            // that is ready to play.
+            if (control && cover.kind == Drawn::Effect && windowRect(*control).contains(cover.rect.at({0.5F, 0.5F, 0})))
+                continue;
+            if (!under && letters.intersect(cover.rect).area() > kCoveredShare * letters.area())
+                under = cover.window;
+            for (size_t sample = 0; sample < kSamples.size() && cover.kind != Drawn::Effect; ++sample)
+                hidden[sample] = hidden[sample] || cover.rect.contains(letters.at(kSamples[sample]));
+        }
+        if (under && !std::ranges::all_of(hidden, std::identity{})) {
+            found.push_back(formatText("#0 (\"#1\") lies under #2", pathOf(*text.window), text.window->getShownText(),
+                                       pathOf(*under)));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> findOverflowingTexts(IWindow& layer) {
+    std::vector<std::string> found;
+    collectOverflowingTexts(layer, screenRect(), found);
+    return found;
+}
+
+std::vector<std::string> findOversizedBoxes() {
+    const Rect screen = screenRect();
+    std::vector<std::string> found;
+    for (IWindow* box : UiSystem::getInstance()->getModalScreen()->getChildren()) {
+        if (!box->isVisible() || box->getId() == kModalBackground)
+            continue;
+        std::vector<IWindow*> frames;
+        collectOuterFrames(*box, frames);
+        for (IWindow* frame : frames) {
+            const Vector3 size = frame->getSize() * frame->getScale();
+            if (size.x > screen.width() + kEdgeSlack || size.y > screen.height() + kEdgeSlack) {
+                found.push_back(formatText("#0 is #1 x #2, on a screen of #3 x #4", pathOf(*frame),
+                                           static_cast<int>(size.x), static_cast<int>(size.y),
+                                           static_cast<int>(screen.width()), static_cast<int>(screen.height())));
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> findAll() {
+    std::vector<std::string> found = findOversizedBoxes();
+    const UiSystem& ui = *UiSystem::getInstance();
+    // Each box is a layer of its own: a box may cover the screen, or a box below it.
+    // The screen under a box is looked at where it shows alone.
+    std::vector<IWindow*> layers;
+    for (IWindow* box : ui.getModalScreen()->getChildren()) {
+        if (box->isVisible() && box->getId() != kModalBackground)
+            layers.push_back(box);
+    }
+    if (Screen* screen = ui.getCurrentScreen(); screen && layers.empty())
+        layers.push_back(screen);
+    for (IWindow* layer : layers) {
+        for (auto* find : {&findCutControls, &findCoveredTexts, &findOverflowingTexts}) {
+            std::vector<std::string> more = find(*layer);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+    }
+    return found;
+}
+
+} // namespace qf::layout_checks

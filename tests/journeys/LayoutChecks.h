@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qf {
+
+class IWindow;
+
+/// What a player sees as broken in a layout, found in the windows themselves, so that a picture need not be looked
+/// at to know. Each finds the faults of one layer, such as a screen or the modal screen, and words each as the path
+/// of the window at fault with what is wrong.
+namespace layout_checks {
+
+/// A button or a text that runs over the edge of the screen.
+std::vector<std::string> findCutControls(IWindow& layer);
+/// A text under a picture, a badge or an effect drawn after it by another window.
+std::vector<std::string> findCoveredTexts(IWindow& layer);
+/// A text wider than the window that holds it.
+std::vector<std::string> findOverflowingTexts(IWindow& layer);
+/// A box shown on the modal screen that is wider or taller than the screen.
+std::vector<std::string> findOversizedBoxes();
+
+/// All of the above, for the modal screen and the current screen.
+std::vector<std::string> findAll();
+
+} // namespace layout_checks
+
+} // namespace qf
