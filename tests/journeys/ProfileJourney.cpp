@@ -3,6 +3,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/MsgBoxBuyPiece.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxHelp.h"

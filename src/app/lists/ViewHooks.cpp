@@ -4,39 +4,55 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/activity/view/PanelFinancial.h"
+#include "game/cards/view/CardGrowth.h"
+#include "game/cards/view/PanelCardFrom.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/HandlerTrade.h"
-#include "game/common/view/BoxPrompts.h"
 #include "game/common/view/ButtonReward.h"
+#include "game/common/view/ChatShare.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
+#include "game/common/view/Tutorials.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/ExtraAwardNotices.h"
+#include "game/map/view/MsgBoxFightLogWnd.h"
+#include "game/map/view/MsgBoxMapRecommend.h"
+#include "game/map/view/PanelWorld.h"
+#include "game/map/view/ScreenMap.h"
+#include "game/maze/model/HandlerMaze.h"
+#include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/DailyTaskGoTo.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/quests/view/PanelEarnCoin.h"
+#include "game/role/view/PlayerSources.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 
 namespace qf {
 
 void connectViews() {
     Prompts::connect(BoxPrompts::getInstance());
+    supplyPlayerSources();
 
     HandlerCombat::Hooks& combat = HandlerCombat::getInstance()->hooks;
     combat.makePlayback = [](HandlerCombat& handler) { return std::make_unique<BattleATL>(handler); };
@@ -52,6 +68,11 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
+    PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {
+        ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
+        PanelWorld::getInstance()->switchToMap(mapId, areaId);
+    };
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
     MsgBoxHelp::figures().getCapsuleCost = [] { return HandlerCapsule::getInstance()->getCashConsumeBaseCount(); };
     MsgBoxHelp::figures().getCapsuleCount = [] { return HandlerCapsule::getInstance()->getTreasureInitCount(); };
@@ -64,18 +85,62 @@ void connectViews() {
     };
     HandlerAssistant::Hooks& assistant = HandlerAssistant::getInstance()->hooks;
     assistant.goToTask = &goToDailyTask;
+    DailyTaskPlaces& places = DailyTaskPlaces::hooks();
+    places.showMap = [](int32_t mapId) {
+        if (ScreenMap* map = ScreenMgr::getInstance()->getScreen<ScreenMap>())
+            map->panel().switchToMap(mapId, 0);
+    };
+    places.getLastResetMazeMap = [] { return HandlerMaze::getInstance()->getLastMapIdReset(); };
     assistant.announceRandomEvent = [] { MsgBoxGetRandomEvent::getInstance()->setupUi(); };
 
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
+    PanelEarnCoinItem::hooks().openCardShop = [] {
+        if (auto* shop = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>())
+            shop->showPanel(ScreenBuyCardNHero::PANEL::PANEL_CARD, true);
+        ScreenMgr::getInstance()->pushScreen(ScreenId::BuyCardNHero);
+    };
     HandlerTrade::getInstance()->hooks.openAchievements = [] { MsgBoxAchievement::getInstance()->showModal(); };
     HandlerAchievement::getInstance()->hooks.announceCompleted = [](int32_t achieveId) {
         MsgBoxGetAchievement::getInstance()->setupUi(achieveId);
     };
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
+    ChatShare& share = ChatShare::hooks();
+    share.card = [](int32_t defId, const std::string& name, const std::string& colorStyle,
+                    const std::array<int32_t, 2>* extraSkills, int32_t usage) {
+        MsgBoxChat& chat = *MsgBoxChat::getInstance();
+        chat.showByAction();
+        chat.addCardLink(defId, name, colorStyle, extraSkills, usage);
+    };
+    share.hero = [](int32_t defId, const std::string& name) {
+        MsgBoxChat& chat = *MsgBoxChat::getInstance();
+        chat.showByAction();
+        chat.addHeroLink(defId, name);
+    };
+    share.gem = [](int32_t defId, const std::string& name, const std::string& colorStyle) {
+        MsgBoxChat& chat = *MsgBoxChat::getInstance();
+        chat.showByAction();
+        chat.addGemLink(defId, name, colorStyle);
+    };
     HandlerChat::getInstance()->hooks.openPremiumStore = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); };
     // A rival met in the maze is asked quietly: the result box says nothing of it.
     combatHooks.isFriend = [](int64_t playerId) { return HandlerSocial::getInstance()->isFriend(playerId); };
     combatHooks.requestFriend = [](int64_t playerId) { HandlerSocial::getInstance()->applyForFriend(playerId, false); };
+    combatHooks.showCampaignVideos = [](int32_t map, int32_t area, int32_t stage) {
+        MsgBoxFightLogWnd* box = MsgBoxFightLogWnd::getInstance();
+        box->setAssistType(map, area, stage);
+        box->showModal();
+    };
+    combatHooks.showMapGuide = [](int32_t map) {
+        MsgBoxMapRecommend* box = MsgBoxMapRecommend::getInstance();
+        if (box->enterRecommend(map))
+            box->showModal();
+    };
+
+    CardGrowth::Hooks& growth = CardGrowth::hooks();
+    growth.openLevelling = [](int64_t cardId, GameDefine::DECK_USAGE usage) {
+        PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, cardId, usage);
+    };
+    growth.openSkillUpgrade = [](int64_t cardId) { PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, cardId); };
 
     PanelUpgradeMenu::Hooks& smelts = PanelUpgradeMenu::hooks();
     smelts.requestSmelts = [] { HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq(); };
@@ -101,6 +166,7 @@ void connectViews() {
                    : None;
     };
     TutorialMgr::connectStepWindows();
+    Tutorials::hooks().trigger = [](std::string_view name) { TutorialMgr::getInstance()->triggerTutorial(name); };
 }
 
 } // namespace qf

@@ -3,7 +3,7 @@
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
-#include "game/lobby/view/PictureMarking.h"
+#include "game/common/view/PictureMarking.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/TabBar.h"
 #include "gui/layout/PanelParser.h"

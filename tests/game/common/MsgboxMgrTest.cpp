@@ -1,6 +1,11 @@
 #include "game/common/view/MsgboxMgr.h"
 
+#include "game/common/view/PanelModal.h"
+#include "tests/support/LogGuard.h"
+
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace qf {
 namespace {
@@ -26,6 +31,34 @@ protected:
     IEventDispatcher owner;
     std::vector<std::string> shown;
 };
+
+/// A box class as the list names it, without a layout.
+struct ListedBox final : PanelModal {
+    QF_RTTI(ListedBox, PanelModal);
+    static bool initialize() {
+        if (!instance)
+            instance = std::make_unique<ListedBox>();
+        return true;
+    }
+    static void terminate() { instance.reset(); }
+    static ListedBox* findInstance() { return instance.get(); }
+    static ListedBox* getInstance() { return initialize(), instance.get(); }
+    void onGameReset() {}
+
+    static inline std::unique_ptr<ListedBox> instance;
+};
+
+TEST_F(MsgboxMgrTest, FindsAListedBoxByItsClassNameAndBuildsItOnlyWhenItIsToOpen) {
+    boxes.initialize([](MsgboxMgr& listed) { listed.add<ListedBox>(); });
+    EXPECT_EQ(boxes.findBox("ListedBox"), nullptr) << "closing or refreshing builds nothing";
+    PanelModal* box = boxes.getBox("ListedBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box, ListedBox::findInstance());
+    EXPECT_EQ(boxes.findBox("ListedBox"), box);
+
+    const ExpectedError unlisted("No box class MsgBoxUnlisted is listed");
+    EXPECT_EQ(boxes.getBox("MsgBoxUnlisted"), nullptr);
+}
 
 TEST_F(MsgboxMgrTest, ShowsTheLowestTypeFirstAndSkipsWhatHasNothingToShow) {
     push(BoxType::LevelUp, "level");

@@ -1,6 +1,6 @@
 #include "game/quests/model/WinnerCache.h"
 
-#include "game/quests/view/PanelCashCow.h"
+#include "game/activity/view/PanelCashCow.h"
 #include "platform/settings/Cache.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
+#include "game/loading/view/ScreenLaunchLicense.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
-#include "game/login/view/ScreenLaunchLicense.h"
 #include "platform/system/DeviceFacts.h"
 #include "tests/journeys/gallery/Gallery.h"
 

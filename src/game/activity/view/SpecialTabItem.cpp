@@ -1,6 +1,6 @@
 #include "game/activity/view/SpecialTabItem.h"
 
-#include "game/lobby/view/PictureMarking.h"
+#include "game/common/view/PictureMarking.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabButton.h"

@@ -4,6 +4,10 @@
 
 namespace qf {
 
+std::optional<ToggledItem> toggledCard(const FastListEvent& event) {
+    return toggledButton<IButtonCard>(event, [](const IButtonCard& card) { return card.getCardData().m_llInsId; });
+}
+
 using GameDefine::CARD_SIZE;
 
 void CardFastList::setCheckSkillExp(bool counts) {

@@ -2,8 +2,12 @@
 
 #include "game/cards/view/IButtonCard.h"
 #include "game/common/view/FastListBase.h"
+#include "game/common/view/ToggledItem.h"
 
 namespace qf {
+
+/// The card button whose box changed in a list's event, if it is one.
+std::optional<ToggledItem> toggledCard(const FastListEvent& event);
 
 struct CardListOptions {
     /// Whether a locked card may be selected. If not, it leaves the selection when it is shown.

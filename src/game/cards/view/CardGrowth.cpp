@@ -7,7 +7,6 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
-#include "game/upgrade/view/PanelCardUpgrade.h"
 
 namespace qf::CardGrowth {
 namespace {
@@ -33,10 +32,15 @@ void openLevelling(const CardData& card) {
         ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ArtifactUpgrade, std::to_string(card.m_llInsId));
         return;
     }
-    PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, card.m_llInsId, card.m_eDeckUsage);
+    hooks().openLevelling(card.m_llInsId, card.m_eDeckUsage);
 }
 
 } // namespace
+
+Hooks& hooks() {
+    static Hooks all;
+    return all;
+}
 
 std::string explainLimit(const CardData& card) {
     if (card.canUpgrade())
@@ -70,7 +74,7 @@ bool openNextStep(const CardData& card) {
 }
 
 void openSkillUpgrade(const CardData& card) {
-    PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, card.m_llInsId);
+    hooks().openSkillUpgrade(card.m_llInsId);
 }
 
 void openGems(const CardData& card) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/events/Hook.h"
+#include "game/common/model/GameDefine.h"
+
 #include <string>
 
 namespace qf {
@@ -8,6 +11,13 @@ class CardData;
 
 /// The ways from one of the player's cards to the screens that improve it.
 namespace CardGrowth {
+
+/// The training screens stand above the cards in the modules' order, and connect these at start-up.
+struct Hooks {
+    Hook<void(int64_t cardId, GameDefine::DECK_USAGE usage)> openLevelling{"CardGrowth.openLevelling"};
+    Hook<void(int64_t cardId)> openSkillUpgrade{"CardGrowth.openSkillUpgrade"};
+};
+Hooks& hooks();
 
 /// Why the card cannot grow any further, translated; or nothing if it can.
 std::string explainLimit(const CardData& card);

@@ -12,10 +12,10 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/ToggleButton.h"
@@ -192,11 +192,9 @@ void MsgBoxCardView::onBtnStrengthClicked() {
 
 void MsgBoxCardView::onBtnShareClicked() {
     close();
-    MsgBoxChat& chat = *MsgBoxChat::getInstance();
-    chat.showByAction();
     const std::array<int32_t, 2> skills{m_card.m_iEvolveSkill, m_card.m_iExtraSkill};
-    chat.addCardLink(m_card.m_iDefID, m_card.m_sDisplayName, m_card.isEvolved() ? "cs_BlueTxt" : "cs_GreenTxt", &skills,
-                     static_cast<int32_t>(m_card.m_eDeckUsage));
+    ChatShare::hooks().card(m_card.m_iDefID, m_card.m_sDisplayName, m_card.isEvolved() ? "cs_BlueTxt" : "cs_GreenTxt",
+                            &skills, static_cast<int32_t>(m_card.m_eDeckUsage));
 }
 
 void MsgBoxCardView::onBtnEquipGemClicked() {

@@ -6,7 +6,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
-#include "game/map/view/PanelWorld.h"
 #include "game/shop/model/HandlerMall.h"
 #include "gui/controls/List.h"
 
@@ -82,10 +81,14 @@ void PanelCardFromItem::onBtnCardFormClicked() {
             HandlerMap::getInstance()->requestExploreMapArea(m_mapId, m_areaId);
         return;
     }
-    ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
-    PanelWorld::getInstance()->switchToMap(m_mapId, m_areaId);
+    PanelCardFrom::hooks().goToArea(m_mapId, m_areaId);
     MsgBoxCardView::getInstance()->close();
     MsgBoxCardView::getInstance()->dispatchEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP);
+}
+
+PanelCardFrom::Hooks& PanelCardFrom::hooks() {
+    static Hooks all;
+    return all;
 }
 
 bool PanelCardFrom::postAttachedFromXml() {

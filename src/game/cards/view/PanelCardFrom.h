@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/cards/model/CardData.h"
 #include "gui/core/Panel.h"
 #include "gui/layout/RowList.h"
@@ -50,6 +51,13 @@ private:
 class PanelCardFrom : public Panel {
 public:
     QF_RTTI(PanelCardFrom, Panel);
+
+    /// The campaign stands above the cards in the modules' order, and connects this at start-up.
+    struct Hooks {
+        /// Shows the campaign's world at the area, with its box open.
+        Hook<void(int32_t mapId, int32_t areaId)> goToArea{"PanelCardFrom.goToArea"};
+    };
+    static Hooks& hooks();
 
     bool postAttachedFromXml() override;
     void setupUi(const CardData& card, bool isNavigable);

@@ -18,6 +18,9 @@ struct CombatHooks {
     /// For a rival met in the maze; the friends fill these in.
     Hook<bool(int64_t playerId)> isFriend{"combatHooks.isFriend"};
     Hook<void(int64_t playerId)> requestFriend{"combatHooks.requestFriend"};
+    /// The campaign's boxes: how other players passed a level, and a map's guide; the campaign fills these in.
+    Hook<void(int32_t map, int32_t area, int32_t stage)> showCampaignVideos{"combatHooks.showCampaignVideos"};
+    Hook<void(int32_t map)> showMapGuide{"combatHooks.showMapGuide"};
 };
 
 inline CombatHooks combatHooks;

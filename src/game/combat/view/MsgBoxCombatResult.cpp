@@ -3,6 +3,7 @@
 #include "base/StringBuilder.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/CombatHooks.h"
 #include "game/combat/view/MsgBoxBattleReport.h"
 #include "game/combat/view/PanelResultLoseRecommend.h"
 #include "game/combat/view/PanelResultMaze.h"
@@ -13,8 +14,6 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/map/model/HandlerMap.h"
-#include "game/map/view/MsgBoxFightLogWnd.h"
-#include "game/map/view/MsgBoxMapRecommend.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Button.h"
@@ -53,8 +52,7 @@ bool isSeenFromOtherSide(const CombatData* battle) {
 
 void showCampaignVideos() {
     const auto fight = combat().getLogBattle();
-    MsgBoxFightLogWnd::getInstance()->setAssistType(fight.map, fight.area, fight.stage);
-    MsgBoxFightLogWnd::getInstance()->showModal();
+    combatHooks.showCampaignVideos(fight.map, fight.area, fight.stage);
 }
 
 void showRobVideos() {
@@ -282,8 +280,7 @@ void MsgBoxCombatResult::onBtnShowVideoClicked() {
 
 void MsgBoxCombatResult::onBtnHelpClicked() {
     closeModal();
-    if (MsgBoxMapRecommend::getInstance()->enterRecommend(combat().getLogBattle().map))
-        MsgBoxMapRecommend::getInstance()->showModal();
+    combatHooks.showMapGuide(combat().getLogBattle().map);
 }
 
 } // namespace qf

@@ -3,11 +3,11 @@
 #include "base/Translate.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/MsgBoxFunctionUnlock.h"
+#include "game/common/view/Tutorials.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/model/LevelGains.h"
 #include "game/role/model/RoleConfig.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"
@@ -103,7 +103,7 @@ void MsgBoxLevelUp::onClose() {
     ActionMgr::getInstance()->removeActionById(m_entranceId);
     for (const int level : std::exchange(m_pendingLevels, {}))
         MsgBoxFunctionUnlock::getInstance()->setupUi(level);
-    TutorialMgr::getInstance()->triggerTutorial("level_up_#0", HandlerRole::getInstance()->getLevel());
+    triggerTutorial("level_up_#0", HandlerRole::getInstance()->getLevel());
 }
 
 } // namespace qf

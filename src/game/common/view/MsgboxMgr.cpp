@@ -1,6 +1,7 @@
 #include "game/common/view/MsgboxMgr.h"
 
 #include "base/Log.h"
+#include "game/common/view/PanelModal.h"
 
 #include <algorithm>
 
@@ -30,6 +31,29 @@ bool MsgboxMgr::initialize(void (*addBoxes)(MsgboxMgr&)) {
     m_templates.clear();
     addBoxes(*this);
     return true;
+}
+
+const IMsgBoxTemplate* MsgboxMgr::findTemplate(std::string_view className) const {
+    const auto listed = std::ranges::find(m_templates, className, &IMsgBoxTemplate::getName);
+    if (listed != m_templates.end())
+        return listed->get();
+    logError("No box class %.*s is listed", static_cast<int>(className.size()), className.data());
+    return nullptr;
+}
+
+PanelModal* MsgboxMgr::getBox(std::string_view className) const {
+    const IMsgBoxTemplate* listed = findTemplate(className);
+    return listed ? dynamic_cast<PanelModal*>(listed->makeBox()) : nullptr;
+}
+
+PanelModal* MsgboxMgr::findBox(std::string_view className) const {
+    const IMsgBoxTemplate* listed = findTemplate(className);
+    return listed ? dynamic_cast<PanelModal*>(listed->getBox()) : nullptr;
+}
+
+bool MsgboxMgr::showBox(std::string_view className) const {
+    PanelModal* box = getBox(className);
+    return box && box->showModal();
 }
 
 bool MsgboxMgr::initMsgBoxByIndex(int index) {

@@ -9,6 +9,7 @@
 namespace qf {
 
 class IWindow;
+class PanelModal;
 
 struct MsgboxMgrEvent : Event<MsgboxMgrEvent> {
     QF_EVENT(NO_MORE_MSGBOX);
@@ -27,6 +28,8 @@ public:
     virtual std::string_view getName() const = 0;
     /// Null while the single instance has not been built.
     virtual IWindow* getBox() const = 0;
+    /// Builds it first if need be.
+    virtual IWindow* makeBox() const = 0;
 };
 
 template <class Box>
@@ -40,6 +43,13 @@ public:
     }
     std::string_view getName() const override { return Box::RTTI.getClsName(); }
     IWindow* getBox() const override { return Box::findInstance(); }
+    /// Null for a class that is shown only through its own functions.
+    IWindow* makeBox() const override {
+        if constexpr (requires { Box::getInstance(); })
+            return Box::getInstance();
+        else
+            return nullptr;
+    }
 };
 
 /// The registry of the box classes, and the queue of the boxes that must not cover each other.
@@ -83,6 +93,13 @@ public:
     }
     const Templates& getTemplates() const { return m_templates; }
     int getTemplateCount() const { return static_cast<int>(m_templates.size()); }
+    /// The box of a listed class, by the class's name ("MsgBoxInvite"), built if need be: how a view opens a box of a
+    /// module above its own. Null, and logged, for a name that is not listed.
+    PanelModal* getBox(std::string_view className) const;
+    /// The same, but null while the box has not been built: for a view that only closes or refreshes it.
+    PanelModal* findBox(std::string_view className) const;
+    /// Shows the box of that class at once, for one that needs nothing set up.
+    bool showBox(std::string_view className) const;
     /// Builds one box. A failure is logged, and is no reason to leave out the rest.
     bool initMsgBoxByIndex(int index);
     /// Tells of a box that has been built, listed or not, so that it is reset and destroyed with the others.
@@ -135,6 +152,7 @@ private:
 
     bool retire();
     void updateMsgBoxMap();
+    const IMsgBoxTemplate* findTemplate(std::string_view className) const;
 
     Templates m_templates;
     Templates m_builtBoxes;

@@ -11,13 +11,13 @@
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/Tutorials.h"
 #include "game/deck/view/PanelDeckEvent.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
@@ -296,7 +296,7 @@ void PanelDeckEditor::onDeckEditorResult(const HandlerRoleEvent& event) {
     }
     m_deck.setState(DeckDraft::Changed, false);
     showView();
-    TutorialMgr::getInstance()->triggerTutorial("card_saved_#0", HandlerRole::getInstance()->getCost());
+    triggerTutorial("card_saved_#0", HandlerRole::getInstance()->getCost());
     platformLog(LogId::DeckSaveAccepted);
     platformLog(LogId::DeckSaved);
 }

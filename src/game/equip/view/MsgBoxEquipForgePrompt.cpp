@@ -2,10 +2,10 @@
 
 #include "base/Translate.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 
@@ -47,7 +47,7 @@ void MsgBoxEquipForgePrompt::onBtnUpgrade() {
 }
 
 void MsgBoxEquipForgePrompt::onBtnFlip() {
-    TutorialMgr::getInstance()->triggerTutorial("material_smelt_enter");
+    triggerTutorial("material_smelt_enter");
     ScreenMgr::getInstance()->pushScreen(ScreenId::EquipMateriaSmelt);
     closeModal();
 }

@@ -3,6 +3,8 @@
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/ButtonEquip.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquip.h"
@@ -10,7 +12,6 @@
 #include "game/equip/view/MsgBoxEquipFilter.h"
 #include "game/equip/view/PanelEquipMountItem.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
-#include "game/role/view/MsgBoxRoleInfo.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"
@@ -127,7 +128,7 @@ void MsgBoxEquipMount::onBtnForgeClicked() {
     ScreenMgr& screens = *ScreenMgr::getInstance();
     if (!screens.getScreenById(ScreenId::EquipMateriaPack))
         return;
-    if (MsgBoxRoleInfo* profile = MsgBoxRoleInfo::findInstance())
+    if (PanelModal* profile = MsgboxMgr::getInstance()->findBox("MsgBoxRoleInfo"))
         profile->closeModal();
     closeModal();
     PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_EQUIP,

@@ -1,5 +1,6 @@
 #include "game/equip/view/PanelEquipMatSel.h"
 
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipConfig.h"
@@ -9,7 +10,6 @@
 #include "game/equip/view/MsgBoxEquipForgePrompt.h"
 #include "game/equip/view/PanelEquipMatSelItem.h"
 #include "game/equip/view/ScreenEquipForge.h"
-#include "game/shop/model/HandlerMall.h"
 #include "gui/controls/GridList.h"
 #include "gui/controls/RichLabel.h"
 
@@ -23,7 +23,7 @@ PanelEquipForge* findForge() {
 
 void openMall(const MsgBoxEvent& answer) {
     if (answer.button == MsgBoxEvent::Ok)
-        HandlerMall::openMallUI();
+        HandlerTrade::getInstance()->hooks.openMallUI();
 }
 
 } // namespace

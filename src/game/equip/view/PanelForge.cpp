@@ -1,10 +1,10 @@
 #include "game/equip/view/PanelForge.h"
 
 #include "base/StringBuilder.h"
+#include "game/common/view/Tutorials.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/view/PanelEquipForgeItem.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
@@ -41,7 +41,7 @@ bool PanelForge::postAttachedFromXml() {
 
 void PanelForge::enterView() {
     updateUi();
-    TutorialMgr::getInstance()->triggerTutorial("equip_forge_enter");
+    triggerTutorial("equip_forge_enter");
 }
 
 void PanelForge::selectPos(unsigned char position) {

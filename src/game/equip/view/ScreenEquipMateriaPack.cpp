@@ -1,12 +1,12 @@
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 
 #include "base/Translate.h"
+#include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelForge.h"
-#include "game/lobby/view/PictureMarking.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"

@@ -1,11 +1,11 @@
 #include "game/gem/view/MsgBoxGemInfo.h"
 
 #include "base/Translate.h"
+#include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/PanelGemUpgrade.h"
 #include "game/login/model/FeatureSwitches.h"
-#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/ToggleButton.h"
@@ -119,9 +119,7 @@ void MsgBoxGemInfo::onBtnShareClicked() {
     closeModal();
     if (!m_gem.def)
         return;
-    MsgBoxChat::getInstance()->showByAction();
-    MsgBoxChat::getInstance()->addGemLink(m_gem.def->id, m_gem.def->displayName,
-                                          std::string(getLinkColor(m_gem.getType().m_iStar)));
+    ChatShare::hooks().gem(m_gem.def->id, m_gem.def->displayName, std::string(getLinkColor(m_gem.getType().m_iStar)));
 }
 
 void MsgBoxGemInfo::onBtnEquipedInfoClicked() {

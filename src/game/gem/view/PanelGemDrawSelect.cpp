@@ -2,11 +2,11 @@
 
 #include "game/common/model/Currency.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGemEvent.h"
 #include "game/gem/view/MsgBoxGemExchange.h"
 #include "game/lobby/model/OutsidePages.h"
-#include "game/role/view/RoleTips.h"
 #include "gui/controls/Button.h"
 
 namespace qf {

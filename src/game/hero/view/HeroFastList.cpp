@@ -4,6 +4,10 @@
 
 namespace qf {
 
+std::optional<ToggledItem> toggledHero(const FastListEvent& event) {
+    return toggledButton<IButtonHero>(event, [](const IButtonHero& hero) { return hero.getHeroData().m_nInstId; });
+}
+
 using GameDefine::CARD_SIZE;
 
 void HeroFastList::addChildList(const std::vector<int>& ids, const HeroListOptions& options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/view/FastListBase.h"
+#include "game/common/view/ToggledItem.h"
 #include "game/hero/view/IButtonHero.h"
 
 namespace qf {
@@ -13,6 +14,9 @@ struct HeroListOptions {
     /// Whether any hero may.
     bool toggleEnabled = true;
 };
+
+/// The hero button whose box changed in a list's event, if it is one.
+std::optional<ToggledItem> toggledHero(const FastListEvent& event);
 
 /// Owned heroes, by instance id. The layout's sample item is a hero button.
 class HeroFastList : public FastListBase {

@@ -6,6 +6,7 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SkillConfig.h"
+#include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/view/HeroViewRows.h"
@@ -15,7 +16,6 @@
 #include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/List.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/ToggleButton.h"
@@ -191,8 +191,7 @@ void MsgBoxHeroView::onBtnStrengthClicked() {
 
 void MsgBoxHeroView::onBtnShareClicked() {
     closeModal();
-    MsgBoxChat::getInstance()->showByAction();
-    MsgBoxChat::getInstance()->addHeroLink(m_hero.m_nDefId, m_hero.m_sName);
+    ChatShare::hooks().hero(m_hero.m_nDefId, m_hero.m_sName);
 }
 
 void MsgBoxHeroView::onBtnEquipGemClicked() {

@@ -6,20 +6,20 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/hero/model/HeroData.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/hero/view/MsgBoxSplit.h"
 #include "game/lobby/model/OutsidePages.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/role/view/RoleTips.h"
 #include "game/shop/model/DrawRules.h"
 #include "game/shop/model/HandlerMall.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/FlashSprite.h"
 #include "gui/animation/Particle.h"
@@ -279,8 +279,7 @@ void PanelHeroBuyResult::playCardFly() {
                            act::combine(act::sequence(act::load(hero, "animation_yingxiongchouka2"),
                                                       act::call(this,
                                                                 [this] {
-                                                                    TutorialMgr::getInstance()->triggerTutorial(
-                                                                        kOneLandedTutorial);
+                                                                    triggerTutorial(kOneLandedTutorial);
                                                                     playCardFloat();
                                                                 })),
                                         act::sequence(act::play(m_aCardShowSprites[0], 1),

@@ -8,7 +8,6 @@
 #include "game/hero/view/HeroFastList.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/upgrade/view/PanelSaleTab.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/ToggleButton.h"
 

@@ -1,8 +1,8 @@
 #include "game/hero/view/PanelHeroViewEquip.h"
 
+#include "game/equip/view/PanelEquipPropertyItem.h"
 #include "game/hero/model/HeroData.h"
 #include "game/hero/view/HeroViewRows.h"
-#include "game/role/view/PanelEquipPropertyItem.h"
 #include "gui/controls/List.h"
 
 namespace qf {

@@ -2,7 +2,7 @@
 
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
-#include "game/lobby/view/PictureMarking.h"
+#include "game/common/view/PictureMarking.h"
 
 namespace qf {
 

@@ -1,10 +1,10 @@
 #include "game/lobby/view/MsgBoxMail.h"
 
 #include "base/Translate.h"
+#include "game/common/view/PictureMarking.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/view/PanelMailDetail.h"
 #include "game/lobby/view/PanelRewardDetail.h"
-#include "game/lobby/view/PictureMarking.h"
 #include "gui/controls/Button.h"
 
 namespace qf {

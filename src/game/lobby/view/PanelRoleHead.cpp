@@ -3,9 +3,9 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/lobby/view/MsgBoxRoleInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxEnterName.h"
-#include "game/role/view/MsgBoxRoleInfo.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 

@@ -1,8 +1,8 @@
 #include "game/lobby/view/ScreenLobbyMenu.h"
 
 #include "game/lobby/view/PanelLobbyEntries.h"
-#include "game/lobby/view/PanelTitleBar.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/PanelTitleBar.h"
 
 namespace qf {
 

@@ -1,8 +1,8 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 
+#include "game/common/view/Tutorials.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
-#include "game/lobby/view/PanelTitleBar.h"
-#include "game/tutorial/view/TutorialMgr.h"
+#include "game/role/view/PanelTitleBar.h"
 
 namespace qf {
 
@@ -13,7 +13,7 @@ bool PanelSecretPortals::postAttachedFromXml() {
 }
 
 void PanelSecretPortals::onPostEnterScreen() {
-    TutorialMgr::getInstance()->triggerTutorial("miracle_enter");
+    triggerTutorial("miracle_enter");
 }
 
 void PanelSecretPortals::updateFunctionLock() {

@@ -2,7 +2,6 @@
 
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/loading/view/LoadingMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 #include "platform/edition/Config.h"
@@ -49,7 +48,7 @@ void SharingBox::sendShareMsg(Target platform) {
     request.texts = {m_message, code, android + "\n" + ios};
     request.link = platform == Target::Facebook ? endpoints.getFbFansWallUrl() : "";
     request.picture = endpoints.getLogoUrl();
-    LoadingMgr::getInstance()->showProgressDialog({.dimBackground = true}); // Until HandlerMisc hears the answer.
+    Prompts::get().showWaiting({.dimBackground = true}); // Until HandlerMisc hears the answer.
     ISystemUtil::getInstance()->sendLocalMessage(request);
 }
 

@@ -4,8 +4,8 @@
 #include "base/Translate.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/PlatformLogUtil.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxCommon.h"
-#include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "platform/edition/Config.h"
 
@@ -15,12 +15,12 @@ void HandlerPlatformLoginATL::onStart() {
     // The step before has had no list to report.
     if (Config::getInstance()->isTest())
         platformLog(LoginLogId::ServerListApplied);
-    LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::StartPlatformLogin);
+    Prompts::get().showLoadingStatus(LoadingStatus::StartPlatformLogin);
     startLogin(m_flags);
 }
 
 void HandlerPlatformLoginATL::onInternalStop() {
-    LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::EndPlatformLogin);
+    Prompts::get().showLoadingStatus(LoadingStatus::EndPlatformLogin);
 }
 
 void HandlerPlatformLoginATL::startLogin(uint32_t flags) {

@@ -4,9 +4,9 @@
 #include "base/Translate.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/PlatformLogUtil.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgBoxCommon.h"
-#include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/login/model/ServerListDocument.h"
@@ -74,14 +74,14 @@ void LoadServerListATL::tryNextSource() {
 
 bool LoadServerListATL::startLoadServerList(int mirror) {
     platformLog(LoginLogId::ServerListRequested);
-    LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::StartServerList);
+    Prompts::get().showLoadingStatus(LoadingStatus::StartServerList);
     const std::string url = Config::getInstance()->endpoints().getServerList(mirror);
     return !url.empty() && HttpLoaderMgr::getInstance()->loadHttp(url, {this, &LoadServerListATL::onGetServerListInfo},
                                                                   {.tryLimit = 1});
 }
 
 void LoadServerListATL::onGetServerListInfo(const HttpLoaderEvent& transfer) {
-    LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::EndServerList);
+    Prompts::get().showLoadingStatus(LoadingStatus::EndServerList);
     if (!transfer.isSuccess() || !processServerListInfo(transfer.body))
         return tryNextSource();
     Cache::setString(SERVER_INFO_CACHE_KEY, transfer.body);

@@ -7,6 +7,7 @@
 #include "game/common/view/ButtonReward.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/model/MapTexts.h"
@@ -14,7 +15,6 @@
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
@@ -206,7 +206,7 @@ void MsgBoxMission::onBtnFightClicked() {
          .yesText = Question::STR_CONFIRM,
          .noText = tr("Edit card")},
         {this, &MsgBoxMission::onConfirmContinueFight});
-    TutorialMgr::getInstance()->triggerTutorial("card_edit_#0_#1", m_stage.map, m_stage.area);
+    triggerTutorial("card_edit_#0_#1", m_stage.map, m_stage.area);
 }
 
 void MsgBoxMission::onConfirmContinueFight(const MsgBoxEvent& answer) {

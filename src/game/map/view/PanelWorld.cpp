@@ -5,7 +5,9 @@
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/model/MapResMgr.h"
@@ -16,11 +18,9 @@
 #include "game/map/view/RoadPoint.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
-#include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
 #include "game/shop/model/HandlerMall.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ScrollContainer.h"
 
@@ -37,6 +37,11 @@ bool holdsPicture(int32_t mapId, int32_t shownMapId) {
 }
 
 } // namespace
+
+PanelWorld::Hooks& PanelWorld::hooks() {
+    static Hooks all;
+    return all;
+}
 
 PanelWorld* PanelWorld::getInstance() {
     const auto* screen = ScreenMgr::getInstance()->getScreen<ScreenMap>();
@@ -208,8 +213,7 @@ void PanelWorld::updateMap(int32_t mapId) {
     if (MapPage* page = findPage(mapId))
         m_starProgress.show(mapId, page->update(isOnScreen()));
     if (isOnScreen())
-        TutorialMgr::getInstance()->triggerTutorial("map_enter_#0_#1", mapId,
-                                                    HandlerMap::getInstance()->getMaxUnlockAreaIdForTutorial(mapId));
+        triggerTutorial("map_enter_#0_#1", mapId, HandlerMap::getInstance()->getMaxUnlockAreaIdForTutorial(mapId));
 }
 
 void PanelWorld::turnTo(int32_t mapId) {
@@ -311,7 +315,7 @@ void PanelWorld::onRoadPointClicked(const RoadPoint& point) {
     if (!page || !page->contains(&point))
         return;
     if (point.getKind() == AreaType::Maze) {
-        MsgBoxMazeEntry::open(areaId);
+        hooks().openMaze(areaId);
     } else if (point.getKind() == AreaType::Hidden &&
                !(HandlerMap::getInstance()->getMapArea(m_curMapId, areaId) && page->isEnableHideArea())) {
         MsgBoxAreaHide::getInstance()->setupUi(m_curMapId, areaId);
@@ -324,14 +328,14 @@ void PanelWorld::onRoadPointClicked(const RoadPoint& point) {
 void PanelWorld::openAreaMission(int32_t areaId, bool hasJumped) {
     const MAP_AREA_tag* area = HandlerMap::getInstance()->getMapArea(m_curMapId, areaId);
     if (area && area->type == AreaType::Maze)
-        return MsgBoxMazeEntry::open(areaId);
+        return hooks().openMaze(areaId);
     if (!area || !area->isOpen())
         return;
     MsgBoxMission::getInstance()->setupUi(m_curMapId, *area, hasJumped);
     MsgBoxMission::getInstance()->showModal();
     HandlerMap::getInstance()->requestEnterMapArea(m_curMapId, areaId);
     if (area->getStars() <= 0)
-        TutorialMgr::getInstance()->triggerTutorial("level_clicked_#0_#1", m_curMapId, areaId);
+        triggerTutorial("level_clicked_#0_#1", m_curMapId, areaId);
     platformLog(LoginLogId::MissionShown);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/map/view/MapMenu.h"
 #include "game/map/view/StarProgress.h"
@@ -23,6 +24,12 @@ public:
     static constexpr char kLayout[] = "ui/huds/map_world.ui";
     static constexpr int32_t kLastMap = 16;
     static constexpr int32_t kNone = 0;
+
+    /// What the world opens of the modes that stand above the campaign; app/ connects it.
+    struct Hooks {
+        Hook<void(int32_t mazeId)> openMaze{"PanelWorld.openMaze"};
+    };
+    static Hooks& hooks();
 
     /// Null until the screens have been made.
     static PanelWorld* getInstance();

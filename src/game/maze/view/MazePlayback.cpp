@@ -8,6 +8,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MazeStepNotice.h"
 #include "game/maze/view/MsgboxMazeOver.h"
@@ -16,7 +17,6 @@
 #include "game/maze/view/PanelMazeSelectBox.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/tutorial/view/TutorialMgr.h"
 
 #include <algorithm>
 
@@ -144,7 +144,7 @@ void MazePlayback::showStep() {
         [[fallthrough]];
     case Backward: return walkAfterNotice(-param);
     case MonsterFight:
-        TutorialMgr::getInstance()->triggerTutorial("maze_monster_#0", maze().getMazeInfo().mazeId);
+        triggerTutorial("maze_monster_#0", maze().getMazeInfo().mazeId);
         return fight(MsgMazeFightReq::Target::Monster);
     case RivalFight: return fight(MsgMazeFightReq::Target::Rival);
     case RandomEffect:
@@ -155,7 +155,7 @@ void MazePlayback::showStep() {
         return m_board->playMazeEventEffect(E_MAZE_EVENT{param});
     case Chest:
         m_awaited.listen(maze(), HandlerMazeEvent::MAZE_BOX_IMPROVED_RESULT, &MazePlayback::onImproveBoxResult);
-        TutorialMgr::getInstance()->triggerTutorial("maze_chest_#0", maze().getMazeInfo().mazeId);
+        triggerTutorial("maze_chest_#0", maze().getMazeInfo().mazeId);
         return ScreenMaze::get().chestChoice().show(m_board->getCurIndex(), param);
     case Completed: MsgboxMazeOver::getInstance()->setupUi(); return internalNextEvent();
     default: break;

@@ -6,7 +6,9 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringConfig.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/PanelMazeDice.h"
 #include "game/maze/view/PanelMazeMap.h"
@@ -14,7 +16,6 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
 #include "game/shop/model/HandlerMall.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
@@ -117,7 +118,7 @@ void PanelMaze::onMazeEnterResult(const HandlerMazeEvent& event) {
     m_PanelMazeMap->loadMap(info);
     m_PanelMazeMap->transTo(info.position);
     updateUi();
-    TutorialMgr::getInstance()->triggerTutorial("maze_enter_#0", info.mazeId);
+    triggerTutorial("maze_enter_#0", info.mazeId);
 }
 
 std::string PanelMaze::energyText() const {

@@ -3,9 +3,7 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/map/view/ScreenMap.h"
-#include "game/maze/model/HandlerMaze.h"
-#include "game/tutorial/view/TutorialMgr.h"
+#include "game/common/view/Tutorials.h"
 
 namespace qf {
 namespace {
@@ -35,11 +33,15 @@ void openFunction(E_FUNCTION_ID id) {
 void showMap(int32_t mapId) {
     screens().popScreen();
     screens().pushScreen(ScreenId::Map);
-    if (ScreenMap* map = screens().getScreen<ScreenMap>())
-        map->panel().switchToMap(mapId, 0);
+    DailyTaskPlaces::hooks().showMap(mapId);
 }
 
 } // namespace
+
+DailyTaskPlaces& DailyTaskPlaces::hooks() {
+    static DailyTaskPlaces places;
+    return places;
+}
 
 void goToDailyTask(E_DailyTaskType id) {
     for (const TaskScreen& entry : kTaskScreens) {
@@ -54,7 +56,7 @@ void goToDailyTask(E_DailyTaskType id) {
     switch (id) {
     case 0: return showMap(0);
     case 1: {
-        const int32_t mazeMap = HandlerMaze::getInstance()->getLastMapIdReset();
+        const int32_t mazeMap = DailyTaskPlaces::hooks().getLastResetMazeMap();
         if (screens().getScreenById(ScreenId::Map) && mazeMap > 0)
             showMap(mazeMap);
         return;
@@ -77,7 +79,7 @@ void goToDailyTask(E_DailyTaskType id) {
         return;
     case 15:
         locks.setFunctionOpen(Materia);
-        TutorialMgr::getInstance()->triggerTutorial("material_smelt_enter");
+        triggerTutorial("material_smelt_enter");
         return screens().pushScreen(ScreenId::EquipMateriaSmelt);
     case 16: locks.setFunctionOpen(Materia); return screens().pushScreen(ScreenId::EquipMateriaFlop);
     case 17:

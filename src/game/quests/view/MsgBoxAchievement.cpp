@@ -3,7 +3,7 @@
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/common/model/SoundMgr.h"
-#include "game/lobby/view/MsgBoxInvite.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/quests/model/HandlerEarnCoin.h"
@@ -55,7 +55,7 @@ bool PanelAchievementItem::postAttachedFromXml() {
     m_LblProgress = bind<RichLabel>("m_ProgressBarH/m_LblProgress");
     m_PicProgressBarBg = bind<Picture>("m_PicProgressBarBg");
     m_BtnClaim = bindButton("m_BtnClaim", &PanelAchievementItem::onBtnClaim);
-    m_BtnGo = bindButton("m_BtnGo", [] { MsgBoxInvite::getInstance()->showModal(); });
+    m_BtnGo = bindButton("m_BtnGo", [] { MsgboxMgr::getInstance()->showBox("MsgBoxInvite"); });
     m_PanelAction = bind<Panel>("m_PanelAction");
     m_LblMoneyVal = bind<RichLabel>("m_PanelAction/m_LblMoneyVal");
     m_PanelCAction = bind<Panel>("m_PanelCAction");

@@ -2,6 +2,7 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/view/ScreenMgr.h"
@@ -9,8 +10,6 @@
 #include "game/quests/model/HandlerEarnCoin.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxOffer.h"
-#include "game/shop/view/PanelMall.h"
-#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
@@ -151,18 +150,21 @@ void PanelEarnCoinItem::claim() {
     playCompleteAction();
 }
 
+PanelEarnCoinItem::Hooks& PanelEarnCoinItem::hooks() {
+    static Hooks all;
+    return all;
+}
+
 void PanelEarnCoinItem::goTo(int32_t kind) {
     switch (kind) {
     case Kind::OfferWall: MsgBoxOffer::getInstance()->showModal(); break;
     case Kind::CardShop:
         leaveAchievements();
-        if (auto* shop = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>())
-            shop->showPanel(ScreenBuyCardNHero::PANEL::PANEL_CARD, true);
-        ScreenMgr::getInstance()->pushScreen(ScreenId::BuyCardNHero);
+        hooks().openCardShop();
         break;
     case Kind::PremiumStore:
         leaveAchievements();
-        PanelMall::open();
+        HandlerTrade::getInstance()->hooks.openMallUI();
         break;
     case Kind::Achievements: MsgBoxAchievement::getInstance()->showModal(); break;
     case Kind::ActivityHub:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "base/events/IEvent.h"
 #include "gui/actions/ActionEvent.h"
 #include "gui/core/Panel.h"
@@ -25,6 +26,13 @@ struct PanelEarnCoinItemEvent : Event<PanelEarnCoinItemEvent> {
 class PanelEarnCoinItem final : public Panel {
 public:
     QF_RTTI(PanelEarnCoinItem, Panel);
+
+    /// The stores stand above the quests in the modules' order, and connect this at start-up.
+    struct Hooks {
+        /// The temple, on its page of card draws.
+        Hook<void()> openCardShop{"PanelEarnCoinItem.openCardShop"};
+    };
+    static Hooks& hooks();
 
     /// Between a visit to an outside page and the claim that it earns.
     static constexpr float kVisitDelay = 0.3F;

@@ -1,13 +1,13 @@
 #include "game/role/view/HandlerRoleInitializeATL.h"
 
 #include "game/common/model/PlatformLogUtil.h"
-#include "game/loading/view/LoadingMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 
 namespace qf {
 
 void HandlerRoleInitializeATL::onStart() {
-    LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::StartRoleInfo);
+    Prompts::get().showLoadingStatus(LoadingStatus::StartRoleInfo);
 }
 
 bool HandlerRoleInitializeATL::onInternalUpdate(float /*dt*/) {
@@ -16,7 +16,7 @@ bool HandlerRoleInitializeATL::onInternalUpdate(float /*dt*/) {
 
 void HandlerRoleInitializeATL::onInternalStop() {
     HandlerRole::getInstance()->onRoleInfoInitialized();
-    LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::EndRoleInfo);
+    Prompts::get().showLoadingStatus(LoadingStatus::EndRoleInfo);
     platformLog(LoginLogId::PlayerLoaded);
 }
 

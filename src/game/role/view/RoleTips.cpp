@@ -20,10 +20,6 @@ std::string listedText(std::string_view key) {
     return StringConfig::getInstance()->getStringByKey(key);
 }
 
-std::string balanceTip(std::string_view key, money_type money) {
-    return tr(key, StringUtilEx::formatStringWithComma(HandlerRole::getInstance()->getBalance(money)));
-}
-
 } // namespace
 
 std::string getSysEnergyLeftTimeStr(int energy) {
@@ -48,30 +44,6 @@ std::string getSysEnergyLeftTimeStr(int energy) {
 
 std::string getSysEnergyLeftTimeStr() {
     return getSysEnergyLeftTimeStr(HandlerRole::getInstance()->getEnergy());
-}
-
-std::string getHonorTip() {
-    return balanceTip(listedText("TIP_HONOR"), money_type::Honor);
-}
-
-std::string getCoinTip() {
-    return balanceTip(listedText("TIP_GOLD"), money_type::Gold);
-}
-
-std::string getCashTip() {
-    return balanceTip(listedText("TIP_CASH"), money_type::Cash);
-}
-
-std::string getScrollTip() {
-    return balanceTip(listedText("TIP_SCROLL"), money_type::Scroll);
-}
-
-std::string getGambleScoreTip() {
-    return balanceTip("TIP_GAMBLE_SCORE_#0", money_type::GambleScore);
-}
-
-std::string getDragonCoinsTip() {
-    return balanceTip("TIP_DRAGONCOINS_#0", money_type::DragonCoin);
 }
 
 } // namespace qf

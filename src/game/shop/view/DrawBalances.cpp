@@ -1,8 +1,8 @@
 #include "game/shop/view/DrawBalances.h"
 
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/role/view/RoleTips.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {

@@ -3,12 +3,12 @@
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/PictureActivityFlag.h"
+#include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/lobby/view/PictureMarking.h"
+#include "game/common/view/Tutorials.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -124,7 +124,7 @@ void PanelBuyCardNHero::onBtnCard() {
     if (ScreenBuyCardNHero* screen = recruitScreen())
         screen->showPanel(ScreenBuyCardNHero::PANEL::PANEL_CARD);
     FunctionLockConfig::removeArrow(m_items[CardEntry].arrow, m_items[CardEntry].arrowAction);
-    TutorialMgr::getInstance()->triggerTutorial("temple_card_enter");
+    triggerTutorial("temple_card_enter");
 }
 
 void PanelBuyCardNHero::onBtnHero() {

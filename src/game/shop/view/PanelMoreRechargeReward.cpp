@@ -2,7 +2,7 @@
 
 #include "base/Translate.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/lobby/view/PictureMarking.h"
+#include "game/common/view/PictureMarking.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/view/MsgBoxRechargeBenefit.h"
 #include "game/shop/view/RechargeEventTip.h"

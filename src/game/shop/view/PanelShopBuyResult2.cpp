@@ -13,6 +13,7 @@
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/lobby/model/OutsidePages.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
@@ -22,7 +23,6 @@
 #include "game/shop/view/PanelCardAdvertise.h"
 #include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -376,7 +376,7 @@ CardData PanelShopBuyResult2::makeRecord(size_t index) const {
 
 void PanelShopBuyResult2::onRevealEnd() {
     if (m_eMoney == EShopMoney::Scroll)
-        TutorialMgr::getInstance()->triggerTutorial(kBuyCompleteTutorial);
+        triggerTutorial(kBuyCompleteTutorial);
     m_BtnReturn->setEnabled(true);
     resetButtons();
     showCounterOrFirstBuy();

@@ -2,9 +2,9 @@
 
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelCardAdvertise.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/layout/UiParser.h"
 
@@ -44,7 +44,7 @@ bool ScreenBuyCardNHero::showPanel(PANEL page, bool withEffects) {
     } else if (m_current == PANEL::PANEL_HERO) {
         locks.setFunctionOpen(E_FUNCTION_ID::HeroRecruit);
         if (withEffects)
-            TutorialMgr::getInstance()->triggerTutorial("temple_hero_enter");
+            triggerTutorial("temple_hero_enter");
     }
     return isAllowed;
 }

@@ -13,6 +13,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ButtonReward.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/hero/model/HeroData.h"
 #include "game/hero/view/HeroSplitFastList.h"
@@ -21,7 +22,6 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelArtifactPiece.h"
 #include "game/shop/view/PieceInfoFastList.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/ToggleButton.h"
@@ -239,7 +239,7 @@ void PanelCardPiece::onCardPieceExchange(int defId) {
     MsgBoxCardReward& reward = *MsgBoxCardReward::getInstance();
     reward.setupCard(defId);
     reward.showModal(MODAL_DIM_BACKGROUND, "");
-    TutorialMgr::getInstance()->triggerTutorial("exchange_card_piece_ok");
+    triggerTutorial("exchange_card_piece_ok");
 }
 
 void PanelCardPiece::onHeroPieceExchange(int defId) {

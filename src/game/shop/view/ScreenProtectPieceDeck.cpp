@@ -6,7 +6,7 @@
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckEvent.h"
 #include "game/deck/view/PanelDeckView.h"
-#include "game/lobby/view/PanelTitleBar.h"
+#include "game/role/view/PanelTitleBar.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/PictureMirror.h"

@@ -3,11 +3,11 @@
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
-#include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/lobby/view/PictureMarking.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/shop/model/HandlerMall.h"
 #include "gui/controls/ButtonAction.h"
@@ -92,7 +92,7 @@ void PanelShopOverView::updateUi() {
 
 void PanelShopOverView::onBtnItemClicked(size_t index) {
     if (index == kGambleShop) {
-        MsgBoxGambleShop::getInstance()->showModal();
+        MsgboxMgr::getInstance()->showBox("MsgBoxGambleShop");
         return;
     }
     switch (static_cast<EShopType>(index)) {

@@ -1,7 +1,7 @@
 #include "game/social/view/ScreenSocial.h"
 
 #include "game/common/view/ScreenMgr.h"
-#include "game/lobby/view/PanelTitleBar.h"
+#include "game/role/view/PanelTitleBar.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/PanelFriend.h"
 #include "game/social/view/PanelFriendAdd.h"

@@ -1,10 +1,8 @@
 #include "game/upgrade/view/PanelSaleTab.h"
 
-#include "game/cards/view/IButtonCard.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/FastListBase.h"
-#include "game/hero/view/IButtonHero.h"
 #include "game/upgrade/model/SaleRules.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Button.h"
@@ -13,29 +11,6 @@
 #include "gui/controls/ToggleButton.h"
 
 namespace qf {
-namespace {
-
-template <class Item, class Id>
-std::optional<ToggledItem> toggledButton(const FastListEvent& event, Id id) {
-    if (!event.getItem<ToggleButton>())
-        return std::nullopt;
-    for (const IWindow* window = event.getItem<IWindow>(); window; window = window->getParent()) {
-        if (const auto* button = dynamic_cast<const Item*>(window))
-            return ToggledItem{
-                .id = id(*button), .wasSelected = button->isChecked(), .isTicked = button->isToggleChecked()};
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<ToggledItem> toggledCard(const FastListEvent& event) {
-    return toggledButton<IButtonCard>(event, [](const IButtonCard& card) { return card.getCardData().m_llInsId; });
-}
-
-std::optional<ToggledItem> toggledHero(const FastListEvent& event) {
-    return toggledButton<IButtonHero>(event, [](const IButtonHero& hero) { return hero.getHeroData().m_nInstId; });
-}
 
 void PanelSaleTab::bindSaleControls(FastListBase& list) {
     m_list = &list;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/cards/view/CardFastList.h"
+#include "game/hero/view/HeroFastList.h"
 #include "gui/core/Panel.h"
 
 #include <cstdint>
@@ -13,18 +15,6 @@ class FastListBase;
 class RichLabel;
 class ToggleButton;
 struct FastListEvent;
-
-/// An item of a sell list whose box changed.
-struct ToggledItem {
-    int64_t id = 0;
-    /// Whether its check mark showed, when the list last bound it.
-    bool wasSelected = false;
-    bool isTicked = false;
-};
-
-/// The card or hero button whose box changed in a list's event, if it is one.
-std::optional<ToggledItem> toggledCard(const FastListEvent& event);
-std::optional<ToggledItem> toggledHero(const FastListEvent& event);
 
 /// What the tabs of the sell screen share: a list whose selection one button sells, a box that selects every listed
 /// item, a box that lists only what was never trained, the total inside the button, and a sale that holds the button

@@ -3,7 +3,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/tutorial/view/TutorialMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/upgrade/view/PanelEvolveCard.h"
 #include "game/upgrade/view/PanelInheritCard.h"
 #include "gui/controls/Button.h"
@@ -40,7 +40,7 @@ void PanelEvolveMain::onPreEnterScreen() {
 }
 
 void PanelEvolveMain::onPostEnterScreen() {
-    TutorialMgr::getInstance()->triggerTutorial("evolve_card_enter");
+    triggerTutorial("evolve_card_enter");
 }
 
 void PanelEvolveMain::onPostExitScreen() {

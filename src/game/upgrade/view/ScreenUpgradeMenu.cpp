@@ -5,16 +5,16 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/Guards.h"
+#include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/equip/model/EquipMateria.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
-#include "game/lobby/view/PictureMarking.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
@@ -44,7 +44,7 @@ void push(ScreenId screen, const DynamicAttribute& arguments = NULL_DYNAMIC_ATTR
 }
 
 void teach(std::string_view tutorial) {
-    TutorialMgr::getInstance()->triggerTutorial(tutorial);
+    triggerTutorial(tutorial);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "game/role/view/MsgBoxGenderSelection.h"
+#include "game/lobby/view/MsgBoxGenderSelection.h"
 
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/tutorial/view/TutorialMgr.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
 #include "gui/controls/Button.h"
@@ -145,7 +145,7 @@ void MsgBoxGenderSelection::enterLobby() {
     closeModal();
     if (auto* lobby = ScreenMgr::getInstance()->getScreen<ScreenLobby>())
         lobby->panel().doEnterAction();
-    TutorialMgr::getInstance()->triggerTutorial("first_login");
+    triggerTutorial("first_login");
 }
 
 } // namespace qf

@@ -1,4 +1,4 @@
-#include "game/lobby/view/PictureMarking.h"
+#include "game/common/view/PictureMarking.h"
 
 #include "gui/controls/RichLabel.h"
 

@@ -1,4 +1,4 @@
-#include "game/quests/view/MsgBoxFirstReserve.h"
+#include "game/shop/view/MsgBoxFirstReserve.h"
 
 #include "base/StringBuilder.h"
 #include "game/cards/model/CardData.h"

@@ -1,4 +1,4 @@
-#include "game/common/view/BoxPrompts.h"
+#include "game/loading/view/BoxPrompts.h"
 
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxReward.h"

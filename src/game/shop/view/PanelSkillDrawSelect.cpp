@@ -1,8 +1,8 @@
-#include "game/upgrade/view/PanelSkillDrawSelect.h"
+#include "game/shop/view/PanelSkillDrawSelect.h"
 
+#include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
-#include "game/lobby/view/PictureMarking.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "gui/controls/Button.h"

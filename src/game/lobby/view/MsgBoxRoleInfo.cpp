@@ -1,8 +1,9 @@
-#include "game/role/view/MsgBoxRoleInfo.h"
+#include "game/lobby/view/MsgBoxRoleInfo.h"
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ButtonEquip.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/HandlerEquip.h"
@@ -12,7 +13,6 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxEnterName.h"
-#include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/List.h"
@@ -70,7 +70,7 @@ void MsgBoxRoleInfo::bindProfilePage(IWindow& page) {
     page.bindButton("m_BtnFriend", leaveFor(ScreenId::Social));
     m_BtnPvp = page.bindButton("m_BtnPvp", leaveFor(ScreenId::PvpMain));
     m_BtnCopy = page.bindButton("m_BtnCopy", [] { copyInviteCode(); });
-    m_BtnBeingVip = page.bindButton("m_BtnBeingVip", [] { HandlerMall::openMallUI(); });
+    m_BtnBeingVip = page.bindButton("m_BtnBeingVip", [] { HandlerTrade::getInstance()->hooks.openMallUI(); });
     page.bindButton("m_BtnRename", [] { MsgBoxEnterName::getInstance()->showModal(); });
 }
 

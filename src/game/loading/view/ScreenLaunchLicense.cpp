@@ -1,4 +1,4 @@
-#include "game/login/view/ScreenLaunchLicense.h"
+#include "game/loading/view/ScreenLaunchLicense.h"
 
 #include "base/IFileUtil.h"
 #include "base/Translate.h"

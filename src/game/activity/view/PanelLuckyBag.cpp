@@ -1,4 +1,4 @@
-#include "game/quests/view/PanelLuckyBag.h"
+#include "game/activity/view/PanelLuckyBag.h"
 
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
@@ -6,10 +6,10 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/role/view/RoleTips.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"

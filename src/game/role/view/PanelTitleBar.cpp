@@ -1,8 +1,9 @@
-#include "game/lobby/view/PanelTitleBar.h"
+#include "game/role/view/PanelTitleBar.h"
 
 #include "base/Translate.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"

@@ -1,4 +1,4 @@
-#include "game/quests/view/PanelCashCow.h"
+#include "game/activity/view/PanelCashCow.h"
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
@@ -6,9 +6,9 @@
 #include "game/activity/view/WinnerInfoItem.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/role/view/RoleTips.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"

@@ -1,4 +1,4 @@
-#include "game/quests/view/PanelGetWelfare.h"
+#include "game/activity/view/PanelGetWelfare.h"
 
 #include "base/Log.h"
 #include "base/StringBuilder.h"
@@ -6,11 +6,11 @@
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/RoleTips.h"
-#include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
 #include "gui/controls/Picture.h"
@@ -138,7 +138,7 @@ void PanelGetWelfare::onEnergyTouchBegin() {
 }
 
 void PanelGetWelfare::onBtnVipClicked() {
-    HandlerMall::openMallUI();
+    HandlerTrade::getInstance()->hooks.openMallUI();
 }
 
 void PanelGetWelfare::updateBtnGetWelfare() {

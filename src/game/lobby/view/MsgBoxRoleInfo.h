@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/view/MsgBox.h"
-#include "game/role/view/PanelEquipPropertyItem.h"
+#include "game/equip/view/PanelEquipPropertyItem.h"
 #include "gui/layout/RowList.h"
 
 namespace qf {

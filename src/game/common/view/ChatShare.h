@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/events/Hook.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qf {
+
+/// Opens the chat with a link to a card, a hero or a gem in its input line, as the share button of their boxes does.
+/// The chat stands above those boxes in the modules' order, and connects these at start-up.
+struct ChatShare {
+    /// `extraSkills` are the card's two further skills, or null.
+    Hook<void(int32_t defId, const std::string& name, const std::string& colorStyle,
+              const std::array<int32_t, 2>* extraSkills, int32_t usage)>
+        card{"ChatShare.card"};
+    Hook<void(int32_t defId, const std::string& name)> hero{"ChatShare.hero"};
+    Hook<void(int32_t defId, const std::string& name, const std::string& colorStyle)> gem{"ChatShare.gem"};
+
+    static ChatShare& hooks();
+};
+
+} // namespace qf

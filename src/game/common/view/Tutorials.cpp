@@ -1,0 +1,10 @@
+#include "game/common/view/Tutorials.h"
+
+namespace qf {
+
+Tutorials& Tutorials::hooks() {
+    static Tutorials tutorials;
+    return tutorials;
+}
+
+} // namespace qf
