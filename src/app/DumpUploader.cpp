@@ -1,5 +1,6 @@
 #include "app/DumpUploader.h"
 
+#include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
 #include "base/ILogUtil.h"
 #include "base/Log.h"
@@ -81,6 +82,9 @@ std::string crashMarkKey() {
 void storeCrashMark() {
     Cache::setString(crashMarkKey(), "1");
     Cache::flush();
+    // A crashed process ends as soon as its report is made, and the writer's thread with it: the mark must be on the
+    // device by then.
+    AsynchrFileWriter::getInstance()->flush();
 }
 
 DumpUploader::Parameters DumpUploader::dumpUploadParameters() {
