@@ -7,7 +7,6 @@
 #include "gui/core/LayoutOrigin.h"
 #include "gui/core/WindowEvent.h"
 #include "gui/core/WindowState.h"
-#include "gui/render/FrameSpan.h"
 #include "gui/render/VertexBuffer.h"
 
 #include <array>
@@ -364,22 +363,11 @@ public:
     /// does `invalidateDrawing`; a control that draws state of its own outside a kept drawing calls it whenever
     /// that changes, and an animation at each step. It makes no kept drawing again.
     void markForRedraw() {
-        if (m_changedIn != s_frameNumber) {
-            m_changedIn = s_frameNumber;
-            ++s_changedWindows;
-        }
         for (IWindow* window = this; window && window->m_markedIn != s_frameNumber; window = window->m_parent)
             window->m_markedIn = s_frameNumber;
     }
     /// Whether the window or any below it was marked since the last frame began.
     bool isMarkedForRedraw() const { return m_markedIn == s_frameNumber; }
-
-    /// Begins a frame that draws over the last one only the subtrees of the windows marked since: the others stand
-    /// as they were. Then each layer is patched, and `endPatch` tells whether all went in place and every marked
-    /// window was found; if not, the frame must be drawn anew.
-    static void beginPatch();
-    static void patchLayer(IWindow& root, const RenderData& data);
-    static bool endPatch();
 
     void systemRender(const RenderData& parentData);
     /// The second pass, which draws the windows with WINDOW_STATE_DRAW_LAST.
@@ -521,28 +509,13 @@ private:
     /// The frames that marks for redrawing fall in: the number of the next frame to be drawn.
     static inline uint32_t s_frameNumber = 1;
     /// Begins the next frame's marks; those made before now belong to the frame about to be drawn.
-    static void beginFrameMarks() {
-        s_changedInFrame = std::exchange(s_changedWindows, 0);
-        ++s_frameNumber;
-    }
-    /// How many windows were marked themselves, not only through a window below, since the frame began.
-    static inline uint32_t s_changedWindows = 0;
-    /// The same, for the frame being drawn.
-    static inline uint32_t s_changedInFrame = 0;
-
-    /// Draws the subtree again over its span, or notes that it cannot.
-    void patch(const RenderData& parentData);
-    RenderData renderDataUnder(const RenderData& parentData) const;
+    static void beginFrameMarks() { ++s_frameNumber; }
 
     // What every frame reads stands together, first.
     uint32_t m_state = kDefaultWindowState;
     /// The frame whose marks for redrawing last reached this window; marks go up the tree until they meet one of
     /// the same frame, so every window above a marked one is marked.
     uint32_t m_markedIn = 0;
-    /// The frame whose marks last named this window itself, so that its whole subtree is drawn again.
-    uint32_t m_changedIn = 0;
-    /// Where the subtree lay in the kept frame.
-    FrameSpan m_frameSpan;
     BlendMode m_blendMode = BlendMode::Normal;
     float m_grayScale = 1;
     Matrix4x4 m_localMatrix;

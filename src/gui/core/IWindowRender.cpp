@@ -6,7 +6,6 @@
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
-#include "gui/render/VertexCache.h"
 #include "gui/style/BitmapStyle.h"
 #include "gui/style/StyleMgr.h"
 
@@ -97,14 +96,6 @@ private:
 
 uint32_t g_deferredInLayer = 0;
 
-/// While a frame is patched: the walk goes only where marks lead.
-bool g_patchWalk = false;
-/// Inside a subtree drawn again over its span.
-int g_patchedSubtrees = 0;
-bool g_patchFailed = false;
-/// The windows marked themselves that the patch drew again.
-uint32_t g_changedDrawn = 0;
-
 } // namespace
 
 void DeferredDrawing::beginLayer() {
@@ -134,32 +125,20 @@ Vector3 IWindow::getBestSize() {
     return m_bgStyle->getSize();
 }
 
-RenderData IWindow::renderDataUnder(const RenderData& parentData) const {
-    return {.parentWorld = &parentData.world,
-            .world = m_onlyMoved ? parentData.world.times(m_localMatrix, parentData.world)
-                                 : parentData.world * m_localMatrix,
-            .local = &m_localMatrix,
-            .state = drawState(m_state, parentData.state),
-            .colorScale = parentData.colorScale * m_colorScale,
-            .grayScale = parentData.grayScale * m_grayScale};
-}
-
 void IWindow::systemRender(const RenderData& parentData) {
-    if (g_patchWalk) [[unlikely]]
-        return patch(parentData);
-    if (g_patchedSubtrees > 0 && m_changedIn + 1 == s_frameNumber) [[unlikely]]
-        ++g_changedDrawn;
-    if ((m_state & (WINDOW_STATE_VISIBLE | WINDOW_STATE_NOT_DRAWN)) != WINDOW_STATE_VISIBLE) {
-        m_frameSpan = {};
+    if ((m_state & (WINDOW_STATE_VISIBLE | WINDOW_STATE_NOT_DRAWN)) != WINDOW_STATE_VISIBLE)
         return;
-    }
-    VertexCache& cache = *VertexCacheMgr::getInstance();
-    const FrameSpanStart start = cache.beginSpan();
     updateTransform();
-    const RenderData data = renderDataUnder(parentData);
-    const bool deferred = hasWindowState(WINDOW_STATE_DRAW_LAST);
+    const RenderData data{.parentWorld = &parentData.world,
+                          .world = m_onlyMoved ? parentData.world.times(m_localMatrix, parentData.world)
+                                               : parentData.world * m_localMatrix,
+                          .local = &m_localMatrix,
+                          .state = drawState(m_state, parentData.state),
+                          .colorScale = parentData.colorScale * m_colorScale,
+                          .grayScale = parentData.grayScale * m_grayScale};
     {
         const SubtreeRenderState renderState(*this);
+        const bool deferred = hasWindowState(WINDOW_STATE_DRAW_LAST);
         if (!deferred) {
             preRender(data);
             render(data);
@@ -182,8 +161,6 @@ void IWindow::systemRender(const RenderData& parentData) {
         else
             DeferredDrawing::noteDeferred();
     }
-    // Drawn in two passes, it does not lie in one span.
-    m_frameSpan = deferred ? FrameSpan{} : cache.endSpan(start);
     // Neither is set for an idle window.
     if (m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DEBUG_INFO)) [[unlikely]] {
         // The second pass puts it down for a window drawn there.
@@ -192,62 +169,6 @@ void IWindow::systemRender(const RenderData& parentData) {
         if (hasWindowState(WINDOW_STATE_DEBUG_INFO))
             renderDebugInfo(data);
     }
-}
-
-void IWindow::beginPatch() {
-    g_patchFailed = false;
-    g_changedDrawn = 0;
-}
-
-void IWindow::patchLayer(IWindow& root, const RenderData& data) {
-    g_patchWalk = true;
-    root.systemRender(data);
-    g_patchWalk = false;
-}
-
-bool IWindow::endPatch() {
-    // A marked window that the walk did not find may have left the part of the tree that is drawn, and still
-    // stand in the kept frame.
-    return !g_patchFailed && g_changedDrawn == s_changedInFrame;
-}
-
-void IWindow::patch(const RenderData& parentData) {
-    const uint32_t drawnFrame = s_frameNumber - 1;
-    if (m_markedIn != drawnFrame || g_patchFailed)
-        return;
-    if (m_changedIn == drawnFrame) {
-        VertexCache& cache = *VertexCacheMgr::getInstance();
-        const FrameSpan span = m_frameSpan;
-        if (!cache.beginPatch(span)) {
-            g_patchFailed = true;
-            return;
-        }
-        g_patchWalk = false;
-        ++g_patchedSubtrees;
-        systemRender(parentData);
-        --g_patchedSubtrees;
-        g_patchWalk = true;
-        if (!cache.endPatch(span))
-            g_patchFailed = true;
-        return;
-    }
-    // Only something below changed: the window's own drawing stands, and the walk goes on to its children.
-    if ((m_state & (WINDOW_STATE_VISIBLE | WINDOW_STATE_NOT_DRAWN)) != WINDOW_STATE_VISIBLE)
-        return;
-    if (m_frameSpan.frame == 0 || hasWindowState(WINDOW_STATE_DRAW_LAST)) {
-        g_patchFailed = true;
-        return;
-    }
-    const RenderData data = renderDataUnder(parentData);
-    const SubtreeRenderState renderState(*this);
-    preRender(data);
-    if (!m_children.empty()) {
-        if (m_scrollPosition == UiMath::VEC3_ZERO)
-            systemRenderChildren(data);
-        else
-            systemRenderChildren(scrolled(data, m_scrollPosition));
-    }
-    postRender(data);
 }
 
 void IWindow::systemAfterRender() {

@@ -23,8 +23,6 @@
 #include "gui/style/StyleMgr.h"
 #include "gui/text/FontMgr.h"
 
-#include <algorithm>
-
 namespace qf {
 namespace {
 
@@ -73,16 +71,13 @@ void terminateManagers() {
     EventDispatcherMgr::getInstance()->terminate();
 }
 
-/// Tells whether the layer was drawn in two passes.
-bool renderLayer(IWindow* root, const RenderData& data) {
+void renderLayer(IWindow* root, const RenderData& data) {
     if (!root)
-        return false;
+        return;
     DeferredDrawing::beginLayer();
     root->systemRender(data);
-    if (!DeferredDrawing::anyDeferred())
-        return false;
-    root->systemAfterRender();
-    return true;
+    if (DeferredDrawing::anyDeferred())
+        root->systemAfterRender();
 }
 
 } // namespace
@@ -191,22 +186,18 @@ void UiSystem::systemRender() {
     const std::array<IWindow*, FrameLayers::kLayers> layers{
         drawsScreen ? m_arrivals.getScreenToDraw(getCurrentScreen()) : nullptr,
         hasModalWindows ? getModalScreen() : nullptr, getForegroundWindow(), getParticleScreen()};
-    const bool sameLayers = drawsTheSameLayers(layers);
-    const bool unchanged = sameLayers && !anyMarked(layers);
+    const bool unchanged = drawsAsLastFrame(layers);
     // What is marked from now on, while this frame is drawn too, is for the next.
     IWindow::beginFrameMarks();
 
     VertexCache& cache = *VertexCacheMgr::getInstance();
-    // Where only some windows changed, they are drawn again over what they drew last time.
-    const bool patched = sameLayers && !unchanged && patchLayers(layers);
-    const bool handedOn = unchanged || patched;
-    if (!handedOn || cache.isCheckingKept() || !cache.drawKeptFrame()) {
-        if (handedOn)
+    if (!unchanged || cache.isCheckingKept() || !cache.drawKeptFrame()) {
+        if (unchanged)
             cache.keepFrameForCheck();
         cache.beginFrame();
-        cache.setKeptFramePatchable(renderLayers(layers));
+        renderLayers(layers);
         cache.endFrame();
-        if (handedOn)
+        if (unchanged)
             cache.checkAgainstKeptFrame();
     }
     // What is held back was not drawn, and what stands in for it soon goes: the textures that are not used are
@@ -217,41 +208,29 @@ void UiSystem::systemRender() {
     system->reset();
 }
 
-bool UiSystem::drawsTheSameLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
+bool UiSystem::drawsAsLastFrame(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
     FrameLayers frame{.viewChanges = m_viewChanges,
                       .lookGeneration = IRenderSystem::getInstance()->getLookGeneration(),
                       .textureChanges = ITexture::getArrivalsAndLosses()};
-    for (size_t layer = 0; layer < layers.size(); ++layer)
-        frame.roots[layer] = layers[layer] ? layers[layer]->getDispatcherId() : kNoDispatcher;
-    // A held box is left out of the frame by marks of its own in each frame.
-    return std::exchange(m_lastFrame, frame) == frame && !m_arrivals.holdsAny();
+    bool marked = false;
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        if (!layers[layer])
+            continue;
+        frame.roots[layer] = layers[layer]->getDispatcherId();
+        marked |= layers[layer]->isMarkedForRedraw();
+    }
+    // A held box is left out of the frame by a mark of its own in each frame.
+    return std::exchange(m_lastFrame, frame) == frame && !marked && !m_arrivals.holdsAny();
 }
 
-bool UiSystem::anyMarked(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
-    return std::ranges::any_of(layers, [](const IWindow* root) { return root && root->isMarkedForRedraw(); });
-}
-
-bool UiSystem::renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
+void UiSystem::renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
     const RenderData data{.world = m_viewMatrix};
     const auto [screen, modal, foreground, particles] = layers;
-    bool twoPasses = renderLayer(screen, data);
+    renderLayer(screen, data);
     if (modal)
-        m_arrivals.drawWithoutHeldBoxes([&] { twoPasses |= renderLayer(modal, data); });
-    twoPasses |= renderLayer(foreground, data);
-    twoPasses |= renderLayer(particles, data);
-    return !twoPasses;
-}
-
-bool UiSystem::patchLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
-    if (!VertexCacheMgr::getInstance()->hasKeptFrame())
-        return false;
-    const RenderData data{.world = m_viewMatrix};
-    IWindow::beginPatch();
-    for (IWindow* root : layers) {
-        if (root)
-            IWindow::patchLayer(*root, data);
-    }
-    return IWindow::endPatch();
+        m_arrivals.drawWithoutHeldBoxes([&] { renderLayer(modal, data); });
+    renderLayer(foreground, data);
+    renderLayer(particles, data);
 }
 
 void UiSystem::destroyLater(std::unique_ptr<IWindow> window) {

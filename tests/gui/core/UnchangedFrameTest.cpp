@@ -179,51 +179,15 @@ TEST_F(UnchangedFrame, AfterEveryChangeOfWhatIsDrawnIsDrawnAsFromScratch) {
         const KeptFrame before = cache.getKeptFrame().copied();
 
         change(scene);
+        EXPECT_TRUE(walks());
         settle();
         const KeptFrame after = cache.getKeptFrame().copied();
         ASSERT_TRUE(cache.hasKeptFrame());
         cache.dropKeptFrame();
-        runFrame();
+        EXPECT_TRUE(walks());
         EXPECT_TRUE(cache.getKeptFrame() == after);
         // Or the case would show nothing.
         EXPECT_EQ(before == after, drawsAsBefore);
-    }
-}
-
-TEST_F(UnchangedFrame, AChangeDrawsOnlyTheWindowsThatItTouchesAndThoseAbove) {
-    Scene scene(ui);
-    IWindow* row = place(scene.screen, "row", {0, 100, 0}, {400, 40, 0});
-    std::vector<Probe*> probes;
-    for (int index = 0; index < 4; ++index) {
-        probes.push_back(place<Probe>(*row, "probe", {index * 50.0f, 0, 0}, {40, 40, 0}));
-        probes.back()->setBgStyle("bs_tile");
-    }
-    settle();
-    const auto walksOf = [&] {
-        std::vector<int> walks;
-        for (const Probe* probe : probes)
-            walks.push_back(probe->walks);
-        return walks;
-    };
-    const std::vector<int> before = walksOf();
-
-    probes[1]->setAlpha(0.5f);
-    probes[3]->setColorScale({1, 0, 0, 1});
-    runFrame();
-    EXPECT_THAT(walksOf(), testing::ElementsAre(before[0], before[1] + 1, before[2], before[3] + 1));
-    const KeptFrame patched = cache.getKeptFrame().copied();
-    cache.dropKeptFrame();
-    runFrame();
-    EXPECT_TRUE(cache.getKeptFrame() == patched);
-
-    // A change of shape, or one that may meet other draw calls, has the frame drawn anew.
-    for (const auto& change : std::initializer_list<std::function<void()>>{
-             [&] { scene.caption->setText("A longer caption"); }, [&] { scene.caption->setPosition(4, 300, 0); }}) {
-        const std::vector<int> drawnBefore = walksOf();
-        change();
-        runFrame();
-        for (size_t index = 0; index < probes.size(); ++index)
-            EXPECT_EQ(probes[index]->walks, drawnBefore[index] + 1) << index;
     }
 }
 
