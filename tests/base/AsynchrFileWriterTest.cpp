@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace qf {
@@ -67,22 +68,27 @@ TEST(AsynchrFileWriter, AKillLeavesTheOldFileOrTheNewOneWhole) {
     const std::string old(kSize, 'o');
     const std::string fresh(kSize, 'n');
     const std::string path = folder.write("settings", old);
-    int seenNew = 0;
-    for (const auto delay : {0ms, 1ms, 10ms, 40ms, 100ms, 400ms}) {
+    // A kill at any moment of the write, or once it is done, which no delay can promise on a busy machine.
+    const std::optional<std::chrono::milliseconds> delays[] = {0ms, 1ms, 10ms, 40ms, 100ms, 400ms, std::nullopt};
+    for (const auto& delay : delays) {
         const auto writeAndDie = [&] {
             const SlowFileLayer device(kSlowPages);
             writer().asynchrWriteFile(path, fresh);
-            std::this_thread::sleep_for(delay);
+            if (delay)
+                std::this_thread::sleep_for(*delay);
+            else
+                writer().flush();
             std::raise(SIGKILL);
         };
         EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
         const std::string left = folder.read("settings");
-        EXPECT_TRUE(left == old || left == fresh) << "after " << delay.count() << " ms: " << left.size() << " bytes";
-        seenNew += left == fresh;
+        if (delay)
+            EXPECT_TRUE(left == old || left == fresh)
+                << "after " << delay->count() << " ms: " << left.size() << " bytes";
+        else
+            EXPECT_EQ(left, fresh) << "after the write: " << left.size() << " bytes";
         folder.write("settings", old);
     }
-    // The last kill came long after the file was written.
-    EXPECT_GE(seenNew, 1);
 }
 
 TEST(AsynchrFileWriter, WhatIsHandedOverAtTheEndIsOnTheDeviceWhenTheProcessHasEnded) {
