@@ -1,10 +1,10 @@
 // The battle screen, watched and played by touch.
 
 #include "base/StringBuilder.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/PanelFinalSkill.h"
-#include "game/hero/view/ButtonHeros.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"

@@ -2,12 +2,12 @@
 
 #include "base/StringBuilder.h"
 #include "game/cards/view/IButtonCard.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/view/ButtonGem.h"
-#include "game/hero/view/IButtonHero.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "platform/edition/Config.h"

@@ -8,7 +8,6 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGemEvent.h"
-#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
@@ -19,6 +18,7 @@
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
+#include "game/upgrade/view/ScreenHeroUpgrade.h"
 
 namespace qf {
 namespace {

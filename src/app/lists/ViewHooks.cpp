@@ -4,19 +4,24 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/activity/view/PanelFinancial.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/CardGrowth.h"
-#include "game/cards/view/PanelCardFrom.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
+#include "game/cards/view/MsgBoxReward.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/HandlerTrade.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/common/view/ChatShare.h"
+#include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
+#include "game/deck/view/PanelDeckEditor.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -26,6 +31,7 @@
 #include "game/map/view/ExtraAwardNotices.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/MsgBoxMapRecommend.h"
+#include "game/map/view/PanelCardFrom.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
@@ -37,7 +43,9 @@
 #include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
+#include "game/role/view/PanelGemUpgrade.h"
 #include "game/role/view/PlayerSources.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
@@ -46,7 +54,10 @@
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/PanelInheritSkill.h"
+#include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 
 namespace qf {
@@ -69,10 +80,35 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    MsgBoxReward::hooks().followCampaignDoubling = [](MsgBoxReward& box) {
+        HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_AREA_FIGHT_RETURN, &box, [&box] {
+            const MAP_AREA_FIGHT_RESULT_tag& result = HandlerMap::getInstance()->getFightResult();
+            box.doubled.gold = result.doubleMarks[result.DoubleCoins];
+            box.doubled.honor = result.doubleMarks[result.DoubleHonor];
+            box.doubled.cash = result.doubleMarks[result.DoubleCash];
+        });
+    };
+    MsgBoxFunctionUnlock::hooks().followCampaignClear = [](IEventDispatcher& box, std::function<void()> onClear) {
+        HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_CLEAR, &box, [onClear] { onClear(); });
+    };
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
-    PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {
-        ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
-        PanelWorld::getInstance()->switchToMap(mapId, areaId);
+    MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
+        ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
+        if (PanelHeroUpgrade* upgrade = PanelHeroUpgrade::getInstance())
+            upgrade->setUpgradeHeroId(heroId);
+    };
+    MsgBoxGemInfo::hooks().openUpgrade = [](int gemId) {
+        if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>())
+            screen->panel().setUpgradeGemId(gemId);
+    };
+    MsgBoxCardView::Hooks& cardView = MsgBoxCardView::hooks();
+    cardView.showSources = [](IWindow& page, const CardData& card, bool isNavigable) {
+        if (auto* sources = dynamic_cast<PanelCardFrom*>(&page))
+            sources->setupUi(card, isNavigable);
+    };
+    cardView.showInheritance = [](IWindow& page, const CardData& card, bool skip) {
+        if (auto* inheritance = dynamic_cast<PanelInheritSkill*>(&page))
+            inheritance->setupUi(card, skip);
     };
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
     MsgBoxHelp::figures().getCapsuleCost = [] { return HandlerCapsule::getInstance()->getCashConsumeBaseCount(); };
@@ -95,6 +131,15 @@ void connectViews() {
     assistant.announceRandomEvent = [] { MsgBoxGetRandomEvent::getInstance()->setupUi(); };
 
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
+    PanelDeckEditor::Hooks& defence = PanelDeckEditor::hooks();
+    defence.saveDefence = [](int32_t heroId, const std::vector<int32_t>& cardIds) {
+        return HandlerLootPiece::getInstance()->setMyDefendGroup(heroId, cardIds);
+    };
+    defence.followDefenceSaves = [](IEventDispatcher& editor, std::function<void(int32_t result)> onSaved) {
+        HandlerLootPiece::getInstance()->registerEvent(
+            HandlerLootPieceEvent::SET_DEFEND_CARD_GROUP_RET, &editor,
+            [onSaved](const HandlerLootPieceEvent& event) { onSaved(event.result); });
+    };
     PanelEarnCoinItem::hooks().openCardShop = [] {
         if (auto* shop = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>())
             shop->showPanel(ScreenBuyCardNHero::PANEL::PANEL_CARD, true);
@@ -143,6 +188,16 @@ void connectViews() {
         PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, cardId, usage);
     };
     growth.openSkillUpgrade = [](int64_t cardId) { PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, cardId); };
+    growth.canEvolve = [](const CardData& card) {
+        return HandlerCardEvolve::getInstance()->checkCardCanEvolve(card.isEvolved(), card.m_iStar, card.m_iLvl);
+    };
+    growth.canInherit = [](const CardData& card) {
+        return HandlerCardEvolve::getInstance()->checkCardCanInherit(card);
+    };
+    growth.getEvolvingStars = [] {
+        const HandlerCardEvolve& evolution = *HandlerCardEvolve::getInstance();
+        return std::pair(evolution.m_evolveStarLow + 1, evolution.m_evolveStarHigh + 1);
+    };
 
     static_assert(PriceOptions::kFullPrice == HandlerAssistant::kFullPrice);
     PanelEquipMateriaFlop::hooks().getPricePercent = [] {

@@ -3,10 +3,10 @@
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/CardFastList.h"
+#include "game/cards/view/HeroFastList.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
-#include "game/hero/view/HeroFastList.h"
-#include "game/hero/view/IButtonHero.h"
 
 #include <algorithm>
 #include <string_view>

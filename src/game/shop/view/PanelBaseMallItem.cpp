@@ -2,6 +2,7 @@
 
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/HandlerTrade.h"
@@ -10,8 +11,7 @@
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/ButtonReward.h"
-#include "game/common/view/MsgBoxBuyPiece.h"
+#include "game/shop/view/MsgBoxBuyPiece.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 
