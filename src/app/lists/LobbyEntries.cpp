@@ -282,6 +282,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnTower", .labelKey = "LOBBY_TOWER", .icon = "icon_tower", .screen = ScreenId::Tower,
          .open = &openTower, .isOffered = [] { return tower().isTowerEnable() || isTowerAnnounced(); },
          .badge = [] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimable ? 1 : 0; },
+         .caption = &towerCaption,
          .onEnter = [] { tower().requestTower(); }},
         // TODO(war): Events, FactionWar
         // TODO(champion): Events, Tournament

@@ -1,5 +1,7 @@
 #include "game/tower/view/TowerViews.h"
 
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/combat/view/MsgBoxCombatResult.h"
@@ -13,6 +15,7 @@
 #include "game/tower/model/HandlerPveBuff.h"
 #include "game/tower/model/HandlerTower.h"
 #include "game/tower/view/TowerNotices.h"
+#include "net/HandlerHeartbeat.h"
 
 namespace qf {
 namespace {
@@ -47,6 +50,11 @@ void openTower() {
     MsgBoxCommonReward& box = *MsgBoxCommonReward::getInstance();
     box.setupUi({{.items = award->rewards, .kind = CommonRewardKind::TowerRank, .number = tower().getRank()}});
     box.showModal();
+}
+
+std::string towerCaption() {
+    const int64_t toStart = tower().getSeason().start - HandlerHeartbeat::getInstance()->getServerTime();
+    return toStart > 0 ? trMarkup("LOBBY_TOWER_STARTS_#0", TimeUtil::getLeftTimeFormatAuto(toStart)) : std::string();
 }
 
 bool isTowerAnnounced() {

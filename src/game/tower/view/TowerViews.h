@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace qf {
 
 class IEventDispatcher;
@@ -15,5 +17,7 @@ void supplyTowerViews(IEventDispatcher& owner);
 bool isTowerAnnounced();
 /// The tower's page; with the rank award to claim, the box of rewards to claim over it.
 void openTower();
+/// The lobby's line of a season to come: the time to its start; else empty.
+std::string towerCaption();
 
 } // namespace qf
