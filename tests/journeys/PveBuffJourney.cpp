@@ -30,7 +30,9 @@ protected:
         wait(1);
     }
 
-    std::string row(std::string_view path, std::string_view control) { return std::string(path) + "/" + std::string(control); }
+    std::string row(std::string_view path, std::string_view control) {
+        return std::string(path) + "/" + std::string(control);
+    }
 
     bool isShownAndEnabled(std::string_view path) {
         const IWindow* window = driver().find(path);
@@ -88,7 +90,8 @@ TEST_F(PveBuffJourney, AnActivationWhoseAnswerIsLostComesAgainThroughAReconnect)
     EXPECT_TRUE(isShown("PanelProgress"));
     const auto limit = static_cast<float>(AwaitedRequest::find(MsgActivateBuffSlotReq::ID)->timeLimitSeconds);
     ASSERT_TRUE(driver().awaitThat(
-        "the blessing", [this] { return isShown(row(kBlades, "m_BtnReset")) && !isShown("PanelProgress"); }, limit + 10));
+        "the blessing", [this] { return isShown(row(kBlades, "m_BtnReset")) && !isShown("PanelProgress"); },
+        limit + 10));
     EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
     EXPECT_THAT(server().received<MsgActivateBuffSlotReq>(), testing::SizeIs(1));
     EXPECT_EQ(cash(), 170);

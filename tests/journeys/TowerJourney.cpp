@@ -190,8 +190,8 @@ TEST_F(TowerJourney, AfterTheBattlesTheRankAwardIsClaimedFromTheLobby) {
     ASSERT_TRUE(await("MsgBoxReward"));
     dismissNotices();
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], cash + 200);
-    EXPECT_TRUE(driver().awaitThat("the claimed award",
-                                   [this] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimed; }));
+    EXPECT_TRUE(driver().awaitThat(
+        "the claimed award", [this] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimed; }));
     EXPECT_FALSE(isShown("PanelCommonRewardItem[0]"));
 }
 
@@ -205,8 +205,8 @@ TEST_F(TowerJourney, AClaimWhoseAnswerIsLostComesAgainThroughAReconnect) {
     wait(1);
     EXPECT_TRUE(isShown("PanelProgress"));
     const auto limit = static_cast<float>(AwaitedRequest::find(MsgTowerGetScoreAwardReq::ID)->timeLimitSeconds);
-    ASSERT_TRUE(driver().awaitThat("the claim", [this] { return (season().claimed & 2) != 0 && !isShown("PanelProgress"); },
-                                   limit + 10));
+    ASSERT_TRUE(driver().awaitThat(
+        "the claim", [this] { return (season().claimed & 2) != 0 && !isShown("PanelProgress"); }, limit + 10));
     EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
     EXPECT_THAT(server().received<MsgTowerGetScoreAwardReq>(), testing::SizeIs(1));
     dismissNotices();
