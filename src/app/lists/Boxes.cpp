@@ -103,10 +103,10 @@
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
-#include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
