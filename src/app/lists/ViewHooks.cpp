@@ -53,6 +53,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/tower/view/TowerViews.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
@@ -91,6 +92,7 @@ void connectViews() {
     MsgBoxFunctionUnlock::hooks().followCampaignClear = [](IEventDispatcher& box, std::function<void()> onClear) {
         HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_CLEAR, &box, [onClear] { onClear(); });
     };
+    connectTowerViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
