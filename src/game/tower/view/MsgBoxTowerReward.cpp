@@ -2,7 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
-#include "game/common/view/ButtonReward.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/tower/model/HandlerTower.h"
 #include "gui/controls/Button.h"
