@@ -17,4 +17,10 @@ struct LineUp {
     int64_t playerId = 0; ///< 0 for a monster.
 };
 
+/// What a side has left once a battle is over.
+struct Remains {
+    int32_t heroHp = 0;
+    std::vector<int32_t> cardHps; ///< By the line-up's cards; 0 for one that fell.
+};
+
 } // namespace qf
