@@ -13,6 +13,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Crusade.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -76,6 +77,19 @@ protected:
         expect("MsgBoxCommon", "Leave without taking this deck?");
         tap("MsgBoxCommon/m_BtnYes");
         ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    }
+
+    /// The path of the editor's item that shows that card, turning the list's pages until it shows.
+    std::string cardItem(int64_t id) {
+        constexpr int kPages = 8;
+        for (int page = 0; page < kPages; ++page) {
+            if (std::string item = itemShowing("m_ScrollCards", "ButtonCardHead", id); !item.empty())
+                return item;
+            tap("m_Btn_CardRight");
+            wait(1);
+        }
+        ADD_FAILURE() << "no card " << id << " in the editor";
+        return {};
     }
 
     /// A notice taps away only once it has settled.
@@ -162,6 +176,192 @@ TEST_F(CrusadeJourney, BeatsTheFirstAdversaryOpensItsBoxAndMeetsTheNext) {
     leaveEditor();
     ASSERT_TRUE(awaitIdle());
     EXPECT_EQ(sandbox().messages().received<MsgStartCursadeCombatReq>().size(), 2U);
+}
+
+// A lost fight leaves the chain where it was and the fallen dead, out of the next deck, until the player pays to raise
+// one; a refused revive changes nothing.
+TEST_F(CrusadeJourney, ALostFightsFallenStayDeadUntilOneIsRevivedAtItsPrice) {
+    // Few enough cards that the fallen, listed last, show on the editor's first page.
+    constexpr int32_t kCardsKept = 8;
+    SandboxPlayer& player = playerOf(sandbox());
+    std::erase_if(player.cards, [](const SC_CARDINFO& card) { return card.cardId > kCardsKept; });
+    for (auto& [groupId, deck] : player.decks)
+        std::erase_if(deck.cardIds, [](int32_t id) { return id > kCardsKept; });
+    forceOutcome(sandbox(), false);
+    enter();
+    acceptAdversary();
+    const std::vector<int64_t> deck = editor().getDeck().getCards();
+    fight();
+    EXPECT_EQ(kept().currentNode, 1);
+    expect("m_LblProgress", "0/15");
+    std::vector<int32_t> fallen;
+    for (const int64_t id : deck) {
+        const auto wound = kept().wounds.find({true, static_cast<int32_t>(id)});
+        if (wound != kept().wounds.end() && wound->second.hp == 0)
+            fallen.push_back(static_cast<int32_t>(id));
+    }
+    ASSERT_FALSE(fallen.empty()) << "a lost fight leaves some of the deck dead";
+
+    acceptAdversary();
+    const int32_t dead = fallen.front();
+    EXPECT_EQ(crusade().getCursadeCardByInsId(dead)->hp, 0);
+    EXPECT_GT(crusade().getCursadeCardByInsId(dead)->deathTime, 0);
+    const auto& left = editor().getDeck().getCards();
+    EXPECT_EQ(std::ranges::find(left, dead), left.end()) << "the fallen are left out of the deck";
+    shot("fallen");
+
+    const std::string reborn = cardItem(dead) + "/m_BtnReborn";
+    sandbox().messages().refuseOnce<MsgCursadeReliveReq, MsgCursadeReliveResult>(
+        MsgCursadeReliveResult::Result::SystemError);
+    tap(reborn);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitNotice("The revive failed. Please try again.");
+    EXPECT_EQ(crusade().getCursadeCardByInsId(dead)->hp, 0);
+
+    const int price = crusade().getReliveCost(dead, true);
+    ASSERT_GT(price, 0);
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    tap(reborn);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", std::to_string(price));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the revive", [&] { return crusade().getCursadeCardByInsId(dead)->hp > 0; }));
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - price);
+    EXPECT_EQ(sandbox().messages().received<MsgCursadeReliveReq>().size(), 2U);
+    wait(1);
+    EXPECT_FALSE(isShown(reborn));
+    leaveEditor();
+    ASSERT_TRUE(awaitIdle());
+}
+
+// The store sells for crusade points and refreshes for cash; a refused purchase leaves its goods on sale.
+TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
+    enter();
+    const std::string gold = "MsgBoxCrusadeStore/CrusadeStoreItem[1]";
+    tap("m_BtnStore");
+    ASSERT_TRUE(await(gold));
+    wait(0.5f);
+    shot("store");
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 1U);
+
+    sandbox().messages().refuseOnce<MsgFairyLandShopBuyReq, MsgFairyLandShopBuyResult>(PlainResult::Failed);
+    tap(gold + "/m_Btn");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_FALSE(crusade().getStoreItems()[1].isSold());
+
+    const int64_t score = HandlerRole::getInstance()->getBalance(money_type::CrusadeScore);
+    const int64_t coins = HandlerRole::getInstance()->getGold();
+    tap(gold + "/m_Btn");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    dismissNotices();
+    expect(gold, "Sold out");
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::CrusadeScore),
+              score - crusade().getStoreItems()[1].price);
+    EXPECT_GT(HandlerRole::getInstance()->getGold(), coins);
+
+    // A refresh bought brings the goods back.
+    tap("MsgBoxCrusadeStore/m_BtnRefresh");
+    // Its price, and then the cash.
+    for (int question = 0; question < 2; ++question) {
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+        awaitGone("MsgBoxCommon");
+        wait(0.2f);
+    }
+    ASSERT_TRUE(driver().awaitThat("the new goods", [] { return !crusade().getStoreItems()[1].isSold(); }));
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
+    dismissNotices();
+    tap("MsgBoxCrusadeStore/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+
+    // Tapped twice, the store opens once.
+    tap("m_BtnStore");
+    CrusadeMgr::getInstance()->requestOpenStore();
+    ASSERT_TRUE(await(gold));
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
+}
+
+// The reset asks first; a no sends nothing, a refusal says so, and a yes begins the chain again.
+TEST_F(CrusadeJourney, TheChainIsResetOnlyOnAYes) {
+    kept().currentNode = 4;
+    kept().openedBoxes = (1u << 1) | (1u << 2) | (1u << 3);
+    enter();
+    expect("m_LblProgress", "3/15");
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    shot("question");
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(sandbox().messages().received<MsgResetCursadeReq>().empty());
+
+    sandbox().messages().refuseOnce<MsgResetCursadeReq, MsgResetCursadeResult>(PlainResult::Failed);
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitNotice("The crusade could not be reset now.");
+    ASSERT_TRUE(awaitIdle());
+    expect("m_LblProgress", "3/15");
+
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitNotice("The crusade begins again.");
+    ASSERT_TRUE(awaitIdle());
+    expect("m_LblProgress", "0/15");
+    EXPECT_EQ(challengeOf(1), ChallengeState::Current);
+    EXPECT_EQ(treasureOf(1), TreasureState::Locked);
+}
+
+// A box's answer lost on its way stands behind the spinner until the game reconnects by itself; the reconnect brings
+// it, and the map, asked again, shows the box open.
+TEST_F(CrusadeJourney, ALostBoxAnswerComesAgainThroughTheReconnect) {
+    kept().currentNode = 2;
+    enter();
+    MessageServer& server = sandbox().messages();
+    server.loseAnswerOnce<MsgOpenCursadeBoxReq>();
+    tap("m_BtnAction");
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgOpenCursadeBoxReq::ID);
+    ASSERT_TRUE(awaited);
+    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+    wait(limit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_TRUE(server.received<MsgClientReConnect>().empty());
+    ASSERT_TRUE(driver().awaitThat(
+        "the answer", [&] { return !server.received<MsgClientReConnect>().empty() && !isShown("PanelProgress"); },
+        limit));
+    dismissNotices();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(server.received<MsgOpenCursadeBoxReq>().size(), 1U);
+    EXPECT_EQ(crusade().getOpenBoxResult().result, PlainResult::Ok);
+    EXPECT_EQ(treasureOf(1), TreasureState::Opened);
+    EXPECT_EQ(challengeOf(2), ChallengeState::Current);
+}
+
+// Leaving the deck editor's flow behind: a broken connection ends the challenge, and a deck saved afterwards starts no
+// fight.
+TEST_F(CrusadeJourney, ABreakDuringTheDeckEndsTheChallenge) {
+    const ToleratedError lost("receive message failed");
+    enter();
+    acceptAdversary();
+    MessageServer& server = sandbox().messages();
+    server.cut();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Reconnect?");
+    EXPECT_FALSE(flows().isTaskRunning());
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server.received<MsgClientReConnect>().empty(); }));
+    dismissNotices();
+    // Not on the map, so nothing enters it again yet.
+    EXPECT_FALSE(flows().isTaskRunning());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CommonDeckEditor);
+    tap("m_BtnSave");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    wait(1);
+    EXPECT_TRUE(server.received<MsgStartCursadeCombatReq>().empty());
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
 }
 
 } // namespace qf

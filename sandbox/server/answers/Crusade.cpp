@@ -25,6 +25,9 @@ constexpr int32_t kIdsAType = 100; ///< A definition is a type at a level: type 
 constexpr const char* kAdversaryNames[] = {"monster_1", "monster_2", "monster_3"};
 constexpr int32_t kAdversaryHeroTypes[] = {3, 5, 7};
 constexpr int32_t kAdversaryCardDefIds[] = {501, 601, 701};
+/// From the third adversary on, an artifact, and an empty place beside it.
+constexpr int32_t kArtifactsFromNode = 3;
+constexpr int32_t kAdversaryArtifact = 20101;
 /// A box brings crusade score, and the last one a card besides.
 constexpr int32_t kBoxScore = 100;
 constexpr int32_t kLastBoxCard = 401;
@@ -163,6 +166,8 @@ MsgGetCursadeEnemyResult adversaryOf(Sandbox& sandbox, const CrusadeState& state
                                    .cardDefId = kAdversaryCardDefIds[i]});
         adversary.cardSkills.push_back({});
     }
+    if (state.currentNode >= kArtifactsFromNode)
+        adversary.artifactDefIds = {0, kAdversaryArtifact};
     return adversary;
 }
 
@@ -172,6 +177,10 @@ LineUp lineUpOf(const MsgGetCursadeEnemyResult& adversary) {
                   .heroDefId = adversary.hero.heroTypeId * kIdsAType + adversary.hero.level};
     for (const CursadeCard& card : adversary.cards)
         lineUp.cardDefIds.push_back(card.cardDefId);
+    for (const int32_t artifact : adversary.artifactDefIds) {
+        if (artifact > 0)
+            lineUp.artifactDefIds.push_back(artifact);
+    }
     return lineUp;
 }
 
