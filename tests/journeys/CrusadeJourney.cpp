@@ -1,5 +1,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/dungeon/model/HandlerCrusade.h"
@@ -190,19 +191,28 @@ TEST_F(CrusadeJourney, ALostFightsFallenStayDeadUntilOneIsRevivedAtItsPrice) {
     forceOutcome(sandbox(), false);
     enter();
     acceptAdversary();
-    const std::vector<int64_t> deck = editor().getDeck().getCards();
     fight();
     EXPECT_EQ(kept().currentNode, 1);
     expect("m_LblProgress", "0/15");
+    // What fell in it, or before it, stays fallen; what was hurt stays hurt.
+    const int32_t hero = sandbox().messages().received<MsgStartCursadeCombatReq>().back().heroInstanceId;
     std::vector<int32_t> fallen;
-    for (const int64_t id : deck) {
-        const auto wound = kept().wounds.find({true, static_cast<int32_t>(id)});
-        if (wound != kept().wounds.end() && wound->second.hp == 0)
-            fallen.push_back(static_cast<int32_t>(id));
+    std::vector<int32_t> hurt;
+    bool hasHeroFallen = false;
+    for (const auto& [key, wound] : kept().wounds) {
+        if (!key.first)
+            hasHeroFallen = hasHeroFallen || (key.second == hero && wound.hp == 0);
+        else
+            (wound.hp == 0 ? fallen : hurt).push_back(key.second);
     }
-    ASSERT_FALSE(fallen.empty()) << "a lost fight leaves some of the deck dead";
+    ASSERT_TRUE(hasHeroFallen || !fallen.empty()) << "a lost fight leaves some of the line-up dead";
+    ASSERT_FALSE(fallen.empty());
 
     acceptAdversary();
+    if (hasHeroFallen)
+        EXPECT_EQ(crusade().getCrusadeHeroByInsId(hero)->hp, 0);
+    for (const int32_t id : hurt)
+        EXPECT_EQ(crusade().getCursadeCardByInsId(id)->hp, kept().wounds.at({true, id}).hp);
     const int32_t dead = fallen.front();
     EXPECT_EQ(crusade().getCursadeCardByInsId(dead)->hp, 0);
     EXPECT_GT(crusade().getCursadeCardByInsId(dead)->deathTime, 0);
@@ -282,6 +292,18 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     CrusadeMgr::getInstance()->requestOpenStore();
     ASSERT_TRUE(await(gold));
     EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
+    tap("MsgBoxCrusadeStore/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+
+    // The overview of the shops opens the same store.
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    wait(0.5f);
+    tap("m_Panel2/m_Button");
+    ASSERT_TRUE(await(gold));
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 4U);
+    tap("MsgBoxCrusadeStore/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
 }
 
 // The reset asks first; a no sends nothing, a refusal says so, and a yes begins the chain again.
@@ -313,6 +335,24 @@ TEST_F(CrusadeJourney, TheChainIsResetOnlyOnAYes) {
     expect("m_LblProgress", "0/15");
     EXPECT_EQ(challengeOf(1), ChallengeState::Current);
     EXPECT_EQ(treasureOf(1), TreasureState::Locked);
+}
+
+// The reset is offered while the crusade is switched off, but whatever it asks ends with the crusade's screen.
+TEST_F(CrusadeJourney, AResetBegunWhileTheCrusadeIsOffEndsWithTheScreen) {
+    enter();
+    crusade().enableModule(false);
+    tap("m_BtnStore");
+    wait(0.5f);
+    EXPECT_FALSE(flows().isTaskRunning()) << "the store waits for the crusade to be on";
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(flows().isTaskRunning());
+    flows().leaveCrusadeLand();
+    wait(0.5f);
+    EXPECT_FALSE(flows().isTaskRunning());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_TRUE(sandbox().messages().received<MsgResetCursadeReq>().empty());
+    crusade().enableModule(true);
 }
 
 // A box's answer lost on its way stands behind the spinner until the game reconnects by itself; the reconnect brings

@@ -278,9 +278,9 @@ void relive(Session& session, SandboxPlayer& player, const MsgCursadeReliveReq& 
 struct CrusadeSide {
     LineUp lineUp;
     int32_t heroId = 0;
-    int32_t heroHp = 0;
+    int32_t heroFullHp = 0;
     std::vector<int32_t> cardIds; ///< By the line-up's cards.
-    std::vector<int32_t> cardHps;
+    std::vector<int32_t> cardFullHps;
 };
 
 std::optional<CrusadeSide> sideOf(Sandbox& sandbox, SandboxPlayer& player, const MsgStartCursadeCombatReq& request) {
@@ -293,14 +293,18 @@ std::optional<CrusadeSide> sideOf(Sandbox& sandbox, SandboxPlayer& player, const
                                 .heroDefId = hero->record.heroDefId,
                                 .playerId = player.profile.playerId},
                      .heroId = request.heroInstanceId,
-                     .heroHp = heroHp(sandbox, *hero, state)};
+                     .heroFullHp =
+                         figuresOf(sandbox).findHero(hero->record.heroDefId).getHp(hero->record.heroDefId % kIdsAType)};
+    // The copies begin as the last fight left them.
+    side.lineUp.heroHp = heroHp(sandbox, *hero, state);
     for (const int32_t id : request.cardInstanceIds) {
         const SC_CARDINFO* card = player.findCard(id);
         if (!card || cardHp(sandbox, *card, state) <= 0)
             return std::nullopt;
         side.lineUp.cardDefIds.push_back(card->cardDefId);
+        side.lineUp.cardHps.push_back(cardHp(sandbox, *card, state));
         side.cardIds.push_back(id);
-        side.cardHps.push_back(figuresOf(sandbox).makeCard(id, card->cardDefId).hp);
+        side.cardFullHps.push_back(figuresOf(sandbox).makeCard(id, card->cardDefId).hp);
     }
     for (const int64_t id : request.artifactInstanceIds) {
         if (const auto defId = findArtifactDefId(player, id))
@@ -340,9 +344,9 @@ void fight(Sandbox& sandbox, Session& session, SandboxPlayer& player, const MsgS
                 .onRemains =
                     [&sandbox, side = *side](const Remains& own) {
                         CrusadeState& state = stateOf(playersOf(sandbox).current());
-                        wound(state, {false, side.heroId}, own.heroHp, side.heroHp);
+                        wound(state, {false, side.heroId}, own.heroHp, side.heroFullHp);
                         for (size_t place = 0; place < side.cardIds.size() && place < own.cardHps.size(); ++place)
-                            wound(state, {true, side.cardIds[place]}, own.cardHps[place], side.cardHps[place]);
+                            wound(state, {true, side.cardIds[place]}, own.cardHps[place], side.cardFullHps[place]);
                     }});
 }
 

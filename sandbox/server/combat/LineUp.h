@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct LineUp {
     std::vector<int32_t> cardDefIds;
     std::vector<int32_t> artifactDefIds;
     int64_t playerId = 0; ///< 0 for a monster.
+    /// For copies that begin hurt; without them, every one begins whole.
+    std::optional<int32_t> heroHp;
+    std::vector<int32_t> cardHps; ///< By card, as far as it goes.
 };
 
 /// What a side has left once a battle is over.

@@ -34,12 +34,15 @@ ToyBattle::ToyBattle(const Figures& figures, const Terms& terms) : m_destinedWin
     for (size_t index = 0; index < m_sides.size(); ++index) {
         const LineUp& lineUp = terms.sides[index];
         const Figures::Hero hero = figures.findHero(lineUp.heroDefId);
-        Side& side = m_sides[index] = {.hp = hero.getHp(lineUp.level), .skillId = hero.skillId};
+        Side& side = m_sides[index] = {.hp = lineUp.heroHp.value_or(hero.getHp(lineUp.level)), .skillId = hero.skillId};
 
         int id = kFirstCardId * static_cast<int>(index + 1);
         m_numCards[index] = lineUp.cardDefIds.size();
-        for (const int defId : lineUp.cardDefIds)
-            side.bag.push_back(figures.makeCard(id++, defId));
+        for (const int defId : lineUp.cardDefIds) {
+            Card& card = side.bag.emplace_back(figures.makeCard(id++, defId));
+            if (const size_t place = side.bag.size() - 1; place < lineUp.cardHps.size())
+                card.hp = lineUp.cardHps[place];
+        }
         // Early enough to be drawn.
         for (const int defId : lineUp.artifactDefIds)
             side.bag.insert(side.bag.begin() + std::min(kOpeningDraw, side.bag.size()),

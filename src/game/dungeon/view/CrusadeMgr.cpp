@@ -120,8 +120,7 @@ void CrusadeMgr::onCurTaskSkipBeginOrEnd() {
 }
 
 void CrusadeMgr::onConnectionBreak() {
-    if (crusade().isModuleEnabled())
-        removeCurTask();
+    removeCurTask();
 }
 
 void CrusadeMgr::onReconnected() {
