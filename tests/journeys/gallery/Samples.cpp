@@ -41,6 +41,7 @@ void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
+void addTowerSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -80,6 +81,7 @@ void addAllSamples(Gallery& gallery) {
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
+    addTowerSamples(gallery);
 }
 
 } // namespace qf
