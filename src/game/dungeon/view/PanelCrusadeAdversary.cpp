@@ -2,11 +2,11 @@
 
 #include "base/Translate.h"
 #include "game/cards/view/IButtonCard.h"
+#include "game/cards/view/IButtonHero.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/hero/model/HeroData.h"
-#include "game/hero/view/IButtonHero.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/map/view/PanelSidesPreview.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
