@@ -1,3 +1,4 @@
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
@@ -296,6 +297,24 @@ TEST_F(LegionJourney, AMemberWhoseLeavingIsRefusedOnceLeavesAndTheScreenGoesOnce
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_FALSE(legion().hasGuild());
     EXPECT_EQ(HandlerRole::getInstance()->getGuildId(), 0);
+}
+
+TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    wait(0.5f);
+    ASSERT_TRUE(driver().find("m_Panel3/m_Button")->isEnabled());
+    tap("m_Panel3/m_Button");
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("LegionStoreItem[5]"));
+    EXPECT_FALSE(isShown("m_TabBar"));
+    EXPECT_FALSE(isShown("m_BtnHelp"));
+    // Leaving the screen gives the bar back.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    EXPECT_TRUE(isShown("m_TabBar"));
 }
 
 } // namespace

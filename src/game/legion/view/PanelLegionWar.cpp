@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "game/common/model/ConfigHelp.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
@@ -35,6 +36,28 @@ const LegionTransportWar& war() {
 int64_t now() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
+
+constexpr int32_t kAttackAccepted = 0;
+
+struct AttackRefusal {
+    int32_t code;
+    std::string_view text;
+    bool isKey = true; ///< Otherwise the text is shown as it stands.
+};
+constexpr AttackRefusal kAttackRefusals[] = {
+    {2, "LEGION_WAR_INVALID_TARGET"},
+    {3, "LEGION_WAR_WRONG_TIME"},
+    {4, "LEGION_WAR_NOT_JOINED"},
+    {5, "LEGION_WAR_INVALID_HERO"},
+    {6, "LEGION_WAR_INVALID_CARD"},
+    {7, "LEGION_WAR_TARGET_NO_TEAM"},
+    {8, "LEGION_WAR_TARGET_INVISIBLE"},
+    {9, "EResult_SystemError_CombatCard1", false},
+    {10, "EResult_SystemError_CombatHero1", false},
+    {11, "EResult_SystemError_Combat1", false},
+    {12, "EResult_SystemError_Combat2", false},
+    {13, "LEGION_MGR_SYSTEM_ERROR"},
+};
 
 constexpr int kFirstMovement = 0;
 constexpr int kForever = -1;
@@ -96,8 +119,9 @@ void BtnLegion::setupUi(const ST_LEGION_IN_WAR& guild) {
     } else {
         m_FlashSpriteHorse->stop();
         m_LblName->setPosition(m_namePosition.x, m_namePosition.y - kNameRise, m_namePosition.z);
+        // The reflection lies under the ships that are shown, from the first to the end of the last.
         m_PictureMirror->setSize(right - left + kMirrorMargin, m_mirrorSize.y, m_mirrorSize.z);
-        m_PictureMirror->setPosition(left + right, m_mirrorPosition.y, m_mirrorPosition.z);
+        m_PictureMirror->setPosition(left, m_mirrorPosition.y, m_mirrorPosition.z);
     }
 }
 
@@ -127,9 +151,28 @@ bool PanelLegionWar::postAttachedFromXml() {
     m_BtnRefresh = bindButton<ButtonCD>("m_BtnRefresh", &PanelLegionWar::onBtnRefreshClicked);
     bindButton("m_BtnRankWorld", &PanelLegionWar::onBtnRankClicked);
     bindButton("m_BtnRankContribute", &PanelLegionWar::onBtnRankClicked);
-    // TODO(legionwar): "ATTACK_LEGION_RESULT" for the life of the page: the wheel's stop sector from
-    // LegionRules::wheelSector(value, GlobalCfg::GuildWarAttackBase), or its refusal's notice
+    // For the page's whole life: the answer may come while the deck editor is still closing.
+    legion().registerEvent(HandlerLegionEvent::ATTACK_LEGION_RESULT, this, &PanelLegionWar::onAttackLegionResult);
     return true;
+}
+
+void PanelLegionWar::onAttackLegionResult(const HandlerLegionEvent& event) {
+    if (event.result == kAttackAccepted) {
+        const int sector = LegionRules::wheelSector(
+            event.value, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildWarAttackBase, 1));
+        m_wheelSector = sector;
+        // TODO(legionwar): MsgBoxRollSelector::setSelectIdx with the sector, and the fight once the wheel stops
+        return;
+    }
+    // TODO(legionwar): close the match wheel and stop its spin
+    SoundMgr::getInstance()->stopAllEffect();
+    const auto* refusal = std::ranges::find(kAttackRefusals, event.result, &AttackRefusal::code);
+    if (refusal == std::end(kAttackRefusals))
+        return;
+    if (refusal->isKey)
+        notice(refusal->text);
+    else
+        noticeText(std::string(refusal->text));
 }
 
 void PanelLegionWar::onPreEnterScreen() {
@@ -282,7 +325,19 @@ void PanelLegionWar::onBtnRefreshClicked() {
 }
 
 void PanelLegionWar::onBtnRankClicked() {
-    // TODO(legionwar): while the war runs, the world or the contribution ranking; before, "LEGION_WAR_RANK_PRE_TIP"
+    if (legion().isLegionWarStart()) {
+        showRanking();
+        return;
+    }
+    ask({.message = tr("LEGION_WAR_RANK_PRE_TIP"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+        {this, [this](const MsgBoxEvent& answer) {
+             if (answer.button == MsgBoxEvent::Yes)
+                 showRanking();
+         }});
+}
+
+void PanelLegionWar::showRanking() {
+    // TODO(legionwar): MsgBoxLegionWarRankWorld or MsgBoxLegionWarRankContribute, by the button
 }
 
 void PanelLegionWar::onSelfTeamsChanged() {

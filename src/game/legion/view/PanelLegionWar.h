@@ -52,6 +52,8 @@ public:
 
     ~PanelLegionWar() override;
 
+    int getWheelSector() const { return m_wheelSector; }
+
     bool postAttachedFromXml() override;
     /// Draws the page from the war's state.
     void setupUi();
@@ -70,6 +72,8 @@ private:
     void onBtnShipClicked(const BtnLegion* ship);
     void onBtnRefreshClicked();
     void onBtnRankClicked();
+    void showRanking();
+    void onAttackLegionResult(const HandlerLegionEvent& event);
     void onEnterWarResult(const HandlerLegionEvent& event);
     void onTransportResult(const HandlerLegionEvent& event);
     void onSelfTeamsChanged();
@@ -93,6 +97,7 @@ private:
     Guard m_startTimer;
     Guard m_endTimer;
     int64_t m_targetGuildId = 0;
+    int m_wheelSector = 0; ///< Where the match wheel stops for the last accepted attack.
     bool m_isReturning = false;
 };
 
