@@ -43,6 +43,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCrusade,
     answerSocial,
     answerLegion,
+    answerTower,
 };
 // clang-format on
 
