@@ -38,9 +38,24 @@ int32_t codeOf(Code code) {
     return static_cast<int32_t>(code);
 }
 
-template <class Records>
-auto findById(Records& records, int64_t id, auto member) {
-    return std::ranges::find(records, id, member);
+/// The first record with that id, or null.
+template <class Record>
+Record* findRecord(std::vector<Record>& records, int64_t id, int64_t Record::* member) {
+    const auto found = std::ranges::find(records, id, member);
+    return found == records.end() ? nullptr : &*found;
+}
+
+/// The first record with that id leaves the list; the others keep their order.
+template <class Record>
+void eraseRecord(std::vector<Record>& records, int64_t id, int64_t Record::* member) {
+    if (const auto found = std::ranges::find(records, id, member); found != records.end())
+        records.erase(found);
+}
+
+/// Marks the guild that the search found as applied to, or not; one it did not find changes nothing.
+void markApplied(std::vector<_ST_LEGION_INFO>& guilds, int64_t guildId, bool applied) {
+    if (_ST_LEGION_INFO* guild = findRecord(guilds, guildId, &_ST_LEGION_INFO::guildId))
+        guild->applied = applied;
 }
 
 } // namespace
@@ -267,7 +282,7 @@ bool HandlerLegion::buyLegionStoreItem(int32_t index) {
 // Queries
 
 const _ST_MEMBER_INFO* HandlerLegion::getMemberInfo(int64_t playerId) const {
-    const auto found = findById(m_core.memberList, playerId, &_ST_MEMBER_INFO::playerId);
+    const auto found = std::ranges::find(m_core.memberList, playerId, &_ST_MEMBER_INFO::playerId);
     return found == m_core.memberList.end() ? nullptr : &*found;
 }
 
@@ -351,11 +366,8 @@ void HandlerLegion::onMsgSearchGuildsResult(const MsgSearchGuildsResult& answer)
 }
 
 void HandlerLegion::onMsgApplyForJoinGuildResult(const MsgApplyForJoinGuildResult& answer) {
-    if (answer.result == MsgApplyForJoinGuildResult::Result::Ok) {
-        const auto found = findById(m_core.searchList, answer.guildId, &_ST_LEGION_INFO::guildId);
-        if (found != m_core.searchList.end())
-            found->applied = true;
-    }
+    if (answer.result == MsgApplyForJoinGuildResult::Result::Ok)
+        markApplied(m_core.searchList, answer.guildId, true);
     m_core.applicationCooldown = answer.coolDownSeconds;
     raise(LegionEvent::SENT_LEGION_APPLICATION, {.result = codeOf(answer.result)});
     if (std::exchange(m_isChatApplication, false))
@@ -386,9 +398,7 @@ void HandlerLegion::onMsgApproveGuildAppResult(const MsgApproveGuildAppResult& a
     case Result::NoSuchApplication:
     case Result::AlreadyInGuild:
     case Result::SystemError: {
-        const auto found = findById(m_core.applyList, answer.applicantId, &_ST_LEGION_APPLY_INFO::playerId);
-        if (found != m_core.applyList.end())
-            m_core.applyList.erase(found);
+        eraseRecord(m_core.applyList, answer.applicantId, &_ST_LEGION_APPLY_INFO::playerId);
         m_core.pendingApplications = static_cast<int32_t>(m_core.applyList.size());
         break;
     }
@@ -439,19 +449,15 @@ void HandlerLegion::onMsgGetGuildMemberDetailResult(const MsgGetGuildMemberDetai
 void HandlerLegion::onMsgPrompoteGuildMemberResult(const MsgPrompoteGuildMemberResult& answer) {
     using Result = MsgPrompoteGuildMemberResult::Result;
     if (answer.result == Result::Ok || answer.result == Result::AlsoOk) {
-        const auto found = findById(m_core.memberList, answer.memberId, &_ST_MEMBER_INFO::playerId);
-        if (found != m_core.memberList.end())
-            found->duty = answer.duty;
+        if (_ST_MEMBER_INFO* member = findRecord(m_core.memberList, answer.memberId, &_ST_MEMBER_INFO::playerId))
+            member->duty = answer.duty;
     }
     raise(LegionEvent::PROMPT_MEMBER_RESULT, {.result = codeOf(answer.result), .targetId = answer.memberId});
 }
 
 void HandlerLegion::onMsgFireGuildMemberResult(const MsgFireGuildMemberResult& answer) {
-    if (answer.result == MsgFireGuildMemberResult::Result::Ok) {
-        const auto found = findById(m_core.memberList, answer.memberId, &_ST_MEMBER_INFO::playerId);
-        if (found != m_core.memberList.end())
-            m_core.memberList.erase(found);
-    }
+    if (answer.result == MsgFireGuildMemberResult::Result::Ok)
+        eraseRecord(m_core.memberList, answer.memberId, &_ST_MEMBER_INFO::playerId);
     raise(LegionEvent::FIRE_MEMBER_RESULT, {.result = codeOf(answer.result), .targetId = answer.memberId});
 }
 
@@ -498,11 +504,8 @@ void HandlerLegion::onMsgApplyForGuildChiefResult(const MsgApplyForGuildChiefRes
 }
 
 void HandlerLegion::onMsgCancleGuillAppResult(const MsgCancleGuillAppResult& answer) {
-    if (answer.result == MsgCancleGuillAppResult::Result::Ok) {
-        const auto found = findById(m_core.searchList, answer.guildId, &_ST_LEGION_INFO::guildId);
-        if (found != m_core.searchList.end())
-            found->applied = false;
-    }
+    if (answer.result == MsgCancleGuillAppResult::Result::Ok)
+        markApplied(m_core.searchList, answer.guildId, false);
     raise(LegionEvent::CANCEL_LEGION_APPLICATION, {.result = codeOf(answer.result)});
     m_cancelling.end();
 }
