@@ -104,6 +104,10 @@
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "game/tower/view/MsgBoxSkyGateReport.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -140,7 +144,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMateriaShop>();
     // TODO(dungeon): MsgBoxCrusadeStore
     boxes.add<MsgBoxFirstReserve>();
-    // TODO(tower): MsgBoxSkyGateExchange
+    boxes.add<MsgBoxSkyGateExchange>();
     boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
@@ -157,7 +161,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardReward>();
     boxes.add<MsgBoxRewardSimple>();
     boxes.add<MsgBoxBuyPiece>();
-    // TODO(tower): MsgSkyGateRewardBox
+    boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
@@ -170,11 +174,11 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
-    // TODO(tower): MsgBoxSkyGateReport
+    boxes.add<MsgBoxSkyGateReport>();
     // TODO(dungeon): MsgBoxDungeonChest
     // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
-    // TODO(tower): MsgboxSkyGateClear
+    boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();

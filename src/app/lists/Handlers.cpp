@@ -29,6 +29,7 @@
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
+#include "game/tower/model/HandlerSkyGate.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -63,7 +64,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerAssistant::getInstance(),
         HandlerMisc::getInstance(),
         HandlerTutorial::getInstance(),
-        // TODO(tower): HandlerSkyGate
+        HandlerSkyGate::getInstance(),
         HandlerAchievement::getInstance(),
         HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),

@@ -43,6 +43,7 @@
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenSkyGate.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
@@ -60,7 +61,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLobby>,
         makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
-        // TODO(tower): ScreenSkyGate
+        makeScreen<ScreenSkyGate>,
         // TODO(dungeon): ScreenCrusade
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,

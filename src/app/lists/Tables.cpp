@@ -25,6 +25,7 @@
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
+#include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 #include "game/upgrade/model/InheritConfig.h"
 
@@ -46,7 +47,7 @@ std::vector<IBaseConfig*> listTables() {
         LoadingConfig::getInstance(),
         PortraitConfig::getInstance(),
         AchieveConfig::getInstance(),
-        // TODO(tower): SkygateConfig
+        SkygateConfig::getInstance(),
         FilterCharConfig::getInstance(),
         FailureTipConfig::getInstance(),
         MonsterNameConfig::getInstance(),
