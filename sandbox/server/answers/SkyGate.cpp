@@ -1,6 +1,7 @@
 #include "sandbox/server/answers/SkyGate.h"
 
 #include "game/combat/model/CombatTypes.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/SkyGate.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
@@ -114,14 +115,22 @@ void fight(Sandbox& sandbox, Session& session, int32_t gate) {
                 .enemy = {.cardDefIds = {301, 401, 501}},
                 .onEnd = [&sandbox, gate](Session& session, bool isWon) {
                     Climb& climb = climbOf(sandbox);
+                    // The result box reads the fight's spoils as a campaign fight's: the score stands for scrolls.
+                    MsgAreaFightRs result;
+                    result.win = isWon ? 1 : 0;
                     if (isWon) {
                         climb.curGate = gate;
                         climb.bestGate = std::max(climb.bestGate, gate);
                         const MsgZetaTauriAwardsInfo awards = awardsOf(1, gate % kChestEvery == 0);
                         pay(sandbox, session, climb, awards);
+                        result.coins = awards.gold;
+                        result.exp = awards.exp;
+                        result.scrolls = awards.score;
+                        session.send(result);
                         session.send(awards);
                     } else {
                         --climb.relives;
+                        session.send(result);
                     }
                     session.send(infoOf(climb));
                 }});

@@ -103,11 +103,11 @@
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgboxSkyGateClear.h"
 #include "game/tower/view/RewardBoxButton.h"
-#include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 

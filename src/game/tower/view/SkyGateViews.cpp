@@ -2,8 +2,8 @@
 
 #include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/common/view/MoneyButton.h"
+#include "game/map/view/MsgBoxCombatResult.h"
 #include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "gui/controls/Button.h"
