@@ -108,6 +108,9 @@
 #include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgboxSkyGateClear.h"
 #include "game/tower/view/RewardBoxButton.h"
+#include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxTowerRank.h"
+#include "game/tower/view/MsgBoxTowerReward.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -203,8 +206,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGemInfo>();
     boxes.add<MsgBoxGemFilter>();
     boxes.add<MsgBoxChooseLanguage>();
-    // TODO(tower): MsgBoxTowerReward
-    // TODO(tower): MsgBoxTowerRank
+    boxes.add<MsgBoxTowerReward>();
+    boxes.add<MsgBoxTowerRank>();
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
     boxes.add<MsgboxRechargeRebate>();
@@ -220,7 +223,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgboxOrePreView
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
-    // TODO(tower): MsgBoxEventPVEBuff
+    boxes.add<MsgBoxEventPVEBuff>();
     boxes.add<MsgboxCardMixLucky>();
     boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo

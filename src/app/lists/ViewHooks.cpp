@@ -46,6 +46,7 @@
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "game/tower/view/SkyGateViews.h"
+#include "game/tower/view/TowerViews.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
@@ -71,6 +72,7 @@ void connectViews() {
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     connectSkyGateViews();
+    connectTowerViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::Map);

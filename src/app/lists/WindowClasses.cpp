@@ -167,6 +167,9 @@
 #include "game/tower/view/PanelSkyGate.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
 #include "game/tower/view/RewardBoxButton.h"
+#include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxTowerRank.h"
+#include "game/tower/view/MsgBoxTowerReward.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -560,7 +563,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<GateBlock>>();
     reader.addParser<PanelParserTemplate<MsgBoxSkyGateExchange>>();
     reader.addParser<PanelParserTemplate<MsgSkyGateRewardBox>>();
-    // TODO(tower): PanelParserTemplate<PanelEventPVEBuffItem>
+    reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearCardItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearNormalItem>>();
     // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
@@ -568,12 +571,12 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelSkyGateBuff>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateExItem>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateRankingItem>>();
-    // TODO(tower): PanelParserTemplate<PanelTowerRankReward>
-    // TODO(tower): PanelParserTemplate<PanelTowerScoreReward>
+    reader.addParser<PanelParserTemplate<PanelTowerRankReward>>();
+    reader.addParser<PanelParserTemplate<PanelTowerScoreReward>>();
     reader.addParser<ButtonParserTemplate<RewardBoxButton>>();
-    // TODO(tower): PanelParserTemplate<TowerRankItem>
-    // TODO(tower): PanelParserTemplate<TowerRankRewardItem>
-    // TODO(tower): PanelParserTemplate<TowerScoreRewardItem>
+    reader.addParser<PanelParserTemplate<TowerRankItem>>();
+    reader.addParser<PanelParserTemplate<TowerRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<TowerScoreRewardItem>>();
 
     reader.addParser<PanelParserTemplate<PanelBubble>>();
 

@@ -41,6 +41,7 @@ void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
+void addTowerSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -80,6 +81,7 @@ void addAllSamples(Gallery& gallery) {
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
     addSkyGateSamples(gallery);
+    addTowerSamples(gallery);
 }
 
 } // namespace qf
