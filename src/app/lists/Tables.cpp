@@ -26,8 +26,8 @@
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
-#include "game/tower/model/SkygateConfig.h"
 #include "game/tower/model/PveBuffConfig.h"
+#include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {
