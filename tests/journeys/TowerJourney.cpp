@@ -69,7 +69,7 @@ TEST_F(TowerJourney, ASeasonCountsDownToItsStartAndThenADoorIsFought) {
     EXPECT_FALSE(isEnabled("m_Panel/m_BtnFight"));
     back();
     ASSERT_TRUE(await("m_BtnTower"));
-    EXPECT_TRUE(expect("m_BtnTower", "Tower in"));
+    EXPECT_TRUE(expect("m_BtnTower", "00:1"));
     shot("lobby countdown");
 
     wait(22);

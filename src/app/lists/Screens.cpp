@@ -12,6 +12,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/dungeon/view/ScreenCrusade.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -65,6 +66,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSecretPortals>,
         makeScreen<ScreenSkyGate>,
         // TODO(dungeon): ScreenCrusade
+        // TODO(tower): ScreenSkyGate
+        makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
         makeScreen<ScreenHeroBuyResult>,

@@ -73,6 +73,8 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/PanelCrusade.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
@@ -330,10 +332,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDeckEditor>>();
     reader.addParser<PanelParserTemplate<PanelDeckView>>();
 
-    // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeChallenge>
-    // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeTreasure>
-    // TODO(dungeon): ButtonParserTemplate<ButtonCrusadeAction>
-    // TODO(dungeon): PanelParserTemplate<CrusadeStoreItem>
+    reader.addParser<ButtonParserTemplate<BtnCrusadeNodeChallenge>>();
+    reader.addParser<ButtonParserTemplate<BtnCrusadeNodeTreasure>>();
+    reader.addParser<ButtonParserTemplate<ButtonCrusadeAction>>();
+    reader.addParser<PanelParserTemplate<CrusadeStoreItem>>();
     // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>

@@ -54,7 +54,8 @@ void openTower() {
 
 std::string towerCaption() {
     const int64_t toStart = tower().getSeason().start - HandlerHeartbeat::getInstance()->getServerTime();
-    return toStart > 0 ? trMarkup("LOBBY_TOWER_STARTS_#0", TimeUtil::getLeftTimeFormatAuto(toStart)) : std::string();
+    return toStart > 0 ? trMarkup("LOBBY_TOWER_STARTS_#0", TimeUtil::getTimeDurationString(toStart, true))
+                       : std::string();
 }
 
 bool isTowerAnnounced() {
