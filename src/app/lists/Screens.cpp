@@ -66,7 +66,6 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSecretPortals>,
         makeScreen<ScreenSkyGate>,
         // TODO(dungeon): ScreenCrusade
-        // TODO(tower): ScreenSkyGate
         makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
