@@ -65,7 +65,6 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
         makeScreen<ScreenSkyGate>,
-        // TODO(dungeon): ScreenCrusade
         makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
