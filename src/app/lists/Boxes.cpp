@@ -114,8 +114,12 @@
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -152,7 +156,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMateriaShop>();
     boxes.add<MsgBoxCrusadeStore>();
     boxes.add<MsgBoxFirstReserve>();
-    // TODO(tower): MsgBoxSkyGateExchange
+    boxes.add<MsgBoxSkyGateExchange>();
     boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
@@ -169,7 +173,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardReward>();
     boxes.add<MsgBoxRewardSimple>();
     boxes.add<MsgBoxBuyPiece>();
-    // TODO(tower): MsgSkyGateRewardBox
+    boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
@@ -182,11 +186,11 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
-    // TODO(tower): MsgBoxSkyGateReport
+    boxes.add<MsgBoxSkyGateReport>();
     // TODO(dungeon): MsgBoxDungeonChest
     // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
-    // TODO(tower): MsgboxSkyGateClear
+    boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();

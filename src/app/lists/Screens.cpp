@@ -47,6 +47,7 @@
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenSkyGate.h"
 #include "game/tower/view/ScreenTower.h"
 #include "game/tower/view/ScreenTowerEntry.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -66,7 +67,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLobby>,
         makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
-        // TODO(tower): ScreenSkyGate
+        makeScreen<ScreenSkyGate>,
         makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,

@@ -28,6 +28,7 @@
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tower/model/PveBuffConfig.h"
+#include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {
@@ -48,7 +49,7 @@ std::vector<IBaseConfig*> listTables() {
         LoadingConfig::getInstance(),
         PortraitConfig::getInstance(),
         AchieveConfig::getInstance(),
-        // TODO(tower): SkygateConfig
+        SkygateConfig::getInstance(),
         FilterCharConfig::getInstance(),
         FailureTipConfig::getInstance(),
         MonsterNameConfig::getInstance(),

@@ -171,8 +171,13 @@
 #include "game/social/view/PanelFriendApply.h"
 #include "game/social/view/PanelFriendExpand.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
+#include "game/tower/view/PanelSkyGate.h"
+#include "game/tower/view/PanelSkyGateRanking.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -563,20 +568,20 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelFriendNormal>>();
     reader.addParser<PanelParserTemplate<Panellanguage>>();
 
-    // TODO(tower): PanelParserTemplate<GateBlock>
-    // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
-    // TODO(tower): PanelParserTemplate<MsgSkyGateRewardBox>
+    reader.addParser<PanelParserTemplate<GateBlock>>();
+    reader.addParser<PanelParserTemplate<MsgBoxSkyGateExchange>>();
+    reader.addParser<PanelParserTemplate<MsgSkyGateRewardBox>>();
     reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
-    // TODO(tower): PanelParserTemplate<PanelGatePassClearCardItem>
-    // TODO(tower): PanelParserTemplate<PanelGatePassClearNormalItem>
+    reader.addParser<PanelParserTemplate<PanelGatePassClearCardItem>>();
+    reader.addParser<PanelParserTemplate<PanelGatePassClearNormalItem>>();
     // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
     // TODO(tower): PanelParserTemplate<PanelMagicBookSkillItem>
-    // TODO(tower): PanelParserTemplate<PanelSkyGateBuff>
-    // TODO(tower): PanelParserTemplate<PanelSkyGateExItem>
-    // TODO(tower): PanelParserTemplate<PanelSkyGateRankingItem>
+    reader.addParser<PanelParserTemplate<PanelSkyGateBuff>>();
+    reader.addParser<PanelParserTemplate<PanelSkyGateExItem>>();
+    reader.addParser<PanelParserTemplate<PanelSkyGateRankingItem>>();
     reader.addParser<PanelParserTemplate<PanelTowerRankReward>>();
     reader.addParser<PanelParserTemplate<PanelTowerScoreReward>>();
-    // TODO(tower): ButtonParserTemplate<RewardBoxButton>
+    reader.addParser<ButtonParserTemplate<RewardBoxButton>>();
     reader.addParser<PanelParserTemplate<TowerRankItem>>();
     reader.addParser<PanelParserTemplate<TowerRankRewardItem>>();
     reader.addParser<PanelParserTemplate<TowerScoreRewardItem>>();

@@ -42,6 +42,7 @@ void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
+void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -83,6 +84,7 @@ void addAllSamples(Gallery& gallery) {
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
     addLegionSamples(gallery);
+    addSkyGateSamples(gallery);
     addTowerSamples(gallery);
 }
 
