@@ -57,6 +57,18 @@
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/hero/view/MsgBoxHeroAwakePreView.h"
+#include "game/hero/view/MsgBoxHeroSkillView.h"
+#include "game/hero/view/MsgBoxHeroTalentResult.h"
+#include "game/hero/view/MsgBoxHeroTalentView.h"
+#include "game/hero/view/MsgBoxHeroView.h"
+#include "game/hero/view/MsgBoxSplit.h"
+#include "game/legion/view/MsgBoxLegionApp.h"
+#include "game/legion/view/MsgBoxLegionCreate.h"
+#include "game/legion/view/MsgBoxLegionEdit.h"
+#include "game/legion/view/MsgBoxLegionFlag.h"
+#include "game/legion/view/MsgBoxLegionMemberInfo.h"
+#include "game/legion/view/MsgBoxLegionRecruit.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -105,8 +117,12 @@
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
@@ -146,7 +162,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMateriaShop>();
     boxes.add<MsgBoxCrusadeStore>();
     boxes.add<MsgBoxFirstReserve>();
-    // TODO(tower): MsgBoxSkyGateExchange
+    boxes.add<MsgBoxSkyGateExchange>();
     boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
@@ -163,7 +179,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardReward>();
     boxes.add<MsgBoxRewardSimple>();
     boxes.add<MsgBoxBuyPiece>();
-    // TODO(tower): MsgSkyGateRewardBox
+    boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
@@ -176,20 +192,20 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
-    // TODO(tower): MsgBoxSkyGateReport
+    boxes.add<MsgBoxSkyGateReport>();
     // TODO(dungeon): MsgBoxDungeonChest
     // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
-    // TODO(tower): MsgboxSkyGateClear
+    boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
-    // TODO(legion): MsgBoxLegionCreate
-    // TODO(legion): MsgBoxLegionEdit
-    // TODO(legion): MsgBoxLegionFlag
-    // TODO(legion): MsgBoxLegionMemberInfo
-    // TODO(legion): MsgBoxLegionRecruit
-    // TODO(legion): MsgBoxLegionApp
+    boxes.add<MsgBoxLegionCreate>();
+    boxes.add<MsgBoxLegionEdit>();
+    boxes.add<MsgBoxLegionFlag>();
+    boxes.add<MsgBoxLegionMemberInfo>();
+    boxes.add<MsgBoxLegionRecruit>();
+    boxes.add<MsgBoxLegionApp>();
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo

@@ -20,6 +20,13 @@
 #include "game/equip/view/ScreenEquipMateriaSmelt.h"
 #include "game/gem/view/PanelGemMaterialSelect.h"
 #include "game/gem/view/PanelGemSelect.h"
+#include "game/gem/view/PanelGemUpgrade.h"
+#include "game/hero/view/PanelHeroBuyResult.h"
+#include "game/hero/view/PanelHeroSelect.h"
+#include "game/hero/view/ScreenHeroUpgrade.h"
+#include "game/legion/view/PanelLegionMgr.h"
+#include "game/legion/view/PanelLegionPortal.h"
+#include "game/legion/view/PanelLegionSearch.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -42,6 +49,7 @@
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenSkyGate.h"
 #include "game/tower/view/ScreenTower.h"
 #include "game/tower/view/ScreenTowerEntry.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -63,7 +71,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLobby>,
         makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
-        // TODO(tower): ScreenSkyGate
+        makeScreen<ScreenSkyGate>,
         makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
@@ -92,9 +100,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(dungeon): ScreenDungeon
         makeScreen<ScreenCardEvolve>,
         makeScreen<ScreenCardCollection>,
-        // TODO(legion): ScreenLegionPortal
-        // TODO(legion): ScreenLegionMgr
-        // TODO(legion): ScreenLegionSearch
+        makeScreen<ScreenLegionPortal>,
+        makeScreen<ScreenLegionMgr>,
+        makeScreen<ScreenLegionSearch>,
         // TODO(legioncopy): ScreenLegionCopy
         makeScreen<ScreenGemDrawSelect>,
         makeScreen<ScreenGemDraw>,

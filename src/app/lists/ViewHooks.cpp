@@ -55,6 +55,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/tower/view/SkyGateViews.h"
 #include "game/tower/view/TowerViews.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
@@ -94,6 +95,7 @@ void connectViews() {
     MsgBoxFunctionUnlock::hooks().followCampaignClear = [](IEventDispatcher& box, std::function<void()> onClear) {
         HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_CLEAR, &box, [onClear] { onClear(); });
     };
+    connectSkyGateViews();
     connectTowerViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
