@@ -8,7 +8,6 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGemEvent.h"
-#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/login/model/FeatureSwitches.h"
