@@ -34,6 +34,7 @@ void answerRecharge(Sandbox& sandbox);
 void answerPlunder(Sandbox& sandbox);
 void answerCrusade(Sandbox& sandbox);
 void answerSkyGate(Sandbox& sandbox);
+void answerSuperPvp(Sandbox& sandbox);
 void answerQuests(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);

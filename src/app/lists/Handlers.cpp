@@ -21,6 +21,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/model/HandlerEarnCoin.h"
@@ -78,7 +79,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerLegion::getInstance(),
         // TODO(legioncopy): HandlerLegionCopy
         HandlerGem::getInstance(),
-        // TODO(pvp): HandlerSuperPvp
+        HandlerSuperPvp::getInstance(),
         HandlerTower::getInstance(),
         HandlerLootPiece::getInstance(),
         HandlerPveBuff::getInstance(),
