@@ -35,7 +35,7 @@ constexpr int32_t kLadderHonor = 20;
 constexpr int32_t kLadderGold = 1500;
 constexpr int32_t kCountPrice = 20;
 constexpr int32_t kCooldownPrice = 10;
-constexpr int32_t kSearchFee = 500;
+constexpr int32_t kSearchFee = 200; ///< As define.xml gives it.
 constexpr int32_t kSearchPrice = 10;
 constexpr int32_t kProtectionPrice = 30;
 constexpr int32_t kProtectionMinutes = 120;
@@ -599,6 +599,14 @@ void answerPvp(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     players.onPurchase(E_NORMAL_BUY_TYPE::PvpTicket,
                        [&sandbox](Session&, SandboxPlayer&, int32_t count) { arenaOf(sandbox).tickets += count; });
+    players.onPurchase(E_NORMAL_BUY_TYPE::Tournament, [&sandbox](Session& session, SandboxPlayer&, int32_t) {
+        ladderOf(sandbox).challengesLeft = SandboxLadder::kChallengesADay;
+        pushCounts(session, ladderOf(sandbox), robbingOf(sandbox));
+    });
+    players.onPurchase(E_NORMAL_BUY_TYPE::Plunder, [&sandbox](Session& session, SandboxPlayer&, int32_t) {
+        robbingOf(sandbox).searchesLeft = SandboxRobbing::kSearchesADay;
+        pushCounts(session, ladderOf(sandbox), robbingOf(sandbox));
+    });
     whenPlayerEnters(sandbox, [&sandbox](Session& session) {
         pushCounts(session, ladderOf(sandbox), robbingOf(sandbox));
         pushProtection(session, robbingOf(sandbox));
