@@ -46,6 +46,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSocial,
     answerLegion,
     answerTower,
+    answerPvp,
 };
 // clang-format on
 
