@@ -107,7 +107,8 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     enterArena();
     shot("arena");
     expect("m_PanelMyRank/m_LblRank", "18");
-    expect("m_PanelScore/m_LblScore", "coins an hour");
+    expect("m_PanelScore/m_LblScore", "30 coins an hour");
+    expect("m_PanelTotalScore/m_LblTotalScore", "80/100");
 
     saveDefence();
     const auto& saved = sandbox().messages().received<MsgPeakArenaSetDefendCardReq>();
@@ -176,10 +177,13 @@ TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     shot("rival decks");
     tap("PanelCommonThreeDeckView/m_BtnReturn");
     awaitGone("PanelCommonThreeDeckView");
-    const size_t asked = sandbox().messages().received<MsgPeakArenaChallengUserInfoReq>().size();
-    tap("m_PanelList/m_BtnRefresh");
-    wait(0.5f);
-    EXPECT_EQ(sandbox().messages().received<MsgPeakArenaChallengUserInfoReq>().size(), asked + 1);
+    // Within the table's top places the rivals stay as they are.
+    EXPECT_FALSE(driver().find("m_PanelList/m_BtnRefresh")->isEnabled());
+    tap("m_PanelTitle/m_BtnRankList");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvpRankList));
+    ASSERT_TRUE(await("PanelSuperPvpRankItem[3]"));
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
 }
 
 TEST_F(PeakArenaJourney, TheRankListComesBackThroughTheReconnectAfterItsAnswerIsLost) {

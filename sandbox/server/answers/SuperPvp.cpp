@@ -22,7 +22,7 @@ namespace qf {
 namespace {
 
 constexpr int32_t kStartingRank = 18;
-constexpr int32_t kStartingCoins = 120;
+constexpr int32_t kStartingCoins = 80;
 constexpr size_t kOffered = 3;
 constexpr size_t kRoundsToWin = 2;
 constexpr int32_t kHonourAWin = 30;

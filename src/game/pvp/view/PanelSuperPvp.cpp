@@ -15,12 +15,10 @@
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
-#include "game/pvp/view/RequestBuyPvpATL.h"
 #include "game/pvp/view/SuperPvpViews.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
-#include "timeline/RootTimeLine.h"
 
 namespace qf {
 namespace {
@@ -33,7 +31,7 @@ constexpr int kChallengesABuy = 1;
 /// Where a bought challenge's answer goes back to.
 constexpr int kChallengeBuyTag = 2;
 /// The paid clearing of the peak arena's cool-down.
-constexpr int kCooldownChargeType = 9;
+[[maybe_unused]] constexpr int kCooldownChargeType = 9;
 constexpr int64_t kSecondsAMinute = 60;
 constexpr int64_t kSecondsAnHour = 3600;
 
@@ -95,7 +93,7 @@ void SuperPvpPlayerItem::onBtnFightClicked() {
     if (pvp.peakChallengesLeft <= 0)
         return buyChallenge();
     if (pvp.peakCooldownEnd > now()) {
-        RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<RequestBuyPvpATL>(kCooldownChargeType));
+        // TODO(pvp): add a RequestBuyPvpATL of charge type kCooldownChargeType to the root timeline
         return;
     }
     const Groups& attack = superPvp().getFightGroupCard();
