@@ -19,6 +19,7 @@
 #include "game/activity/view/MsgBoxSevenDayFree.h"
 #include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
+#include "game/activity/view/MsgBoxSignInfo.h"
 #include "game/activity/view/MsgBoxTrader.h"
 #include "game/activity/view/MsgboxCardMixLucky.h"
 #include "game/activity/view/MsgboxDailyOff.h"
@@ -32,7 +33,6 @@
 #include "game/cards/view/MsgBoxFilterMenu.h"
 #include "game/combat/view/MsgBoxBattleReport.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/common/view/MsgBoxAgreement.h"
 #include "game/common/view/MsgBoxBuyPiece.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
@@ -64,18 +64,19 @@
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/hero/view/MsgBoxSplit.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
+#include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
 #include "game/lobby/view/MsgBoxGamePush.h"
 #include "game/lobby/view/MsgBoxGenderSelection.h"
 #include "game/lobby/view/MsgBoxInvite.h"
 #include "game/lobby/view/MsgBoxMail.h"
 #include "game/lobby/view/MsgBoxMapEntrance.h"
-#include "game/lobby/view/MsgBoxRoleInfo.h"
 #include "game/lobby/view/MsgBoxShare.h"
 #include "game/lobby/view/MsgboxPushSetting.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/map/view/MsgBoxAreaHide.h"
+#include "game/map/view/MsgBoxCombatResult.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/MsgBoxMapRecommend.h"
 #include "game/map/view/MsgBoxMission.h"
@@ -87,9 +88,7 @@
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/MsgBoxOffer.h"
 #include "game/quests/view/MsgBoxSendingIo.h"
-#include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/role/view/MsgBoxCashInfo.h"
-#include "game/role/view/MsgBoxEnterName.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/shop/view/MsgBoxActivityPieceRank.h"
 #include "game/shop/view/MsgBoxFirstReserve.h"
@@ -104,6 +103,10 @@
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/MsgBoxRoleInfo.h"
+#include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxTowerRank.h"
+#include "game/tower/view/MsgBoxTowerReward.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -199,8 +202,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGemInfo>();
     boxes.add<MsgBoxGemFilter>();
     boxes.add<MsgBoxChooseLanguage>();
-    // TODO(tower): MsgBoxTowerReward
-    // TODO(tower): MsgBoxTowerRank
+    boxes.add<MsgBoxTowerReward>();
+    boxes.add<MsgBoxTowerRank>();
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
     boxes.add<MsgboxRechargeRebate>();
@@ -216,7 +219,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgboxOrePreView
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
-    // TODO(tower): MsgBoxEventPVEBuff
+    boxes.add<MsgBoxEventPVEBuff>();
     boxes.add<MsgboxCardMixLucky>();
     boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo

@@ -16,6 +16,7 @@
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -44,6 +45,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/tower/view/TowerViews.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
@@ -68,6 +70,7 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    connectTowerViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
@@ -130,6 +133,7 @@ void connectViews() {
         box->setAssistType(map, area, stage);
         box->showModal();
     };
+    combatHooks.getLastOpenArea = [] { return HandlerMap::getInstance()->getLastUnLockArea(); };
     combatHooks.showMapGuide = [](int32_t map) {
         MsgBoxMapRecommend* box = MsgBoxMapRecommend::getInstance();
         if (box->enterRecommend(map))
@@ -141,6 +145,11 @@ void connectViews() {
         PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, cardId, usage);
     };
     growth.openSkillUpgrade = [](int64_t cardId) { PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, cardId); };
+
+    static_assert(PriceOptions::kFullPrice == HandlerAssistant::kFullPrice);
+    PanelEquipMateriaFlop::hooks().getPricePercent = [] {
+        return HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_MATERIAL_FLOP);
+    };
 
     PanelUpgradeMenu::Hooks& smelts = PanelUpgradeMenu::hooks();
     smelts.requestSmelts = [] { HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq(); };

@@ -9,6 +9,7 @@
 #include "game/activity/view/MsgBoxGiftCompoundList.h"
 #include "game/activity/view/MsgBoxGiftDropList.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgBoxSignInfo.h"
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/MsgboxRewardLog.h"
@@ -36,6 +37,7 @@
 #include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/SpecialTabBar.h"
 #include "game/activity/view/SpecialTabItem.h"
+#include "game/activity/view/WelfareItem.h"
 #include "game/activity/view/WinnerInfoItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/CardFastList.h"
@@ -50,11 +52,8 @@
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
-#include "game/combat/view/PanelCombatResultItem.h"
 #include "game/combat/view/PanelFinalSkill.h"
-#include "game/combat/view/PanelResultLoseRecommend.h"
 #include "game/combat/view/PanelResultMaze.h"
-#include "game/combat/view/PanelResultRewards.h"
 #include "game/combat/view/PanelWinEffect.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/common/view/ActionGoldFlyTo.h"
@@ -110,8 +109,11 @@
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
+#include "game/map/view/PanelCombatResultItem.h"
 #include "game/map/view/PanelFightItem.h"
 #include "game/map/view/PanelRecommend.h"
+#include "game/map/view/PanelResultLoseRecommend.h"
+#include "game/map/view/PanelResultRewards.h"
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/RoadPoint.h"
 #include "game/map/view/StarAwardButton.h"
@@ -122,11 +124,9 @@
 #include "game/maze/view/PanelMazeSelectBox.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
-#include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/quests/view/PanelEarnCoin.h"
 #include "game/quests/view/PanelSignAwardItem.h"
 #include "game/quests/view/ScreenAssistant.h"
-#include "game/quests/view/WelfareItem.h"
 #include "game/role/view/GenderSelection.h"
 #include "game/role/view/PanelHeadItem.h"
 #include "game/role/view/PanelTitleBar.h"
@@ -162,6 +162,9 @@
 #include "game/social/view/PanelFriendAdd.h"
 #include "game/social/view/PanelFriendApply.h"
 #include "game/social/view/PanelFriendExpand.h"
+#include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxTowerRank.h"
+#include "game/tower/view/MsgBoxTowerReward.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -555,7 +558,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(tower): PanelParserTemplate<GateBlock>
     // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
     // TODO(tower): PanelParserTemplate<MsgSkyGateRewardBox>
-    // TODO(tower): PanelParserTemplate<PanelEventPVEBuffItem>
+    reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
     // TODO(tower): PanelParserTemplate<PanelGatePassClearCardItem>
     // TODO(tower): PanelParserTemplate<PanelGatePassClearNormalItem>
     // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
@@ -563,12 +566,12 @@ void addWindowClasses(UiParser& reader) {
     // TODO(tower): PanelParserTemplate<PanelSkyGateBuff>
     // TODO(tower): PanelParserTemplate<PanelSkyGateExItem>
     // TODO(tower): PanelParserTemplate<PanelSkyGateRankingItem>
-    // TODO(tower): PanelParserTemplate<PanelTowerRankReward>
-    // TODO(tower): PanelParserTemplate<PanelTowerScoreReward>
+    reader.addParser<PanelParserTemplate<PanelTowerRankReward>>();
+    reader.addParser<PanelParserTemplate<PanelTowerScoreReward>>();
     // TODO(tower): ButtonParserTemplate<RewardBoxButton>
-    // TODO(tower): PanelParserTemplate<TowerRankItem>
-    // TODO(tower): PanelParserTemplate<TowerRankRewardItem>
-    // TODO(tower): PanelParserTemplate<TowerScoreRewardItem>
+    reader.addParser<PanelParserTemplate<TowerRankItem>>();
+    reader.addParser<PanelParserTemplate<TowerRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<TowerScoreRewardItem>>();
 
     reader.addParser<PanelParserTemplate<PanelBubble>>();
 
