@@ -41,6 +41,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerRecharge,
     answerPlunder,
     answerCrusade,
+    answerSkyGate,
     answerSocial,
     answerTower,
 };

@@ -32,6 +32,7 @@ void answerRefreshShops(Sandbox& sandbox);
 void answerRecharge(Sandbox& sandbox);
 void answerPlunder(Sandbox& sandbox);
 void answerCrusade(Sandbox& sandbox);
+void answerSkyGate(Sandbox& sandbox);
 void answerQuests(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);

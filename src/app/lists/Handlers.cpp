@@ -30,6 +30,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/model/HandlerPveBuff.h"
+#include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/model/HandlerTower.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
@@ -65,7 +66,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerAssistant::getInstance(),
         HandlerMisc::getInstance(),
         HandlerTutorial::getInstance(),
-        // TODO(tower): HandlerSkyGate
+        HandlerSkyGate::getInstance(),
         HandlerAchievement::getInstance(),
         HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),

@@ -12,6 +12,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/dungeon/view/ScreenCrusade.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -43,6 +44,7 @@
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenSkyGate.h"
 #include "game/tower/view/ScreenTower.h"
 #include "game/tower/view/ScreenTowerEntry.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -62,8 +64,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLobby>,
         makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
-        // TODO(tower): ScreenSkyGate
-        // TODO(dungeon): ScreenCrusade
+        makeScreen<ScreenSkyGate>,
+        makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
         makeScreen<ScreenHeroBuyResult>,

@@ -27,6 +27,7 @@
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tower/model/PveBuffConfig.h"
+#include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {
@@ -47,7 +48,7 @@ std::vector<IBaseConfig*> listTables() {
         LoadingConfig::getInstance(),
         PortraitConfig::getInstance(),
         AchieveConfig::getInstance(),
-        // TODO(tower): SkygateConfig
+        SkygateConfig::getInstance(),
         FilterCharConfig::getInstance(),
         FailureTipConfig::getInstance(),
         MonsterNameConfig::getInstance(),
