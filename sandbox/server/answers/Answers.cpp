@@ -43,6 +43,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCrusade,
     answerSkyGate,
     answerSocial,
+    answerLegion,
     answerTower,
 };
 // clang-format on

@@ -19,6 +19,7 @@ void answerGiftCoupon(Sandbox& sandbox);
 void answerCapsule(Sandbox& sandbox);
 void answerCardPacks(Sandbox& sandbox);
 void answerSevenDays(Sandbox& sandbox);
+void answerLegion(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);

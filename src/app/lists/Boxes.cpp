@@ -66,6 +66,12 @@
 #include "game/hero/view/MsgBoxHeroTalentView.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/hero/view/MsgBoxSplit.h"
+#include "game/legion/view/MsgBoxLegionApp.h"
+#include "game/legion/view/MsgBoxLegionCreate.h"
+#include "game/legion/view/MsgBoxLegionEdit.h"
+#include "game/legion/view/MsgBoxLegionFlag.h"
+#include "game/legion/view/MsgBoxLegionMemberInfo.h"
+#include "game/legion/view/MsgBoxLegionRecruit.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -188,12 +194,12 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
-    // TODO(legion): MsgBoxLegionCreate
-    // TODO(legion): MsgBoxLegionEdit
-    // TODO(legion): MsgBoxLegionFlag
-    // TODO(legion): MsgBoxLegionMemberInfo
-    // TODO(legion): MsgBoxLegionRecruit
-    // TODO(legion): MsgBoxLegionApp
+    boxes.add<MsgBoxLegionCreate>();
+    boxes.add<MsgBoxLegionEdit>();
+    boxes.add<MsgBoxLegionFlag>();
+    boxes.add<MsgBoxLegionMemberInfo>();
+    boxes.add<MsgBoxLegionRecruit>();
+    boxes.add<MsgBoxLegionApp>();
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo

@@ -11,6 +11,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
@@ -74,7 +75,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCrusade::getInstance(),
         // TODO(dungeon): HandlerDungeon
         HandlerCardEvolve::getInstance(),
-        // TODO(legion): HandlerLegion
+        HandlerLegion::getInstance(),
         // TODO(legioncopy): HandlerLegionCopy
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp

@@ -28,6 +28,9 @@
 #include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
+#include "game/legion/view/PanelLegionMgr.h"
+#include "game/legion/view/PanelLegionPortal.h"
+#include "game/legion/view/PanelLegionSearch.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -93,9 +96,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(dungeon): ScreenDungeon
         makeScreen<ScreenCardEvolve>,
         makeScreen<ScreenCardCollection>,
-        // TODO(legion): ScreenLegionPortal
-        // TODO(legion): ScreenLegionMgr
-        // TODO(legion): ScreenLegionSearch
+        makeScreen<ScreenLegionPortal>,
+        makeScreen<ScreenLegionMgr>,
+        makeScreen<ScreenLegionSearch>,
         // TODO(legioncopy): ScreenLegionCopy
         makeScreen<ScreenGemDrawSelect>,
         makeScreen<ScreenGemDraw>,

@@ -22,6 +22,7 @@
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
+#include "game/legion/model/ConfigLegionFlag.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/quests/model/AchieveConfig.h"
@@ -56,7 +57,7 @@ std::vector<IBaseConfig*> listTables() {
         MapPassRecommendConfig::getInstance(),
         DungeonConfig::getInstance(),
         InheritConfig::getInstance(),
-        // TODO(legion): ConfigLegionFlag
+        ConfigLegionFlag::getInstance(),
         ConfigHelp::getInstance(),
         CardPackConfig::getInstance(),
         ActivityConfig::getInstance(),

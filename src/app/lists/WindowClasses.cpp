@@ -102,6 +102,12 @@
 #include "game/hero/view/MsgBoxSplit.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
 #include "game/hero/view/PanelHeroViewEquip.h"
+#include "game/legion/view/LegionStoreItem.h"
+#include "game/legion/view/MsgBoxLegionApp.h"
+#include "game/legion/view/MsgBoxLegionFlag.h"
+#include "game/legion/view/PanelLegionMine.h"
+#include "game/legion/view/PanelLegionSearch.h"
+#include "game/legion/view/PanelLegionWar.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -385,16 +391,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
     reader.addParser<ButtonParserTemplate<PanelTalentView>>();
 
-    // TODO(legion): ButtonActionParserTemplate<BtnLegion>
-    // TODO(legion): PanelParserTemplate<LegionStoreItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionApplyItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionFlagItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionMemberItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionMine>
-    // TODO(legion): PanelParserTemplate<PanelLegionSearch>
-    // TODO(legion): PanelParserTemplate<PanelLegionSearchItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionWar>
-    // TODO(legion): PanelParserTemplate<PanelMemberMenu>
+    reader.addParser<ButtonActionParserTemplate<BtnLegion>>();
+    reader.addParser<PanelParserTemplate<LegionStoreItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionApplyItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionFlagItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionMemberItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionMine>>();
+    reader.addParser<PanelParserTemplate<PanelLegionSearch>>();
+    reader.addParser<PanelParserTemplate<PanelLegionSearchItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionWar>>();
+    reader.addParser<PanelParserTemplate<PanelMemberMenu>>();
 
     // TODO(legioncopy): ButtonParserTemplate<LegionCopyPoint>
     // TODO(legioncopy): PanelParserTemplate<PanelAllocationRecordItem>

@@ -41,6 +41,7 @@ void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
+void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 
@@ -82,6 +83,7 @@ void addAllSamples(Gallery& gallery) {
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
+    addLegionSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
 }

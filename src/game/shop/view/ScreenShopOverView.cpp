@@ -107,10 +107,7 @@ void PanelShopOverView::onBtnItemClicked(size_t index) {
         MsgboxMgr::getInstance()->showBox("MsgBoxSkyGateExchange");
         return;
     case SHOP_TYPE_CRUSADE: return hooks().openCrusadeStore();
-    case SHOP_TYPE_LEGION:
-        openFunction(E_FUNCTION_ID::Guild);
-        // TODO(legion): when the guild screen exists, PanelLegionMgr::selectTab(2)
-        return;
+    case SHOP_TYPE_LEGION: ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Guild, "store"); return;
     case SHOP_TYPE_SUPER_PVP:
         // TODO(pvp): HandlerSuperPvp::requestSuperPvpStore, then show MsgBoxSuperPvpStore
         return;
