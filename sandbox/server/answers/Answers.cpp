@@ -42,9 +42,11 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerSuperPvp,
     answerSocial,
     answerLegion,
     answerTower,
+    answerPvp,
 };
 // clang-format on
 
