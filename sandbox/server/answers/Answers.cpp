@@ -42,9 +42,12 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerSuperPvp,
+    answerArenaMatches,
     answerSocial,
     answerLegion,
     answerTower,
+    answerPvp,
 };
 // clang-format on
 

@@ -83,6 +83,10 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxPvpSetting.h"
+#include "game/pvp/view/MsgBoxPvpShowTime.h"
+#include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
+#include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
@@ -210,8 +214,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionRankList
     // TODO(legionwar): MsgBoxRollSelector
     boxes.add<MsgBoxCrusadeBox>();
-    // TODO(pvp): MsgBoxSuperPvpStore
-    // TODO(pvp): MsgBoxSuperPvpBattleVideoList
+    boxes.add<MsgBoxSuperPvpStore>();
+    boxes.add<MsgBoxSuperPvpBattleVideoList>();
     boxes.add<MsgBoxGemInfo>();
     boxes.add<MsgBoxGemFilter>();
     boxes.add<MsgBoxChooseLanguage>();
@@ -297,8 +301,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank
     // TODO(pvp): MsgBoxPvPReward
-    // TODO(pvp): MsgBoxPvpSetting
-    // TODO(pvp): MsgBoxPvpShowTime
+    boxes.add<MsgBoxPvpSetting>();
+    boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward

@@ -29,6 +29,9 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/pvp/view/PanelPvPLobby.h"
+#include "game/pvp/view/PanelSuperPvp.h"
+#include "game/pvp/view/PanelSuperPvpRankList.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/PanelGemBackpack.h"
 #include "game/role/view/PanelGemCanEquipedInfo.h"
@@ -108,8 +111,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenGemCardSelect>,
         makeScreen<ScreenGemMaterialSelect>,
         makeScreen<ScreenGemCanEquipedInfo>,
-        // TODO(pvp): ScreenSuperPvp
-        // TODO(pvp): ScreenSuperPvpRankList
+        makeScreen<ScreenSuperPvp>,
+        makeScreen<ScreenSuperPvpRankList>,
         makeScreen<ScreenTower>,
         makeScreen<ScreenTowerEntry>,
         makeScreen<ScreenProtectPieceDeck>,
@@ -147,7 +150,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
-        // TODO(pvp): ScreenPvPLobby
+        makeScreen<ScreenPvPLobby>,
         // TODO(monopoly): ScreenMonoPolyBag
         // TODO(monopoly): ScreenMonoPolyLobby
         // TODO(monopoly): ScreenMonoPoly

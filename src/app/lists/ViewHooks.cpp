@@ -38,6 +38,9 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/pvp/view/ArenaViews.h"
+#include "game/pvp/view/PvpViews.h"
+#include "game/pvp/view/SuperPvpViews.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/DailyTaskGoTo.h"
@@ -97,6 +100,9 @@ void connectViews() {
     };
     connectSkyGateViews();
     connectTowerViews();
+    connectSuperPvpViews();
+    connectArenaViews();
+    connectPvpViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
