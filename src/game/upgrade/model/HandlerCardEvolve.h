@@ -94,7 +94,6 @@ public:
     struct Hooks {
         // TODO(dungeon): connect the count of each race-dungeon material that the player holds
         Hook<int(int material)> countMaterial{"HandlerCardEvolve.countMaterial"};
-        // TODO(pvp): connect the peak arena's defence groups, by their index
         Hook<std::map<int, Ids>()> getPeakDefenceGroups{"HandlerCardEvolve.getPeakDefenceGroups"};
         Hook<Ids()> getPlunderDefenders{"HandlerCardEvolve.getPlunderDefenders"};
     } hooks;
