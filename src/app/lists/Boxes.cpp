@@ -92,6 +92,8 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxRankAward.h"
+#include "game/pvp/view/MsgBoxRankList.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
@@ -175,8 +177,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxBuyPiece>();
     boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
-    // TODO(pvp): MsgBoxRankList
-    // TODO(pvp): MsgBoxRankAward
+    boxes.add<MsgBoxRankList>();
+    boxes.add<MsgBoxRankAward>();
     boxes.add<MsgBoxPlayerInfo>();
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();

@@ -130,6 +130,10 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/pvp/view/MsgBoxRankAward.h"
+#include "game/pvp/view/MsgBoxRankList.h"
+#include "game/pvp/view/PvpLogRows.h"
+#include "game/pvp/view/ScreenPvpRank.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
@@ -492,18 +496,18 @@ void addWindowClasses(UiParser& reader) {
     // TODO(pvp): PanelParserTemplate<PanelPvPRewardSegmentItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPScoreRankItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPSegmentRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpClassicLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpGodsLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpRobLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelRankItem>
+    reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
+    // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
+    reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvpRobLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelRankItem>>();
     // TODO(pvp): PanelParserTemplate<PanelSuperPvpLogItem>
     // TODO(pvp): PanelParserTemplate<PanelSuperPvpRankItem>
     // TODO(pvp): PanelParserTemplate<PanelSuperPvpStoreItem>
     // TODO(pvp): PanelParserTemplate<PanelSuperPvpVideoItem>
-    // TODO(pvp): PanelParserTemplate<RankAwardItem>
-    // TODO(pvp): FastScrollParserTemplate<RankFastList>
-    // TODO(pvp): PanelParserTemplate<RankPlayerItem>
+    reader.addParser<PanelParserTemplate<RankAwardItem>>();
+    reader.addParser<FastScrollParserTemplate<RankFastList>>();
+    reader.addParser<PanelParserTemplate<RankPlayerItem>>();
     // TODO(pvp): PanelParserTemplate<SuperPvpPlayerItem>
     // TODO(pvp): FastScrollParserTemplate<SuperPvpRankFastList>
 

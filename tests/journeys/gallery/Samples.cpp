@@ -31,6 +31,7 @@ void addHeroUpgradeSamples(Gallery& gallery);
 void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
+void addPvpSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
@@ -73,6 +74,7 @@ void addAllSamples(Gallery& gallery) {
     addPieceSamples(gallery);
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
+    addPvpSamples(gallery);
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
