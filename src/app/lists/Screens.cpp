@@ -42,6 +42,8 @@
 #include "game/pvp/view/ScreenPvpRank.h"
 #include "game/pvp/view/ScreenPvpRob.h"
 #include "game/pvp/view/ScreenPvpRobTarget.h"
+#include "game/pvp/view/PanelSuperPvp.h"
+#include "game/pvp/view/PanelSuperPvpRankList.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
@@ -113,8 +115,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenGemCardSelect>,
         makeScreen<ScreenGemMaterialSelect>,
         makeScreen<ScreenGemCanEquipedInfo>,
-        // TODO(pvp): ScreenSuperPvp
-        // TODO(pvp): ScreenSuperPvpRankList
+        makeScreen<ScreenSuperPvp>,
+        makeScreen<ScreenSuperPvpRankList>,
         makeScreen<ScreenTower>,
         makeScreen<ScreenTowerEntry>,
         makeScreen<ScreenProtectPieceDeck>,

@@ -134,6 +134,11 @@
 #include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/PvpLogRows.h"
 #include "game/pvp/view/ScreenPvpRank.h"
+#include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
+#include "game/pvp/view/MsgBoxSuperPvpStore.h"
+#include "game/pvp/view/PanelResultSuperPvp.h"
+#include "game/pvp/view/PanelSuperPvp.h"
+#include "game/pvp/view/PanelSuperPvpRankList.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
@@ -322,7 +327,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
     reader.addParser<PanelParserTemplate<PanelResultNormal>>();
-    // TODO(pvp): PanelParserTemplate<PanelResultSuperPvp>
+    reader.addParser<PanelParserTemplate<PanelResultSuperPvp>>();
     reader.addParser<PictureParserTemplate<PictureCardSlot>>();
     reader.addParser<RichLabelParserTemplate<RichLabelFloating>>();
 
@@ -510,6 +515,20 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<RankPlayerItem>>();
     // TODO(pvp): PanelParserTemplate<SuperPvpPlayerItem>
     // TODO(pvp): FastScrollParserTemplate<SuperPvpRankFastList>
+    // TODO(pvp): PanelParserTemplate<PanelPvpClassicLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvpGodsLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvpLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelPvpRobLogItem>
+    // TODO(pvp): PanelParserTemplate<PanelRankItem>
+    reader.addParser<PanelParserTemplate<PanelSuperPvpLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelSuperPvpRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelSuperPvpStoreItem>>();
+    reader.addParser<PanelParserTemplate<PanelSuperPvpVideoItem>>();
+    // TODO(pvp): PanelParserTemplate<RankAwardItem>
+    // TODO(pvp): FastScrollParserTemplate<RankFastList>
+    // TODO(pvp): PanelParserTemplate<RankPlayerItem>
+    reader.addParser<PanelParserTemplate<SuperPvpPlayerItem>>();
+    reader.addParser<FastScrollParserTemplate<SuperPvpRankFastList>>();
 
     reader.addParser<ButtonParserTemplate<ButtonSignInItem>>();
     reader.addParser<PanelParserTemplate<LuckyBagGetAwardItem>>();
