@@ -55,7 +55,7 @@ TEST_F(LadderJourney, FourOpponentsAreOfferedAndAWonChallengeTakesTheRank) {
     shot("opponents");
     EXPECT_TRUE(expect("m_PanelContent/m_PanelMyRank/m_LblRank", "120"));
     EXPECT_TRUE(expect("RankPlayerItem[0]/m_LblRank", "Rank 108"));
-    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Fights: 5"));
+    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 5"));
 
     tap(kFirstFight);
     playFight();
@@ -63,10 +63,10 @@ TEST_F(LadderJourney, FourOpponentsAreOfferedAndAWonChallengeTakesTheRank) {
     EXPECT_EQ(sandbox().messages().received<MsgChallengUser>()[0].rank, 108);
     EXPECT_EQ(ladder().rank, 108);
     ASSERT_TRUE(driver().awaitThat("the counts", [&] { return pvp().ladderChallengesLeft == 4; }));
-    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Fights: 4"));
+    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 4"));
     // The ladder answers again with the new rank.
     ASSERT_TRUE(expect("m_PanelContent/m_PanelMyRank/m_LblRank", "108"));
-    EXPECT_TRUE(expect(kCoolingTime, "Rest 09:"));
+    EXPECT_TRUE(expect(kCoolingTime, "Cool-down 09:"));
 }
 
 TEST_F(LadderJourney, AChallengeRefusedForTheCoolDownIsExplainedAndTheQueuedBoxesStillShow) {
@@ -80,7 +80,7 @@ TEST_F(LadderJourney, AChallengeRefusedForTheCoolDownIsExplainedAndTheQueuedBoxe
     });
     tap(kFirstFight);
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
-    EXPECT_TRUE(expect("MsgBoxCommon", "You must rest before the next challenge."));
+    EXPECT_TRUE(expect("MsgBoxCommon", "You must rest before your next challenge."));
     shot("refused");
     tap("MsgBoxCommon/m_BtnOk");
     dismissNotice("321");
@@ -97,7 +97,7 @@ TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
     playFight();
     ASSERT_TRUE(driver().awaitThat("the cool-down", [&] { return pvp().ladderCooldownEnd > 0; }));
     wait(1.5f);
-    EXPECT_TRUE(expect(kCoolingTime, "Rest 09:"));
+    EXPECT_TRUE(expect(kCoolingTime, "Cool-down 09:"));
     const int64_t cashBefore = cash();
     tap(kFirstFight);
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
@@ -110,7 +110,7 @@ TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
     EXPECT_TRUE(expect("MsgBoxCommon", "Bought."));
     tap("MsgBoxCommon/m_BtnOk");
     wait(1.5f);
-    EXPECT_TRUE(expect(kCoolingTime, "Rest 00:00"));
+    EXPECT_TRUE(expect(kCoolingTime, "Cool-down 00:00"));
     ASSERT_TRUE(driver().awaitThat("the price paid", [&] { return cash() == cashBefore - 10; }));
     // The fight during the cool-down was never sent: the rest was bought instead.
     EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));

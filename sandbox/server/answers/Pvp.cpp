@@ -160,10 +160,11 @@ struct LadderLogs {
     int64_t nextId = 1;
 };
 
-MsgTounamentVidieos::Log logOf(LadderLogs& logs, int64_t seed, int32_t rank, bool won, bool attacked, int32_t change) {
+MsgTounamentVidieos::Log logOf(LadderLogs& logs, int64_t seed, int32_t rank, bool won, bool attacked, int32_t change,
+                               int64_t ago = 0) {
     MsgTounamentVidieos::Log log;
     log.logId = logs.nextId++;
-    log.time = now();
+    log.time = now() - ago;
     log.heroDefId = rivalHeroType(seed);
     log.power = rivalPower(rank);
     log.name = FixedText<32>(rivalName(seed));
@@ -186,9 +187,10 @@ LadderLogs& logsOf(Sandbox& sandbox) {
         // Two robbers have come while the player was away: the first took honour, the second was held off.
         constexpr int32_t kRobberRank = 90;
         constexpr int32_t kHonorLost = 25;
-        keepRecent(logs.rob, logOf(logs, 3, kRobberRank, false, false, kHonorLost));
-        keepRecent(logs.rob, logOf(logs, 8, kRobberRank, true, false, 0));
-        keepRecent(logs.ladder, logOf(logs, 5, 118, true, true, 2));
+        constexpr int64_t kHour = 3600;
+        keepRecent(logs.rob, logOf(logs, 3, kRobberRank, false, false, kHonorLost, 5 * kHour));
+        keepRecent(logs.rob, logOf(logs, 8, kRobberRank, true, false, 0, 2 * kHour));
+        keepRecent(logs.ladder, logOf(logs, 5, 118, true, true, 2, kHour));
     }
     return logs;
 }

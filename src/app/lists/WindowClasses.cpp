@@ -132,13 +132,13 @@
 #include "game/maze/view/PanelMazeSelectBox.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
 #include "game/pvp/view/MsgBoxRankList.h"
-#include "game/pvp/view/PvpLogRows.h"
-#include "game/pvp/view/ScreenPvpRank.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/pvp/view/PanelResultSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
+#include "game/pvp/view/PvpLogRows.h"
+#include "game/pvp/view/ScreenPvpRank.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
@@ -506,27 +506,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpRobLogItem>>();
     reader.addParser<PanelParserTemplate<PanelRankItem>>();
-    // TODO(pvp): PanelParserTemplate<PanelSuperPvpLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelSuperPvpRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelSuperPvpStoreItem>
-    // TODO(pvp): PanelParserTemplate<PanelSuperPvpVideoItem>
     reader.addParser<PanelParserTemplate<RankAwardItem>>();
     reader.addParser<FastScrollParserTemplate<RankFastList>>();
     reader.addParser<PanelParserTemplate<RankPlayerItem>>();
-    // TODO(pvp): PanelParserTemplate<SuperPvpPlayerItem>
-    // TODO(pvp): FastScrollParserTemplate<SuperPvpRankFastList>
-    // TODO(pvp): PanelParserTemplate<PanelPvpClassicLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpGodsLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpRobLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelRankItem>
     reader.addParser<PanelParserTemplate<PanelSuperPvpLogItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpRankItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpStoreItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpVideoItem>>();
-    // TODO(pvp): PanelParserTemplate<RankAwardItem>
-    // TODO(pvp): FastScrollParserTemplate<RankFastList>
-    // TODO(pvp): PanelParserTemplate<RankPlayerItem>
     reader.addParser<PanelParserTemplate<SuperPvpPlayerItem>>();
     reader.addParser<FastScrollParserTemplate<SuperPvpRankFastList>>();
 

@@ -21,6 +21,7 @@
 #include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace qf {
@@ -54,7 +55,8 @@ void showName(RichLabel& label, std::string_view name) {
 }
 
 std::string dateText(std::string_view key, int64_t time) {
-    return trMarkup(key, TimeUtil::getHumanReadableDurations(now() - time));
+    // A fight the server dates a moment ahead of the client's clock happened just now.
+    return trMarkup(key, TimeUtil::getHumanReadableDurations(std::max<int64_t>(0, now() - time)));
 }
 
 } // namespace

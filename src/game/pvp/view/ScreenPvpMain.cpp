@@ -2,8 +2,12 @@
 
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
+#include "game/deck/view/ScreenCommonThreeDeckEditor.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
+#include "game/pvp/view/PanelSuperPvp.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -13,6 +17,10 @@ namespace {
 
 FunctionLockConfig& locks() {
     return *FunctionLockConfig::getInstance();
+}
+
+HandlerSuperPvp& superPvp() {
+    return *HandlerSuperPvp::getInstance();
 }
 
 } // namespace
@@ -31,6 +39,8 @@ bool PanelPvpMain::postAttachedFromXml() {
     m_ways[EntryRank].label = bind<RichLabel>("m_LblRank");
     m_ways[EntryRob].label = bind<RichLabel>("m_LblRob");
     m_ways[EntrySuperPvp].label = bind<RichLabel>("m_LblSuperPvp");
+    // Whoever asked for the peak arena's decks, their report opens it, or offers to set up its defence.
+    superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_DECK_INFO, this, &PanelPvpMain::onSuperPvpOpen);
     return true;
 }
 
@@ -50,8 +60,29 @@ void PanelPvpMain::onPostExitScreen() {
 }
 
 bool PanelPvpMain::isSuperPvpShown() {
-    // TODO(pvp): the peak arena's entry opens once HandlerSuperPvp says that the peak arena is shown
-    return false;
+    return HandlerSuperPvp::isShown();
+}
+
+void PanelPvpMain::onSuperPvpOpen() {
+    if (HandlerSuperPvp::checkGroupHaveCard(superPvp().getDefendGroupCard())) {
+        superPvp().requestSuperPvpInfo();
+        // A report that comes while the peak arena is shown refreshes it; it does not open it again.
+        if (ScreenMgr::getInstance()->getCurScreenId() != ScreenId::SuperPvp)
+            ScreenMgr::getInstance()->pushScreen(ScreenId::SuperPvp);
+        return;
+    }
+    confirm(tr("SUPER_PVP_DECK_EDITOR_CONFIG"),
+            {this, [this] {
+                 PanelSuperPvp::openDeckEditor(superPvp().getDefendGroupCard(), true,
+                                               {this, &PanelPvpMain::onDeckEditResult});
+             }});
+}
+
+void PanelPvpMain::onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event) {
+    if (event.button != PanelCommonThreeDeckEditorEvent::Saved)
+        return;
+    m_defenceGroups = SuperPvpPlayerItem::groupsOf(event);
+    superPvp().requestSaveDefendCard(m_defenceGroups);
 }
 
 void PanelPvpMain::updateButtons() {
@@ -91,6 +122,10 @@ void PanelPvpMain::enter(Entry entry) {
     case EntryRob:
         ScreenMgr::getInstance()->pushScreen(ScreenId::PvpRob);
         triggerTutorial("pvp_rob_enter");
+        break;
+    case EntrySuperPvp:
+        if (isSuperPvpShown())
+            superPvp().requestSuperPvpDeckInfo();
         break;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include "base/events/Handle.h"
 #include "game/common/model/FunctionId.h"
 #include "game/common/view/PanelScreen.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
 #include "gui/actions/ActionMgr.h"
 
 #include <array>
@@ -12,6 +13,7 @@ namespace qf {
 class ButtonAction;
 class Picture;
 class RichLabel;
+struct PanelCommonThreeDeckEditorEvent;
 
 /// The way into the fights against other players: the ladder, robbing and the peak arena, each open or locked by the
 /// player's progress, with a pointing hand the first time it opens.
@@ -41,10 +43,14 @@ private:
     };
 
     void enter(Entry entry);
+    void onSuperPvpOpen();
+    void onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event);
     void removeArrows();
     static bool isSuperPvpShown();
 
     std::array<Way, kEntries> m_ways{};
+    /// The peak arena's defence as last sent for saving.
+    HandlerSuperPvp::GroupMap m_defenceGroups;
 };
 
 struct ScreenPvpMain final : PanelScreen<PanelPvpMain, ScreenId::PvpMain> {
