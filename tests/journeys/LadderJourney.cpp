@@ -135,3 +135,32 @@ TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {
 
 } // namespace
 } // namespace qf
+
+namespace qf {
+namespace {
+
+using PvpHallJourney = LoginJourney;
+
+TEST_F(PvpHallJourney, TheHallFromTheLobbyLeadsToTheLadderAndAsksForTheDefenceBeforeThePeakArena) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnPvp"));
+    wait(1);
+    tap("m_BtnPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(1);
+    shot("hall");
+    ASSERT_TRUE(driver().find("m_BtnSuperPvp")->isEnabled());
+    // Without a defence the peak arena does not open; declining leaves the hall as it was.
+    tap("m_BtnSuperPvp");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "defence decks"));
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpMain);
+    tap("m_BtnRank");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpRank));
+    ASSERT_TRUE(await("RankPlayerItem[3]"));
+}
+
+} // namespace
+} // namespace qf

@@ -51,6 +51,8 @@ private:
     std::array<Way, kEntries> m_ways{};
     /// The peak arena's defence as last sent for saving.
     HandlerSuperPvp::GroupMap m_defenceGroups;
+    /// From a tap on the peak arena's entry until it opens or the player gives up.
+    bool m_opensSuperPvp = false;
 };
 
 struct ScreenPvpMain final : PanelScreen<PanelPvpMain, ScreenId::PvpMain> {
