@@ -16,6 +16,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCombat,
     answerMap,
     answerMaze,
+    answerRaceDungeon,
     furnishHeroes,
     answerGems,
     answerEquipment,

@@ -44,6 +44,8 @@
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+#include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/equip/view/MsgBoxEquipAscend.h"
 #include "game/equip/view/MsgBoxEquipDecompose.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
@@ -171,8 +173,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
     // TODO(tower): MsgBoxSkyGateReport
-    // TODO(dungeon): MsgBoxDungeonChest
-    // TODO(dungeon): MsgBoxDungeonMaterial
+    boxes.add<MsgBoxDungeonChest>();
+    boxes.add<MsgBoxDungeonMaterial>();
     boxes.add<MsgboxMazeOver>();
     // TODO(tower): MsgboxSkyGateClear
     boxes.add<MsgBoxEventPieceRank>();

@@ -8,6 +8,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/dungeon/model/HandlerCrusade.h"
+#include "game/dungeon/model/HandlerDungeon.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -69,7 +70,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCardsInfo::getInstance(),
         HandlerPushService::getInstance(),
         HandlerCrusade::getInstance(),
-        // TODO(dungeon): HandlerDungeon
+        HandlerDungeon::getInstance(),
         HandlerCardEvolve::getInstance(),
         // TODO(legion): HandlerLegion
         // TODO(legioncopy): HandlerLegionCopy

@@ -12,6 +12,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/dungeon/view/ScreenDungeon.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -86,7 +87,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
-        // TODO(dungeon): ScreenDungeon
+        makeScreen<ScreenDungeon>,
         makeScreen<ScreenCardEvolve>,
         makeScreen<ScreenCardCollection>,
         // TODO(legion): ScreenLegionPortal

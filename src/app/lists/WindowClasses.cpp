@@ -74,6 +74,10 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+#include "game/dungeon/view/MsgBoxDungeonMaterial.h"
+#include "game/dungeon/view/PanelDungeonItem.h"
+#include "game/dungeon/view/PanelResultDungeon.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
@@ -292,10 +296,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCombatResultExplore>>();
     reader.addParser<PanelParserTemplate<PanelCombatResultItem>>();
     reader.addParser<PanelParserTemplate<PanelCombatRewardItem>>();
-    // TODO(dungeon): PanelParserTemplate<PanelConditionItem>
+    reader.addParser<PanelParserTemplate<PanelConditionItem>>();
     reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
-    // TODO(dungeon): PanelParserTemplate<PanelResultDungeon>
+    reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
     // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
@@ -326,10 +330,10 @@ void addWindowClasses(UiParser& reader) {
     // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeTreasure>
     // TODO(dungeon): ButtonParserTemplate<ButtonCrusadeAction>
     // TODO(dungeon): PanelParserTemplate<CrusadeStoreItem>
-    // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
+    reader.addParser<PanelParserTemplate<DungeonMaterialItem>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonCondition>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonItem>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonMaterial>>();
 
     reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
     reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
