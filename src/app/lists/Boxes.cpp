@@ -106,6 +106,9 @@
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/tower/view/MsgBoxMagicBookDetail.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
+#include "game/tower/view/MsgBoxMagicBookSearch.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -213,8 +216,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxActivityPieceRank>();
     boxes.add<MsgboxDailyOff>();
     boxes.add<MsgBoxActivityEarnings>();
-    // TODO(tower): MsgBoxMagicBookExchange
-    // TODO(tower): MsgBoxMagicBookDetail
+    boxes.add<MsgBoxMagicBookExchange>();
+    boxes.add<MsgBoxMagicBookDetail>();
     // TODO(mining): MsgboxOrePreView
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
@@ -237,7 +240,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
     // TODO(war): MsgBoxWarPowerFightPreView
-    // TODO(tower): MsgBoxMagicBookSearch
+    boxes.add<MsgBoxMagicBookSearch>();
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet

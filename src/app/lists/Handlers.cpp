@@ -30,6 +30,7 @@
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
+#include "game/tower/model/HandlerMagicBook.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -79,7 +80,7 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(tower): HandlerTower
         HandlerLootPiece::getInstance(),
         // TODO(tower): HandlerPveBuff
-        // TODO(tower): HandlerMagicBook
+        HandlerMagicBook::getInstance(),
         // TODO(mining): HandlerOre
         // TODO(gods): HandlerPvpGods
         // TODO(war): HandlerWar

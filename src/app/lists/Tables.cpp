@@ -25,6 +25,7 @@
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
+#include "game/tower/model/MagicBookConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 #include "game/upgrade/model/InheritConfig.h"
 
@@ -60,7 +61,7 @@ std::vector<IBaseConfig*> listTables() {
         ActivityConfig::getInstance(),
         // TODO(legioncopy): LegionCopyConfig
         // TODO(tower): PveBuffConfig
-        // TODO(tower): MagicBookConfig
+        MagicBookConfig::getInstance(),
         // TODO(gods): PvpGodsConfig
         // TODO(war): WarDataConfig
         GamebleConfig::getInstance(),

@@ -43,9 +43,11 @@
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
+#include "game/shop/view/ScreenCardPiece.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
@@ -70,6 +72,7 @@ void connectViews() {
                                                     HandlerDungeonEvent::DUNGEON_MATERIAL_UPDATE,
                                                     &DataSourceLabel::updateUi);
                                  }});
+    PanelCardPiece::hooks().openGemChipExchange = [] { MsgBoxMagicBookExchange::getInstance()->showModal(); };
     HandlerCardEvolve::getInstance()->hooks.countMaterial = [](int material) {
         return HandlerDungeon::getInstance()->getMaterialCount(material);
     };

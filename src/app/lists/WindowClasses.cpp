@@ -166,6 +166,8 @@
 #include "game/social/view/PanelFriendAdd.h"
 #include "game/social/view/PanelFriendApply.h"
 #include "game/social/view/PanelFriendExpand.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -562,8 +564,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(tower): PanelParserTemplate<PanelEventPVEBuffItem>
     // TODO(tower): PanelParserTemplate<PanelGatePassClearCardItem>
     // TODO(tower): PanelParserTemplate<PanelGatePassClearNormalItem>
-    // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
-    // TODO(tower): PanelParserTemplate<PanelMagicBookSkillItem>
+    reader.addParser<PanelParserTemplate<PanelMagicBookExchangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelMagicBookSkillItem>>();
     // TODO(tower): PanelParserTemplate<PanelSkyGateBuff>
     // TODO(tower): PanelParserTemplate<PanelSkyGateExItem>
     // TODO(tower): PanelParserTemplate<PanelSkyGateRankingItem>

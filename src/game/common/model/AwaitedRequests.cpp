@@ -88,6 +88,11 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // The race dungeon's screen and chest box are built from these.
     kAwaits<MsgRaceSummaryReq, MsgRaceSummaryResult, kLookupSeconds>,
     kAwaits<MsgRaceAreaInfoReq, MsgRaceAreaInfoResult, kLookupSeconds>,
+    // The magic book's page, its exchange and its search.
+    kAwaits<MsgProphesyBossInfoReq, MsgProphesyBossInfoRes, kLookupSeconds>,
+    kAwaits<MsgProphesyBossCfgReq, MsgProphesyBossCfgRes, kLookupSeconds>,
+    kAwaits<MsgGemExchangeReq, MsgGemExchangeRes, kChangeSeconds>,
+    kAwaits<MsgProphesyOpenBoxReq, MsgProphesyOpenBoxRes, kChangeSeconds>,
     kAwaits<MsgMazeReset, MsgMazeReset, kChangeSeconds>,
     // The maze's screen stands still from a roll, or a chest's opening, to its answer.
     kAwaits<MsgMazeRollDice, MsgMazeRollDice, kChangeSeconds>,
