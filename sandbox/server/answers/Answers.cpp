@@ -17,6 +17,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerMap,
     answerMaze,
     answerRaceDungeon,
+    answerMagicBook,
     furnishHeroes,
     answerGems,
     answerEquipment,

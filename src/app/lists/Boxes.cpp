@@ -105,10 +105,10 @@
 #include "game/social/view/MsgBoxChatEmoticon.h"
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
+#include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxMagicBookDetail.h"
 #include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/MsgBoxMagicBookSearch.h"
-#include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 

@@ -1,7 +1,7 @@
 #include "game/combat/model/HandlerCombat.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/dungeon/model/HandlerDungeon.h"
 #include "game/dungeon/view/MsgBoxDungeonMaterial.h"
+#include "game/map/view/MsgBoxCombatResult.h"
 #include "protocol/messages/RaceDungeon.h"
 #include "sandbox/server/MessageServer.h"
 #include "tests/journeys/gallery/Gallery.h"

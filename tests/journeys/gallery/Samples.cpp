@@ -41,6 +41,7 @@ void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
+void addMagicBookSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -80,6 +81,7 @@ void addAllSamples(Gallery& gallery) {
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
     addDungeonSamples(gallery);
+    addMagicBookSamples(gallery);
 }
 
 } // namespace qf

@@ -1,12 +1,12 @@
 #include "game/dungeon/view/ScreenDungeon.h"
 
 #include "base/TimeUtil.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
 #include "game/dungeon/model/HandlerDungeon.h"
 #include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/dungeon/view/PanelResultDungeon.h"
+#include "game/map/view/MsgBoxCombatResult.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"

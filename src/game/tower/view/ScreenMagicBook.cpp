@@ -67,7 +67,9 @@ void PanelMagicBookSkillItem::setupUi(const std::string& name, const std::string
     m_LblDesc->setVisible(false);
     m_LblSkillName->setText(name);
     m_LblSkillDesc->setText(description);
-    setSize({getWidth(), m_LblSkillDesc->getPosition().y + m_LblSkillDesc->getTextSize().y + kSkillRowPadding, 0});
+    const float height = m_LblSkillDesc->getTextSize().y;
+    m_LblSkillDesc->setSize({m_LblSkillDesc->getWidth(), height, 0});
+    setSize({getWidth(), m_LblSkillDesc->getPosition().y + height + kSkillRowPadding, 0});
 }
 
 void PanelMagicBookSkillItem::setupUi(const std::string& text) {
@@ -75,7 +77,9 @@ void PanelMagicBookSkillItem::setupUi(const std::string& text) {
     m_LblSkillDesc->setVisible(false);
     m_LblDesc->setVisible(true);
     m_LblDesc->setText(text);
-    setSize({getWidth(), m_LblDesc->getPosition().y + m_LblDesc->getTextSize().y + kDescRowPadding, 0});
+    const float height = m_LblDesc->getTextSize().y;
+    m_LblDesc->setSize({m_LblDesc->getWidth(), height, 0});
+    setSize({getWidth(), m_LblDesc->getPosition().y + height + kDescRowPadding, 0});
 }
 
 // The main page
