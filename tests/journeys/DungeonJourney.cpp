@@ -110,12 +110,28 @@ TEST_F(DungeonJourney, AClosedRaceCountsDownAndItsLockExplainsWhy) {
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
 }
 
+// The deck has no hero either: the box still shows the area that it was opened for.
 TEST_F(DungeonJourney, WithTooLittleEnergyTheFightOffersEnergyAndSendsNothing) {
-    playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::Energy] = 5; });
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) {
+        player.balances[money_type::Energy] = 5;
+        for (auto& [number, deck] : player.decks)
+            deck.heroIds.clear();
+    });
     enter();
-    await("PanelDungeonItem[0]/m_BtnFight");
+    await("PanelDungeonItem[1]/m_BtnLock");
+    tap("m_BtnTab2");
+    wait(0.5f);
+    tap("PanelDungeonItem[0]/m_BtnFight");
+    await("MsgBoxDungeonChest/m_PanelCondition2");
+    expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Ash Camp");
+    tap("MsgBoxDungeonChest/m_BtnClose");
+    awaitGone("MsgBoxDungeonChest");
+    tap("m_BtnTab0");
+    wait(0.5f);
     tap("PanelDungeonItem[0]/m_BtnFight");
     await("MsgBoxDungeonChest/m_PanelCondition0");
+    expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Border Watch");
+    expect("MsgBoxDungeonChest/m_LblCost", "6");
     tap("MsgBoxDungeonChest/m_BtnFight");
     ASSERT_TRUE(await("MsgBoxCommon"));
     shot("energy");
@@ -125,8 +141,6 @@ TEST_F(DungeonJourney, WithTooLittleEnergyTheFightOffersEnergyAndSendsNothing) {
     EXPECT_TRUE(sandbox().messages().received<MsgNormalBuyReq>().empty());
     tap("MsgBoxDungeonChest/m_BtnClose");
     awaitGone("MsgBoxDungeonChest");
-    tap("m_BtnTab2");
-    wait(0.5f);
     expect("PanelDungeonItem[0]/m_LblStatus", "Ready to challenge");
 }
 

@@ -135,6 +135,16 @@ TEST_F(MagicBookJourney, TheRecommendationsReplaceThePageUntilBack) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MagicBook);
 }
 
+// The stores' piece screen has a way to the same exchange.
+TEST_F(MagicBookJourney, ThePieceScreenOpensTheChipExchange) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    press("m_PanelPiece/m_BtnGemChip");
+    ASSERT_TRUE(await("MsgBoxMagicBookExchange/PanelMagicBookExchangeItem[2]"));
+    press("MsgBoxMagicBookExchange/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxMagicBookExchange"));
+}
+
 TEST_F(MagicBookJourney, WithoutEnergyOrFightsTheFightIsRefusedHere) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::Energy] = 3; });
     enter();
