@@ -47,5 +47,6 @@ void answerEvolve(Sandbox& sandbox);
 void answerUpgrade(Sandbox& sandbox);
 void answerSell(Sandbox& sandbox);
 void answerSocial(Sandbox& sandbox);
+void answerTower(Sandbox& sandbox);
 
 } // namespace qf

@@ -9,6 +9,7 @@
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
+#include "game/tower/model/HandlerPveBuff.h"
 
 namespace qf {
 
@@ -23,6 +24,8 @@ void sendFirstRequests() {
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     HandlerDungeon::getInstance()->requestDungeonMaterial();
     // TODO(tower): the buff list
+    // TODO(dungeon): the dungeon materials
+    HandlerPveBuff::getInstance()->requestBuffList();
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table
     // TODO(war): the revive table

@@ -31,6 +31,8 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/model/HandlerMagicBook.h"
+#include "game/tower/model/HandlerPveBuff.h"
+#include "game/tower/model/HandlerTower.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -77,10 +79,12 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(legioncopy): HandlerLegionCopy
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp
-        // TODO(tower): HandlerTower
+        HandlerTower::getInstance(),
         HandlerLootPiece::getInstance(),
         // TODO(tower): HandlerPveBuff
         HandlerMagicBook::getInstance(),
+        HandlerPveBuff::getInstance(),
+        // TODO(tower): HandlerMagicBook
         // TODO(mining): HandlerOre
         // TODO(gods): HandlerPvpGods
         // TODO(war): HandlerWar

@@ -27,6 +27,7 @@
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tower/model/MagicBookConfig.h"
+#include "game/tower/model/PveBuffConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {
@@ -62,6 +63,8 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(legioncopy): LegionCopyConfig
         // TODO(tower): PveBuffConfig
         MagicBookConfig::getInstance(),
+        PveBuffConfig::getInstance(),
+        // TODO(tower): MagicBookConfig
         // TODO(gods): PvpGodsConfig
         // TODO(war): WarDataConfig
         GamebleConfig::getInstance(),

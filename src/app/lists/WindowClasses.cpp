@@ -168,6 +168,9 @@
 #include "game/social/view/PanelFriendExpand.h"
 #include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/ScreenMagicBook.h"
+#include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxTowerRank.h"
+#include "game/tower/view/MsgBoxTowerReward.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -561,7 +564,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(tower): PanelParserTemplate<GateBlock>
     // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
     // TODO(tower): PanelParserTemplate<MsgSkyGateRewardBox>
-    // TODO(tower): PanelParserTemplate<PanelEventPVEBuffItem>
+    reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
     // TODO(tower): PanelParserTemplate<PanelGatePassClearCardItem>
     // TODO(tower): PanelParserTemplate<PanelGatePassClearNormalItem>
     reader.addParser<PanelParserTemplate<PanelMagicBookExchangeItem>>();
@@ -569,12 +572,12 @@ void addWindowClasses(UiParser& reader) {
     // TODO(tower): PanelParserTemplate<PanelSkyGateBuff>
     // TODO(tower): PanelParserTemplate<PanelSkyGateExItem>
     // TODO(tower): PanelParserTemplate<PanelSkyGateRankingItem>
-    // TODO(tower): PanelParserTemplate<PanelTowerRankReward>
-    // TODO(tower): PanelParserTemplate<PanelTowerScoreReward>
+    reader.addParser<PanelParserTemplate<PanelTowerRankReward>>();
+    reader.addParser<PanelParserTemplate<PanelTowerScoreReward>>();
     // TODO(tower): ButtonParserTemplate<RewardBoxButton>
-    // TODO(tower): PanelParserTemplate<TowerRankItem>
-    // TODO(tower): PanelParserTemplate<TowerRankRewardItem>
-    // TODO(tower): PanelParserTemplate<TowerScoreRewardItem>
+    reader.addParser<PanelParserTemplate<TowerRankItem>>();
+    reader.addParser<PanelParserTemplate<TowerRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<TowerScoreRewardItem>>();
 
     reader.addParser<PanelParserTemplate<PanelBubble>>();
 

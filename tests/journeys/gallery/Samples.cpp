@@ -42,6 +42,7 @@ void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
+void addTowerSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -82,6 +83,7 @@ void addAllSamples(Gallery& gallery) {
     addFundSamples(gallery);
     addDungeonSamples(gallery);
     addMagicBookSamples(gallery);
+    addTowerSamples(gallery);
 }
 
 } // namespace qf
