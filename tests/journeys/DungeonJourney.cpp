@@ -26,6 +26,13 @@ protected:
         ASSERT_TRUE(awaitScreen(ScreenId::Dungeon)) << static_cast<int>(ScreenMgr::getInstance()->getCurScreenId());
     }
 
+    /// The box asks for its area, and takes touches again once the answer is in.
+    void openChest(int row) {
+        tap("PanelDungeonItem[" + std::to_string(row) + "]/m_BtnFight");
+        await("MsgBoxDungeonChest/m_PanelCondition0");
+        wait(0.5f);
+    }
+
     void playFight() {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
@@ -46,8 +53,7 @@ TEST_F(DungeonJourney, ARaceOnItsDayIsFoughtForEnergyAndDropsWhatItsConditionsMe
     expect("PanelDungeonItem[1]/m_LblStatus", "Clear the area before it first");
 
     const int64_t energy = playerOf(sandbox()).balances[money_type::Energy];
-    tap("PanelDungeonItem[0]/m_BtnFight");
-    await("MsgBoxDungeonChest/m_PanelCondition2");
+    openChest(0);
     expect("MsgBoxDungeonChest/m_LblCost", "6");
     expect("MsgBoxDungeonChest/m_PanelCondition0/m_RichLabel1", "May drop");
     expect("MsgBoxDungeonChest/m_PanelCondition1/m_RichLabel1", "Extra drop");
@@ -119,19 +125,8 @@ TEST_F(DungeonJourney, WithTooLittleEnergyTheFightOffersEnergyAndSendsNothing) {
     });
     enter();
     await("PanelDungeonItem[1]/m_BtnLock");
-    tap("m_BtnTab2");
-    wait(0.5f);
-    tap("PanelDungeonItem[0]/m_BtnFight");
-    await("MsgBoxDungeonChest/m_PanelCondition2");
-    expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Ash Camp");
-    tap("MsgBoxDungeonChest/m_BtnClose");
-    awaitGone("MsgBoxDungeonChest");
-    tap("m_BtnTab0");
-    wait(0.5f);
-    tap("PanelDungeonItem[0]/m_BtnFight");
-    await("MsgBoxDungeonChest/m_PanelCondition0");
+    openChest(0);
     expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Border Watch");
-    expect("MsgBoxDungeonChest/m_LblCost", "6");
     tap("MsgBoxDungeonChest/m_BtnFight");
     ASSERT_TRUE(await("MsgBoxCommon"));
     shot("energy");
@@ -140,8 +135,16 @@ TEST_F(DungeonJourney, WithTooLittleEnergyTheFightOffersEnergyAndSendsNothing) {
     EXPECT_TRUE(sandbox().messages().received<MsgRaceFightReq>().empty());
     EXPECT_TRUE(sandbox().messages().received<MsgNormalBuyReq>().empty());
     tap("MsgBoxDungeonChest/m_BtnClose");
-    awaitGone("MsgBoxDungeonChest");
+    ASSERT_TRUE(awaitGone("MsgBoxDungeonChest")) << driver().tree();
+    tap("m_BtnTab2");
+    wait(0.5f);
     expect("PanelDungeonItem[0]/m_LblStatus", "Ready to challenge");
+    tap("PanelDungeonItem[1]/m_BtnLock");
+    dismissBoxes();
+    openChest(0);
+    expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Ash Camp");
+    tap("MsgBoxDungeonChest/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxDungeonChest")) << driver().tree();
 }
 
 // The list waits behind the spinner for the summary; a lost one comes through a reconnect, and the list with it.

@@ -24,7 +24,6 @@ void sendFirstRequests() {
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     HandlerDungeon::getInstance()->requestDungeonMaterial();
     // TODO(tower): the buff list
-    // TODO(dungeon): the dungeon materials
     HandlerPveBuff::getInstance()->requestBuffList();
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table

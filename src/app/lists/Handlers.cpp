@@ -81,10 +81,8 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(pvp): HandlerSuperPvp
         HandlerTower::getInstance(),
         HandlerLootPiece::getInstance(),
-        // TODO(tower): HandlerPveBuff
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
-        // TODO(tower): HandlerMagicBook
         // TODO(mining): HandlerOre
         // TODO(gods): HandlerPvpGods
         // TODO(war): HandlerWar

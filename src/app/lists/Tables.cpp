@@ -61,10 +61,8 @@ std::vector<IBaseConfig*> listTables() {
         CardPackConfig::getInstance(),
         ActivityConfig::getInstance(),
         // TODO(legioncopy): LegionCopyConfig
-        // TODO(tower): PveBuffConfig
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
-        // TODO(tower): MagicBookConfig
         // TODO(gods): PvpGodsConfig
         // TODO(war): WarDataConfig
         GamebleConfig::getInstance(),
