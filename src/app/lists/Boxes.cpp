@@ -46,6 +46,9 @@
 #include "game/deck/view/PanelCommonThreeDeckView.h"
 #include "game/dungeon/view/MsgBoxDungeonChest.h"
 #include "game/dungeon/view/MsgBoxDungeonMaterial.h"
+#include "game/dungeon/view/MsgBoxCrusadeBox.h"
+#include "game/dungeon/view/MsgBoxCrusadeIntrodution.h"
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
 #include "game/equip/view/MsgBoxEquipAscend.h"
 #include "game/equip/view/MsgBoxEquipDecompose.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
@@ -146,7 +149,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxTimeLimitMall>();
     boxes.add<MsgBoxPeachHouseShop>();
     boxes.add<MsgBoxMateriaShop>();
-    // TODO(dungeon): MsgBoxCrusadeStore
+    boxes.add<MsgBoxCrusadeStore>();
     boxes.add<MsgBoxFirstReserve>();
     // TODO(tower): MsgBoxSkyGateExchange
     boxes.add<MsgBoxAchievement>();
@@ -172,7 +175,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxPlayerInfo>();
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
-    // TODO(dungeon): MsgBoxCrusadeIntrodution
+    boxes.add<MsgBoxCrusadeIntrodution>();
     boxes.add<MsgBoxOffer>();
     boxes.add<MsgBoxSendingIo>();
     boxes.add<MsgBoxInvite>();
@@ -201,7 +204,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxPersonInGuildRankList
     // TODO(legionwar): MsgBoxLegionRankList
     // TODO(legionwar): MsgBoxRollSelector
-    // TODO(dungeon): MsgBoxCrusadeBox
+    boxes.add<MsgBoxCrusadeBox>();
     // TODO(pvp): MsgBoxSuperPvpStore
     // TODO(pvp): MsgBoxSuperPvpBattleVideoList
     boxes.add<MsgBoxGemInfo>();

@@ -13,6 +13,7 @@
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
 #include "game/dungeon/view/ScreenDungeon.h"
+#include "game/dungeon/view/ScreenCrusade.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -65,7 +66,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
         // TODO(tower): ScreenSkyGate
-        // TODO(dungeon): ScreenCrusade
+        makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
         makeScreen<ScreenHeroBuyResult>,

@@ -17,6 +17,7 @@
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
 #include "game/dungeon/model/HandlerDungeon.h"
+#include "game/dungeon/view/CrusadeMgr.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/loading/view/BoxPrompts.h"
@@ -45,6 +46,7 @@
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
 #include "game/shop/view/ScreenCardPiece.h"
+#include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
@@ -130,6 +132,7 @@ void connectViews() {
         MsgBoxGetAchievement::getInstance()->setupUi(achieveId);
     };
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
+    PanelShopOverView::hooks().openCrusadeStore = [] { CrusadeMgr::getInstance()->requestOpenStore(); };
     ChatShare& share = ChatShare::hooks();
     share.card = [](int32_t defId, const std::string& name, const std::string& colorStyle,
                     const std::array<int32_t, 2>* extraSkills, int32_t usage) {

@@ -77,6 +77,8 @@
 #include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/dungeon/view/PanelDungeonItem.h"
 #include "game/dungeon/view/PanelResultDungeon.h"
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/PanelCrusade.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
@@ -339,6 +341,14 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDungeonCondition>>();
     reader.addParser<PanelParserTemplate<PanelDungeonItem>>();
     reader.addParser<PanelParserTemplate<PanelDungeonMaterial>>();
+    reader.addParser<ButtonParserTemplate<BtnCrusadeNodeChallenge>>();
+    reader.addParser<ButtonParserTemplate<BtnCrusadeNodeTreasure>>();
+    reader.addParser<ButtonParserTemplate<ButtonCrusadeAction>>();
+    reader.addParser<PanelParserTemplate<CrusadeStoreItem>>();
+    // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
+    // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
+    // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
+    // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
     reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
     reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();

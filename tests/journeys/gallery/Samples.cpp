@@ -18,6 +18,7 @@ void addLobbySamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
+void addCrusadeSamples(Gallery& gallery);
 void addSocialSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
@@ -59,6 +60,7 @@ void addAllSamples(Gallery& gallery) {
     addLoginSamples(gallery);
     addMapSamples(gallery);
     addMazeSamples(gallery);
+    addCrusadeSamples(gallery);
     addSocialSamples(gallery);
     addTutorialSamples(gallery);
     addDeckSamples(gallery);

@@ -2,6 +2,7 @@
 
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Crusade.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Maze.h"
@@ -75,6 +76,15 @@ bool CombatRequests::requestMagicBookFight(int32_t bossType, int32_t difficulty,
     for (const int64_t card : cards)
         request.cardInstanceIds.push_back(static_cast<int32_t>(card));
     request.artifactInstanceIds = artifacts;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestCrusadeFigth(int32_t heroInsId, const std::vector<int32_t>& cardInsIds,
+                                         const std::vector<int64_t>& artifactInsIds) {
+    MsgStartCursadeCombatReq request;
+    request.heroInstanceId = heroInsId;
+    request.cardInstanceIds = cardInsIds;
+    request.artifactInstanceIds = artifactInsIds;
     return requestFight(request, {});
 }
 

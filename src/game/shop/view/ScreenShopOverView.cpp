@@ -90,6 +90,11 @@ void PanelShopOverView::updateUi() {
     }
 }
 
+PanelShopOverView::Hooks& PanelShopOverView::hooks() {
+    static Hooks all;
+    return all;
+}
+
 void PanelShopOverView::onBtnItemClicked(size_t index) {
     if (index == kGambleShop) {
         MsgboxMgr::getInstance()->showBox("MsgBoxGambleShop");
@@ -100,9 +105,7 @@ void PanelShopOverView::onBtnItemClicked(size_t index) {
     case SHOP_TYPE_SKY_GATE:
         // TODO(tower): show MsgBoxSkyGateExchange, then HandlerSkyGate::requestPieceShopStat
         return;
-    case SHOP_TYPE_CRUSADE:
-        // TODO(dungeon): CrusadeMgr::requestOpenStore
-        return;
+    case SHOP_TYPE_CRUSADE: return hooks().openCrusadeStore();
     case SHOP_TYPE_LEGION:
         openFunction(E_FUNCTION_ID::Guild);
         // TODO(legion): when the guild screen exists, PanelLegionMgr::selectTab(2)
