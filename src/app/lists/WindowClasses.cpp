@@ -73,12 +73,12 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
 #include "game/dungeon/view/MsgBoxDungeonChest.h"
 #include "game/dungeon/view/MsgBoxDungeonMaterial.h"
+#include "game/dungeon/view/PanelCrusade.h"
 #include "game/dungeon/view/PanelDungeonItem.h"
 #include "game/dungeon/view/PanelResultDungeon.h"
-#include "game/dungeon/view/MsgBoxCrusadeStore.h"
-#include "game/dungeon/view/PanelCrusade.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
@@ -333,10 +333,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDeckEditor>>();
     reader.addParser<PanelParserTemplate<PanelDeckView>>();
 
-    // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeChallenge>
-    // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeTreasure>
-    // TODO(dungeon): ButtonParserTemplate<ButtonCrusadeAction>
-    // TODO(dungeon): PanelParserTemplate<CrusadeStoreItem>
     reader.addParser<PanelParserTemplate<DungeonMaterialItem>>();
     reader.addParser<PanelParserTemplate<PanelDungeonCondition>>();
     reader.addParser<PanelParserTemplate<PanelDungeonItem>>();
@@ -345,10 +341,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<BtnCrusadeNodeTreasure>>();
     reader.addParser<ButtonParserTemplate<ButtonCrusadeAction>>();
     reader.addParser<PanelParserTemplate<CrusadeStoreItem>>();
-    // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
     reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
     reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
