@@ -43,7 +43,9 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerRecharge,
     answerPlunder,
     answerCrusade,
+    answerSkyGate,
     answerSocial,
+    answerLegion,
     answerTower,
 };
 // clang-format on

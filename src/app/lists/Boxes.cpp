@@ -68,6 +68,12 @@
 #include "game/hero/view/MsgBoxHeroTalentView.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/hero/view/MsgBoxSplit.h"
+#include "game/legion/view/MsgBoxLegionApp.h"
+#include "game/legion/view/MsgBoxLegionCreate.h"
+#include "game/legion/view/MsgBoxLegionEdit.h"
+#include "game/legion/view/MsgBoxLegionFlag.h"
+#include "game/legion/view/MsgBoxLegionMemberInfo.h"
+#include "game/legion/view/MsgBoxLegionRecruit.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -113,8 +119,12 @@
 #include "game/tower/view/MsgBoxMagicBookDetail.h"
 #include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/MsgBoxMagicBookSearch.h"
+#include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -151,7 +161,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMateriaShop>();
     boxes.add<MsgBoxCrusadeStore>();
     boxes.add<MsgBoxFirstReserve>();
-    // TODO(tower): MsgBoxSkyGateExchange
+    boxes.add<MsgBoxSkyGateExchange>();
     boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
@@ -168,7 +178,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardReward>();
     boxes.add<MsgBoxRewardSimple>();
     boxes.add<MsgBoxBuyPiece>();
-    // TODO(tower): MsgSkyGateRewardBox
+    boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
@@ -184,17 +194,20 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(tower): MsgBoxSkyGateReport
     boxes.add<MsgBoxDungeonChest>();
     boxes.add<MsgBoxDungeonMaterial>();
+    boxes.add<MsgBoxSkyGateReport>();
+    // TODO(dungeon): MsgBoxDungeonChest
+    // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
-    // TODO(tower): MsgboxSkyGateClear
+    boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
-    // TODO(legion): MsgBoxLegionCreate
-    // TODO(legion): MsgBoxLegionEdit
-    // TODO(legion): MsgBoxLegionFlag
-    // TODO(legion): MsgBoxLegionMemberInfo
-    // TODO(legion): MsgBoxLegionRecruit
-    // TODO(legion): MsgBoxLegionApp
+    boxes.add<MsgBoxLegionCreate>();
+    boxes.add<MsgBoxLegionEdit>();
+    boxes.add<MsgBoxLegionFlag>();
+    boxes.add<MsgBoxLegionMemberInfo>();
+    boxes.add<MsgBoxLegionRecruit>();
+    boxes.add<MsgBoxLegionApp>();
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo

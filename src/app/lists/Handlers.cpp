@@ -12,6 +12,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
@@ -32,6 +33,7 @@
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/model/HandlerMagicBook.h"
 #include "game/tower/model/HandlerPveBuff.h"
+#include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/model/HandlerTower.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
@@ -67,7 +69,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerAssistant::getInstance(),
         HandlerMisc::getInstance(),
         HandlerTutorial::getInstance(),
-        // TODO(tower): HandlerSkyGate
+        HandlerSkyGate::getInstance(),
         HandlerAchievement::getInstance(),
         HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),
@@ -75,7 +77,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCrusade::getInstance(),
         HandlerDungeon::getInstance(),
         HandlerCardEvolve::getInstance(),
-        // TODO(legion): HandlerLegion
+        HandlerLegion::getInstance(),
         // TODO(legioncopy): HandlerLegionCopy
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp

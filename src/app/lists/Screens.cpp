@@ -29,6 +29,9 @@
 #include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
+#include "game/legion/view/PanelLegionMgr.h"
+#include "game/legion/view/PanelLegionPortal.h"
+#include "game/legion/view/PanelLegionSearch.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -46,6 +49,7 @@
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
 #include "game/tower/view/ScreenMagicBook.h"
+#include "game/tower/view/ScreenSkyGate.h"
 #include "game/tower/view/ScreenTower.h"
 #include "game/tower/view/ScreenTowerEntry.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -65,7 +69,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLobby>,
         makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
-        // TODO(tower): ScreenSkyGate
+        makeScreen<ScreenSkyGate>,
         makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
@@ -94,9 +98,9 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenDungeon>,
         makeScreen<ScreenCardEvolve>,
         makeScreen<ScreenCardCollection>,
-        // TODO(legion): ScreenLegionPortal
-        // TODO(legion): ScreenLegionMgr
-        // TODO(legion): ScreenLegionSearch
+        makeScreen<ScreenLegionPortal>,
+        makeScreen<ScreenLegionMgr>,
+        makeScreen<ScreenLegionSearch>,
         // TODO(legioncopy): ScreenLegionCopy
         makeScreen<ScreenGemDrawSelect>,
         makeScreen<ScreenGemDraw>,

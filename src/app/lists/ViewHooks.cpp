@@ -51,6 +51,7 @@
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "game/tower/view/MsgBoxMagicBookExchange.h"
+#include "game/tower/view/SkyGateViews.h"
 #include "game/tower/view/TowerViews.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
@@ -95,6 +96,7 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    connectSkyGateViews();
     connectTowerViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {

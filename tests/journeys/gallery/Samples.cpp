@@ -43,6 +43,8 @@ void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
+void addLegionSamples(Gallery& gallery);
+void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -85,6 +87,8 @@ void addAllSamples(Gallery& gallery) {
     addFundSamples(gallery);
     addDungeonSamples(gallery);
     addMagicBookSamples(gallery);
+    addLegionSamples(gallery);
+    addSkyGateSamples(gallery);
     addTowerSamples(gallery);
 }
 
