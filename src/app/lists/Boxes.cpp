@@ -191,12 +191,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
-    // TODO(tower): MsgBoxSkyGateReport
     boxes.add<MsgBoxDungeonChest>();
     boxes.add<MsgBoxDungeonMaterial>();
     boxes.add<MsgBoxSkyGateReport>();
-    // TODO(dungeon): MsgBoxDungeonChest
-    // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
     boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();

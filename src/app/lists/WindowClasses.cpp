@@ -176,9 +176,6 @@
 #include "game/social/view/PanelFriendExpand.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
 #include "game/tower/view/MsgBoxMagicBookExchange.h"
-#include "game/tower/view/MsgBoxTowerRank.h"
-#include "game/tower/view/MsgBoxTowerReward.h"
-#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
@@ -186,6 +183,7 @@
 #include "game/tower/view/PanelSkyGate.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
 #include "game/tower/view/RewardBoxButton.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -580,17 +578,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<MsgBoxSkyGateExchange>>();
     reader.addParser<PanelParserTemplate<MsgSkyGateRewardBox>>();
     reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
-    // TODO(tower): PanelParserTemplate<PanelGatePassClearCardItem>
-    // TODO(tower): PanelParserTemplate<PanelGatePassClearNormalItem>
     reader.addParser<PanelParserTemplate<PanelMagicBookExchangeItem>>();
     reader.addParser<PanelParserTemplate<PanelMagicBookSkillItem>>();
-    // TODO(tower): PanelParserTemplate<PanelSkyGateBuff>
-    // TODO(tower): PanelParserTemplate<PanelSkyGateExItem>
-    // TODO(tower): PanelParserTemplate<PanelSkyGateRankingItem>
     reader.addParser<PanelParserTemplate<PanelGatePassClearCardItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearNormalItem>>();
-    // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
-    // TODO(tower): PanelParserTemplate<PanelMagicBookSkillItem>
     reader.addParser<PanelParserTemplate<PanelSkyGateBuff>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateExItem>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateRankingItem>>();
