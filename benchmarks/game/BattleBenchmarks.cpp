@@ -2,7 +2,7 @@
 #include "benchmarks/support/Limits.h"
 #include "benchmarks/support/ThreadTime.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
+#include "game/map/view/MsgBoxCombatResult.h"
 #include "gui/render/IRenderSystem.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "hosts/desktop/driver/Driver.h"

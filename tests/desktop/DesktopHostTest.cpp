@@ -8,6 +8,7 @@
 #include "net/local/StoreMessages.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/ISystemUtil.h"
+#include "tests/support/SlowFileLayer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+/// Long enough that a caller who waited for the device would be seen to.
+constexpr auto kSlowSync = 200ms;
 
 class DesktopHostTest : public testing::Test, public IEventDispatcher {
 protected:
@@ -109,8 +113,18 @@ TEST_F(DesktopHostTest, KeepsOneDeviceIdForEachDataFolder) {
     const std::string id = m_system.getDeviceId();
     EXPECT_EQ(id.size(), 32U);
     const TempFolder other;
-    DesktopHost({.dataFolder = other.path("new")});
-    EXPECT_NE(m_system.getDeviceId(), id);
+    {
+        // A new id goes to the device behind the caller, and is the same id when asked for again meanwhile.
+        const SlowFileLayer device({.sync = kSlowSync});
+        DesktopHost({.dataFolder = other.path("new")});
+        const std::string newId = m_system.getDeviceId();
+        EXPECT_NE(newId, id);
+        DesktopHost({.dataFolder = other.path("new")});
+        EXPECT_EQ(m_system.getDeviceId(), newId);
+        AsynchrFileWriter::getInstance()->flush();
+        EXPECT_GT(device.syncs(), 0);
+        EXPECT_EQ(device.syncsOnOwnThread(), 0);
+    }
     DesktopHost({.dataFolder = m_data.path()});
     EXPECT_EQ(m_system.getDeviceId(), id);
 }
@@ -124,7 +138,16 @@ TEST_F(DesktopHostTest, HandsOverTheDeploymentFile) {
 TEST(KeyStore, OpensOnlyWhatItsOwnKeySealed) {
     const TempFolder folder;
     const std::string keyFile = folder.path("key");
-    const std::string sealed = KeyStore(keyFile).protect("the token").value();
+    std::string sealed;
+    {
+        // The new key goes to the device behind the caller, and opens what it sealed meanwhile.
+        const SlowFileLayer device({.sync = kSlowSync});
+        sealed = KeyStore(keyFile).protect("the token").value();
+        EXPECT_EQ(KeyStore(keyFile).unprotect(sealed), "the token");
+        AsynchrFileWriter::getInstance()->flush();
+        EXPECT_GT(device.syncs(), 0);
+        EXPECT_EQ(device.syncsOnOwnThread(), 0);
+    }
     EXPECT_EQ(fs::status(keyFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(asText(StringUtil::base64Decode(sealed)).find("token"), std::string_view::npos);
 

@@ -1,5 +1,6 @@
 #include "tests/support/TempFolder.h"
 
+#include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
 #include "base/StringUtil.h"
 
@@ -18,6 +19,8 @@ TempFolder::TempFolder() : m_path(fs::temp_directory_path() / "quillfen-test-XXX
 }
 
 TempFolder::~TempFolder() {
+    // What is still on its way to the folder would otherwise fail, and tell so in another test's log.
+    AsynchrFileWriter::getInstance()->flush();
     std::error_code ignored;
     fs::remove_all(m_path, ignored);
 }

@@ -1,6 +1,6 @@
 #include "hosts/desktop/services/DesktopFacts.h"
 
-#include "base/AtomicFile.h"
+#include "base/AsynchrFileWriter.h"
 #include "base/Log.h"
 #include "platform/system/DeviceFacts.h"
 
@@ -17,14 +17,17 @@ constexpr const char* kPackageName = "com.ulvo.tolvik.quillfen";
 
 /// It signs the guest account in, so it must be neither guessable nor lost.
 std::string keptDeviceId(const std::string& path) {
-    if (const auto stored = readWholeFile(path); stored && !stored->empty())
+    AsynchrFileWriter& writer = *AsynchrFileWriter::getInstance();
+    if (const auto stored = writer.readFile(path); stored && !stored->empty())
         return *stored;
 
     std::random_device random;
     char id[33];
     std::snprintf(id, sizeof id, "%08x%08x%08x%08x", random(), random(), random(), random());
-    if (!writeFileAtomically(path, id))
-        logError("Cannot store the device id in %s", path.c_str());
+    writer.asynchrWriteFile(path, id, [path](bool isWritten) {
+        if (!isWritten)
+            logError("Cannot store the device id in %s", path.c_str());
+    });
     return id;
 }
 

@@ -1,6 +1,6 @@
 #include "hosts/desktop/services/KeyStore.h"
 
-#include "base/AtomicFile.h"
+#include "base/AsynchrFileWriter.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
 
@@ -22,7 +22,8 @@ using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 std::optional<CipherKey> readKey(const std::string& path) {
     CipherKey key;
-    const std::optional<std::string> stored = readWholeFile(path);
+    // A key made in this run may still wait for the device.
+    const std::optional<std::string> stored = AsynchrFileWriter::getInstance()->readFile(path);
     if (!stored || stored->size() != key.size())
         return std::nullopt;
     // Copying the data folder can have widened the rights.
@@ -33,10 +34,16 @@ std::optional<CipherKey> readKey(const std::string& path) {
 
 std::optional<CipherKey> createKey(const std::string& path) {
     CipherKey key;
-    if (RAND_priv_bytes(key.data(), key.size()) == 1 && writeFileAtomically(path, asText(key)))
-        return key;
-    logError("Cannot create the key file %s", path.c_str());
-    return std::nullopt;
+    if (RAND_priv_bytes(key.data(), key.size()) != 1) {
+        logError("Cannot make a key for %s", path.c_str());
+        return std::nullopt;
+    }
+    // Written behind the frames, before whatever it seals, since the writer keeps the order of its files.
+    AsynchrFileWriter::getInstance()->asynchrWriteFile(path, std::string(asText(key)), [path](bool isWritten) {
+        if (!isWritten)
+            logError("Cannot create the key file %s", path.c_str());
+    });
+    return key;
 }
 
 enum class Direction { Decrypt, Encrypt };

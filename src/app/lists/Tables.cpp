@@ -6,14 +6,15 @@
 #include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/GiftCouponConfig.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/cards/model/InheritConfig.h"
 #include "game/combat/model/FailureTipConfig.h"
 #include "game/combat/model/LoadingConfig.h"
-#include "game/combat/model/MonsterNameConfig.h"
 #include "game/common/model/ConfigHelp.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/DropSourceConfig.h"
 #include "game/common/model/FilterCharConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/common/model/StringConfig.h"
 #include "game/dungeon/model/DungeonConfig.h"
@@ -26,7 +27,6 @@
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
-#include "game/upgrade/model/InheritConfig.h"
 
 namespace qf {
 

@@ -16,6 +16,7 @@
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -130,6 +131,7 @@ void connectViews() {
         box->setAssistType(map, area, stage);
         box->showModal();
     };
+    combatHooks.getLastOpenArea = [] { return HandlerMap::getInstance()->getLastUnLockArea(); };
     combatHooks.showMapGuide = [](int32_t map) {
         MsgBoxMapRecommend* box = MsgBoxMapRecommend::getInstance();
         if (box->enterRecommend(map))
@@ -141,6 +143,11 @@ void connectViews() {
         PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, cardId, usage);
     };
     growth.openSkillUpgrade = [](int64_t cardId) { PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, cardId); };
+
+    static_assert(PriceOptions::kFullPrice == HandlerAssistant::kFullPrice);
+    PanelEquipMateriaFlop::hooks().getPricePercent = [] {
+        return HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_MATERIAL_FLOP);
+    };
 
     PanelUpgradeMenu::Hooks& smelts = PanelUpgradeMenu::hooks();
     smelts.requestSmelts = [] { HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq(); };

@@ -1,9 +1,9 @@
 #include "game/cards/model/CardData.h"
 
-#include "game/combat/model/MonsterNameConfig.h"
+#include "game/cards/model/InheritConfig.h"
+#include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/SkillConfig.h"
-#include "game/upgrade/model/InheritConfig.h"
 #include "protocol/records/Collection.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"

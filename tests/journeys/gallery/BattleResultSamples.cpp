@@ -1,6 +1,6 @@
 #include "game/combat/model/HandlerCombat.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
-#include "game/combat/view/PanelResultRewards.h"
+#include "game/map/view/MsgBoxCombatResult.h"
+#include "game/map/view/PanelResultRewards.h"
 #include "protocol/records/Ladder.h"
 #include "tests/journeys/gallery/Gallery.h"
 

@@ -5,8 +5,8 @@
 #include "game/common/view/MsgBoxLevelUp.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/lobby/view/MsgBoxGenderSelection.h"
-#include "game/lobby/view/MsgBoxRoleInfo.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
+#include "game/social/view/MsgBoxRoleInfo.h"
 #include "protocol/records/Formation.h"
 #include "tests/journeys/gallery/Gallery.h"
 

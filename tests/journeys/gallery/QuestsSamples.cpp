@@ -1,7 +1,7 @@
 #include "base/TimeUtil.h"
+#include "game/activity/view/MsgBoxSignInfo.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/quests/view/MsgBoxAchievement.h"
-#include "game/quests/view/MsgBoxSignInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/view/MsgBoxFirstReserve.h"
 #include "protocol/messages/LuckyBag.h"

@@ -6,8 +6,8 @@
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/RewardFaces.h"
 #include "game/common/model/SoundMgr.h"
-#include "game/dungeon/model/DungeonConfig.h"
 #include "game/gem/model/Gem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/hero/model/HeroData.h"
@@ -192,7 +192,7 @@ void GambleButton::fillFace(EGamebleReward kind, int32_t value) {
         break;
     }
     case DungeonMaterial: {
-        const auto* material = DungeonConfig::getInstance()->getDungeonMaterial(value);
+        const auto material = RewardFaces::getInstance()->findSupplied(ERewardItemType::DungeonMaterial, value);
         m_PicIcon->setPieceInfo(material ? std::string_view(material->icon) : std::string_view{});
         break;
     }

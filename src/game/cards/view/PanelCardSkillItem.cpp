@@ -1,9 +1,9 @@
 #include "game/cards/view/PanelCardSkillItem.h"
 
 #include "base/Translate.h"
+#include "game/cards/model/InheritConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/SkillConfig.h"
-#include "game/upgrade/model/InheritConfig.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 

@@ -5,11 +5,13 @@
 #include "game/combat/model/CombatSequenceATL.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/LoadingCombatResATL.h"
+#include "game/combat/view/CombatHooks.h"
 #include "game/combat/view/CombatSpeed.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/combat/view/PanelCombatLoadingATL.h"
 #include "game/common/model/SoundMgr.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/render/IRenderSystem.h"
 #include "loader/FileLoaderMgr.h"
@@ -137,7 +139,7 @@ void BattleATL::onCombatEnd() {
     if (m_handler.getCombatType() == CombatType::WithoutResult) {
         m_handler.exitBattle();
     } else {
-        MsgBoxCombatResult::getInstance()->showModal();
+        MsgboxMgr::getInstance()->showBox(kCombatResultBox);
         const auto exit = [&handler = m_handler, battle = m_handler.m_numBattlesStarted] {
             if (battle == handler.m_numBattlesStarted)
                 handler.exitBattle();
@@ -152,7 +154,7 @@ void BattleATL::onCombatEnd() {
 
 void BattleATL::leaveScreen() {
     // A battle cancelled behind its result takes the result along.
-    if (MsgBoxCombatResult* result = MsgBoxCombatResult::findInstance(); result && result->isShowing())
+    if (PanelModal* result = MsgboxMgr::getInstance()->findBox(kCombatResultBox); result && result->isShowing())
         result->closeModal();
     ScreenMgr::getInstance()->eraseScreen(ScreenId::Combat);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace qf {
 
@@ -21,8 +22,14 @@ struct CombatHooks {
     /// The campaign's boxes: how other players passed a level, and a map's guide; the campaign fills these in.
     Hook<void(int32_t map, int32_t area, int32_t stage)> showCampaignVideos{"combatHooks.showCampaignVideos"};
     Hook<void(int32_t map)> showMapGuide{"combatHooks.showMapGuide"};
+    /// The last campaign area that the player has opened, which the loading box's tips follow.
+    Hook<int32_t()> getLastOpenArea{"combatHooks.getLastOpenArea"};
 };
 
 inline CombatHooks combatHooks;
+
+/// The class of the box that shows a battle's result. It reads the campaign's and the maze's results, and so stands
+/// with the campaign's views; the battle opens it by name.
+inline constexpr std::string_view kCombatResultBox = "MsgBoxCombatResult";
 
 } // namespace qf

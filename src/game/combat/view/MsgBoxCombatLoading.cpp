@@ -5,9 +5,9 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/LoadingConfig.h"
+#include "game/combat/view/CombatHooks.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/hero/model/HeroConfig.h"
-#include "game/map/model/HandlerMap.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/animation/FlashSprite.h"
@@ -69,7 +69,7 @@ void MsgBoxCombatLoading::loadingBegin() {
     SoundMgr::getInstance()->playEffect("sound/effect/loading_close.mp3");
     reset();
 
-    const int32_t progress = HandlerMap::getInstance()->getLastUnLockArea();
+    const int32_t progress = combatHooks.getLastOpenArea();
     const int32_t level = HandlerRole::getInstance()->getLevel();
     if (!setupIntro(level, progress)) {
         m_PicCard->setPieceInfo(kGuidePiece);

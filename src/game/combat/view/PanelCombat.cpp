@@ -3,8 +3,9 @@
 #include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatHooks.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/PanelModal.h"
 #include "game/hero/view/ButtonHeros.h"
 #include "gui/core/UiSystem.h"
 #include "platform/edition/Config.h"
@@ -70,7 +71,8 @@ void PanelCombat::onPostExitScreen() {
 }
 
 void PanelCombat::reset(CombatData& data) {
-    MsgBoxCombatResult::getInstance()->closeModal();
+    if (PanelModal* result = MsgboxMgr::getInstance()->getBox(kCombatResultBox))
+        result->closeModal();
     m_choices.reset();
     resetStage(data);
     updateUi();

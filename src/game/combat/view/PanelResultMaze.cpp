@@ -2,8 +2,8 @@
 
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
-#include "game/combat/model/MonsterNameConfig.h"
 #include "game/combat/view/CombatHooks.h"
+#include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/model/HeroConfig.h"
 #include "protocol/records/Ladder.h"

@@ -88,6 +88,8 @@ public:
         Hook<void(const MsgQueryGlobalConfigResult&)> takeGemSettings{"HandlerCommon.takeGemSettings"};
         /// Likewise, the piece plunder's.
         Hook<void(const MsgQueryGlobalConfigResult&)> takePlunderSettings{"HandlerCommon.takePlunderSettings"};
+        /// Opens the page offered when the player leaves the game. The hub's outside services fill it in.
+        Hook<void()> openExitPage{"HandlerCommon.openExitPage"};
     } hooks;
 
     static HandlerCommon* getInstance();

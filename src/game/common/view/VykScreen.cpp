@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 #include "base/Translate.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/lobby/model/HandlerMisc.h"
 
 namespace qf {
 
@@ -34,7 +34,7 @@ void VykScreen::showExitDialog() {
         if (answer.button == MsgBoxEvent::Yes)
             IApplication::getInstance()->endGame();
         else if (answer.button == MsgBoxEvent::Link)
-            HandlerMisc::openWebPageExitURL();
+            HandlerCommon::getInstance()->hooks.openExitPage();
     };
     MsgBoxCommon::getInstance()->ask({.message = tr("Do you want to leave the game?"),
                                       .title = tr("Exit"),

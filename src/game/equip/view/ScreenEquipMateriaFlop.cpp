@@ -11,7 +11,6 @@
 #include "game/equip/view/PanelMaterFlopItem.h"
 #include "game/equip/view/PoolPrize.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
-#include "game/quests/model/HandlerAssistant.h"
 #include "gui/actions/CompositeActions.h"
 #include "gui/actions/ControlActions.h"
 #include "gui/actions/Tweens.h"
@@ -36,12 +35,12 @@ HandlerEquipMateria& materia() {
 }
 
 int discount() {
-    return HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_MATERIAL_FLOP);
+    return PanelEquipMateriaFlop::hooks().getPricePercent();
 }
 
 /// What the next buy costs, with the random event's discount.
 int64_t discountedPrice() {
-    return static_cast<int64_t>(materia().getPoolBuyCost()) * discount() / HandlerAssistant::kFullPrice;
+    return static_cast<int64_t>(materia().getPoolBuyCost()) * discount() / PriceOptions::kFullPrice;
 }
 
 std::string_view fullBagKey(MaxState state) {
@@ -55,6 +54,11 @@ std::string_view fullBagKey(MaxState state) {
 }
 
 } // namespace
+
+PanelEquipMateriaFlop::Hooks& PanelEquipMateriaFlop::hooks() {
+    static Hooks all;
+    return all;
+}
 
 PanelEquipMateriaFlop::~PanelEquipMateriaFlop() {
     // A shuffle that is still running would call back into a panel that is gone.

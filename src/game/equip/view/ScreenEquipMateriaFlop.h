@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/model/ScreenId.h"
+#include "game/common/view/MoneyButton.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/equip/view/MateriaHead.h"
 #include "gui/actions/ActionMgr.h"
@@ -34,6 +36,12 @@ public:
     static constexpr size_t kCentreCard = 4;
 
     ~PanelEquipMateriaFlop() override;
+
+    struct Hooks {
+        /// The percent of the pool's price that the player pays, which the random events lower.
+        Hook<int()> getPricePercent{"PanelEquipMateriaFlop.getPricePercent", [] { return PriceOptions::kFullPrice; }};
+    };
+    static Hooks& hooks();
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/UrlBuilder.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HostActions.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/AccountMgr.h"
@@ -51,12 +52,14 @@ bool HandlerMisc::initialize() {
     subscribe(&HandlerMisc::onMsgLinkLiveSupportRet);
     subscribe(&HandlerMisc::onMsgCheckPackageInstalledResponse);
     subscribe<MsgLocUpdateWytSessionRet>(&HandlerMisc::onUpdateWytSessionRet);
+    HandlerCommon::getInstance()->hooks.openExitPage = &HandlerMisc::openWebPageExitURL;
     return true;
 }
 
 void HandlerMisc::terminate() {
     unsubscribeAll();
     hooks = {};
+    HandlerCommon::getInstance()->hooks.openExitPage = nullptr;
     reset();
 }
 

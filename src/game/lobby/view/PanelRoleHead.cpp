@@ -2,10 +2,10 @@
 
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/lobby/model/HandlerGameMenu.h"
-#include "game/lobby/view/MsgBoxRoleInfo.h"
+#include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/role/view/MsgBoxEnterName.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 
@@ -45,7 +45,8 @@ void PanelRoleHead::updateRoleInfo() {
 }
 
 void PanelRoleHead::onBtnHeadClicked() {
-    if (!MsgBoxRoleInfo::getInstance()->showModal())
+    // The profile shows the player's friends, and stands with them.
+    if (!MsgboxMgr::getInstance()->showBox("MsgBoxRoleInfo"))
         MsgBoxEnterName::getInstance()->showModal();
 }
 

@@ -1,7 +1,7 @@
 #include "game/maze/view/PanelMazePvP.h"
 
 #include "game/combat/model/HandlerCombat.h"
-#include "game/combat/model/MonsterNameConfig.h"
+#include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/model/HeroData.h"
 #include "game/hero/view/ButtonHeros.h"

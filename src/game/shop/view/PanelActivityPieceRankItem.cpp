@@ -3,7 +3,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
-#include "game/combat/model/MonsterNameConfig.h"
+#include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ButtonReward.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"

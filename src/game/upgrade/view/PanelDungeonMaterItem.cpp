@@ -1,7 +1,7 @@
 #include "game/upgrade/view/PanelDungeonMaterItem.h"
 
+#include "game/common/model/RewardFaces.h"
 #include "game/common/view/DataSourceLabel.h"
-#include "game/dungeon/model/DungeonConfig.h"
 #include "gui/controls/Picture.h"
 
 namespace qf {
@@ -28,7 +28,7 @@ void PanelDungeonMaterItem::setMaterId(int id) {
     }
     m_PicIcon->setTip(m_LblCount->getTip());
     setTip(m_LblCount->getTip());
-    if (const auto* material = DungeonConfig::getInstance()->getDungeonMaterial(id))
+    if (const auto material = RewardFaces::getInstance()->findSupplied(ERewardItemType::DungeonMaterial, id))
         m_PicIcon->setPieceInfo(material->icon);
 }
 

@@ -1,4 +1,4 @@
-#include "game/upgrade/model/InheritConfig.h"
+#include "game/cards/model/InheritConfig.h"
 
 #include "base/Translate.h"
 #include "base/XmlTable.h"

@@ -1,12 +1,12 @@
-#include "game/combat/view/PanelResultLoseRecommend.h"
+#include "game/map/view/PanelResultLoseRecommend.h"
 
 #include "base/StringBuilder.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/combat/view/MsgBoxCombatResult.h"
-#include "game/combat/view/PanelCombatResultItem.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/map/view/MsgBoxCombatResult.h"
+#include "game/map/view/PanelCombatResultItem.h"
 #include "game/role/model/HandlerRole.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "game/quests/view/WelfareItem.h"
+#include "game/activity/view/WelfareItem.h"
 
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/ButtonCards.h"

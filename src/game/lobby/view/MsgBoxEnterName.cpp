@@ -1,4 +1,4 @@
-#include "game/role/view/MsgBoxEnterName.h"
+#include "game/lobby/view/MsgBoxEnterName.h"
 
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"

@@ -1,4 +1,4 @@
-#include "game/quests/view/MsgBoxSignInfo.h"
+#include "game/activity/view/MsgBoxSignInfo.h"
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"

@@ -1,4 +1,4 @@
-#include "game/combat/model/MonsterNameConfig.h"
+#include "game/common/model/MonsterNameConfig.h"
 
 #include "base/Translate.h"
 #include "base/XmlTable.h"

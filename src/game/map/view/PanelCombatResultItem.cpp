@@ -1,4 +1,4 @@
-#include "game/combat/view/PanelCombatResultItem.h"
+#include "game/map/view/PanelCombatResultItem.h"
 
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"

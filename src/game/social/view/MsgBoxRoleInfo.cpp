@@ -1,4 +1,4 @@
-#include "game/lobby/view/MsgBoxRoleInfo.h"
+#include "game/social/view/MsgBoxRoleInfo.h"
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -9,10 +9,10 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/view/MsgBoxEquipMount.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/PanelRoleHead.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/role/view/MsgBoxEnterName.h"
 #include "game/social/model/HandlerSocial.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/List.h"

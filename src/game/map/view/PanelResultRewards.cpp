@@ -1,4 +1,4 @@
-#include "game/combat/view/PanelResultRewards.h"
+#include "game/map/view/PanelResultRewards.h"
 
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/RandomTips.h"
