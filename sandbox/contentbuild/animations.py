@@ -161,4 +161,7 @@ class Animations:
             if name not in made.OPTIONS:
                 raise KeyError(name)
             setattr(made, name, value)
+        # A sprite that a line makes play to an end ends on a blank frame, because its last frame stays on the screen.
+        if isinstance(made, Sprite) and "loop" in options and int(made.loop) > 0 and made.frames[-1] is not None:
+            made.frames = made.frames[:-1] + [None]
         return made

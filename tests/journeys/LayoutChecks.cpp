@@ -6,7 +6,10 @@
 #include "gui/animation/SpriteData.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
+#include "gui/controls/Grid.h"
+#include "gui/controls/GridList.h"
 #include "gui/controls/Label.h"
+#include "gui/controls/List.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RandomContainer.h"
 #include "gui/controls/RichLabel.h"
@@ -278,6 +281,18 @@ private:
     std::vector<Drawn> m_last;
 };
 
+/// Lists and grids place their children as they are drawn: where drawing is stubbed, they are placed here.
+void layOut(IWindow& window) {
+    if (auto* list = dynamic_cast<List*>(&window))
+        list->getContentSize();
+    else if (auto* grid = dynamic_cast<GridList*>(&window))
+        grid->updateLayout();
+    else if (auto* plain = dynamic_cast<Grid*>(&window))
+        plain->updateLayout();
+    for (IWindow* child : window.getChildren())
+        layOut(*child);
+}
+
 std::string pathOf(const IWindow& window) {
     return CoordinateUtil::getWindowPath(&window);
 }
@@ -428,6 +443,7 @@ std::vector<std::string> findAll() {
     if (Screen* screen = ui.getCurrentScreen(); screen && layers.empty())
         layers.push_back(screen);
     for (IWindow* layer : layers) {
+        layOut(*layer);
         for (auto* find : {&findCutControls, &findCoveredTexts, &findOverflowingTexts}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
