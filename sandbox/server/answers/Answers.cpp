@@ -42,6 +42,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSocial,
+    answerTower,
 };
 // clang-format on
 

@@ -45,5 +45,6 @@ void answerEvolve(Sandbox& sandbox);
 void answerUpgrade(Sandbox& sandbox);
 void answerSell(Sandbox& sandbox);
 void answerSocial(Sandbox& sandbox);
+void answerTower(Sandbox& sandbox);
 
 } // namespace qf

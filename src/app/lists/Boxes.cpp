@@ -104,6 +104,9 @@
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/MsgBoxRoleInfo.h"
+#include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxTowerRank.h"
+#include "game/tower/view/MsgBoxTowerReward.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -199,8 +202,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGemInfo>();
     boxes.add<MsgBoxGemFilter>();
     boxes.add<MsgBoxChooseLanguage>();
-    // TODO(tower): MsgBoxTowerReward
-    // TODO(tower): MsgBoxTowerRank
+    boxes.add<MsgBoxTowerReward>();
+    boxes.add<MsgBoxTowerRank>();
     boxes.add<MsgBoxBuyScroll>();
     boxes.add<MsgBoxCommonReward>();
     boxes.add<MsgboxRechargeRebate>();
@@ -216,7 +219,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgboxOrePreView
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
-    // TODO(tower): MsgBoxEventPVEBuff
+    boxes.add<MsgBoxEventPVEBuff>();
     boxes.add<MsgboxCardMixLucky>();
     boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo

@@ -8,6 +8,7 @@
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
+#include "game/tower/model/HandlerPveBuff.h"
 
 namespace qf {
 
@@ -21,7 +22,7 @@ void sendFirstRequests() {
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     // TODO(dungeon): the dungeon materials
-    // TODO(tower): the buff list
+    HandlerPveBuff::getInstance()->requestBuffList();
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table
     // TODO(war): the revive table

@@ -29,6 +29,8 @@
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
+#include "game/tower/model/HandlerPveBuff.h"
+#include "game/tower/model/HandlerTower.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -75,9 +77,9 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(legioncopy): HandlerLegionCopy
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp
-        // TODO(tower): HandlerTower
+        HandlerTower::getInstance(),
         HandlerLootPiece::getInstance(),
-        // TODO(tower): HandlerPveBuff
+        HandlerPveBuff::getInstance(),
         // TODO(tower): HandlerMagicBook
         // TODO(mining): HandlerOre
         // TODO(gods): HandlerPvpGods

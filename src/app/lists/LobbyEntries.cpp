@@ -43,11 +43,19 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/tower/model/HandlerPveBuff.h"
+#include "game/tower/model/HandlerTower.h"
+#include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/TowerViews.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 
 namespace qf {
 namespace {
+
+HandlerTower& tower() {
+    return *HandlerTower::getInstance();
+}
 
 template <class Box>
 void shows() {
@@ -268,8 +276,14 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = shows<MsgBoxSignInfo>, .badge = [] { return MsgBoxSignInfo::couldSignInToday() ? 1 : 0; }},
         {.place = Events, .id = "m_BtnFirstReserve", .labelKey = "LOBBY_FIRST_RESERVE", .icon = "icon_gem",
          .open = shows<MsgBoxFirstReserve>},
-        // TODO(tower): Events, the daily buffs
-        // TODO(tower): Events, the tower
+        {.place = Events, .id = "m_BtnPveBuff", .labelKey = "LOBBY_PVE_BUFF", .icon = "icon_potion",
+         .currentIcon = [] { return HandlerPveBuff::getInstance()->getPveBuffIsExist() ? "icon_potion_green" : ""; },
+         .open = &MsgBoxEventPVEBuff::open, .isOffered = &HandlerPveBuff::isEnabled},
+        {.place = Events, .id = "m_BtnTower", .labelKey = "LOBBY_TOWER", .icon = "icon_tower", .screen = ScreenId::Tower,
+         .open = &openTower, .isOffered = [] { return tower().isTowerEnable() || isTowerAnnounced(); },
+         .badge = [] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimable ? 1 : 0; },
+         .caption = &towerCaption,
+         .onEnter = [] { tower().requestTower(); }},
         // TODO(war): Events, FactionWar
         // TODO(champion): Events, Tournament
         // TODO(mining): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering

@@ -43,6 +43,8 @@
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenTower.h"
+#include "game/tower/view/ScreenTowerEntry.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
@@ -103,8 +105,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenGemCanEquipedInfo>,
         // TODO(pvp): ScreenSuperPvp
         // TODO(pvp): ScreenSuperPvpRankList
-        // TODO(tower): ScreenTower
-        // TODO(tower): ScreenTowerEntry
+        makeScreen<ScreenTower>,
+        makeScreen<ScreenTowerEntry>,
         makeScreen<ScreenProtectPieceDeck>,
         makeScreen<ScreenShopOverView>,
         makeScreen<ScreenCardPieceActivity>,

@@ -26,6 +26,7 @@
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
+#include "game/tower/model/PveBuffConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {
@@ -59,7 +60,7 @@ std::vector<IBaseConfig*> listTables() {
         CardPackConfig::getInstance(),
         ActivityConfig::getInstance(),
         // TODO(legioncopy): LegionCopyConfig
-        // TODO(tower): PveBuffConfig
+        PveBuffConfig::getInstance(),
         // TODO(tower): MagicBookConfig
         // TODO(gods): PvpGodsConfig
         // TODO(war): WarDataConfig

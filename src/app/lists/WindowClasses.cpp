@@ -162,6 +162,9 @@
 #include "game/social/view/PanelFriendAdd.h"
 #include "game/social/view/PanelFriendApply.h"
 #include "game/social/view/PanelFriendExpand.h"
+#include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxTowerRank.h"
+#include "game/tower/view/MsgBoxTowerReward.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -555,7 +558,7 @@ void addWindowClasses(UiParser& reader) {
     // TODO(tower): PanelParserTemplate<GateBlock>
     // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
     // TODO(tower): PanelParserTemplate<MsgSkyGateRewardBox>
-    // TODO(tower): PanelParserTemplate<PanelEventPVEBuffItem>
+    reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
     // TODO(tower): PanelParserTemplate<PanelGatePassClearCardItem>
     // TODO(tower): PanelParserTemplate<PanelGatePassClearNormalItem>
     // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
@@ -563,12 +566,12 @@ void addWindowClasses(UiParser& reader) {
     // TODO(tower): PanelParserTemplate<PanelSkyGateBuff>
     // TODO(tower): PanelParserTemplate<PanelSkyGateExItem>
     // TODO(tower): PanelParserTemplate<PanelSkyGateRankingItem>
-    // TODO(tower): PanelParserTemplate<PanelTowerRankReward>
-    // TODO(tower): PanelParserTemplate<PanelTowerScoreReward>
+    reader.addParser<PanelParserTemplate<PanelTowerRankReward>>();
+    reader.addParser<PanelParserTemplate<PanelTowerScoreReward>>();
     // TODO(tower): ButtonParserTemplate<RewardBoxButton>
-    // TODO(tower): PanelParserTemplate<TowerRankItem>
-    // TODO(tower): PanelParserTemplate<TowerRankRewardItem>
-    // TODO(tower): PanelParserTemplate<TowerScoreRewardItem>
+    reader.addParser<PanelParserTemplate<TowerRankItem>>();
+    reader.addParser<PanelParserTemplate<TowerRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<TowerScoreRewardItem>>();
 
     reader.addParser<PanelParserTemplate<PanelBubble>>();
 

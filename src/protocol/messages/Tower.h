@@ -25,9 +25,20 @@ void towerAwardList(auto& io, auto& items) {
     io(wire::countOf(count, items), wire::required, wire::elements(items, count, {.cap = wire::kShortListCap}));
 }
 
+/// Bit 0 of the mask of claimed awards is the rank award's.
+inline constexpr int32_t kTowerRankAwardBit = 0;
+
+/// The bit of a score award in the mask of claimed awards: awards 1 to 31 have their own number, and the others
+/// count on from there in the same 31 bits, so that no score award ever shares the rank award's bit.
+constexpr int32_t towerScoreAwardBit(int32_t awardId) {
+    constexpr int32_t kScoreBits = 31;
+    const int32_t place = (awardId - 1) % kScoreBits;
+    return 1 + (place < 0 ? place + kScoreBits : place);
+}
+
 template <class Item>
 struct TowerScoreTier {
-    int32_t awardId = 0; ///< Modulo 32, its bit in the mask of claimed awards.
+    int32_t awardId = 0; ///< Its bit in the mask of claimed awards is towerScoreAwardBit(awardId).
     int32_t score = 0;
     std::vector<Item> rewards;
 
@@ -66,7 +77,7 @@ struct MsgTowerSummaryRes : Message<MsgTowerSummaryRes, 4501> {
     int64_t closeTime = 0;
     int32_t score = 0;
     int32_t rank = 0;
-    int32_t claimedMask = 0;  ///< Bit 0 is the rank award, bit n the score award n.
+    int32_t claimedMask = 0;  ///< Bit 0 is the rank award; see towerScoreAwardBit.
     int32_t feverSeconds = 0; ///< The fever time that closes the battle phase.
 
     void fields(auto& io) {
@@ -138,7 +149,7 @@ struct MsgTowerInfoRes : Message<MsgTowerInfoRes, 4511> {
 };
 
 struct MsgTowerFightReq : Message<MsgTowerFightReq, 4512> {
-    int32_t roomType = 0; ///< The door, 0 or 1.
+    int32_t roomType = 0; ///< The door, 0, 1 or 2.
 
     void fields(auto& io) { io(roomType); }
 };

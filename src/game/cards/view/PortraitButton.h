@@ -27,7 +27,7 @@ public:
         Hook<bool()> isRunning{"PortraitButton.towerHooks.isRunning"}; ///< And its bonuses have arrived.
         Hook<bool()> isAnnounced{"PortraitButton.towerHooks.isAnnounced"};
     };
-    static TowerHooks towerHooks; // TODO(tower): HandlerTower fills it in
+    static TowerHooks towerHooks; ///< The tower fills it in.
 
     /// The colour style that tells how hurt a card or hero is.
     static std::string_view getHpColor(int64_t hp, int64_t maxHp);

@@ -15,7 +15,7 @@ struct CombatHooks {
     Hook<int()> getArenaShowTime{"combatHooks.getArenaShowTime"};
     Hook<void()> openArenaSettings{"combatHooks.openArenaSettings"};
     Hook<void()> closeArenaSettings{"combatHooks.closeArenaSettings"};
-    Hook<bool()> showsPveBuffs{"combatHooks.showsPveBuffs"}; // TODO(tower): HandlerPveBuff fills it in
+    Hook<bool()> showsPveBuffs{"combatHooks.showsPveBuffs"}; ///< The daily buffs fill it in.
     /// For a rival met in the maze; the friends fill these in.
     Hook<bool(int64_t playerId)> isFriend{"combatHooks.isFriend"};
     Hook<void(int64_t playerId)> requestFriend{"combatHooks.requestFriend"};

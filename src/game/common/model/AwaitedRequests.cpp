@@ -6,6 +6,7 @@
 #include "net/local/StoreMessages.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/BettingTournament.h"
+#include "protocol/messages/Buffs.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
@@ -46,6 +47,7 @@
 #include "protocol/messages/SkillCards.h"
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Tournament.h"
+#include "protocol/messages/Tower.h"
 #include "protocol/messages/Welfare.h"
 
 namespace qf {
@@ -99,6 +101,14 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgQueryFairyLandShopReq, MsgFairyLandShopInfo, kLookupSeconds>,
     kAwaits<MsgFairyLandShopBuyReq, MsgFairyLandShopBuyResult, kChangeSeconds>,
     kAwaits<MsgReqFightLogInfo, MsgFightlogInfos, kLookupSeconds>,
+    // The tower's box of rankings, its claims and its doors; its season and scrolls are asked for unseen.
+    kAwaits<MsgTowerRankListReq, MsgTowerRankListRes, kLookupSeconds>,
+    kAwaits<MsgTowerGetRankAwardReq, MsgTowerGetRankAwardRes, kChangeSeconds>,
+    kAwaits<MsgTowerGetScoreAwardReq, MsgTowerGetScoreAwardRes, kChangeSeconds>,
+    kAwaits<MsgTowerFightReq, MsgTowerFightRes, kChangeSeconds>,
+    // A daily buff's purchase; the list is asked for on the way into the game.
+    kAwaits<MsgActivateBuffSlotReq, MsgActivateBuffSlotResult, kChangeSeconds>,
+    kAwaits<MsgLevelupBuffSlotReq, MsgLevelupBuffSlotResult, kChangeSeconds>,
     kAwaits<MsgHeroAdvertiseReq, MsgHeroAdvertiseRes, kChangeSeconds>,
     kAwaits<MsgHeroAdvertise5Req, MsgHeroAdvertise5Res, kChangeSeconds>,
     kAwaits<MsgHeroEvolutReq, MsgHeroEvolutRes, kChangeSeconds>,

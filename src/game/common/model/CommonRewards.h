@@ -56,7 +56,6 @@ public:
     /// Never destroyed.
     static CommonRewards* getInstance();
 
-    // TODO(tower): supply TowerRank, and settle it on TOWER_AWARD_UPDATE for the rank award
     // TODO(war): supply WarBattleRank and WarBuildRank
     // TODO(pvp): supply the three Pvp kinds, and settle each when canClaimPvPReward turns false
     // TODO(monopoly): supply MonopolyRank and MonopolyFloor

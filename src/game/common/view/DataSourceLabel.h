@@ -29,7 +29,6 @@ public:
     static constexpr std::string_view FIELD_MONOPOLY_MONEY = "monopoly_money";
     // TODO(dungeon): supply getMaterialCount with the material's `tip`, following DUNGEON_MATERIAL_UPDATE
     static constexpr std::string_view FIELD_DUNGEON_MATER = "dungeon_mater";
-    // TODO(tower): supply the score as Reading::of(score, "DATA_SOURCE_TOWER_SCORE_#0"), following TOWER_SUMMARY
     static constexpr std::string_view FIELD_TOWER_SCORE = "tower_score";
     // TODO(pvp): supply the rating as Reading::of(points, "DATA_SOURCE_PVP_RP_C_TIP_#0"), following PVP_SUMMARY_INFO
     static constexpr std::string_view FIELD_PVP_RP = "pvp_rp";

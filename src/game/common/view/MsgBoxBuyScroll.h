@@ -14,7 +14,6 @@ public:
     QF_RTTI(MsgBoxBuyScroll, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/sky_volume_battle.ui";
 
-    // TODO(tower): supply TowerScroll, and call onDataUpdate on TOWER_BATTLE_INFO
     // TODO(war): supply WarHorn
     // TODO(pvp): supply ArenaTicket, and call onDataUpdate on PVP_SUMMARY_INFO
     // TODO(monopoly): supply BoardGameTicket

@@ -23,7 +23,7 @@ public:
     };
 
     struct Hooks {
-        Hook<Tower()> getTower{"HandlerPushService.getTower"}; // TODO(tower): HandlerTower fills it in
+        Hook<Tower()> getTower{"HandlerPushService.getTower"}; ///< The tower fills it in.
     } hooks;
 
     static HandlerPushService* getInstance();

@@ -1,6 +1,7 @@
 #include "game/shop/view/PanelBuyCardNHero.h"
 
 #include "base/Translate.h"
+#include "game/cards/view/PortraitButton.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/PictureMarking.h"
@@ -88,8 +89,7 @@ void PanelBuyCardNHero::onPreEnterScreen() {
     m_Sprite0->start(Sprite::kForever);
     m_Sprite1->start(Sprite::kForever);
 
-    // TODO(tower): show m_PicTowerAddition while the tower's notice runs
-    const bool isTowerNotice = false;
+    const bool isTowerNotice = PortraitButton::towerHooks.isAnnounced();
     m_PicTowerAddition->setVisible(isTowerNotice);
     const auto activity = PictureActivityFlag::shop().getActivity();
     const bool isCardOpen = m_items[CardEntry].button->isEnabled();

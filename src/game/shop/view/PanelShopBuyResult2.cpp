@@ -5,6 +5,7 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/view/DataSourceLabel.h"
@@ -221,8 +222,8 @@ void PanelShopBuyResult2::resetButtons() {
 
 void PanelShopBuyResult2::showMarks() {
     const bool isCashCardDraw = m_eMoney == EShopMoney::Cash && !isSkillDraw();
-    // TODO(tower): the tower marks show on a cash card draw while the tower's notice runs, and hide the badges
-    const bool isTowerNotice = false;
+    // The tower's marks stand in place of the badges while its notice runs.
+    const bool isTowerNotice = PortraitButton::towerHooks.isAnnounced();
     for (PriceButton& price : m_prices) {
         price.towerMark->setVisible(isTowerNotice && isCashCardDraw);
         price.activity->setupUi(isCashCardDraw && !isTowerNotice ? PictureActivityFlag::Kind::First

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/Translate.h"
+#include "game/cards/view/PortraitButton.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/StringConfig.h"
@@ -100,8 +101,7 @@ void PanelShopItem::setItemMoney(EShopMoney money) {
     m_eMoney = money;
     const bool isCash = money == EShopMoney::Cash;
     m_Picture2->setFlag(ERandomEventType::RANDOM_EVENT_NONE);
-    // TODO(tower): show m_BtnTowerAddition on a cash cell while the tower's notice runs
-    m_BtnTowerAddition->setVisible(false);
+    m_BtnTowerAddition->setVisible(isCash && PortraitButton::towerHooks.isAnnounced());
     m_Picture1->setupUi(PictureActivityFlag::Kind::None, PictureActivityFlag::Activity::None);
     if (const std::optional<CellDress> dress = dressOf(money)) {
         m_LbPrice->setVisible(dress->showsPrice);

@@ -1,0 +1,70 @@
+#include "game/tower/model/TowerSeason.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+/// Of these each repeat adds one, whatever its count.
+constexpr ERewardItemType kCountedOnce[] = {ERewardItemType::Card, ERewardItemType::CardPiece,
+                                            ERewardItemType::HeroPiece, ERewardItemType::Hero,
+                                            ERewardItemType::DungeonMaterial};
+
+bool crossed(int64_t moment, int64_t lastTick, int64_t now) {
+    return lastTick < moment && moment <= now;
+}
+
+} // namespace
+
+int64_t TowerSeason::getLeftFeverTime(int64_t now, int64_t feverEnd) const {
+    if (!isBattleEnable(now))
+        return 0;
+    if (feverDuration > 0 && now + feverDuration > battleEnd)
+        return battleEnd - now;
+    return feverEnd - now;
+}
+
+TowerTick TowerTick::at(const TowerSeason& season, int64_t lastTick, int64_t now) {
+    TowerTick tick;
+    if (now < season.start) {
+        tick.countDown = true;
+        tick.seconds = season.start - now;
+        tick.nextTickIn = season.start - now;
+        return tick;
+    }
+    if (now > season.awardEnd) {
+        tick.ended = true;
+        return tick;
+    }
+    tick.battleEnded = crossed(season.battleEnd + kBattleEndDelay, lastTick, now);
+    tick.started = crossed(season.start, lastTick, now);
+    tick.countDown = true;
+    tick.seconds = season.awardEnd - now;
+    tick.nextTickIn = 1;
+    return tick;
+}
+
+TowerAwardStatus scoreAwardStatus(const std::vector<TowerScoreAwardEx>& awards, int32_t claimedMask, int32_t score,
+                                  int32_t awardId) {
+    if ((claimedMask & (1 << towerScoreAwardBit(awardId))) != 0)
+        return TowerAwardStatus::Claimed;
+    const auto row = std::ranges::find(awards, awardId, &TowerScoreAwardEx::awardId);
+    if (row == awards.end() || score < row->score)
+        return TowerAwardStatus::NotClaimable;
+    return TowerAwardStatus::Claimable;
+}
+
+void mergeRewards(std::vector<RewardItem>& rewards) {
+    std::vector<RewardItem> merged;
+    for (const RewardItem& reward : rewards) {
+        const auto kept = std::ranges::find_if(
+            merged, [&](const RewardItem& item) { return item.kind == reward.kind && item.id == reward.id; });
+        if (kept == merged.end())
+            merged.push_back(reward);
+        else
+            kept->count += std::ranges::find(kCountedOnce, reward.kind) != std::end(kCountedOnce) ? 1 : reward.count;
+    }
+    rewards = std::move(merged);
+}
+
+} // namespace qf

@@ -1,0 +1,109 @@
+#include "game/tower/view/TowerViews.h"
+
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/cards/view/PortraitButton.h"
+#include "game/combat/view/CombatHooks.h"
+#include "game/common/model/CommonRewards.h"
+#include "game/common/view/DataSourceLabel.h"
+#include "game/common/view/MsgBoxBuyScroll.h"
+#include "game/common/view/MsgBoxCommonReward.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/lobby/model/HandlerPushService.h"
+#include "game/map/view/MsgBoxCombatResult.h"
+#include "game/map/view/PanelResultRewards.h"
+#include "game/tower/model/HandlerPveBuff.h"
+#include "game/tower/model/HandlerTower.h"
+#include "game/tower/view/TowerNotices.h"
+#include "net/HandlerHeartbeat.h"
+
+namespace qf {
+namespace {
+
+using TowerEvent = HandlerTowerEvent;
+
+/// One scroll a purchase.
+constexpr int kScrollsABuy = 1;
+
+HandlerTower& tower() {
+    return *HandlerTower::getInstance();
+}
+
+/// The result panel lists what the fight gave, and again when the result comes after the battle's end.
+std::function<void()> showTowerResult(MsgBoxCombatResult& box, std::string_view panelId) {
+    return [&box, panelId] {
+        auto& panel = box.showPanel<PanelResultRewards>(panelId);
+        panel.showRewards(tower().getFightRewards());
+        if (!tower().getFightResult().isPresent)
+            box.whileShown().listen(tower(), TowerEvent::TOWER_FIGHT_RESULT,
+                                    [&panel] { panel.showRewards(tower().getFightRewards()); });
+    };
+}
+
+} // namespace
+
+void openTower() {
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Tower);
+    const TowerRankAwardEx* award = tower().getCurrentRankAward();
+    if (tower().getRankAwardStatus() != HandlerTower::AWARD_STATUS::Claimable || !award)
+        return;
+    MsgBoxCommonReward& box = *MsgBoxCommonReward::getInstance();
+    box.setupUi({{.items = award->rewards, .kind = CommonRewardKind::TowerRank, .number = tower().getRank()}});
+    box.showModal();
+}
+
+std::string towerCaption() {
+    const int64_t toStart = tower().getSeason().start - HandlerHeartbeat::getInstance()->getServerTime();
+    return toStart > 0 ? trMarkup("LOBBY_TOWER_STARTS_#0", TimeUtil::getTimeDurationString(toStart, true))
+                       : std::string();
+}
+
+bool isTowerAnnounced() {
+    return tower().isNoticeEnable();
+}
+
+void connectTowerViews() {
+    HandlerTower::Hooks& hooks = tower().hooks;
+    hooks.announceFightResult = &announceTowerFightResult;
+    hooks.announceGraceAward = &announceTowerGraceAward;
+    DataSourceLabel::supply(
+        DataSourceLabel::FIELD_TOWER_SCORE,
+        {[](int /*dataId*/) { return DataSourceLabel::Reading::of(tower().getScore(), "DATA_SOURCE_TOWER_SCORE_#0"); },
+         [](Subscriptions& changes) {
+             changes.listen(tower(), TowerEvent::TOWER_SUMMARY, &DataSourceLabel::updateUi);
+         }});
+    PortraitButton::towerHooks.isRunning = [] { return tower().isAdditionCfgReceived() && tower().isTowerEnable(); };
+    PortraitButton::towerHooks.isAnnounced = &isTowerAnnounced;
+    HandlerPushService::getInstance()->hooks.getTower = [] {
+        return HandlerPushService::Tower{.scrolls = tower().getScrolls(), .isEnabled = tower().isTowerEnable()};
+    };
+    combatHooks.showsPveBuffs = [] { return HandlerPveBuff::isEnabled(); };
+}
+
+void supplyTowerViews(IEventDispatcher& owner) {
+    MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::TowerScroll,
+                            {.getStock =
+                                 [] {
+                                     return MsgBoxBuyScroll::Stock{.held = tower().getScrolls(),
+                                                                   .cap = kScrollsABuy,
+                                                                   .secondsToFree = tower().getLeftFreeTime()};
+                                 },
+                             .onFreeItemDue = {&owner, [] { tower().requestTowerBattleInfo(); }}});
+    tower().registerEvent(TowerEvent::TOWER_BATTLE_INFO, &owner, [] { MsgBoxBuyScroll::onDataUpdate(); });
+    // The lobby's badge of the rank award follows the end of the battle phase.
+    tower().registerEvent(TowerEvent::TOWER_BATTER_END, &owner, [] { tower().requestTower(); });
+
+    CommonRewards& rewards = *CommonRewards::getInstance();
+    rewards.supply(CommonRewardKind::TowerRank, {.claim = [] { tower().requestTowerRankAward(); },
+                                                 .getSecondsLeft = [] { return tower().getLeftAwardTime(); }});
+    tower().registerEvent(TowerEvent::TOWER_AWARD_UPDATE, &owner, [](const HandlerTowerEvent& event) {
+        if (event.awardKind == TowerEvent::kRankAward)
+            CommonRewards::getInstance()->settle(CommonRewardKind::TowerRank);
+    });
+
+    MsgBoxCombatResult& box = *MsgBoxCombatResult::getInstance();
+    box.setMode(CombatType::Tower, {.showVictory = showTowerResult(box, "m_PanelResultNormal"),
+                                    .showDefeat = showTowerResult(box, "m_PanelResultLoseCommon")});
+}
+
+} // namespace qf

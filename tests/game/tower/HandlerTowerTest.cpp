@@ -1,0 +1,160 @@
+#include "game/tower/model/HandlerTower.h"
+
+#include "base/TimeUtil.h"
+#include "game/common/model/HandlerCommon.h"
+#include "net/HandlerHeartbeat.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/support/Deliver.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/Probe.h"
+#include "tests/support/RecordingPrompts.h"
+#include "tests/support/TestCatalog.h"
+
+namespace qf {
+namespace {
+
+using TowerEvent = HandlerTowerEvent;
+
+constexpr int64_t kNow = 1'800'000'000;
+
+/// The handler as the message queue feeds it, at a fixed server time.
+class HandlerTowerTest : public GuiTest {
+protected:
+    HandlerTowerTest() {
+        IMsgMgr::getInstance()->initialize();
+        tower.initialize();
+        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
+        Prompts::connect(&prompts);
+        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
+        for (const auto& name : {TowerEvent::TOWER_AWARD_CFG, TowerEvent::TOWER_RANK_LIST, TowerEvent::TOWER_CLEAR,
+                                 TowerEvent::TOWER_FIGHT_REFUSED, TowerEvent::TOWER_FIGHT_RESULT})
+            listening.listen(tower, name,
+                             [this](const HandlerTowerEvent& event) { events.emplace_back(event.getName()); });
+    }
+
+    ~HandlerTowerTest() override {
+        IMsgMgr::getInstance()->unregisterEvent(&probe);
+        Prompts::connect(nullptr);
+        tower.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    static MsgTowerSummaryRes summary(int32_t score, int32_t rank) {
+        MsgTowerSummaryRes message;
+        message.openTime = kNow - 100;
+        message.battleEndTime = kNow + 100;
+        message.closeTime = kNow + 200;
+        message.score = score;
+        message.rank = rank;
+        return message;
+    }
+
+    HandlerTower& tower = *HandlerTower::getInstance();
+    RecordingPrompts prompts;
+    IEventDispatcher listener;
+    Subscriptions listening{listener};
+    std::vector<std::string> events;
+    Probe probe;
+    std::vector<MsgId> sent;
+    const ToleratedError unconnected{"send message"};
+};
+
+TEST_F(HandlerTowerTest, TheAwardTablesAreMergedAndTheScoreRowsTurnedAround) {
+    MsgTowerAwardCfgRes config;
+    config.scoreAwards = {{9, 9, {}}}; // Ignored.
+    config.scoreAwardsEx = {
+        {3, 600, {}}, {2, 300, {{ERewardItemType::Gold, 0, 500}, {ERewardItemType::Gold, 0, 300}}}, {1, 100, {}}};
+    config.rankAwardsEx = {{1, 10, {{ERewardItemType::Card, 100, 3}, {ERewardItemType::Card, 100, 5}}}};
+    deliverMessage(config);
+
+    ASSERT_EQ(tower.getScoreAwards().size(), 3U);
+    EXPECT_EQ(tower.getScoreAwards()[0].awardId, 1);
+    EXPECT_EQ(tower.getScoreAwards()[2].awardId, 3);
+    EXPECT_EQ(tower.getScoreAwards()[1].rewards, (std::vector<RewardItem>{{ERewardItemType::Gold, 0, 800}}));
+    EXPECT_EQ(tower.getRankAwards()[0].rewards, (std::vector<RewardItem>{{ERewardItemType::Card, 100, 4}}));
+    EXPECT_THAT(events, testing::ElementsAre("TOWER_AWARD_CFG"));
+
+    deliverMessage(summary(0, HandlerTower::kNotRanked));
+    EXPECT_EQ(tower.getCurrentRankAward(), nullptr);
+    deliverMessage(summary(0, 3));
+    ASSERT_NE(tower.getCurrentRankAward(), nullptr);
+    EXPECT_EQ(tower.getCurrentRankAward()->rankTo, 10);
+}
+
+TEST_F(HandlerTowerTest, ARankingOfAnotherTypeIsFiledAsTheSecondAndLeavesThePlayersPlace) {
+    deliverMessage(summary(250, 21));
+    MsgTowerRankListRes list;
+    list.rankType = 7;
+    list.rank = 1;
+    list.score = 9999;
+    list.entries = {{.playerId = 5, .rank = 1}};
+    deliverMessage(list);
+
+    EXPECT_EQ(tower.getRank(), 21);
+    EXPECT_EQ(tower.getScore(), 250);
+    EXPECT_EQ(tower.getRankList(HandlerTower::RANK_TYPE_OTHER).size(), 1U);
+    EXPECT_TRUE(tower.getRankList(HandlerTower::RANK_TYPE_CURRENT).empty());
+
+    list.rankType = HandlerTower::RANK_TYPE_CURRENT;
+    deliverMessage(list);
+    EXPECT_EQ(tower.getRank(), 1);
+    EXPECT_EQ(tower.getScore(), 9999);
+}
+
+TEST_F(HandlerTowerTest, ARefusedFightSaysWhyAndKeepsTheLastResult) {
+    const TestCatalog catalog{{"TOWER_C_FAIL_NO_TIMES", "No scrolls"}, {"TOWER_C_FAIL_SYS", "Closed"}};
+    MsgTowerFightResult result;
+    result.towerScore = 120;
+    deliverMessage(result);
+    ASSERT_TRUE(tower.getFightResult().isPresent);
+
+    MsgTowerFightRes refusal;
+    refusal.result = MsgTowerFightRes::Result::NoScrolls;
+    deliverMessage(refusal);
+    refusal.result = MsgTowerFightRes::Result{77};
+    deliverMessage(refusal);
+
+    EXPECT_THAT(prompts.texts(), testing::ElementsAre("No scrolls", "Closed"));
+    EXPECT_TRUE(tower.getFightResult().isPresent);
+    EXPECT_EQ(tower.getFightResult().score, 120);
+    EXPECT_THAT(events, testing::ElementsAre("TOWER_FIGHT_RESULT", "TOWER_FIGHT_REFUSED", "TOWER_FIGHT_REFUSED"));
+    // The result asks for the season again; the award table only once until a reset.
+    EXPECT_THAT(sent, testing::ElementsAre(MsgTowerSummaryReq::ID, MsgTowerAwardCfgReq::ID, MsgTowerInfoReq::ID));
+    tower.requestTower();
+    EXPECT_THAT(sent, testing::Not(testing::Contains(MsgTowerAwardCfgReq::ID).Times(2)));
+}
+
+TEST_F(HandlerTowerTest, OnlyABoughtScrollAsksForTheBattleInfo) {
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    common.initialize();
+    common.dispatchEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, {.type = E_NORMAL_BUY_TYPE::Energy});
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_TRUE(sent.empty());
+    common.dispatchEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, {.type = E_NORMAL_BUY_TYPE::TowerFight});
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_THAT(sent, testing::ElementsAre(MsgTowerInfoReq::ID));
+    common.terminate();
+}
+
+TEST_F(HandlerTowerTest, AResetForgetsTheLastAccountsSeasonAwardsAndResult) {
+    deliverMessage(summary(250, 21));
+    MsgTowerAwardCfgRes config;
+    config.scoreAwardsEx = {{1, 100, {}}};
+    deliverMessage(config);
+    MsgTowerFightResult result;
+    result.towerScore = 120;
+    deliverMessage(result);
+
+    tower.reset();
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(tower.getScore(), 0);
+    EXPECT_TRUE(tower.getScoreAwards().empty());
+    EXPECT_FALSE(tower.getFightResult().isPresent);
+    EXPECT_EQ(tower.getScrollPrice(), HandlerTower::kScrollPrice);
+    EXPECT_FALSE(tower.isTowerEnable());
+    EXPECT_EQ(events.back(), "TOWER_CLEAR");
+}
+
+} // namespace
+} // namespace qf

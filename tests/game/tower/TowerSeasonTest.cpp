@@ -1,0 +1,141 @@
+#include "game/tower/model/TowerSeason.h"
+
+#include <gtest/gtest.h>
+
+namespace qf {
+namespace {
+
+constexpr int64_t kStart = 1'000'000;
+constexpr int64_t kBattleEnd = kStart + 1000;
+constexpr int64_t kAwardEnd = kBattleEnd + 500;
+
+constexpr TowerSeason kSeason{.start = kStart, .battleEnd = kBattleEnd, .awardEnd = kAwardEnd, .feverDuration = 100};
+
+TEST(TowerSeason, PhasesMeetAtTheirEdgesAndTheSeasonTimeIsNoneInItsFirstSecond) {
+    const struct {
+        int64_t now;
+        bool tower, battle, award;
+        int64_t towerLeft, battleLeft, awardLeft;
+    } cases[] = {
+        {kStart - 1, false, false, false, 0, 0, 0},       {kStart, true, true, false, 0, 1000, 0},
+        {kStart + 1, true, true, false, 1499, 999, 0},    {kBattleEnd, true, true, true, 500, 0, 500},
+        {kBattleEnd + 1, true, false, true, 499, 0, 499}, {kAwardEnd, true, false, true, 0, 0, 0},
+        {kAwardEnd + 1, false, false, false, 0, 0, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.now - kStart);
+        EXPECT_EQ(kSeason.isTowerEnable(expected.now), expected.tower);
+        EXPECT_EQ(kSeason.isBattleEnable(expected.now), expected.battle);
+        EXPECT_EQ(kSeason.isAwardEnable(expected.now), expected.award);
+        EXPECT_EQ(kSeason.getTowerLeftTime(expected.now), expected.towerLeft);
+        EXPECT_EQ(kSeason.getLeftBattleTime(expected.now), expected.battleLeft);
+        EXPECT_EQ(kSeason.getLeftAwardTime(expected.now), expected.awardLeft);
+    }
+}
+
+TEST(TowerSeason, TheClosingFeverComesBeforeThePlayersOwn) {
+    const struct {
+        int64_t now;
+        int64_t feverEnd;
+        int64_t left;
+    } cases[] = {
+        {kStart + 10, kStart + 50, 40},             // The player's own.
+        {kBattleEnd - 99, 0, 99},                   // The closing window.
+        {kBattleEnd - 99, kBattleEnd + 500, 99},    // It wins over a longer one of the player's.
+        {kBattleEnd - 100, 0, -(kBattleEnd - 100)}, // Not yet within it.
+        {kStart + 10, 0, -kStart - 10},             // None: below 1.
+        {kBattleEnd + 1, kAwardEnd, 0},             // No fever outside the battle phase.
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.now - kStart);
+        EXPECT_EQ(kSeason.getLeftFeverTime(expected.now, expected.feverEnd), expected.left);
+        EXPECT_EQ(kSeason.getLeftFeverTime(expected.now, expected.feverEnd) > 0, expected.left > 0);
+    }
+}
+
+TEST(TowerTick, TheStartAndTheBattlesEndCountOnceTheyAreCrossedEvenByALateTick) {
+    const int64_t battleOver = kBattleEnd + TowerTick::kBattleEndDelay;
+    const struct {
+        int64_t lastTick, now;
+        bool started, battleEnded;
+    } cases[] = {
+        {kStart - 1, kStart, true, false},
+        {kStart - 1, kStart + 3, true, false}, // Late, and still the start.
+        {kStart, kStart + 1, false, false},    // A summary in the start second has missed it.
+        {kStart + 1, kStart + 2, false, false},
+        {battleOver - 1, battleOver, false, true},
+        {battleOver - 2, battleOver + 7, false, true},
+        {battleOver, battleOver + 1, false, false}, // Only once.
+        {kStart - 10, battleOver, true, true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.lastTick - kStart << " to " << expected.now - kStart);
+        const TowerTick tick = TowerTick::at(kSeason, expected.lastTick, expected.now);
+        EXPECT_EQ(tick.started, expected.started);
+        EXPECT_EQ(tick.battleEnded, expected.battleEnded);
+        EXPECT_TRUE(tick.countDown);
+        EXPECT_EQ(tick.seconds, kAwardEnd - expected.now);
+        EXPECT_EQ(tick.nextTickIn, 1);
+    }
+}
+
+TEST(TowerTick, BeforeTheStartOneTickAWaitAndAfterTheEndNone) {
+    const TowerTick waiting = TowerTick::at(kSeason, kStart - 101, kStart - 100);
+    EXPECT_TRUE(waiting.countDown);
+    EXPECT_EQ(waiting.seconds, 100);
+    EXPECT_EQ(waiting.nextTickIn, 100);
+    EXPECT_FALSE(waiting.started);
+
+    const TowerTick over = TowerTick::at(kSeason, kAwardEnd, kAwardEnd + 1);
+    EXPECT_TRUE(over.ended);
+    EXPECT_FALSE(over.countDown);
+    EXPECT_EQ(over.nextTickIn, TowerTick::kNoMoreTicks);
+}
+
+TEST(TowerAwards, EveryScoreAwardHasABitBesideTheRankAwardsAndTheFirst31KeepTheirOwn) {
+    for (int32_t id = 1; id <= 31; ++id)
+        EXPECT_EQ(towerScoreAwardBit(id), id);
+    for (int32_t id : {0, 32, 64, 33, -1, 1000}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(towerScoreAwardBit(id), kTowerRankAwardBit);
+        EXPECT_GE(towerScoreAwardBit(id), 1);
+        EXPECT_LE(towerScoreAwardBit(id), 31);
+    }
+}
+
+TEST(TowerAwards, AScoreAwardIsClaimedByItsBitElseClaimableOnceItsScoreIsReached) {
+    const std::vector<TowerScoreAwardEx> awards{{2, 300, {}}, {32, 1000, {}}, {2, 50, {}}};
+    const int32_t rankClaimed = 1 << kTowerRankAwardBit;
+    const int32_t secondClaimed = 1 << towerScoreAwardBit(2);
+    using enum TowerAwardStatus;
+    const struct {
+        int32_t id, mask, score;
+        TowerAwardStatus status;
+    } cases[] = {
+        {2, 0, 299, NotClaimable}, // The first row of the id decides.
+        {2, 0, 300, Claimable},
+        {2, secondClaimed, 0, Claimed},
+        {32, rankClaimed, 1000, Claimable}, // The rank award's bit is not award 32's.
+        {32, 1 << towerScoreAwardBit(32), 0, Claimed},
+        {7, 0, 5000, NotClaimable},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.id << " " << expected.mask << " " << expected.score);
+        EXPECT_EQ(scoreAwardStatus(awards, expected.mask, expected.score, expected.id), expected.status);
+    }
+}
+
+TEST(TowerAwards, RepeatedRewardsMergeIntoTheFirstAndSingleThingsCountOneEach) {
+    std::vector<RewardItem> rewards{{ERewardItemType::Card, 100, 3},    {ERewardItemType::Cash, 0, 500},
+                                    {ERewardItemType::Card, 100, 5},    {ERewardItemType::Cash, 0, 300},
+                                    {ERewardItemType::Card, 101, 2},    {ERewardItemType::HeroPiece, 7, 10},
+                                    {ERewardItemType::HeroPiece, 7, 10}};
+    mergeRewards(rewards);
+    EXPECT_EQ(rewards, (std::vector<RewardItem>{{ERewardItemType::Card, 100, 4},
+                                                {ERewardItemType::Cash, 0, 800},
+                                                {ERewardItemType::Card, 101, 2},
+                                                {ERewardItemType::HeroPiece, 7, 11}}));
+}
+
+} // namespace
+} // namespace qf

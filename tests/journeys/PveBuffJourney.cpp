@@ -1,0 +1,101 @@
+#include "game/common/model/AwaitedRequests.h"
+#include "game/lobby/model/PlayerSettings.h"
+#include "game/tower/model/HandlerPveBuff.h"
+#include "protocol/messages/Buffs.h"
+#include "protocol/messages/Session.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Tower.h"
+#include "tests/journeys/LoginJourney.h"
+
+namespace qf {
+namespace {
+
+// The sample's slots: Stone Skin runs at level 2, Sharp Blades and Iron Will wait, War Cry runs at a level that the
+// tables do not know.
+constexpr std::string_view kBlades = "m_ListPVEBuffItem/PanelEventPVEBuffItem[1]";
+constexpr std::string_view kWarCry = "m_ListPVEBuffItem/PanelEventPVEBuffItem[3]";
+
+class PveBuffJourney : public LoginJourney {
+protected:
+    /// `asks`: whether a purchase is confirmed first, as the device's setting says.
+    void openBuffs(bool asks = true) {
+        playerOf(sandbox()).balances[money_type::Cash] = 200;
+        ASSERT_TRUE(launch());
+        PlayerSettings::setPveBuffChargeWarn(asks);
+        ASSERT_TRUE(await("m_BtnPveBuff"));
+        wait(1);
+        tap("m_BtnPveBuff");
+        ASSERT_TRUE(await(kWarCry));
+        wait(1);
+    }
+
+    std::string row(std::string_view path, std::string_view control) {
+        return std::string(path) + "/" + std::string(control);
+    }
+
+    bool isShownAndEnabled(std::string_view path) {
+        const IWindow* window = driver().find(path);
+        return window && window->isEnabled();
+    }
+
+    int64_t cash() { return playerOf(sandbox()).balances[money_type::Cash]; }
+};
+
+TEST_F(PveBuffJourney, ABuffIsActivatedCountsDownAndIsLevelledUp) {
+    openBuffs();
+    shot("buffs");
+    EXPECT_TRUE(expect(row(kBlades, "m_RLTime"), "Not active"));
+    tap(row(kBlades, "m_BtnActivation"));
+    ASSERT_TRUE(awaitQuestion("Spend 30 diamonds on Sharp Blades?"));
+    // Ticked, the question is not asked again.
+    tap("m_BtnDoNotRemind");
+    answer("m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the blessing", [this] { return cash() == 170; }));
+    wait(1);
+    EXPECT_FALSE(PlayerSettings::getPveBuffChargeWarn());
+    EXPECT_TRUE(expect(row(kBlades, "m_RLTime"), "01:59:5"));
+    shot("activated");
+    const std::string before = driver().find(row(kBlades, "m_RLTime"))->getShownText();
+    wait(3);
+    EXPECT_NE(driver().find(row(kBlades, "m_RLTime"))->getShownText(), before);
+
+    tap(row(kBlades, "m_BtnReset"));
+    ASSERT_TRUE(driver().awaitThat("the level-up", [this] { return cash() == 170 - 12; }));
+    wait(0.5f);
+    shot("levelled up");
+    EXPECT_TRUE(expect(row(kBlades, "m_Panel/m_RLEffect"), "10%"));
+    EXPECT_EQ(HandlerPveBuff::getInstance()->getBuffInfoByType(2)->level, 2);
+    EXPECT_THAT(server().received<MsgLevelupBuffSlotReq>(), testing::SizeIs(1));
+}
+
+TEST_F(PveBuffJourney, AFailedLevelUpSaysSoAndAnUnknownLevelOffersNone) {
+    buffsOf(sandbox()).failsNextLevelUp = true;
+    openBuffs(false);
+    EXPECT_FALSE(isShownAndEnabled(row(kWarCry, "m_BtnReset")));
+    tap(row("m_ListPVEBuffItem/PanelEventPVEBuffItem[0]", "m_BtnReset"));
+    dismissNotice("did not grow");
+    EXPECT_EQ(HandlerPveBuff::getInstance()->getBuffInfoByType(1)->level, 2);
+    // The box stays usable: the next try takes.
+    tap(row("m_ListPVEBuffItem/PanelEventPVEBuffItem[0]", "m_BtnReset"));
+    ASSERT_TRUE(driver().awaitThat("the level-up",
+                                   [] { return HandlerPveBuff::getInstance()->getBuffInfoByType(1)->level == 3; }));
+}
+
+TEST_F(PveBuffJourney, AnActivationWhoseAnswerIsLostComesAgainThroughAReconnect) {
+    openBuffs(false);
+    server().loseAnswerOnce<MsgActivateBuffSlotReq>();
+    tap(row(kBlades, "m_BtnActivation"));
+    wait(1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    const auto limit = static_cast<float>(AwaitedRequest::find(MsgActivateBuffSlotReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat(
+        "the blessing", [this] { return isShown(row(kBlades, "m_BtnReset")) && !isShown("PanelProgress"); },
+        limit + 10));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+    EXPECT_THAT(server().received<MsgActivateBuffSlotReq>(), testing::SizeIs(1));
+    EXPECT_EQ(cash(), 170);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,217 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/tower/model/HandlerTower.h"
+#include "protocol/messages/Mall.h"
+#include "protocol/messages/Session.h"
+#include "protocol/messages/Tower.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Tower.h"
+#include "tests/journeys/LoginJourney.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kDoor1 = "m_Panel/m_Panel1/m_Button";
+constexpr std::string_view kScrolls = "m_PicActionBg/m_LblAction";
+
+class TowerJourney : public LoginJourney {
+protected:
+    SandboxTower& season() { return towerOf(sandbox()); }
+    HandlerTower& tower() { return *HandlerTower::getInstance(); }
+
+    /// From the lobby's own button.
+    void enterTower() {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(await("m_BtnTower"));
+        wait(1);
+        tap("m_BtnTower");
+        ASSERT_TRUE(awaitScreen(ScreenId::Tower));
+        wait(1);
+    }
+
+    void toTheDoors() {
+        tap("m_Panel/m_BtnFight");
+        ASSERT_TRUE(awaitScreen(ScreenId::TowerEntry));
+        wait(1);
+    }
+
+    bool isEnabled(std::string_view path) {
+        const IWindow* window = driver().find(path);
+        return window && window->isEnabled();
+    }
+
+    /// Plays the battle at full speed and leaves its result, back at the doors.
+    void playFight(std::string_view resultShot) {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        ASSERT_TRUE(await("MsgBoxCombatLoading"));
+        driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+        ASSERT_TRUE(await("MsgBoxCombatResult"));
+        wait(1);
+        shot(resultShot);
+        for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::TowerEntry; ++box) {
+            back();
+            wait(1);
+        }
+        dismissNotices();
+    }
+};
+
+TEST_F(TowerJourney, ASeasonCountsDownToItsStartAndThenADoorIsFought) {
+    season().startsIn = 20;
+    forceOutcome(sandbox(), true);
+    enterTower();
+    shot("before the start");
+    expect("m_PicBgCD/m_LblCD", "No season is running");
+    EXPECT_FALSE(isEnabled("m_Panel/m_BtnFight"));
+    back();
+    ASSERT_TRUE(await("m_BtnTower"));
+    EXPECT_TRUE(expect("m_BtnTower", "00:1"));
+    shot("lobby countdown");
+
+    wait(22);
+    tap("m_BtnTower");
+    ASSERT_TRUE(awaitScreen(ScreenId::Tower));
+    wait(1);
+    EXPECT_TRUE(expect("m_PicBgCD/m_LblCD", "Season ends in"));
+    EXPECT_TRUE(isEnabled("m_Panel/m_BtnFight"));
+    toTheDoors();
+    expect(kScrolls, "2");
+    tap(kDoor1);
+    wait(0.3f);
+    // While the door opens nothing else may be touched, and the back key waits.
+    EXPECT_FALSE(isEnabled("m_BtnClose"));
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::TowerEntry);
+    playFight("won");
+    EXPECT_THAT(server().received<MsgTowerFightReq>(), testing::SizeIs(1));
+    EXPECT_EQ(server().received<MsgTowerFightReq>()[0].roomType, 1);
+    EXPECT_EQ(tower().getScore(), 250 + 120);
+    EXPECT_TRUE(tower().getFightResult().isPresent);
+    EXPECT_TRUE(expect(kScrolls, "1"));
+    EXPECT_TRUE(isEnabled(kDoor1));
+}
+
+TEST_F(TowerJourney, ARefusedFightLeavesTheDoorsOpenAndTheBackKeyWorking) {
+    enterTower();
+    toTheDoors();
+    server().refuseOnce<MsgTowerFightReq, MsgTowerFightRes>(MsgTowerFightRes::Result::NoPlayer);
+    tap(kDoor1);
+    wait(1.5f);
+    shot("refused");
+    dismissNotice("No opponent was found");
+    EXPECT_TRUE(isEnabled(kDoor1));
+    EXPECT_TRUE(isEnabled("m_BtnClose"));
+    EXPECT_EQ(season().scrolls, 2);
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::Tower));
+}
+
+TEST_F(TowerJourney, WithoutScrollsADoorOffersTheirPurchaseAndABoughtOneIsThere) {
+    season().scrolls = 0;
+    playerOf(sandbox()).balances[money_type::Cash] = 100;
+    enterTower();
+    toTheDoors();
+    tap(kDoor1);
+    ASSERT_TRUE(await("MsgBoxBuyScroll"));
+    shot("buy scroll");
+    EXPECT_THAT(server().received<MsgTowerFightReq>(), testing::IsEmpty());
+    tap("MsgBoxBuyScroll/m_BtnYes");
+    ASSERT_TRUE(awaitQuestion("diamonds"));
+    answer("m_BtnYes");
+    wait(1);
+    dismissNotices();
+    EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(1));
+    EXPECT_EQ(season().scrolls, 1);
+    EXPECT_TRUE(expect(kScrolls, "1"));
+    // With one held, the purchase is not offered.
+    tap("m_PicActionBg/m_BtnAddAction");
+    dismissNotice("You still have a battle scroll");
+    EXPECT_FALSE(isShown("MsgBoxBuyScroll"));
+}
+
+TEST_F(TowerJourney, FeverShowsItsTimeAndAWinInItEarnsMore) {
+    season().closingFever = static_cast<int32_t>(season().battleLasts + SandboxTower::kHour);
+    forceOutcome(sandbox(), true);
+    enterTower();
+    EXPECT_TRUE(expect("m_PicFever/m_LblFever", "Fever:"));
+    EXPECT_TRUE(isShown("m_BtnFever"));
+    shot("fever");
+    toTheDoors();
+    tap(kDoor1);
+    playFight("fever won");
+    EXPECT_TRUE(tower().getFightResult().isFever);
+    EXPECT_EQ(tower().getScore(), 250 + 180);
+}
+
+TEST_F(TowerJourney, TheRankingShowsThePlayersPlaceAndAScoreAwardIsClaimed) {
+    enterTower();
+    tap("m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxTowerRank/m_ListRank0/TowerRankItem[20]"));
+    wait(1);
+    EXPECT_TRUE(expect("m_Panel0/m_PanelRank/m_LblRank", "Your rank: 21"));
+    shot("ranking");
+    tap("m_TbrGroup/TabButton[1]");
+    ASSERT_TRUE(await("m_ListRank1/TowerRankItem[9]"));
+    back();
+
+    tap("m_BtnReward");
+    ASSERT_TRUE(await("MsgBoxTowerReward"));
+    tap("MsgBoxTowerReward/m_TbrGroup/TabButton[1]");
+    ASSERT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[3]"));
+    // Award 2 asks for 300 of the 250 held.
+    EXPECT_FALSE(isEnabled("m_Panel1/m_ListRank/TowerScoreRewardItem[1]/m_BtnClaim"));
+    server().refuseOnce<MsgTowerGetScoreAwardReq, MsgTowerGetScoreAwardRes>(TowerAwardResult::NotReady);
+    tap("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim");
+    dismissNotice("not ready");
+    EXPECT_TRUE(isShown("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim"));
+
+    tap("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    shot("claimed");
+    dismissNotices();
+    EXPECT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_PicDone"));
+    EXPECT_FALSE(isShown("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim"));
+    EXPECT_EQ(season().claimed, 1 << towerScoreAwardBit(1));
+}
+
+TEST_F(TowerJourney, AfterTheBattlesTheRankAwardIsClaimedFromTheLobby) {
+    season().startsIn = -(season().battleLasts + SandboxTower::kHour);
+    season().score = 2900; // Second place.
+    enterTower();
+    ASSERT_TRUE(await("MsgBoxCommonReward/PanelCommonRewardItem[0]"));
+    EXPECT_FALSE(isEnabled("m_Panel/m_BtnFight"));
+    shot("rank award");
+    const int64_t cash = playerOf(sandbox()).balances[money_type::Cash];
+    tap("PanelCommonRewardItem[0]/m_BtnClaim");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    dismissNotices();
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], cash + 200);
+    EXPECT_TRUE(driver().awaitThat(
+        "the claimed award", [this] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimed; }));
+    EXPECT_FALSE(isShown("PanelCommonRewardItem[0]"));
+}
+
+TEST_F(TowerJourney, AClaimWhoseAnswerIsLostComesAgainThroughAReconnect) {
+    enterTower();
+    tap("m_BtnReward");
+    tap("MsgBoxTowerReward/m_TbrGroup/TabButton[1]");
+    ASSERT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim"));
+    server().loseAnswerOnce<MsgTowerGetScoreAwardReq>();
+    tap("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim");
+    wait(1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    const auto limit = static_cast<float>(AwaitedRequest::find(MsgTowerGetScoreAwardReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat(
+        "the claim", [this] { return (season().claimed & 2) != 0 && !isShown("PanelProgress"); }, limit + 10));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+    EXPECT_THAT(server().received<MsgTowerGetScoreAwardReq>(), testing::SizeIs(1));
+    dismissNotices();
+    EXPECT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_PicDone"));
+}
+
+} // namespace
+} // namespace qf
