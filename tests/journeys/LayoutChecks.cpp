@@ -248,8 +248,10 @@ public:
         if (hasFrame(window))
             add(pass, {&window, windowRect(window), Drawn::Frame}, clip);
         if (auto* label = dynamic_cast<Label*>(&window)) {
+            // An edit box scrolls what is typed within itself.
+            const Rect within = dynamic_cast<EditBox*>(&window) ? clip.intersect(windowRect(window)) : clip;
             if (const auto box = textBox(*label))
-                add(pass, {&window, shownRect(window, box->first, box->second), Drawn::Text}, clip);
+                add(pass, {&window, shownRect(window, box->first, box->second), Drawn::Text}, within);
         } else if (auto* picture = dynamic_cast<Picture*>(&window)) {
             // Light added over a text brightens it and leaves it legible.
             if (const auto rect = pictureRect(*picture);
@@ -315,7 +317,8 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN))
         return;
     // A text set off from its window, as a check box's caption, is placed beside it on purpose.
-    auto* label = dynamic_cast<Label*>(&window);
+    // An edit box scrolls what is typed within itself.
+    auto* label = dynamic_cast<EditBox*>(&window) ? nullptr : dynamic_cast<Label*>(&window);
     if (label && label->getWidth() > 0 && label->getTextOffset().x == 0) {
         const auto box = textBox(*label);
         // A line broken at the width may end in the space after its last word.
