@@ -15,6 +15,7 @@
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/LoginJourney.h"
 #include "tests/journeys/RechargePage.h"
@@ -302,6 +303,7 @@ TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
 }
 
 TEST_F(StoreJourney, TheOverviewOpensTheShopsThatAreOpenAndShowsTheirNews) {
+    legionOf(sandbox()).firstAccountDuty = 0;
     ASSERT_TRUE(launch());
     ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
     ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));

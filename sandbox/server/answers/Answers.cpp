@@ -41,7 +41,9 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerRecharge,
     answerPlunder,
     answerCrusade,
+    answerSkyGate,
     answerSocial,
+    answerLegion,
     answerTower,
 };
 // clang-format on

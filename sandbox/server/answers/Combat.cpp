@@ -41,10 +41,10 @@ std::vector<MsgCombatSequenceAll> partsOf(std::string_view script, ScriptFlags f
 
 /// The daily task that a battle of each mode counts, won or lost.
 const std::map<CombatType, DailyTask> kCountedModes = {
-    {CombatType::Ladder, DailyTask::Ladder},      {CombatType::Rob, DailyTask::Rob},
-    {CombatType::SkyGate, DailyTask::SkyGate},    {CombatType::Dungeon, DailyTask::RaceDungeon},
-    {CombatType::SuperPvp, DailyTask::PeakArena}, {CombatType::MagicBook, DailyTask::MagicBook},
-    {CombatType::PvpGods, DailyTask::Gods},
+    {CombatType::Ladder, DailyTask::Ladder},       {CombatType::Rob, DailyTask::Rob},
+    {CombatType::SkyGate, DailyTask::SkyGate},     {CombatType::Dungeon, DailyTask::RaceDungeon},
+    {CombatType::Crusade, DailyTask::Crusade},     {CombatType::SuperPvp, DailyTask::PeakArena},
+    {CombatType::MagicBook, DailyTask::MagicBook}, {CombatType::PvpGods, DailyTask::Gods},
 };
 
 struct CombatState {
@@ -54,6 +54,7 @@ struct CombatState {
     /// Of the battle that runs.
     int32_t type = 0;
     std::function<void(Session&, bool)> onEnd;
+    std::function<void(const Remains&)> onRemains;
     int64_t nextReportNumber = 4711;
 };
 
@@ -89,7 +90,10 @@ void finishIfOver(Sandbox& sandbox, Session& session) {
     CombatState& state = sandbox.state<CombatState>();
     if (!state.battle->isOver())
         return;
-    const bool isWon = std::exchange(state.battle, nullptr)->hasFirstWon();
+    const std::shared_ptr<ToyBattle> battle = std::exchange(state.battle, nullptr);
+    const bool isWon = battle->hasFirstWon();
+    if (const auto onRemains = std::exchange(state.onRemains, nullptr))
+        onRemains(battle->remainsOf(0));
     const auto counted = kCountedModes.find(CombatType{state.type});
     if (const auto onEnd = std::exchange(state.onEnd, nullptr))
         onEnd(session, isWon);
@@ -129,6 +133,7 @@ void startFight(Sandbox& sandbox, Session& session, Fight fight) {
     state.battle = std::make_shared<ToyBattle>(figuresOf(sandbox), termsOf(sandbox, fight));
     state.type = fight.type;
     state.onEnd = std::move(fight.onEnd);
+    state.onRemains = std::move(fight.onRemains);
     const bool isAuto = fight.type == kLadder || fight.type == kLegionWar || fight.type == kPeakArena;
     sendScript(session, state.battle->open(isAuto));
     finishIfOver(sandbox, session);

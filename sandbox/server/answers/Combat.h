@@ -22,6 +22,8 @@ struct Fight {
     std::optional<LineUp> own;
     /// Sends the mode's result and rewards, right after the last script.
     std::function<void(Session&, bool isWon)> onEnd;
+    /// For a mode whose cards keep their wounds: what the player's side has left, just before `onEnd`.
+    std::function<void(const Remains& own)> onRemains;
 };
 
 /// Sends the opening script, and answers the player's choices from then on.

@@ -1,8 +1,10 @@
 #include "protocol/messages/Crusade.h"
 
 #include "base/TimeUtil.h"
+#include "game/combat/model/CombatTypes.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Crusade.h"
 #include "sandbox/server/answers/Login.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -22,6 +25,9 @@ constexpr int32_t kIdsAType = 100; ///< A definition is a type at a level: type 
 constexpr const char* kAdversaryNames[] = {"monster_1", "monster_2", "monster_3"};
 constexpr int32_t kAdversaryHeroTypes[] = {3, 5, 7};
 constexpr int32_t kAdversaryCardDefIds[] = {501, 601, 701};
+/// From the third adversary on, an artifact, and an empty place beside it.
+constexpr int32_t kArtifactsFromNode = 3;
+constexpr int32_t kAdversaryArtifact = 20101;
 /// A box brings crusade score, and the last one a card besides.
 constexpr int32_t kBoxScore = 100;
 constexpr int32_t kLastBoxCard = 401;
@@ -141,22 +147,41 @@ void sendCardList(Sandbox& sandbox, Session& session, SandboxPlayer& player) {
     session.send(list);
 }
 
-void sendAdversary(Session& session, const CrusadeState& state) {
+MsgGetCursadeEnemyResult adversaryOf(Sandbox& sandbox, const CrusadeState& state) {
     const auto index = static_cast<size_t>(std::clamp(state.currentNode, CrusadeState::kFirstNode, kLastNode) -
                                            CrusadeState::kFirstNode);
+    const Figures& figures = figuresOf(sandbox);
     MsgGetCursadeEnemyResult adversary;
     adversary.name = kAdversaryNames[index % std::size(kAdversaryNames)];
     const int32_t level = static_cast<int32_t>(index) + 1;
+    const int32_t heroType = kAdversaryHeroTypes[index % std::size(kAdversaryHeroTypes)];
     adversary.hero = {.heroInstanceId = 1,
-                      .heroTypeId = kAdversaryHeroTypes[index % std::size(kAdversaryHeroTypes)],
+                      .heroTypeId = heroType,
                       .level = level,
-                      .hp = 1};
+                      .hp = figures.findHero(heroType * kIdsAType + level).getHp(level)};
     for (size_t i = 0; i < std::size(kAdversaryCardDefIds); ++i) {
-        adversary.cards.push_back(
-            {.cardInstanceId = static_cast<int32_t>(i + 1), .hp = 1, .cardDefId = kAdversaryCardDefIds[i]});
+        const auto id = static_cast<int32_t>(i + 1);
+        adversary.cards.push_back({.cardInstanceId = id,
+                                   .hp = figures.makeCard(id, kAdversaryCardDefIds[i]).hp,
+                                   .cardDefId = kAdversaryCardDefIds[i]});
         adversary.cardSkills.push_back({});
     }
-    session.send(adversary);
+    if (state.currentNode >= kArtifactsFromNode)
+        adversary.artifactDefIds = {0, kAdversaryArtifact};
+    return adversary;
+}
+
+LineUp lineUpOf(const MsgGetCursadeEnemyResult& adversary) {
+    LineUp lineUp{.name = adversary.name,
+                  .level = adversary.hero.level,
+                  .heroDefId = adversary.hero.heroTypeId * kIdsAType + adversary.hero.level};
+    for (const CursadeCard& card : adversary.cards)
+        lineUp.cardDefIds.push_back(card.cardDefId);
+    for (const int32_t artifact : adversary.artifactDefIds) {
+        if (artifact > 0)
+            lineUp.artifactDefIds.push_back(artifact);
+    }
+    return lineUp;
 }
 
 void openBox(Sandbox& sandbox, Session& session, SandboxPlayer& player, int32_t node) {
@@ -249,6 +274,82 @@ void relive(Session& session, SandboxPlayer& player, const MsgCursadeReliveReq& 
     session.send(answer);
 }
 
+/// The player's copies that a fight takes: a hero and cards that are the player's and stand, and their artifacts.
+struct CrusadeSide {
+    LineUp lineUp;
+    int32_t heroId = 0;
+    int32_t heroFullHp = 0;
+    std::vector<int32_t> cardIds; ///< By the line-up's cards.
+    std::vector<int32_t> cardFullHps;
+};
+
+std::optional<CrusadeSide> sideOf(Sandbox& sandbox, SandboxPlayer& player, const MsgStartCursadeCombatReq& request) {
+    const CrusadeState& state = stateOf(player);
+    const SandboxPlayer::Hero* hero = player.findHero(request.heroInstanceId);
+    if (!hero || heroHp(sandbox, *hero, state) <= 0 || request.cardInstanceIds.empty())
+        return std::nullopt;
+    CrusadeSide side{.lineUp = {.name = player.profile.name,
+                                .level = player.profile.level,
+                                .heroDefId = hero->record.heroDefId,
+                                .playerId = player.profile.playerId},
+                     .heroId = request.heroInstanceId,
+                     .heroFullHp =
+                         figuresOf(sandbox).findHero(hero->record.heroDefId).getHp(hero->record.heroDefId % kIdsAType)};
+    // The copies begin as the last fight left them.
+    side.lineUp.heroHp = heroHp(sandbox, *hero, state);
+    for (const int32_t id : request.cardInstanceIds) {
+        const SC_CARDINFO* card = player.findCard(id);
+        if (!card || cardHp(sandbox, *card, state) <= 0)
+            return std::nullopt;
+        side.lineUp.cardDefIds.push_back(card->cardDefId);
+        side.lineUp.cardHps.push_back(cardHp(sandbox, *card, state));
+        side.cardIds.push_back(id);
+        side.cardFullHps.push_back(figuresOf(sandbox).makeCard(id, card->cardDefId).hp);
+    }
+    for (const int64_t id : request.artifactInstanceIds) {
+        if (const auto defId = findArtifactDefId(player, id))
+            side.lineUp.artifactDefIds.push_back(*defId);
+    }
+    return side;
+}
+
+/// A copy that ends the fight hurt keeps its hit points; one that fell may be revived for a while.
+void wound(CrusadeState& state, CrusadeCopyKey key, int32_t hp, int32_t fullHp) {
+    if (hp >= fullHp)
+        state.wounds.erase(key);
+    else
+        state.wounds[key] = {.hp = hp, .deathTime = hp > 0 ? 0 : TimeUtil::getNowTimeStamp()};
+}
+
+void fight(Sandbox& sandbox, Session& session, SandboxPlayer& player, const MsgStartCursadeCombatReq& request) {
+    CrusadeState& state = stateOf(player);
+    const bool isInChain = state.currentNode >= CrusadeState::kFirstNode && state.currentNode <= kLastNode;
+    const std::optional<CrusadeSide> side = isInChain ? sideOf(sandbox, player, request) : std::nullopt;
+    MsgStartCursadeCombatResult answer;
+    answer.result = side ? PlainResult::Ok : PlainResult::Failed;
+    session.send(answer);
+    if (!side)
+        return;
+    const MsgGetCursadeEnemyResult adversary = adversaryOf(sandbox, state);
+    startFight(sandbox, session,
+               {.type = static_cast<int32_t>(CombatType::Crusade),
+                .params = {state.currentNode},
+                .enemy = lineUpOf(adversary),
+                .own = side->lineUp,
+                .onEnd =
+                    [&sandbox](Session&, bool isWon) {
+                        if (isWon)
+                            ++stateOf(playersOf(sandbox).current()).currentNode;
+                    },
+                .onRemains =
+                    [&sandbox, side = *side](const Remains& own) {
+                        CrusadeState& state = stateOf(playersOf(sandbox).current());
+                        wound(state, {false, side.heroId}, own.heroHp, side.heroFullHp);
+                        for (size_t place = 0; place < side.cardIds.size() && place < own.cardHps.size(); ++place)
+                            wound(state, {true, side.cardIds[place]}, own.cardHps[place], side.cardFullHps[place]);
+                    }});
+}
+
 } // namespace
 
 void answerCrusade(Sandbox& sandbox) {
@@ -265,8 +366,11 @@ void answerCrusade(Sandbox& sandbox) {
     server.on([&sandbox, &players](Session& session, const MsgGetCursadeCardGoupReq&) {
         sendCardList(sandbox, session, players.current());
     });
-    server.on([&players](Session& session, const MsgGetCursadeEnemyReq&) {
-        sendAdversary(session, stateOf(players.current()));
+    server.on([&sandbox, &players](Session& session, const MsgGetCursadeEnemyReq&) {
+        session.send(adversaryOf(sandbox, stateOf(players.current())));
+    });
+    server.on([&sandbox, &players](Session& session, const MsgStartCursadeCombatReq& request) {
+        fight(sandbox, session, players.current(), request);
     });
     server.on([&sandbox, &players](Session& session, const MsgOpenCursadeBoxReq& request) {
         openBox(sandbox, session, players.current(), request.boxNode);

@@ -7,6 +7,7 @@
 #include "protocol/messages/Player.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/Login.h"
 
 #include <algorithm>
@@ -91,10 +92,9 @@ void answerMail(Sandbox& sandbox) {
         answer.result = MsgInvitesRes::Result::Ok;
         session.send(answer);
     });
-    server.on([&sandbox](Session& session, const MsgAcceptMailInviteReq&) {
-        using enum MsgAcceptMailInviteRes::Result;
-        MsgAcceptMailInviteRes answer; // TODO(legion): let a player without a guild join
-        answer.result = playerOf(sandbox).kind == SandboxPlayer::Kind::Veteran ? GuildFull : LevelTooLow;
+    server.on([&sandbox](Session& session, const MsgAcceptMailInviteReq& request) {
+        MsgAcceptMailInviteRes answer;
+        answer.result = MsgAcceptMailInviteRes::Result{acceptGuildInvitation(sandbox, session, request.guildId)};
         session.send(answer);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ struct LineUp {
     std::vector<int32_t> cardDefIds;
     std::vector<int32_t> artifactDefIds;
     int64_t playerId = 0; ///< 0 for a monster.
+    /// For copies that begin hurt; without them, every one begins whole.
+    std::optional<int32_t> heroHp;
+    std::vector<int32_t> cardHps; ///< By card, as far as it goes.
+};
+
+/// What a side has left once a battle is over.
+struct Remains {
+    int32_t heroHp = 0;
+    std::vector<int32_t> cardHps; ///< By the line-up's cards; 0 for one that fell.
 };
 
 } // namespace qf

@@ -34,11 +34,15 @@ ToyBattle::ToyBattle(const Figures& figures, const Terms& terms) : m_destinedWin
     for (size_t index = 0; index < m_sides.size(); ++index) {
         const LineUp& lineUp = terms.sides[index];
         const Figures::Hero hero = figures.findHero(lineUp.heroDefId);
-        Side& side = m_sides[index] = {.hp = hero.getHp(lineUp.level), .skillId = hero.skillId};
+        Side& side = m_sides[index] = {.hp = lineUp.heroHp.value_or(hero.getHp(lineUp.level)), .skillId = hero.skillId};
 
         int id = kFirstCardId * static_cast<int>(index + 1);
-        for (const int defId : lineUp.cardDefIds)
-            side.bag.push_back(figures.makeCard(id++, defId));
+        m_numCards[index] = lineUp.cardDefIds.size();
+        for (const int defId : lineUp.cardDefIds) {
+            Card& card = side.bag.emplace_back(figures.makeCard(id++, defId));
+            if (const size_t place = side.bag.size() - 1; place < lineUp.cardHps.size())
+                card.hp = lineUp.cardHps[place];
+        }
         // Early enough to be drawn.
         for (const int defId : lineUp.artifactDefIds)
             side.bag.insert(side.bag.begin() + std::min(kOpeningDraw, side.bag.size()),
@@ -49,6 +53,22 @@ ToyBattle::ToyBattle(const Figures& figures, const Terms& terms) : m_destinedWin
                          {"params", ScriptWriter::list(terms.params)},
                          {"skip", 1},
                          {"players", ScriptWriter::list(players)}});
+}
+
+Remains ToyBattle::remainsOf(int side) const {
+    const Side& remaining = m_sides[static_cast<size_t>(side)];
+    Remains remains{.heroHp = std::max(remaining.hp, 0)};
+    const int firstId = kFirstCardId * (side + 1);
+    for (size_t place = 0; place < m_numCards[static_cast<size_t>(side)]; ++place) {
+        const int id = firstId + static_cast<int>(place);
+        int32_t hp = 0;
+        for (const std::vector<Card>* cards : {&remaining.bag, &remaining.hand, &remaining.field}) {
+            if (const auto found = std::ranges::find(*cards, id, &Card::id); found != cards->end())
+                hp = std::max(found->hp, 0);
+        }
+        remains.cardHps.push_back(hp);
+    }
+    return remains;
 }
 
 std::string ToyBattle::open(bool isAuto) {

@@ -30,6 +30,7 @@ public:
 
     bool isOver() const { return m_winner.has_value(); }
     bool hasFirstWon() const { return m_winner == 0; }
+    Remains remainsOf(int side) const;
 
 private:
     using Card = Figures::Card;
@@ -60,6 +61,7 @@ private:
     void judge();
 
     std::array<Side, 2> m_sides;
+    std::array<size_t, 2> m_numCards{};
     const std::optional<int> m_destinedWinner;
     std::optional<int> m_winner;
     int m_round = 0;

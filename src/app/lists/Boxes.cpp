@@ -44,6 +44,9 @@
 #include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
+#include "game/dungeon/view/MsgBoxCrusadeBox.h"
+#include "game/dungeon/view/MsgBoxCrusadeIntrodution.h"
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
 #include "game/equip/view/MsgBoxEquipAscend.h"
 #include "game/equip/view/MsgBoxEquipDecompose.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
@@ -63,6 +66,12 @@
 #include "game/hero/view/MsgBoxHeroTalentView.h"
 #include "game/hero/view/MsgBoxHeroView.h"
 #include "game/hero/view/MsgBoxSplit.h"
+#include "game/legion/view/MsgBoxLegionApp.h"
+#include "game/legion/view/MsgBoxLegionCreate.h"
+#include "game/legion/view/MsgBoxLegionEdit.h"
+#include "game/legion/view/MsgBoxLegionFlag.h"
+#include "game/legion/view/MsgBoxLegionMemberInfo.h"
+#include "game/legion/view/MsgBoxLegionRecruit.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -105,8 +114,12 @@
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 
@@ -141,9 +154,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxTimeLimitMall>();
     boxes.add<MsgBoxPeachHouseShop>();
     boxes.add<MsgBoxMateriaShop>();
-    // TODO(dungeon): MsgBoxCrusadeStore
+    boxes.add<MsgBoxCrusadeStore>();
     boxes.add<MsgBoxFirstReserve>();
-    // TODO(tower): MsgBoxSkyGateExchange
+    boxes.add<MsgBoxSkyGateExchange>();
     boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxCardRewardSimple>();
@@ -160,33 +173,33 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardReward>();
     boxes.add<MsgBoxRewardSimple>();
     boxes.add<MsgBoxBuyPiece>();
-    // TODO(tower): MsgSkyGateRewardBox
+    boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
     // TODO(pvp): MsgBoxRankList
     // TODO(pvp): MsgBoxRankAward
     boxes.add<MsgBoxPlayerInfo>();
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
-    // TODO(dungeon): MsgBoxCrusadeIntrodution
+    boxes.add<MsgBoxCrusadeIntrodution>();
     boxes.add<MsgBoxOffer>();
     boxes.add<MsgBoxSendingIo>();
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
-    // TODO(tower): MsgBoxSkyGateReport
+    boxes.add<MsgBoxSkyGateReport>();
     // TODO(dungeon): MsgBoxDungeonChest
     // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
-    // TODO(tower): MsgboxSkyGateClear
+    boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
     boxes.add<MsgBoxEvolveDisplay>();
     boxes.add<MsgBoxBattleReport>();
-    // TODO(legion): MsgBoxLegionCreate
-    // TODO(legion): MsgBoxLegionEdit
-    // TODO(legion): MsgBoxLegionFlag
-    // TODO(legion): MsgBoxLegionMemberInfo
-    // TODO(legion): MsgBoxLegionRecruit
-    // TODO(legion): MsgBoxLegionApp
+    boxes.add<MsgBoxLegionCreate>();
+    boxes.add<MsgBoxLegionEdit>();
+    boxes.add<MsgBoxLegionFlag>();
+    boxes.add<MsgBoxLegionMemberInfo>();
+    boxes.add<MsgBoxLegionRecruit>();
+    boxes.add<MsgBoxLegionApp>();
     // TODO(legionwar): MsgBoxLegionWarRankWorld
     // TODO(legionwar): MsgBoxLegionWarRankContribute
     // TODO(legionwar): MsgBoxLegionTargetInfo
@@ -196,7 +209,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxPersonInGuildRankList
     // TODO(legionwar): MsgBoxLegionRankList
     // TODO(legionwar): MsgBoxRollSelector
-    // TODO(dungeon): MsgBoxCrusadeBox
+    boxes.add<MsgBoxCrusadeBox>();
     // TODO(pvp): MsgBoxSuperPvpStore
     // TODO(pvp): MsgBoxSuperPvpBattleVideoList
     boxes.add<MsgBoxGemInfo>();

@@ -3,6 +3,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
@@ -33,7 +34,7 @@ void sendFirstRequests() {
     HandlerMall::getMallItems();
     // TODO(legionwar): the stronghold war's summary
     // TODO(mining): the dig room's summary
-    // TODO(legion): the member list
+    HandlerLegion::getInstance()->queryLegionMemberList();
     // TODO(pvp): the ladder summary
     // TODO(pvp): the ladder reward table
     HandlerActivity::getInstance()->requestPelmoraInfo();

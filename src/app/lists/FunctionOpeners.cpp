@@ -9,6 +9,9 @@
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGemEvent.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "game/legion/view/PanelLegionMgr.h"
+#include "game/login/model/FeatureSwitches.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
@@ -39,6 +42,19 @@ auto pushesThenTeaches(ScreenId id, const char* tutorial) {
         TutorialMgr::getInstance()->triggerTutorial(tutorial);
         return true;
     };
+}
+
+/// The portal without a guild, else the guild's own screen; the text "store" shows its store alone.
+bool openGuild(const ModuleMgr::Request& request) {
+    if (!isFeatureOn(Feature::Legion))
+        return false;
+    const bool hasGuild = HandlerLegion::getInstance()->hasGuild();
+    if (!pushes(hasGuild ? ScreenId::LegionMgr : ScreenId::LegionPortal)(request))
+        return false;
+    if (hasGuild && request.text == "store")
+        ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().selectTab(PanelLegionMgr::TabStore);
+    // TODO(legionwar): a text "2_5_1" centres the stronghold map on stronghold 5, 1
+    return true;
 }
 
 bool openCardUpgrade(const ModuleMgr::Request&) {
@@ -147,7 +163,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {Crusade, pushes(ScreenId::Crusade)},
         {RaceDungeon, pushes(ScreenId::Dungeon)},
         {CardEvolution, pushes(ScreenId::CardEvolve, DynamicAttribute().setString("setup", "evolve"))},
-        // TODO(legion): Guild, the portal or the guild itself; the text "2_5_1" selects stronghold 5, 1
+        {Guild, openGuild},
         {GemBackpack,
          pushes(ScreenId::GemBackpack, DynamicAttribute().setBool(HandlerGemEvent::GEM_BACKPACK_RESET_FLITER, true))},
         {GemDraw, openGemDraw},

@@ -11,6 +11,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
@@ -30,6 +31,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/model/HandlerPveBuff.h"
+#include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/model/HandlerTower.h"
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
@@ -65,7 +67,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerAssistant::getInstance(),
         HandlerMisc::getInstance(),
         HandlerTutorial::getInstance(),
-        // TODO(tower): HandlerSkyGate
+        HandlerSkyGate::getInstance(),
         HandlerAchievement::getInstance(),
         HandlerTrade::getInstance(),
         HandlerCardsInfo::getInstance(),
@@ -73,7 +75,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCrusade::getInstance(),
         // TODO(dungeon): HandlerDungeon
         HandlerCardEvolve::getInstance(),
-        // TODO(legion): HandlerLegion
+        HandlerLegion::getInstance(),
         // TODO(legioncopy): HandlerLegionCopy
         HandlerGem::getInstance(),
         // TODO(pvp): HandlerSuperPvp

@@ -12,6 +12,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/dungeon/view/ScreenCrusade.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -27,6 +28,9 @@
 #include "game/hero/view/PanelHeroBuyResult.h"
 #include "game/hero/view/PanelHeroSelect.h"
 #include "game/hero/view/ScreenHeroUpgrade.h"
+#include "game/legion/view/PanelLegionMgr.h"
+#include "game/legion/view/PanelLegionPortal.h"
+#include "game/legion/view/PanelLegionSearch.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -43,6 +47,7 @@
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenSkyGate.h"
 #include "game/tower/view/ScreenTower.h"
 #include "game/tower/view/ScreenTowerEntry.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -62,8 +67,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLobby>,
         makeScreen<ScreenDeck>,
         makeScreen<ScreenSecretPortals>,
-        // TODO(tower): ScreenSkyGate
-        // TODO(dungeon): ScreenCrusade
+        makeScreen<ScreenSkyGate>,
+        makeScreen<ScreenCrusade>,
         makeScreen<ScreenMap>,
         makeScreen<ScreenMaze>,
         makeScreen<ScreenHeroBuyResult>,
@@ -91,9 +96,9 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(dungeon): ScreenDungeon
         makeScreen<ScreenCardEvolve>,
         makeScreen<ScreenCardCollection>,
-        // TODO(legion): ScreenLegionPortal
-        // TODO(legion): ScreenLegionMgr
-        // TODO(legion): ScreenLegionSearch
+        makeScreen<ScreenLegionPortal>,
+        makeScreen<ScreenLegionMgr>,
+        makeScreen<ScreenLegionSearch>,
         // TODO(legioncopy): ScreenLegionCopy
         makeScreen<ScreenGemDrawSelect>,
         makeScreen<ScreenGemDraw>,

@@ -5,6 +5,7 @@
 #include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/MsgboxMgr.h"
+#include "game/dungeon/view/CrusadeMgr.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -30,6 +31,7 @@ void initializeServices() {
     MaskMgr::getInstance()->initialize();
     SoundMgr::getInstance()->initialize();
     TutorialMgr::getInstance()->initialize();
+    CrusadeMgr::getInstance()->initialize();
 }
 
 void resetServices() {
@@ -47,9 +49,11 @@ void resetServices() {
     SoundMgr::getInstance()->reset();
     TutorialMgr::getInstance()->reset();
     MsgboxMgr::getInstance()->reset();
+    CrusadeMgr::getInstance()->reset();
 }
 
 void terminateServices() {
+    CrusadeMgr::getInstance()->terminate();
     MaskMgr::getInstance()->terminate();
     TutorialMgr::getInstance()->terminate();
     SoundMgr::getInstance()->terminate();

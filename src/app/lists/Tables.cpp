@@ -22,11 +22,13 @@
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
+#include "game/legion/model/ConfigLegionFlag.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tower/model/PveBuffConfig.h"
+#include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
 
 namespace qf {
@@ -47,7 +49,7 @@ std::vector<IBaseConfig*> listTables() {
         LoadingConfig::getInstance(),
         PortraitConfig::getInstance(),
         AchieveConfig::getInstance(),
-        // TODO(tower): SkygateConfig
+        SkygateConfig::getInstance(),
         FilterCharConfig::getInstance(),
         FailureTipConfig::getInstance(),
         MonsterNameConfig::getInstance(),
@@ -55,7 +57,7 @@ std::vector<IBaseConfig*> listTables() {
         MapPassRecommendConfig::getInstance(),
         DungeonConfig::getInstance(),
         InheritConfig::getInstance(),
-        // TODO(legion): ConfigLegionFlag
+        ConfigLegionFlag::getInstance(),
         ConfigHelp::getInstance(),
         CardPackConfig::getInstance(),
         ActivityConfig::getInstance(),

@@ -73,6 +73,8 @@
 #include "game/common/view/VisibleForverLabel.h"
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/PanelCrusade.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
@@ -100,6 +102,12 @@
 #include "game/hero/view/MsgBoxSplit.h"
 #include "game/hero/view/PanelHeroAwakeSkill.h"
 #include "game/hero/view/PanelHeroViewEquip.h"
+#include "game/legion/view/LegionStoreItem.h"
+#include "game/legion/view/MsgBoxLegionApp.h"
+#include "game/legion/view/MsgBoxLegionFlag.h"
+#include "game/legion/view/PanelLegionMine.h"
+#include "game/legion/view/PanelLegionSearch.h"
+#include "game/legion/view/PanelLegionWar.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -163,8 +171,13 @@
 #include "game/social/view/PanelFriendApply.h"
 #include "game/social/view/PanelFriendExpand.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
+#include "game/tower/view/PanelSkyGate.h"
+#include "game/tower/view/PanelSkyGateRanking.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -325,10 +338,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDeckEditor>>();
     reader.addParser<PanelParserTemplate<PanelDeckView>>();
 
-    // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeChallenge>
-    // TODO(dungeon): ButtonParserTemplate<BtnCrusadeNodeTreasure>
-    // TODO(dungeon): ButtonParserTemplate<ButtonCrusadeAction>
-    // TODO(dungeon): PanelParserTemplate<CrusadeStoreItem>
+    reader.addParser<ButtonParserTemplate<BtnCrusadeNodeChallenge>>();
+    reader.addParser<ButtonParserTemplate<BtnCrusadeNodeTreasure>>();
+    reader.addParser<ButtonParserTemplate<ButtonCrusadeAction>>();
+    reader.addParser<PanelParserTemplate<CrusadeStoreItem>>();
     // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
     // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
@@ -378,16 +391,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
     reader.addParser<ButtonParserTemplate<PanelTalentView>>();
 
-    // TODO(legion): ButtonActionParserTemplate<BtnLegion>
-    // TODO(legion): PanelParserTemplate<LegionStoreItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionApplyItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionFlagItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionMemberItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionMine>
-    // TODO(legion): PanelParserTemplate<PanelLegionSearch>
-    // TODO(legion): PanelParserTemplate<PanelLegionSearchItem>
-    // TODO(legion): PanelParserTemplate<PanelLegionWar>
-    // TODO(legion): PanelParserTemplate<PanelMemberMenu>
+    reader.addParser<ButtonActionParserTemplate<BtnLegion>>();
+    reader.addParser<PanelParserTemplate<LegionStoreItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionApplyItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionFlagItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionMemberItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionMine>>();
+    reader.addParser<PanelParserTemplate<PanelLegionSearch>>();
+    reader.addParser<PanelParserTemplate<PanelLegionSearchItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionWar>>();
+    reader.addParser<PanelParserTemplate<PanelMemberMenu>>();
 
     // TODO(legioncopy): ButtonParserTemplate<LegionCopyPoint>
     // TODO(legioncopy): PanelParserTemplate<PanelAllocationRecordItem>
@@ -555,20 +568,20 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelFriendNormal>>();
     reader.addParser<PanelParserTemplate<Panellanguage>>();
 
-    // TODO(tower): PanelParserTemplate<GateBlock>
-    // TODO(tower): PanelParserTemplate<MsgBoxSkyGateExchange>
-    // TODO(tower): PanelParserTemplate<MsgSkyGateRewardBox>
+    reader.addParser<PanelParserTemplate<GateBlock>>();
+    reader.addParser<PanelParserTemplate<MsgBoxSkyGateExchange>>();
+    reader.addParser<PanelParserTemplate<MsgSkyGateRewardBox>>();
     reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
-    // TODO(tower): PanelParserTemplate<PanelGatePassClearCardItem>
-    // TODO(tower): PanelParserTemplate<PanelGatePassClearNormalItem>
+    reader.addParser<PanelParserTemplate<PanelGatePassClearCardItem>>();
+    reader.addParser<PanelParserTemplate<PanelGatePassClearNormalItem>>();
     // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
     // TODO(tower): PanelParserTemplate<PanelMagicBookSkillItem>
-    // TODO(tower): PanelParserTemplate<PanelSkyGateBuff>
-    // TODO(tower): PanelParserTemplate<PanelSkyGateExItem>
-    // TODO(tower): PanelParserTemplate<PanelSkyGateRankingItem>
+    reader.addParser<PanelParserTemplate<PanelSkyGateBuff>>();
+    reader.addParser<PanelParserTemplate<PanelSkyGateExItem>>();
+    reader.addParser<PanelParserTemplate<PanelSkyGateRankingItem>>();
     reader.addParser<PanelParserTemplate<PanelTowerRankReward>>();
     reader.addParser<PanelParserTemplate<PanelTowerScoreReward>>();
-    // TODO(tower): ButtonParserTemplate<RewardBoxButton>
+    reader.addParser<ButtonParserTemplate<RewardBoxButton>>();
     reader.addParser<PanelParserTemplate<TowerRankItem>>();
     reader.addParser<PanelParserTemplate<TowerRankRewardItem>>();
     reader.addParser<PanelParserTemplate<TowerScoreRewardItem>>();

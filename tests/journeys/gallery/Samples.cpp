@@ -18,6 +18,7 @@ void addLobbySamples(Gallery& gallery);
 void addLoginSamples(Gallery& gallery);
 void addMapSamples(Gallery& gallery);
 void addMazeSamples(Gallery& gallery);
+void addCrusadeSamples(Gallery& gallery);
 void addSocialSamples(Gallery& gallery);
 void addTutorialSamples(Gallery& gallery);
 void addDeckSamples(Gallery& gallery);
@@ -40,6 +41,8 @@ void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
+void addLegionSamples(Gallery& gallery);
+void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
@@ -57,6 +60,7 @@ void addAllSamples(Gallery& gallery) {
     addLoginSamples(gallery);
     addMapSamples(gallery);
     addMazeSamples(gallery);
+    addCrusadeSamples(gallery);
     addSocialSamples(gallery);
     addTutorialSamples(gallery);
     addDeckSamples(gallery);
@@ -79,6 +83,8 @@ void addAllSamples(Gallery& gallery) {
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
+    addLegionSamples(gallery);
+    addSkyGateSamples(gallery);
     addTowerSamples(gallery);
 }
 

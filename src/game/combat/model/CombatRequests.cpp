@@ -2,6 +2,7 @@
 
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Crusade.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/SkyGate.h"
@@ -54,6 +55,15 @@ bool CombatRequests::requestSkygateFightLog(int32_t key, int32_t index) {
     MsgReqZetaTauriFightLog request;
     request.key = key;
     request.index = index;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestCrusadeFigth(int32_t heroInsId, const std::vector<int32_t>& cardInsIds,
+                                         const std::vector<int64_t>& artifactInsIds) {
+    MsgStartCursadeCombatReq request;
+    request.heroInstanceId = heroInsId;
+    request.cardInstanceIds = cardInsIds;
+    request.artifactInstanceIds = artifactInsIds;
     return requestFight(request, {});
 }
 

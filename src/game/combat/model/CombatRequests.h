@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qf {
 
@@ -20,6 +21,9 @@ public:
     bool requestFriendFight(int64_t friendId);
     /// A fight of the sky gate's log, by its key and its place in the list.
     bool requestSkygateFightLog(int32_t key, int32_t index);
+    /// The crusade's current adversary, fought with these of the crusade's copies.
+    bool requestCrusadeFigth(int32_t heroInsId, const std::vector<int32_t>& cardInsIds,
+                             const std::vector<int64_t>& artifactInsIds);
 
 protected:
     ~CombatRequests() = default;

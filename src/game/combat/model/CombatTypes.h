@@ -39,6 +39,7 @@ enum class CombatType : int32_t {
     MazeMonster = 1,
     MazeRival = 2,
     Ladder = 3,
+    Crusade = 4,
     Rob = 5,
     Custom = 7,
     SkyGate = 9,

@@ -28,7 +28,7 @@ public:
     /// The balances that no currency of the player's holds. The modules that keep them fill these; until then the
     /// player has nothing.
     struct Balances {
-        std::function<int64_t()> getSkyGateScore; // TODO(tower): fill with the current score
+        std::function<int64_t()> getSkyGateScore;
     };
     static Balances& balances();
 

@@ -90,6 +90,7 @@ public:
 
     // The store
     bool isStoreReceived() const { return m_store.isLoaded; }
+    const RefreshShop& getStore() const { return m_store; }
     size_t getNumStoreItems() const { return m_store.cells.size(); }
     const std::vector<CrusadeStoreRow>& getStoreItems() const { return m_store.cells; }
     int64_t getNextRefreshServerTime() const { return m_store.refreshTime; }

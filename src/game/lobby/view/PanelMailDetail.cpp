@@ -1,9 +1,12 @@
 #include "game/lobby/view/PanelMailDetail.h"
 
+#include "base/StringUtil.h"
 #include "base/Translate.h"
+#include "game/common/model/GuildBanners.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
 
 namespace qf {
 
@@ -28,7 +31,8 @@ void PanelMailDetail::setMail(const Mail* mail) {
 
 void PanelMailDetail::showGuild(const InvitingGuild& guild) {
     m_guildId = guild.id;
-    // TODO(legion): show the banner of guild.bannerId in m_PicBanner
+    bind<Picture>("m_PicBanner")
+        ->setPieceInfo(guildBannerPiece(static_cast<int32_t>(StringUtil::str2int64(guild.bannerId))));
     bind<RichLabel>("m_LblGuildName")->setText(StringUtilEx::formatSystemFont(guild.name));
     bind<RichLabel>("m_LblMotto")->setText(StringUtilEx::formatSystemFont(guild.motto));
     bind<RichLabel>("m_LblMembers")

@@ -42,7 +42,6 @@ public:
     // TODO(legionwar): set its mode, with PanelResultLegionWar
     // TODO(legioncopy): set its mode, with PanelResultLegionCopy
     // TODO(pvp): set its mode, with PanelResultSuperPvp
-    // TODO(tower): set its mode, whose videos are MsgBoxSkyGateReport for the fight's parameter 0
     void setMode(CombatType type, CombatResultMode mode) { m_modes[type] = std::move(mode); }
 
     /// Shows a panel that the layout holds hidden, until the box closes.

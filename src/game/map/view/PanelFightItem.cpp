@@ -4,6 +4,7 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/PanelModal.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/MsgBoxMission.h"
@@ -39,9 +40,17 @@ void PanelFightItem::closeCampaignBoxes() const {
 }
 
 void PanelFightItem::onBtnViewClicked() {
-    // TODO(tower): for Kind::SkyGate, close MsgBoxSkyGateReport and request the sky gate's fight log
-    if (m_kind != Kind::Campaign)
+    if (m_kind == Kind::SkyGate) {
+        // The box that lists the gate's fights would cover the replay.
+        for (IWindow* window = getParent(); window; window = window->getParent()) {
+            if (auto* box = dynamic_cast<PanelModal*>(window)) {
+                box->closeModal();
+                break;
+            }
+        }
+        HandlerCombat::getInstance()->requestSkygateFightLog(m_logKey, m_logIndex);
         return;
+    }
     closeCampaignBoxes();
     HandlerCombat::getInstance()->requestFightLog(m_logKey, m_logIndex);
 }

@@ -90,6 +90,11 @@ void PanelShopOverView::updateUi() {
     }
 }
 
+PanelShopOverView::Hooks& PanelShopOverView::hooks() {
+    static Hooks all;
+    return all;
+}
+
 void PanelShopOverView::onBtnItemClicked(size_t index) {
     if (index == kGambleShop) {
         MsgboxMgr::getInstance()->showBox("MsgBoxGambleShop");
@@ -98,15 +103,11 @@ void PanelShopOverView::onBtnItemClicked(size_t index) {
     switch (static_cast<EShopType>(index)) {
     case SHOP_TYPE_SECRET: return openFunction(E_FUNCTION_ID::TimeLimitMall);
     case SHOP_TYPE_SKY_GATE:
-        // TODO(tower): show MsgBoxSkyGateExchange, then HandlerSkyGate::requestPieceShopStat
+        // The box asks for the shop's state as it opens.
+        MsgboxMgr::getInstance()->showBox("MsgBoxSkyGateExchange");
         return;
-    case SHOP_TYPE_CRUSADE:
-        // TODO(dungeon): CrusadeMgr::requestOpenStore
-        return;
-    case SHOP_TYPE_LEGION:
-        openFunction(E_FUNCTION_ID::Guild);
-        // TODO(legion): when the guild screen exists, PanelLegionMgr::selectTab(2)
-        return;
+    case SHOP_TYPE_CRUSADE: return hooks().openCrusadeStore();
+    case SHOP_TYPE_LEGION: ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Guild, "store"); return;
     case SHOP_TYPE_SUPER_PVP:
         // TODO(pvp): HandlerSuperPvp::requestSuperPvpStore, then show MsgBoxSuperPvpStore
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/view/PanelScreen.h"
 
 #include <array>
@@ -19,6 +20,12 @@ public:
     /// Indices 0 to 7 are the shop kinds (EShopType); the last is the gamble point shop.
     static constexpr size_t kEntries = 9;
     static constexpr size_t kGambleShop = 8;
+
+    /// The stores of the modes above this one.
+    struct Hooks {
+        Hook<void()> openCrusadeStore{"PanelShopOverView.openCrusadeStore"};
+    };
+    static Hooks& hooks();
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;

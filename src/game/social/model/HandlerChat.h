@@ -26,9 +26,13 @@ struct HandlerChatEvent : Event<HandlerChatEvent> {
     QF_EVENT(CHAT_NEW_UPDATE);
     /// A channel's unread count went back to 0.
     QF_EVENT(CHAT_CLEAN_UPDATE);
+    /// The guild answered an application sent from the chat: `result` is its code, `seconds` the cool-down left.
+    QF_EVENT(GUILD_APPLICATION_ANSWERED);
 
     int32_t channel = 0;
     int32_t chatId = 0;
+    int32_t result = 0;
+    int64_t seconds = 0;
 };
 
 /// Every chat entry of the running game, by channel; the player's own lines and reports; the gags, the unread counts
@@ -53,9 +57,11 @@ public:
     static constexpr int32_t kVipExpired = 2;
 
     struct Hooks {
-        // TODO(legion): HandlerLegion fills in these two
+        /// The guild fills in these two; its answer to an application comes as GUILD_APPLICATION_ANSWERED.
         Hook<bool()> isGuildFeatureOn{"HandlerChat.isGuildFeatureOn"};
         Hook<void(int64_t guildId)> applyToGuild{"HandlerChat.applyToGuild"};
+        /// Whether that player is in the player's own guild. The guild fills it in too.
+        Hook<bool(int64_t playerId)> isGuildMember{"HandlerChat.isGuildMember"};
         // TODO(legionwar): when isNewWarEnable, HandlerLegion::requestNewWar and requestNewWarMain
         Hook<void()> refreshGuildWar{"HandlerChat.refreshGuildWar"};
         /// The yes of the box that tells of an expired VIP.

@@ -4,6 +4,7 @@
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/GuildBanners.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
@@ -158,7 +159,7 @@ void LegionMsgItem::addContent(const legionChatInfo& offer) {
     m_LblPower->setText(std::to_string(offer.power));
     m_LblMemberNum->setText(trMarkup("CHAT_LEGION_MEMBER_NUM_#0_#1", offer.memberCount, offer.memberLimit));
     m_LblLimitedLevel->setText(trMarkup("CHAT_LEGION_LIMIT_LV_#0", offer.minLevel));
-    // TODO(legion): m_PicFlag shows ConfigLegionFlag::getLegionFlagPieceId of the offer's flagId
+    m_PicFlag->setPieceInfo(guildBannerPiece(offer.flagId));
 }
 
 void LegionMsgItem::onBtnLegionApplication() {

@@ -1,7 +1,9 @@
 #include "game/social/view/MsgBoxChat.h"
 
 #include "base/Log.h"
+#include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
@@ -45,6 +47,30 @@ HandlerChat& chat() {
 
 bool isInGuild() {
     return HandlerRole::getInstance()->getGuildId() > 0;
+}
+
+// The guild's answers to an application sent from a guild's offer in the chat, by code.
+constexpr std::string_view kApplicationTexts[] = {
+    "LEGION_SEARCH_APP_OK",           "LEGION_SEARCH_IN_LEGION",       "LEGION_SEARCH_DUPLICATE_APP",
+    "LEGION_SEARCH_LEGION_NOT_FOUND", "LEGION_SEARCH_LEGION_APP_FULL", "LEGION_SEARCH_APPLICATION_CD_#0_#1",
+    "LEGION_SEARCH_JOIN_TOO_MUCH_#0", "LEGION_SEARCH_LIMITED_LEVEL",   "LEGION_SEARCH_YOUR_APP_FULL",
+    "LEGION_SEARCH_LEGION_NOT_OPEN",  "LEGION_SEARCH_SYSTEM_ERROR",
+};
+constexpr int32_t kCoolingDown = 5;
+constexpr int32_t kTooManyJoins = 6;
+
+void onSentLegionApplication(const HandlerChatEvent& answer) {
+    if (answer.result < 0 || static_cast<size_t>(answer.result) >= std::size(kApplicationTexts))
+        return;
+    const std::string_view key = kApplicationTexts[answer.result];
+    if (answer.result == kCoolingDown) {
+        const TimeUtil::TimeInfo left = TimeUtil::getTimeInfo(answer.seconds);
+        notice(key, TimeUtil::twoDigits(left.hours), TimeUtil::twoDigits(left.minutes));
+    } else if (answer.result == kTooManyJoins) {
+        notice(key, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildMaxApplications));
+    } else {
+        notice(key);
+    }
 }
 
 } // namespace
@@ -104,7 +130,7 @@ void MsgBoxChat::onGameReset() {
 }
 
 void MsgBoxChat::onShow() {
-    // TODO(legion): listen to HandlerLegionEvent::SENT_LEGION_APPLICATION for the result table's notices
+    whileShown().listen(chat(), HandlerChatEvent::GUILD_APPLICATION_ANSWERED, &onSentLegionApplication);
     m_TabBar->showTab(channelOf(Guild), chat().hooks.isGuildFeatureOn(), true);
     tickWhileShown({this, &MsgBoxChat::updateCd});
     updateUi();

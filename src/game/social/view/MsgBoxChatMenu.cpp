@@ -106,9 +106,10 @@ void MsgBoxChatMenu::onBtnULVOIdClicked() {
 }
 
 void MsgBoxChatMenu::onBtnInviteClicked() {
-    // TODO(legion): when HandlerLegion::getMemberInfo finds the sender in the player's guild, the notice
-    // "LEGION_INVITE_JOIN_C_FAIL_HAS_IN_GUILD" instead
-    HandlerGameMenu::getInstance()->requestInviteJoin(m_entry.senderId);
+    if (HandlerChat::getInstance()->hooks.isGuildMember(m_entry.senderId))
+        notice("LEGION_INVITE_JOIN_C_FAIL_HAS_IN_GUILD");
+    else
+        HandlerGameMenu::getInstance()->requestInviteJoin(m_entry.senderId);
 }
 
 } // namespace qf

@@ -1,0 +1,66 @@
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
+
+#include "game/common/model/HandlerCommon.h"
+#include "game/dungeon/model/HandlerCrusade.h"
+#include "game/shop/model/HandlerMall.h"
+#include "gui/controls/GridList.h"
+#include "net/HandlerHeartbeat.h"
+
+namespace qf {
+namespace {
+
+HandlerCrusade& crusade() {
+    return *HandlerCrusade::getInstance();
+}
+
+} // namespace
+
+const std::vector<SECRET_SHOP_SLOT_EX_tag>& CrusadeStoreItem::getMallItemList() const {
+    return crusade().getStoreItems();
+}
+
+void CrusadeStoreItem::buyItemWithIndex(int index) {
+    crusade().requestPurchaseWithIndex(index);
+}
+
+bool MsgBoxCrusadeStore::postAttachedFromXml() {
+    bindParts({.sampleCell = "m_Panel/m_GridList/m_Panel0",
+               .countdown = "m_Panel/m_Panel/m_Picture1/m_LblLimitTime",
+               .emptyList = "m_Panel/m_EmptyList",
+               .refresh = "m_Panel/m_Panel/m_BtnRefresh"});
+    m_GridList = bind<GridList>("m_Panel/m_GridList");
+    return true;
+}
+
+void MsgBoxCrusadeStore::onShow() {
+    whileShown().listen(crusade(), HandlerCrusadeEvent::CRUSADE_STORE_UPDATE, &MsgBoxCrusadeStore::onStoreUpdate);
+    // A refresh bought brings the new goods only when they are asked for.
+    whileShown().listen(
+        *HandlerCommon::getInstance(), HandlerCommonEvent::NORMAL_BUY_UPDATE, [](const HandlerCommonEvent& bought) {
+            if (bought.type == E_NORMAL_BUY_TYPE::CrusadeShopRefresh && bought.state == HandlerCommonEvent::kBought)
+                crusade().queryStoreList();
+        });
+    tickWhileShown({this, &MsgBoxCrusadeStore::resetTimeLabel});
+    onStoreUpdate();
+    m_GridList->scrollToPageX(0);
+    HandlerMall::requestShopFlagClear(EShopType::SHOP_TYPE_CRUSADE);
+}
+
+void MsgBoxCrusadeStore::onStoreUpdate() {
+    showCells(crusade().getStore());
+    resetTimeLabel();
+}
+
+// Before the first list the label stays empty; at zero it stays at zero until the server's new goods.
+void MsgBoxCrusadeStore::resetTimeLabel() {
+    const RefreshShop& store = crusade().getStore();
+    if (!store.isLoaded)
+        return clearCountdown();
+    showCountdown(store.secondsToRefresh(HandlerHeartbeat::getInstance()->getServerTime()));
+}
+
+void MsgBoxCrusadeStore::onBtnRefresh() {
+    HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::CrusadeShopRefresh);
+}
+
+} // namespace qf

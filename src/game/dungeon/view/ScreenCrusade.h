@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/common/view/PanelScreen.h"
+#include "game/dungeon/view/PanelCrusade.h"
+#include "game/dungeon/view/PanelCrusadeAdversary.h"
+
+namespace qf {
+
+/// The crusade's map, and the adversaries' panels that its flows borrow while it stands.
+class ScreenCrusade final : public PanelScreen<PanelCrusade, ScreenId::Crusade> {
+public:
+    QF_RTTI(ScreenCrusade, VykScreen);
+
+    bool initialize() override { return PanelScreen::initialize() && PanelCrusadeAdversary::initialize(); }
+    void terminate() override {
+        PanelScreen::terminate();
+        PanelCrusadeAdversary::terminate();
+    }
+
+    bool hasLayout() const { return hasPanel(); }
+};
+
+} // namespace qf

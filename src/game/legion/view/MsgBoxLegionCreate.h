@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/common/view/MsgBox.h"
+
+namespace qf {
+
+class Button;
+class EditBox;
+class Picture;
+class RichLabel;
+struct HandlerLegionEvent;
+
+/// Founds a guild: a name, the fixed join level, the banner and the price in premium currency.
+class MsgBoxLegionCreate final : public MsgBox<MsgBoxLegionCreate> {
+public:
+    QF_RTTI(MsgBoxLegionCreate, PanelModal);
+    static constexpr std::string_view kLayout = "ui/huds/legion_create.ui";
+    static constexpr int32_t kBannerId = 1;
+
+    bool postAttachedFromXml() override;
+    /// Empties the name and the warning and shows the price against the player's balance.
+    void setupUi();
+
+protected:
+    void onShow() override;
+
+private:
+    static int32_t price();
+    void onBtnCreateClicked();
+    void sendCreate(const std::string& name);
+    void onCreateLegionResult(const HandlerLegionEvent& event);
+
+    EditBox* m_EBLegionName = nullptr;
+    RichLabel* m_LblLimitedLv = nullptr;
+    RichLabel* m_LblNotice = nullptr;
+    RichLabel* m_LblWarning = nullptr;
+    Picture* m_PicBanner = nullptr;
+    Button* m_BtnCreate = nullptr;
+    RichLabel* m_LblCost = nullptr;
+};
+
+} // namespace qf

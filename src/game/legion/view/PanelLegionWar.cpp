@@ -1,0 +1,347 @@
+#include "game/legion/view/PanelLegionWar.h"
+
+#include "base/TimeUtil.h"
+#include "game/common/model/ConfigHelp.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/model/SoundMgr.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/common/view/ButtonCD.h"
+#include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxHelp.h"
+#include "game/legion/model/ConfigLegionFlag.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "game/legion/model/LegionRules.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "gui/animation/FlashSprite.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
+
+#include <algorithm>
+#include <random>
+
+namespace qf {
+namespace {
+
+HandlerLegion& legion() {
+    return *HandlerLegion::getInstance();
+}
+
+const LegionTransportWar& war() {
+    return legion().getTransportWar();
+}
+
+int64_t now() {
+    return HandlerHeartbeat::getInstance()->getServerTime();
+}
+
+constexpr int32_t kAttackAccepted = 0;
+
+struct AttackRefusal {
+    int32_t code;
+    std::string_view text;
+    bool isKey = true; ///< Otherwise the text is shown as it stands.
+};
+constexpr AttackRefusal kAttackRefusals[] = {
+    {2, "LEGION_WAR_INVALID_TARGET"},
+    {3, "LEGION_WAR_WRONG_TIME"},
+    {4, "LEGION_WAR_NOT_JOINED"},
+    {5, "LEGION_WAR_INVALID_HERO"},
+    {6, "LEGION_WAR_INVALID_CARD"},
+    {7, "LEGION_WAR_TARGET_NO_TEAM"},
+    {8, "LEGION_WAR_TARGET_INVISIBLE"},
+    {9, "EResult_SystemError_CombatCard1", false},
+    {10, "EResult_SystemError_CombatHero1", false},
+    {11, "EResult_SystemError_Combat1", false},
+    {12, "EResult_SystemError_Combat2", false},
+    {13, "LEGION_MGR_SYSTEM_ERROR"},
+};
+
+constexpr int kFirstMovement = 0;
+constexpr int kForever = -1;
+
+void showHelp(ConfigHelp::HELP_MODE mode) {
+    MsgBoxHelp::getInstance()->setupUi(mode);
+    MsgBoxHelp::getInstance()->showModal();
+}
+
+} // namespace
+
+// A convoy
+
+bool BtnLegion::postAttachedFromXml() {
+    m_FlashSpriteHorse = bind<FlashSprite>("m_FlashSpriteHorse");
+    m_PictureMirror = bind<Picture>("m_PictureMirror");
+    m_LblName = bind<RichLabel>("m_LblName");
+    bindEach(m_ships, "m_FlashSprite#0", 0);
+    for (size_t index = 0; index < kShips; ++index)
+        m_shipPositions[index] = m_ships[index]->getPosition();
+    m_namePosition = m_LblName->getPosition();
+    m_mirrorPosition = m_PictureMirror->getPosition();
+    m_mirrorSize = m_PictureMirror->getSize();
+    return true;
+}
+
+void BtnLegion::setupUi(const ST_LEGION_IN_WAR& guild) {
+    m_guildId = guild.guildId;
+    m_LblName->setText(StringUtilEx::formatSystemFont(guild.name));
+    const int ships = LegionRules::convoyShips(guild.convoys, guild.isOwn);
+    auto order = m_ships;
+    if (guild.isOwn) {
+        setVisible(guild.convoys != 0);
+    } else {
+        static std::minstd_rand random{std::random_device{}()};
+        std::shuffle(order.begin(), order.end(), random);
+    }
+    float left = getWidth();
+    float right = 0;
+    for (size_t index = 0; index < kShips; ++index) {
+        FlashSprite* ship = order[index];
+        const bool shown = static_cast<int>(index) < ships;
+        ship->setVisible(shown);
+        if (!shown) {
+            ship->stop();
+            continue;
+        }
+        ship->play(kFirstMovement, kForever);
+        ship->setPosition(m_shipPositions[index]);
+        left = std::min(left, m_shipPositions[index].x);
+        right = std::max(right, m_shipPositions[index].x);
+    }
+    m_FlashSpriteHorse->setVisible(guild.hasHorse);
+    if (guild.hasHorse) {
+        m_FlashSpriteHorse->play(kFirstMovement, kForever);
+        m_LblName->setPosition(m_namePosition);
+        m_PictureMirror->setSize(m_mirrorSize);
+        m_PictureMirror->setPosition(m_mirrorPosition);
+    } else {
+        m_FlashSpriteHorse->stop();
+        m_LblName->setPosition(m_namePosition.x, m_namePosition.y - kNameRise, m_namePosition.z);
+        // The reflection lies under the ships that are shown, from the first to the end of the last.
+        m_PictureMirror->setSize(right - left + kMirrorMargin, m_mirrorSize.y, m_mirrorSize.z);
+        m_PictureMirror->setPosition(left, m_mirrorPosition.y, m_mirrorPosition.z);
+    }
+}
+
+// The page
+
+PanelLegionWar::~PanelLegionWar() = default;
+
+bool PanelLegionWar::postAttachedFromXml() {
+    m_PanelLegions = bind("m_ScrlBg/m_PanelMesh/m_PanelLegions");
+    bindEach(m_convoys, "m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShip#0", 0);
+    for (BtnLegion* convoy : m_convoys)
+        convoy->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, convoy] { onBtnShipClicked(convoy); });
+    m_BtnShipSelf = bindButton<BtnLegion>("m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShipSelf",
+                                          [this] { onBtnShipClicked(m_BtnShipSelf); });
+    m_LblName = bind<RichLabel>("m_LblName");
+    m_LblTreasureNum = bind<RichLabel>("m_LblTreasureNum");
+    m_LblTreasureRank = bind<RichLabel>("m_LblTreasureRank");
+    m_LblTeamNum = bind<RichLabel>("m_LblTeamNum");
+    m_LblWarBeginCD = bind<RichLabel>("m_LblWarBeginCD");
+    m_LblWarEndCD = bind<RichLabel>("m_LblWarEndCD");
+    m_LblJoinWarTip = bind<RichLabel>("m_LblJoinWarTip");
+    m_PicBgCD = bind<Picture>("m_PicBgCD");
+    m_PicBanner = bind<Picture>("m_PicFlag/m_PicBanner");
+    m_BtnTreasure = bindButton("m_BtnTreasure", &PanelLegionWar::onBtnTreasureClicked);
+    m_Sprite = bind<Sprite>("m_BtnTreasure/m_Sprite");
+    m_BtnMyTeam = bindButton("m_BtnMyTeam", &PanelLegionWar::onBtnMyTeamClicked);
+    m_BtnRefresh = bindButton<ButtonCD>("m_BtnRefresh", &PanelLegionWar::onBtnRefreshClicked);
+    bindButton("m_BtnRankWorld", &PanelLegionWar::onBtnRankClicked);
+    bindButton("m_BtnRankContribute", &PanelLegionWar::onBtnRankClicked);
+    // For the page's whole life: the answer may come while the deck editor is still closing.
+    legion().registerEvent(HandlerLegionEvent::ATTACK_LEGION_RESULT, this, &PanelLegionWar::onAttackLegionResult);
+    return true;
+}
+
+void PanelLegionWar::onAttackLegionResult(const HandlerLegionEvent& event) {
+    if (event.result == kAttackAccepted) {
+        const int sector = LegionRules::wheelSector(
+            event.value, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildWarAttackBase, 1));
+        m_wheelSector = sector;
+        // TODO(legionwar): MsgBoxRollSelector::setSelectIdx with the sector, and the fight once the wheel stops
+        return;
+    }
+    // TODO(legionwar): close the match wheel and stop its spin
+    SoundMgr::getInstance()->stopAllEffect();
+    const auto* refusal = std::ranges::find(kAttackRefusals, event.result, &AttackRefusal::code);
+    if (refusal == std::end(kAttackRefusals))
+        return;
+    if (refusal->isKey)
+        notice(refusal->text);
+    else
+        noticeText(std::string(refusal->text));
+}
+
+void PanelLegionWar::onPreEnterScreen() {
+    whileShown().listen(legion(), HandlerLegionEvent::ENTER_WAR_RESULT,
+                        [this](const HandlerLegionEvent& event) { onEnterWarResult(event); });
+    whileShown().listen(legion(), HandlerLegionEvent::TRANSPORT_TREASURE_RESULT,
+                        [this](const HandlerLegionEvent& event) { onTransportResult(event); });
+    whileShown().listen(legion(), HandlerLegionEvent::SELF_TEAMS_UPDATE, [this] { onSelfTeamsChanged(); });
+    // TODO(legionwar): "BATTLE_CARD_INFO" opens the attack team's editor, "TARGET_LEGION_DETAIL" the target's box,
+    // and the wheel's "SCROLL_STOP" starts the fight
+}
+
+void PanelLegionWar::onPostExitScreen() {
+    m_startTimer = {};
+    m_endTimer = {};
+    // TODO(legionwar): stop the background's turning and the match wheel, and close its box
+    SoundMgr::getInstance()->stopAllEffect();
+}
+
+void PanelLegionWar::setupUi() {
+    for (IWindow* window : std::initializer_list<IWindow*>{m_PicBgCD, m_LblWarBeginCD, m_LblWarEndCD, m_LblJoinWarTip,
+                                                           m_BtnMyTeam, m_BtnRefresh, m_PanelLegions})
+        window->setVisible(false);
+    m_BtnTreasure->setVisible(true);
+    m_BtnTreasure->setEnabled(true);
+    m_Sprite->stop();
+    const LegionTransportWar& state = war();
+    const int64_t at = now();
+    if (at < state.startTime) {
+        m_startTimer = {};
+        startWarCD();
+        m_LblWarBeginCD->setVisible(true);
+        m_PicBgCD->setVisible(true);
+        m_startTimer = everySecond({this, &PanelLegionWar::startWarCD});
+    } else if (at < state.endTime) {
+        m_endTimer = {};
+        endWarCD();
+        m_LblWarEndCD->setVisible(true);
+        m_PicBgCD->setVisible(true);
+        m_endTimer = everySecond({this, &PanelLegionWar::endWarCD});
+        if (state.joined) {
+            m_BtnTreasure->setVisible(false);
+            m_BtnRefresh->setVisible(true);
+            m_BtnMyTeam->setVisible(true);
+            for (size_t index = 0; index < kConvoys; ++index) {
+                const bool isThere = index < state.guilds.size();
+                if (isThere)
+                    m_convoys[index]->setupUi(state.guilds[index]);
+                m_convoys[index]->setVisible(isThere);
+            }
+            // TODO(legionwar): turn the background's layers
+            m_PanelLegions->setVisible(true);
+        } else {
+            showJoinHint();
+        }
+    }
+    m_PicBanner->setPieceInfo(ConfigLegionFlag::getLegionFlagPieceId(legion().core().bannerId));
+    m_LblName->setText(trMarkup("LEGION_WAR_MY_LEGION_NAME_#0", legion().core().guildName));
+    m_LblTeamNum->setText(trMarkup("LEGION_WAR_TRANSPORT_SHIP_#0", state.transports));
+    m_LblTreasureNum->setText(trMarkup("LEGION_WAR_TREASURE_QTY_#0", state.treasure));
+    m_LblTreasureRank->setText(trMarkup("LEGION_WAR_TREASURE_RANK_#0", state.treasureRank));
+}
+
+void PanelLegionWar::showJoinHint() {
+    m_LblJoinWarTip->setVisible(true);
+    m_Sprite->start(kForever);
+}
+
+void PanelLegionWar::startWarCD() {
+    const int64_t at = now();
+    if (war().startTime < at) {
+        m_LblWarBeginCD->setVisible(false);
+        m_startTimer = {};
+        endWarCD();
+        m_LblWarEndCD->setVisible(true);
+        m_endTimer = everySecond({this, &PanelLegionWar::endWarCD});
+        showJoinHint();
+        return;
+    }
+    m_LblWarBeginCD->setText(
+        trMarkup("LEGION_WAR_BEGIN_CD_#0", TimeUtil::getTimeDurationStringHMS(war().startTime - at)));
+}
+
+void PanelLegionWar::endWarCD() {
+    const int64_t at = now();
+    if (war().endTime < at) {
+        m_LblWarEndCD->setVisible(false);
+        m_PicBgCD->setVisible(false);
+        m_endTimer = {};
+        m_LblJoinWarTip->setVisible(false);
+        if (m_BtnTreasure->isVisible())
+            m_Sprite->stop();
+        return;
+    }
+    m_LblWarEndCD->setText(trMarkup("LEGION_WAR_END_CD_#0", TimeUtil::getTimeDurationStringHMS(war().endTime - at)));
+}
+
+void PanelLegionWar::onBtnTreasureClicked() {
+    if (!legion().isLegionWarStart()) {
+        showHelp(ConfigHelp::HELP_MODE::GuildWar);
+        return;
+    }
+    m_BtnTreasure->setEnabled(false);
+    m_Sprite->stop();
+    // TODO(legionwar): HandlerLegion::enterWar; until the war can be joined, the button is given back
+    m_BtnTreasure->setEnabled(true);
+}
+
+void PanelLegionWar::onEnterWarResult(const HandlerLegionEvent& event) {
+    constexpr int32_t kAlreadyJoined = 3;
+    constexpr int32_t kSystemError = 4;
+    if (event.result == kAlreadyJoined)
+        notice("LEGION_WAR_ALREADY_JOINED");
+    else if (event.result == kSystemError)
+        notice("LEGION_MGR_SYSTEM_ERROR");
+    // TODO(legionwar): on 0, the transport team's deck editor, whose choice starts the shipping
+    m_BtnTreasure->setEnabled(true);
+}
+
+void PanelLegionWar::onTransportResult(const HandlerLegionEvent& event) {
+    constexpr int32_t kLastRefusal = 5;
+    constexpr int32_t kSystemError = 6;
+    if (event.result >= 1 && event.result <= kLastRefusal)
+        notice("LEGION_WAR_TRANSPORT_FAIL");
+    else if (event.result == kSystemError)
+        notice("LEGION_MGR_SYSTEM_ERROR");
+}
+
+void PanelLegionWar::onBtnMyTeamClicked() {
+    // TODO(legionwar): MsgBoxLegionShipList, the own transports
+}
+
+void PanelLegionWar::onBtnShipClicked(const BtnLegion* ship) {
+    if (!isFeatureOn(Feature::LegionWar)) {
+        notice("LEGION_WAR_CLOSED");
+        // TODO(legionwar): HandlerLegion::queryWarMainInfo
+        return;
+    }
+    if (ship->getGuildId() == legion().getGuildId()) {
+        // TODO(legionwar): MsgBoxLegionShipList, the own transports
+        return;
+    }
+    m_targetGuildId = ship->getGuildId();
+    // TODO(legionwar): HandlerLegion::queryTargetLegionDetail with the target
+}
+
+void PanelLegionWar::onBtnRefreshClicked() {
+    m_BtnRefresh->setupCD(kRefreshCooldownSeconds, false);
+    // TODO(legionwar): HandlerLegion::queryWarMainInfo, and the background's refresh animation
+}
+
+void PanelLegionWar::onBtnRankClicked() {
+    if (legion().isLegionWarStart()) {
+        showRanking();
+        return;
+    }
+    ask({.message = tr("LEGION_WAR_RANK_PRE_TIP"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+        {this, [this](const MsgBoxEvent& answer) {
+             if (answer.button == MsgBoxEvent::Yes)
+                 showRanking();
+         }});
+}
+
+void PanelLegionWar::showRanking() {
+    // TODO(legionwar): MsgBoxLegionWarRankWorld or MsgBoxLegionWarRankContribute, by the button
+}
+
+void PanelLegionWar::onSelfTeamsChanged() {
+    m_BtnShipSelf->setupUi(war().own);
+}
+
+} // namespace qf

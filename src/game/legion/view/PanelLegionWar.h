@@ -1,0 +1,104 @@
+#pragma once
+
+#include "game/common/model/Guard.h"
+#include "game/legion/model/LegionRecords.h"
+#include "gui/controls/ButtonAction.h"
+#include "gui/core/Panel.h"
+
+#include <array>
+
+namespace qf {
+
+class Button;
+class ButtonCD;
+class FlashSprite;
+class Picture;
+class RichLabel;
+class Sprite;
+struct HandlerLegionEvent;
+
+/// One guild's convoy in the transport war: its ships, its name, and the horse that leads the strongest.
+class BtnLegion final : public ButtonAction {
+public:
+    QF_RTTI(BtnLegion, ButtonAction);
+    static constexpr size_t kShips = 6;
+    static constexpr float kNameRise = 10;
+    static constexpr float kMirrorMargin = 40;
+
+    bool postAttachedFromXml() override;
+    void setupUi(const ST_LEGION_IN_WAR& guild);
+    int64_t getGuildId() const { return m_guildId; }
+
+private:
+    int64_t m_guildId = 0;
+    FlashSprite* m_FlashSpriteHorse = nullptr;
+    Picture* m_PictureMirror = nullptr;
+    RichLabel* m_LblName = nullptr;
+    std::array<FlashSprite*, kShips> m_ships{};
+    std::array<Vector3, kShips> m_shipPositions{};
+    Vector3 m_namePosition;
+    Vector3 m_mirrorPosition;
+    Vector3 m_mirrorSize;
+};
+
+/// The guild's window on the transport war: a countdown to its start, then the join button or, once joined, the
+/// convoys of the guilds in the war, the own convoy, the team list, a refresh and the rankings.
+class PanelLegionWar final : public Panel {
+public:
+    QF_RTTI(PanelLegionWar, Panel);
+    static constexpr size_t kConvoys = 7;
+    static constexpr int kRefreshCooldownSeconds = 5;
+    static constexpr float kTickSeconds = 1;
+
+    ~PanelLegionWar() override;
+
+    int getWheelSector() const { return m_wheelSector; }
+
+    bool postAttachedFromXml() override;
+    /// Draws the page from the war's state.
+    void setupUi();
+    void onPreEnterScreen();
+    void onPostExitScreen();
+    /// Set while the player chooses an attack team, so that coming back asks for nothing.
+    bool isReturning() const { return m_isReturning; }
+    void clearReturning() { m_isReturning = false; }
+
+private:
+    void startWarCD();
+    void endWarCD();
+    void showJoinHint();
+    void onBtnTreasureClicked();
+    void onBtnMyTeamClicked();
+    void onBtnShipClicked(const BtnLegion* ship);
+    void onBtnRefreshClicked();
+    void onBtnRankClicked();
+    void showRanking();
+    void onAttackLegionResult(const HandlerLegionEvent& event);
+    void onEnterWarResult(const HandlerLegionEvent& event);
+    void onTransportResult(const HandlerLegionEvent& event);
+    void onSelfTeamsChanged();
+
+    std::array<BtnLegion*, kConvoys> m_convoys{};
+    BtnLegion* m_BtnShipSelf = nullptr;
+    IWindow* m_PanelLegions = nullptr;
+    RichLabel* m_LblName = nullptr;
+    RichLabel* m_LblTreasureNum = nullptr;
+    RichLabel* m_LblTreasureRank = nullptr;
+    RichLabel* m_LblTeamNum = nullptr;
+    RichLabel* m_LblWarBeginCD = nullptr;
+    RichLabel* m_LblWarEndCD = nullptr;
+    RichLabel* m_LblJoinWarTip = nullptr;
+    Picture* m_PicBgCD = nullptr;
+    Picture* m_PicBanner = nullptr;
+    Button* m_BtnTreasure = nullptr;
+    Sprite* m_Sprite = nullptr;
+    Button* m_BtnMyTeam = nullptr;
+    ButtonCD* m_BtnRefresh = nullptr;
+    Guard m_startTimer;
+    Guard m_endTimer;
+    int64_t m_targetGuildId = 0;
+    int m_wheelSector = 0; ///< Where the match wheel stops for the last accepted attack.
+    bool m_isReturning = false;
+};
+
+} // namespace qf

@@ -1,0 +1,196 @@
+#include "game/tower/model/HandlerSkyGate.h"
+#include "game/tower/model/SkygateConfig.h"
+#include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "net/IMsgMgr.h"
+#include "tests/support/Deliver.h"
+#include "tests/support/LogGuard.h"
+
+#include <gtest/gtest.h>
+
+namespace qf {
+namespace {
+
+MsgZetaTauriInfoRes climbOf(int cur, int best, std::initializer_list<int> passed = {}) {
+    MsgZetaTauriInfoRes info;
+    info.curGateId = cur;
+    info.bestGateId = best;
+    for (int gate : passed)
+        info.passedGates[(gate - 1) / 32] |= 1U << ((gate - 1) % 32);
+    return info;
+}
+
+TEST(SkyGateRules, AGateIsPassedByItsBitAndNoGateOutsideTheMaskIs) {
+    const MsgZetaTauriInfoRes info = climbOf(0, 0, {1, 32, 33, 256});
+    const struct {
+        int gate;
+        bool passed;
+    } cases[] = {{0, false},   {1, true},   {2, false},   {32, true}, {33, true},
+                 {255, false}, {256, true}, {257, false}, {-4, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SkyGateRules::hasPassedGate(info, c.gate), c.passed) << c.gate;
+}
+
+TEST(SkyGateRules, OnlyTheGateAfterTheLastPassedMayBeFoughtWithinTheTable) {
+    EXPECT_TRUE(SkyGateRules::mayFight(climbOf(3, 9), 10, 4));
+    EXPECT_FALSE(SkyGateRules::mayFight(climbOf(3, 9), 10, 3));
+    EXPECT_FALSE(SkyGateRules::mayFight(climbOf(3, 9), 10, 5));
+    EXPECT_TRUE(SkyGateRules::mayFight(climbOf(9, 9), 10, 10));
+    EXPECT_FALSE(SkyGateRules::mayFight(climbOf(10, 10), 10, 11));
+    // A sweep aims at the next gate while it lies below the best.
+    EXPECT_EQ(SkyGateRules::getNextChallengeGate(climbOf(0, 12)), 1);
+    EXPECT_EQ(SkyGateRules::getNextChallengeGate(climbOf(0, 1)), 0);
+    EXPECT_EQ(SkyGateRules::getNextChallengeGate(climbOf(11, 12)), 0);
+    for (int gate : {0, 5, 10})
+        EXPECT_TRUE(SkyGateRules::hasChest(gate)) << gate;
+    for (int gate : {1, 2, 3, 4, 6})
+        EXPECT_FALSE(SkyGateRules::hasChest(gate)) << gate;
+}
+
+TEST(SkyGateRules, ASweepComesBeforeTheFirstFightByTheFunctionOrByLevel) {
+    const SkyGateRules::SweepFacts open{
+        .curGateId = 0, .bestGateId = 12, .minSweepGate = 5, .isSweepOpen = true, .level = 10, .sweepLevel = 25};
+    const struct {
+        const char* what;
+        SkyGateRules::SweepFacts facts;
+        bool allowed;
+    } cases[] = {
+        {"open", open, true},
+        {"a gate passed today", {.curGateId = 1, .bestGateId = 12, .minSweepGate = 5, .isSweepOpen = true}, false},
+        {"best below the minimum", {.bestGateId = 4, .minSweepGate = 5, .isSweepOpen = true}, false},
+        {"no best gate", {.bestGateId = 0, .minSweepGate = 0, .isSweepOpen = true}, false},
+        {"VIP expired, level too low",
+         {.bestGateId = 12,
+          .minSweepGate = 5,
+          .isSweepOpen = true,
+          .isVipExpired = true,
+          .level = 10,
+          .sweepLevel = 25},
+         false},
+        {"VIP expired, level enough",
+         {.bestGateId = 12,
+          .minSweepGate = 5,
+          .isSweepOpen = true,
+          .isVipExpired = true,
+          .level = 25,
+          .sweepLevel = 25},
+         true},
+        {"locked, by level", {.bestGateId = 12, .minSweepGate = 5, .level = 30, .sweepLevel = 25}, true},
+        {"locked, too low", {.bestGateId = 12, .minSweepGate = 5, .level = 24, .sweepLevel = 25}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SkyGateRules::maySweep(c.facts), c.allowed) << c.what;
+}
+
+TEST(SkygateConfig, ARankFallsInTheFirstBandThatReachesItAndBeyondTheLastInTheLast) {
+    SkygateConfig table;
+    for (int rank : {1, 3, 10})
+        table.addRankReward(0, {.Rank = rank, .cash = rank * 100});
+    const struct {
+        int rank;
+        int cash;
+    } cases[] = {{1, 100}, {2, 300}, {3, 300}, {4, 1000}, {10, 1000}, {11, 1000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(table.getSkyGateRankByTypeAndRank(0, c.rank)->cash, c.cash) << c.rank;
+    EXPECT_EQ(table.getSkyGateRankByTypeAndRank(1, 1), nullptr);
+    EXPECT_EQ(table.getBuffById(7).m_iID, 0);
+}
+
+TEST(SkygateConfig, TheSweepTableGivesItsFirstGateAndTheLastPairThatReachesAGate) {
+    SkygateConfig table;
+    EXPECT_EQ(table.getMinSkyClearId(), SkygateConfig::kDefaultMinSweepGate);
+    table.addSweepPair({.PassGate = 5, .EnableClear = 10});
+    table.addSweepPair({.PassGate = 10, .EnableClear = 20});
+    EXPECT_EQ(table.getMinSkyClearId(), 5);
+    int pass = -1;
+    int enable = -1;
+    table.getSkyGateClear(8, pass, enable);
+    EXPECT_EQ(std::pair(pass, enable), std::pair(10, 20));
+    pass = enable = -1;
+    table.getSkyGateClear(21, pass, enable);
+    EXPECT_EQ(std::pair(pass, enable), std::pair(-1, -1));
+}
+
+TEST(SkyGateShop, GoodsAreNumberedAcrossTheTwoGroupsAndDiscountedByTheirNumber) {
+    using Place = MsgBoxSkyGateExchange::ItemPlace;
+    const auto place = [](int goods) {
+        const Place found = MsgBoxSkyGateExchange::getRealItemIndex(goods);
+        return std::pair(found.groupSize, found.place);
+    };
+    EXPECT_EQ(place(0), std::pair(3, 0));
+    EXPECT_EQ(place(2), std::pair(3, 2));
+    EXPECT_EQ(place(3), std::pair(7, 0));
+    EXPECT_EQ(place(9), std::pair(7, 6));
+    EXPECT_EQ(place(10), std::pair(10, -1));
+    EXPECT_EQ(place(-1), std::pair(10, -1));
+
+    // The fourth goods is the first of the second group, yet has a discount of its own.
+    MsgZetaPieceShopStatRes shop;
+    for (int rate : {80, 100, 0, 50})
+        shop.discounts.push_back(rate);
+    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 0), 80);
+    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 3), 50);
+    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 4), 0);
+}
+
+class HandlerSkyGateTest : public testing::Test {
+protected:
+    HandlerSkyGateTest() {
+        IMsgMgr::getInstance()->initialize();
+        skyGate.initialize();
+    }
+    ~HandlerSkyGateTest() override {
+        skyGate.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    HandlerSkyGate& skyGate = *HandlerSkyGate::getInstance();
+};
+
+TEST_F(HandlerSkyGateTest, AFightRequestStartsAfreshTheRepliesThatBelongToIt) {
+    deliverMessage(climbOf(2, 5));
+    deliverMessage(MsgZetaTauriAwardsInfo());
+    EXPECT_TRUE(skyGate.hasInfoSinceFight());
+    EXPECT_TRUE(skyGate.hasAwardsSinceFight());
+    {
+        const ExpectedError unsent("send message MsgZetaTauriFightReq failed");
+        skyGate.requestZetaTauriFight(3);
+    }
+    EXPECT_FALSE(skyGate.hasInfoSinceFight());
+    EXPECT_FALSE(skyGate.hasAwardsSinceFight());
+    deliverMessage(climbOf(3, 5));
+    EXPECT_TRUE(skyGate.hasInfoSinceFight());
+    EXPECT_FALSE(skyGate.hasAwardsSinceFight());
+}
+
+TEST_F(HandlerSkyGateTest, ARestartForgetsTheLastAccountsClimbScoreAndRewards) {
+    MsgZetaTauriInfoRes info = climbOf(7, 9, {1, 2, 3, 4, 5, 6, 7});
+    info.counters = {2, 1, 0, 0};
+    deliverMessage(info);
+    MsgZetaTauriAwardsInfo awards;
+    awards.cash = 30;
+    deliverMessage(awards);
+    MsgZetaPieceShopStatRes shop;
+    shop.score = 400;
+    deliverMessage(shop);
+    MsgZetaTauriRankInfoRes ranking;
+    ranking.ownRank = 4;
+    ranking.rankType = 2;
+    ranking.rows.resize(3);
+    deliverMessage(ranking);
+    ASSERT_EQ(skyGate.getReliveCount(), 3);
+    ASSERT_EQ(skyGate.getScore(), 400);
+
+    skyGate.reset();
+    EXPECT_EQ(skyGate.getCurPassedGateId(), 0);
+    EXPECT_FALSE(skyGate.hasPassedGate(1));
+    EXPECT_EQ(skyGate.getReliveCount(), 0);
+    EXPECT_EQ(skyGate.getAwardsInfo().cash, 0);
+    EXPECT_EQ(skyGate.getScore(), 0);
+    EXPECT_EQ(skyGate.getPieceShop().score, 0);
+    EXPECT_TRUE(skyGate.getRankList().empty());
+    EXPECT_EQ(skyGate.getMyRank(), 0);
+    EXPECT_EQ(skyGate.getRankType(), -1);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,407 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/ModuleMgr.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
+#include "game/dungeon/model/HandlerCrusade.h"
+#include "game/dungeon/view/CrusadeMgr.h"
+#include "game/dungeon/view/ScreenCrusade.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Crusade.h"
+#include "protocol/messages/Session.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Crusade.h"
+#include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
+
+namespace qf {
+namespace {
+
+using CrusadeMap::ChallengeState;
+using CrusadeMap::TreasureState;
+
+} // namespace
+
+/// The crusade played from the lobby against the sandbox: its map, the adversaries, the deck, the fights, the boxes,
+/// the store and the reset.
+class CrusadeJourney : public JourneyTest {
+protected:
+    CrusadeState& kept() { return playerOf(sandbox()).state<CrusadeState>(); }
+    static HandlerCrusade& crusade() { return *HandlerCrusade::getInstance(); }
+    static CrusadeMgr& flows() { return *CrusadeMgr::getInstance(); }
+    static PanelCrusade& map() { return ScreenMgr::getInstance()->getScreen<ScreenCrusade>()->panel(); }
+    static PanelCommonDeckEditor& editor() { return *PanelCommonDeckEditor::getInstance(); }
+
+    bool awaitIdle() {
+        return driver().awaitThat("the crusade's task to end", [] { return !flows().isTaskRunning(); });
+    }
+
+    /// From the lobby, through the screen of the portals.
+    void enter() {
+        ASSERT_TRUE(launch());
+        tap("m_BtnPortals");
+        tap("m_BtnCrusade");
+        ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+        ASSERT_TRUE(awaitIdle());
+    }
+
+    /// The action button's adversary, agreed to, and the deck editor that follows.
+    void acceptAdversary() {
+        tap("m_BtnAction");
+        ASSERT_TRUE(await("PanelCrusadeAdversary/m_BtnFight"));
+        tap("PanelCrusadeAdversary/m_BtnFight");
+        ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+        wait(0.5f);
+    }
+
+    /// Saves the deck in the editor, and watches the battle to its end and back on the map.
+    void fight() {
+        tap("m_BtnSave");
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        ASSERT_TRUE(driver().awaitThat("the battle", [&combat] { return combat.isCombatRunning(); }));
+        ASSERT_TRUE(driver().awaitThat("the battle's end", [&combat] { return !combat.isCombatRunning(); }));
+        for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Crusade; ++box) {
+            back();
+            wait(1);
+        }
+        ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+        ASSERT_TRUE(awaitIdle());
+    }
+
+    /// Without taking the deck.
+    void leaveEditor() {
+        back();
+        ASSERT_TRUE(await("MsgBoxCommon"));
+        expect("MsgBoxCommon", "Leave without taking this deck?");
+        tap("MsgBoxCommon/m_BtnYes");
+        ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    }
+
+    /// The path of the editor's item that shows that card, turning the list's pages until it shows.
+    std::string cardItem(int64_t id) {
+        constexpr int kPages = 8;
+        for (int page = 0; page < kPages; ++page) {
+            if (std::string item = itemShowing("m_ScrollCards", "ButtonCardHead", id); !item.empty())
+                return item;
+            tap("m_Btn_CardRight");
+            wait(1);
+        }
+        ADD_FAILURE() << "no card " << id << " in the editor";
+        return {};
+    }
+
+    /// A notice taps away only once it has settled.
+    void awaitNotice(std::string_view text) {
+        ASSERT_TRUE(await("MsgBoxReward"));
+        wait(0.5f);
+        dismissNotice(text);
+    }
+
+    ChallengeState challengeOf(int node) { return map().getChallegeNodeById(node)->getData(); }
+    TreasureState treasureOf(int node) { return map().getTreasureNodeById(node)->getData(); }
+};
+
+// The main road: an adversary, a refusal, the fight won, the box of the beaten one opened, and the next adversary.
+TEST_F(CrusadeJourney, BeatsTheFirstAdversaryOpensItsBoxAndMeetsTheNext) {
+    forceOutcome(sandbox(), true);
+    enter();
+    shot("map");
+    expect("m_LblProgress", "0/15");
+    EXPECT_EQ(challengeOf(1), ChallengeState::Current);
+    EXPECT_EQ(challengeOf(2), ChallengeState::Locked);
+    EXPECT_EQ(treasureOf(1), TreasureState::Locked);
+
+    // A box still behind its adversary only tells what it is.
+    tap("m_NodeTreasure0");
+    ASSERT_TRUE(await("MsgBoxCrusadeBox"));
+    tap("MsgBoxCrusadeBox/m_BtnClose");
+    awaitGone("MsgBoxCrusadeBox");
+
+    // Looked at and left: nothing is asked for.
+    tap("m_NodeChallenge0");
+    ASSERT_TRUE(await("PanelCrusadeAdversary"));
+    shot("adversary");
+    tap("PanelCrusadeAdversary/m_BtnView");
+    tap("PanelCrusadeAdversary/m_BtnView");
+    tap("PanelCrusadeAdversary/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(sandbox().messages().received<MsgGetCursadeCardGoupReq>().empty());
+
+    // Refused: the battle that was about to play is dropped, the map stays as it was and takes the next try.
+    sandbox().messages().refuseOnce<MsgStartCursadeCombatReq, MsgStartCursadeCombatResult>(PlainResult::Failed);
+    acceptAdversary();
+    shot("deck");
+    tap("m_BtnSave");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    awaitNotice("The fight could not begin (1).");
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    expect("m_LblProgress", "0/15");
+
+    acceptAdversary();
+    const std::vector<int64_t> artifacts = editor().getDeck().getArtifacts();
+    fight();
+    const auto& requests = sandbox().messages().received<MsgStartCursadeCombatReq>();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests.back().artifactInstanceIds, artifacts);
+    EXPECT_EQ(kept().currentNode, 2);
+    expect("m_LblProgress", "1/15");
+    EXPECT_EQ(treasureOf(1), TreasureState::Openable);
+    EXPECT_EQ(challengeOf(1), ChallengeState::Passed);
+    EXPECT_EQ(challengeOf(2), ChallengeState::Locked);
+    shot("beaten");
+
+    // Refused once, the box stays shut and the map asks the chain again; the next try opens it and shows what it gave.
+    sandbox().messages().refuseOnce<MsgOpenCursadeBoxReq, MsgOpenCursadeBoxResult>(PlainResult::Failed);
+    tap("m_BtnAction");
+    awaitNotice("The box could not be opened (1).");
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(treasureOf(1), TreasureState::Openable);
+    const int64_t score = HandlerRole::getInstance()->getBalance(money_type::CrusadeScore);
+    tap("m_NodeTreasure0");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    shot("gain");
+    dismissNotices();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(treasureOf(1), TreasureState::Opened);
+    EXPECT_GT(HandlerRole::getInstance()->getBalance(money_type::CrusadeScore), score);
+    EXPECT_EQ(challengeOf(2), ChallengeState::Current);
+    shot("opened");
+
+    // The next adversary, with the artifacts of the last fight chosen already.
+    acceptAdversary();
+    EXPECT_EQ(editor().getDeck().getArtifacts(), artifacts);
+    leaveEditor();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(sandbox().messages().received<MsgStartCursadeCombatReq>().size(), 2U);
+}
+
+// A lost fight leaves the chain where it was and the fallen dead, out of the next deck, until the player pays to raise
+// one; a refused revive changes nothing.
+TEST_F(CrusadeJourney, ALostFightsFallenStayDeadUntilOneIsRevivedAtItsPrice) {
+    // Few enough cards that the fallen, listed last, show on the editor's first page.
+    constexpr int32_t kCardsKept = 8;
+    SandboxPlayer& player = playerOf(sandbox());
+    std::erase_if(player.cards, [](const SC_CARDINFO& card) { return card.cardId > kCardsKept; });
+    for (auto& [groupId, deck] : player.decks)
+        std::erase_if(deck.cardIds, [](int32_t id) { return id > kCardsKept; });
+    forceOutcome(sandbox(), false);
+    enter();
+    acceptAdversary();
+    fight();
+    EXPECT_EQ(kept().currentNode, 1);
+    expect("m_LblProgress", "0/15");
+    // What fell in it, or before it, stays fallen; what was hurt stays hurt.
+    const int32_t hero = sandbox().messages().received<MsgStartCursadeCombatReq>().back().heroInstanceId;
+    std::vector<int32_t> fallen;
+    std::vector<int32_t> hurt;
+    bool hasHeroFallen = false;
+    for (const auto& [key, wound] : kept().wounds) {
+        if (!key.first)
+            hasHeroFallen = hasHeroFallen || (key.second == hero && wound.hp == 0);
+        else
+            (wound.hp == 0 ? fallen : hurt).push_back(key.second);
+    }
+    ASSERT_TRUE(hasHeroFallen || !fallen.empty()) << "a lost fight leaves some of the line-up dead";
+    ASSERT_FALSE(fallen.empty());
+
+    acceptAdversary();
+    if (hasHeroFallen)
+        EXPECT_EQ(crusade().getCrusadeHeroByInsId(hero)->hp, 0);
+    for (const int32_t id : hurt)
+        EXPECT_EQ(crusade().getCursadeCardByInsId(id)->hp, kept().wounds.at({true, id}).hp);
+    const int32_t dead = fallen.front();
+    EXPECT_EQ(crusade().getCursadeCardByInsId(dead)->hp, 0);
+    EXPECT_GT(crusade().getCursadeCardByInsId(dead)->deathTime, 0);
+    const auto& left = editor().getDeck().getCards();
+    EXPECT_EQ(std::ranges::find(left, dead), left.end()) << "the fallen are left out of the deck";
+    shot("fallen");
+
+    const std::string reborn = cardItem(dead) + "/m_BtnReborn";
+    sandbox().messages().refuseOnce<MsgCursadeReliveReq, MsgCursadeReliveResult>(
+        MsgCursadeReliveResult::Result::SystemError);
+    tap(reborn);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitNotice("The revive failed. Please try again.");
+    EXPECT_EQ(crusade().getCursadeCardByInsId(dead)->hp, 0);
+
+    const int price = crusade().getReliveCost(dead, true);
+    ASSERT_GT(price, 0);
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    tap(reborn);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", std::to_string(price));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the revive", [&] { return crusade().getCursadeCardByInsId(dead)->hp > 0; }));
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - price);
+    EXPECT_EQ(sandbox().messages().received<MsgCursadeReliveReq>().size(), 2U);
+    wait(1);
+    EXPECT_FALSE(isShown(reborn));
+    leaveEditor();
+    ASSERT_TRUE(awaitIdle());
+}
+
+// The store sells for crusade points and refreshes for cash; a refused purchase leaves its goods on sale.
+TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
+    enter();
+    const std::string gold = "MsgBoxCrusadeStore/CrusadeStoreItem[1]";
+    tap("m_BtnStore");
+    ASSERT_TRUE(await(gold));
+    wait(0.5f);
+    shot("store");
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 1U);
+
+    sandbox().messages().refuseOnce<MsgFairyLandShopBuyReq, MsgFairyLandShopBuyResult>(PlainResult::Failed);
+    tap(gold + "/m_Btn");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_FALSE(crusade().getStoreItems()[1].isSold());
+
+    const int64_t score = HandlerRole::getInstance()->getBalance(money_type::CrusadeScore);
+    const int64_t coins = HandlerRole::getInstance()->getGold();
+    tap(gold + "/m_Btn");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    dismissNotices();
+    expect(gold, "Sold out");
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::CrusadeScore),
+              score - crusade().getStoreItems()[1].price);
+    EXPECT_GT(HandlerRole::getInstance()->getGold(), coins);
+
+    // A refresh bought brings the goods back.
+    tap("MsgBoxCrusadeStore/m_BtnRefresh");
+    // Its price, and then the cash.
+    for (int question = 0; question < 2; ++question) {
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+        awaitGone("MsgBoxCommon");
+        wait(0.2f);
+    }
+    ASSERT_TRUE(driver().awaitThat("the new goods", [] { return !crusade().getStoreItems()[1].isSold(); }));
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
+    dismissNotices();
+    tap("MsgBoxCrusadeStore/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+
+    // Tapped twice, the store opens once.
+    tap("m_BtnStore");
+    CrusadeMgr::getInstance()->requestOpenStore();
+    ASSERT_TRUE(await(gold));
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
+    tap("MsgBoxCrusadeStore/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+
+    // The overview of the shops opens the same store.
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    wait(0.5f);
+    tap("m_Panel2/m_Button");
+    ASSERT_TRUE(await(gold));
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 4U);
+    tap("MsgBoxCrusadeStore/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+}
+
+// The reset asks first; a no sends nothing, a refusal says so, and a yes begins the chain again.
+TEST_F(CrusadeJourney, TheChainIsResetOnlyOnAYes) {
+    kept().currentNode = 4;
+    kept().openedBoxes = (1u << 1) | (1u << 2) | (1u << 3);
+    enter();
+    expect("m_LblProgress", "3/15");
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    shot("question");
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(sandbox().messages().received<MsgResetCursadeReq>().empty());
+
+    sandbox().messages().refuseOnce<MsgResetCursadeReq, MsgResetCursadeResult>(PlainResult::Failed);
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitNotice("The crusade could not be reset now.");
+    ASSERT_TRUE(awaitIdle());
+    expect("m_LblProgress", "3/15");
+
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitNotice("The crusade begins again.");
+    ASSERT_TRUE(awaitIdle());
+    expect("m_LblProgress", "0/15");
+    EXPECT_EQ(challengeOf(1), ChallengeState::Current);
+    EXPECT_EQ(treasureOf(1), TreasureState::Locked);
+}
+
+// The reset is offered while the crusade is switched off, but whatever it asks ends with the crusade's screen.
+TEST_F(CrusadeJourney, AResetBegunWhileTheCrusadeIsOffEndsWithTheScreen) {
+    enter();
+    crusade().enableModule(false);
+    tap("m_BtnStore");
+    wait(0.5f);
+    EXPECT_FALSE(flows().isTaskRunning()) << "the store waits for the crusade to be on";
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(flows().isTaskRunning());
+    flows().leaveCrusadeLand();
+    wait(0.5f);
+    EXPECT_FALSE(flows().isTaskRunning());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_TRUE(sandbox().messages().received<MsgResetCursadeReq>().empty());
+    crusade().enableModule(true);
+}
+
+// A box's answer lost on its way stands behind the spinner until the game reconnects by itself; the reconnect brings
+// it, and the map, asked again, shows the box open.
+TEST_F(CrusadeJourney, ALostBoxAnswerComesAgainThroughTheReconnect) {
+    kept().currentNode = 2;
+    enter();
+    MessageServer& server = sandbox().messages();
+    server.loseAnswerOnce<MsgOpenCursadeBoxReq>();
+    tap("m_BtnAction");
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgOpenCursadeBoxReq::ID);
+    ASSERT_TRUE(awaited);
+    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+    wait(limit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_TRUE(server.received<MsgClientReConnect>().empty());
+    ASSERT_TRUE(driver().awaitThat(
+        "the answer", [&] { return !server.received<MsgClientReConnect>().empty() && !isShown("PanelProgress"); },
+        limit));
+    dismissNotices();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(server.received<MsgOpenCursadeBoxReq>().size(), 1U);
+    EXPECT_EQ(crusade().getOpenBoxResult().result, PlainResult::Ok);
+    EXPECT_EQ(treasureOf(1), TreasureState::Opened);
+    EXPECT_EQ(challengeOf(2), ChallengeState::Current);
+}
+
+// Leaving the deck editor's flow behind: a broken connection ends the challenge, and a deck saved afterwards starts no
+// fight.
+TEST_F(CrusadeJourney, ABreakDuringTheDeckEndsTheChallenge) {
+    const ToleratedError lost("receive message failed");
+    enter();
+    acceptAdversary();
+    MessageServer& server = sandbox().messages();
+    server.cut();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Reconnect?");
+    EXPECT_FALSE(flows().isTaskRunning());
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server.received<MsgClientReConnect>().empty(); }));
+    dismissNotices();
+    // Not on the map, so nothing enters it again yet.
+    EXPECT_FALSE(flows().isTaskRunning());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CommonDeckEditor);
+    tap("m_BtnSave");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    wait(1);
+    EXPECT_TRUE(server.received<MsgStartCursadeCombatReq>().empty());
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+}
+
+} // namespace qf

@@ -1,0 +1,321 @@
+#include "game/common/model/ModuleMgr.h"
+#include "game/common/model/ScreenId.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/core/IWindow.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Guild.h"
+#include "protocol/messages/GuildMembership.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Legion.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+constexpr int32_t kNoGuild = 0;
+constexpr int32_t kMember = 1;
+// The first account's guild lists its members so: the player, then Morwen and Brannoc online, then Isolde and Tarrow.
+constexpr char kBrannoc[] = "PanelLegionMemberItem[2]";
+constexpr char kIsolde[] = "PanelLegionMemberItem[3]";
+
+class LegionJourney : public JourneyTest {
+protected:
+    /// From the lobby's guild building to the screen it leads to.
+    bool enterGuild(ScreenId expected) { return goToLobby() && tap("m_BtnLegion") && awaitScreen(expected); }
+
+    bool typeInto(std::string_view path, std::string_view text) {
+        if (!tap(path))
+            return false;
+        driver().type(text);
+        wait(0.2f);
+        return true;
+    }
+
+    bool confirmYes() { return await("MsgBoxCommon/m_BtnYes") && tap("MsgBoxCommon/m_BtnYes"); }
+
+    HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
+    LegionWorld& world() { return legionOf(sandbox()); }
+};
+
+TEST_F(LegionJourney, ANameTooShortIsRefusedThenTheGuildIsFoundedAndItsScreenShows) {
+    world().firstAccountDuty = kNoGuild;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    ASSERT_TRUE(tap("m_BtnCreate"));
+    ASSERT_TRUE(await("MsgBoxLegionCreate/m_EBLegionName"));
+    expect("MsgBoxLegionCreate/m_LblCost", "500");
+    shot("create");
+
+    ASSERT_TRUE(typeInto("MsgBoxLegionCreate/m_EBLegionName", "abc"));
+    tap("MsgBoxLegionCreate/m_BtnCreate");
+    wait(0.3f);
+    expect("MsgBoxLegionCreate/m_LblWarning", "too short");
+    EXPECT_TRUE(server().received<MsgCreateGuildReq>().empty());
+
+    // A name that another guild has: the server's refusal, and the box stays for another try.
+    ASSERT_TRUE(typeInto("MsgBoxLegionCreate/m_EBLegionName", "\b\b\bIron Wolves"));
+    tap("MsgBoxLegionCreate/m_BtnCreate");
+    ASSERT_TRUE(await("MsgBoxLegionCreate/m_LblWarning"));
+    wait(0.5f);
+    expect("MsgBoxLegionCreate/m_LblWarning", "exists already");
+
+    ASSERT_TRUE(typeInto("MsgBoxLegionCreate/m_EBLegionName", "\b\b\b\b\b\b\b\b\b\b\bDragonfire"));
+    tap("MsgBoxLegionCreate/m_BtnCreate");
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    dismissNotice("founded");
+    EXPECT_EQ(ScreenMgr::getInstance()->getStack().back(), ScreenId::LegionMgr);
+    // The portal gave way to the guild's own screen.
+    EXPECT_EQ(std::ranges::count(ScreenMgr::getInstance()->getStack(), ScreenId::LegionPortal), 0);
+    ASSERT_TRUE(await("m_PanelLegionMine/m_LblName"));
+    wait(0.5f);
+    expect("m_PanelLegionMine/m_LblName", "Dragonfire");
+    expect("m_PanelLegionMine/m_LblNumMember", "1/30");
+    EXPECT_EQ(legion().getDuty(), 3);
+    EXPECT_EQ(server().received<MsgCreateGuildReq>().back().minLevel, 20);
+    shot("founded");
+}
+
+TEST_F(LegionJourney, ASearchFindsGuildsAnApplicationIsWithdrawnAndTheCooldownRefusesTheNext) {
+    world().firstAccountDuty = kNoGuild;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    ASSERT_TRUE(tap("m_BtnJoin"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionSearch));
+    ASSERT_TRUE(await("PanelLegionSearchItem[3]"));
+    shot("found");
+
+    // Too high a level is refused at once, and nothing is sent.
+    ASSERT_TRUE(typeInto("m_EBLegionName", "Oaks"));
+    wait(3);
+    tap("m_BtnSearch");
+    wait(0.5f);
+    expect("PanelLegionSearchItem[0]/m_LblName", "Silver Oaks");
+    EXPECT_FALSE(isShown("PanelLegionSearchItem[1]"));
+    tap("PanelLegionSearchItem[0]/m_BtnApply");
+    dismissNotice("level");
+    EXPECT_TRUE(server().received<MsgApplyForJoinGuildReq>().empty());
+
+    ASSERT_TRUE(typeInto("m_EBLegionName", "\b\b\b\bIron"));
+    wait(3);
+    tap("m_BtnSearch");
+    wait(0.5f);
+    expect("PanelLegionSearchItem[0]/m_LblName", "Iron Wolves");
+    tap("PanelLegionSearchItem[0]/m_BtnApply");
+    ASSERT_TRUE(await("PanelLegionSearchItem[0]/m_BtnApplying"));
+
+    // Withdrawn: the way to apply is back, and so is the cool-down that follows a withdrawal.
+    tap("PanelLegionSearchItem[0]/m_BtnApplying");
+    ASSERT_TRUE(confirmYes());
+    ASSERT_TRUE(await("PanelLegionSearchItem[0]/m_BtnApply"));
+    tap("PanelLegionSearchItem[0]/m_BtnApply");
+    dismissNotice("apply again in 00:30");
+    EXPECT_TRUE(isShown("PanelLegionSearchItem[0]/m_BtnApply"));
+    EXPECT_TRUE(isShown("m_BtnCreate"));
+}
+
+TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostComesThroughTheReconnect) {
+    world().firstAccountDuty = kNoGuild;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    ASSERT_TRUE(tap("m_BtnJoin"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionSearch));
+    ASSERT_TRUE(typeInto("m_EBLegionName", "Iron"));
+    wait(3);
+    tap("m_BtnSearch");
+    wait(0.5f);
+    server().loseAnswerOnce<MsgApplyForJoinGuildReq>();
+    tap("PanelLegionSearchItem[0]/m_BtnApply");
+    // The answer is overdue behind the spinner; the reconnect brings it, and the row shows the application.
+    bool applied = false;
+    for (int second = 0; second < 45 && !applied; ++second) {
+        wait(1);
+        applied = isShown("PanelLegionSearchItem[0]/m_BtnApplying");
+    }
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(server().received<MsgApplyForJoinGuildReq>().size(), 1U);
+    // Nothing is left blocked: a search goes out again.
+    dismissNotices();
+    const size_t searches = server().received<MsgSearchGuildsReq>().size();
+    wait(3);
+    tap("m_BtnSearch");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgSearchGuildsReq>().size(), searches + 1);
+}
+
+TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await(std::string(kIsolde) + "/m_LblName"));
+    wait(0.5f);
+    expect("m_PanelLegionMine/m_LblName", "Ember Hall");
+    expect(std::string(kBrannoc) + "/m_LblName", "Brannoc");
+
+    // Brannoc becomes a vice chief; Isolde cannot, for the guild has as many as it may.
+    tap(kBrannoc);
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
+    shot("menu");
+    tap("PanelMemberMenu/m_BtnPromotion");
+    ASSERT_TRUE(confirmYes());
+    wait(0.5f);
+    expect(std::string(kBrannoc) + "/m_LblDuty", "Deputy");
+    tap(kIsolde);
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
+    tap("PanelMemberMenu/m_BtnPromotion");
+    ASSERT_TRUE(confirmYes());
+    dismissNotice("as many vice chiefs");
+    expect(std::string(kIsolde) + "/m_LblDuty", "Member");
+
+    // The strongest applicant is approved, and joins the list of members.
+    tap("m_BtnApp");
+    ASSERT_TRUE(await("MsgBoxLegionApp/PanelLegionApplyItem[2]"));
+    wait(0.5f); // The list that the box asks for on opening comes after the one that the screen asked for.
+    expect("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_LblName", "Halvard");
+    expect("MsgBoxLegionApp/PanelLegionApplyItem[1]/m_LblName", "Quill & Ink");
+    shot("applications");
+    tap("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_BtnApprove");
+    dismissNotice("joined the guild");
+    expect("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_LblName", "Quill & Ink");
+    tap("MsgBoxLegionApp/m_BtnReturn");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionApp"));
+    // Back on the page, the members are asked for again, the new one among them.
+    tap("m_TabButton2");
+    wait(0.3f);
+    tap("m_TabButton0");
+    wait(0.5f);
+    expect("m_PanelLegionMine/m_LblNumMember", "6/30");
+
+    // A join level of 0 is refused in the box; then a new notice and a banner bought for it are saved.
+    tap("m_BtnEdit");
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_EBLimitLv"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBLimitLv", "\b\b0"));
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    wait(0.3f);
+    expect("MsgBoxLegionEdit/m_LblWarning", "between 1 and 100");
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBLimitLv", "\b25"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBNotice", " Bring friends."));
+    tap("MsgBoxLegionEdit/m_BtnEditBanner");
+    ASSERT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy"));
+    shot("banners");
+    tap("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy");
+    ASSERT_TRUE(confirmYes());
+    ASSERT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnSelect"));
+    tap("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnSelect");
+    wait(0.2f);
+    tap("MsgBoxLegionFlag/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionFlag"));
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    wait(0.5f);
+    expect("m_PanelLegionMine/m_LblNotice", "Bring friends.");
+    expect("m_PanelLegionMine/m_LblLimitedLv", "25");
+    const MsgUpdateGuildReq edit = server().received<MsgUpdateGuildReq>().back();
+    EXPECT_EQ(edit.flagId, 5);
+    EXPECT_EQ(edit.minLevel, 25);
+    EXPECT_EQ(legion().core().bannerId, 5);
+
+    // A word the filter forbids is refused before anything is sent; the call itself goes to the world chat.
+    tap("m_BtnInvite");
+    ASSERT_TRUE(await("MsgBoxLegionRecruit/m_EBRecruitment"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionRecruit/m_EBRecruitment", "no goldseller here"));
+    tap("MsgBoxLegionRecruit/m_BtnAnnounce");
+    dismissNotice("may not be used");
+    EXPECT_TRUE(server().received<MsgPublishGuildOfferReq>().empty());
+    ASSERT_TRUE(
+        typeInto("MsgBoxLegionRecruit/m_EBRecruitment", "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bJoin the Embers!"));
+    tap("MsgBoxLegionRecruit/m_BtnAnnounce");
+    dismissNotice("gone out");
+    EXPECT_EQ(server().received<MsgPublishGuildOfferReq>().back().text, "Join the Embers!");
+    EXPECT_TRUE(isShown("MsgBoxLegionRecruit/m_BtnAnnounce"));
+}
+
+TEST_F(LegionJourney, TheStoreSellsForGuildCreditRefusesWhatItCannotPayAndRefreshes) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    tap("m_TabButton2");
+    ASSERT_TRUE(await("m_PanelStores/LegionStoreItem[5]"));
+    wait(0.5f);
+    expect("m_LblStoreCredit", "1200");
+    shot("store");
+    // The last goods cost more credit than the player has.
+    tap("LegionStoreItem[5]/m_Btn");
+    wait(0.5f);
+    dismissBoxes();
+    EXPECT_TRUE(server().received<MsgGuildShopBuyReq>().empty());
+
+    tap("LegionStoreItem[1]/m_Btn");
+    if (await("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    dismissNotices();
+    const IWindow* sold = driver().find("LegionStoreItem[1]/m_Btn");
+    ASSERT_NE(sold, nullptr);
+    EXPECT_FALSE(sold->isEnabled());
+    expect("m_LblStoreCredit", "900");
+    ASSERT_EQ(server().received<MsgGuildShopBuyReq>().size(), 1U);
+
+    // The refresh is asked for, and its cash too.
+    tap("m_BtnRefresh");
+    ASSERT_TRUE(confirmYes());
+    wait(0.5f);
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    dismissNotices();
+    EXPECT_EQ(world().storeRound, 1);
+    const IWindow* renewed = driver().find("LegionStoreItem[1]/m_Btn");
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_TRUE(renewed->isEnabled());
+}
+
+TEST_F(LegionJourney, AMemberWhoseLeavingIsRefusedOnceLeavesAndTheScreenGoesOnce) {
+    world().firstAccountDuty = kMember;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("PanelLegionMemberItem[0]/m_LblName"));
+    EXPECT_FALSE(isShown("m_BtnEdit"));
+
+    server().refuseOnce<MsgLeaveGuildReq, MsgLeaveGuildResult>(MsgLeaveGuildResult::Result::SystemError);
+    tap("PanelLegionMemberItem[0]");
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnQuitLegion"));
+    EXPECT_FALSE(isShown("PanelMemberMenu/m_BtnPromotion"));
+    tap("PanelMemberMenu/m_BtnQuitLegion");
+    ASSERT_TRUE(confirmYes());
+    dismissNotice("went wrong");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::LegionMgr);
+
+    tap("PanelLegionMemberItem[0]");
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnQuitLegion"));
+    tap("PanelMemberMenu/m_BtnQuitLegion");
+    ASSERT_TRUE(confirmYes());
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    // Once: the lobby, which was under the guild's screen, is still there, and no dismissal is told.
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_FALSE(legion().hasGuild());
+    EXPECT_EQ(HandlerRole::getInstance()->getGuildId(), 0);
+}
+
+TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    wait(0.5f);
+    ASSERT_TRUE(driver().find("m_Panel3/m_Button")->isEnabled());
+    tap("m_Panel3/m_Button");
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("LegionStoreItem[5]"));
+    EXPECT_FALSE(isShown("m_TabBar"));
+    EXPECT_FALSE(isShown("m_BtnHelp"));
+    // Leaving the screen gives the bar back.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    EXPECT_TRUE(isShown("m_TabBar"));
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,279 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/tower/model/HandlerSkyGate.h"
+#include "game/tower/view/PanelSkyGateRanking.h"
+#include "game/tower/view/ScreenSkyGate.h"
+#include "gui/controls/Button.h"
+#include "protocol/messages/Mall.h"
+#include "protocol/messages/Session.h"
+#include "protocol/messages/SkyGate.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/SkyGate.h"
+#include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+
+using ::testing::SizeIs;
+
+class SkyGateJourney : public JourneyTest {
+protected:
+    static HandlerSkyGate& skyGate() { return *HandlerSkyGate::getInstance(); }
+    static PanelSkyGate& panel() { return ScreenMgr::getInstance()->getScreen<ScreenSkyGate>()->panel(); }
+    static bool isBusy() { return panel().getCurrentTimeLine() != nullptr; }
+    SkyGateClimb& climb() { return playersOf(sandbox()).current().state<SkyGateClimb>(); }
+
+    void enter(const SkyGateClimb& start) {
+        climb() = start;
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(open(ScreenId::SkyGate));
+        ASSERT_TRUE(awaitIdle());
+    }
+
+    bool awaitIdle(float seconds = 10) {
+        return driver().awaitThat("the flow's end", [] { return !isBusy(); }, seconds);
+    }
+
+    /// Watches the battle at full speed, and leaves its result for the sky gate again.
+    void playFight() {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        ASSERT_TRUE(driver().awaitThat("the battle", [&] { return combat.isCombatRunning(); }));
+        ASSERT_TRUE(driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); }));
+        for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::SkyGate; ++box) {
+            back();
+            wait(1);
+        }
+        ASSERT_TRUE(awaitScreen(ScreenId::SkyGate));
+    }
+
+    /// Taps each notice of a flow away, until the flow is over.
+    void tapNoticesAway() {
+        for (int tries = 0; tries < 20 && isBusy(); ++tries) {
+            wait(0.6f);
+            for (const char* box : {"MsgBoxCardReward", "MsgBoxRewardSimple", "MsgBoxReward"}) {
+                if (isShown(box)) {
+                    tap(box);
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(awaitIdle());
+    }
+
+    void fightNextGate() {
+        tap("m_BtnWar");
+        playFight();
+    }
+};
+
+TEST_F(SkyGateJourney, ClimbsToTheChestOfTheFifthGateBuyingATryOnTheWay) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 1});
+    shot("climb");
+    expect("m_LblWarTitle", "Fight");
+    EXPECT_TRUE(isShown("m_GateBlock2/m_PicGate/m_TreasureBox0"));
+
+    // The gate refuses once: no battle waits for a script that will not come, and the button works again.
+    server().refuseOnce<MsgZetaTauriFightReq, MsgZetaTauriFightRes>(PlainResult{2});
+    tap("m_BtnWar");
+    dismissNotice("The gate will not open (2).");
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
+
+    // A lost fight costs the last try, and the gate stays.
+    forceOutcome(sandbox(), false);
+    fightNextGate();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(skyGate().getReliveCount(), 0);
+    expect("m_CountLbl", "0");
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 3);
+
+    // Without a try, the next fight first buys one.
+    forceOutcome(sandbox(), true);
+    tap("m_BtnWar");
+    await("MsgBoxCommon/m_BtnYes");
+    shot("buying a try");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    playFight();
+    tapNoticesAway();
+    EXPECT_THAT(server().received<MsgNormalBuyReq>(), SizeIs(1));
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
+    expect("m_LblPassGate", "4/30 Gates");
+
+    // Gate five holds a chest: it opens, its gems and hero pieces are told, and it fades away.
+    const int32_t scoreBefore = climb().score;
+    tap("m_BtnWar");
+    playFight();
+    await("MsgBoxRewardSimple");
+    shot("chest reward");
+    tapNoticesAway();
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 5);
+    EXPECT_EQ(climb().score, scoreBefore + 10);
+    EXPECT_EQ(skyGate().getAwardsInfo().cash, 30);
+    expect("m_LblPassGate", "5/30 Gates");
+    shot("after the chest");
+}
+
+TEST_F(SkyGateJourney, SweepsTheGatesOfTheBestClimbAndShowsWhatItBrought) {
+    enter({.bestGate = 12});
+    expect("m_LblWarTitle", "Sweep");
+    EXPECT_FALSE(isShown("m_GateBlock1/m_PicGate/m_LevelMark0"));
+
+    // A sweep that the server refuses for the VIP says so, and leaves the sweep on offer.
+    server().refuseOnce<MsgZetaTauriSweetReq, MsgZetaTauriSweetRes>(MsgZetaTauriSweetRes::Result::NotVip);
+    tap("m_BtnWar");
+    await("MsgBoxRewardSimple");
+    shot("refused");
+    tap("MsgBoxRewardSimple");
+    ASSERT_TRUE(awaitIdle());
+    expect("m_LblWarTitle", "Sweep");
+    EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
+
+    const int64_t gold = HandlerRole::getInstance()->getMoney(EShopMoney::Gold);
+    tap("m_BtnWar");
+    await("m_PicSweepingTitle");
+    shot("sweeping");
+    await("MsgboxSkyGateClear/PanelGatePassClearNormalItem");
+    shot("result");
+    expect("MsgboxSkyGateClear/PanelGatePassClearNormalItem[0]/m_RewardCount", "X1000  x2");
+    tap("m_Button2");
+    wait(0.5f);
+    shot("second page");
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 10);
+    EXPECT_EQ(HandlerRole::getInstance()->getMoney(EShopMoney::Gold), gold + 1000);
+    // The climb goes on from the swept gates, numbered again.
+    expect("m_LblWarTitle", "Fight");
+    expect("m_LblPassGate", "10/30 Gates");
+    EXPECT_TRUE(isShown("m_GateBlock1/m_PicGate/m_LevelMark0"));
+    shot("after");
+}
+
+TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
+    enter({.bestGate = 3, .score = 150});
+    tap("m_BtnStore");
+    await("MsgBoxSkyGateExchange/m_PanelItem0/m_BtnExchange");
+    wait(0.5f);
+    shot("shop");
+    expect("MsgBoxSkyGateExchange/m_LblScore", "150");
+    // The first wares sell at 80%, the fourth at their own rate: none.
+    EXPECT_TRUE(isShown("m_PanelItem0/m_PicDiscount"));
+    EXPECT_FALSE(isShown("m_PanelItem3/m_PicDiscount"));
+
+    // The back key closes the purchase box; its confirmation is not heard later.
+    tap("m_PanelItem0/m_BtnExchange");
+    await("MsgBoxBuyPiece");
+    back();
+    awaitGone("MsgBoxBuyPiece");
+    tap("m_PanelItem1/m_BtnExchange");
+    await("MsgBoxBuyPiece");
+    shot("asking");
+    tap("MsgBoxBuyPiece/m_BtnBuy");
+    ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return climb().sold[1]; }));
+    wait(0.5f);
+    EXPECT_THAT(server().received<MsgZetaPieceShopBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZetaPieceShopBuyReq>().front().goodsIndex, 1);
+    expect("MsgBoxSkyGateExchange/m_LblScore", "70");
+    EXPECT_TRUE(isShown("m_PanelItem1/m_PicDiscount"));
+    EXPECT_FALSE(panel().find<Button>("m_BtnWar") == nullptr);
+
+    // Too little score: the shop says so and keeps its wares.
+    tap("m_PanelItem3/m_BtnExchange");
+    await("MsgBoxBuyPiece");
+    tap("MsgBoxBuyPiece/m_BtnBuy");
+    dismissNotice("Not enough gate score.");
+    EXPECT_THAT(server().received<MsgZetaPieceShopBuyReq>(), SizeIs(2));
+    EXPECT_FALSE(climb().sold[3]);
+    shot("after");
+    tap("MsgBoxSkyGateExchange/m_BtnReturn");
+    awaitGone("MsgBoxSkyGateExchange");
+}
+
+TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
+    enter({.curGate = 4, .bestGate = 4});
+    tap("m_BtnMenu");
+    wait(0.5f);
+    tap("m_WarReportBtn");
+    await("MsgBoxSkyGateReport/PanelFightItem");
+    shot("replays");
+    EXPECT_EQ(server().received<MsgReqZetaTauriFightLogInfo>().back().gateId, 5);
+    tap("MsgBoxSkyGateReport/m_BtnReturn");
+    awaitGone("MsgBoxSkyGateReport");
+
+    // The menu stays open behind the box.
+    if (!isShown("m_RankingBtn")) {
+        tap("m_BtnMenu");
+        wait(0.5f);
+    }
+    tap("m_RankingBtn");
+    await("PanelSkyGateRankingItem");
+    wait(0.5f);
+    shot("ranking");
+    // A veteran of level 30 stands in the second bracket.
+    ASSERT_THAT(server().received<MsgZetaTauriRankInfoReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZetaTauriRankInfoReq>().back().rankType, 1);
+    expect("m_LblMyRank", "5");
+    // An empty bracket, in which the player has no place, leaves the tabs usable.
+    server().once([](Session& session, const MsgZetaTauriRankInfoReq& request) {
+        MsgZetaTauriRankInfoRes empty;
+        empty.rankType = request.rankType;
+        session.send(empty);
+    });
+    tap("m_TabBar/TabButton[3]");
+    wait(0.5f);
+    expect("m_LblMyRank", "Not ranked");
+    tap("m_TabBar/TabButton[2]");
+    await("PanelSkyGateRankingItem");
+    EXPECT_EQ(server().received<MsgZetaTauriRankInfoReq>().back().rankType, 2);
+    expect("m_LblMyRank", "5");
+    tap("PanelSkyGateRanking/m_BtnReturn");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_BtnWar"));
+}
+
+TEST_F(SkyGateJourney, AClimbStateLostBehindTheSpinnerComesAgainThroughTheReconnect) {
+    climb() = {.curGate = 2, .bestGate = 2};
+    ASSERT_TRUE(launch());
+    server().loseAnswerOnce<MsgZetaTauriInfoReq>();
+    ScreenMgr::getInstance()->pushScreen(ScreenId::SkyGate);
+    ASSERT_TRUE(awaitScreen(ScreenId::SkyGate));
+    EXPECT_TRUE(isShown("PanelProgress"));
+    const AwaitedRequest* info = AwaitedRequest::find(MsgZetaTauriInfoReq::ID);
+    ASSERT_TRUE(info);
+    // The break drops the start of the screen; the reconnect starts it again.
+    const auto isShowing = [] { return !isBusy() && skyGate().getCurPassedGateId() == 2; };
+    ASSERT_TRUE(driver().awaitThat("the climb", isShowing, 2 * static_cast<float>(info->timeLimitSeconds)));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    EXPECT_FALSE(isShown("PanelProgress"));
+    expect("m_LblPassGate", "2/30 Gates");
+    expect("m_LblWarTitle", "Fight");
+}
+
+TEST_F(SkyGateJourney, LeavingAndComingBackHearsEachEventOnce) {
+    enter({.curGate = 1, .bestGate = 1});
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::SkyGate));
+    ASSERT_TRUE(awaitIdle());
+    // One more entry registers nothing twice.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::SkyGate));
+    ASSERT_TRUE(awaitIdle());
+    for (const std::string& line : LogGuard::lines())
+        EXPECT_EQ(line.find("duplicate"), std::string::npos) << line;
+}
+
+} // namespace qf
