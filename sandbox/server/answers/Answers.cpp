@@ -47,6 +47,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSocial,
     answerLegion,
     answerTower,
+    answerPvp,
 };
 // clang-format on
 

@@ -29,7 +29,6 @@ public:
     static constexpr std::string_view FIELD_MONOPOLY_MONEY = "monopoly_money";
     static constexpr std::string_view FIELD_DUNGEON_MATER = "dungeon_mater";
     static constexpr std::string_view FIELD_TOWER_SCORE = "tower_score";
-    // TODO(pvp): supply the rating as Reading::of(points, "DATA_SOURCE_PVP_RP_C_TIP_#0"), following PVP_SUMMARY_INFO
     static constexpr std::string_view FIELD_PVP_RP = "pvp_rp";
 
     static constexpr int kNoNeed = -1;
