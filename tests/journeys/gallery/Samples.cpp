@@ -47,6 +47,7 @@ void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
+void addArenaSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -92,6 +93,7 @@ void addAllSamples(Gallery& gallery) {
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
     addSuperPvpSamples(gallery);
+    addArenaSamples(gallery);
 }
 
 } // namespace qf
