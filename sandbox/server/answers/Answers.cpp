@@ -45,6 +45,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSocial,
     answerLegion,
     answerTower,
+    answerPvp,
 };
 // clang-format on
 

@@ -21,6 +21,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/pvp/model/HandlerPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/model/HandlerEarnCoin.h"
@@ -60,7 +61,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCapsule::getInstance(),
         HandlerActivity::getInstance(),
         HandlerFinancial::getInstance(),
-        // TODO(pvp): HandlerPvp
+        HandlerPvp::getInstance(),
         HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
         HandlerEarnCoin::getInstance(),

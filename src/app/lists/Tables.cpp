@@ -25,6 +25,7 @@
 #include "game/legion/model/ConfigLegionFlag.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
+#include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tower/model/PveBuffConfig.h"
@@ -53,7 +54,7 @@ std::vector<IBaseConfig*> listTables() {
         FilterCharConfig::getInstance(),
         FailureTipConfig::getInstance(),
         MonsterNameConfig::getInstance(),
-        // TODO(pvp): PvpConfig
+        PvpConfig::getInstance(),
         MapPassRecommendConfig::getInstance(),
         DungeonConfig::getInstance(),
         InheritConfig::getInstance(),

@@ -31,6 +31,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/pvp/view/PvpViews.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/DailyTaskGoTo.h"
@@ -75,6 +76,7 @@ void connectViews() {
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     connectSkyGateViews();
     connectTowerViews();
+    connectPvpViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
