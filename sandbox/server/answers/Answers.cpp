@@ -42,6 +42,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerSuperPvp,
     answerSocial,
     answerLegion,
     answerTower,
