@@ -443,6 +443,9 @@ std::vector<std::string> findAll() {
         if (box->isVisible() && box->getId() != kModalBackground)
             layers.push_back(box);
     }
+    // A menu that holds the touches until it closes stands over the screen as a box does.
+    if (IWindow* captured = ui.getCapturedWindow(); captured && captured->isVisible() && layers.empty())
+        layers.push_back(captured);
     if (Screen* screen = ui.getCurrentScreen(); screen && layers.empty())
         layers.push_back(screen);
     for (IWindow* layer : layers) {
