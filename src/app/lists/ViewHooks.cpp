@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/activity/view/PanelFinancial.h"
+#include "game/activity/view/ScreenCardPiece.h"
 #include "game/activity/view/ScreenShopOverView.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/CardGrowth.h"
@@ -15,11 +16,13 @@
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ChatShare.h"
+#include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
 #include "game/deck/view/PanelDeckEditor.h"
+#include "game/dungeon/model/HandlerDungeon.h"
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
@@ -58,6 +61,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/SkyGateViews.h"
 #include "game/tower/view/TowerViews.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -72,6 +76,24 @@ namespace qf {
 void connectViews() {
     Prompts::connect(BoxPrompts::getInstance());
     supplyPlayerSources();
+    DataSourceLabel::supply(DataSourceLabel::FIELD_DUNGEON_MATER,
+                            {.read =
+                                 [](int material) {
+                                     const int count = HandlerDungeon::getInstance()->getMaterialCount(material);
+                                     const auto* row = DungeonConfig::getInstance()->getDungeonMaterial(material);
+                                     return DataSourceLabel::Reading{
+                                         .value = count, .text = std::to_string(count), .tip = row ? row->tip : ""};
+                                 },
+                             .follow =
+                                 [](Subscriptions& changes) {
+                                     changes.listen(*HandlerDungeon::getInstance(),
+                                                    HandlerDungeonEvent::DUNGEON_MATERIAL_UPDATE,
+                                                    &DataSourceLabel::updateUi);
+                                 }});
+    PanelCardPiece::hooks().openGemChipExchange = [] { MsgBoxMagicBookExchange::getInstance()->showModal(); };
+    HandlerCardEvolve::getInstance()->hooks.countMaterial = [](int material) {
+        return HandlerDungeon::getInstance()->getMaterialCount(material);
+    };
 
     HandlerCombat::Hooks& combat = HandlerCombat::getInstance()->hooks;
     combat.makePlayback = [](HandlerCombat& handler) { return std::make_unique<BattleATL>(handler); };
