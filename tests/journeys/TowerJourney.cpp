@@ -39,6 +39,9 @@ protected:
         wait(1);
     }
 
+    /// The text of the last fight's result box.
+    std::string fightResultShown;
+
     bool isEnabled(std::string_view path) {
         const IWindow* window = driver().find(path);
         return window && window->isEnabled();
@@ -53,6 +56,11 @@ protected:
         ASSERT_TRUE(await("MsgBoxCombatResult"));
         wait(1);
         shot(resultShot);
+        // The tower's own panel, and no other mode's over it.
+        EXPECT_FALSE(isShown("m_PanelResultSuperPvp"));
+        ASSERT_TRUE(isShown("MsgBoxCombatResult/m_PanelResultNormal") ||
+                    isShown("MsgBoxCombatResult/m_PanelResultLoseCommon"));
+        fightResultShown = driver().find("MsgBoxCombatResult")->getShownText();
         for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::TowerEntry; ++box) {
             back();
             wait(1);
@@ -169,6 +177,7 @@ TEST_F(TowerJourney, FeverShowsItsTimeAndAWinInItEarnsMore) {
     tap(kDoor1);
     playFight("fever won");
     EXPECT_TRUE(tower().getFightResult().isFever);
+    EXPECT_TRUE(fightResultShown.find("X 180") != std::string::npos) << fightResultShown;
     EXPECT_EQ(tower().getScore(), 250 + 180);
 }
 
