@@ -43,6 +43,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCrusade,
     answerSkyGate,
     answerSuperPvp,
+    answerArenaMatches,
     answerSocial,
     answerLegion,
     answerTower,

@@ -92,6 +92,8 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxPvpSetting.h"
+#include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/quests/view/MsgBoxAchievement.h"
@@ -299,8 +301,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank
     // TODO(pvp): MsgBoxPvPReward
-    // TODO(pvp): MsgBoxPvpSetting
-    // TODO(pvp): MsgBoxPvpShowTime
+    boxes.add<MsgBoxPvpSetting>();
+    boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward

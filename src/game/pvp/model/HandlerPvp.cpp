@@ -8,6 +8,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/pvp/model/ArenaFights.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/GodRuins.h"
@@ -104,11 +105,13 @@ bool HandlerPvp::initialize() {
     subscribe(&HandlerPvp::onMsgPvPVideoListRes);
     HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, this,
                                                 &HandlerPvp::onNormalBuyUpdate);
+    ArenaFights::connect(*this);
     return true;
 }
 
 void HandlerPvp::terminate() {
     unsubscribeAll();
+    ArenaFights::disconnect();
     HandlerCommon::getInstance()->unregisterEvent(this);
     // The views' own registrations, made with the handler as their receiver.
     unregisterEvent(this);
