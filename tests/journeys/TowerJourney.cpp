@@ -39,16 +39,14 @@ protected:
         wait(1);
     }
 
-    /// The text of the last fight's result box.
-    std::string fightResultShown;
-
     bool isEnabled(std::string_view path) {
         const IWindow* window = driver().find(path);
         return window && window->isEnabled();
     }
 
     /// Plays the battle at full speed and leaves its result, back at the doors.
-    void playFight(std::string_view resultShot) {
+    /// `score`: the score cell that a victory's result lists.
+    void playFight(std::string_view resultShot, std::string_view score = {}) {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         ASSERT_TRUE(await("MsgBoxCombatLoading"));
@@ -60,7 +58,8 @@ protected:
         EXPECT_FALSE(isShown("m_PanelResultSuperPvp"));
         ASSERT_TRUE(isShown("MsgBoxCombatResult/m_PanelResultNormal") ||
                     isShown("MsgBoxCombatResult/m_PanelResultLoseCommon"));
-        fightResultShown = driver().find("MsgBoxCombatResult")->getShownText();
+        if (!score.empty())
+            EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultNormal", score));
         for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::TowerEntry; ++box) {
             back();
             wait(1);
@@ -175,9 +174,8 @@ TEST_F(TowerJourney, FeverShowsItsTimeAndAWinInItEarnsMore) {
     shot("fever");
     toTheDoors();
     tap(kDoor1);
-    playFight("fever won");
+    playFight("fever won", "X 180");
     EXPECT_TRUE(tower().getFightResult().isFever);
-    EXPECT_TRUE(fightResultShown.find("X 180") != std::string::npos) << fightResultShown;
     EXPECT_EQ(tower().getScore(), 250 + 180);
 }
 
