@@ -52,7 +52,9 @@ TEST_F(PveBuffJourney, ABuffIsActivatedCountsDownAndIsLevelledUp) {
     tap("m_BtnDoNotRemind");
     answer("m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the blessing", [this] { return cash() == 170; }));
-    wait(1);
+    // The game's clock counts whole seconds from the last heartbeat, so it may stand up to a second behind the
+    // server's stamp: two seconds on, the count-down has begun whatever the phase.
+    wait(2);
     EXPECT_FALSE(PlayerSettings::getPveBuffChargeWarn());
     // Two hours from its activation, counting down.
     EXPECT_TRUE(driver().awaitThat("the countdown", [this] {

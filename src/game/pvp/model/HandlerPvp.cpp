@@ -8,6 +8,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/login/model/FeatureSwitches.h"
 #include "game/pvp/model/ArenaFights.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "net/HandlerHeartbeat.h"
@@ -309,8 +310,8 @@ bool HandlerPvp::requestPvPVideoList() {
 }
 
 bool HandlerPvp::isEnablePvP() const {
-    return pvpEnabled && FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::PvpLobby) &&
-           m_arena.isInSeason(now());
+    return pvpEnabled && isFeatureOn(Feature::Pvp) &&
+           FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::PvpLobby) && m_arena.isInSeason(now());
 }
 
 int64_t HandlerPvp::getPvPTime() const {

@@ -69,8 +69,9 @@ SegmentProgress SegmentProgress::of(int32_t score, const PvpConfig& table) {
 
 bool PanelPvPLobby::postAttachedFromXml() {
     bindButton("m_BtnHelp", [] { MsgBoxHelp::show(HelpMode::Pvp); });
-    bindButton("m_BtnRank", [] { MsgboxMgr::getInstance()->showBox("MsgBoxPvPRank"); });
-    bindButton("m_BtnReward", [] { MsgboxMgr::getInstance()->showBox("MsgBoxPvPReward"); });
+    // TODO(pvp): open MsgBoxPvPRank and MsgBoxPvPReward from these two, and show them again
+    bind("m_BtnRank")->setVisible(false);
+    bind("m_BtnReward")->setVisible(false);
     m_PicRankMark = bind<PictureMarking>("m_PicRankMark");
     m_PicRewardMark = bind<PictureMarking>("m_PicRewardMark");
     IWindow& left = *bind("m_PanelLeft");
