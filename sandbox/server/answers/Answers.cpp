@@ -16,6 +16,8 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCombat,
     answerMap,
     answerMaze,
+    answerRaceDungeon,
+    answerMagicBook,
     furnishHeroes,
     answerGems,
     answerEquipment,

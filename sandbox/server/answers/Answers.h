@@ -24,6 +24,8 @@ void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);
 void answerMaze(Sandbox& sandbox);
+void answerRaceDungeon(Sandbox& sandbox);
+void answerMagicBook(Sandbox& sandbox);
 void answerMoneyBox(Sandbox& sandbox);
 void answerTrader(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);

@@ -47,6 +47,8 @@
 #include "game/dungeon/view/MsgBoxCrusadeBox.h"
 #include "game/dungeon/view/MsgBoxCrusadeIntrodution.h"
 #include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+#include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/equip/view/MsgBoxEquipAscend.h"
 #include "game/equip/view/MsgBoxEquipDecompose.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
@@ -114,6 +116,9 @@
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxMagicBookDetail.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
+#include "game/tower/view/MsgBoxMagicBookSearch.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
@@ -186,9 +191,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
+    boxes.add<MsgBoxDungeonChest>();
+    boxes.add<MsgBoxDungeonMaterial>();
     boxes.add<MsgBoxSkyGateReport>();
-    // TODO(dungeon): MsgBoxDungeonChest
-    // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
     boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
@@ -227,8 +232,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxActivityPieceRank>();
     boxes.add<MsgboxDailyOff>();
     boxes.add<MsgBoxActivityEarnings>();
-    // TODO(tower): MsgBoxMagicBookExchange
-    // TODO(tower): MsgBoxMagicBookDetail
+    boxes.add<MsgBoxMagicBookExchange>();
+    boxes.add<MsgBoxMagicBookDetail>();
     // TODO(mining): MsgboxOrePreView
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
@@ -251,7 +256,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
     // TODO(war): MsgBoxWarPowerFightPreView
-    // TODO(tower): MsgBoxMagicBookSearch
+    boxes.add<MsgBoxMagicBookSearch>();
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet

@@ -13,6 +13,7 @@
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
 #include "game/dungeon/view/ScreenCrusade.h"
+#include "game/dungeon/view/ScreenDungeon.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -47,6 +48,7 @@
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tower/view/ScreenSkyGate.h"
 #include "game/tower/view/ScreenTower.h"
 #include "game/tower/view/ScreenTowerEntry.h"
@@ -93,7 +95,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
-        // TODO(dungeon): ScreenDungeon
+        makeScreen<ScreenDungeon>,
         makeScreen<ScreenCardEvolve>,
         makeScreen<ScreenCardCollection>,
         makeScreen<ScreenLegionPortal>,
@@ -117,7 +119,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
-        // TODO(tower): ScreenMagicBook
+        makeScreen<ScreenMagicBook>,
         makeScreen<ScreenCommonDeckEditor>,
         makeScreen<ScreenCardMixMain>,
         // TODO(gods): ScreenPvpGodsSet

@@ -74,7 +74,11 @@
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
 #include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+#include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/dungeon/view/PanelCrusade.h"
+#include "game/dungeon/view/PanelDungeonItem.h"
+#include "game/dungeon/view/PanelResultDungeon.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
@@ -171,6 +175,7 @@
 #include "game/social/view/PanelFriendApply.h"
 #include "game/social/view/PanelFriendExpand.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
@@ -178,6 +183,7 @@
 #include "game/tower/view/PanelSkyGate.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
 #include "game/tower/view/RewardBoxButton.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -308,10 +314,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCombatResultExplore>>();
     reader.addParser<PanelParserTemplate<PanelCombatResultItem>>();
     reader.addParser<PanelParserTemplate<PanelCombatRewardItem>>();
-    // TODO(dungeon): PanelParserTemplate<PanelConditionItem>
+    reader.addParser<PanelParserTemplate<PanelConditionItem>>();
     reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
-    // TODO(dungeon): PanelParserTemplate<PanelResultDungeon>
+    reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
     // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
@@ -338,14 +344,14 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDeckEditor>>();
     reader.addParser<PanelParserTemplate<PanelDeckView>>();
 
+    reader.addParser<PanelParserTemplate<DungeonMaterialItem>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonCondition>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonItem>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonMaterial>>();
     reader.addParser<ButtonParserTemplate<BtnCrusadeNodeChallenge>>();
     reader.addParser<ButtonParserTemplate<BtnCrusadeNodeTreasure>>();
     reader.addParser<ButtonParserTemplate<ButtonCrusadeAction>>();
     reader.addParser<PanelParserTemplate<CrusadeStoreItem>>();
-    // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
     reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
     reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
@@ -572,10 +578,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<MsgBoxSkyGateExchange>>();
     reader.addParser<PanelParserTemplate<MsgSkyGateRewardBox>>();
     reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
+    reader.addParser<PanelParserTemplate<PanelMagicBookExchangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelMagicBookSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearCardItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearNormalItem>>();
-    // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
-    // TODO(tower): PanelParserTemplate<PanelMagicBookSkillItem>
     reader.addParser<PanelParserTemplate<PanelSkyGateBuff>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateExItem>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateRankingItem>>();

@@ -41,6 +41,8 @@ void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
+void addDungeonSamples(Gallery& gallery);
+void addMagicBookSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
@@ -83,6 +85,8 @@ void addAllSamples(Gallery& gallery) {
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
+    addDungeonSamples(gallery);
+    addMagicBookSamples(gallery);
     addLegionSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);

@@ -13,6 +13,7 @@
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/MagicBook.h"
 #include "protocol/messages/System.h"
 #include "protocol/messages/Tournament.h"
 #include "timeline/RootTimeLine.h"
@@ -69,6 +70,7 @@ bool HandlerCombat::initialize() {
     subscribe(&HandlerCombat::onCombatError);
     subscribe<MsgVidieoError>(&HandlerCombat::onMsgVidieoError);
     subscribe(&HandlerCombat::onMsgReportError);
+    subscribe(&HandlerCombat::onMsgMagicBookFightReportSkip);
     subscribe(&HandlerCombat::onConnectionState);
     return true;
 }
@@ -144,10 +146,19 @@ bool HandlerCombat::startHeldScript(std::string_view script, bool isOwnFight) {
 }
 
 void HandlerCombat::settleFight(CombatType type, bool isWon) {
+    settleFight(type, int{isWon});
+}
+
+void HandlerCombat::settleFight(CombatType type, int outcome) {
     if (!isCombatRunning() || m_battle)
         return;
     m_battle = std::make_unique<Battle>(Battle{.data = CombatData(type)});
-    initializeCombatData(true, formatText(R"([{"o":#0,"d":#1}])", static_cast<int>(BattleOp::End), int{isWon}));
+    initializeCombatData(true, formatText(R"([{"o":#0,"d":#1}])", static_cast<int>(BattleOp::End), outcome));
+}
+
+void HandlerCombat::onMsgMagicBookFightReportSkip(const MsgProphesyFightResult& answer) {
+    setCombatState(AwaitsAnswer, false);
+    settleFight(CombatType::MagicBook, int{answer.outcome});
 }
 
 bool HandlerCombat::startTestComat(const std::string& fileName) {

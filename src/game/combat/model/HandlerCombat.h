@@ -18,6 +18,7 @@ class ICombatView;
 struct MsgCombatError;
 struct MsgCombatSequenceAll;
 struct MsgConnectionState;
+struct MsgProphesyFightResult;
 struct MsgReportBattleErrorResult;
 
 struct HandlerCombatEvent : Event<HandlerCombatEvent> {
@@ -173,6 +174,9 @@ private:
     void onCombatError(const MsgCombatError& error);
     void onMsgVidieoError();
     void onMsgReportError(const MsgReportBattleErrorResult& answer);
+    /// The magic book's fights are not replayed: their answer is the outcome alone.
+    void onMsgMagicBookFightReportSkip(const MsgProphesyFightResult& answer);
+    void settleFight(CombatType type, int outcome);
     void onConnectionState(const MsgConnectionState& connection);
 
     ICombatView* m_view = nullptr;

@@ -42,6 +42,7 @@
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Quests.h"
+#include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SevenDays.h"
 #include "protocol/messages/SkillCards.h"
@@ -86,6 +87,14 @@ constexpr AwaitedRequest kRestores{Request::ID, Answer::ID, Seconds, {}, true};
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
     kAwaits<MsgMazeInfoReq, MsgMazeInfo, kLookupSeconds>,
+    // The race dungeon's screen and chest box are built from these.
+    kAwaits<MsgRaceSummaryReq, MsgRaceSummaryResult, kLookupSeconds>,
+    kAwaits<MsgRaceAreaInfoReq, MsgRaceAreaInfoResult, kLookupSeconds>,
+    // The magic book's page, its exchange and its search.
+    kAwaits<MsgProphesyBossInfoReq, MsgProphesyBossInfoRes, kLookupSeconds>,
+    kAwaits<MsgProphesyBossCfgReq, MsgProphesyBossCfgRes, kLookupSeconds>,
+    kAwaits<MsgGemExchangeReq, MsgGemExchangeRes, kChangeSeconds>,
+    kAwaits<MsgProphesyOpenBoxReq, MsgProphesyOpenBoxRes, kChangeSeconds>,
     kAwaits<MsgMazeReset, MsgMazeReset, kChangeSeconds>,
     // The maze's screen stands still from a roll, or a chest's opening, to its answer.
     kAwaits<MsgMazeRollDice, MsgMazeRollDice, kChangeSeconds>,
@@ -138,6 +147,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kRefusable<MsgMapAreaStartFight, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     kRefusable<MsgRequestCustomCombat, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     kRefusable<MsgMazeFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
+    kRefusable<MsgRaceFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     kRefusable<MsgFightWithFriendReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     // A replay's script is only read.
     kRefusable<MsgReqFightLog, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
