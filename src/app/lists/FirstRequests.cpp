@@ -25,7 +25,6 @@ void sendFirstRequests() {
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     HandlerDungeon::getInstance()->requestDungeonMaterial();
-    // TODO(tower): the buff list
     HandlerPveBuff::getInstance()->requestBuffList();
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table
