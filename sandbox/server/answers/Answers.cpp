@@ -44,6 +44,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerSuperPvp,
     answerSocial,
     answerLegion,
     answerTower,

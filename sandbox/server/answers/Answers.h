@@ -37,6 +37,7 @@ void answerPlunder(Sandbox& sandbox);
 void answerPvp(Sandbox& sandbox);
 void answerCrusade(Sandbox& sandbox);
 void answerSkyGate(Sandbox& sandbox);
+void answerSuperPvp(Sandbox& sandbox);
 void answerQuests(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);

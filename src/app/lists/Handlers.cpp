@@ -23,6 +23,7 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/pvp/model/HandlerPvp.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/model/HandlerEarnCoin.h"
@@ -81,7 +82,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerLegion::getInstance(),
         // TODO(legioncopy): HandlerLegionCopy
         HandlerGem::getInstance(),
-        // TODO(pvp): HandlerSuperPvp
+        HandlerSuperPvp::getInstance(),
         HandlerTower::getInstance(),
         HandlerLootPiece::getInstance(),
         HandlerMagicBook::getInstance(),

@@ -34,6 +34,7 @@
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/pvp/view/PvpViews.h"
+#include "game/pvp/view/SuperPvpViews.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/DailyTaskGoTo.h"
@@ -99,6 +100,7 @@ void connectViews() {
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     connectSkyGateViews();
     connectTowerViews();
+    connectSuperPvpViews();
     connectPvpViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {

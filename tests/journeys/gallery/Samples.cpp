@@ -46,6 +46,7 @@ void addMagicBookSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
+void addSuperPvpSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -90,6 +91,7 @@ void addAllSamples(Gallery& gallery) {
     addLegionSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
+    addSuperPvpSamples(gallery);
 }
 
 } // namespace qf

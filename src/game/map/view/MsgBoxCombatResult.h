@@ -40,7 +40,6 @@ public:
 
     // TODO(legionwar): set its mode, with PanelResultLegionWar
     // TODO(legioncopy): set its mode, with PanelResultLegionCopy
-    // TODO(pvp): set its mode, with PanelResultSuperPvp
     void setMode(CombatType type, CombatResultMode mode) { m_modes[type] = std::move(mode); }
 
     /// Shows a panel that the layout holds hidden, until the box closes.
