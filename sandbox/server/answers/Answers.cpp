@@ -45,6 +45,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCrusade,
     answerSkyGate,
     answerSuperPvp,
+    answerArenaMatches,
     answerSocial,
     answerLegion,
     answerTower,

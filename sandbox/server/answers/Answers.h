@@ -38,6 +38,7 @@ void answerPvp(Sandbox& sandbox);
 void answerCrusade(Sandbox& sandbox);
 void answerSkyGate(Sandbox& sandbox);
 void answerSuperPvp(Sandbox& sandbox);
+void answerArenaMatches(Sandbox& sandbox);
 void answerQuests(Sandbox& sandbox);
 void answerCommon(Sandbox& sandbox);
 void furnishHeroes(Sandbox& sandbox);

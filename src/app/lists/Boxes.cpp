@@ -94,6 +94,10 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxPvpSetting.h"
+#include "game/pvp/view/MsgBoxPvpShowTime.h"
+#include "game/pvp/view/MsgBoxRankAward.h"
+#include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/quests/view/MsgBoxAchievement.h"
@@ -182,8 +186,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxBuyPiece>();
     boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
-    // TODO(pvp): MsgBoxRankList
-    // TODO(pvp): MsgBoxRankAward
+    boxes.add<MsgBoxRankList>();
+    boxes.add<MsgBoxRankAward>();
     boxes.add<MsgBoxPlayerInfo>();
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
@@ -304,8 +308,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank
     // TODO(pvp): MsgBoxPvPReward
-    // TODO(pvp): MsgBoxPvpSetting
-    // TODO(pvp): MsgBoxPvpShowTime
+    boxes.add<MsgBoxPvpSetting>();
+    boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward

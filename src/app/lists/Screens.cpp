@@ -38,8 +38,14 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
+#include "game/pvp/view/ScreenPvpLog.h"
+#include "game/pvp/view/ScreenPvpMain.h"
+#include "game/pvp/view/ScreenPvpRank.h"
+#include "game/pvp/view/ScreenPvpRob.h"
+#include "game/pvp/view/ScreenPvpRobTarget.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
@@ -77,11 +83,11 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenMaze>,
         makeScreen<ScreenHeroBuyResult>,
         makeScreen<ScreenShopBuyResult>,
-        // TODO(pvp): ScreenPvpLog
-        // TODO(pvp): ScreenPvpMain
-        // TODO(pvp): ScreenPvpRank
-        // TODO(pvp): ScreenPvpRob
-        // TODO(pvp): ScreenPvpRobTarget
+        makeScreen<ScreenPvpLog>,
+        makeScreen<ScreenPvpMain>,
+        makeScreen<ScreenPvpRank>,
+        makeScreen<ScreenPvpRob>,
+        makeScreen<ScreenPvpRobTarget>,
         makeScreen<ScreenCardUpgrade>,
         makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
@@ -151,7 +157,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
-        // TODO(pvp): ScreenPvPLobby
+        makeScreen<ScreenPvPLobby>,
         // TODO(monopoly): ScreenMonoPolyBag
         // TODO(monopoly): ScreenMonoPolyLobby
         // TODO(monopoly): ScreenMonoPoly

@@ -134,11 +134,15 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/pvp/view/MsgBoxRankAward.h"
+#include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/pvp/view/PanelResultSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
+#include "game/pvp/view/PvpLogRows.h"
+#include "game/pvp/view/ScreenPvpRank.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
@@ -503,18 +507,18 @@ void addWindowClasses(UiParser& reader) {
     // TODO(pvp): PanelParserTemplate<PanelPvPRewardSegmentItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPScoreRankItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPSegmentRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpClassicLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpGodsLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpRobLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelRankItem>
+    reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
+    // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
+    reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvpRobLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelRankItem>>();
+    reader.addParser<PanelParserTemplate<RankAwardItem>>();
+    reader.addParser<FastScrollParserTemplate<RankFastList>>();
+    reader.addParser<PanelParserTemplate<RankPlayerItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpLogItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpRankItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpStoreItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpVideoItem>>();
-    // TODO(pvp): PanelParserTemplate<RankAwardItem>
-    // TODO(pvp): FastScrollParserTemplate<RankFastList>
-    // TODO(pvp): PanelParserTemplate<RankPlayerItem>
     reader.addParser<PanelParserTemplate<SuperPvpPlayerItem>>();
     reader.addParser<FastScrollParserTemplate<SuperPvpRankFastList>>();
 

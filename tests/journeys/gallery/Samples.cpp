@@ -31,6 +31,7 @@ void addHeroUpgradeSamples(Gallery& gallery);
 void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
+void addPvpSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
@@ -47,6 +48,7 @@ void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
+void addArenaSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -76,6 +78,7 @@ void addAllSamples(Gallery& gallery) {
     addPieceSamples(gallery);
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
+    addPvpSamples(gallery);
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
@@ -92,6 +95,7 @@ void addAllSamples(Gallery& gallery) {
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
     addSuperPvpSamples(gallery);
+    addArenaSamples(gallery);
 }
 
 } // namespace qf

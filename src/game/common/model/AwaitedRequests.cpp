@@ -27,6 +27,7 @@
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Materia.h"
@@ -307,6 +308,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kRefusable<MsgPeakArenaSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kAwaits<MsgQueryPeakArenaShopReq, MsgPeakArenaShopUpdate, kLookupSeconds>,
     kAwaits<MsgPeakArenaShopBuyReq, MsgPeakArenaShopBuyResult, kChangeSeconds>,
+    // The real-time arena's match is answered at once, found or refused; its replays are only read.
+    kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
+    kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
     kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,
