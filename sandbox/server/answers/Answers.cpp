@@ -44,6 +44,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSkyGate,
     answerSocial,
     answerLegion,
+    answerLegionWar,
     answerTower,
 };
 // clang-format on

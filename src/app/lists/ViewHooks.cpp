@@ -18,6 +18,7 @@
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -52,6 +53,8 @@
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+
+#include <algorithm>
 
 namespace qf {
 
@@ -111,6 +114,11 @@ void connectViews() {
         MsgBoxGetAchievement::getInstance()->setupUi(achieveId);
     };
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
+    HandlerLegion::getInstance()->newWarHooks.isGuildScreenShown = [] {
+        const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
+        return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
+    };
+    // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
     PanelShopOverView::hooks().openCrusadeStore = [] { CrusadeMgr::getInstance()->requestOpenStore(); };
     ChatShare& share = ChatShare::hooks();
     share.card = [](int32_t defId, const std::string& name, const std::string& colorStyle,

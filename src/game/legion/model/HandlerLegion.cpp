@@ -103,7 +103,7 @@ bool HandlerLegion::initialize() {
     subscribe(&HandlerLegion::onMsgPublishGuildOfferResult);
     subscribe(&HandlerLegion::onMsgGuildShopUpdate);
     subscribe(&HandlerLegion::onMsgGuildShopBuyResult);
-    // TODO(legionwar): the guild war's answers, after these
+    subscribeNewWar();
     HandlerGameMenu::getInstance()->hooks.getGuildStanding = [this] { return getGuildStanding(); };
     HandlerChat& chat = *HandlerChat::getInstance();
     chat.hooks.isGuildFeatureOn = [] { return isFeatureOn(Feature::Legion); };
@@ -114,6 +114,7 @@ bool HandlerLegion::initialize() {
 
 void HandlerLegion::terminate() {
     unsubscribeAll();
+    unsubscribeNewWar();
     HandlerGameMenu::getInstance()->hooks.getGuildStanding = nullptr;
     HandlerChat::getInstance()->hooks.isGuildFeatureOn = nullptr;
     HandlerChat::getInstance()->hooks.applyToGuild = nullptr;
@@ -126,6 +127,7 @@ void HandlerLegion::terminate() {
 bool HandlerLegion::reset() {
     m_core = {};
     m_transportWar = {};
+    resetNewWar();
     m_isChatApplication = false;
     for (RequestThrottle* throttle : {&m_searching, &m_applying, &m_cancelling, &m_recruiting})
         throttle->end();
@@ -336,7 +338,7 @@ void HandlerLegion::onRoleInfoUpdate() {
         if (m_core.duty != oldDuty)
             raise(LegionEvent::DUTY_CHANGED);
     }
-    // TODO(legionwar): hand the guild id to the war's own copy
+    setNewWarGuildId(m_core.guildId);
 }
 
 // Answers
