@@ -1,5 +1,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tower/model/HandlerSkyGate.h"
@@ -79,6 +80,12 @@ TEST_F(SkyGateJourney, ClimbsToTheChestOfTheFifthGateBuyingATryOnTheWay) {
     shot("climb");
     expect("m_LblWarTitle", "Fight");
     EXPECT_TRUE(isShown("m_GateBlock2/m_PicGate/m_TreasureBox0"));
+    // A tap on the waiting chest tells of it, and the climb goes on once the box is closed.
+    tap("m_GateBlock2/m_PicGate/m_TreasureBox0");
+    await("MsgSkyGateRewardBox/m_BtnClose");
+    shot("chest box");
+    tap("MsgSkyGateRewardBox/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
 
     // The gate refuses once: no battle waits for a script that will not come, and the button works again.
     server().refuseOnce<MsgZetaTauriFightReq, MsgZetaTauriFightRes>(PlainResult{2});
@@ -201,6 +208,23 @@ TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     awaitGone("MsgBoxSkyGateExchange");
 }
 
+// The overview of the shops opens the same piece shop, over itself.
+TEST_F(SkyGateJourney, TheShopsOverviewOpensThePieceShop) {
+    climb() = {.bestGate = 3, .score = 150};
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+    wait(0.5f);
+    tap("m_Panel1/m_Button");
+    await("MsgBoxSkyGateExchange/m_PanelItem0/m_BtnExchange");
+    wait(0.5f);
+    expect("MsgBoxSkyGateExchange/m_LblScore", "150");
+    EXPECT_THAT(server().received<MsgZetaPieceShopStatReq>(), SizeIs(1));
+    tap("MsgBoxSkyGateExchange/m_BtnReturn");
+    awaitGone("MsgBoxSkyGateExchange");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopOverView);
+}
+
 TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
     enter({.curGate = 4, .bestGate = 4});
     tap("m_BtnMenu");
@@ -259,6 +283,29 @@ TEST_F(SkyGateJourney, AClimbStateLostBehindTheSpinnerComesAgainThroughTheReconn
     EXPECT_FALSE(isShown("PanelProgress"));
     expect("m_LblPassGate", "2/30 Gates");
     expect("m_LblWarTitle", "Fight");
+}
+
+// A sweep whose answer is lost ends with the break: the button takes touches again, over the climb as it now stands.
+TEST_F(SkyGateJourney, ASweepLostBehindTheSpinnerFreesTheButtonThroughTheReconnect) {
+    enter({.bestGate = 12});
+    server().loseAnswerOnce<MsgZetaTauriSweetReq>();
+    tap("m_BtnWar");
+    const AwaitedRequest* sweep = AwaitedRequest::find(MsgZetaTauriSweetReq::ID);
+    ASSERT_TRUE(sweep);
+    const auto isBack = [this] { return !isBusy() && !isShown("PanelProgress"); };
+    ASSERT_TRUE(driver().awaitThat("the reconnect", isBack, 2 * static_cast<float>(sweep->timeLimitSeconds)));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    dismissNotice("You are connected again.");
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
+    EXPECT_FALSE(isShown("m_PicSweepingTitle"));
+    expect("m_LblPassGate", "10/30 Gates");
+    expect("m_LblWarTitle", "Fight");
+
+    forceOutcome(sandbox(), true);
+    fightNextGate();
+    tapNoticesAway();
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 11);
 }
 
 TEST_F(SkyGateJourney, LeavingAndComingBackHearsEachEventOnce) {
