@@ -15,6 +15,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
@@ -119,6 +120,14 @@ void connectViews() {
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
     };
     // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
+    PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
+        const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
+        return troop && troop->troopId > 0 && troop->status != TroopState::Home;
+    };
+    PanelCommonDeckEditor::hooks.getTroopHeroLevel = [](int heroId) -> std::optional<int> {
+        const MirroBattleHero* hero = HandlerLegion::getInstance()->getNewWarHeroInfoByInsId(heroId);
+        return hero ? std::optional(hero->level) : std::nullopt;
+    };
     PanelShopOverView::hooks().openCrusadeStore = [] { CrusadeMgr::getInstance()->requestOpenStore(); };
     ChatShare& share = ChatShare::hooks();
     share.card = [](int32_t defId, const std::string& name, const std::string& colorStyle,

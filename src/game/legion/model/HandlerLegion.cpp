@@ -109,6 +109,12 @@ bool HandlerLegion::initialize() {
     chat.hooks.isGuildFeatureOn = [] { return isFeatureOn(Feature::Legion); };
     chat.hooks.applyToGuild = [this](int64_t guildId) { m_isChatApplication = sendLegionApplication(guildId); };
     chat.hooks.isGuildMember = [this](int64_t playerId) { return getMemberInfo(playerId) != nullptr; };
+    chat.hooks.refreshGuildWar = [this] {
+        if (isNewWarEnable()) {
+            requestNewWar();
+            requestNewWarMain();
+        }
+    };
     return true;
 }
 
@@ -119,6 +125,7 @@ void HandlerLegion::terminate() {
     HandlerChat::getInstance()->hooks.isGuildFeatureOn = nullptr;
     HandlerChat::getInstance()->hooks.applyToGuild = nullptr;
     HandlerChat::getInstance()->hooks.isGuildMember = nullptr;
+    HandlerChat::getInstance()->hooks.refreshGuildWar = nullptr;
     HandlerRole::getInstance()->unregisterEvent(this);
     HandlerLogin::getInstance()->unregisterEvent(this);
     reset();

@@ -9,6 +9,7 @@
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ResultText.h"
+#include "game/common/model/ServerTextNames.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/hero/model/HeroData.h"
@@ -214,10 +215,15 @@ void LegionNewWar::subscribeNewWar() {
     subscribe(&LegionNewWar::onMsgNewWarGatherListRes);
     // TODO(legionwar): the answers of rankings, warehouse, points, reports, garrisons and stronghold orders
     InstanceSources::supply(kSource, *this);
+    ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Stronghold, [this](int id) {
+        const HoldPointCfg* hold = getNewWarHoldPoint(id);
+        return hold ? std::optional(hold->name) : std::nullopt;
+    });
 }
 
 void LegionNewWar::unsubscribeNewWar() {
     InstanceSources::withdraw(kSource);
+    ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Stronghold, nullptr);
     newWarHooks.isGuildScreenShown = nullptr;
     newWarHooks.getShownHold = nullptr;
     newWarHooks.joinOfferedGather = nullptr;
