@@ -509,13 +509,22 @@ void LegionWarWorld::place(Stage stage, int64_t now) {
     signUpEnd = start + kStageSeconds;
     fightEnd = signUpEnd + kStageSeconds;
     warEnd = fightEnd + kStageSeconds;
-    signedUp = stage != Stage::SignUp;
+    isPlaced = true;
+}
+
+void LegionWarWorld::placeOnce(int64_t now) {
+    if (!isPlaced)
+        place(firstStage, now);
 }
 
 LegionWarWorld& legionWarOf(Sandbox& sandbox) {
-    LegionWarWorld& war = sandbox.state<LegionWarWorld>();
-    if (war.signUpStart == 0)
-        war.place(LegionWarWorld::Stage::Fight, now());
+    return sandbox.state<LegionWarWorld>();
+}
+
+/// The war as the answers see it: on the clock from the first question on.
+LegionWarWorld& placedWar(Sandbox& sandbox) {
+    LegionWarWorld& war = legionWarOf(sandbox);
+    war.placeOnce(now());
     return war;
 }
 
@@ -525,25 +534,25 @@ void answerLegionWar(Sandbox& sandbox) {
     auto& players = playersOf(sandbox);
     server.on([&](Session& session, const MsgGuildWarSummaryReq&) {
         seed(sandbox, map);
-        sendSummary(session, legionWarOf(sandbox), map);
+        sendSummary(session, placedWar(sandbox), map);
     });
     server.on([&](Session& session, const MsgGuildWarMainInfoNewReq&) {
         seed(sandbox, map);
-        sendMain(session, legionWarOf(sandbox), map);
+        sendMain(session, placedWar(sandbox), map);
     });
     server.on([&](Session& session, const MsgGuildWarHoldDetailsReq& request) {
         seed(sandbox, map);
         sendDetails(session, map, request.holdIds);
     });
     server.on([&](Session& session, const MsgGuildWarApplyReq&) {
-        apply(session, legionWarOf(sandbox), players.current(), true);
+        apply(session, placedWar(sandbox), players.current(), true);
     });
     server.on([&](Session& session, const MsgGuildWarCancelApplyReq&) {
-        apply(session, legionWarOf(sandbox), players.current(), false);
+        apply(session, placedWar(sandbox), players.current(), false);
     });
     server.on([&](Session& session, const MsgGuildWarToopReq& request) {
         seed(sandbox, map);
-        sendTroops(session, legionWarOf(sandbox), map, request.troopListKind);
+        sendTroops(session, placedWar(sandbox), map, request.troopListKind);
     });
     server.on([&](Session& session, const MsgGuildWarCheckTroopReq& request) {
         seed(sandbox, map);
@@ -551,15 +560,15 @@ void answerLegionWar(Sandbox& sandbox) {
     });
     server.on([&](Session& session, const MsgGuildWarSetToopReq& request) {
         seed(sandbox, map);
-        setTroop(session, legionWarOf(sandbox), map, players.current(), request);
+        setTroop(session, placedWar(sandbox), map, players.current(), request);
     });
     server.on([&](Session& session, const MsgGuildWarToopOptReq& request) {
         seed(sandbox, map);
-        orderTroop(session, legionWarOf(sandbox), map, players.current(), request);
+        orderTroop(session, placedWar(sandbox), map, players.current(), request);
     });
     server.on([&](Session& session, const MsgGuildWarFightReq& request) {
         seed(sandbox, map);
-        fight(session, legionWarOf(sandbox), map, players.current(), request);
+        fight(session, placedWar(sandbox), map, players.current(), request);
     });
     server.on([&](Session& session, const MsgGetGuildWarCardsReq&) {
         seed(sandbox, map);
@@ -574,7 +583,7 @@ void answerLegionWar(Sandbox& sandbox) {
     server.on([&](Session& session, const MsgGuildWarReinListReq&) {
         seed(sandbox, map);
         MsgGuildWarReinListRes answer;
-        if (isOwnStage(legionWarOf(sandbox), LegionWarWorld::Stage::Fight))
+        if (isOwnStage(placedWar(sandbox), LegionWarWorld::Stage::Fight))
             answer.reinforcements = map.gathers;
         session.send(answer);
     });

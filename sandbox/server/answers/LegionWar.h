@@ -16,6 +16,9 @@ struct LegionWarWorld {
     /// Where the current stage stands when the war is placed: an hour into it.
     static constexpr int64_t kIntoStage = 60 * 60;
 
+    /// The stage that the war stands in when the game first asks for it.
+    Stage firstStage = Stage::Fight;
+    bool isPlaced = false;
     int32_t warId = 7;
     int64_t signUpStart = 0;
     int64_t signUpEnd = 0;
@@ -28,6 +31,8 @@ struct LegionWarWorld {
 
     /// Puts the war's clock so that `now` lies an hour into that stage.
     void place(Stage stage, int64_t now);
+    /// Placed in its first stage on first use, by the sandbox's clock.
+    void placeOnce(int64_t now);
 };
 
 LegionWarWorld& legionWarOf(Sandbox& sandbox);

@@ -10,6 +10,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "net/HandlerHeartbeat.h"
@@ -139,6 +140,12 @@ bool HandlerLegion::reset() {
     for (RequestThrottle* throttle : {&m_searching, &m_applying, &m_cancelling, &m_recruiting})
         throttle->end();
     return true;
+}
+
+void HandlerLegion::openGuildStore() {
+    queryLegionStore();
+    HandlerMall::requestShopFlagClear(EShopType::SHOP_TYPE_LEGION);
+    onTabToLegionStore();
 }
 
 void HandlerLegion::raise(const HandlerLegionEvent::Name& name, HandlerLegionEvent event) {

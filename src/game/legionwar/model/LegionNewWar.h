@@ -124,6 +124,9 @@ public:
     void requestNewWarFight(int32_t troopId, int32_t holdId);
     void requestNewWarGatherList();
 
+    /// The guild's store, in its tab of the guild's screen.
+    virtual void openGuildStore() = 0;
+
 protected:
     LegionNewWar();
     ~LegionNewWar() override;
