@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -220,8 +221,11 @@ std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& d
                                            const std::string& dataFolder) {
     const std::string resultFile = dataFolder + ".figures";
     std::string kindArgument = std::to_string(static_cast<int>(kind));
+    // By its own name rather than through /proc, so that a profiler that follows the launch sees this program.
+    std::error_code unknown;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
     std::vector<const char*> arguments{
-        "/proc/self/exe",   kProbeFlag, kindArgument.c_str(), deploymentFile.c_str(), dataFolder.c_str(),
+        program.c_str(),    kProbeFlag, kindArgument.c_str(), deploymentFile.c_str(), dataFolder.c_str(),
         resultFile.c_str(), nullptr};
     pid_t child = 0;
     if (const int error =

@@ -42,10 +42,12 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerSuperPvp,
     answerSocial,
     answerLegion,
     answerLegionWar,
     answerTower,
+    answerPvp,
 };
 // clang-format on
 

@@ -143,6 +143,12 @@ void showReplay(Sandbox& sandbox, Session& session, const Fight& fight) {
     sendScript(session, ToyBattle(figuresOf(sandbox), termsOf(sandbox, fight)).open(true), {.isOwnFight = false});
 }
 
+std::pair<std::string, bool> playThrough(Sandbox& sandbox, const Fight& fight) {
+    ToyBattle battle(figuresOf(sandbox), termsOf(sandbox, fight));
+    std::string script = battle.open(true);
+    return {std::move(script), battle.hasFirstWon()};
+}
+
 void answerCombat(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
     server.on([&sandbox](Session& session, const MsgContinueCombatReq& request) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace qf {
 
@@ -30,6 +32,8 @@ struct Fight {
 void startFight(Sandbox& sandbox, Session& session, Fight fight);
 /// Sends the whole battle as a replay.
 void showReplay(Sandbox& sandbox, Session& session, const Fight& fight);
+/// Plays a battle through, unseen and by itself: its script, and whether the player won.
+std::pair<std::string, bool> playThrough(Sandbox& sandbox, const Fight& fight);
 
 /// For tests: every fight from now on is won, or lost, whatever is played. Nothing leaves it to the cards again.
 void forceOutcome(Sandbox& sandbox, std::optional<bool> isWon);

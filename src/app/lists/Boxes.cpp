@@ -92,6 +92,8 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
+#include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
@@ -210,8 +212,8 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionRankList
     // TODO(legionwar): MsgBoxRollSelector
     boxes.add<MsgBoxCrusadeBox>();
-    // TODO(pvp): MsgBoxSuperPvpStore
-    // TODO(pvp): MsgBoxSuperPvpBattleVideoList
+    boxes.add<MsgBoxSuperPvpStore>();
+    boxes.add<MsgBoxSuperPvpBattleVideoList>();
     boxes.add<MsgBoxGemInfo>();
     boxes.add<MsgBoxGemFilter>();
     boxes.add<MsgBoxChooseLanguage>();

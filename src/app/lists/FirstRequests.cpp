@@ -5,6 +5,7 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/pvp/model/HandlerPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
@@ -35,8 +36,8 @@ void sendFirstRequests() {
     HandlerLegion::getInstance()->requestNewWarSummary();
     // TODO(mining): the dig room's summary
     HandlerLegion::getInstance()->queryLegionMemberList();
-    // TODO(pvp): the ladder summary
-    // TODO(pvp): the ladder reward table
+    HandlerPvp::getInstance()->requestPvPSummary();
+    HandlerPvp::getInstance()->requestPvPRewardCfg();
     HandlerActivity::getInstance()->requestPelmoraInfo();
 }
 

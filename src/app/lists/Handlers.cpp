@@ -21,6 +21,8 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/pvp/model/HandlerPvp.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/model/HandlerEarnCoin.h"
@@ -60,7 +62,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCapsule::getInstance(),
         HandlerActivity::getInstance(),
         HandlerFinancial::getInstance(),
-        // TODO(pvp): HandlerPvp
+        HandlerPvp::getInstance(),
         HandlerSocial::getInstance(),
         HandlerNotice::getInstance(),
         HandlerEarnCoin::getInstance(),
@@ -78,7 +80,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerLegion::getInstance(),
         // TODO(legioncopy): HandlerLegionCopy
         HandlerGem::getInstance(),
-        // TODO(pvp): HandlerSuperPvp
+        HandlerSuperPvp::getInstance(),
         HandlerTower::getInstance(),
         HandlerLootPiece::getInstance(),
         HandlerPveBuff::getInstance(),

@@ -37,6 +37,8 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/pvp/view/PanelSuperPvp.h"
+#include "game/pvp/view/PanelSuperPvpRankList.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
@@ -108,8 +110,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenGemCardSelect>,
         makeScreen<ScreenGemMaterialSelect>,
         makeScreen<ScreenGemCanEquipedInfo>,
-        // TODO(pvp): ScreenSuperPvp
-        // TODO(pvp): ScreenSuperPvpRankList
+        makeScreen<ScreenSuperPvp>,
+        makeScreen<ScreenSuperPvpRankList>,
         makeScreen<ScreenTower>,
         makeScreen<ScreenTowerEntry>,
         makeScreen<ScreenProtectPieceDeck>,

@@ -26,6 +26,7 @@
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
+#include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/tower/model/PveBuffConfig.h"
@@ -54,7 +55,7 @@ std::vector<IBaseConfig*> listTables() {
         FilterCharConfig::getInstance(),
         FailureTipConfig::getInstance(),
         MonsterNameConfig::getInstance(),
-        // TODO(pvp): PvpConfig
+        PvpConfig::getInstance(),
         MapPassRecommendConfig::getInstance(),
         DungeonConfig::getInstance(),
         InheritConfig::getInstance(),

@@ -33,6 +33,8 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/pvp/view/PvpViews.h"
+#include "game/pvp/view/SuperPvpViews.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/DailyTaskGoTo.h"
@@ -79,6 +81,8 @@ void connectViews() {
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     connectSkyGateViews();
     connectTowerViews();
+    connectSuperPvpViews();
+    connectPvpViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::Map);

@@ -132,6 +132,11 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
+#include "game/pvp/view/MsgBoxSuperPvpStore.h"
+#include "game/pvp/view/PanelResultSuperPvp.h"
+#include "game/pvp/view/PanelSuperPvp.h"
+#include "game/pvp/view/PanelSuperPvpRankList.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
@@ -320,7 +325,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
     reader.addParser<PanelParserTemplate<PanelResultNormal>>();
-    // TODO(pvp): PanelParserTemplate<PanelResultSuperPvp>
+    reader.addParser<PanelParserTemplate<PanelResultSuperPvp>>();
     reader.addParser<PictureParserTemplate<PictureCardSlot>>();
     reader.addParser<RichLabelParserTemplate<RichLabelFloating>>();
 
@@ -499,15 +504,15 @@ void addWindowClasses(UiParser& reader) {
     // TODO(pvp): PanelParserTemplate<PanelPvpLogItem>
     // TODO(pvp): PanelParserTemplate<PanelPvpRobLogItem>
     // TODO(pvp): PanelParserTemplate<PanelRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelSuperPvpLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelSuperPvpRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelSuperPvpStoreItem>
-    // TODO(pvp): PanelParserTemplate<PanelSuperPvpVideoItem>
+    reader.addParser<PanelParserTemplate<PanelSuperPvpLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelSuperPvpRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelSuperPvpStoreItem>>();
+    reader.addParser<PanelParserTemplate<PanelSuperPvpVideoItem>>();
     // TODO(pvp): PanelParserTemplate<RankAwardItem>
     // TODO(pvp): FastScrollParserTemplate<RankFastList>
     // TODO(pvp): PanelParserTemplate<RankPlayerItem>
-    // TODO(pvp): PanelParserTemplate<SuperPvpPlayerItem>
-    // TODO(pvp): FastScrollParserTemplate<SuperPvpRankFastList>
+    reader.addParser<PanelParserTemplate<SuperPvpPlayerItem>>();
+    reader.addParser<FastScrollParserTemplate<SuperPvpRankFastList>>();
 
     reader.addParser<ButtonParserTemplate<ButtonSignInItem>>();
     reader.addParser<PanelParserTemplate<LuckyBagGetAwardItem>>();

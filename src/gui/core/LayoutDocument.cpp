@@ -55,12 +55,7 @@ bool LayoutEntries::isProperty(const TiXmlElement& element) {
 }
 
 uint32_t LayoutEntries::hashOf(std::string_view name) {
-    constexpr uint32_t kOffsetBasis = 2166136261u;
-    constexpr uint32_t kPrime = 16777619u;
-    uint32_t hash = kOffsetBasis;
-    for (const char character : name)
-        hash = (hash ^ static_cast<unsigned char>(character)) * kPrime;
-    return hash;
+    return hashOfLayoutName(name);
 }
 
 LayoutEntries::HashBits LayoutEntries::bitOf(uint32_t hash) {
@@ -68,12 +63,12 @@ LayoutEntries::HashBits LayoutEntries::bitOf(uint32_t hash) {
     return HashBits{1} << (hash & kBitMask);
 }
 
-const LayoutEntry* LayoutEntries::find(std::span<const LayoutEntry> entries, HashBits hashes, std::string_view name) {
-    const uint32_t hash = hashOf(name);
+const LayoutEntry* LayoutEntries::find(std::span<const LayoutEntry> entries, HashBits hashes, LayoutName name) {
+    const uint32_t hash = name.hash;
     if (!(hashes & bitOf(hash)))
         return nullptr;
     for (const LayoutEntry& entry : entries) {
-        if (entry.hash == hash && entry.name == name)
+        if (entry.hash == hash && entry.name == name.text)
             return &entry;
     }
     return nullptr;

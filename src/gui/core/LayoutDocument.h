@@ -11,6 +11,29 @@
 
 namespace qf {
 
+/// The hash by which the entries of an element are told apart before their names are compared.
+constexpr uint32_t hashOfLayoutName(std::string_view name) {
+    constexpr uint32_t kOffsetBasis = 2166136261u;
+    constexpr uint32_t kPrime = 16777619u;
+    uint32_t hash = kOffsetBasis;
+    for (const char character : name)
+        hash = (hash ^ static_cast<unsigned char>(character)) * kPrime;
+    return hash;
+}
+
+/// A name to look an entry up by, with its hash. That of a name written in the code is worked out as it compiles:
+/// a window's element is asked for some thirty names, mostly absent, and hashing each name anew cost more than the
+/// look-ups themselves.
+struct LayoutName {
+    /// Taken wherever a name is: a literal is hashed as the code compiles, any other text when it is passed.
+    template <size_t Size>
+    consteval LayoutName(const char (&literal)[Size]) : text(literal, Size - 1), hash(hashOfLayoutName(text)) {}
+    constexpr LayoutName(std::string_view name) : text(name), hash(hashOfLayoutName(name)) {}
+
+    std::string_view text;
+    uint32_t hash;
+};
+
 /// An attribute of a window's element, or one of its properties, with its value's numbers read once.
 struct LayoutEntry {
     uint32_t hash = 0;
@@ -38,10 +61,8 @@ public:
     static bool readNumber(const char* text, int& number);
 
     /// The first of that name, or null.
-    const LayoutEntry* findAttribute(std::string_view name) const {
-        return find(attributes(), m_attributeHashes, name);
-    }
-    const LayoutEntry* findProperty(std::string_view name) const { return find(properties(), m_propertyHashes, name); }
+    const LayoutEntry* findAttribute(LayoutName name) const { return find(attributes(), m_attributeHashes, name); }
+    const LayoutEntry* findProperty(LayoutName name) const { return find(properties(), m_propertyHashes, name); }
 
 private:
     std::span<const LayoutEntry> attributes() const { return {m_entries.data(), m_attributeCount}; }
@@ -52,7 +73,7 @@ private:
     /// and most of those are answered by this word alone, without a walk over the entries.
     using HashBits = uint64_t;
     static HashBits bitOf(uint32_t hash);
-    static const LayoutEntry* find(std::span<const LayoutEntry> entries, HashBits hashes, std::string_view name);
+    static const LayoutEntry* find(std::span<const LayoutEntry> entries, HashBits hashes, LayoutName name);
 
     std::vector<LayoutEntry> m_entries;
     size_t m_attributeCount = 0;

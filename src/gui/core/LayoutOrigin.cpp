@@ -3,13 +3,14 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
-#include "gui/core/LayoutDocument.h"
+#include "gui/core/NumberedLayout.h"
 
 #include <tinyxml.h>
 
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -45,8 +46,8 @@ struct LayoutFiles {
 
     std::shared_ptr<TiXmlDocument> readAgain(LayoutFile& file) {
         std::string text;
-        std::shared_ptr<TiXmlDocument> document = std::make_shared<LayoutDocument>(file.path);
-        if (!IFileUtil::getInstance()->readFileIntoString(text, file.path) || !XmlUtil::parseQuietly(*document, text)) {
+        auto document = std::make_shared<NumberedLayout>(file.path);
+        if (!IFileUtil::getInstance()->readFileIntoString(text, file.path) || !document->parseLayout(text)) {
             logError("layout %s cannot be read again to copy a window of it", file.path.c_str());
             return nullptr;
         }
@@ -63,33 +64,17 @@ LayoutFiles& layoutFiles() {
     return files;
 }
 
-bool isBefore(const TiXmlElement& element, int row, int column) {
-    return element.Row() < row || (element.Row() == row && element.Column() < column);
-}
-
-/// Elements lie in the order of their beginnings, so the one sought is the parent's child that begins there, or lies
-/// within the last child that begins before it.
-const TiXmlElement* findAt(const TiXmlNode& parent, int row, int column) {
-    const TiXmlElement* within = nullptr;
-    for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (child->Row() == row && child->Column() == column)
-            return child;
-        if (!isBefore(*child, row, column))
-            break;
-        within = child;
-    }
-    return within ? findAt(*within, row, column) : nullptr;
-}
-
 } // namespace
 
 LayoutOrigin::LayoutOrigin(const LayoutSource& source) {
     if (!source)
         return;
-    if (auto file = layoutFiles().fileOf(source)) {
+    const std::optional<size_t> place = NumberedLayout::placeOf(*source);
+    auto file = place ? layoutFiles().fileOf(source) : nullptr;
+    if (file) {
         m_keep = std::move(file);
-        m_row = source->Row();
-        m_column = source->Column();
+        m_row = static_cast<int>(*place) + 1;
+        m_column = static_cast<int>(static_cast<const NumberedLayout*>(source->GetDocument())->elementCount());
     } else {
         m_keep = source;
     }
@@ -102,9 +87,13 @@ LayoutSource LayoutOrigin::resolve() const {
     std::shared_ptr<TiXmlDocument> document = file.document.lock();
     if (!document)
         document = layoutFiles().readAgain(file);
-    const TiXmlElement* element = document ? findAt(*document, m_row, m_column) : nullptr;
+    // Read again, the file is the same if it holds as many elements: one that changed is not taken for it.
+    const auto* numbered = static_cast<const NumberedLayout*>(document.get());
+    const TiXmlElement* element = numbered && std::cmp_equal(numbered->elementCount(), m_column)
+                                      ? numbered->elementAt(static_cast<size_t>(m_row - 1))
+                                      : nullptr;
     if (!element && document)
-        logError("layout %s holds no element at %d:%d any more", file.path.c_str(), m_row, m_column);
+        logError("layout %s holds no element at place %d of %d any more", file.path.c_str(), m_row, m_column);
     return element ? LayoutSource(document, element) : nullptr;
 }
 

@@ -11,7 +11,7 @@ namespace qf {
 using LayoutSource = std::shared_ptr<const TiXmlElement>;
 
 /// Where a window was built from, so that copies of it can be built later. A layout read from a file is not kept
-/// for this: the window remembers where its element begins in the file, and the file is read again when a copy is
+/// for this: the window remembers where its element stands in the file, and the file is read again when a copy is
 /// built after its document was let go. An element of any other document (a layout given as text, a template's
 /// root merged with its user's element) keeps its document.
 class LayoutOrigin {
@@ -31,7 +31,8 @@ public:
 private:
     /// The element, holding its document; or the file's record, when `m_row` is set.
     std::shared_ptr<const void> m_keep;
-    /// Where the element begins in its file, counted from 1; 0 when the element is held.
+    /// The element's row in the list of its file's elements, in the order in which they begin, counted from 1; 0
+    /// when the element is held. Beside it, how many elements the file held: one that holds another number changed.
     int m_row = 0;
     int m_column = 0;
 };

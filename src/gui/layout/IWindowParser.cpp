@@ -48,7 +48,7 @@ void readPin(const LayoutElement& element, IWindow& window) {
 
 void readDynamicAttributes(const LayoutElement& element, DynamicAttribute& attributes) {
     using Type = DynamicAttribute::IVarity::TYPE;
-    constexpr const char* kName = "dynamic_attr";
+    static constexpr char kName[] = "dynamic_attr";
     for (const TiXmlElement* entry = element.findProperty(kName); entry; entry = entry->NextSiblingElement(kName)) {
         const char* key = entry->Attribute("key");
         const char* type = entry->Attribute("type");

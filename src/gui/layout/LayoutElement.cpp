@@ -2,6 +2,7 @@
 
 #include "base/ITranslator.h"
 #include "base/Translate.h"
+#include "gui/core/NumberedLayout.h"
 
 #include <tinyxml.h>
 
@@ -41,62 +42,62 @@ bool LayoutElement::isProperty(const TiXmlElement& element) {
 
 std::string LayoutElement::getLocation() const {
     const TiXmlDocument* document = m_xml.GetDocument();
-    return formatText("#0:#1", document ? document->Value() : "", m_xml.Row());
+    return formatText("#0:#1", document ? document->Value() : "", NumberedLayout::lineOf(m_xml));
 }
 
-const char* LayoutElement::findAttribute(std::string_view name) const {
+const char* LayoutElement::findAttribute(LayoutName name) const {
     const LayoutEntry* entry = m_entries.findAttribute(name);
     return entry ? entry->value : nullptr;
 }
 
-float LayoutElement::getFloatAttribute(std::string_view name, float fallback) const {
+float LayoutElement::getFloatAttribute(LayoutName name, float fallback) const {
     return numberOf(m_entries.findAttribute(name), fallback);
 }
 
-int LayoutElement::getIntAttribute(std::string_view name, int fallback) const {
+int LayoutElement::getIntAttribute(LayoutName name, int fallback) const {
     return integerOf(m_entries.findAttribute(name), fallback);
 }
 
-const TiXmlElement* LayoutElement::findProperty(std::string_view name) const {
+const TiXmlElement* LayoutElement::findProperty(LayoutName name) const {
     const LayoutEntry* entry = m_entries.findProperty(name);
     return entry ? entry->property : nullptr;
 }
 
-const char* LayoutElement::findValue(std::string_view name) const {
+const char* LayoutElement::findValue(LayoutName name) const {
     const LayoutEntry* entry = m_entries.findProperty(name);
     return entry ? entry->value : nullptr;
 }
 
-std::string_view LayoutElement::getString(std::string_view name, std::string_view fallback) const {
+std::string_view LayoutElement::getString(LayoutName name, std::string_view fallback) const {
     const char* value = findValue(name);
     return value ? value : fallback;
 }
 
-int LayoutElement::getInt(std::string_view name, int fallback) const {
+int LayoutElement::getInt(LayoutName name, int fallback) const {
     return integerOf(m_entries.findProperty(name), fallback);
 }
 
-float LayoutElement::getFloat(std::string_view name, float fallback) const {
+float LayoutElement::getFloat(LayoutName name, float fallback) const {
     return numberOf(m_entries.findProperty(name), fallback);
 }
 
-Vector3 LayoutElement::getVector3(std::string_view name, const Vector3& fallback) const {
+Vector3 LayoutElement::getVector3(LayoutName name, const Vector3& fallback) const {
     const TiXmlElement* vector = findProperty(name);
     return vector ? Vector3{component(*vector, "x"), component(*vector, "y"), component(*vector, "z")} : fallback;
 }
 
-Vector4 LayoutElement::getVector4(std::string_view name, const Vector4& fallback) const {
+Vector4 LayoutElement::getVector4(LayoutName name, const Vector4& fallback) const {
     const TiXmlElement* vector = findProperty(name);
     if (!vector)
         return fallback;
     return {component(*vector, "x"), component(*vector, "y"), component(*vector, "z"), component(*vector, "w")};
 }
 
-std::string LayoutElement::getText(std::string_view name) const {
+std::string LayoutElement::getText(LayoutName name) const {
     return translate(findValue(name));
 }
 
-std::string LayoutElement::getFontId(std::string_view name, std::string_view fallback) const {
+std::string LayoutElement::getFontId(LayoutName name, std::string_view fallback) const {
     const std::string_view fontId = getString(name, fallback);
     return m_translator ? m_translator->translateFontId(fontId) : std::string(fontId);
 }

@@ -38,34 +38,34 @@ public:
     std::string getLocation() const;
 
     /// Null if absent.
-    const char* findAttribute(std::string_view name) const;
-    float getFloatAttribute(std::string_view name, float fallback = 0) const;
-    int getIntAttribute(std::string_view name, int fallback = 0) const;
+    const char* findAttribute(LayoutName name) const;
+    float getFloatAttribute(LayoutName name, float fallback = 0) const;
+    int getIntAttribute(LayoutName name, int fallback = 0) const;
 
     /// The first property of that name, or null.
-    const TiXmlElement* findProperty(std::string_view name) const;
-    std::string_view getString(std::string_view name, std::string_view fallback = {}) const;
-    int getInt(std::string_view name, int fallback = 0) const;
-    float getFloat(std::string_view name, float fallback = 0) const;
+    const TiXmlElement* findProperty(LayoutName name) const;
+    std::string_view getString(LayoutName name, std::string_view fallback = {}) const;
+    int getInt(LayoutName name, int fallback = 0) const;
+    float getFloat(LayoutName name, float fallback = 0) const;
     /// Written as 0 or 1.
-    bool getBool(std::string_view name, bool fallback = false) const { return getInt(name, fallback) != 0; }
-    Vector3 getVector3(std::string_view name, const Vector3& fallback = {}) const;
-    Vector4 getVector4(std::string_view name, const Vector4& fallback = {}) const;
+    bool getBool(LayoutName name, bool fallback = false) const { return getInt(name, fallback) != 0; }
+    Vector3 getVector3(LayoutName name, const Vector3& fallback = {}) const;
+    Vector4 getVector4(LayoutName name, const Vector4& fallback = {}) const;
     /// Written as a number.
     template <class Enum>
         requires std::is_enum_v<Enum>
-    Enum getEnum(std::string_view name, Enum fallback) const {
+    Enum getEnum(LayoutName name, Enum fallback) const {
         return static_cast<Enum>(getInt(name, static_cast<int>(fallback)));
     }
 
     /// A display text: the property holds its key.
-    std::string getText(std::string_view name) const;
+    std::string getText(LayoutName name) const;
     /// A font id, as the layout's translator would have it.
-    std::string getFontId(std::string_view name, std::string_view fallback) const;
+    std::string getFontId(LayoutName name, std::string_view fallback) const;
     std::string translate(const char* key) const;
 
 private:
-    const char* findValue(std::string_view name) const;
+    const char* findValue(LayoutName name) const;
 
     const TiXmlElement& m_xml;
     const ITranslator* m_translator;

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/XmlUtil.h"
 #include "gui/core/LayoutDocument.h"
+#include "gui/core/NumberedLayout.h"
 #include "gui/layout/IWindowParser.h"
 
 #include <tinyxml.h>
@@ -18,9 +19,9 @@ namespace {
 constexpr std::string_view kNoFile = "(text)";
 
 std::shared_ptr<TiXmlDocument> parseDocument(const std::string& text, std::string_view path) {
-    auto document = std::make_shared<LayoutDocument>(std::string(path));
+    auto document = std::make_shared<NumberedLayout>(std::string(path));
     // An earlier error stays; a document of comments alone has none yet.
-    if (!XmlUtil::parseQuietly(*document, text))
+    if (!document->parseLayout(text))
         document->SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UTF8);
     return document;
 }

@@ -11,9 +11,12 @@
 namespace qf {
 namespace {
 
-constexpr int kSampleRate = 44100;
+/// The rate that all of the game's sound is made at: mixed at any other, every stream playing would be converted on
+/// the way, which costs the mixing thread more than the mixing.
+constexpr int kSampleRate = 22050;
 constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;
+/// About 23 ms of sound at that rate.
+constexpr int kBufferSamples = 512;
 constexpr int kForever = -1;
 constexpr int kEveryChannel = -1;
 constexpr int kAnyFreeChannel = -1;

@@ -129,11 +129,13 @@ TEST_F(Layouts, NameTheFileInEveryFailure) {
         const char* children;
     } cases[] = {
         {"<Panel><Panel></Pane", "in ui/test.ui", false, ""},
+        {"<Panel>\n\n<Panel></Pane", "(3, ", false, ""},
         {"", "in ui/test.ui", false, ""},
         {"<!-- nothing -->", "in ui/test.ui", false, ""},
         {"<Dial/>", "ui/test.ui:1 describes a Dial, but is applied to a Panel", false, ""},
         {R"(<Panel><Nope><Panel/></Nope><Panel id="b"/></Panel>)", "base class Nope in ui/test.ui:1", true, "b"},
         {R"(<Panel><Panel id="a" implement_class="Nope"/></Panel>)", "implement class Nope in ui/test.ui:1", true, "a"},
+        {"<Panel>\n<Panel id=\"a\"/>\n\n<Nope/></Panel>", "base class Nope in ui/test.ui:4", true, "a"},
         {R"(<Panel><Dial><turns value="-1"/></Dial><Panel id="b"/></Panel>)", "class=Dial in ui/test.ui:1", true, "b"},
         {R"(<Panel><Panel id="a" template="ui/no.ui"/></Panel>)", "load file failed ui/no.ui", true, "a"},
         {R"(<Panel><Panel id="a" template="ui/test.ui"/></Panel>)", "template ui/test.ui includes itself", true, "a"},

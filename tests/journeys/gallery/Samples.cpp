@@ -44,6 +44,7 @@ void addFundSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
+void addSuperPvpSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -86,6 +87,7 @@ void addAllSamples(Gallery& gallery) {
     addLegionSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
+    addSuperPvpSamples(gallery);
 }
 
 } // namespace qf

@@ -5,6 +5,7 @@
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/Maze.h"
+#include "protocol/messages/PeakArena.h"
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Tournament.h"
 
@@ -64,6 +65,13 @@ bool CombatRequests::requestCrusadeFigth(int32_t heroInsId, const std::vector<in
     request.heroInstanceId = heroInsId;
     request.cardInstanceIds = cardInsIds;
     request.artifactInstanceIds = artifactInsIds;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestSuperPvpVideoFightLog(int64_t videoId, int64_t playerId) {
+    MsgPeakArenaSeeVideoReq request;
+    request.videoId = videoId;
+    request.logId = playerId;
     return requestFight(request, {});
 }
 

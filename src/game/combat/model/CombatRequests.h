@@ -24,6 +24,8 @@ public:
     /// The crusade's current adversary, fought with these of the crusade's copies.
     bool requestCrusadeFigth(int32_t heroInsId, const std::vector<int32_t>& cardInsIds,
                              const std::vector<int64_t>& artifactInsIds);
+    /// One round of a peak-arena fight of the log.
+    bool requestSuperPvpVideoFightLog(int64_t videoId, int64_t playerId);
 
 protected:
     ~CombatRequests() = default;

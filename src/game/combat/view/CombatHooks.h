@@ -10,7 +10,9 @@ namespace qf {
 
 /// What the battle screen and its result ask of other modules. Each fills in its own when it initialises.
 struct CombatHooks {
-    // TODO(pvp): fill in the arena's four. The end of its round is CombatMode::getEndTime.
+    /// The arena's think and show times; its settings box comes with its lobby. The end of a round is
+    /// CombatMode::getEndTime.
+    // TODO(pvp): fill in openArenaSettings and closeArenaSettings with the arena's settings box
     Hook<int()> getArenaThinkTime{"combatHooks.getArenaThinkTime"};
     Hook<int()> getArenaShowTime{"combatHooks.getArenaShowTime"};
     Hook<void()> openArenaSettings{"combatHooks.openArenaSettings"};

@@ -38,6 +38,7 @@
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/PeachHouse.h"
+#include "protocol/messages/PeakArena.h"
 #include "protocol/messages/PieceHunt.h"
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Plunder.h"
@@ -151,7 +152,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgArtifactSell, MsgArtifactSellRes, kChangeSeconds>,
     kAwaits<MsgRequestTounamentInfos, MsgChallengUserInfo, kLookupSeconds>,
     kAwaits<MsgChallengUser, MsgChallengUserRs, kBattleSeconds>,
-    kAwaits<MsgRequestTounamentRanking, MsgTounamentRanking, kLookupSeconds>,
+    kAwaits<MsgRequestTounamentRanking, MsgTounamentRankingEx, kLookupSeconds>,
     kAwaits<MsgSearchMapArea, MsgSearchMapAreaRes, kBattleSeconds>,
     kAwaits<MsgRequestTounamentVidieo, MsgTounamentVidieos, kLookupSeconds>,
     kAwaits<MsgGetShopMenuReq, MsgGetShopMenuResult, kLookupSeconds>,
@@ -160,6 +161,11 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgFreeSeachFriendReq, MsgSearchFriendResult, kLookupSeconds>,
     kAwaits<MsgCheckSearchPlunderTarget, MsgCheckSearchPlunderTargetRs, kLookupSeconds>,
     kAwaits<MsgPlunderTarget, MsgPlunderTargetRs, kBattleSeconds>,
+    kAwaits<MsgSearchPlunderTarget, MsgPlunderTargetInfo, kChangeSeconds>,
+    kAwaits<MsgPlunderRevengeRequest, MsgPlunderRevengeResult, kBattleSeconds>,
+    // A price is answered by one message, and the protection's by another; a purchase by a third.
+    kRefusable<MsgChargeTounament, MsgChargeTounamentCash, kChangeSeconds, MsgChargeTounamentRS,
+               MsgPlunderProTimesCash>,
     kAwaits<MsgResolveHero, MsgResolveHeroRs, kChangeSeconds>,
     kAwaits<MsgResolveMultHero, MsgResolveMultHeroRs, kChangeSeconds>,
     kAwaits<MsgQueryAchieveListReq, MsgQueryAchieveListResult, kLookupSeconds>,
@@ -281,6 +287,19 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGuildWarHoldUpLevReq, MsgGuildWarHoldUpLevRes, kChangeSeconds>,
     kAwaits<MsgGuildWarAddProtectTimeReq, MsgGuildWarAddProtectTimeRes, kChangeSeconds>,
     kAwaits<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes, kChangeSeconds>,
+    // The peak arena: its standing, decks, lists and store; a challenge is accepted or refused before its rounds.
+    kAwaits<MsgPeakArenaChallengUserInfoReq, MsgPeakArenaChallengUserInfo, kLookupSeconds>,
+    kRefusable<MsgPeakArenaSelftDetailReqeust, MsgPeakArenaSelfDetailResult, kLookupSeconds, MsgPeakArenaError>,
+    kRefusable<MsgPeakArenaPlayerDetailReqeust, MsgPeakArenaPlayerDetailResult, kLookupSeconds, MsgPeakArenaError>,
+    kRefusable<MsgPeakArenaSetDefendCardReq, MsgPeakArenaSetDefendCardRes, kChangeSeconds, MsgPeakArenaError>,
+    kRefusable<MsgPeakArenaSetFightCardReq, MsgPeakArenaChallengUserRes, kBattleSeconds, MsgPeakArenaSetFightCardRes,
+               MsgPeakArenaError>,
+    kAwaits<MsgPeakArenaRankListReq, MsgPeakArenaRankListRes, kLookupSeconds>,
+    kRefusable<MsgPeakArenaTakeRankAwardReq, MsgPeakArenaTakeRankAwardRes, kChangeSeconds, MsgPeakArenaError>,
+    kAwaits<MsgPeakArenaVideoListReq, MsgPeakArenaVideoListRes, kLookupSeconds>,
+    kRefusable<MsgPeakArenaSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
+    kAwaits<MsgQueryPeakArenaShopReq, MsgPeakArenaShopUpdate, kLookupSeconds>,
+    kAwaits<MsgPeakArenaShopBuyReq, MsgPeakArenaShopBuyResult, kChangeSeconds>,
     kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
     kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,

@@ -57,7 +57,6 @@ public:
     static CommonRewards* getInstance();
 
     // TODO(war): supply WarBattleRank and WarBuildRank
-    // TODO(pvp): supply the three Pvp kinds, and settle each when canClaimPvPReward turns false
     // TODO(monopoly): supply MonopolyRank and MonopolyFloor
     void supply(CommonRewardKind kind, Mode mode) { m_modes[kind] = std::move(mode); }
     /// There is nothing of that kind left to claim: an open list drops its lines.

@@ -30,7 +30,6 @@ public:
     // TODO(dungeon): supply getMaterialCount with the material's `tip`, following DUNGEON_MATERIAL_UPDATE
     static constexpr std::string_view FIELD_DUNGEON_MATER = "dungeon_mater";
     static constexpr std::string_view FIELD_TOWER_SCORE = "tower_score";
-    // TODO(pvp): supply the rating as Reading::of(points, "DATA_SOURCE_PVP_RP_C_TIP_#0"), following PVP_SUMMARY_INFO
     static constexpr std::string_view FIELD_PVP_RP = "pvp_rp";
 
     static constexpr int kNoNeed = -1;

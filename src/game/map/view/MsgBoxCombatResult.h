@@ -41,7 +41,6 @@ public:
     // TODO(dungeon): set its mode, with PanelResultDungeon for a victory
     // TODO(legionwar): set its mode, with PanelResultLegionWar
     // TODO(legioncopy): set its mode, with PanelResultLegionCopy
-    // TODO(pvp): set its mode, with PanelResultSuperPvp
     void setMode(CombatType type, CombatResultMode mode) { m_modes[type] = std::move(mode); }
 
     /// Shows a panel that the layout holds hidden, until the box closes.

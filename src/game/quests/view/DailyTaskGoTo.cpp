@@ -63,7 +63,7 @@ void goToDailyTask(E_DailyTaskType id) {
     }
     case 10:
         screens().popScreen();
-        // TODO(pvp): HandlerSuperPvp::requestSuperPvpDeckInfo while the peak arena is shown
+        DailyTaskPlaces::hooks().openPeakArena();
         return;
     case 11:
         screens().popScreen();

@@ -11,6 +11,8 @@ struct DailyTaskPlaces {
     Hook<void(int32_t mapId)> showMap{"DailyTaskPlaces.showMap"};
     /// The map of the maze that was reset last; 0 for none.
     Hook<int32_t()> getLastResetMazeMap{"DailyTaskPlaces.getLastResetMazeMap"};
+    /// Asks for the peak arena's decks, whose answer opens it, while the mode is offered.
+    Hook<void()> openPeakArena{"DailyTaskPlaces.openPeakArena"};
 
     static DailyTaskPlaces& hooks();
 };

@@ -77,7 +77,7 @@ bool PanelAssistant::postAttachedFromXml() {
     tasks.registerEvent(DailyTaskEvent::SCROLL_GET, this, &PanelAssistant::refreshScroll);
     HandlerSocial::getInstance()->registerEvent(HandlerSocialEvent::FRIEND_UPDATE_CONFIG, this,
                                                 &PanelAssistant::refreshUi);
-    // TODO(pvp): PVP_INFO_INITIALIZED of HandlerPvp refreshes the list too
+    listenToModes(*this);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/quests/model/AssistantRecords.h"
 #include "gui/layout/RowList.h"
@@ -46,6 +47,9 @@ class PanelAssistant final : public ScreenPanel {
 public:
     QF_RTTI(PanelAssistant, ScreenPanel);
     static constexpr char kLayout[] = "ui/huds/assistant.ui";
+
+    /// Modes above the tasks whose news changes the list have the panel refresh on it.
+    static inline Hook<void(PanelAssistant&)> listenToModes{"PanelAssistant.listenToModes"};
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;

@@ -112,6 +112,11 @@ void MsgBoxPlayerInfo::showPlayer(int rank, int honor, const PlayerCombatDataEx4
     showFormation(PlayerFormation::of(side));
 }
 
+void MsgBoxPlayerInfo::showFailure() {
+    if (takeAnswer(false))
+        closeModal();
+}
+
 void MsgBoxPlayerInfo::showTroop(const MirroCardGroup& troop) {
     if (!takeAnswer(true))
         return;

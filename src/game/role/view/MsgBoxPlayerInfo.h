@@ -29,7 +29,6 @@ public:
     };
 
     /// How the box asks for a player when it shows in that mode. The guild war's callers ask by themselves.
-    // TODO(pvp): supply the requests of the first five modes, and pass PLAYER_INFO_UPDATE on to showPlayer
     static void supplyRequest(VIEW_MODE mode, const Callback<int64_t>& request);
 
     bool postAttachedFromXml() override;
@@ -37,6 +36,8 @@ public:
     MsgBoxPlayerInfo* setupId(int64_t playerId, VIEW_MODE mode);
     /// A rank or honour below 0 is left out.
     void showPlayer(int rank, int honor, const PlayerCombatDataEx4& side);
+    /// The player could not be found: the box stops waiting and closes.
+    void showFailure();
     void showTroop(const MirroCardGroup& troop); // TODO(legionwar): call on LEGION_NEWWAR_CARDGROUP_VIEW
 
 protected:

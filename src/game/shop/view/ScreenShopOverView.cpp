@@ -108,9 +108,7 @@ void PanelShopOverView::onBtnItemClicked(size_t index) {
         return;
     case SHOP_TYPE_CRUSADE: return hooks().openCrusadeStore();
     case SHOP_TYPE_LEGION: ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Guild, "store"); return;
-    case SHOP_TYPE_SUPER_PVP:
-        // TODO(pvp): HandlerSuperPvp::requestSuperPvpStore, then show MsgBoxSuperPvpStore
-        return;
+    case SHOP_TYPE_SUPER_PVP: return hooks().openSuperPvpStore();
     case SHOP_TYPE_ORE:
         // TODO(mining): show MsgBoxOreStore
         return;

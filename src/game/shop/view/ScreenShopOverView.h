@@ -24,6 +24,7 @@ public:
     /// The stores of the modes above this one.
     struct Hooks {
         Hook<void()> openCrusadeStore{"PanelShopOverView.openCrusadeStore"};
+        Hook<void()> openSuperPvpStore{"PanelShopOverView.openSuperPvpStore"};
     };
     static Hooks& hooks();
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace qf {
+
+class Sandbox;
+
+/// The ladder as one player sees it: their rank, counts and cool-down, and the rivals above and below.
+struct SandboxLadder {
+    static constexpr int32_t kChallengesADay = 5;
+    static constexpr int64_t kCooldownSeconds = 600;
+
+    int32_t rank = 120;
+    int32_t challengesLeft = kChallengesADay;
+    int64_t cooldownEnd = 0;
+    int32_t peakChallengesLeft = 5;
+    int64_t peakCooldownEnd = 0;
+    int32_t wins = 0;
+};
+
+/// Robbing: the searches left, the player's protection, and the robbers who may be paid back.
+struct SandboxRobbing {
+    static constexpr int32_t kSearchesADay = 10;
+
+    int32_t searchesLeft = kSearchesADay;
+    int64_t protectEnd = 0;
+    int32_t found = -1; ///< The target of the last search, by its place in the pool; -1 for none.
+    int32_t revengesUsed = 0;
+    std::vector<int64_t> revenged; ///< Logs already paid back.
+};
+
+/// The real-time arena's season, placed by the clock at the first question, and the player's standing in it.
+struct SandboxArena {
+    static constexpr int64_t kHour = 3600;
+    static constexpr int64_t kDay = 24 * kHour;
+
+    // Where the season lies from the first question on, in seconds from then.
+    int64_t beganAgo = kDay;
+    int64_t fightsLast = 6 * kDay;
+    int64_t rewardsLast = kDay;
+
+    int64_t seasonBegin = 0; ///< 0 until placed.
+    int64_t fightEnd = 0;
+    int64_t seasonEnd = 0;
+    int32_t tickets = 3;
+    int64_t nextTicketTime = 0;
+    int32_t bpScore = 320;
+    int32_t rpScore = 540;
+    int32_t claimed = 0;
+};
+
+SandboxLadder& ladderOf(Sandbox& sandbox);
+SandboxRobbing& robbingOf(Sandbox& sandbox);
+/// Placed.
+SandboxArena& arenaOf(Sandbox& sandbox);
+
+} // namespace qf

@@ -1,0 +1,389 @@
+// The peak arena: the player's six decks, a rank among a ladder of rivals, the three rivals ranked just above, fights
+// of three rounds whose scripts travel deflated and in base64, the log of those fights, the coins that the rank
+// gathers, and the arena's store.
+
+#include "base/Log.h"
+#include "base/StringUtil.h"
+#include "base/TimeUtil.h"
+#include "game/combat/model/CombatTypes.h"
+#include "protocol/messages/PeakArena.h"
+#include "sandbox/server/MessageServer.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/CardCollection.h"
+#include "sandbox/server/answers/Combat.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qf {
+namespace {
+
+constexpr int32_t kStartingRank = 18;
+constexpr int32_t kStartingCoins = 80;
+constexpr size_t kOffered = 3;
+constexpr size_t kRoundsToWin = 2;
+constexpr int32_t kHonourAWin = 30;
+constexpr int32_t kHonourALoss = 10;
+constexpr int64_t kStoreRefreshSeconds = 4 * 60 * 60;
+constexpr int32_t kArenaCoin = static_cast<int32_t>(EShopMoney::PeakArenaCoin);
+constexpr int32_t kFullPercent = 100;
+constexpr int32_t kDiscountPercent = 70;
+constexpr size_t kMaxLogs = MsgPeakArenaVideoListRes::kMaxRecords;
+/// Round r of a fight has a video id of r more than the first round's.
+constexpr int64_t kFirstVideo = 91001;
+
+/// A rival of the ladder: a name (a player's, or a monster's key), a hero and three decks of card definitions.
+struct Rival {
+    int64_t playerId;
+    const char* name;
+    int32_t heroType;
+    uint8_t level;
+    std::array<std::vector<int32_t>, kPeakArenaRounds> decks;
+};
+
+const std::vector<Rival>& rivals() {
+    static const std::vector<Rival> all = {
+        {7001, "Morgause", 5, 48, {{{203, 303}, {1503, 203}, {303, 1503}}}},
+        {7002, "monster_1", 6, 45, {{{303, 303}, {203}, {1503}}}},
+        {7003, "Ilsa the Grey", 2, 44, {{{1503}, {203, 303}, {203}}}},
+        {7004, "Tobin <Fox>", 7, 41, {{{203}, {303}, {203, 1503}}}},
+        {7005, "Quenby", 1, 39, {{{303}, {1503}, {303}}}},
+        {7006, "Hale Oakheart", 3, 37, {{{203, 203}, {303}, {1503}}}},
+        {7007, "Wren", 8, 35, {{{1503, 303}, {203}, {303}}}},
+        {7008, "Dagny", 4, 33, {{{203}, {203}, {303}}}},
+        {7009, "Corvin", 2, 31, {{{303}, {303}, {203}}}},
+        {7010, "Elspeth", 6, 30, {{{203}, {1503}, {1503}}}},
+        {7011, "Bram", 1, 29, {{{303}, {203}, {203}}}},
+        {7012, "Sabine", 5, 28, {{{1503}, {303}, {203}}}},
+        {7013, "Oswin", 7, 27, {{{203}, {303}, {303}}}},
+        {7014, "Rowena", 3, 26, {{{303}, {203}, {1503}}}},
+        {7015, "Ansel", 8, 25, {{{203}, {203}, {203}}}},
+        {7016, "Maud", 4, 24, {{{303}, {1503}, {203}}}},
+        {7017, "Edric", 2, 23, {{{1503}, {203}, {303}}}},
+    };
+    return all;
+}
+
+struct Goods {
+    SecretShopSlot slot;
+    int32_t percent = kFullPercent;
+};
+
+/// Two rounds of goods; a refresh brings the other.
+const std::array<std::array<Goods, 6>, 2> kStore{{
+    {{{{.rewardKind = 0, .itemId = 0, .count = 30000, .moneyType = kArenaCoin, .price = 80, .slotFlag = false},
+       kDiscountPercent},
+      {{.rewardKind = 1, .itemId = 0, .count = 40, .moneyType = kArenaCoin, .price = 150, .slotFlag = false}},
+      {{.rewardKind = 13, .itemId = 0, .count = 50, .moneyType = kArenaCoin, .price = 120, .slotFlag = false}},
+      {{.rewardKind = 2, .itemId = 0, .count = 4, .moneyType = kArenaCoin, .price = 200, .slotFlag = false}},
+      {{.rewardKind = 1, .itemId = 0, .count = 100, .moneyType = kArenaCoin, .price = 360, .slotFlag = false}},
+      {{.rewardKind = 0, .itemId = 0, .count = 80000, .moneyType = kArenaCoin, .price = 240, .slotFlag = false}}}},
+    {{{{.rewardKind = 13, .itemId = 0, .count = 90, .moneyType = kArenaCoin, .price = 200, .slotFlag = false}},
+      {{.rewardKind = 0, .itemId = 0, .count = 20000, .moneyType = kArenaCoin, .price = 60, .slotFlag = false}},
+      {{.rewardKind = 1, .itemId = 0, .count = 60, .moneyType = kArenaCoin, .price = 220, .slotFlag = false},
+       kDiscountPercent},
+      {{.rewardKind = 2, .itemId = 0, .count = 8, .moneyType = kArenaCoin, .price = 380, .slotFlag = false}},
+      {{.rewardKind = 0, .itemId = 0, .count = 50000, .moneyType = kArenaCoin, .price = 150, .slotFlag = false}},
+      {{.rewardKind = 1, .itemId = 0, .count = 150, .moneyType = kArenaCoin, .price = 500, .slotFlag = false}}}},
+}};
+
+struct PeakArena {
+    PeakArenaGroups defence;
+    PeakArenaGroups attack;
+    /// The player's place; the rivals fill the others in their order.
+    int32_t rank = kStartingRank;
+    int32_t storedCoins = kStartingCoins;
+    std::vector<PeakArenaVideoInfo> logs;
+    int64_t nextVideoId = kFirstVideo;
+    size_t storeRound = 0;
+    std::array<bool, 6> sold{};
+    int64_t storeRefreshTime = 0;
+};
+
+PeakArena& arenaOf(Sandbox& sandbox) {
+    return playerOf(sandbox).state<PeakArena>();
+}
+
+/// The rival at a place of the ladder, or null for the player's own place and places past the rivals.
+const Rival* rivalAt(const PeakArena& arena, int32_t rank) {
+    if (rank < 1 || rank == arena.rank)
+        return nullptr;
+    const size_t index = static_cast<size_t>(rank < arena.rank ? rank - 1 : rank - 2);
+    return index < rivals().size() ? &rivals()[index] : nullptr;
+}
+
+int32_t rankOf(const PeakArena& arena, int64_t playerId) {
+    for (int32_t rank = 1; rank <= static_cast<int32_t>(rivals().size()) + 1; ++rank) {
+        if (const Rival* rival = rivalAt(arena, rank); rival && rival->playerId == playerId)
+            return rank;
+    }
+    return 0;
+}
+
+PeakArenaUserRankInfo entryOf(const Rival& rival, int32_t rank) {
+    PeakArenaUserRankInfo entry;
+    entry.playerId = rival.playerId;
+    entry.rank = rank;
+    entry.name = rival.name;
+    entry.heroId = rival.heroType;
+    entry.level = rival.level;
+    return entry;
+}
+
+bool isComplete(const PEAKARENA_CARDGROUP_INFO& group) {
+    return !group.heroes.empty() && group.heroes.front() != 0 && !group.cards.empty();
+}
+
+bool isComplete(const PeakArenaGroups& groups) {
+    return groups.size() == kPeakArenaRounds &&
+           std::ranges::all_of(groups, [](const auto& g) { return isComplete(g); });
+}
+
+LineUp lineUpOf(SandboxPlayer& player, const PEAKARENA_CARDGROUP_INFO& group) {
+    LineUp lineUp{.name = player.profile.name, .level = player.profile.level, .playerId = player.profile.playerId};
+    if (const SandboxPlayer::Hero* hero = group.heroes.empty() ? nullptr : player.findHero(group.heroes.front()))
+        lineUp.heroDefId = hero->record.heroDefId;
+    for (const int32_t id : group.cards) {
+        if (const SC_CARDINFO* card = player.findCard(id))
+            lineUp.cardDefIds.push_back(card->cardDefId);
+    }
+    for (const int64_t id : group.artifacts) {
+        if (const auto defId = findArtifactDefId(player, id))
+            lineUp.artifactDefIds.push_back(*defId);
+    }
+    return lineUp;
+}
+
+/// A hero's definition is its type times 100 plus its level.
+constexpr int32_t kHeroDefsAType = 100;
+
+LineUp lineUpOf(const Rival& rival, size_t round) {
+    return {.name = rival.name,
+            .level = rival.level,
+            .heroDefId = rival.heroType * kHeroDefsAType + 1,
+            .cardDefIds = rival.decks[round],
+            .playerId = rival.playerId};
+}
+
+void sendInfo(Session& session, SandboxPlayer& player, PeakArena& arena) {
+    MsgPeakArenaChallengUserInfo info;
+    info.playerId = player.profile.playerId;
+    info.rank = arena.rank;
+    info.storedAward = arena.storedCoins;
+    // The three places just above the player's, or below it for the first.
+    const int32_t first = std::max(1, arena.rank - static_cast<int32_t>(kOffered));
+    for (int32_t rank = first; info.opponents.size() < kOffered && rank <= arena.rank + static_cast<int32_t>(kOffered);
+         ++rank) {
+        if (const Rival* rival = rivalAt(arena, rank))
+            info.opponents.push_back(entryOf(*rival, rank));
+    }
+    session.send(info);
+}
+
+void sendDecks(Session& session, const PeakArena& arena) {
+    MsgPeakArenaSelfDetailResult answer;
+    answer.defenceGroups = arena.defence;
+    answer.attackGroups = arena.attack;
+    session.send(answer);
+}
+
+void sendRivalDecks(Session& session, int64_t playerId) {
+    const auto found = std::ranges::find(rivals(), playerId, &Rival::playerId);
+    if (found == rivals().end())
+        return logError("sandbox: no peak-arena rival %lld", static_cast<long long>(playerId));
+    MsgPeakArenaPlayerDetailResult answer;
+    answer.playerId = playerId;
+    for (size_t round = 0; round < kPeakArenaRounds; ++round) {
+        PlayerCombatDataEx4 group;
+        group.heroDefId = found->heroType * kHeroDefsAType + 1;
+        group.level = found->level;
+        group.name = found->name;
+        for (const int32_t card : found->decks[round])
+            group.cards.push_back({.cardDefId = card});
+        answer.groups.push_back(group);
+    }
+    session.send(answer);
+}
+
+void sendRankList(Session& session, const PeakArena& arena, const SandboxPlayer& player) {
+    MsgPeakArenaRankListRes answer;
+    for (int32_t rank = 1; rank <= static_cast<int32_t>(rivals().size()) + 1; ++rank) {
+        if (const Rival* rival = rivalAt(arena, rank)) {
+            answer.entries.push_back(entryOf(*rival, rank));
+        } else if (rank == arena.rank) {
+            PeakArenaUserRankInfo own;
+            own.playerId = player.profile.playerId;
+            own.rank = rank;
+            own.name = player.profile.name;
+            own.heroId = player.profile.faceId;
+            own.level = static_cast<uint8_t>(player.profile.level);
+            answer.entries.push_back(own);
+        }
+    }
+    session.send(answer);
+}
+
+void sendStore(Session& session, PeakArena& arena) {
+    if (arena.storeRefreshTime == 0)
+        arena.storeRefreshTime = TimeUtil::getNowTimeStamp() + kStoreRefreshSeconds;
+    MsgPeakArenaShopUpdate answer;
+    answer.refreshTime = static_cast<int32_t>(arena.storeRefreshTime);
+    const auto& goods = kStore[arena.storeRound % kStore.size()];
+    for (size_t index = 0; index < goods.size(); ++index) {
+        SecretShopSlot slot = goods[index].slot;
+        slot.slotFlag = arena.sold[index];
+        answer.slots.push_back(slot);
+        answer.pricePercents.push_back(goods[index].percent);
+    }
+    session.send(answer);
+}
+
+void buyGoods(Sandbox& sandbox, Session& session, PeakArena& arena, int32_t index) {
+    MsgPeakArenaShopBuyResult answer;
+    answer.slotIndex = -1; // Nothing sold.
+    const auto& goods = kStore[arena.storeRound % kStore.size()];
+    if (index >= 0 && static_cast<size_t>(index) < goods.size() && !arena.sold[static_cast<size_t>(index)]) {
+        const Goods& offer = goods[static_cast<size_t>(index)];
+        const int64_t price = int64_t{offer.slot.price} * offer.percent / kFullPercent;
+        if (playerOf(sandbox).charge(session, money_type::PeakArenaCoin, price)) {
+            arena.sold[static_cast<size_t>(index)] = true;
+            answer.slotIndex = index;
+            playersOf(sandbox).grant(session,
+                                     {ERewardItemType{offer.slot.rewardKind}, offer.slot.itemId, offer.slot.count});
+        }
+    }
+    session.send(answer);
+}
+
+PeakArenaVideoInfo logOf(const Rival& rival, int32_t rankChange, const std::array<bool, kPeakArenaRounds>& wins,
+                         PeakArena& arena, bool won) {
+    PeakArenaVideoInfo log;
+    log.logId = rival.playerId;
+    log.opponentHeroId = rival.heroType;
+    log.opponentName = rival.name;
+    log.opponentLevel = rival.level;
+    log.won = won;
+    log.rankChanges = PeakArenaVideoInfo::RankChanges::full();
+    log.rankChanges[0] = rankChange;
+    log.roundWins = PeakArenaVideoInfo::RoundWins::full();
+    log.roundVideos = PeakArenaVideoInfo::RoundVideos::full();
+    for (size_t round = 0; round < kPeakArenaRounds; ++round) {
+        log.roundWins[round] = wins[round];
+        log.roundVideos[round] = arena.nextVideoId++;
+    }
+    return log;
+}
+
+void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCardReq& request) {
+    SandboxPlayer& player = playerOf(sandbox);
+    PeakArena& arena = arenaOf(sandbox);
+    MsgPeakArenaSetFightCardRes saved;
+    if (!isComplete(request.attackGroups)) {
+        saved.result = E_PeakArenaMsgRes::NoCard;
+        return session.send(saved);
+    }
+    arena.attack = request.attackGroups;
+    session.send(saved);
+
+    MsgPeakArenaChallengUserRes accepted;
+    const int32_t rivalRank = rankOf(arena, request.targetId);
+    const Rival* rival = rivalAt(arena, rivalRank);
+    if (!rival) {
+        accepted.result = E_PeakArenaMsgRes::NoChallenger;
+        return session.send(accepted);
+    }
+    if (!isComplete(arena.defence)) {
+        accepted.result = E_PeakArenaMsgRes::NoDefence;
+        return session.send(accepted);
+    }
+    session.send(accepted);
+
+    MsgPeakArenaChallengUserResult result;
+    std::array<bool, kPeakArenaRounds> wins{};
+    for (size_t round = 0; round < kPeakArenaRounds; ++round) {
+        const Fight fight{.type = static_cast<int32_t>(CombatType::SuperPvp),
+                          .enemy = lineUpOf(*rival, round),
+                          .own = lineUpOf(player, arena.attack[round])};
+        auto [script, won] = playThrough(sandbox, fight);
+        wins[round] = won;
+        result.rounds[round] = StringUtil::encodeStoredText(script).value_or(std::string());
+    }
+    result.won = static_cast<size_t>(std::ranges::count(wins, true)) >= kRoundsToWin;
+    const int32_t before = arena.rank;
+    const Rival beaten = *rival;
+    if (result.won && rivalRank < arena.rank)
+        arena.rank = rivalRank;
+    result.rank = arena.rank;
+    result.honorGained = result.won ? kHonourAWin : kHonourALoss;
+    arena.logs.insert(arena.logs.begin(), logOf(beaten, before - arena.rank, wins, arena, result.won));
+    if (arena.logs.size() > kMaxLogs)
+        arena.logs.resize(kMaxLogs);
+    player.earn(session, money_type::Honor, result.honorGained);
+    session.send(result);
+}
+
+} // namespace
+
+void answerSuperPvp(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    playersOf(sandbox).onPurchase(E_NORMAL_BUY_TYPE::PeakArenaShopRefresh,
+                                  [&sandbox](Session& session, SandboxPlayer&, int32_t) {
+                                      PeakArena& arena = arenaOf(sandbox);
+                                      ++arena.storeRound;
+                                      arena.sold = {};
+                                      arena.storeRefreshTime = TimeUtil::getNowTimeStamp() + kStoreRefreshSeconds;
+                                      sendStore(session, arena);
+                                  });
+    server.on([&sandbox](Session& session, const MsgPeakArenaChallengUserInfoReq&) {
+        sendInfo(session, playerOf(sandbox), arenaOf(sandbox));
+    });
+    server.on(
+        [&sandbox](Session& session, const MsgPeakArenaSelftDetailReqeust&) { sendDecks(session, arenaOf(sandbox)); });
+    server.on([](Session& session, const MsgPeakArenaPlayerDetailReqeust& request) {
+        sendRivalDecks(session, request.targetId);
+    });
+    server.on([&sandbox](Session& session, const MsgPeakArenaSetDefendCardReq& request) {
+        MsgPeakArenaSetDefendCardRes answer;
+        if (isComplete(request.defenceGroups))
+            arenaOf(sandbox).defence = request.defenceGroups;
+        else
+            answer.result = E_PeakArenaMsgRes::NoCard;
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgPeakArenaSetFightCardReq& request) {
+        challenge(sandbox, session, request);
+    });
+    server.on([&sandbox](Session& session, const MsgPeakArenaRankListReq&) {
+        sendRankList(session, arenaOf(sandbox), playerOf(sandbox));
+    });
+    server.on([&sandbox](Session& session, const MsgPeakArenaTakeRankAwardReq&) {
+        PeakArena& arena = arenaOf(sandbox);
+        MsgPeakArenaTakeRankAwardRes answer;
+        answer.amountTaken = std::exchange(arena.storedCoins, 0);
+        playerOf(sandbox).earn(session, money_type::PeakArenaCoin, answer.amountTaken);
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgPeakArenaVideoListReq&) {
+        MsgPeakArenaVideoListRes answer;
+        answer.records = arenaOf(sandbox).logs;
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgPeakArenaSeeVideoReq& request) {
+        const auto rival = std::ranges::find(rivals(), request.logId, &Rival::playerId);
+        showReplay(
+            sandbox, session,
+            {.type = static_cast<int32_t>(CombatType::SuperPvp),
+             .enemy = rival == rivals().end()
+                          ? LineUp{}
+                          : lineUpOf(*rival, static_cast<size_t>(request.videoId - kFirstVideo) % kPeakArenaRounds)});
+    });
+    server.on([&sandbox](Session& session, const MsgQueryPeakArenaShopReq&) { sendStore(session, arenaOf(sandbox)); });
+    server.on([&sandbox](Session& session, const MsgPeakArenaShopBuyReq& request) {
+        buyGoods(sandbox, session, arenaOf(sandbox), request.slotIndex);
+    });
+}
+
+} // namespace qf

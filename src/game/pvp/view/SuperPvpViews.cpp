@@ -1,0 +1,69 @@
+#include "game/pvp/view/SuperPvpViews.h"
+
+#include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/common/model/MonsterNameConfig.h"
+#include "game/deck/view/PanelCommonThreeDeckView.h"
+#include "game/map/view/MsgBoxCombatResult.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
+#include "game/pvp/view/MsgBoxSuperPvpStore.h"
+#include "game/pvp/view/PanelResultSuperPvp.h"
+#include "game/quests/view/DailyTaskGoTo.h"
+#include "game/shop/view/ScreenShopOverView.h"
+
+namespace qf {
+namespace {
+
+HandlerSuperPvp& superPvp() {
+    return *HandlerSuperPvp::getInstance();
+}
+
+void showDefenceGroups(const std::vector<PlayerFormation>& groups, const std::string& playerName) {
+    ThreeDeckViewSetup setup{.playerName = MonsterNameConfig::getInstance()->getMonsterName(playerName),
+                             .groupCount = static_cast<int>(groups.size()),
+                             .firstGroup = 0,
+                             .mode = ThreeDeckViewSetup::Defence};
+    for (const PlayerFormation& group : groups) {
+        setup.heroes.push_back(group.hero);
+        setup.cards.push_back(group.cards);
+        setup.artifacts.push_back(group.artifacts);
+    }
+    PanelCommonThreeDeckView& view = *PanelCommonThreeDeckView::getInstance();
+    view.setupUi(std::move(setup));
+    view.showModal();
+}
+
+void closeFightBoxes() {
+    MsgBoxCombatResult::getInstance()->closeModal();
+    MsgBoxCombatLoading::getInstance()->loadingEnd();
+}
+
+/// After every round: the round and, after the last, what the challenge changed.
+std::function<void()> showRound(MsgBoxCombatResult& box) {
+    return [&box] {
+        const HandlerCombat& combat = *HandlerCombat::getInstance();
+        box.showPanel<PanelResultSuperPvp>("m_PanelResultSuperPvp")
+            .setupUi(superPvp().getSuperPvpCombatResult(), combat.isFinalRoundSuperFight(),
+                     combat.getNumSuperFightRoundsPlayed());
+    };
+}
+
+} // namespace
+
+void connectSuperPvpViews() {
+    HandlerSuperPvp::Hooks& hooks = superPvp().hooks;
+    hooks.showDefenceGroups = &showDefenceGroups;
+    hooks.closeFightBoxes = &closeFightBoxes;
+    PanelShopOverView::hooks().openSuperPvpStore = &openSuperPvpStore;
+    DailyTaskPlaces::hooks().openPeakArena = [] {
+        if (HandlerSuperPvp::isShown())
+            superPvp().requestSuperPvpDeckInfo();
+    };
+}
+
+void supplySuperPvpResults() {
+    MsgBoxCombatResult& box = *MsgBoxCombatResult::getInstance();
+    box.setMode(CombatType::SuperPvp, {.showVictory = showRound(box), .showDefeat = showRound(box)});
+}
+
+} // namespace qf

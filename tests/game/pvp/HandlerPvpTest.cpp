@@ -1,0 +1,318 @@
+#include "game/pvp/model/HandlerPvp.h"
+
+#include "base/TimeUtil.h"
+#include "game/pvp/model/PvpConfig.h"
+#include "net/HandlerHeartbeat.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/support/Deliver.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
+#include "tests/support/Probe.h"
+#include "tests/support/RecordingPrompts.h"
+#include "tests/support/TestCatalog.h"
+
+namespace qf {
+namespace {
+
+using PvpEvent = HandlerPvpEvent;
+using ::testing::ElementsAre;
+
+constexpr int64_t kNow = 1'800'000'000;
+
+ChallengeUserRankInfo entry(int64_t playerId, int32_t rank) {
+    ChallengeUserRankInfo info;
+    info.playerId = playerId;
+    info.rank = rank;
+    return info;
+}
+
+ScoreAward award(int32_t threshold) {
+    return {.awardId = 0, .score = threshold, .rewards = {{ERewardItemType::Gold, 0, threshold}}};
+}
+
+/// The handler as the message queue feeds it, at a fixed server time.
+class HandlerPvpTest : public GuiTest {
+protected:
+    HandlerPvpTest() {
+        IMsgMgr::getInstance()->initialize();
+        pvp.initialize();
+        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
+        Prompts::connect(&prompts);
+        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
+        for (const auto& name :
+             {PvpEvent::PVP_RANKING_LIST_UPDATE, PvpEvent::CHARGE_SIMULATE_RESULT, PvpEvent::PVP_LOG_LIST_UPDATE,
+              PvpEvent::PLAYER_INFO_FAILED, PvpEvent::PVP_SUMMARY_INFO, PvpEvent::PVP_AWARD_INFO})
+            listening.listen(pvp, name, [this](const HandlerPvpEvent& event) { events.push_back(event); });
+    }
+
+    ~HandlerPvpTest() override {
+        IMsgMgr::getInstance()->unregisterEvent(&probe);
+        Prompts::connect(nullptr);
+        pvp.terminate();
+        PvpConfig::getInstance()->terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    std::vector<std::string> eventNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : events)
+            names.emplace_back(event.getName());
+        return names;
+    }
+
+    /// A season that fights until kNow + fightLeft and pays until an hour after that.
+    void placeSeason(int64_t fightLeft) {
+        PvpArenaState& arena = pvp.arenaForTest();
+        arena.seasonBegin = kNow - 1000;
+        arena.fightEnd = kNow + fightLeft;
+        arena.seasonEnd = arena.fightEnd + 3600;
+    }
+
+    void deliverAwards() {
+        MsgPVPAwardCfgRes config;
+        config.rankAwards = {{1, 10, {}}};
+        config.segmentAwards = {award(1), award(2)};
+        config.fightAwards = {award(100), award(200), award(300)};
+        deliverMessage(config);
+    }
+
+    HandlerPvp& pvp = *HandlerPvp::getInstance();
+    RecordingPrompts prompts;
+    IEventDispatcher listener;
+    Subscriptions listening{listener};
+    std::vector<HandlerPvpEvent> events;
+    Probe probe;
+    std::vector<MsgId> sent;
+    const ToleratedError unconnected{"send message"};
+};
+
+TEST_F(HandlerPvpTest, LadderListsEndAtTheirLastRankAndEmptyAsTheyAreAskedFor) {
+    MsgTounamentRankingEx list;
+    list.rankType = HandlerPvp::RANK_TYPE_SELF;
+    list.entries = {entry(1, 40), entry(2, 41), entry(3, 42)};
+    deliverMessage(list);
+    EXPECT_EQ(pvp.getRank(HandlerPvp::RANK_TYPE_SELF), 42);
+    list.entries.clear();
+    deliverMessage(list);
+    EXPECT_EQ(pvp.getRank(HandlerPvp::RANK_TYPE_SELF), 42);
+
+    list.rankType = HandlerPvp::RANK_TYPE_TOP;
+    list.entries = {entry(9, 1), entry(8, 2)};
+    deliverMessage(list);
+    EXPECT_EQ(pvp.getRankListByType(HandlerPvp::RANK_TYPE_TOP).size(), 2U);
+    EXPECT_EQ(pvp.getRank(HandlerPvp::RANK_TYPE_TOP), 0);
+    EXPECT_TRUE(pvp.getRankListByType(HandlerPvp::RANK_TYPE_OTHER).empty());
+
+    pvp.requestRankList(HandlerPvp::RANK_TYPE_TOP);
+    EXPECT_TRUE(pvp.getRankListByType(HandlerPvp::RANK_TYPE_TOP).empty());
+    EXPECT_THAT(sent, ElementsAre(MsgRequestTounamentRanking::ID));
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[2].rankType, HandlerPvp::RANK_TYPE_TOP);
+}
+
+TEST_F(HandlerPvpTest, LogsReplaceTheirOwnKindAndAnUnknownKindChangesNothing) {
+    MsgTounamentVidieos logs;
+    logs.type = static_cast<int32_t>(HandlerPvp::VIDEO_TYPE::Rob);
+    logs.logs.resize(2);
+    logs.logs[1].revenged = 1;
+    logs.revengeCost = 50;
+    logs.revengesUsed = 1;
+    logs.freeRevenges = 3;
+    deliverMessage(logs);
+    ASSERT_EQ(pvp.robLogs.size(), 2U);
+    EXPECT_EQ(pvp.robLogs[1].revenged, 1);
+    EXPECT_TRUE(pvp.ladderLogs.empty());
+    EXPECT_EQ(pvp.revengeCost, 50);
+
+    logs.type = 1;
+    logs.revengeCost = 99;
+    deliverMessage(logs);
+    EXPECT_EQ(pvp.revengeCost, 50);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].value, 2);
+}
+
+TEST_F(HandlerPvpTest, TheProtectionsPriceComesInSecondsAndTheRobProtectionFromNow) {
+    MsgPlunderProTimesCash price;
+    price.price = 20;
+    price.minutes = 15;
+    deliverMessage(price);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].value, 900);
+    EXPECT_EQ(events[0].price, 20);
+    EXPECT_EQ(events[0].chargeType, static_cast<int32_t>(HandlerPvp::CHARGE_TYPE::RobTime));
+
+    MsgPlunderProtectTime protection;
+    protection.secondsLeft = 600;
+    deliverMessage(protection);
+    EXPECT_NEAR(static_cast<double>(pvp.robProtectEnd), static_cast<double>(kNow + 600), 2);
+}
+
+TEST_F(HandlerPvpTest, AFailedPlayerDetailSaysSoAndEndsTheWait) {
+    const TestCatalog catalog{{"ROLE_INFO_ERROR", "No such player"}};
+    MsgGetPlayerDetailError error;
+    error.playerId = 77;
+    deliverMessage(error);
+    EXPECT_THAT(prompts.texts(), ElementsAre("No such player"));
+    ASSERT_THAT(eventNames(), ElementsAre("PLAYER_INFO_FAILED"));
+    EXPECT_EQ(events[0].playerId, 77);
+}
+
+TEST_F(HandlerPvpTest, BattleRewardsAreNumberedInTheirOrderAndClaimedByTheirIndexOnly) {
+    const TestCatalog catalog{{"PVP_RES_FAILE_C_GET", "Taken already"}};
+    placeSeason(100);
+    pvp.arenaForTest().rpScore = 250;
+    deliverAwards();
+    const auto& battles = pvp.arena().battleAwards;
+    ASSERT_EQ(battles.size(), 3U);
+    EXPECT_EQ(battles[0].awardId, 10);
+    EXPECT_EQ(battles[2].awardId, 8);
+    EXPECT_EQ(pvp.arena().segmentAwards[0].score, 2);
+    EXPECT_EQ(pvp.getPvPBattleRewardCount(), 2);
+    EXPECT_TRUE(pvp.canClaimPvPReward(HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE));
+
+    MsgPVPGetAwardRes claimed;
+    claimed.awardType = HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE;
+    claimed.index = 1;
+    deliverMessage(claimed);
+    EXPECT_EQ(pvp.arena().claimedRewards, 1 << 9);
+    claimed.result = E_PVP_RES::AlreadyClaimed;
+    claimed.index = 0;
+    deliverMessage(claimed);
+    EXPECT_EQ(pvp.arena().claimedRewards, (1 << 9) | (1 << 8));
+    EXPECT_EQ(pvp.getPvPBattleRewardCount(), 0);
+    EXPECT_FALSE(pvp.canClaimPvPReward(HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE));
+
+    // An index beyond the held tiers names no bit.
+    for (int32_t index : {3, 40, -1}) {
+        claimed.result = E_PVP_RES::Ok;
+        claimed.index = index;
+        deliverMessage(claimed);
+    }
+    EXPECT_EQ(pvp.arena().claimedRewards, (1 << 9) | (1 << 8));
+    EXPECT_THAT(prompts.texts(), ElementsAre("Taken already"));
+
+    // The tables are known now: asking again only tells so.
+    sent.clear();
+    events.clear();
+    EXPECT_TRUE(pvp.requestPvPRewardCfg());
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_THAT(eventNames(), ElementsAre("PVP_AWARD_INFO"));
+}
+
+TEST_F(HandlerPvpTest, OnlyRewardsThatExistAreCountedInTheRewardPhase) {
+    const MemoryFiles files{{"configs/TounamentReward.xml", "<r/>"},
+                            {"configs/PeakArena.xml", "<p/>"},
+                            {"configs/PVP.xml", "<v><Grade><eLv>1</eLv><Score>0</Score></Grade>"
+                                                "<Grade><eLv>2</eLv><Score>100</Score></Grade></v>"}};
+    ASSERT_TRUE(PvpConfig::getInstance()->initialize());
+    deliverAwards();
+    PvpArenaState& arena = pvp.arenaForTest();
+    placeSeason(100);
+    arena.bpRank = 4;
+    arena.bpScore = 10;
+    arena.rpScore = 150;
+    EXPECT_EQ(pvp.getPvPRewardCount(), 0) << "still fighting";
+
+    placeSeason(-10);
+    EXPECT_EQ(pvp.getPvPRewardCount(), 2);
+    ASSERT_NE(pvp.getPvPRPSegmentAward(), nullptr);
+    EXPECT_EQ(pvp.getPvPRPSegmentAward()->score, 2);
+    arena.claimedRewards = 1 << PvpArenaState::kRankRewardBit;
+    EXPECT_EQ(pvp.getPvPRewardCount(), 1);
+    arena.bpRank = 40; // Below every rank reward.
+    arena.claimedRewards = 0;
+    EXPECT_EQ(pvp.getPvPRewardCount(), 1);
+    arena.bpScore = 0; // No fight this season: no segment reward, whatever the RP.
+    EXPECT_EQ(pvp.getPvPRPSegmentAward(), nullptr);
+    EXPECT_EQ(pvp.getPvPRewardCount(), 0);
+}
+
+TEST_F(HandlerPvpTest, TheSeasonIsOpenFromItsFirstToItsLastSecond) {
+    PvpArenaState arena;
+    arena.seasonBegin = 1000;
+    arena.seasonEnd = 2000;
+    EXPECT_TRUE(arena.isInSeason(1000));
+    EXPECT_TRUE(arena.isInSeason(2000));
+    EXPECT_FALSE(arena.isInSeason(999));
+    EXPECT_FALSE(arena.isInSeason(2001));
+
+    placeSeason(100);
+    EXPECT_TRUE(pvp.isEnablePvP());
+    EXPECT_EQ(pvp.getPvPTime(), 3700);
+    pvp.pvpEnabled = false;
+    EXPECT_FALSE(pvp.isEnablePvP());
+    EXPECT_EQ(pvp.getPvPTime(), 0);
+}
+
+TEST(PvpArenaState, CrazyTimeCountsToTheEndOfItsWindow) {
+    const std::vector<KEY_VAL> windows{{90000, 93000}, {120000, 123000}};
+    EXPECT_EQ(PvpArenaState::crazyLeftTime(windows, 122930), 30);
+    EXPECT_EQ(PvpArenaState::crazyLeftTime(windows, 120000), 1800);
+    EXPECT_EQ(PvpArenaState::crazyLeftTime(windows, 123000), 0);
+    EXPECT_TRUE(PvpArenaState::isInCrazyWindow(windows, 123000));
+    EXPECT_FALSE(PvpArenaState::isInCrazyWindow(windows, 110000));
+    EXPECT_EQ(PvpArenaState::crazyLeftTime(windows, 85959), 0);
+}
+
+TEST_F(HandlerPvpTest, TheFirstInfoOfAFightingSeasonResumesABattleOnce) {
+    placeSeason(100);
+    MsgPVPInfoRes info;
+    info.tickets = 3;
+    info.bonusWindows = {{120000, 123000}};
+    deliverMessage(info);
+    deliverMessage(info);
+    EXPECT_THAT(sent, ElementsAre(MsgPVPCombatInitInfoReq::ID));
+    EXPECT_EQ(pvp.arena().tickets, 3);
+    EXPECT_EQ(pvp.arena().crazyWindows.size(), 1U);
+    EXPECT_THAT(eventNames(), ElementsAre("PVP_SUMMARY_INFO", "PVP_SUMMARY_INFO"));
+
+    pvp.reset();
+    placeSeason(-10); // Past the fights: nothing to resume.
+    deliverMessage(info);
+    EXPECT_EQ(sent.size(), 1U);
+}
+
+TEST_F(HandlerPvpTest, ArenaResultsShowTheirTextOrTheirNumber) {
+    const TestCatalog catalog{{"PVP_RES_FAILE_C_SYS", "System"},
+                              {"PVP_RES_FAILE_C_LESS_PEOPLE", "Nobody"},
+                              {"PVP_RES_FAILE_C_FAILE_CODE_#0", "Failed: #0"}};
+    EXPECT_FALSE(HandlerPvp::notifyPvP(E_PVP_RES::Ok));
+    EXPECT_FALSE(HandlerPvp::notifyPvP(E_PVP_RES::None));
+    EXPECT_TRUE(HandlerPvp::notifyPvP(E_PVP_RES::SystemError));
+    EXPECT_TRUE(HandlerPvp::notifyPvP(E_PVP_RES::NoOpponent));
+    EXPECT_TRUE(HandlerPvp::notifyPvP(E_PVP_RES{22}));
+    EXPECT_THAT(prompts.texts(), ElementsAre("System", "Nobody", "Failed: 22"));
+}
+
+TEST_F(HandlerPvpTest, AResetKeepsBothArenaRankingsAndForgetsTheRest) {
+    MsgPVPRankListRes list;
+    list.rankType = HandlerPvp::PVP_RANK_RP;
+    list.myRank = 7;
+    list.entries.resize(2);
+    deliverMessage(list);
+    list.rankType = 5; // Not a ranking of its own: its list is kept, its rank is not.
+    deliverMessage(list);
+    EXPECT_EQ(pvp.getPvPRank(HandlerPvp::PVP_RANK_RP), 7);
+    EXPECT_EQ(pvp.getPvPRank(HandlerPvp::E_PVP_RANK_TYPE{5}), 0);
+
+    MsgInitPlayerTounamentInfo counts;
+    counts.ladderChallengesLeft = 5;
+    counts.robCountLeft = 3;
+    deliverMessage(counts);
+    pvp.setSelfSeat(1);
+    EXPECT_EQ(pvp.robCountLeft, 3);
+
+    pvp.reset();
+    EXPECT_TRUE(pvp.pvpEnabled);
+    EXPECT_EQ(pvp.getSelfSeat(), -1);
+    EXPECT_EQ(pvp.ladderChallengesLeft, 0);
+    EXPECT_EQ(pvp.getPvPRank(HandlerPvp::PVP_RANK_RP), 0);
+    EXPECT_TRUE(pvp.getPvPRankList(HandlerPvp::PVP_RANK_RP).empty());
+    EXPECT_TRUE(pvp.getPvPRankList(HandlerPvp::E_PVP_RANK_TYPE{5}).empty());
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,210 @@
+#include "base/StringBuilder.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/ScreenCommonThreeDeckEditor.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
+#include "protocol/messages/PeakArena.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+/// The veteran's first cards and heroes.
+constexpr std::array<int64_t, 3> kCards{1, 2, 3};
+constexpr std::array<int, 3> kHeroes{1, 2, 3};
+
+class PeakArenaJourney : public JourneyTest {
+protected:
+    HandlerSuperPvp& superPvp() const { return *HandlerSuperPvp::getInstance(); }
+
+    void enterArena() {
+        superPvp().requestSuperPvpDeckInfo();
+        superPvp().requestSuperPvpInfo();
+        ASSERT_TRUE(open(ScreenId::SuperPvp));
+        ASSERT_TRUE(await("SuperPvpPlayerItem"));
+        wait(0.5f);
+    }
+
+    /// The path of the list item that shows that card or hero, turning the list's pages until it shows.
+    std::string itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage, int64_t id) {
+        constexpr int kPages = 8;
+        for (int page = 0; page < kPages; ++page) {
+            if (std::string item = itemShowing(list, itemClass, id); !item.empty())
+                return item;
+            tap(nextPage);
+            wait(1);
+        }
+        ADD_FAILURE() << "nothing of id " << id << " in " << list;
+        return {};
+    }
+
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.1f);
+    }
+
+    void answerBox(std::string_view text, std::string_view button) {
+        ASSERT_TRUE(await("MsgBoxCommon"));
+        expect("MsgBoxCommon", text);
+        tap("MsgBoxCommon/" + std::string(button));
+        awaitGone("MsgBoxCommon");
+        wait(0.1f);
+    }
+
+    /// In the open editor, a hero and a card for each of the three groups.
+    void fillGroups() {
+        for (size_t group = 0; group < kHeroes.size(); ++group) {
+            press(formatText("m_TbnGroup#0", static_cast<int>(group)));
+            press("m_TabHeroes");
+            press(itemOf("m_ScrollHeros", "ButtonHeroHead", "m_Btn_HeroRight", kHeroes[group]) + "/m_SelectAll");
+            press("m_TabCards");
+            press(itemOf("m_ScrollCards", "ButtonCardHead", "m_Btn_CardRight", kCards[group]) + "/m_SelectAll");
+        }
+    }
+
+    void awaitEditorLeft() {
+        driver().awaitThat("the editor to be left", [] {
+            return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::CommonThreeDeckEditor;
+        });
+        wait(1);
+    }
+
+    void saveDefence() {
+        tap("m_PanelTitle/m_BtnEditCard");
+        ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+        wait(0.5f);
+        fillGroups();
+        press("m_BtnConfirm");
+        answerBox("Defend with these groups?", "m_BtnYes");
+        awaitEditorLeft();
+    }
+
+    /// Plays each round to its result and taps on, back to the arena.
+    void playRounds(size_t rounds) {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        for (size_t round = 1; round <= rounds; ++round) {
+            ASSERT_TRUE(await("MsgBoxCombatLoading"));
+            awaitGone("MsgBoxCombatLoading");
+            wait(0.2f);
+            combat.skipCombat();
+            ASSERT_TRUE(await("MsgBoxCombatResult"));
+            wait(1);
+            expect("m_PanelResultSuperPvp/m_lblTitle", formatText("Round #0", static_cast<int>(round)));
+            EXPECT_EQ(isShown("m_PanelResultSuperPvp/m_LblClicktoContinue"), round < rounds);
+            if (round == rounds)
+                shot("final round");
+            driver().tapAt({100, 100, 0});
+            wait(0.5f);
+        }
+    }
+};
+
+TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTheStoreSells) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterArena();
+    shot("arena");
+    expect("m_PanelMyRank/m_LblRank", "18");
+    expect("m_PanelScore/m_LblScore", "30 coins an hour");
+    expect("m_PanelTotalScore/m_LblTotalScore", "80/100");
+
+    saveDefence();
+    const auto& saved = sandbox().messages().received<MsgPeakArenaSetDefendCardReq>();
+    ASSERT_EQ(saved.size(), 1U);
+    for (size_t group = 0; group < kPeakArenaRounds; ++group) {
+        EXPECT_EQ(saved[0].defenceGroups[group].heroes, std::vector<int32_t>{kHeroes[group]});
+        EXPECT_EQ(saved[0].defenceGroups[group].cards, std::vector<int32_t>{static_cast<int32_t>(kCards[group])});
+    }
+    EXPECT_TRUE(HandlerSuperPvp::checkGroupHaveCard(superPvp().getDefendGroupCard()));
+
+    // The challenge opens the editor on the defence groups, as no attack groups are held yet.
+    tap("SuperPvpPlayerItem[0]/m_BtnFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+    shot("attack groups");
+    press("m_BtnNext");
+    press("m_BtnNext");
+    press("m_BtnFight");
+    answerBox("", "m_BtnYes");
+    playRounds(kPeakArenaRounds);
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    const auto& challenges = sandbox().messages().received<MsgPeakArenaSetFightCardReq>();
+    ASSERT_EQ(challenges.size(), 1U);
+    EXPECT_EQ(challenges[0].attackGroups[2].heroes, std::vector<int32_t>{kHeroes[2]});
+    // The won challenge brought the player up to the beaten rival's place.
+    driver().awaitThat("the new standing", [this] { return superPvp().getSuperPvpInfo().rank == 15; });
+    wait(0.5f);
+    expect("m_PanelMyRank/m_LblRank", "15");
+
+    // The gathered coins are claimed.
+    tap("m_PanelRankAward/m_BtnAward");
+    dismissNotices();
+    expect("m_PanelTotalScore/m_LblTotalScore", "0/");
+
+    tap("m_PanelTitle/m_BtnStore");
+    ASSERT_TRUE(await("MsgBoxSuperPvpStore/PanelSuperPvpStoreItem[5]"));
+    wait(0.5f);
+    shot("store");
+    tap("MsgBoxSuperPvpStore/PanelSuperPvpStoreItem[1]/m_Btn");
+    answerBox("", "m_BtnYes");
+    dismissNotices();
+    ASSERT_EQ(sandbox().messages().received<MsgPeakArenaShopBuyReq>().size(), 1U);
+    EXPECT_TRUE(superPvp().getSuperPvpStore()[1].isSold());
+}
+
+TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    saveDefence();
+    sandbox().messages().refuseOnce<MsgPeakArenaSetFightCardReq, MsgPeakArenaSetFightCardRes>(
+        E_PeakArenaMsgRes::CoolingDown);
+    tap("SuperPvpPlayerItem[1]/m_BtnFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+    press("m_BtnNext");
+    press("m_BtnNext");
+    press("m_BtnFight");
+    answerBox("", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    dismissNotice("You must rest before your next challenge.");
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+
+    // The page goes on: the rival's decks are shown, and fresh rivals are asked for.
+    tap("SuperPvpPlayerItem[1]/m_BtnCardHead");
+    ASSERT_TRUE(await("PanelCommonThreeDeckView"));
+    shot("rival decks");
+    tap("PanelCommonThreeDeckView/m_BtnReturn");
+    awaitGone("PanelCommonThreeDeckView");
+    // Within the table's top places the rivals stay as they are.
+    EXPECT_FALSE(driver().find("m_PanelList/m_BtnRefresh")->isEnabled());
+    tap("m_PanelTitle/m_BtnRankList");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvpRankList));
+    ASSERT_TRUE(await("PanelSuperPvpRankItem[3]"));
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+}
+
+TEST_F(PeakArenaJourney, TheRankListComesBackThroughTheReconnectAfterItsAnswerIsLost) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    sandbox().messages().loseAnswerOnce<MsgPeakArenaRankListReq>();
+    tap("m_PanelTitle/m_BtnRankList");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvpRankList));
+    bool listed = false;
+    for (int second = 0; second < 45 && !listed; ++second) {
+        wait(1);
+        listed = isShown("PanelSuperPvpRankItem[3]");
+    }
+    ASSERT_TRUE(listed);
+    dismissNotices();
+    shot("rank list");
+    expect("PanelSuperPvpRankItem[3]/m_LblRank", "4");
+    expect("m_PanelRank/m_LblMyRank", "18");
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+}
+
+} // namespace
+} // namespace qf
