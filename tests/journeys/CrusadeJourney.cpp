@@ -1,3 +1,4 @@
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
@@ -6,6 +7,7 @@
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/dungeon/view/ScreenCrusade.h"
+#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Session.h"
@@ -124,6 +126,22 @@ TEST_F(CrusadeJourney, BeatsTheFirstAdversaryOpensItsBoxAndMeetsTheNext) {
     tap("m_NodeChallenge0");
     ASSERT_TRUE(await("PanelCrusadeAdversary"));
     shot("adversary");
+    // Its hero and cards in detail, with their wounds as the crusade keeps them.
+    tap("PanelCrusadeAdversary/m_BtnHero");
+    ASSERT_TRUE(await("MsgBoxHeroView"));
+    shot("adversary hero");
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->getDisplayMode(), MsgBoxHeroView::MODE_VIEW);
+    const uint32_t reborn = HeroDisplay::RebornButton | HeroDisplay::RebornCountdown;
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->getHeroFlags() & reborn, reborn);
+    back();
+    awaitGone("MsgBoxHeroView");
+    tap("PanelCrusadeAdversary/m_BtnCardHead1");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getCardData().m_iDefID, crusade().getAdversary().cards[1].cardDefId);
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getDisplayMode(), CardViewMode::Navigate);
+    back();
+    awaitGone("MsgBoxCardView");
+    ASSERT_TRUE(await("PanelCrusadeAdversary"));
     tap("PanelCrusadeAdversary/m_BtnView");
     tap("PanelCrusadeAdversary/m_BtnView");
     tap("PanelCrusadeAdversary/m_BtnClose");
@@ -255,6 +273,14 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     shot("store");
     EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 1U);
 
+    // A card on sale is only looked at.
+    tap("MsgBoxCrusadeStore/CrusadeStoreItem[0]/m_BtnCardHead");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getDisplayMode(), CardViewMode::Plain);
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getCardData().m_iDefID, crusade().getStoreItems()[0].itemId);
+    back();
+    awaitGone("MsgBoxCardView");
+
     sandbox().messages().refuseOnce<MsgFairyLandShopBuyReq, MsgFairyLandShopBuyResult>(PlainResult::Failed);
     tap(gold + "/m_Btn");
     tap("MsgBoxCommon/m_BtnYes");
@@ -281,8 +307,9 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
         awaitGone("MsgBoxCommon");
         wait(0.2f);
     }
+    // The server sends the new goods by itself.
     ASSERT_TRUE(driver().awaitThat("the new goods", [] { return !crusade().getStoreItems()[1].isSold(); }));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 1U);
     dismissNotices();
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
@@ -291,7 +318,7 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     tap("m_BtnStore");
     CrusadeMgr::getInstance()->requestOpenStore();
     ASSERT_TRUE(await(gold));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 
@@ -301,7 +328,7 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     wait(0.5f);
     tap("m_Panel2/m_Button");
     ASSERT_TRUE(await(gold));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 4U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 }
@@ -335,6 +362,15 @@ TEST_F(CrusadeJourney, TheChainIsResetOnlyOnAYes) {
     expect("m_LblProgress", "0/15");
     EXPECT_EQ(challengeOf(1), ChallengeState::Current);
     EXPECT_EQ(treasureOf(1), TreasureState::Locked);
+
+    // The day's reset is used up: the server locks the next, and refuses it when asked all the same.
+    EXPECT_FALSE(crusade().canResetCrusade());
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitNotice("The crusade could not be reset now.");
+    ASSERT_TRUE(awaitIdle());
+    expect("m_LblProgress", "0/15");
 }
 
 // The reset is offered while the crusade is switched off, but whatever it asks ends with the crusade's screen.

@@ -10,6 +10,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Tower.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -110,6 +111,30 @@ TEST_F(TowerJourney, ARefusedFightLeavesTheDoorsOpenAndTheBackKeyWorking) {
     EXPECT_TRUE(awaitScreen(ScreenId::Tower));
 }
 
+// A connection that breaks while a door opens leaves the doors idle and the back key working; no fight was asked for.
+TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsIdle) {
+    const ToleratedError lost("receive message failed");
+    enterTower();
+    toTheDoors();
+    tap(kDoor1);
+    wait(0.3f);
+    EXPECT_FALSE(isEnabled(kDoor1));
+    server().cut();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Reconnect?");
+    EXPECT_TRUE(isEnabled(kDoor1));
+    EXPECT_TRUE(isEnabled("m_BtnClose"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
+    wait(1.5f);
+    dismissNotices();
+    shot("after a break");
+    EXPECT_THAT(server().received<MsgTowerFightReq>(), testing::IsEmpty());
+    EXPECT_EQ(season().scrolls, 2);
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::Tower));
+}
+
 TEST_F(TowerJourney, WithoutScrollsADoorOffersTheirPurchaseAndABoughtOneIsThere) {
     season().scrolls = 0;
     playerOf(sandbox()).balances[money_type::Cash] = 100;
@@ -175,7 +200,7 @@ TEST_F(TowerJourney, TheRankingShowsThePlayersPlaceAndAScoreAwardIsClaimed) {
     dismissNotices();
     EXPECT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_PicDone"));
     EXPECT_FALSE(isShown("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim"));
-    EXPECT_EQ(season().claimed, 1 << towerScoreAwardBit(1));
+    EXPECT_EQ(season().claimed, towerScoreAwardMask(1));
 }
 
 TEST_F(TowerJourney, AfterTheBattlesTheRankAwardIsClaimedFromTheLobby) {

@@ -47,6 +47,8 @@
 #include "game/dungeon/view/MsgBoxCrusadeBox.h"
 #include "game/dungeon/view/MsgBoxCrusadeIntrodution.h"
 #include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+#include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/equip/view/MsgBoxEquipAscend.h"
 #include "game/equip/view/MsgBoxEquipDecompose.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
@@ -92,6 +94,10 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxPvpSetting.h"
+#include "game/pvp/view/MsgBoxPvpShowTime.h"
+#include "game/pvp/view/MsgBoxRankAward.h"
+#include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/quests/view/MsgBoxAchievement.h"
@@ -116,6 +122,9 @@
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxMagicBookDetail.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
+#include "game/tower/view/MsgBoxMagicBookSearch.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
@@ -177,8 +186,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxBuyPiece>();
     boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
-    // TODO(pvp): MsgBoxRankList
-    // TODO(pvp): MsgBoxRankAward
+    boxes.add<MsgBoxRankList>();
+    boxes.add<MsgBoxRankAward>();
     boxes.add<MsgBoxPlayerInfo>();
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
@@ -188,9 +197,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
+    boxes.add<MsgBoxDungeonChest>();
+    boxes.add<MsgBoxDungeonMaterial>();
     boxes.add<MsgBoxSkyGateReport>();
-    // TODO(dungeon): MsgBoxDungeonChest
-    // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
     boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
@@ -229,8 +238,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxActivityPieceRank>();
     boxes.add<MsgboxDailyOff>();
     boxes.add<MsgBoxActivityEarnings>();
-    // TODO(tower): MsgBoxMagicBookExchange
-    // TODO(tower): MsgBoxMagicBookDetail
+    boxes.add<MsgBoxMagicBookExchange>();
+    boxes.add<MsgBoxMagicBookDetail>();
     // TODO(mining): MsgboxOrePreView
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
@@ -253,7 +262,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
     // TODO(war): MsgBoxWarPowerFightPreView
-    // TODO(tower): MsgBoxMagicBookSearch
+    boxes.add<MsgBoxMagicBookSearch>();
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
@@ -299,8 +308,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank
     // TODO(pvp): MsgBoxPvPReward
-    // TODO(pvp): MsgBoxPvpSetting
-    // TODO(pvp): MsgBoxPvpShowTime
+    boxes.add<MsgBoxPvpSetting>();
+    boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward

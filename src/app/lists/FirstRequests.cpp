@@ -1,5 +1,6 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/dungeon/model/HandlerDungeon.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -23,7 +24,8 @@ void sendFirstRequests() {
     HandlerGameMenu::getInstance()->requestMailInfo();
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
-    // TODO(dungeon): the dungeon materials
+    HandlerDungeon::getInstance()->requestDungeonMaterial();
+    // TODO(tower): the buff list
     HandlerPveBuff::getInstance()->requestBuffList();
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table

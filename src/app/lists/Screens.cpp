@@ -13,6 +13,7 @@
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
 #include "game/dungeon/view/ScreenCrusade.h"
+#include "game/dungeon/view/ScreenDungeon.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -37,8 +38,14 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
+#include "game/pvp/view/ScreenPvpLog.h"
+#include "game/pvp/view/ScreenPvpMain.h"
+#include "game/pvp/view/ScreenPvpRank.h"
+#include "game/pvp/view/ScreenPvpRob.h"
+#include "game/pvp/view/ScreenPvpRobTarget.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
@@ -49,6 +56,7 @@
 #include "game/shop/view/ScreenProtectPieceDeck.h"
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tower/view/ScreenSkyGate.h"
 #include "game/tower/view/ScreenTower.h"
 #include "game/tower/view/ScreenTowerEntry.h"
@@ -75,11 +83,11 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenMaze>,
         makeScreen<ScreenHeroBuyResult>,
         makeScreen<ScreenShopBuyResult>,
-        // TODO(pvp): ScreenPvpLog
-        // TODO(pvp): ScreenPvpMain
-        // TODO(pvp): ScreenPvpRank
-        // TODO(pvp): ScreenPvpRob
-        // TODO(pvp): ScreenPvpRobTarget
+        makeScreen<ScreenPvpLog>,
+        makeScreen<ScreenPvpMain>,
+        makeScreen<ScreenPvpRank>,
+        makeScreen<ScreenPvpRob>,
+        makeScreen<ScreenPvpRobTarget>,
         makeScreen<ScreenCardUpgrade>,
         makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
@@ -95,7 +103,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
-        // TODO(dungeon): ScreenDungeon
+        makeScreen<ScreenDungeon>,
         makeScreen<ScreenCardEvolve>,
         makeScreen<ScreenCardCollection>,
         makeScreen<ScreenLegionPortal>,
@@ -119,7 +127,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
-        // TODO(tower): ScreenMagicBook
+        makeScreen<ScreenMagicBook>,
         makeScreen<ScreenCommonDeckEditor>,
         makeScreen<ScreenCardMixMain>,
         // TODO(gods): ScreenPvpGodsSet
@@ -149,7 +157,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
-        // TODO(pvp): ScreenPvPLobby
+        makeScreen<ScreenPvPLobby>,
         // TODO(monopoly): ScreenMonoPolyBag
         // TODO(monopoly): ScreenMonoPolyLobby
         // TODO(monopoly): ScreenMonoPoly

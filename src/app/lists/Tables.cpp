@@ -29,6 +29,7 @@
 #include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
+#include "game/tower/model/MagicBookConfig.h"
 #include "game/tower/model/PveBuffConfig.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
@@ -64,8 +65,8 @@ std::vector<IBaseConfig*> listTables() {
         CardPackConfig::getInstance(),
         ActivityConfig::getInstance(),
         // TODO(legioncopy): LegionCopyConfig
+        MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
-        // TODO(tower): MagicBookConfig
         // TODO(gods): PvpGodsConfig
         // TODO(war): WarDataConfig
         GamebleConfig::getInstance(),

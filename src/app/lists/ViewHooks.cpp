@@ -12,10 +12,12 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ButtonReward.h"
 #include "game/common/view/ChatShare.h"
+#include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
+#include "game/dungeon/model/HandlerDungeon.h"
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
@@ -33,6 +35,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -47,13 +50,16 @@
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
+#include "game/shop/view/ScreenCardPiece.h"
 #include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/SkyGateViews.h"
 #include "game/tower/view/TowerViews.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 
@@ -64,6 +70,24 @@ namespace qf {
 void connectViews() {
     Prompts::connect(BoxPrompts::getInstance());
     supplyPlayerSources();
+    DataSourceLabel::supply(DataSourceLabel::FIELD_DUNGEON_MATER,
+                            {.read =
+                                 [](int material) {
+                                     const int count = HandlerDungeon::getInstance()->getMaterialCount(material);
+                                     const auto* row = DungeonConfig::getInstance()->getDungeonMaterial(material);
+                                     return DataSourceLabel::Reading{
+                                         .value = count, .text = std::to_string(count), .tip = row ? row->tip : ""};
+                                 },
+                             .follow =
+                                 [](Subscriptions& changes) {
+                                     changes.listen(*HandlerDungeon::getInstance(),
+                                                    HandlerDungeonEvent::DUNGEON_MATERIAL_UPDATE,
+                                                    &DataSourceLabel::updateUi);
+                                 }});
+    PanelCardPiece::hooks().openGemChipExchange = [] { MsgBoxMagicBookExchange::getInstance()->showModal(); };
+    HandlerCardEvolve::getInstance()->hooks.countMaterial = [](int material) {
+        return HandlerDungeon::getInstance()->getMaterialCount(material);
+    };
 
     HandlerCombat::Hooks& combat = HandlerCombat::getInstance()->hooks;
     combat.makePlayback = [](HandlerCombat& handler) { return std::make_unique<BattleATL>(handler); };
@@ -82,6 +106,7 @@ void connectViews() {
     connectSkyGateViews();
     connectTowerViews();
     connectSuperPvpViews();
+    connectArenaViews();
     connectPvpViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {

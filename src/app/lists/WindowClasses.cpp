@@ -74,7 +74,11 @@
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
 #include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+#include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/dungeon/view/PanelCrusade.h"
+#include "game/dungeon/view/PanelDungeonItem.h"
+#include "game/dungeon/view/PanelResultDungeon.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
@@ -132,11 +136,15 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/pvp/view/MsgBoxRankAward.h"
+#include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/pvp/view/PanelResultSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
+#include "game/pvp/view/PvpLogRows.h"
+#include "game/pvp/view/ScreenPvpRank.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
@@ -178,6 +186,7 @@
 #include "game/social/view/PanelFriendApply.h"
 #include "game/social/view/PanelFriendExpand.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
@@ -185,6 +194,7 @@
 #include "game/tower/view/PanelSkyGate.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
 #include "game/tower/view/RewardBoxButton.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tutorial/view/PanelBubble.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
@@ -315,10 +325,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCombatResultExplore>>();
     reader.addParser<PanelParserTemplate<PanelCombatResultItem>>();
     reader.addParser<PanelParserTemplate<PanelCombatRewardItem>>();
-    // TODO(dungeon): PanelParserTemplate<PanelConditionItem>
+    reader.addParser<PanelParserTemplate<PanelConditionItem>>();
     reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
-    // TODO(dungeon): PanelParserTemplate<PanelResultDungeon>
+    reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
     // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
@@ -345,14 +355,14 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDeckEditor>>();
     reader.addParser<PanelParserTemplate<PanelDeckView>>();
 
+    reader.addParser<PanelParserTemplate<DungeonMaterialItem>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonCondition>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonItem>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonMaterial>>();
     reader.addParser<ButtonParserTemplate<BtnCrusadeNodeChallenge>>();
     reader.addParser<ButtonParserTemplate<BtnCrusadeNodeTreasure>>();
     reader.addParser<ButtonParserTemplate<ButtonCrusadeAction>>();
     reader.addParser<PanelParserTemplate<CrusadeStoreItem>>();
-    // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
     reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
     reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
@@ -499,18 +509,18 @@ void addWindowClasses(UiParser& reader) {
     // TODO(pvp): PanelParserTemplate<PanelPvPRewardSegmentItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPScoreRankItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPSegmentRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpClassicLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpGodsLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpRobLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelRankItem>
+    reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
+    // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
+    reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvpRobLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelRankItem>>();
+    reader.addParser<PanelParserTemplate<RankAwardItem>>();
+    reader.addParser<FastScrollParserTemplate<RankFastList>>();
+    reader.addParser<PanelParserTemplate<RankPlayerItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpLogItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpRankItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpStoreItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpVideoItem>>();
-    // TODO(pvp): PanelParserTemplate<RankAwardItem>
-    // TODO(pvp): FastScrollParserTemplate<RankFastList>
-    // TODO(pvp): PanelParserTemplate<RankPlayerItem>
     reader.addParser<PanelParserTemplate<SuperPvpPlayerItem>>();
     reader.addParser<FastScrollParserTemplate<SuperPvpRankFastList>>();
 
@@ -579,10 +589,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<MsgBoxSkyGateExchange>>();
     reader.addParser<PanelParserTemplate<MsgSkyGateRewardBox>>();
     reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
+    reader.addParser<PanelParserTemplate<PanelMagicBookExchangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelMagicBookSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearCardItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearNormalItem>>();
-    // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
-    // TODO(tower): PanelParserTemplate<PanelMagicBookSkillItem>
     reader.addParser<PanelParserTemplate<PanelSkyGateBuff>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateExItem>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateRankingItem>>();

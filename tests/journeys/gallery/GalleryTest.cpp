@@ -19,7 +19,7 @@ namespace {
 /// Long enough for a window's entrance to be over.
 constexpr float kSettleSeconds = 1;
 /// The entries are dealt out to this many tests a shape, which CTest runs side by side.
-constexpr int kShards = 8;
+constexpr int kShards = 16;
 
 /// Every layout must fit the narrowest screen, a tablet's, and the widest, a tall phone's. A shape's pictures go to
 /// its own folder.

@@ -15,6 +15,7 @@ class TabBar;
 /// What the card view offers.
 namespace CardViewMode {
 enum : uint32_t {
+    Plain = 0x1, ///< Offers nothing but the card.
     Unload = 0x2,
     Lock = 0x4,
     Strengthen = 0x8,
@@ -69,6 +70,7 @@ public:
     /// It shows at the next `updateUi`. Tells whether anything changed.
     bool setDisplayMode(uint32_t bits, bool on) { return setBits(m_mode, bits, on); }
     const CardData& getCardData() const { return m_card; }
+    uint32_t getDisplayMode() const { return m_mode; }
 
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
     void close() { closeModal(); }

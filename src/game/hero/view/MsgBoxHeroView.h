@@ -3,6 +3,7 @@
 #include "game/common/view/MsgBox.h"
 #include "game/common/view/PanelOverlay.h"
 #include "game/hero/model/HeroData.h"
+#include "game/hero/view/IButtonHero.h"
 #include "gui/layout/RowList.h"
 
 namespace qf {
@@ -34,6 +35,8 @@ struct HeroViewOptions {
     uint32_t mode = 0;
     Callback<const PanelHeroViewEvent&> onEvent;
     HeroViewTab page = HeroViewTab::TAB_SKILL;
+    /// HeroDisplay bits of the hero on the box's button.
+    uint32_t flags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
 };
 
 /// One hero in detail: MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_OWN_HERO}).
@@ -69,6 +72,8 @@ public:
     /// It shows at the next `updateUi`. Tells whether anything changed.
     bool setDisplayMode(uint32_t bits, bool on) { return setBits(m_mode, bits, on); }
     void resetDisplayMode(uint32_t mode) { m_mode = mode; }
+    uint32_t getDisplayMode() const { return m_mode; }
+    uint32_t getHeroFlags() const { return m_heroFlags; }
 
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
     void onGameReset() override { m_onEvent = {}; }
@@ -98,6 +103,7 @@ private:
     HeroData m_hero;
     bool m_isHeroKnown = false;
     uint32_t m_mode = MODE_VIEW;
+    uint32_t m_heroFlags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
     Callback<const PanelHeroViewEvent&> m_onEvent;
 
     IButtonHero* m_BtnHero = nullptr;

@@ -8,6 +8,8 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "game/pvp/model/ArenaFights.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/GodRuins.h"
@@ -104,11 +106,13 @@ bool HandlerPvp::initialize() {
     subscribe(&HandlerPvp::onMsgPvPVideoListRes);
     HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, this,
                                                 &HandlerPvp::onNormalBuyUpdate);
+    ArenaFights::connect(*this);
     return true;
 }
 
 void HandlerPvp::terminate() {
     unsubscribeAll();
+    ArenaFights::disconnect();
     HandlerCommon::getInstance()->unregisterEvent(this);
     // The views' own registrations, made with the handler as their receiver.
     unregisterEvent(this);
@@ -306,8 +310,8 @@ bool HandlerPvp::requestPvPVideoList() {
 }
 
 bool HandlerPvp::isEnablePvP() const {
-    return pvpEnabled && FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::PvpLobby) &&
-           m_arena.isInSeason(now());
+    return pvpEnabled && isFeatureOn(Feature::Pvp) &&
+           FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::PvpLobby) && m_arena.isInSeason(now());
 }
 
 int64_t HandlerPvp::getPvPTime() const {

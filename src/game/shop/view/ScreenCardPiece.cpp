@@ -65,6 +65,11 @@ std::string eventTime(int64_t time) {
 
 } // namespace
 
+PanelCardPiece::Hooks& PanelCardPiece::hooks() {
+    static Hooks all;
+    return all;
+}
+
 bool PanelCardPiece::postAttachedFromXml() {
     m_TabBar = bind<TabBar>("m_TabBar");
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelCardPiece::onTopTabChanged);
@@ -86,8 +91,7 @@ bool PanelCardPiece::postAttachedFromXml() {
     m_BtnSortCard->setChecked(false);
     m_BtnSortHero->setChecked(false);
     m_PanelPiece->bindButton("m_BtnFilter", [this] { onBtnFilterClicked(); });
-    // TODO(tower): m_BtnGemChip shows MsgBoxMagicBookExchange modally
-    m_BtnGemChip = m_PanelPiece->bind<Button>("m_BtnGemChip");
+    m_BtnGemChip = m_PanelPiece->bindButton("m_BtnGemChip", [] { hooks().openGemChipExchange(); });
 
     IWindow* universal = info->bind("m_PanelUniversal");
     for (int n = 1; n <= kUniversalButtons; ++n) {
@@ -138,8 +142,6 @@ void PanelCardPiece::onPreEnterScreen() {
     const std::string bookLock = locks.checkFunctionLock(E_FUNCTION_ID::MagicBook);
     m_BtnGemChip->setEnabled(bookLock.empty());
     m_BtnGemChip->setTip(bookLock);
-    // TODO(tower): show the gem chip button; until its exchange box exists a tap would do nothing
-    m_BtnGemChip->setVisible(false);
     const bool artifactsOpen = locks.checkFunctionLock(E_FUNCTION_ID::Artifacts).empty();
     for (const int tab : {TAB_ARTIFACT_PIECES, TAB_ARTIFACTS})
         m_TabBar->enableTab(tab, artifactsOpen);

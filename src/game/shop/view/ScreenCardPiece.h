@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "base/events/Subscriptions.h"
 #include "game/cards/model/CardListRules.h"
 #include "game/common/model/ScreenId.h"
@@ -32,6 +33,13 @@ public:
     enum Tab : int { TAB_PIECES, TAB_SPLIT, TAB_ARTIFACT_PIECES, TAB_ARTIFACTS };
     enum KindFilter : int { KIND_CARDS, KIND_HEROES, KIND_BOTH };
     static constexpr int kUniversalButtons = 4;
+
+    /// What the magic book connects.
+    struct Hooks {
+        /// Its gem chip exchange.
+        Hook<void()> openGemChipExchange{"PanelCardPiece.openGemChipExchange"};
+    };
+    static Hooks& hooks();
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;

@@ -44,10 +44,9 @@ HandlerTower& tower() {
     return *HandlerTower::getInstance();
 }
 
-std::string leftTime(int64_t seconds, bool withDays) {
-    if (!withDays && seconds >= kSecondsPerDay)
-        return TimeUtil::getTimeDurationStringHMS(seconds);
-    return TimeUtil::getLeftTimeFormatAuto(seconds);
+/// The season's times count a started hour in full; the fever's, shorter, as it is.
+std::string leftTime(int64_t seconds, bool isSeason) {
+    return TimeUtil::getLeftTimeFormatAuto(seconds, {.ceilHours = isSeason});
 }
 
 } // namespace

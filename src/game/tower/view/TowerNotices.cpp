@@ -121,7 +121,8 @@ void announceTowerGraceAward(const ExtraAwards& awards) {
         const bool keepDoubles = awards.coinsDoubled != 0 ? true : awards.keepDoubled != 0;
         announce(CoinsAndExpTip{.coins = awards.coins,
                                 .experience = awards.exp,
-                                .bonusPercent = awards.adjustType == kAdjustsExperience ? awards.expBonus : 0,
+                                .extraValue = awards.adjustType == kAdjustsExperience ? awards.adjustPercent : 0,
+                                .bonusPercent = awards.expBonus,
                                 .title = title},
                  {.keepDoubles = keepDoubles});
     }
