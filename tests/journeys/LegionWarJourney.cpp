@@ -31,7 +31,7 @@ TEST_F(LegionWarJourney, TheMapShowsEveryStrongholdItsOwnersAndTheFightsTimeAndZ
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterWarPage());
     wait(1);
-    EXPECT_EQ(legion().war().holds.size(), kSandboxHolds);
+    EXPECT_EQ(legion().war().m_newWarHolds.size(), kSandboxHolds);
     EXPECT_TRUE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[7]"));
     expect("m_PanelWarNew/m_LblStatus", "fighting ends");
     EXPECT_TRUE(isShown("m_PanelWarNew/m_BtnRandom"));
@@ -59,7 +59,7 @@ TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOu
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterWarPage());
     EXPECT_EQ(legion().getNewWarStage(), NEWWAR_STAGE_SIGNUP);
-    EXPECT_TRUE(legion().war().signedUp);
+    EXPECT_TRUE(legion().war().m_newWarSignedUp);
     ASSERT_TRUE(await("m_PanelWarNew/m_BtnCancel"));
     expect("m_PanelWarNew/m_LblStatus", "Sign-up ends");
     shot("signed-up");
@@ -79,7 +79,7 @@ TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOu
     wait(0.5f);
     dismissNotice("withdrawn");
     EXPECT_FALSE(war().signedUp);
-    EXPECT_FALSE(legion().war().signedUp);
+    EXPECT_FALSE(legion().war().m_newWarSignedUp);
     EXPECT_TRUE(awaitGone("m_PanelWarNew/m_BtnCancel"));
     EXPECT_EQ(server().received<MsgGuildWarCancelApplyReq>().size(), 2U);
 }

@@ -119,17 +119,17 @@ TEST_F(LegionNewWarTest, ASummaryInPartsBuildsTheMapOnceFromEveryPart) {
     first.roads = {{.type = 1, .value = 2}};
     deliverMessage(first);
     deliverMessage(summary(0, 0, {{.holdId = 2, .holdTypeId = 1}}));
-    EXPECT_TRUE(legion.war().holds.empty());
+    EXPECT_TRUE(legion.war().m_newWarHolds.empty());
     deliverMessage(summary(0, 1, {{.holdId = 3, .holdTypeId = 1}}));
-    EXPECT_EQ(legion.war().holds.size(), 3U);
+    EXPECT_EQ(legion.war().m_newWarHolds.size(), 3U);
     EXPECT_THAT(events, Contains("LEGION_NEWWAR_HOLD").Times(1));
-    EXPECT_EQ(legion.war().roads.size(), 1U);
-    EXPECT_TRUE(legion.war().started);
+    EXPECT_EQ(legion.war().m_newWarRoads.size(), 1U);
+    EXPECT_TRUE(legion.war().m_newWarStarted);
     EXPECT_THAT(sent, Contains(MsgGuildWarMainInfoNewReq::ID)) << "after the start the main information follows";
 
     deliverMessage(summary(0, 1, {{.holdId = 4, .holdTypeId = 1}}));
-    EXPECT_EQ(legion.war().holdPos.size(), 4U) << "appended";
-    EXPECT_EQ(legion.war().holds.size(), 3U) << "but built only after a clear";
+    EXPECT_EQ(legion.war().m_newWarHoldPos.size(), 4U) << "appended";
+    EXPECT_EQ(legion.war().m_newWarHolds.size(), 3U) << "but built only after a clear";
     EXPECT_THAT(events, Contains("LEGION_NEWWAR_HOLD").Times(1));
 }
 
@@ -171,12 +171,49 @@ TEST_F(LegionNewWarTest, OwnersStatesAndACaptureFollowTheMainInformation) {
     const HoldPointCfg& fought = *legion.getNewWarHoldPoint(2);
     EXPECT_EQ(fought.flags, HOLD_STATE_MONSTER | HOLD_STATE_BATTLE);
     EXPECT_EQ(fought.stateEndTime, kNow + 60);
-    EXPECT_TRUE(legion.war().signedUp);
-    EXPECT_EQ(legion.war().guildPoints, 300);
+    EXPECT_TRUE(legion.war().m_newWarSignedUp);
+    EXPECT_EQ(legion.war().m_newWarGuildPoints, 300);
 
     driver.wait(31);
     deliverMessage(header({taken}));
     EXPECT_EQ(legion.getNewWarHoldPoint(1)->flags, HOLD_STATE_GUILD) << "owned before";
+}
+
+TEST_F(LegionNewWarTest, DetailsRaiseTheDefenceByLevelAndAGarrisonKeepsWithinItsPlaces) {
+    MemoryFiles files{{LegionConfig::kHoldTypeFile,
+                       "<r><Data><m_iID>1</m_iID><m_iType>1</m_iType>"
+                       "<m_iDefGroupNum>2</m_iDefGroupNum><m_iAtkGroupNum>1</m_iAtkGroupNum>"
+                       "<m_vAddCardNum>[3,4]</m_vAddCardNum><m_vCostPoint>[80,160]</m_vCostPoint>"
+                       "</Data></r>"}};
+    ASSERT_TRUE(LegionConfig::getInstance()->readNewWarHoldTypeConfig());
+    deliverMessage(summary(1, 1, {{.holdId = 1, .holdTypeId = 1}}));
+    const HoldPointCfg& hold = *legion.getNewWarHoldPoint(1);
+    const struct {
+        int32_t level;
+        int32_t defCap;
+        int32_t nextDefCap;
+        int32_t nextCost;
+    } levels[] = {{0, 2, 3, 80}, {1, 3, 4, 160}, {2, 4, 0, 0}};
+    for (const auto& [level, defCap, nextDefCap, nextCost] : levels) {
+        MsgGuildWarHoldDetailsRes details;
+        details.details = {{.holdId = 1, .nextPointTime = kNow - 1, .level = level, .defenderCount = 5}};
+        deliverMessage(details);
+        EXPECT_EQ(hold.defCap, defCap) << level;
+        EXPECT_EQ(hold.nextDefCap, nextDefCap) << level;
+        EXPECT_EQ(hold.nextLevelCost, nextCost) << level;
+        EXPECT_EQ(hold.defWaiting, 5 - defCap) << level;
+        EXPECT_EQ(hold.pointTime, 0) << "a payout that has passed";
+    }
+
+    MsgGuildWarHoldTroopsRes garrison;
+    garrison.holdId = 1;
+    garrison.attackers = {troop(1, 4), troop(2, 3)};
+    garrison.monsters = {troop(3, 4), troop(4, 4), troop(5, 4), troop(6, 4), troop(7, 4)};
+    deliverMessage(garrison);
+    EXPECT_EQ(legion.war().m_newWarAtkTroops.size(), 1U);
+    EXPECT_EQ(legion.war().m_newWarMonsterTroops.size(), 4U);
+    EXPECT_EQ(hold.atkWaiting, 1);
+    EXPECT_EQ(hold.defWaiting, 1) << "the monsters count as the defence";
 }
 
 TEST_F(LegionNewWarTest, TheOwnListKeepsItsSlotsAndADeletedTroopLeavesAnEmptyOne) {

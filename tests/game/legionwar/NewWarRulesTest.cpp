@@ -35,21 +35,21 @@ struct Fixture {
         config.m_nHoldProtectCostPoint = 100;
         config.m_nReliveHeroTime = 60;
         config.m_nReliveCardTime = 60;
-        war.signUpStart = kStart;
-        war.signUpEnd = kStart + 100;
-        war.fightEnd = kStart + 200;
-        war.warEnd = kStart + 300;
-        war.signedUp = true;
-        war.guildPoints = 150;
-        war.holds = {hold(1, 1, 0), hold(2, 2, kOurs), hold(3, 2, kTheirs), hold(4, 2, kTheirs)};
-        war.holds[1].nextLevelCost = 200;
-        war.roads = {{.holdA = 1, .holdB = 2}, {.holdA = 2, .holdB = 3}};
+        war.m_newWarSignUpStart = kStart;
+        war.m_newWarSignUpEnd = kStart + 100;
+        war.m_newWarFightEnd = kStart + 200;
+        war.m_newWarEnd = kStart + 300;
+        war.m_newWarSignedUp = true;
+        war.m_newWarGuildPoints = 150;
+        war.m_newWarHolds = {hold(1, 1, 0), hold(2, 2, kOurs), hold(3, 2, kTheirs), hold(4, 2, kTheirs)};
+        war.m_newWarHolds[1].nextLevelCost = 200;
+        war.m_newWarRoads = {{.holdA = 1, .holdB = 2}, {.holdA = 2, .holdB = 3}};
         war.myTroops = {troop(11, TroopState::Home), troop(12, TroopState::Marching), troop(kEmptyTroopId, -1)};
         war.troopGroups[11] = group(1001, {2001});
         war.troopGroups[12] = group(1002, {2002});
         war.pool.heroIds = {{1001, 1}, {1002, 2}};
         war.pool.cardIds = {{2001, 11}, {2002, 12}, {2003, 13}};
-        war.gathers = {gather(31, 5101, TroopState::Gathering, asker.now + 20)};
+        war.m_newWarGathers = {gather(31, 5101, TroopState::Gathering, asker.now + 20)};
     }
 
     static HoldPointCfg hold(int32_t id, int32_t typeId, int64_t owner) {
@@ -95,12 +95,12 @@ TEST(NewWarStage, EachWindowIncludesItsEndAndTheStartOfSignUp) {
 TEST(NewWarOptions, SignUpAndCancelAskForTheSignUpStageAnOfficerAndEnoughActivity) {
     Fixture f;
     f.asker.now = kStart + 50;
-    f.war.signedUp = false;
+    f.war.m_newWarSignedUp = false;
     EXPECT_EQ(f.can(NEWWAR_OPT_SIGNUP), R::Ok);
     EXPECT_EQ(f.can(NEWWAR_OPT_CANCEL_SIGNUP), R::NotSignedUp);
     f.asker.guildActivity = 399;
     EXPECT_EQ(f.can(NEWWAR_OPT_SIGNUP), R::TooLittleActivity);
-    f.war.signedUp = true;
+    f.war.m_newWarSignedUp = true;
     EXPECT_EQ(f.can(NEWWAR_OPT_SIGNUP), R::GuildApplied);
     EXPECT_EQ(f.can(NEWWAR_OPT_CANCEL_SIGNUP), R::Ok);
     f.asker.isManager = false;
@@ -143,7 +143,7 @@ TEST(NewWarOptions, EveryOrderNeedsASignedUpGuildAPlayerOfTheLevelAndTheFight) {
     Fixture f;
     f.asker.level = 19;
     EXPECT_EQ(f.can(NEWWAR_OPT_EDIT_TROOP, 11), R::UserCannotJoin);
-    f.war.signedUp = false;
+    f.war.m_newWarSignedUp = false;
     EXPECT_EQ(f.can(NEWWAR_OPT_EDIT_TROOP, 11), R::NotSignedUp);
     Fixture reward;
     reward.asker.now = kStart + 250;
@@ -160,10 +160,10 @@ TEST(NewWarOptions, StrongholdOrdersAskForTheGuildsOwnAndItsPoints) {
     EXPECT_EQ(f.can(NEWWAR_OPT_ADD_PROTECT, 0, 3), R::HoldNotMine);
     EXPECT_EQ(f.can(NEWWAR_OPT_ADD_PROTECT, 0, 9), R::WrongHold);
     EXPECT_EQ(f.can(NEWWAR_OPT_RAISE_DEFENCE, 0, 2), R::NotEnoughPoints);
-    f.war.holds[1].nextLevelCost = 0;
+    f.war.m_newWarHolds[1].nextLevelCost = 0;
     EXPECT_EQ(f.can(NEWWAR_OPT_RAISE_DEFENCE, 0, 2), R::MaxLevel);
     EXPECT_EQ(f.can(NEWWAR_OPT_ABANDON_HOLD, 0, 2), R::Ok);
-    f.war.guildPoints = 99;
+    f.war.m_newWarGuildPoints = 99;
     EXPECT_EQ(f.can(NEWWAR_OPT_ADD_PROTECT, 0, 2), R::NotEnoughPoints);
 }
 
@@ -186,8 +186,8 @@ TEST(NewWarOptions, ACallIsJoinedWhileItGathersAndDismissedOnlyByItsCaller) {
     };
     for (const auto& [state, now, troops, join, back] : cases) {
         Fixture c;
-        c.war.gathers[0].status = state;
-        c.war.gathers[0].troopCount = troops;
+        c.war.m_newWarGathers[0].status = state;
+        c.war.m_newWarGathers[0].troopCount = troops;
         c.asker.now = now;
         EXPECT_EQ(c.can(NEWWAR_OPT_JOIN_GATHER, 11, 0, 31), join) << state << " at " << now - end;
         EXPECT_EQ(c.can(NEWWAR_OPT_BACK_GATHER, 0, 0, 31), back) << state << " at " << now - end;
@@ -197,7 +197,7 @@ TEST(NewWarOptions, ACallIsJoinedWhileItGathersAndDismissedOnlyByItsCaller) {
     f.war.myTroops[1].status = TroopState::Waiting;
     EXPECT_EQ(f.can(NEWWAR_OPT_JOIN_GATHER, 12, 0, 31), R::WaitingTroopCannotGather);
     EXPECT_EQ(static_cast<int32_t>(f.can(NEWWAR_OPT_DISMISS_GATHER, 0, 0, 31)), 305) << "another member's call";
-    f.war.gathers[0].playerId = kSelf;
+    f.war.m_newWarGathers[0].playerId = kSelf;
     EXPECT_EQ(f.can(NEWWAR_OPT_DISMISS_GATHER, 0, 0, 31), R::Ok);
 }
 
@@ -205,10 +205,10 @@ TEST(NewWarOptions, ACallNeedsAFreeStrongholdNoOwnCallUnderWayAndCallsLeft) {
     Fixture f;
     EXPECT_EQ(f.can(NEWWAR_OPT_CALL_GATHER, 0, 3), R::SupportExists);
     EXPECT_EQ(f.can(NEWWAR_OPT_CALL_GATHER, 0, 2), R::Ok);
-    f.war.gathers[0].playerId = kSelf;
+    f.war.m_newWarGathers[0].playerId = kSelf;
     EXPECT_EQ(f.can(NEWWAR_OPT_CALL_GATHER, 0, 2), R::AlreadyInSupport);
-    f.war.gathers[0].statusEndTime = f.asker.now;
-    f.war.callsUsed = 2;
+    f.war.m_newWarGathers[0].statusEndTime = f.asker.now;
+    f.war.m_newWarCallsUsed = 2;
     EXPECT_EQ(f.can(NEWWAR_OPT_CALL_GATHER, 0, 2), R::NoSupportCallsLeft);
     EXPECT_EQ(f.can(NEWWAR_OPT_CALL_GATHER, 0, 9), R::WrongHold);
 }
@@ -263,13 +263,13 @@ TEST_F(NewWarMap, AGuildGoesForItsNeighboursOrWithoutStrongholdsForAnOutpost) {
     EXPECT_EQ(dispatch(3), R::Ok);
     EXPECT_EQ(dispatch(4), R::HoldOutOfReach);
     EXPECT_EQ(dispatch(9), R::WrongHold);
-    f.war.holds[2].flags = HOLD_STATE_PROTECTED;
-    f.war.holds[2].stateEndTime = f.asker.now + 1;
+    f.war.m_newWarHolds[2].flags = HOLD_STATE_PROTECTED;
+    f.war.m_newWarHolds[2].stateEndTime = f.asker.now + 1;
     EXPECT_EQ(dispatch(3), R::HoldProtected);
-    f.war.holds[2].stateEndTime = f.asker.now;
+    f.war.m_newWarHolds[2].stateEndTime = f.asker.now;
     EXPECT_EQ(dispatch(3), R::Ok) << "the protection has run out";
 
-    f.war.holds[1].ownerId = kTheirs;
+    f.war.m_newWarHolds[1].ownerId = kTheirs;
     EXPECT_EQ(dispatch(1), R::Ok) << "an outpost of level 1";
     EXPECT_EQ(dispatch(3), R::OnlyFirstLevelHolds);
 
@@ -289,15 +289,15 @@ TEST_F(NewWarMap, TheEngagedStrongholdsAreCappedButStayOpenThemselves) {
 
 TEST_F(NewWarMap, TheMapIsDrawnFromTheServersCentreWithRoadsTurnedToTheirLowerEnd) {
     NewWarState war;
-    war.holdPos = {{.holdId = 5, .holdTypeId = 1, .x = -1440, .y = -1080},
-                   {.holdId = 6, .holdTypeId = 2, .x = -1340, .y = -1080},
-                   {.holdId = 7, .holdTypeId = 9, .x = 0, .y = 0},
-                   {.holdId = 8, .holdTypeId = 1, .x = -1440, .y = -980}};
-    war.roads = {
+    war.m_newWarHoldPos = {{.holdId = 5, .holdTypeId = 1, .x = -1440, .y = -1080},
+                           {.holdId = 6, .holdTypeId = 2, .x = -1340, .y = -1080},
+                           {.holdId = 7, .holdTypeId = 9, .x = 0, .y = 0},
+                           {.holdId = 8, .holdTypeId = 1, .x = -1440, .y = -980}};
+    war.m_newWarRoads = {
         {.holdA = 5, .holdB = 6}, {.holdA = 6, .holdB = 5}, {.holdA = 5, .holdB = 8}, {.holdA = 5, .holdB = 7}};
     NewWarRules::buildMap(war, f.config, "Wild Host");
 
-    ASSERT_EQ(war.holds.size(), 3U) << "no row for type 9";
+    ASSERT_EQ(war.m_newWarHolds.size(), 3U) << "no row for type 9";
     const HoldPointCfg& corner = *war.findHold(5);
     EXPECT_EQ(corner.x, 0);
     EXPECT_EQ(corner.y, 0);
@@ -310,10 +310,11 @@ TEST_F(NewWarMap, TheMapIsDrawnFromTheServersCentreWithRoadsTurnedToTheirLowerEn
     const HoldPointCfg& shrine = *war.findHold(6);
     EXPECT_EQ(shrine.atkBonus, 0) << "a shrine gives no bonus";
     EXPECT_EQ(shrine.nextDefCap, 5);
-    EXPECT_EQ(war.holds.back().id, 8) << "ascending by y";
+    EXPECT_EQ(war.m_newWarHolds.back().id, 8) << "ascending by y";
 
     auto road = [&](int32_t a, int32_t b) {
-        return *std::ranges::find_if(war.roads, [&](const HoldShipCfg& r) { return r.holdA == a && r.holdB == b; });
+        return *std::ranges::find_if(war.m_newWarRoads,
+                                     [&](const HoldShipCfg& r) { return r.holdA == a && r.holdB == b; });
     };
     EXPECT_FLOAT_EQ(road(5, 6).angle, std::numbers::pi_v<float>) << "A left of B";
     EXPECT_FLOAT_EQ(road(6, 5).angle, 2 * std::numbers::pi_v<float>) << "A right of B";

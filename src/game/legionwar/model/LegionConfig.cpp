@@ -4,6 +4,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "base/XmlTable.h"
+#include "game/legionwar/model/NewWarState.h"
 
 #include <array>
 #include <cstdlib>
@@ -71,8 +72,6 @@ constexpr std::array<const char*, 7> kHoldIcons{"formal_icon_a5050", "formal_ico
                                                 "formal_icon_a511",  "formal_icon_a509", "formal_icon_a510",
                                                 "formal_icon_a506"};
 constexpr const char* kNoPicture = "null";
-constexpr int32_t kNoSide = -1;
-constexpr int32_t kAttack = 0;
 
 /// The status keys by state: without a side, attacking, defending.
 struct StatusKeys {
@@ -167,7 +166,9 @@ std::string LegionConfig::getNewWarTroopStatus(int32_t state, int64_t secondsLef
     if (state < 0 || state >= static_cast<int32_t>(kStatusKeys.size()))
         return {};
     const StatusKeys& keys = kStatusKeys[state];
-    const char* key = side == kNoSide ? keys.none : side == kAttack ? keys.attack : keys.defence;
+    const char* key = side == GUILDWAR_TROOP_NONE     ? keys.none
+                      : side == GUILDWAR_TROOP_ATTACK ? keys.attack
+                                                      : keys.defence;
     return tr(key, TimeUtil::getTimeDurationString(secondsLeft, false));
 }
 

@@ -63,15 +63,17 @@ constexpr int32_t kUpdateCardGems = 4;
 constexpr int32_t kRemoveHero = 5;
 constexpr int32_t kRemoveCard = 6;
 
-// EBattleCardAttr, as the war updates its copies.
-constexpr int32_t kAttrHp = 1;
-constexpr int32_t kAttrDeathTime = 2;
-constexpr int32_t kAttrDefinition = 3;
-constexpr int32_t kAttrSkill = 4;
-constexpr int32_t kAttrInnate1 = 5;
-constexpr int32_t kAttrInnate3 = 7;
-constexpr int32_t kAttrLevel = 8;
-constexpr int32_t kAttrAwaken = 9;
+/// What an update of a war copy changes.
+enum EBattleCardAttr : int32_t {
+    kAttrHp = 1,
+    kAttrDeathTime = 2,
+    kAttrDefinition = 3,
+    kAttrSkill = 4, ///< A card's extra skill, a hero's skill.
+    kAttrInnate1 = 5,
+    kAttrInnate3 = 7,
+    kAttrLevel = 8,
+    kAttrAwaken = 9,
+};
 
 constexpr ResultText<R> kResultTexts[] = {
     {R::Failed, "LEGION_NEWWAR_RES_FAIL"},
@@ -213,7 +215,16 @@ void LegionNewWar::subscribeNewWar() {
     subscribe(&LegionNewWar::onMsgNewWarRecoverCardRes);
     subscribe(&LegionNewWar::onMsgNewWarUpdateCardRes);
     subscribe(&LegionNewWar::onMsgNewWarGatherListRes);
-    // TODO(legionwar): the answers of rankings, warehouse, points, reports, garrisons and stronghold orders
+    subscribe(&LegionNewWar::onMsgNewWarCallGatherRes);
+    subscribe(&LegionNewWar::onMsgNewWarJoinGatherRes);
+    subscribe(&LegionNewWar::onMsgNewWarGatherRetreatRes);
+    subscribe(&LegionNewWar::onMsgNewWarAbandHoldRes);
+    subscribe(&LegionNewWar::onMsgNewWarAddProtectRes);
+    subscribe(&LegionNewWar::onMsgNewWarAddDefGroupMaxRes);
+    subscribe(&LegionNewWar::onMsgNewWarHoldTeamRes);
+    subscribe(&LegionNewWar::onMsgNewWarPlayerInfoRes1);
+    subscribe(&LegionNewWar::onMsgNewWarMonsterDetailRes);
+    // TODO(legionwar): the answers of rankings, warehouse, points and reports
     InstanceSources::supply(kSource, *this);
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Stronghold, [this](int id) {
         const HoldPointCfg* hold = getNewWarHoldPoint(id);
@@ -236,7 +247,7 @@ void LegionNewWar::resetNewWar() {
     m_war = NewWarState{};
     for (const E_REQ_TYPE kind :
          {REQ_MY_TROOPS, REQ_GUILD_TROOPS, REQ_GATHER_LIST, REQ_MAIN, REQ_COUNTDOWN, REQ_WAR_CARDS})
-        m_war.requestTimes[kind] = 0;
+        m_war.m_newWarRequestTimes[kind] = 0;
     fillEmptySlots();
     m_editTroop = 0;
     m_offeredGather = 0;
@@ -263,8 +274,8 @@ bool LegionNewWar::isPersonalJoin() const {
 
 const HoldPointCfg* LegionNewWar::getNewWarHoldPoint(int32_t x, int32_t y) const {
     const auto found =
-        std::ranges::find_if(m_war.holdPos, [&](const HoldPos& pos) { return pos.x == x && pos.y == y; });
-    return found == m_war.holdPos.end() ? nullptr : m_war.findHold(found->holdId);
+        std::ranges::find_if(m_war.m_newWarHoldPos, [&](const HoldPos& pos) { return pos.x == x && pos.y == y; });
+    return found == m_war.m_newWarHoldPos.end() ? nullptr : m_war.findHold(found->holdId);
 }
 
 bool LegionNewWar::isNearHold(int32_t holdA, int32_t holdB) const {
@@ -286,7 +297,7 @@ void LegionNewWar::setHoldState(int32_t holdId, int32_t bits, bool on) {
 
 bool LegionNewWar::logRequest(E_REQ_TYPE kind) {
     const int64_t interval = kind == REQ_MAIN ? kMainInterval : kRequestInterval;
-    int64_t& stamp = m_war.requestTimes[kind];
+    int64_t& stamp = m_war.m_newWarRequestTimes[kind];
     const int64_t at = now();
     if (at - stamp < interval)
         return false;
@@ -327,7 +338,7 @@ void LegionNewWar::requestNewWarCancel() {
 }
 
 void LegionNewWar::requestNewWarSummary() {
-    if (m_war.started)
+    if (m_war.m_newWarStarted)
         requestNewWarMain();
     else
         sendMessage(MsgGuildWarSummaryReq{});
@@ -336,7 +347,7 @@ void LegionNewWar::requestNewWarSummary() {
 void LegionNewWar::requestNewWarMain(bool resync) {
     if (!logRequest(REQ_MAIN) && !resync)
         return;
-    m_war.requestTimes[REQ_MAIN] = now();
+    m_war.m_newWarRequestTimes[REQ_MAIN] = now();
     sendMessage(MsgGuildWarMainInfoNewReq{});
 }
 
@@ -352,7 +363,7 @@ void LegionNewWar::onMsgNewWarApplyRes(const MsgGuildWarApplyRes& answer) {
         requestNewWarMain(true);
         return;
     }
-    m_war.signedUp = true;
+    m_war.m_newWarSignedUp = true;
     raiseNewWar(WarEvent::LEGION_NEWWAR_SIGNUP);
     notice("LEGION_NEWWAR_RES_SUCC_SIGNUP_APPLY");
 }
@@ -362,42 +373,42 @@ void LegionNewWar::onMsgNewWarCancelRes(const MsgGuildWarCancelApplyRes& answer)
         requestNewWarMain(true);
         return;
     }
-    m_war.signedUp = false;
+    m_war.m_newWarSignedUp = false;
     raiseNewWar(WarEvent::LEGION_NEWWAR_SIGNUP);
     notice("LEGION_NEWWAR_RES_SUCC_SIGNUP_CANCEL");
 }
 
 void LegionNewWar::onMsgNewWarSummaryRes(const MsgGuildWarSummaryRes& answer) {
-    m_war.warId = answer.warId;
-    m_war.signUpStart = answer.signUpTime;
-    m_war.signUpEnd = answer.fightTime;
-    m_war.fightEnd = answer.rewardTime;
-    m_war.warEnd = answer.endTime;
+    m_war.m_newWarId = answer.warId;
+    m_war.m_newWarSignUpStart = answer.signUpTime;
+    m_war.m_newWarSignUpEnd = answer.fightTime;
+    m_war.m_newWarFightEnd = answer.rewardTime;
+    m_war.m_newWarEnd = answer.endTime;
     LegionConfig::getInstance()->m_nSignUpLimit = answer.signUpActivity;
     if (answer.resetMap != 0) {
-        m_war.holds.clear();
-        m_war.holdPos.clear();
-        m_war.roads.clear();
+        m_war.m_newWarHolds.clear();
+        m_war.m_newWarHoldPos.clear();
+        m_war.m_newWarRoads.clear();
     }
     for (const stTypeValue& pair : answer.roads)
-        m_war.roads.push_back({.holdA = pair.type, .holdB = pair.value});
-    m_war.holdPos.insert(m_war.holdPos.end(), answer.holds.begin(), answer.holds.end());
+        m_war.m_newWarRoads.push_back({.holdA = pair.type, .holdB = pair.value});
+    m_war.m_newWarHoldPos.insert(m_war.m_newWarHoldPos.end(), answer.holds.begin(), answer.holds.end());
     if (answer.buildMap == 0)
         return;
-    if (m_war.holds.empty()) {
+    if (m_war.m_newWarHolds.empty()) {
         NewWarRules::buildMap(m_war, config(), tr("LEGION_NEWWAR_HOLD_C_MONSTER_LEGION"));
         raiseNewWar(WarEvent::LEGION_NEWWAR_HOLD);
     }
     const int64_t at = now();
-    if (at < m_war.signUpStart) {
+    if (at < m_war.m_newWarSignUpStart) {
         UiSystem& ui = *UiSystem::getInstance();
         ui.unscheduleUpdate(this, &LegionNewWar::onNewWarStart);
-        ui.scheduleUpdate(static_cast<float>(m_war.signUpStart - at), this, &LegionNewWar::onNewWarStart, 1);
+        ui.scheduleUpdate(static_cast<float>(m_war.m_newWarSignUpStart - at), this, &LegionNewWar::onNewWarStart, 1);
         raiseNewWar(WarEvent::LEGION_NEWWAR_MAIN);
         scheduleCountDown();
         onCountDown();
     } else {
-        m_war.started = true;
+        m_war.m_newWarStarted = true;
         requestNewWarMain();
     }
 }
@@ -415,20 +426,20 @@ void LegionNewWar::scheduleCountDown() {
 void LegionNewWar::onMsgNewWarHoldRes(const MsgGuildWarMainInfoNewRes& answer) {
     const E_NEWWAR_STAGE before = getNewWarStage();
     const int64_t at = now();
-    m_war.requestTimes[REQ_MAIN] = at;
+    m_war.m_newWarRequestTimes[REQ_MAIN] = at;
     if (answer.isHeader != 0) {
-        m_war.signUpCount = answer.signedUpGuilds;
-        m_war.signedUp = answer.isSignedUp != 0;
-        m_war.warEnd = answer.endTime;
-        m_war.callsUsed = answer.supportCallsUsed;
-        m_war.guildPoints = answer.guildPoints;
+        m_war.m_newWarSignUpCount = answer.signedUpGuilds;
+        m_war.m_newWarSignedUp = answer.isSignedUp != 0;
+        m_war.m_newWarEnd = answer.endTime;
+        m_war.m_newWarCallsUsed = answer.supportCallsUsed;
+        m_war.m_newWarGuildPoints = answer.guildPoints;
     } else {
         std::vector<int32_t> ids;
         for (const GuildWar_Holds_Simple& entry : answer.holds)
             ids.push_back(entry.holdId);
         requestNewWarHoldDetail(ids);
     }
-    for (HoldPointCfg& hold : m_war.holds) {
+    for (HoldPointCfg& hold : m_war.m_newWarHolds) {
         const auto entry = std::ranges::find(answer.holds, hold.id, &GuildWar_Holds_Simple::holdId);
         if (entry == answer.holds.end())
             continue;
@@ -461,8 +472,8 @@ void LegionNewWar::onMsgNewWarHoldRes(const MsgGuildWarMainInfoNewRes& answer) {
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &LegionNewWar::onNewWarStart);
     ui.unscheduleUpdate(this, &LegionNewWar::onCountDown);
-    if (at < m_war.signUpStart)
-        ui.scheduleUpdate(static_cast<float>(m_war.signUpStart - at), this, &LegionNewWar::onNewWarStart, 1);
+    if (at < m_war.m_newWarSignUpStart)
+        ui.scheduleUpdate(static_cast<float>(m_war.m_newWarSignUpStart - at), this, &LegionNewWar::onNewWarStart, 1);
     else
         ui.scheduleUpdate(kCountDownSeconds, this, &LegionNewWar::onCountDown, kForever);
     raiseNewWar(WarEvent::LEGION_NEWWAR_COUNTDOWN);
@@ -481,19 +492,19 @@ void LegionNewWar::onCountDown() {
     const int64_t since = m_war.lastTick > 0 && m_war.lastTick < at ? m_war.lastTick : at - 1;
     m_war.lastTick = at;
 
-    const int64_t count = m_war.tickCount++;
+    const int64_t count = m_war.m_newWarTickCount++;
     const int32_t every = config().m_nNoticeDuration;
-    if ((every == 0 ? count == 0 : count % every == 0) && at < m_war.fightEnd)
+    if ((every == 0 ? count == 0 : count % every == 0) && at < m_war.m_newWarFightEnd)
         marquee(kMarqueeOpening, "NOTICE_NEWWAR_OPEN");
 
     std::vector<int32_t> holds;
     int32_t refresh = 0;
     countDownTroops(since, at, holds, refresh);
 
-    if (newWarHooks.isGuildScreenShown() && at - m_war.fightEnd <= kRefreshGrace) {
+    if (newWarHooks.isGuildScreenShown() && at - m_war.m_newWarFightEnd <= kRefreshGrace) {
         const bool minutePassed = at / kMinute != since / kMinute;
-        if (minutePassed || isDue(m_war.signUpEnd, since, at) || isDue(m_war.fightEnd, since, at) ||
-            isDue(m_war.warEnd, since, at))
+        if (minutePassed || isDue(m_war.m_newWarSignUpEnd, since, at) || isDue(m_war.m_newWarFightEnd, since, at) ||
+            isDue(m_war.m_newWarEnd, since, at))
             refresh = kEveryList;
         for (const GuildWar_Troop_Summary& troop : getNewWarLegionMilitary()) {
             if (isDue(troop.statusEndTime, since, at)) {
@@ -512,7 +523,7 @@ void LegionNewWar::onCountDown() {
             }
         }
         const int32_t shown = newWarHooks.getShownHold();
-        for (const HoldPointCfg& hold : m_war.holds) {
+        for (const HoldPointCfg& hold : m_war.m_newWarHolds) {
             if (hold.ownerId == 0 || std::ranges::find(holds, hold.id) != holds.end())
                 continue;
             const bool due = isDue(hold.stateEndTime, since, at) ||
@@ -852,7 +863,7 @@ void LegionNewWar::removeHero(int32_t localId) {
 }
 
 void LegionNewWar::requestNewWarMilitary(int32_t kind) {
-    if (!isNewWarEnable() || !m_war.signedUp)
+    if (!isNewWarEnable() || !m_war.m_newWarSignedUp)
         return;
     if ((kind == kListMine && !logRequest(REQ_MY_TROOPS)) || (kind == kListGuild && !logRequest(REQ_GUILD_TROOPS)))
         return;
@@ -924,7 +935,7 @@ void LegionNewWar::onMsgNewWarMilitaryRes(const MsgGuildWarToopRes& answer) {
     if (answer.troopListKind == kListMine) {
         m_war.myTroops = answer.troops;
         fillEmptySlots();
-        m_war.requestTimes[REQ_MY_TROOPS] = now();
+        m_war.m_newWarRequestTimes[REQ_MY_TROOPS] = now();
         std::vector<int32_t> troops;
         for (const GuildWar_Troop_Summary& troop : m_war.myTroops)
             troops.push_back(troop.troopId);
@@ -932,7 +943,7 @@ void LegionNewWar::onMsgNewWarMilitaryRes(const MsgGuildWarToopRes& answer) {
             requestNewWarGetGroupCard(troopId, 0);
     } else if (answer.troopListKind == kListGuild) {
         m_war.guildTroops = answer.troops;
-        m_war.requestTimes[REQ_GUILD_TROOPS] = now();
+        m_war.m_newWarRequestTimes[REQ_GUILD_TROOPS] = now();
     }
     raiseNewWar(WarEvent::LEGION_NEWWAR_MILITARY);
 }
@@ -988,7 +999,7 @@ void LegionNewWar::onMsgNewWarGetGroupCardRes(const MsgGuildWarCheckTroopRes& an
 
 void LegionNewWar::onMsgNewWarGetCardsRes(const MsgGetGuildWarCardsRes& answer) {
     NewWarPool& pool = m_war.pool;
-    m_war.requestTimes[REQ_WAR_CARDS] = now();
+    m_war.m_newWarRequestTimes[REQ_WAR_CARDS] = now();
     if (answer.isFirstPart != 0) {
         pool = NewWarPool{};
         pool.equipment = HandlerEquip::findEquipAttrAndSkill(answer.equipModifiers, answer.equipSkills);
@@ -1072,8 +1083,8 @@ void LegionNewWar::onMsgNewWarUpdateCardRes(const MsgGuildWarCardsUpdate& answer
 
 const std::vector<GuildWar_Reinforcements>& LegionNewWar::getNewWarGather() {
     if (!isNewWarStage(NEWWAR_STAGE_FIGHT))
-        m_war.gathers.clear();
-    return m_war.gathers;
+        m_war.m_newWarGathers.clear();
+    return m_war.m_newWarGathers;
 }
 
 int32_t LegionNewWar::getNewWarGatherDuration(int32_t gatherId) const {
@@ -1104,54 +1115,215 @@ void LegionNewWar::requestNewWarFight(int32_t troopId, int32_t holdId) {
 }
 
 void LegionNewWar::requestNewWarGatherList() {
-    if (!isNewWarEnable() || !m_war.signedUp || !isNewWarStage(NEWWAR_STAGE_FIGHT) || !logRequest(REQ_GATHER_LIST))
+    if (!isNewWarEnable() || !m_war.m_newWarSignedUp || !isNewWarStage(NEWWAR_STAGE_FIGHT) ||
+        !logRequest(REQ_GATHER_LIST))
         return;
     sendMessage(MsgGuildWarReinListReq{});
 }
 
 void LegionNewWar::onMsgNewWarHoldDetailRes(const MsgGuildWarHoldDetailsRes& answer) {
-    for (const GuildWar_Holds_Details& detail : answer.details) {
-        HoldPointCfg* hold = m_war.findHold(detail.holdId);
-        if (!hold)
+    const int64_t at = now();
+    constexpr int32_t kNoBonusKind = 6;
+    for (HoldPointCfg& hold : m_war.m_newWarHolds) {
+        const LegionConfig::HoldTypeCfg* type = config().getNewWarHoldTypeCfg(hold.typeId);
+        const auto detail = std::ranges::find(answer.details, hold.id, &GuildWar_Holds_Details::holdId);
+        if (!type || detail == answer.details.end())
             continue;
-        const LegionConfig::HoldTypeCfg* type = config().getNewWarHoldTypeCfg(hold->typeId);
-        hold->pointTime = detail.nextPointTime;
-        hold->rewardTime = detail.nextRewardTime;
-        hold->atkBonus = detail.atkBuff;
-        hold->hpBonus = detail.hpBuff;
-        hold->defLevel = detail.level;
-        hold->atkShown = std::min(detail.attackerCount, hold->atkCap);
-        hold->atkWaiting = std::max(detail.attackerCount - hold->atkCap, 0);
-        if (type && detail.level > 0 && detail.level <= static_cast<int32_t>(type->m_vAddCardNum.size()))
-            hold->defCap = type->m_vAddCardNum[detail.level - 1];
-        hold->defShown = std::min(detail.defenderCount, hold->defCap);
-        hold->defWaiting = std::max(detail.defenderCount - hold->defCap, 0);
-        if (type) {
-            const auto level = static_cast<size_t>(std::max(detail.level, 0));
-            hold->nextLevelCost = level < type->m_vCostPoint.size() ? type->m_vCostPoint[level] : 0;
-            hold->nextDefCap = level < type->m_vAddCardNum.size() ? type->m_vAddCardNum[level] : hold->defCap;
-        }
+        hold.pointTime = detail->nextPointTime > at ? detail->nextPointTime : 0;
+        hold.rewardTime = detail->nextRewardTime > at ? detail->nextRewardTime : 0;
+        hold.atkBonus = hold.kind == kNoBonusKind ? type->m_iAddAtk : detail->atkBuff;
+        hold.hpBonus = hold.kind == kNoBonusKind ? type->m_iAddHp : detail->hpBuff;
+        const int32_t level = detail->level;
+        hold.defLevel = level;
+        hold.nextLevelCost = 0;
+        hold.nextDefCap = 0;
+        hold.atkShown = std::min(detail->attackerCount, hold.atkCap);
+        hold.atkWaiting = std::max(detail->attackerCount - hold.atkCap, 0);
+        const auto raises = static_cast<int32_t>(type->m_vAddCardNum.size());
+        hold.defCap = level >= 1 && level <= raises ? type->m_vAddCardNum[level - 1] : type->m_iDefGroupNum;
+        hold.defShown = std::min(detail->defenderCount, hold.defCap);
+        hold.defWaiting = std::max(detail->defenderCount - hold.defCap, 0);
+        if (level < 0)
+            continue;
+        if (level < raises)
+            hold.nextDefCap = type->m_vAddCardNum[level];
+        if (level < static_cast<int32_t>(type->m_vCostPoint.size()))
+            hold.nextLevelCost = type->m_vCostPoint[level];
     }
     raiseNewWar(WarEvent::LEGION_NEWWAR_HOLD_DETAIL);
 }
 
 void LegionNewWar::onMsgNewWarFightRes(const MsgGuildWarFightRes& answer) {
-    if (notify(answer.result, answer.holdId, formatText("S-Fight-#0-#1-", answer.holdId, answer.troopId))) {
+    if (notify(answer.result, 0,
+               formatText("S-TroopFight-#0-#1-#2-", answer.isOwnHold, answer.holdId, answer.troopId))) {
         if (answer.result == R::HoldCannotBeDefended || answer.result == R::HoldCannotBeAttacked)
-            requestNewWarMain(true);
+            requestNewWarMain();
         return;
     }
-    notice(answer.isOwnHold != 0 ? "LEGION_NEWWAR_RES_SUCC_DEF_HOLD" : "LEGION_NEWWAR_RES_SUCC_ATK_HOLD");
+    notice("LEGION_NEWWAR_RES_SUCC_DISPATCH_TROOP");
     requestNewWarMilitary(kListMine);
-    requestNewWarMain(true);
+    requestNewWarMain();
 }
 
 void LegionNewWar::onMsgNewWarGatherListRes(const MsgGuildWarReinListRes& answer) {
-    if (notify(answer.result, 0, "S-GatherList-"))
+    m_war.m_newWarRequestTimes[REQ_GATHER_LIST] = now();
+    if (notify(answer.result, 0, "S-GatherList"))
         return;
-    m_war.gathers = answer.reinforcements;
-    m_war.requestTimes[REQ_GATHER_LIST] = now();
+    m_war.m_newWarGathers = answer.reinforcements;
     raiseNewWar(WarEvent::LEGION_NEWWAR_GATHER_LIST);
+}
+
+void LegionNewWar::requestNewWarHoldTeam(int32_t holdId) {
+    if (holdId < 0)
+        return;
+    MsgGuildWarHoldTroopsReq request;
+    request.holdId = holdId;
+    sendMessage(request);
+}
+
+void LegionNewWar::requestNewWarPlayerInfo(int32_t troopId, int64_t key, bool monster) {
+    if (monster) {
+        MsgGuildWarMonsterDetailReq request;
+        request.monsterId = static_cast<int32_t>(key);
+        request.troopId = troopId;
+        sendMessage(request);
+        return;
+    }
+    MsgGuildWarTroopDetailReq request;
+    request.playerId = key;
+    request.troopId = troopId;
+    sendMessage(request);
+}
+
+void LegionNewWar::requestNewWarCallGather(int32_t holdId, int32_t durationIndex) {
+    MsgGuildWarReinforcementsReq request;
+    request.durationIndex = durationIndex;
+    request.holdId = holdId;
+    sendMessage(request);
+}
+
+void LegionNewWar::requestNewWarJoinGather(int32_t gatherId, int32_t troopId) {
+    MsgGuildWarJoinReinforcementsReq request;
+    request.gatherId = gatherId;
+    request.troopId = troopId;
+    sendMessage(request);
+}
+
+void LegionNewWar::requestNewWarGatherRetreat(int32_t gatherId) {
+    MsgGuildWarRetreatReinReq request;
+    request.gatherId = gatherId;
+    sendMessage(request);
+}
+
+void LegionNewWar::requestNewWarAddProtect(int32_t holdId) {
+    MsgGuildWarAddProtectTimeReq request;
+    request.holdId = holdId;
+    sendMessage(request);
+}
+
+void LegionNewWar::requestNewWarAddDefGroupMax(int32_t holdId) {
+    MsgGuildWarHoldUpLevReq request;
+    request.holdId = holdId;
+    sendMessage(request);
+}
+
+void LegionNewWar::requestNewWarAbandHold(int32_t holdId) {
+    MsgGuildWarGuildRetreatReq request;
+    request.holdId = holdId;
+    sendMessage(request);
+}
+
+void LegionNewWar::onMsgNewWarCallGatherRes(const MsgGuildWarReinforcementsRes& answer) {
+    requestNewWarGatherList();
+    if (!notify(answer.result, answer.holdId, formatText("S-GatherCreate-#0-", answer.holdId)))
+        notice("LEGION_NEWWAR_RES_SUCC_CREATE_GATHER");
+}
+
+void LegionNewWar::onMsgNewWarJoinGatherRes(const MsgGuildWarJoinReinforcementsRes& answer) {
+    requestNewWarGatherList();
+    requestNewWarMilitary(kListMine);
+    if (!notify(answer.result, 0, formatText("S-GatherJoin-#0-#1", answer.gatherId, answer.troopId)))
+        notice("LEGION_NEWWAR_RES_SUCC_JOIN_GATHER");
+}
+
+void LegionNewWar::onMsgNewWarGatherRetreatRes(const MsgGuildWarRetreatReinRes& answer) {
+    requestNewWarGatherList();
+    requestNewWarMilitary(kListMine);
+    if (!notify(answer.result, 0, "S-GatherDelete"))
+        notice("LEGION_NEWWAR_RES_SUCC_RETREAT_GATHER");
+}
+
+void LegionNewWar::onMsgNewWarAbandHoldRes(const MsgGuildWarGuildRetreatRes& answer) {
+    requestNewWar();
+    if (!notify(answer.result, 0, formatText("S-HoldDelete-#0-", answer.holdId)))
+        notice("LEGION_NEWWAR_RES_ABAND_HOLD_SUCC");
+}
+
+void LegionNewWar::onMsgNewWarAddProtectRes(const MsgGuildWarAddProtectTimeRes& answer) {
+    if (notify(answer.result, 0, formatText("S-HoldProtectAdd-#0-", answer.holdId)))
+        return;
+    requestNewWarHoldDetail({answer.holdId});
+    notice("LEGION_NEWWAR_RES_SUCC_ADD_PROTECT");
+}
+
+void LegionNewWar::onMsgNewWarAddDefGroupMaxRes(const MsgGuildWarHoldUpLevRes& answer) {
+    if (notify(answer.result, 0, formatText("S-HoldDefenseAdd-#0-", answer.holdId)))
+        return;
+    requestNewWarHoldDetail({answer.holdId});
+    notice("LEGION_NEWWAR_RES_ADD_DEFGROUP_MAX_SUCC");
+}
+
+void LegionNewWar::onMsgNewWarHoldTeamRes(const MsgGuildWarHoldTroopsRes& answer) {
+    if (notify(answer.result, 0, formatText("S-HoldTeam-#0-", answer.holdId)))
+        return;
+    m_war.m_newWarAtkTroops = answer.attackers;
+    m_war.m_newWarDefTroops = answer.defenders;
+    m_war.m_newWarMonsterTroops = answer.monsters;
+    for (GuildWar_Troop_Summary& monster : m_war.m_newWarMonsterTroops)
+        monster.name = fitText(MonsterNameConfig::getInstance()->getMonsterName(monster.name.str()), kMaxNameBytes);
+    if (HoldPointCfg* hold = m_war.findHold(answer.holdId)) {
+        const auto attackers = static_cast<int32_t>(answer.attackers.size());
+        hold->atkShown = std::min(attackers, hold->atkCap);
+        hold->atkWaiting = std::max(attackers - hold->atkCap, 0);
+        const auto defenders =
+            static_cast<int32_t>(answer.monsters.empty() ? answer.defenders.size() : answer.monsters.size());
+        hold->defShown = std::min(defenders, hold->defCap);
+        hold->defWaiting = std::max(defenders - hold->defCap, 0);
+        if (hold->atkCap >= 0 && attackers > hold->atkCap)
+            m_war.m_newWarAtkTroops.resize(static_cast<size_t>(hold->atkCap));
+        if (hold->defCap >= 0) {
+            const auto cap = static_cast<size_t>(hold->defCap);
+            for (auto* troops : {&m_war.m_newWarDefTroops, &m_war.m_newWarMonsterTroops}) {
+                if (troops->size() > cap)
+                    troops->resize(cap);
+            }
+        }
+    }
+    raiseNewWar(WarEvent::LEGION_NEWWAR_HOLD_TEAM);
+}
+
+void LegionNewWar::showViewedGroup(const MirroCardGroup& group, bool monster) {
+    m_war.viewedGroup = group;
+    if (monster)
+        m_war.viewedGroup.name =
+            fitText(MonsterNameConfig::getInstance()->getMonsterName(group.name.str()), kMaxNameBytes);
+    raiseNewWar(WarEvent::LEGION_NEWWAR_CARDGROUP_VIEW);
+}
+
+void LegionNewWar::onMsgNewWarPlayerInfoRes1(const MsgGuildWarTroopDetailRes& answer) {
+    if (notify(answer.result, 0, formatText("S-TroopScan-#0-#1-", answer.playerId, answer.troopId))) {
+        newWarHooks.troopViewRefused();
+        return;
+    }
+    showViewedGroup(answer.group, false);
+}
+
+void LegionNewWar::onMsgNewWarMonsterDetailRes(const MsgGuildWarMonsterDetailRes& answer) {
+    if (notify(answer.result, 0, formatText("S-MonsterScan-#0-#1-", answer.monsterId, answer.troopId))) {
+        newWarHooks.troopViewRefused();
+        return;
+    }
+    showViewedGroup(answer.group, true);
 }
 
 // Source 6

@@ -123,6 +123,15 @@ public:
     void requestNewWarHoldDetail(const std::vector<int32_t>& holdIds);
     void requestNewWarFight(int32_t troopId, int32_t holdId);
     void requestNewWarGatherList();
+    void requestNewWarHoldTeam(int32_t holdId);
+    /// A player's troop by its owner, a monster troop by its stronghold.
+    void requestNewWarPlayerInfo(int32_t troopId, int64_t key, bool monster);
+    void requestNewWarCallGather(int32_t holdId, int32_t durationIndex);
+    void requestNewWarJoinGather(int32_t gatherId, int32_t troopId);
+    void requestNewWarGatherRetreat(int32_t gatherId);
+    void requestNewWarAddProtect(int32_t holdId);
+    void requestNewWarAddDefGroupMax(int32_t holdId);
+    void requestNewWarAbandHold(int32_t holdId);
 
     /// The guild's store, in its tab of the guild's screen.
     virtual void openGuildStore() = 0;
@@ -166,6 +175,16 @@ private:
     void onMsgNewWarHoldDetailRes(const MsgGuildWarHoldDetailsRes& answer);
     void onMsgNewWarFightRes(const MsgGuildWarFightRes& answer);
     void onMsgNewWarGatherListRes(const MsgGuildWarReinListRes& answer);
+    void onMsgNewWarCallGatherRes(const MsgGuildWarReinforcementsRes& answer);
+    void onMsgNewWarJoinGatherRes(const MsgGuildWarJoinReinforcementsRes& answer);
+    void onMsgNewWarGatherRetreatRes(const MsgGuildWarRetreatReinRes& answer);
+    void onMsgNewWarAbandHoldRes(const MsgGuildWarGuildRetreatRes& answer);
+    void onMsgNewWarAddProtectRes(const MsgGuildWarAddProtectTimeRes& answer);
+    void onMsgNewWarAddDefGroupMaxRes(const MsgGuildWarHoldUpLevRes& answer);
+    void onMsgNewWarHoldTeamRes(const MsgGuildWarHoldTroopsRes& answer);
+    void onMsgNewWarPlayerInfoRes1(const MsgGuildWarTroopDetailRes& answer);
+    void onMsgNewWarMonsterDetailRes(const MsgGuildWarMonsterDetailRes& answer);
+    void showViewedGroup(const MirroCardGroup& group, bool monster);
 
     // Source 6 of the deck screens and views.
     const SC_CARDINFO* findCard(int insId) const override { return getNewWarCardInfo(insId); }

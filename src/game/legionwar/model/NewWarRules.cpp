@@ -89,23 +89,23 @@ R backGather(const NewWarAsker& asker, const GuildWar_Reinforcements* gather) {
 } // namespace
 
 E_NEWWAR_STAGE stageAt(const NewWarState& war, int64_t now) {
-    if (now < war.signUpStart)
+    if (now < war.m_newWarSignUpStart)
         return NEWWAR_STAGE_CLOSED;
-    if (now > war.warEnd)
+    if (now > war.m_newWarEnd)
         return NEWWAR_STAGE_OVER;
-    if (now > war.fightEnd)
+    if (now > war.m_newWarFightEnd)
         return NEWWAR_STAGE_REWARD;
-    if (now > war.signUpEnd)
+    if (now > war.m_newWarSignUpEnd)
         return NEWWAR_STAGE_FIGHT;
     return NEWWAR_STAGE_SIGNUP;
 }
 
 bool isEnabled(const NewWarState& war, int64_t guildId, int64_t now) {
-    return guildId > 0 && war.signUpStart <= now && now <= war.warEnd;
+    return guildId > 0 && war.m_newWarSignUpStart <= now && now <= war.m_newWarEnd;
 }
 
 void buildMap(NewWarState& war, const LegionConfig& config, std::string_view monsterOwner) {
-    for (const HoldPos& pos : war.holdPos) {
+    for (const HoldPos& pos : war.m_newWarHoldPos) {
         const LegionConfig::HoldTypeCfg* type = config.getNewWarHoldTypeCfg(pos.holdTypeId);
         if (!type)
             continue;
@@ -133,11 +133,11 @@ void buildMap(NewWarState& war, const LegionConfig& config, std::string_view mon
         hold.nextLevelCost = type->m_vCostPoint.empty() ? 0 : type->m_vCostPoint.front();
         hold.name =
             formatText("#0#1(#2,#3)", type->m_sDisplayName, hold.id, hold.x - kMapOriginX, hold.y - kMapOriginY);
-        war.holds.push_back(std::move(hold));
+        war.m_newWarHolds.push_back(std::move(hold));
     }
-    std::ranges::sort(war.holds, std::less<>());
+    std::ranges::sort(war.m_newWarHolds, std::less<>());
 
-    for (HoldShipCfg& road : war.roads) {
+    for (HoldShipCfg& road : war.m_newWarRoads) {
         const HoldPointCfg* a = war.findHold(road.holdA);
         const HoldPointCfg* b = war.findHold(road.holdB);
         if (!a || !b)
@@ -157,17 +157,17 @@ void buildMap(NewWarState& war, const LegionConfig& config, std::string_view mon
         if (road.angle <= 0)
             road.angle += 2 * std::numbers::pi_v<float>;
     }
-    std::ranges::sort(war.roads, std::less<>());
+    std::ranges::sort(war.m_newWarRoads, std::less<>());
 }
 
 bool isNearHold(const NewWarState& war, int32_t holdA, int32_t holdB) {
-    return std::ranges::any_of(war.roads, [&](const HoldShipCfg& road) {
+    return std::ranges::any_of(war.m_newWarRoads, [&](const HoldShipCfg& road) {
         return (road.holdA == holdA && road.holdB == holdB) || (road.holdA == holdB && road.holdB == holdA);
     });
 }
 
 bool isShipHold(const NewWarState& war, int64_t guildId, int32_t holdId) {
-    return std::ranges::any_of(war.roads, [&](const HoldShipCfg& road) {
+    return std::ranges::any_of(war.m_newWarRoads, [&](const HoldShipCfg& road) {
         if (road.holdA != holdId && road.holdB != holdId)
             return false;
         const HoldPointCfg* a = war.findHold(road.holdA);
@@ -180,7 +180,7 @@ std::vector<int32_t> getGuildHold(const NewWarState& war, int64_t guildId, bool 
     if (guildId == 0)
         guildId = playerGuild;
     std::vector<int32_t> ids;
-    for (const HoldPointCfg& hold : war.holds) {
+    for (const HoldPointCfg& hold : war.m_newWarHolds) {
         if (hold.ownerId == guildId)
             ids.push_back(hold.id);
     }
@@ -192,7 +192,7 @@ std::vector<int32_t> getGuildHold(const NewWarState& war, int64_t guildId, bool 
                 addOnce(ids, troop.holdId);
         }
     }
-    for (const GuildWar_Reinforcements& gather : war.gathers) {
+    for (const GuildWar_Reinforcements& gather : war.m_newWarGathers) {
         if (gather.status == TroopState::Gathering || gather.status == TroopState::MarchingToGather)
             addOnce(ids, gather.holdId);
     }
@@ -212,7 +212,7 @@ bool isDeadTroop(const NewWarState& war, const LegionConfig& config, int32_t tro
 
 E_GUILD_WAR_RESPONSE canDispatchTroops(const NewWarState& war, const LegionConfig& config, const NewWarAsker& asker,
                                        int32_t holdId, int64_t guildId) {
-    if (!war.signedUp)
+    if (!war.m_newWarSignedUp)
         return R::NotSignedUp;
     if (stageAt(war, asker.now) != NEWWAR_STAGE_FIGHT)
         return R::FightOver;
@@ -250,17 +250,17 @@ E_GUILD_WAR_RESPONSE canOption(const NewWarState& war, const LegionConfig& confi
         if (!asker.isManager)
             return R::NoAuthority;
         if (opt == NEWWAR_OPT_SIGNUP) {
-            if (war.signedUp)
+            if (war.m_newWarSignedUp)
                 return R::GuildApplied;
             return asker.guildActivity < config.m_nSignUpLimit ? R::TooLittleActivity : R::Ok;
         }
-        return war.signedUp ? R::Ok : R::NotSignedUp;
+        return war.m_newWarSignedUp ? R::Ok : R::NotSignedUp;
     }
 
     const HoldPointCfg* hold = holdId != 0 ? war.findHold(holdId) : nullptr;
     const GuildWar_Troop_Summary* troop = troopId != 0 ? war.findMyTroop(troopId) : nullptr;
     const GuildWar_Reinforcements* gather = gatherId != 0 ? war.findGather(gatherId) : nullptr;
-    if (!war.signedUp)
+    if (!war.m_newWarSignedUp)
         return R::NotSignedUp;
     if (asker.level < config.m_nOpenLevel)
         return R::UserCannotJoin;
@@ -309,7 +309,7 @@ E_GUILD_WAR_RESPONSE canOption(const NewWarState& war, const LegionConfig& confi
         const GuildWar_Reinforcements* own = war.findGatherByUser(asker.playerId);
         if (own && asker.now < own->statusEndTime)
             return R::AlreadyInSupport;
-        return war.callsUsed < config.m_nSupportNum ? R::Ok : R::NoSupportCallsLeft;
+        return war.m_newWarCallsUsed < config.m_nSupportNum ? R::Ok : R::NoSupportCallsLeft;
     }
     case NEWWAR_OPT_DISMISS_GATHER:
         if (!gather)
@@ -325,7 +325,7 @@ E_GUILD_WAR_RESPONSE canOption(const NewWarState& war, const LegionConfig& confi
             return R::WrongHold;
         if (hold->ownerId != asker.guildId)
             return R::HoldNotMine;
-        return config.m_nHoldProtectCostPoint > war.guildPoints ? R::NotEnoughPoints : R::Ok;
+        return config.m_nHoldProtectCostPoint > war.m_newWarGuildPoints ? R::NotEnoughPoints : R::Ok;
     case NEWWAR_OPT_RAISE_DEFENCE:
         if (!hold)
             return R::WrongHold;
@@ -333,7 +333,7 @@ E_GUILD_WAR_RESPONSE canOption(const NewWarState& war, const LegionConfig& confi
             return R::HoldNotMine;
         if (hold->nextLevelCost <= 0)
             return R::MaxLevel;
-        return hold->nextLevelCost > war.guildPoints ? R::NotEnoughPoints : R::Ok;
+        return hold->nextLevelCost > war.m_newWarGuildPoints ? R::NotEnoughPoints : R::Ok;
     case NEWWAR_OPT_ABANDON_HOLD:
         if (!hold)
             return R::WrongHold;

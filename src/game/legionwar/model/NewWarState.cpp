@@ -45,11 +45,11 @@ const MirroBattleHero* NewWarPool::findHero(int32_t localId) const {
 }
 
 const HoldPointCfg* NewWarState::findHold(int32_t holdId) const {
-    return findFirst(holds, [&](const HoldPointCfg& hold) { return hold.id == holdId; });
+    return findFirst(m_newWarHolds, [&](const HoldPointCfg& hold) { return hold.id == holdId; });
 }
 
 HoldPointCfg* NewWarState::findHold(int32_t holdId) {
-    return findFirst(holds, [&](const HoldPointCfg& hold) { return hold.id == holdId; });
+    return findFirst(m_newWarHolds, [&](const HoldPointCfg& hold) { return hold.id == holdId; });
 }
 
 const GuildWar_Troop_Summary* NewWarState::findMyTroop(int32_t troopId) const {
@@ -64,15 +64,16 @@ const MirroCardGroup* NewWarState::findGroup(int32_t troopId) const {
 }
 
 const GuildWar_Reinforcements* NewWarState::findGather(int32_t gatherId) const {
-    return findFirst(gathers, [&](const GuildWar_Reinforcements& gather) { return shortGatherId(gather) == gatherId; });
+    return findFirst(m_newWarGathers,
+                     [&](const GuildWar_Reinforcements& gather) { return shortGatherId(gather) == gatherId; });
 }
 
 const GuildWar_Reinforcements* NewWarState::findGatherByHold(int32_t holdId) const {
-    return findFirst(gathers, [&](const GuildWar_Reinforcements& gather) { return gather.holdId == holdId; });
+    return findFirst(m_newWarGathers, [&](const GuildWar_Reinforcements& gather) { return gather.holdId == holdId; });
 }
 
 const GuildWar_Reinforcements* NewWarState::findGatherByUser(int64_t userId) const {
-    return findFirst(gathers, [&](const GuildWar_Reinforcements& gather) { return gather.playerId == userId; });
+    return findFirst(m_newWarGathers, [&](const GuildWar_Reinforcements& gather) { return gather.playerId == userId; });
 }
 
 } // namespace qf

@@ -78,12 +78,12 @@ inline constexpr int32_t Gathering = 5;
 inline constexpr int32_t MarchingToGather = 6;
 } // namespace TroopState
 
-/// A troop's side: -1 none, 0 attack, any other defence.
-namespace TroopSide {
-inline constexpr int32_t None = -1;
-inline constexpr int32_t Attack = 0;
-inline constexpr int32_t Defence = 1;
-} // namespace TroopSide
+/// A troop's side; any value but these two is defence as well.
+enum E_GUILDWAR_TROOP_TYPE : int32_t {
+    GUILDWAR_TROOP_NONE = -1,
+    GUILDWAR_TROOP_ATTACK = 0,
+    GUILDWAR_TROOP_DEFENCE = 1,
+};
 
 /// The troop id of an empty slot of the player's own list.
 inline constexpr int32_t kEmptyTroopId = -1;
@@ -157,21 +157,21 @@ struct NewWarPool {
 
 /// Everything the server last said of the war; `reset` makes a new one.
 struct NewWarState {
-    int32_t warId = 0;
-    int64_t signUpStart = 0;
-    int64_t signUpEnd = 0;
-    int64_t fightEnd = 0;
-    int64_t warEnd = 0;
-    bool signedUp = false;
-    int32_t signUpCount = 0;
-    int32_t callsUsed = 0;
-    int32_t guildPoints = 0;
-    bool started = false; ///< A summary came after the sign-up began: the main information replaces it.
-    std::vector<HoldPos> holdPos;
-    std::vector<HoldPointCfg> holds; ///< Ascending by y.
-    std::vector<HoldShipCfg> roads;  ///< Ascending by y.
-    std::map<E_REQ_TYPE, int64_t> requestTimes;
-    int64_t tickCount = 0;
+    int32_t m_newWarId = 0;
+    int64_t m_newWarSignUpStart = 0;
+    int64_t m_newWarSignUpEnd = 0;
+    int64_t m_newWarFightEnd = 0;
+    int64_t m_newWarEnd = 0;
+    bool m_newWarSignedUp = false;
+    int32_t m_newWarSignUpCount = 0;
+    int32_t m_newWarCallsUsed = 0;
+    int32_t m_newWarGuildPoints = 0;
+    bool m_newWarStarted = false; ///< A summary came after the sign-up began: the main information replaces it.
+    std::vector<HoldPos> m_newWarHoldPos;
+    std::vector<HoldPointCfg> m_newWarHolds; ///< Ascending by y.
+    std::vector<HoldShipCfg> m_newWarRoads;  ///< Ascending by y.
+    std::map<E_REQ_TYPE, int64_t> m_newWarRequestTimes;
+    int64_t m_newWarTickCount = 0;
     int64_t lastTick = 0; ///< The server time of the countdown's last run.
 
     std::vector<GuildWar_Troop_Summary> myTroops; ///< Never shorter than the troop slots.
@@ -179,7 +179,11 @@ struct NewWarState {
     std::map<int32_t, MirroCardGroup> troopGroups;
     MirroCardGroup viewedGroup;
     NewWarPool pool;
-    std::vector<GuildWar_Reinforcements> gathers;
+    std::vector<GuildWar_Reinforcements> m_newWarGathers;
+    /// The garrison of the stronghold asked last.
+    std::vector<GuildWar_Troop_Summary> m_newWarAtkTroops;
+    std::vector<GuildWar_Troop_Summary> m_newWarDefTroops;
+    std::vector<GuildWar_Troop_Summary> m_newWarMonsterTroops;
 
     const HoldPointCfg* findHold(int32_t holdId) const;
     HoldPointCfg* findHold(int32_t holdId);

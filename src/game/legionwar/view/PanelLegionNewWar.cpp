@@ -71,7 +71,7 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     m_PanelNewWarMap = bind<ScrollContainer>("m_PanelNewWarMap");
     m_PanelHold = bind<IWindow>("m_PanelNewWarMap/m_PanelHold");
     m_PanelLocation = bind<IWindow>("m_PanelNewWarMap/m_PanelHold/m_PanelLocation");
-    m_holds.bind(*this, "m_PanelNewWarMap/m_PanelHold/m_BtnRoadPoint0", [this](HoldPoint& hold) {
+    m_holdWindows.bind(*this, "m_PanelNewWarMap/m_PanelHold/m_BtnRoadPoint0", [this](HoldPoint& hold) {
         hold.registerEvent(ButtonEvent::BUTTON_CLICKED, this,
                            [this, &hold](const ButtonEvent&) { onBtnHoldClicked(hold); });
     });
@@ -145,7 +145,7 @@ void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
                           updateRoad();
                       });
     // TODO(legionwar): LEGION_NEWWAR_REPORT redraws the reports' badge
-    if (m_holds.size() != war().war().holds.size()) {
+    if (m_holdWindows.size() != war().war().m_newWarHolds.size()) {
         setupUi();
         setupRoad();
     }
@@ -169,10 +169,10 @@ void PanelLegionNewWar::setupUi() {
     m_PanelHold->detachChild(m_PanelLocation);
     m_PanelHold->removeAllChildren();
     m_roadWindows.clear();
-    const std::vector<HoldPointCfg>& holds = war().war().holds;
-    m_holds.fit(holds.size());
+    const std::vector<HoldPointCfg>& holds = war().war().m_newWarHolds;
+    m_holdWindows.fit(holds.size());
     for (size_t i = 0; i < holds.size(); ++i)
-        m_holds[i].setupUi(holds[i].id);
+        m_holdWindows[i].setupUi(holds[i].id);
     m_PanelHold->addChild(m_PanelLocation);
     m_PanelLocation->setVisible(false);
     const Vector3& content = m_PanelNewWarMap->getContentSize();
@@ -187,10 +187,10 @@ void PanelLegionNewWar::setupRoad() {
     }
     m_roadWindows.clear();
     auto hasButton = [this](int32_t holdId) {
-        return std::ranges::any_of(m_holds.all(),
+        return std::ranges::any_of(m_holdWindows.all(),
                                    [holdId](const HoldPoint* hold) { return hold->getHoldId() == holdId; });
     };
-    for (const HoldShipCfg& road : war().war().roads) {
+    for (const HoldShipCfg& road : war().war().m_newWarRoads) {
         if (!hasButton(road.holdA) || !hasButton(road.holdB) ||
             m_roadWindows.contains(roadKey(road.holdA, road.holdB)) ||
             m_roadWindows.contains(roadKey(road.holdB, road.holdA)))
@@ -241,18 +241,18 @@ void PanelLegionNewWar::updateUi() {
     switch (stage) {
     case NEWWAR_STAGE_SIGNUP:
         status = tr("LEGION_NEWWAR_C_TIME_SIGNUP");
-        left = state.signUpEnd - at;
-        m_BtnCancel->setVisible(state.signedUp);
+        left = state.m_newWarSignUpEnd - at;
+        m_BtnCancel->setVisible(state.m_newWarSignedUp);
         // TODO(legionwar): the sign-up button, where the cancel button is not
         break;
     case NEWWAR_STAGE_FIGHT:
         status = tr("LEGION_NEWWAR_C_TIME_FIGHT");
-        left = state.fightEnd - at;
-        m_BtnSignNone->setVisible(!state.signedUp);
+        left = state.m_newWarFightEnd - at;
+        m_BtnSignNone->setVisible(!state.m_newWarSignedUp);
         break;
     case NEWWAR_STAGE_REWARD:
         status = tr("LEGION_NEWWAR_C_TIME_REWARD");
-        left = state.warEnd - at;
+        left = state.m_newWarEnd - at;
         m_MaskLabel->setVisible(true);
         m_MaskLabel->setText(tr("LEGION_NEWWAR_C_FIGHT_TIMEOUT"));
         break;
@@ -261,7 +261,7 @@ void PanelLegionNewWar::updateUi() {
     m_LblStatus->setText(status);
     m_LblTime->setText(TimeUtil::getTimeDurationString(std::max<int64_t>(left, 0), false));
     if (stage == NEWWAR_STAGE_FIGHT || stage == NEWWAR_STAGE_REWARD) {
-        for (HoldPoint* hold : m_holds.all())
+        for (HoldPoint* hold : m_holdWindows.all())
             hold->updateUi();
     }
 }
@@ -315,7 +315,7 @@ void PanelLegionNewWar::startLocation(int32_t x, int32_t y, bool mark, bool scro
                                               kScrollSeconds);
     }
     const HoldPointCfg* hold = war().getNewWarHoldPoint(x, y);
-    const std::vector<HoldPoint*> buttons = m_holds.all();
+    const std::vector<HoldPoint*> buttons = m_holdWindows.all();
     const auto button = std::ranges::find_if(
         buttons, [hold](const HoldPoint* point) { return hold && point->getHoldId() == hold->id; });
     if (mark && button != buttons.end())
@@ -359,7 +359,7 @@ void PanelLegionNewWar::selectHold(int32_t holdId, int32_t /*detail*/, bool open
 std::vector<int32_t> PanelLegionNewWar::randomCandidates() const {
     const bool fight = war().isNewWarStage(NEWWAR_STAGE_FIGHT);
     std::vector<int32_t> ids;
-    for (const HoldPointCfg& hold : war().war().holds) {
+    for (const HoldPointCfg& hold : war().war().m_newWarHolds) {
         if (fight ? war().canDispatchTroops(hold.id, 0) == E_GUILD_WAR_RESPONSE::Ok : hold.kind == kCitadel)
             ids.push_back(hold.id);
     }

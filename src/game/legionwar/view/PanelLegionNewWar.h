@@ -69,7 +69,7 @@ private:
     void startNoticeAction(const NoticeQueues::NOTICE_INFO_tag& notice);
     void onNoticeActStop();
 
-    RowList<HoldPoint> m_holds;
+    RowList<HoldPoint> m_holdWindows;
     std::map<std::string, Handle<IWindow>> m_roadWindows;
     Subscriptions m_onScreen{*this};
     ActionId m_chatHintActionId = 0;
