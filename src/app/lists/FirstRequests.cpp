@@ -34,7 +34,7 @@ void sendFirstRequests() {
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();
     HandlerEquip::getInstance()->requestEquips();
     HandlerMall::getMallItems();
-    // TODO(legionwar): the stronghold war's summary
+    HandlerLegion::getInstance()->requestNewWarSummary();
     // TODO(mining): the dig room's summary
     HandlerLegion::getInstance()->queryLegionMemberList();
     HandlerPvp::getInstance()->requestPvPSummary();

@@ -93,7 +93,6 @@ public:
     /// group.
     struct Hooks {
         Hook<int(int material)> countMaterial{"HandlerCardEvolve.countMaterial"};
-        // TODO(pvp): connect the peak arena's defence groups, by their index
         Hook<std::map<int, Ids>()> getPeakDefenceGroups{"HandlerCardEvolve.getPeakDefenceGroups"};
         Hook<Ids()> getPlunderDefenders{"HandlerCardEvolve.getPlunderDefenders"};
     } hooks;
