@@ -65,6 +65,12 @@ protected:
         combat.setView(nullptr);
         ASSERT_TRUE(driver().awaitThat("the battle", [&combat] { return combat.isCombatRunning(); }));
         ASSERT_TRUE(driver().awaitThat("the battle's end", [&combat] { return !combat.isCombatRunning(); }));
+        // A victory lists no empty amounts: the fight won only the way to the box.
+        if (combat.isWon()) {
+            ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultNormal"));
+            shot("victory");
+            EXPECT_FALSE(isShown("MsgBoxCombatResult/m_PanelResultNormal/PanelCombatRewardItem"));
+        }
         for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Crusade; ++box) {
             back();
             wait(1);

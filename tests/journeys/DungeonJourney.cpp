@@ -2,6 +2,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/dungeon/model/HandlerDungeon.h"
+#include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/RaceDungeon.h"
@@ -10,6 +11,8 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
 
 namespace qf {
 
@@ -145,6 +148,28 @@ TEST_F(DungeonJourney, WithTooLittleEnergyTheFightOffersEnergyAndSendsNothing) {
     expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Ash Camp");
     tap("MsgBoxDungeonChest/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxDungeonChest")) << driver().tree();
+}
+
+// The daily tasks' way to the race dungeon leads to its list.
+TEST_F(DungeonJourney, TheDailyTaskOfTheDungeonLeadsToIt) {
+    ASSERT_TRUE(launch());
+    tap("m_BtnAssistant");
+    ASSERT_TRUE(awaitScreen(ScreenId::Assistant));
+    ASSERT_TRUE(await("PanelAssistantItem"));
+    std::string row;
+    for (int index = 0; index < 20 && row.empty(); ++index) {
+        const std::string item = "PanelAssistantItem[" + std::to_string(index) + "]";
+        if (IWindow* name = driver().find(item + "/m_LblName"); name && name->getShownText() == "Race dungeon")
+            row = item;
+    }
+    ASSERT_FALSE(row.empty());
+    // The row lies below the fold: the list is scrolled up to it.
+    driver().drag("PanelAssistantItem[2]", 0, -400);
+    wait(1);
+    tap(row + "/m_BtnGo");
+    ASSERT_TRUE(awaitScreen(ScreenId::Dungeon));
+    ASSERT_TRUE(await("PanelDungeonItem[0]/m_BtnFight"));
+    EXPECT_THAT(server().received<MsgRaceSummaryReq>(), testing::SizeIs(1));
 }
 
 // The list waits behind the spinner for the summary; a lost one comes through a reconnect, and the list with it.

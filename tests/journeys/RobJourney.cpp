@@ -75,6 +75,27 @@ TEST_F(RobJourney, ASearchPlaysItsAnimationForItsFeeAndTheTargetIsRobbed) {
     EXPECT_THAT(sandbox().messages().received<MsgPlunderTarget>(), SizeIs(1));
 }
 
+TEST_F(RobJourney, LeavingDuringTheSearchGivesItUpAndNoTargetOpensElsewhere) {
+    enterRobbing();
+    tap("m_BtnSearch");
+    wait(1);
+    ASSERT_TRUE(isShown("m_PanelSearch"));
+    back();
+    wait(1);
+    const ScreenId left = ScreenMgr::getInstance()->getCurScreenId();
+    ASSERT_NE(left, ScreenId::PvpRob);
+    // Longer than the search's animation: nothing is asked, and the screen the player went to stays.
+    wait(4);
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), testing::IsEmpty());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), left);
+
+    ASSERT_TRUE(open(ScreenId::PvpRob));
+    EXPECT_FALSE(isShown("m_PanelSearch"));
+    EXPECT_TRUE(driver().find("m_BtnSearch")->isEnabled());
+    searchToTarget();
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
+}
+
 TEST_F(RobJourney, AProtectedTargetIsRefusedAndAnotherIsFoundForTheFee) {
     robbingOf(sandbox()).found = 0; // The next search finds the protected one.
     enterRobbing();

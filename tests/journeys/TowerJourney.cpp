@@ -45,7 +45,8 @@ protected:
     }
 
     /// Plays the battle at full speed and leaves its result, back at the doors.
-    void playFight(std::string_view resultShot) {
+    /// `score`: the score cell that a victory's result lists.
+    void playFight(std::string_view resultShot, std::string_view score = {}) {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         ASSERT_TRUE(await("MsgBoxCombatLoading"));
@@ -53,6 +54,12 @@ protected:
         ASSERT_TRUE(await("MsgBoxCombatResult"));
         wait(1);
         shot(resultShot);
+        // The tower's own panel, and no other mode's over it.
+        EXPECT_FALSE(isShown("m_PanelResultSuperPvp"));
+        ASSERT_TRUE(isShown("MsgBoxCombatResult/m_PanelResultNormal") ||
+                    isShown("MsgBoxCombatResult/m_PanelResultLoseCommon"));
+        if (!score.empty())
+            EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultNormal", score));
         for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::TowerEntry; ++box) {
             back();
             wait(1);
@@ -167,7 +174,7 @@ TEST_F(TowerJourney, FeverShowsItsTimeAndAWinInItEarnsMore) {
     shot("fever");
     toTheDoors();
     tap(kDoor1);
-    playFight("fever won");
+    playFight("fever won", "X 180");
     EXPECT_TRUE(tower().getFightResult().isFever);
     EXPECT_EQ(tower().getScore(), 250 + 180);
 }

@@ -48,6 +48,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerArenaMatches,
     answerSocial,
     answerLegion,
+    answerLegionWar,
     answerTower,
     answerPvp,
 };

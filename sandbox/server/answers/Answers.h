@@ -20,6 +20,7 @@ void answerCapsule(Sandbox& sandbox);
 void answerCardPacks(Sandbox& sandbox);
 void answerSevenDays(Sandbox& sandbox);
 void answerLegion(Sandbox& sandbox);
+void answerLegionWar(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);

@@ -25,7 +25,6 @@ void sendFirstRequests() {
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     HandlerDungeon::getInstance()->requestDungeonMaterial();
-    // TODO(tower): the buff list
     HandlerPveBuff::getInstance()->requestBuffList();
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table
@@ -35,7 +34,7 @@ void sendFirstRequests() {
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();
     HandlerEquip::getInstance()->requestEquips();
     HandlerMall::getMallItems();
-    // TODO(legionwar): the stronghold war's summary
+    HandlerLegion::getInstance()->requestNewWarSummary();
     // TODO(mining): the dig room's summary
     HandlerLegion::getInstance()->queryLegionMemberList();
     HandlerPvp::getInstance()->requestPvPSummary();

@@ -23,6 +23,7 @@
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/ConfigLegionFlag.h"
+#include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/pvp/model/PvpConfig.h"
@@ -72,7 +73,7 @@ std::vector<IBaseConfig*> listTables() {
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),
         GiftCouponConfig::getInstance(),
-        // TODO(legionwar): LegionConfig
+        LegionConfig::getInstance(),
         // TODO(champion): ChampionConfig
         // TODO(mining): DigBombConfig
         // TODO(monopoly): MonoPolyConfig

@@ -22,11 +22,13 @@
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
 #include "game/deck/view/PanelDeckEditor.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/dungeon/model/HandlerDungeon.h"
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -70,6 +72,8 @@
 #include "game/upgrade/view/PanelInheritSkill.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+
+#include <algorithm>
 
 namespace qf {
 
@@ -184,6 +188,19 @@ void connectViews() {
         MsgBoxGetAchievement::getInstance()->setupUi(achieveId);
     };
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
+    HandlerLegion::getInstance()->newWarHooks.isGuildScreenShown = [] {
+        const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
+        return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
+    };
+    // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
+    PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
+        const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
+        return troop && troop->troopId > 0 && troop->status != TroopState::Home;
+    };
+    PanelCommonDeckEditor::hooks.getTroopHeroLevel = [](int heroId) -> std::optional<int> {
+        const MirroBattleHero* hero = HandlerLegion::getInstance()->getNewWarHeroInfoByInsId(heroId);
+        return hero ? std::optional(hero->level) : std::nullopt;
+    };
     PanelShopOverView::hooks().openCrusadeStore = [] { CrusadeMgr::getInstance()->requestOpenStore(); };
     ChatShare& share = ChatShare::hooks();
     share.card = [](int32_t defId, const std::string& name, const std::string& colorStyle,

@@ -102,6 +102,8 @@
 #include "game/legion/view/PanelLegionMine.h"
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legion/view/PanelLegionWar.h"
+#include "game/legionwar/view/HoldPoint.h"
+#include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -429,11 +431,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
 
     // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
-    // TODO(legionwar): PanelParserTemplate<HoldPoint>
+    reader.addParser<ButtonParserTemplate<HoldPoint>>();
     // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWar>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGatherItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGroupItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>

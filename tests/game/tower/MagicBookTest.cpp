@@ -65,6 +65,26 @@ TEST(MagicBookRules, TheDayEndsAtTheServersMidnight) {
     EXPECT_EQ(HandlerMagicBook::getLeftTimeAt(12, 0, 0), 43200);
 }
 
+TEST(MagicBookRules, ANewDayIsTheCrossingOfMidnightWhicheverSecondTheTickFallsOn) {
+    const struct {
+        int64_t lastLeft;
+        int64_t left;
+        bool turned;
+    } cases[] = {
+        {1, 86400, true},      // the tick on midnight itself
+        {2, 86399, true},      // a tick that fell a second past it
+        {5, 86000, true},      // a frame held up for minutes
+        {100, 99, false},      // the day counting down
+        {86400, 86400, false}, // a redraw within midnight's second
+        {86400, 86399, false}, // the first second of the new day, already heard
+        {0, 86400, false},     // the first reading after entering: the entry asked already
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.lastLeft << " then " << expected.left);
+        EXPECT_EQ(HandlerMagicBook::hasDayTurned(expected.lastLeft, expected.left), expected.turned);
+    }
+}
+
 class HandlerMagicBookTest : public GuiTest {
 protected:
     HandlerMagicBookTest() {

@@ -30,7 +30,6 @@ constexpr CareWords kCareWords[] = {
 };
 
 // TODO(war): HandlerWar prices, raises and cures its copies through the InstanceProvider that it supplies
-// TODO(legionwar): HandlerLegion prices, raises and cures its troops' copies through its InstanceProvider
 
 const CareWords* wordsOf(GameDefine::INSTANCE_SRC source) {
     const auto* found = std::ranges::find(kCareWords, source, &CareWords::source);

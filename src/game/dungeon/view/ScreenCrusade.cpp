@@ -7,11 +7,11 @@
 namespace qf {
 
 bool ScreenCrusade::initialize() {
-    // A crusade fight earns nothing itself, so its victory lists no empty amounts: the beaten adversary's box is what
-    // it won, and the map offers it next.
+    // A crusade fight earns nothing itself, so its victory lists no empty amounts, only a tip: the beaten adversary's
+    // box is what it won, and the map offers it next.
     MsgBoxCombatResult::getInstance()->setMode(
         CombatType::Crusade, {.showVictory = [] {
-            MsgBoxCombatResult::getInstance()->showPanel<PanelResultNormal>("m_PanelResultNormal").showNothing();
+            MsgBoxCombatResult::getInstance()->showPanel<PanelResultNormal>("m_PanelResultNormal").showRewards({});
         }});
     return PanelScreen::initialize() && PanelCrusadeAdversary::initialize();
 }

@@ -81,6 +81,13 @@ void PanelPvpRob::onPreEnterScreen() {
 
 void PanelPvpRob::onPostExitScreen() {
     m_ticker.release();
+    // A search still in its animation has asked nothing yet: leaving gives it up, so that its target does not open
+    // over whatever screen the player went on to. One already asked for opens its target when the answer comes.
+    if (m_searching && !m_searchAsked) {
+        UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpRob::onRequestSearch);
+        stopAnimation();
+        m_searching.release();
+    }
 }
 
 void PanelPvpRob::updateUi() {
@@ -118,11 +125,13 @@ void PanelPvpRob::startSearch() {
         return;
     m_searching = Guard([this] { m_BtnSearch->setEnabled(true); });
     m_BtnSearch->setEnabled(false);
+    m_searchAsked = false;
     playAnimation();
     UiSystem::getInstance()->scheduleUpdate(kSearchSeconds, this, &PanelPvpRob::onRequestSearch, kOnce);
 }
 
 void PanelPvpRob::onRequestSearch() {
+    m_searchAsked = true;
     pvp().registerEvent(PvpEvent::PVP_ROB_SEARCH_RESULT, this, &PanelPvpRob::onRobSearchResult);
     if (!pvp().requestSearchRobTarget()) {
         pvp().unregisterEvent(PvpEvent::PVP_ROB_SEARCH_RESULT, this, &PanelPvpRob::onRobSearchResult);

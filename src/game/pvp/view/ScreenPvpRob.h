@@ -52,6 +52,8 @@ private:
     Guard m_ticker;
     /// From the fee's check to the server's answer: one search at a time, and one fee.
     Guard m_searching;
+    /// Whether the running search has gone to the server, past its animation.
+    bool m_searchAsked = false;
 };
 
 struct ScreenPvpRob final : PanelScreen<PanelPvpRob, ScreenId::PvpRob> {

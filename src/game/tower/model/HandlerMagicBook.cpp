@@ -136,6 +136,10 @@ int64_t HandlerMagicBook::getLeftTimeAt(int hour, int minute, int second) {
     return kSecondsPerDay - (int64_t{hour} * kSecondsPerHour + minute * kSecondsPerMinute + second);
 }
 
+bool HandlerMagicBook::hasDayTurned(int64_t lastLeft, int64_t left) {
+    return lastLeft > 0 && left > lastLeft;
+}
+
 int64_t HandlerMagicBook::getLeftTime() const {
     const HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
     const ZoneTime now = TimeUtil::getTimeOfZone(clock.getServerTime(), clock.getServerTimeOfZoneInSecs());

@@ -68,6 +68,9 @@ public:
     /// Seconds to the server's next midnight: 1 to 86400.
     int64_t getLeftTime() const;
     static int64_t getLeftTimeAt(int hour, int minute, int second);
+    /// Whether midnight fell between two readings of the time left: it jumps up again, whichever second the tick
+    /// falls on. The first reading (none before, 0) tells nothing.
+    static bool hasDayTurned(int64_t lastLeft, int64_t left);
     /// Writes why the magic book cannot be entered, empty when it can.
     bool isEnable(std::string& reason) const;
 

@@ -114,8 +114,7 @@ void HandlerPveBuff::setBuffInfo(const BuffSlot& slot) {
         buff.rate = slot.value;
         buff.activeTime = slot.startTime;
         buff.addValue = getBuffAddValue(slot);
-        if (const auto* type = config().getPveBuffTypeInfo(slot.buffType))
-            buff.type = type;
+        buff.type = config().getPveBuffTypeInfo(slot.buffType);
         buff.levelInfo = config().getPveBuffLevUpInfo(slot.buffType, slot.level);
     }
 }

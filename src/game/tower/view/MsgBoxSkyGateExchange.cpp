@@ -196,7 +196,22 @@ void MsgBoxSkyGateExchange::onPieceShopInfo(const HandlerSkyGateEvent& event) {
 }
 
 void MsgBoxSkyGateExchange::onPieceShopBuy(const HandlerSkyGateEvent& event) {
-    noticeResult(kBuyRefusals, event.m_pieceShopBuyRes.result);
+    if (event.m_pieceShopBuyRes.result != BuyResult::Ok) {
+        noticeResult(kBuyRefusals, event.m_pieceShopBuyRes.result);
+        return;
+    }
+    // The player sees what the score bought: the pieces of the goods last asked for.
+    const ItemPlace place = getRealItemIndex(m_buyIndex);
+    const auto tell = [&](const auto& group) {
+        announce(RewardTip{
+            .type = TipType::HeroPiece, .id = group.pieceIds[place.place], .count = group.pieceCounts[place.place]});
+    };
+    if (place.place < 0)
+        return;
+    if (place.groupSize == kFirstGroupSize)
+        tell(m_shopState.goods);
+    else
+        tell(m_shopState.extraGoods);
 }
 
 } // namespace qf

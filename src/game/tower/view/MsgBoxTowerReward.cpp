@@ -112,7 +112,7 @@ void PanelTowerScoreReward::updateUi() {
 
 void PanelTowerScoreReward::updateCD() {
     const int64_t left = tower().getTowerLeftTime();
-    m_LblCD->setText(trMarkup("TOWER_RANK_C_CD", TimeUtil::getLeftTimeFormatAuto(left)));
+    m_LblCD->setText(trMarkup("TOWER_RANK_C_CD", TimeUtil::getLeftTimeFormatAuto(left, {.ceilHours = true})));
     m_LblCD->setVisible(left > 0);
 }
 

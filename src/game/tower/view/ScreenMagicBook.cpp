@@ -192,8 +192,8 @@ void PanelMagicBook::onRoleUpdate() {
 
 void PanelMagicBook::onCountDown() {
     const int64_t left = book().getLeftTime();
-    // The day turns when the time left jumps up again, whichever second the tick falls on.
-    const bool hasDayTurned = left >= kSecondsPerDay || (m_lastLeft > 0 && left > m_lastLeft);
+    // Only the crossing counts: a redraw within midnight's own second must not ask again.
+    const bool hasDayTurned = HandlerMagicBook::hasDayTurned(m_lastLeft, left);
     m_lastLeft = left;
     if (left <= 0) {
         m_LblTime->setText(tr("MAGIC_BOOK_C_COUNT_DOWN_OVER"));

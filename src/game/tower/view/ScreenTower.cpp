@@ -142,7 +142,7 @@ void PanelTower::showDeck() {
     HeroData hero;
     if (const SC_HEROINFO_EX* leader = role.getHeroInfoByIndex(0))
         hero.initWithHeroInstId(leader->heroId, 0);
-    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Loading, kHeroFlags);
+    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kHeroFlags);
     for (const Cell& cell : m_cells) {
         cell.head->setVisible(false);
         cell.addition->setVisible(false);
@@ -160,7 +160,7 @@ void PanelTower::showDeck() {
                 card.initWithCardInsId(deck->cardIds[i]);
             const Cell& cell = m_cells[i];
             cell.head->setVisible(true);
-            cell.head->setCardData(card, GameDefine::CARD_SIZE::Loading, kCardFlags);
+            cell.head->setCardData(card, GameDefine::CARD_SIZE::Combat, kCardFlags);
             cell.addition->setVisible(card.m_iTowerAddition > 0);
             cell.grace->setVisible(card.m_iTowerBonus > 0);
         }
