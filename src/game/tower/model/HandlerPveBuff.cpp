@@ -148,7 +148,7 @@ void HandlerPveBuff::onMsgActivateBuffSlotResult(const MsgActivateBuffSlotResult
 
 void HandlerPveBuff::onMsgLevelupBuffSlotResult(const MsgLevelupBuffSlotResult& answer) {
     if (!answer.succeeded) {
-        noticeText(tr("PVE_BUFF_LEVUP_FAIL"), {.slideIn = false});
+        notice("PVE_BUFF_LEVUP_FAIL");
         return;
     }
     if (answer.result == LevelUpResult::Ok) {
