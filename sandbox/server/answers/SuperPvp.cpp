@@ -14,6 +14,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Pvp.h"
 
 #include <algorithm>
 #include <array>
@@ -103,7 +104,7 @@ struct PeakArena {
     int64_t storeRefreshTime = 0;
 };
 
-PeakArena& arenaOf(Sandbox& sandbox) {
+PeakArena& peakArenaOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<PeakArena>();
 }
 
@@ -279,7 +280,7 @@ PeakArenaVideoInfo logOf(const Rival& rival, int32_t rankChange, const std::arra
 
 void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCardReq& request) {
     SandboxPlayer& player = playerOf(sandbox);
-    PeakArena& arena = arenaOf(sandbox);
+    PeakArena& arena = peakArenaOf(sandbox);
     MsgPeakArenaSetFightCardRes saved;
     if (!isComplete(request.attackGroups)) {
         saved.result = E_PeakArenaMsgRes::NoCard;
@@ -323,6 +324,7 @@ void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCar
         arena.logs.resize(kMaxLogs);
     player.earn(session, money_type::Honor, result.honorGained);
     session.send(result);
+    spendPeakChallenge(sandbox, session);
 }
 
 } // namespace
@@ -331,24 +333,25 @@ void answerSuperPvp(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
     playersOf(sandbox).onPurchase(E_NORMAL_BUY_TYPE::PeakArenaShopRefresh,
                                   [&sandbox](Session& session, SandboxPlayer&, int32_t) {
-                                      PeakArena& arena = arenaOf(sandbox);
+                                      PeakArena& arena = peakArenaOf(sandbox);
                                       ++arena.storeRound;
                                       arena.sold = {};
                                       arena.storeRefreshTime = TimeUtil::getNowTimeStamp() + kStoreRefreshSeconds;
                                       sendStore(session, arena);
                                   });
     server.on([&sandbox](Session& session, const MsgPeakArenaChallengUserInfoReq&) {
-        sendInfo(session, playerOf(sandbox), arenaOf(sandbox));
+        sendInfo(session, playerOf(sandbox), peakArenaOf(sandbox));
     });
-    server.on(
-        [&sandbox](Session& session, const MsgPeakArenaSelftDetailReqeust&) { sendDecks(session, arenaOf(sandbox)); });
+    server.on([&sandbox](Session& session, const MsgPeakArenaSelftDetailReqeust&) {
+        sendDecks(session, peakArenaOf(sandbox));
+    });
     server.on([](Session& session, const MsgPeakArenaPlayerDetailReqeust& request) {
         sendRivalDecks(session, request.targetId);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSetDefendCardReq& request) {
         MsgPeakArenaSetDefendCardRes answer;
         if (isComplete(request.defenceGroups))
-            arenaOf(sandbox).defence = request.defenceGroups;
+            peakArenaOf(sandbox).defence = request.defenceGroups;
         else
             answer.result = E_PeakArenaMsgRes::NoCard;
         session.send(answer);
@@ -357,10 +360,10 @@ void answerSuperPvp(Sandbox& sandbox) {
         challenge(sandbox, session, request);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaRankListReq&) {
-        sendRankList(session, arenaOf(sandbox), playerOf(sandbox));
+        sendRankList(session, peakArenaOf(sandbox), playerOf(sandbox));
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaTakeRankAwardReq&) {
-        PeakArena& arena = arenaOf(sandbox);
+        PeakArena& arena = peakArenaOf(sandbox);
         MsgPeakArenaTakeRankAwardRes answer;
         answer.amountTaken = std::exchange(arena.storedCoins, 0);
         playerOf(sandbox).earn(session, money_type::PeakArenaCoin, answer.amountTaken);
@@ -368,7 +371,7 @@ void answerSuperPvp(Sandbox& sandbox) {
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaVideoListReq&) {
         MsgPeakArenaVideoListRes answer;
-        answer.records = arenaOf(sandbox).logs;
+        answer.records = peakArenaOf(sandbox).logs;
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSeeVideoReq& request) {
@@ -380,9 +383,10 @@ void answerSuperPvp(Sandbox& sandbox) {
                           ? LineUp{}
                           : lineUpOf(*rival, static_cast<size_t>(request.videoId - kFirstVideo) % kPeakArenaRounds)});
     });
-    server.on([&sandbox](Session& session, const MsgQueryPeakArenaShopReq&) { sendStore(session, arenaOf(sandbox)); });
+    server.on(
+        [&sandbox](Session& session, const MsgQueryPeakArenaShopReq&) { sendStore(session, peakArenaOf(sandbox)); });
     server.on([&sandbox](Session& session, const MsgPeakArenaShopBuyReq& request) {
-        buyGoods(sandbox, session, arenaOf(sandbox), request.slotIndex);
+        buyGoods(sandbox, session, peakArenaOf(sandbox), request.slotIndex);
     });
 }
 

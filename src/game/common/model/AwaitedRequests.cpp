@@ -332,6 +332,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPeakArenaShopBuyReq, MsgPeakArenaShopBuyResult, kChangeSeconds>,
     // The real-time arena's match is answered at once, found or refused; its replays are only read.
     kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
+    kAwaits<MsgPVPRankListReq, MsgPVPRankListRes, kLookupSeconds>,
+    kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
     kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
