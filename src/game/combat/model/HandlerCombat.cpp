@@ -13,6 +13,7 @@
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/System.h"
@@ -70,6 +71,7 @@ bool HandlerCombat::initialize() {
     subscribe(&HandlerCombat::onCombatSequeuce);
     subscribe(&HandlerCombat::onCombatError);
     subscribe<MsgVidieoError>(&HandlerCombat::onMsgVidieoError);
+    subscribe<MsgGodRuinsGetVideoFail>(&HandlerCombat::onMsgVidieoError);
     subscribe(&HandlerCombat::onMsgReportError);
     subscribe(&HandlerCombat::onMsgMagicBookFightReportSkip);
     subscribe(&HandlerCombat::onConnectionState);
