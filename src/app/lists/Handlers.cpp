@@ -13,6 +13,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -89,7 +90,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
-        // TODO(gods): HandlerPvpGods
+        HandlerPvpGods::getInstance(),
         // TODO(war): HandlerWar
         HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),

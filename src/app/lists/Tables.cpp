@@ -22,6 +22,7 @@
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/gem/model/GemConfig.h"
+#include "game/gods/model/PvpGodsConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/ConfigLegionFlag.h"
 #include "game/legionwar/model/LegionConfig.h"
@@ -68,7 +69,7 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(legioncopy): LegionCopyConfig
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
-        // TODO(gods): PvpGodsConfig
+        PvpGodsConfig::getInstance(),
         // TODO(war): WarDataConfig
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),

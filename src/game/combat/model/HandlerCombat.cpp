@@ -14,6 +14,7 @@
 #include "platform/settings/Cache.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/System.h"
@@ -71,6 +72,7 @@ bool HandlerCombat::initialize() {
     subscribe(&HandlerCombat::onCombatSequeuce);
     subscribe(&HandlerCombat::onCombatError);
     subscribe<MsgVidieoError>(&HandlerCombat::onMsgVidieoError);
+    subscribe<MsgGodRuinsGetVideoFail>(&HandlerCombat::onMsgVidieoError);
     subscribe(&HandlerCombat::onMsgReportError);
     subscribe(&HandlerCombat::onMsgMagicBookFightReportSkip);
     subscribe(&HandlerCombat::onConnectionState);
