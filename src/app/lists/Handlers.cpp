@@ -40,6 +40,7 @@
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -89,7 +90,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
         // TODO(gods): HandlerPvpGods
-        // TODO(war): HandlerWar
+        HandlerWar::getInstance(),
         // TODO(champion): HandlerChampion
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),

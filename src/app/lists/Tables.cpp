@@ -33,6 +33,7 @@
 #include "game/tower/model/PveBuffConfig.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
+#include "game/war/model/WarDataConfig.h"
 
 namespace qf {
 
@@ -68,7 +69,7 @@ std::vector<IBaseConfig*> listTables() {
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
         // TODO(gods): PvpGodsConfig
-        // TODO(war): WarDataConfig
+        WarDataConfig::getInstance(),
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),

@@ -72,6 +72,7 @@
 #include "game/upgrade/view/PanelInheritSkill.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/WarViews.h"
 
 #include <algorithm>
 
@@ -126,6 +127,7 @@ void connectViews() {
     };
     connectSkyGateViews();
     connectTowerViews();
+    connectWarViews();
     connectSuperPvpViews();
     connectArenaViews();
     connectPvpViews();

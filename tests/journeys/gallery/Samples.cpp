@@ -47,6 +47,7 @@ void addMagicBookSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
+void addWarSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
 void addArenaSamples(Gallery& gallery);
 
@@ -94,6 +95,7 @@ void addAllSamples(Gallery& gallery) {
     addLegionSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
+    addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
 }
