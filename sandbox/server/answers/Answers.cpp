@@ -44,6 +44,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerGodRuins,
     answerSuperPvp,
     answerArenaMatches,
     answerSocial,

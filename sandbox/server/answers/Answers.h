@@ -38,6 +38,7 @@ void answerPlunder(Sandbox& sandbox);
 void answerPvp(Sandbox& sandbox);
 void answerCrusade(Sandbox& sandbox);
 void answerSkyGate(Sandbox& sandbox);
+void answerGodRuins(Sandbox& sandbox);
 void answerSuperPvp(Sandbox& sandbox);
 void answerArenaMatches(Sandbox& sandbox);
 void answerQuests(Sandbox& sandbox);

@@ -4,6 +4,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/pvp/model/HandlerPvp.h"
@@ -30,6 +31,9 @@ void sendFirstRequests() {
     // TODO(gods): the God Ruins user information, with false
     HandlerWar::getInstance()->requestBattleRewardCfg();
     HandlerWar::getInstance()->requestBattleReliveCfg();
+    HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(false);
+    // TODO(war): the battle reward table
+    // TODO(war): the revive table
     HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();

@@ -12,6 +12,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -91,6 +92,8 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(mining): HandlerOre
         // TODO(gods): HandlerPvpGods
         HandlerWar::getInstance(),
+        HandlerPvpGods::getInstance(),
+        // TODO(war): HandlerWar
         // TODO(champion): HandlerChampion
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),

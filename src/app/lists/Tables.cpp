@@ -21,6 +21,7 @@
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/gem/model/GemConfig.h"
+#include "game/gods/model/PvpGodsConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/ConfigLegionFlag.h"
 #include "game/legionwar/model/LegionConfig.h"
@@ -70,6 +71,8 @@ std::vector<IBaseConfig*> listTables() {
         PveBuffConfig::getInstance(),
         // TODO(gods): PvpGodsConfig
         WarDataConfig::getInstance(),
+        PvpGodsConfig::getInstance(),
+        // TODO(war): WarDataConfig
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),

@@ -15,6 +15,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/System.h"
@@ -72,6 +73,7 @@ bool HandlerCombat::initialize() {
     subscribe(&HandlerCombat::onCombatSequeuce);
     subscribe(&HandlerCombat::onCombatError);
     subscribe<MsgVidieoError>(&HandlerCombat::onMsgVidieoError);
+    subscribe<MsgGodRuinsGetVideoFail>(&HandlerCombat::onMsgVidieoError);
     subscribe(&HandlerCombat::onMsgReportError);
     subscribe(&HandlerCombat::onMsgMagicBookFightReportSkip);
     subscribe(&HandlerCombat::onConnectionState);
