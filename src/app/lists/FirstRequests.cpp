@@ -28,12 +28,9 @@ void sendFirstRequests() {
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     HandlerDungeon::getInstance()->requestDungeonMaterial();
     HandlerPveBuff::getInstance()->requestBuffList();
-    // TODO(gods): the God Ruins user information, with false
+    HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(false);
     HandlerWar::getInstance()->requestBattleRewardCfg();
     HandlerWar::getInstance()->requestBattleReliveCfg();
-    HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(false);
-    // TODO(war): the battle reward table
-    // TODO(war): the revive table
     HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();

@@ -90,10 +90,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
-        // TODO(gods): HandlerPvpGods
-        HandlerWar::getInstance(),
         HandlerPvpGods::getInstance(),
-        // TODO(war): HandlerWar
+        HandlerWar::getInstance(),
         // TODO(champion): HandlerChampion
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),

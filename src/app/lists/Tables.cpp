@@ -69,10 +69,8 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(legioncopy): LegionCopyConfig
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
-        // TODO(gods): PvpGodsConfig
-        WarDataConfig::getInstance(),
         PvpGodsConfig::getInstance(),
-        // TODO(war): WarDataConfig
+        WarDataConfig::getInstance(),
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),
