@@ -53,6 +53,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerTower,
     answerPvp,
     answerWar,
+    answerChampion,
 };
 // clang-format on
 

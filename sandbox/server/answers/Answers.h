@@ -11,6 +11,7 @@ void teachAllAnswers(Sandbox& sandbox);
 
 void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
+void answerChampion(Sandbox& sandbox);
 void answerCardMix(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerFund(Sandbox& sandbox);

@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
@@ -93,6 +94,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerPvpGods::getInstance(),
         HandlerWar::getInstance(),
         // TODO(champion): HandlerChampion
+        // TODO(war): HandlerWar
+        HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
         HandlerGiftCoupon::getInstance(),

@@ -7,6 +7,7 @@
 #include "game/activity/model/GiftCouponConfig.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/InheritConfig.h"
+#include "game/champion/model/ChampionConfig.h"
 #include "game/combat/model/FailureTipConfig.h"
 #include "game/combat/model/LoadingConfig.h"
 #include "game/common/model/ConfigHelp.h"
@@ -76,7 +77,7 @@ std::vector<IBaseConfig*> listTables() {
         EquipConfig::getInstance(),
         GiftCouponConfig::getInstance(),
         LegionConfig::getInstance(),
-        // TODO(champion): ChampionConfig
+        ChampionConfig::getInstance(),
         // TODO(mining): DigBombConfig
         // TODO(monopoly): MonoPolyConfig
     };

@@ -12,6 +12,7 @@
 #include "game/common/model/Prompts.h"
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
+#include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarRewards.h"
@@ -212,6 +213,12 @@ bool HandlerCombat::requestPvPFight() {
 bool HandlerCombat::requestPvPFightVideo(int64_t fightId, int64_t videoId) {
     MsgPVPSeeVideoReq request;
     request.fightId = fightId;
+    request.videoId = videoId;
+    return requestFight(request, {});
+}
+
+bool HandlerCombat::requestChampionFightLog(int64_t videoId) {
+    MsgWQXGetVideoReq request;
     request.videoId = videoId;
     return requestFight(request, {});
 }
