@@ -93,8 +93,6 @@ std::vector<IMsgHandler*> listHandlers() {
         // TODO(mining): HandlerOre
         HandlerPvpGods::getInstance(),
         HandlerWar::getInstance(),
-        // TODO(champion): HandlerChampion
-        // TODO(war): HandlerWar
         HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
