@@ -51,6 +51,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionWar,
     answerTower,
     answerPvp,
+    answerDigRooms,
 };
 // clang-format on
 

@@ -12,6 +12,7 @@ void teachAllAnswers(Sandbox& sandbox);
 void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
 void answerCardMix(Sandbox& sandbox);
+void answerDigRooms(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerFund(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);

@@ -6,6 +6,7 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
@@ -35,7 +36,7 @@ void sendFirstRequests() {
     HandlerEquip::getInstance()->requestEquips();
     HandlerMall::getMallItems();
     HandlerLegion::getInstance()->requestNewWarSummary();
-    // TODO(mining): the dig room's summary
+    HandlerDigBomb::getInstance()->requestBombSummaryReq();
     HandlerLegion::getInstance()->queryLegionMemberList();
     HandlerPvp::getInstance()->requestPvPSummary();
     HandlerPvp::getInstance()->requestPvPRewardCfg();

@@ -26,6 +26,7 @@
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
+#include "game/mining/model/DigBombConfig.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
@@ -75,7 +76,7 @@ std::vector<IBaseConfig*> listTables() {
         GiftCouponConfig::getInstance(),
         LegionConfig::getInstance(),
         // TODO(champion): ChampionConfig
-        // TODO(mining): DigBombConfig
+        DigBombConfig::getInstance(),
         // TODO(monopoly): MonoPolyConfig
     };
     // clang-format on
