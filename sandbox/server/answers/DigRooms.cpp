@@ -46,11 +46,18 @@ SandboxDigRooms& placed(SandboxPlayer& player) {
     if (!rooms.reportsSeeded) {
         rooms.reportsSeeded = true;
         rooms.reports = {
-            {.roomType = 0, .layerReached = 3, .time = static_cast<int32_t>(now() - 2 * SandboxDigRooms::kHour),
-             .outcome = Completed, .layers = {{.score = 40, .rewards = {{ERewardItemType::Gold, 0, 500}}},
-                                              {.score = 80, .rewards = {}}, {.score = 120, .rewards = {}}}},
-            {.roomType = 1, .layerReached = 2, .time = static_cast<int32_t>(now() - SandboxDigRooms::kHour),
-             .outcome = WasTrapped, .layers = {{.score = 80, .rewards = {{ERewardItemType::Cash, 0, 5}}}}},
+            {.roomType = 0,
+             .layerReached = 3,
+             .time = static_cast<int32_t>(now() - 2 * SandboxDigRooms::kHour),
+             .outcome = Completed,
+             .layers = {{.score = 40, .rewards = {{ERewardItemType::Gold, 0, 500}}},
+                        {.score = 80, .rewards = {}},
+                        {.score = 120, .rewards = {}}}},
+            {.roomType = 1,
+             .layerReached = 2,
+             .time = static_cast<int32_t>(now() - SandboxDigRooms::kHour),
+             .outcome = WasTrapped,
+             .layers = {{.score = 80, .rewards = {{ERewardItemType::Cash, 0, 5}}}}},
         };
     }
     return rooms;
@@ -116,8 +123,10 @@ void sendRoom(Session& session, const SandboxDigRooms& rooms) {
 
 void fileReport(SandboxDigRooms& rooms, int32_t outcome) {
     const Room& room = *rooms.room;
-    BombReport report{.roomType = room.info.roomType, .layerReached = room.info.layer,
-                      .time = static_cast<int32_t>(now()), .outcome = outcome};
+    BombReport report{.roomType = room.info.roomType,
+                      .layerReached = room.info.layer,
+                      .time = static_cast<int32_t>(now()),
+                      .outcome = outcome};
     for (int32_t layer = 1; layer <= room.info.layer; ++layer)
         report.layers.push_back({.score = rooms.scoreABox * layer * (room.info.roomType + 1), .rewards = {}});
     rooms.reports.push_back(std::move(report));
@@ -408,7 +417,7 @@ void claim(Session& session, SandboxDigRooms& rooms, SandboxPlayer& player, Sand
         answer.result = R::NoReward;
     if (answer.result == R::Ok) {
         rooms.rewardTaken = true;
-        players.grant(session, tier->rewards);
+        players.grantShown(session, tier->rewards);
     }
     session.send(answer);
 }
@@ -448,7 +457,7 @@ std::set<int32_t> SandboxDigRooms::trapsOn(int32_t layer) const {
 }
 
 SandboxDigRooms& digRoomsOf(Sandbox& sandbox) {
-    return placed(playersOf(sandbox).current());
+    return playersOf(sandbox).current().state<SandboxDigRooms>();
 }
 
 void answerDigRooms(Sandbox& sandbox) {

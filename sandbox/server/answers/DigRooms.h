@@ -65,6 +65,7 @@ struct SandboxDigRooms {
     std::set<int32_t> trapsOn(int32_t layer) const;
 };
 
+/// The current player's; set its fields before the first question places the event.
 SandboxDigRooms& digRoomsOf(Sandbox& sandbox);
 
 } // namespace qf

@@ -55,9 +55,9 @@ protected:
         HandlerRole::getInstance()->editProfile().playerId = kSelf;
         IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
                                               [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
-        for (const auto& name : {DigEvent::DIG_BONM_ROOM_OPEN_BOX, DigEvent::DIG_BONM_ROOM_EXIT,
-                                 DigEvent::DIG_BOMB_RANK_LIST, DigEvent::DIG_BOMB_GET_REWARD,
-                                 DigEvent::DIG_BOMB_REPORT_LIST})
+        for (const auto& name :
+             {DigEvent::DIG_BONM_ROOM_OPEN_BOX, DigEvent::DIG_BONM_ROOM_EXIT, DigEvent::DIG_BOMB_RANK_LIST,
+              DigEvent::DIG_BOMB_GET_REWARD, DigEvent::DIG_BOMB_REPORT_LIST})
             listening.listen(digs, name, [this](const DigEvent& event) {
                 events.push_back(std::string(event.getName()) + " " + std::to_string(event.m_nValue));
             });
@@ -116,8 +116,8 @@ TEST(DigBombRules, TheNextMatchOfATierOrOfAnyTier) {
         int32_t left;
     };
     // Any tier takes the first future time in tier order, not the soonest; tiers above 3 are never looked at.
-    for (const auto& [tier, left] : {Case{BOMB_ROOM_ANY, 300}, Case{BOMB_ROOM_0, 0}, Case{BOMB_ROOM_1, 300},
-                                     Case{BOMB_ROOM_2, 60}})
+    for (const auto& [tier, left] :
+         {Case{BOMB_ROOM_ANY, 300}, Case{BOMB_ROOM_0, 0}, Case{BOMB_ROOM_1, 300}, Case{BOMB_ROOM_2, 60}})
         EXPECT_EQ(DigBombRules::matchTimeLeft(times, tier, kNow), left) << tier;
     EXPECT_EQ(DigBombRules::matchTimeLeft({{0, kNow - 5}, {4, kNow + 10}}, BOMB_ROOM_ANY, kNow), 0);
     EXPECT_EQ(DigBombRules::matchTimeLeft({}, BOMB_ROOM_1, kNow), 0);
@@ -215,7 +215,8 @@ TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingAndMayBeChosenAgainWhileAServer
     trap.hitTrap = true;
     deliverMessage(trap);
     EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::Trapped);
-    EXPECT_THAT(events, ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX 3", "DIG_BONM_ROOM_OPEN_BOX 5"));
+    EXPECT_THAT(events,
+                ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX 3", "DIG_BONM_ROOM_OPEN_BOX 5"));
 }
 
 TEST_F(HandlerDigBombTest, AnExitCodeOutsideTheKnownOnesIsStoredAsATrapAndEnteringQueuesThePlayerAtOnce) {

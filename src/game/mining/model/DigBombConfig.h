@@ -15,8 +15,8 @@ public:
     static constexpr std::string_view kFile = "configs/DigBombRewardPool.xml";
 
     struct Reward_Pool_Cfg {
-        int32_t type = 0; ///< A room tier's preview button carries it.
-        std::string title; ///< Translated.
+        int32_t type = 0;   ///< A room tier's preview button carries it.
+        std::string title;  ///< Translated.
         int32_t dropId = 0; ///< A gift of DefineConfig.
     };
 

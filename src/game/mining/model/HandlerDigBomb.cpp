@@ -107,9 +107,8 @@ int32_t DigBombRules::unseenReports(std::string_view storedState, int64_t eventS
     int64_t start = 0;
     int64_t newest = 0;
     if (parts.size() == 2 && readInt64(parts[0], start) && readInt64(parts[1], newest) && start == eventStart)
-        return static_cast<int32_t>(std::ranges::count_if(reports, [&](const BombReport& report) {
-            return report.time > newest;
-        }));
+        return static_cast<int32_t>(
+            std::ranges::count_if(reports, [&](const BombReport& report) { return report.time > newest; }));
     return static_cast<int32_t>(reports.size());
 }
 

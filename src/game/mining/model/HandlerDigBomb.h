@@ -45,7 +45,7 @@ public:
     /// A room's states; the handler's own "no room" is -1.
     enum RoomState : int32_t { NoRoom = -1, Waiting = 0, Bidding = 1, Opening = 2 };
     /// Why the player last left a room; a trap and any code the client does not know are stored as `Trapped`.
-    enum ExitCode : int32_t { InRoom = -1, Trapped = 3, Finished = 4 };
+    enum ExitCode : int32_t { InRoom = -1, Stayed = 0, TakenOut = 1, Left = 2, Trapped = 3, Finished = 4 };
     /// The player's operation in an opening phase.
     enum UserOper : int32_t { NoOper = -1, Hosted = 0, OwnOpen = 1 };
     /// What `GetRewardStatus` answers.
