@@ -44,6 +44,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerGodRuins,
     answerSuperPvp,
     answerArenaMatches,
     answerSocial,
@@ -52,6 +53,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerTower,
     answerPvp,
     answerDigRooms,
+    answerChampion,
 };
 // clang-format on
 

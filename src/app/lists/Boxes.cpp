@@ -88,6 +88,8 @@
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
+#include "game/pvp/view/MsgBoxPvPRank.h"
+#include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -309,8 +311,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSevenDaySearch>();
     boxes.add<MsgBoxArtifactFilterMenu>();
     boxes.add<MsgBoxMapEntrance>();
-    // TODO(pvp): MsgBoxPvPRank
-    // TODO(pvp): MsgBoxPvPReward
+    boxes.add<MsgBoxPvPRank>();
+    boxes.add<MsgBoxPvPReward>();
     boxes.add<MsgBoxPvpSetting>();
     boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();
