@@ -77,10 +77,8 @@ std::vector<IBaseConfig*> listTables() {
         EquipConfig::getInstance(),
         GiftCouponConfig::getInstance(),
         LegionConfig::getInstance(),
-        // TODO(champion): ChampionConfig
-        DigBombConfig::getInstance(),
         ChampionConfig::getInstance(),
-        // TODO(mining): DigBombConfig
+        DigBombConfig::getInstance(),
         // TODO(monopoly): MonoPolyConfig
     };
     // clang-format on
