@@ -53,6 +53,9 @@ bool openGuild(const ModuleMgr::Request& request) {
         return false;
     if (hasGuild && request.text == "store")
         ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().selectTab(PanelLegionMgr::TabStore);
+    // The war's copies come with every visit, for its troops' decks.
+    if (hasGuild)
+        HandlerLegion::getInstance()->requestNewWarGetCards();
     // TODO(legionwar): a text "2_5_1" centres the stronghold map on stronghold 5, 1
     return true;
 }

@@ -24,6 +24,8 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -151,8 +153,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
-        // TODO(legionwar): ScreenLegionNewWarMilitary
-        // TODO(legionwar): ScreenLegionNewWarSelectGroup
+        makeScreen<ScreenLegionNewWarMilitary>,
+        makeScreen<ScreenLegionNewWarSelectGroup>,
         // TODO(mining): ScreenDigBombMain
         // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,

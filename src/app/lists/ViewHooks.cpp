@@ -29,6 +29,7 @@
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/NewWarViews.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -129,6 +130,7 @@ void connectViews() {
     connectSuperPvpViews();
     connectArenaViews();
     connectPvpViews();
+    connectNewWarViews(*HandlerLegion::getInstance());
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
@@ -192,7 +194,7 @@ void connectViews() {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
     };
-    // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
+    // TODO(legionwar): the stronghold box's id
     PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
         const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
         return troop && troop->troopId > 0 && troop->status != TroopState::Home;
