@@ -85,6 +85,8 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxPvPRank.h"
+#include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -306,8 +308,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSevenDaySearch>();
     boxes.add<MsgBoxArtifactFilterMenu>();
     boxes.add<MsgBoxMapEntrance>();
-    // TODO(pvp): MsgBoxPvPRank
-    // TODO(pvp): MsgBoxPvPReward
+    boxes.add<MsgBoxPvPRank>();
+    boxes.add<MsgBoxPvPReward>();
     boxes.add<MsgBoxPvpSetting>();
     boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();

@@ -4,6 +4,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/pvp/model/HandlerPvp.h"
@@ -26,7 +27,7 @@ void sendFirstRequests() {
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     HandlerDungeon::getInstance()->requestDungeonMaterial();
     HandlerPveBuff::getInstance()->requestBuffList();
-    // TODO(gods): the God Ruins user information, with false
+    HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(false);
     // TODO(war): the battle reward table
     // TODO(war): the revive table
     HandlerAssistant::getInstance()->requestRandomEvent();

@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
@@ -12,6 +13,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -88,9 +90,9 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
-        // TODO(gods): HandlerPvpGods
+        HandlerPvpGods::getInstance(),
         // TODO(war): HandlerWar
-        // TODO(champion): HandlerChampion
+        HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
         HandlerGiftCoupon::getInstance(),

@@ -28,6 +28,7 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/gods/view/GodsViews.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legionwar/view/NewWarViews.h"
 #include "game/loading/view/BoxPrompts.h"
@@ -131,6 +132,7 @@ void connectViews() {
     connectArenaViews();
     connectPvpViews();
     connectNewWarViews(*HandlerLegion::getInstance());
+    connectGodsViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);

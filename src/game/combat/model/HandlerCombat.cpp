@@ -12,7 +12,9 @@
 #include "game/common/model/Prompts.h"
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
+#include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/System.h"
@@ -70,6 +72,7 @@ bool HandlerCombat::initialize() {
     subscribe(&HandlerCombat::onCombatSequeuce);
     subscribe(&HandlerCombat::onCombatError);
     subscribe<MsgVidieoError>(&HandlerCombat::onMsgVidieoError);
+    subscribe<MsgGodRuinsGetVideoFail>(&HandlerCombat::onMsgVidieoError);
     subscribe(&HandlerCombat::onMsgReportError);
     subscribe(&HandlerCombat::onMsgMagicBookFightReportSkip);
     subscribe(&HandlerCombat::onConnectionState);
@@ -191,6 +194,12 @@ bool HandlerCombat::requestPvPFight() {
 bool HandlerCombat::requestPvPFightVideo(int64_t fightId, int64_t videoId) {
     MsgPVPSeeVideoReq request;
     request.fightId = fightId;
+    request.videoId = videoId;
+    return requestFight(request, {});
+}
+
+bool HandlerCombat::requestChampionFightLog(int64_t videoId) {
+    MsgWQXGetVideoReq request;
     request.videoId = videoId;
     return requestFight(request, {});
 }

@@ -116,6 +116,8 @@ public:
     bool requestPvPFight();
     /// A recorded arena fight.
     bool requestPvPFightVideo(int64_t fightId, int64_t videoId);
+    /// A recorded battle of the betting tournament.
+    bool requestChampionFightLog(int64_t videoId);
     bool continueSuperFight();
     bool isFinalRoundSuperFight() const { return m_numRoundsPlayed >= m_roundScripts.size(); }
     int32_t getNumSuperFightRoundsPlayed() const { return static_cast<int32_t>(m_numRoundsPlayed); }

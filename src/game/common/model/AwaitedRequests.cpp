@@ -19,6 +19,7 @@
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBooty.h"
@@ -131,6 +132,24 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgZetaTauriSweetReq, MsgZetaTauriSweetRes, kChangeSeconds>,
     kAwaits<MsgZetaTauriRankInfoReq, MsgZetaTauriRankInfoRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriInfoReq, MsgZetaTauriInfoRes, kLookupSeconds>,
+    // God Ruins: the own ruins, the search and the challenge wait for each answer; a slot fight opens its battle.
+    kAwaits<MsgGodRuinsGetUserInfoReq, MsgGodRuinsGetUserInfoRes, kLookupSeconds>,
+    kAwaits<MsgGodRuinsSetResourceReq, MsgGodRuinsSetResourceRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsBeginGrowUpReq, MsgGodRuinsBeginGrowUpRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsGetResourceReq, MsgGodRuinsGetResourceRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsSearchReq, MsgGodRuinsSearchRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsSetDefendReq, MsgGodRuinsSetDefendRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsBeginchallengeReq, MsgGodRuinsBeginchallengeRes, kLookupSeconds>,
+    kAwaits<MsgGodRuinsEndchallenge, MsgGodRuinsEndchallengeNtf, kChangeSeconds>,
+    kRefusable<MsgGodRuinschallengeReq, MsgCombatSequenceAll, kBattleSeconds, MsgGodRuinschallengeRes, MsgCombatError>,
+    kAwaits<MsgGodRuinsGetRewardReq, MsgGodRuinsGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsGetVideoListReq, MsgGodRuinsGetVideoListRes, kLookupSeconds>,
+    kRefusable<MsgGodRuinsGetVideo, MsgCombatSequenceAll, kLookupSeconds, MsgGodRuinsGetVideoFail, MsgCombatError>,
+    kAwaits<MsgGodRuinsSetProtectTimeReq, MsgGodRuinsSetProtectTimeRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsBuyChallengeReq, MsgGodRuinsBuyChallengeRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsSpeedUpReq, MsgGodRuinsSpeedUpRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsGetRecommandReq, MsgGodRuinsGetRecommandRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsGetRecommandAllReq, MsgGodRuinsGetRecommandAllRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
     kAwaits<MsgReqZetaTauriFightLogInfo, MsgZetaTauriFightlogInfos, kLookupSeconds>,
     kAwaits<MsgZetaPieceShopBuyReq, MsgZetaPieceShopBuyRes, kChangeSeconds>,
@@ -267,6 +286,22 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgWQXGetFinalRangeReq, MsgWQXFinalRange, kLookupSeconds>,
     kAwaits<MsgWQXGetBetRangeReq, MsgWQXBetRangeList, kLookupSeconds>,
     kAwaits<MsgWQXGetRewardCfg, MsgWQXRewardCfg, kLookupSeconds>,
+    // The tournament's pages, its bets, claims and line-ups; its summary is asked for unseen.
+    kRefusable<MsgWQXSetCardGroupReq, MsgWQXCardGroup, kChangeSeconds, MsgWQXErrorMsg>,
+    kAwaits<MsgWQXGetRegisterListReq, MsgWQXRegisterList, kLookupSeconds>,
+    kAwaits<MsgWQXGetAuditionInfoReq, MsgWQXAuditionInfo, kLookupSeconds>,
+    kAwaits<MsgWQXGetPlayOffDivisionReq, MsgWQXPlayOffDivisionInfo, kLookupSeconds>,
+    kAwaits<MsgWQXBetReq, MsgWQXBetRes, kChangeSeconds>,
+    kRefusable<MsgWQXGetCombatData, MsgWQXCombatData, kLookupSeconds, MsgWQXErrorMsg>,
+    kAwaits<MsgWQXGetBetRewardReq, MsgWQXGetBetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetAllPlayOffPlayer, MsgWQXAllPlayOffPlayer, kLookupSeconds>,
+    kAwaits<MsgWQXChampionBetReq, MsgWQXChampionBetRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetChampionBetRewardReq, MsgWQXGetChampionBetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetMyBetListReq, MsgWQXMyBetList, kLookupSeconds>,
+    kAwaits<MsgWQXGetRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetSignalRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXScoreRewardReq, MsgWQXScoreRewardRes, kLookupSeconds>,
+    kRefusable<MsgWQXGetVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
     kAwaits<MsgEquipmentMaterialRPoolRefresh, MsgEquipmentMaterialRPool, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialRBuyReq, MsgEquipmentMaterialRBuyRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialUpdateReq, MsgEquipmentMaterialUpdateRes, kChangeSeconds>,
@@ -313,6 +348,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPeakArenaShopBuyReq, MsgPeakArenaShopBuyResult, kChangeSeconds>,
     // The real-time arena's match is answered at once, found or refused; its replays are only read.
     kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
+    kAwaits<MsgPVPRankListReq, MsgPVPRankListRes, kLookupSeconds>,
+    kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
     kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,

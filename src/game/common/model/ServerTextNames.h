@@ -21,7 +21,7 @@ public:
         MoneyBox,
         Materia,
         Equipment,
-        TournamentBuff, // TODO(champion): supply ChampionConfig::getBuffNameByType
+        TournamentBuff,
         Stronghold,
     };
 
