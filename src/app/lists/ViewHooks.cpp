@@ -74,6 +74,7 @@
 #include "game/upgrade/view/PanelInheritSkill.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/WarViews.h"
 
 #include <algorithm>
 
@@ -128,6 +129,7 @@ void connectViews() {
     };
     connectSkyGateViews();
     connectTowerViews();
+    connectWarViews();
     connectSuperPvpViews();
     connectArenaViews();
     connectPvpViews();
