@@ -49,6 +49,7 @@
 #include "game/tower/model/HandlerTower.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
 #include "game/tower/view/TowerViews.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 
@@ -286,7 +287,9 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .badge = [] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimable ? 1 : 0; },
          .caption = &towerCaption,
          .onEnter = [] { tower().requestTower(); }},
-        // TODO(war): Events, FactionWar
+        {.place = Events, .id = "m_BtnWar", .labelKey = "LOBBY_WAR", .icon = "icon_banner", .screen = ScreenId::WarHall,
+         .function = FactionWar, .isOffered = [] { return HandlerWar::getInstance()->isOpen(); },
+         .badge = [] { return HandlerWar::getInstance()->getRewardsStateCount(); }},
         // TODO(champion): Events, Tournament
         {.place = Events, .id = "m_BtnDigBomb", .labelKey = "LOBBY_DIG_BOMB", .icon = "icon_chest",
          .screen = ScreenId::DigBombMain, .function = DigBomb,
