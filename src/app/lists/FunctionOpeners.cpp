@@ -12,6 +12,7 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
@@ -54,6 +55,9 @@ bool openGuild(const ModuleMgr::Request& request) {
         return false;
     if (hasGuild && request.text == "store")
         ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().selectTab(PanelLegionMgr::TabStore);
+    // The war's copies come with every visit, for its troops' decks.
+    if (hasGuild)
+        HandlerLegion::getInstance()->requestNewWarGetCards();
     // TODO(legionwar): a text "2_5_1" centres the stronghold map on stronghold 5, 1
     return true;
 }
@@ -189,7 +193,13 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {ActivityHubSecondTab,
          [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
         {MateriaShop, shows<MsgBoxMateriaShop>},
-        // TODO(mining): DigBomb, while it is open
+        {DigBomb,
+         [](const ModuleMgr::Request&) {
+             if (!HandlerDigBomb::getInstance()->isOpen())
+                 return false;
+             ScreenMgr::getInstance()->pushScreen(ScreenId::DigBombMain);
+             return true;
+         }},
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},
         {Monopoly, pushes(ScreenId::MonoPolyLobby)},

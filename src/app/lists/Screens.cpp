@@ -24,12 +24,16 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/mining/view/ScreenDigBombMain.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -156,6 +160,10 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenEquipMateriaPack>,
         // TODO(legionwar): ScreenLegionNewWarMilitary
         // TODO(legionwar): ScreenLegionNewWarSelectGroup
+        makeScreen<ScreenDigBombMain>,
+        makeScreen<ScreenDigBombRoom>,
+        makeScreen<ScreenLegionNewWarMilitary>,
+        makeScreen<ScreenLegionNewWarSelectGroup>,
         // TODO(mining): ScreenDigBombMain
         // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,

@@ -30,6 +30,7 @@
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/gods/view/GodsViews.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/NewWarViews.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -44,6 +45,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/mining/view/DigBombViews.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
@@ -132,6 +134,8 @@ void connectViews() {
     connectSuperPvpViews();
     connectArenaViews();
     connectPvpViews();
+    connectDigBombViews();
+    connectNewWarViews(*HandlerLegion::getInstance());
     connectGodsViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
@@ -196,7 +200,7 @@ void connectViews() {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
     };
-    // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
+    // TODO(legionwar): the stronghold box's id
     PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
         const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
         return troop && troop->troopId > 0 && troop->status != TroopState::Home;

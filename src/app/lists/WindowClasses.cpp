@@ -104,6 +104,14 @@
 #include "game/legion/view/PanelLegionWar.h"
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
+#include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
+#include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
+#include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
+#include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
+#include "game/legionwar/view/PictureNewWarBuff.h"
+#include "game/legionwar/view/PictureNewWarOrder.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -127,6 +135,11 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/mining/view/DigBombCompetitionItem.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/ScreenDigBombMain.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -438,13 +451,13 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGatherItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGroupItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHold>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHoldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarMilitaryItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarOptionGroup>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
@@ -453,8 +466,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
     // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
     // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
-    // TODO(legionwar): PanelParserTemplate<PictureNewWarBuff>
-    // TODO(legionwar): PictureParserTemplate<PictureNewWarOrder>
+    reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
+    reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
@@ -486,13 +499,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<RoadPoint>>();
     reader.addParser<ButtonParserTemplate<StarAwardButton>>();
 
-    // TODO(mining): PanelParserTemplate<DigBombCompetitionItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombMain>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankRewardItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankSelfItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportLayerItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRoom>
+    reader.addParser<PanelParserTemplate<DigBombCompetitionItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombMain>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankSelfItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
     // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>

@@ -44,7 +44,9 @@ void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
+void addDigBombSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
+void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 void addWarSamples(Gallery& gallery);
@@ -93,11 +95,13 @@ void addAllSamples(Gallery& gallery) {
     addDungeonSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
+    addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
     addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
+    addDigBombSamples(gallery);
 }
 
 } // namespace qf
