@@ -22,6 +22,7 @@
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerGameMenu.h"
@@ -55,6 +56,16 @@ namespace {
 
 HandlerTower& tower() {
     return *HandlerTower::getInstance();
+}
+
+HandlerChampion& champion() {
+    return *HandlerChampion::getInstance();
+}
+
+/// The rewards to claim, and a badge for winnings of either kind.
+int tournamentBadge() {
+    const bool hasWinnings = champion().getPendingBetReward() > 0 || champion().getPendingChampionBetReward() > 0;
+    return champion().getCanGetAwardCount(0) + (hasWinnings ? 1 : 0);
 }
 
 template <class Box>
@@ -285,7 +296,9 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .caption = &towerCaption,
          .onEnter = [] { tower().requestTower(); }},
         // TODO(war): Events, FactionWar
-        // TODO(champion): Events, Tournament
+        {.place = Events, .id = "m_BtnTournament", .labelKey = "LOBBY_TOURNAMENT", .icon = "icon_trophy",
+         .screen = ScreenId::Champion, .function = Tournament, .isOffered = [] { return champion().isEnable(); },
+         .badge = &tournamentBadge, .onEnter = [] { champion().requestChampion(); }},
         // TODO(mining): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering
         // TODO(monopoly): Events, Monopoly, with its countdown and badge; requestMonoPolySummary on entering
 

@@ -11,6 +11,7 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/champion/view/ChampionViews.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
@@ -128,6 +129,7 @@ void connectViews() {
     connectSkyGateViews();
     connectTowerViews();
     connectSuperPvpViews();
+    connectChampionViews();
     connectArenaViews();
     connectPvpViews();
     connectGodsViews();
