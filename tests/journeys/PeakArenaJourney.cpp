@@ -242,6 +242,35 @@ TEST_F(PeakArenaJourney, TheLogListsThePeakFightsAndTheirRoundsAreReplayed) {
     ASSERT_TRUE(await("m_ListClassic/PanelPvpClassicLogItem[0]"));
 }
 
+TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndThePeakArenaOpens) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnPvp"));
+    wait(1);
+    tap("m_BtnPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(1);
+    tap("m_BtnSuperPvp");
+    answerBox("defence decks", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+    fillGroups();
+    shot("defence");
+    press("m_BtnConfirm");
+    answerBox("Defend with these groups?", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    ASSERT_TRUE(await("SuperPvpPlayerItem[2]"));
+    EXPECT_EQ(sandbox().messages().received<MsgPeakArenaSetDefendCardReq>().size(), 1U);
+    wait(0.5f);
+    shot("arena");
+    // Back in the hall, the peak arena now opens at once.
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(0.5f);
+    tap("m_BtnSuperPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
 TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     ASSERT_TRUE(launch());
     enterArena();

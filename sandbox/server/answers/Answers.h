@@ -56,5 +56,6 @@ void answerUpgrade(Sandbox& sandbox);
 void answerSell(Sandbox& sandbox);
 void answerSocial(Sandbox& sandbox);
 void answerTower(Sandbox& sandbox);
+void answerWar(Sandbox& sandbox);
 
 } // namespace qf

@@ -135,6 +135,7 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarChooseForce.h"
 
 namespace qf {
 
@@ -259,7 +260,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(war): MsgBoxWarBattleResult
     // TODO(war): MsgBoxWarRank
     // TODO(war): MsgBoxWarBattleInfo
-    // TODO(war): MsgBoxWarChooseForce
+    boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();

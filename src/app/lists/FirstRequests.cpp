@@ -13,6 +13,7 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/model/HandlerPveBuff.h"
+#include "game/war/model/HandlerWar.h"
 
 namespace qf {
 
@@ -28,8 +29,8 @@ void sendFirstRequests() {
     HandlerDungeon::getInstance()->requestDungeonMaterial();
     HandlerPveBuff::getInstance()->requestBuffList();
     HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(false);
-    // TODO(war): the battle reward table
-    // TODO(war): the revive table
+    HandlerWar::getInstance()->requestBattleRewardCfg();
+    HandlerWar::getInstance()->requestBattleReliveCfg();
     HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();

@@ -42,6 +42,7 @@
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -91,7 +92,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
         HandlerPvpGods::getInstance(),
-        // TODO(war): HandlerWar
+        HandlerWar::getInstance(),
         HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),

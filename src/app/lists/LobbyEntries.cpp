@@ -48,6 +48,7 @@
 #include "game/tower/model/HandlerTower.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
 #include "game/tower/view/TowerViews.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 
@@ -299,6 +300,10 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnTournament", .labelKey = "LOBBY_TOURNAMENT", .icon = "icon_trophy",
          .screen = ScreenId::Champion, .function = Tournament, .isOffered = [] { return champion().isEnable(); },
          .badge = &tournamentBadge, .onEnter = [] { champion().requestChampion(); }},
+        {.place = Events, .id = "m_BtnWar", .labelKey = "LOBBY_WAR", .icon = "icon_banner", .screen = ScreenId::WarHall,
+         .function = FactionWar, .isOffered = [] { return HandlerWar::getInstance()->isOpen(); },
+         .badge = [] { return HandlerWar::getInstance()->getRewardsStateCount(); }},
+        // TODO(champion): Events, Tournament
         // TODO(mining): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering
         // TODO(monopoly): Events, Monopoly, with its countdown and badge; requestMonoPolySummary on entering
 

@@ -35,6 +35,7 @@
 #include "game/tower/model/PveBuffConfig.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
+#include "game/war/model/WarDataConfig.h"
 
 namespace qf {
 
@@ -70,7 +71,7 @@ std::vector<IBaseConfig*> listTables() {
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
         PvpGodsConfig::getInstance(),
-        // TODO(war): WarDataConfig
+        WarDataConfig::getInstance(),
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),

@@ -46,8 +46,10 @@ void addDungeonSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
+void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
+void addWarSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
 void addArenaSamples(Gallery& gallery);
 
@@ -94,8 +96,10 @@ void addAllSamples(Gallery& gallery) {
     addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
+    addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
+    addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
 }
