@@ -85,6 +85,9 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxDigBombWaiting.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -296,9 +299,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionNewWarTax
     // TODO(legionwar): MsgBoxLegionNewWarReport
     // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
-    // TODO(mining): MsgBoxDigBombWaiting
-    // TODO(mining): MsgBoxDigBombRankList
-    // TODO(mining): MsgBoxDigBombReport
+    boxes.add<MsgBoxDigBombWaiting>();
+    boxes.add<MsgBoxDigBombRankList>();
+    boxes.add<MsgBoxDigBombReport>();
     boxes.add<MsgBoxMoneyBox>();
     boxes.add<MsgBoxMoneyBoxPreview>();
     boxes.add<MsgBoxTrader>();

@@ -13,6 +13,7 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
@@ -198,7 +199,13 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {ActivityHubSecondTab,
          [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
         {MateriaShop, shows<MsgBoxMateriaShop>},
-        // TODO(mining): DigBomb, while it is open
+        {DigBomb,
+         [](const ModuleMgr::Request&) {
+             if (!HandlerDigBomb::getInstance()->isOpen())
+                 return false;
+             ScreenMgr::getInstance()->pushScreen(ScreenId::DigBombMain);
+             return true;
+         }},
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},
         {Monopoly, pushes(ScreenId::MonoPolyLobby)},

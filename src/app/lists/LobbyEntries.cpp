@@ -34,6 +34,8 @@
 #include "game/lobby/view/MsgBoxMail.h"
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/DigBombViews.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/role/model/HandlerRole.h"
@@ -304,7 +306,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .function = FactionWar, .isOffered = [] { return HandlerWar::getInstance()->isOpen(); },
          .badge = [] { return HandlerWar::getInstance()->getRewardsStateCount(); }},
         // TODO(champion): Events, Tournament
-        // TODO(mining): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering
+        {.place = Events, .id = "m_BtnDigBomb", .labelKey = "LOBBY_DIG_BOMB", .icon = "icon_chest",
+         .screen = ScreenId::DigBombMain, .function = DigBomb,
+         .isOffered = [] { return HandlerDigBomb::getInstance()->isOpen(); },
+         .badge = [] { return HandlerDigBomb::getInstance()->GetRewardStatus() == HandlerDigBomb::Claimable ? 1 : 0; },
+         .caption = &digBombCaption,
+         .onEnter = [] { HandlerDigBomb::getInstance()->requestBombRankInfo(); }},
         // TODO(monopoly): Events, Monopoly, with its countdown and badge; requestMonoPolySummary on entering
 
         {.place = Menu, .id = "m_BtnTravel", .labelKey = "LOBBY_TRAVEL", .icon = "icon_map",

@@ -46,6 +46,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/mining/view/DigBombViews.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
@@ -135,6 +136,7 @@ void connectViews() {
     connectChampionViews();
     connectArenaViews();
     connectPvpViews();
+    connectDigBombViews();
     connectNewWarViews(*HandlerLegion::getInstance());
     connectGodsViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;

@@ -137,6 +137,11 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/mining/view/DigBombCompetitionItem.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/ScreenDigBombMain.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -496,13 +501,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<RoadPoint>>();
     reader.addParser<ButtonParserTemplate<StarAwardButton>>();
 
-    // TODO(mining): PanelParserTemplate<DigBombCompetitionItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombMain>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankRewardItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankSelfItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportLayerItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRoom>
+    reader.addParser<PanelParserTemplate<DigBombCompetitionItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombMain>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankSelfItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
     // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>

@@ -45,6 +45,7 @@ void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
+void addDigBombSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
@@ -102,6 +103,7 @@ void addAllSamples(Gallery& gallery) {
     addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
+    addDigBombSamples(gallery);
 }
 
 } // namespace qf
