@@ -8,6 +8,7 @@
 #include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/ScreenShopOverView.h"
 #include "game/cards/view/PanelCardViewSmall.h"
+#include "game/champion/view/ScreenChampion.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
@@ -151,21 +152,17 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSkillDrawSelect>,
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
-        // TODO(champion): ScreenChampion
+        makeScreen<ScreenChampion>,
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
         makeScreen<ScreenEquipForge>,
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
-        // TODO(legionwar): ScreenLegionNewWarMilitary
-        // TODO(legionwar): ScreenLegionNewWarSelectGroup
         makeScreen<ScreenDigBombMain>,
         makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenLegionNewWarMilitary>,
         makeScreen<ScreenLegionNewWarSelectGroup>,
-        // TODO(mining): ScreenDigBombMain
-        // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,
