@@ -157,14 +157,10 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
-        // TODO(legionwar): ScreenLegionNewWarMilitary
-        // TODO(legionwar): ScreenLegionNewWarSelectGroup
-        makeScreen<ScreenDigBombMain>,
-        makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenLegionNewWarMilitary>,
         makeScreen<ScreenLegionNewWarSelectGroup>,
-        // TODO(mining): ScreenDigBombMain
-        // TODO(mining): ScreenDigBombRoom
+        makeScreen<ScreenDigBombMain>,
+        makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,
