@@ -5,6 +5,7 @@
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGemEvent.h"
@@ -60,6 +61,11 @@ bool openGuild(const ModuleMgr::Request& request) {
         HandlerLegion::getInstance()->requestNewWarGetCards();
     // TODO(legionwar): a text "2_5_1" centres the stronghold map on stronghold 5, 1
     return true;
+}
+
+/// Only while the tournament is enabled.
+bool openTournament(const ModuleMgr::Request& request) {
+    return HandlerChampion::getInstance()->isEnable() && pushes(ScreenId::Champion)(request);
 }
 
 bool openCardUpgrade(const ModuleMgr::Request&) {
@@ -187,7 +193,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {Mine, pushes(ScreenId::OreEnter)},
         {FactionWar, openFactionWar},
         {SkillDraw, openSkillDraw},
-        // TODO(champion): Tournament, while it is enabled
+        {Tournament, openTournament},
         {Equipment, openEquipment},
         {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
         {ActivityHubSecondTab,

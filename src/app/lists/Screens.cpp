@@ -8,6 +8,7 @@
 #include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/ScreenShopOverView.h"
 #include "game/cards/view/PanelCardViewSmall.h"
+#include "game/champion/view/ScreenChampion.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
@@ -150,7 +151,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSkillDrawSelect>,
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
-        // TODO(champion): ScreenChampion
+        makeScreen<ScreenChampion>,
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
         makeScreen<ScreenEquipForge>,
@@ -161,6 +162,10 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLegionNewWarSelectGroup>,
         makeScreen<ScreenDigBombMain>,
         makeScreen<ScreenDigBombRoom>,
+        makeScreen<ScreenDigBombMain>,
+        makeScreen<ScreenDigBombRoom>,
+        makeScreen<ScreenLegionNewWarMilitary>,
+        makeScreen<ScreenLegionNewWarSelectGroup>,
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,

@@ -11,6 +11,7 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/champion/view/ChampionViews.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
@@ -132,6 +133,7 @@ void connectViews() {
     connectTowerViews();
     connectWarViews();
     connectSuperPvpViews();
+    connectChampionViews();
     connectArenaViews();
     connectPvpViews();
     connectDigBombViews();

@@ -55,6 +55,8 @@
 #include "game/cards/view/PanelHeroViewEquip.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
+#include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
@@ -317,8 +319,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): FastScrollParserTemplate<ChampionBetRankAwardList>
     // TODO(champion): FastScrollParserTemplate<ChampionRankFastList>
     // TODO(champion): PanelParserTemplate<PanelChampBetRankItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionAudition>
-    // TODO(champion): PanelParserTemplate<PanelChampionAuditionItem>
+    reader.addParser<PanelParserTemplate<PanelChampionAudition>>();
+    reader.addParser<PanelParserTemplate<PanelChampionAuditionItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     // TODO(champion): PanelParserTemplate<PanelChampionFighterItem>
@@ -327,8 +329,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionSignUp>
-    // TODO(champion): PanelParserTemplate<PanelChapionRegisterItem>
+    reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
+    reader.addParser<PanelParserTemplate<PanelChapionRegisterItem>>();
     reader.addParser<PanelParserTemplate<PanelCommonVideoItem>>();
     reader.addParser<PictureParserTemplate<PictureMarking>>();
 
