@@ -138,6 +138,7 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 
 namespace qf {
@@ -257,7 +258,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
     // TODO(war): MsgBoxWarAward
-    // TODO(war): MsgBoxWarBattleJion
+    boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
