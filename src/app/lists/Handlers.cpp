@@ -24,6 +24,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -42,6 +43,7 @@
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -91,12 +93,12 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
         HandlerPvpGods::getInstance(),
-        // TODO(war): HandlerWar
+        HandlerWar::getInstance(),
         HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
         HandlerGiftCoupon::getInstance(),
-        // TODO(mining): HandlerDigBomb
+        HandlerDigBomb::getInstance(),
     };
     // clang-format on
 }

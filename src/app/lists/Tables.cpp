@@ -28,6 +28,7 @@
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
+#include "game/mining/model/DigBombConfig.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
@@ -35,6 +36,7 @@
 #include "game/tower/model/PveBuffConfig.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
+#include "game/war/model/WarDataConfig.h"
 
 namespace qf {
 
@@ -70,14 +72,14 @@ std::vector<IBaseConfig*> listTables() {
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
         PvpGodsConfig::getInstance(),
-        // TODO(war): WarDataConfig
+        WarDataConfig::getInstance(),
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),
         GiftCouponConfig::getInstance(),
         LegionConfig::getInstance(),
         ChampionConfig::getInstance(),
-        // TODO(mining): DigBombConfig
+        DigBombConfig::getInstance(),
         // TODO(monopoly): MonoPolyConfig
     };
     // clang-format on

@@ -14,6 +14,8 @@
 #include "platform/settings/Cache.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
@@ -185,6 +187,23 @@ bool HandlerCombat::beginSuperPvpFight(bool hasResult, std::vector<std::string> 
     m_roundScripts = std::move(scripts);
     m_numRoundsPlayed = 1;
     return startHeldScript(m_roundScripts.front(), hasResult);
+}
+
+bool HandlerCombat::requestWarFight(int64_t heroId, const std::vector<int64_t>& cardIds,
+                                    const std::vector<int64_t>& artifactIds, int32_t power) {
+    MsgBattleLogisticsFightReq request;
+    request.cardIds = cardIds;
+    request.heroId = heroId;
+    request.power = power;
+    request.artifactIds = artifactIds;
+    return requestFight(request);
+}
+
+bool HandlerCombat::requestWarFightLog(int64_t videoId, int64_t fightTime) {
+    MsgBattleVedioReq request;
+    request.videoId = videoId;
+    request.fightTime = fightTime;
+    return requestFight(request);
 }
 
 bool HandlerCombat::requestPvPFight() {

@@ -17,7 +17,7 @@ public:
         Hero,
         Gem,
         FundProduct,
-        BattleZone, // TODO(war): supply HandlerWar::getBattleZoneName
+        BattleZone,
         MoneyBox,
         Materia,
         Equipment,
