@@ -138,6 +138,7 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 
@@ -263,7 +264,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
     // TODO(war): MsgBoxWarRank
-    // TODO(war): MsgBoxWarBattleInfo
+    boxes.add<MsgBoxWarBattleInfo>();
     boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials
     boxes.add<MsgBoxExchange>();

@@ -224,6 +224,7 @@
 #include "game/upgrade/view/PanelPlayShineAct.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -639,7 +640,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<SkillItemBase>>();
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();
 
-    // TODO(war): PanelParserTemplate<BattleZoneInfoPanel>
+    reader.addParser<PanelParserTemplate<BattleZoneInfoPanel>>();
     // TODO(war): PanelParserTemplate<PanelWarAwardRankItem>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>
