@@ -139,6 +139,8 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
+#include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 
 namespace qf {
@@ -258,12 +260,12 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
     // TODO(war): MsgBoxWarAward
-    // TODO(war): MsgBoxWarBattleJion
+    boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
     // TODO(war): MsgBoxWarRank
-    // TODO(war): MsgBoxWarBattleInfo
+    boxes.add<MsgBoxWarBattleInfo>();
     boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials
     boxes.add<MsgBoxExchange>();

@@ -72,6 +72,7 @@
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/ScreenWarBattleJoin.h"
 #include "game/war/view/ScreenWarChooseForce.h"
 #include "game/war/view/ScreenWarHall.h"
 
@@ -144,7 +145,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarLineUp
         // TODO(war): ScreenWarBattleVedio
         makeScreen<ScreenWarChooseForce>,
-        // TODO(war): ScreenWarBattleJoin
+        makeScreen<ScreenWarBattleJoin>,
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
@@ -158,10 +159,10 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
-        makeScreen<ScreenDigBombMain>,
-        makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenLegionNewWarMilitary>,
         makeScreen<ScreenLegionNewWarSelectGroup>,
+        makeScreen<ScreenDigBombMain>,
+        makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,

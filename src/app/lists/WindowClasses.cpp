@@ -226,6 +226,7 @@
 #include "game/upgrade/view/PanelPlayShineAct.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -641,7 +642,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<SkillItemBase>>();
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();
 
-    // TODO(war): PanelParserTemplate<BattleZoneInfoPanel>
+    reader.addParser<PanelParserTemplate<BattleZoneInfoPanel>>();
     // TODO(war): PanelParserTemplate<PanelWarAwardRankItem>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>

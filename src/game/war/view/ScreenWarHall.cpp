@@ -5,6 +5,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -52,16 +53,15 @@ bool PanelWarHall::postAttachedFromXml() {
     bind("m_BtnReward")->setVisible(false); // TODO(war): the award box, after asking for the reward configuration
     bind("m_BtnRank")->setVisible(false);   // TODO(war): the war rank box
     bind("m_BtnMedal")->setVisible(false);  // TODO(war): the zone buff box
-    m_BtnWarInfo = bind<Button>("m_BtnWarInfo");
-    m_BtnWarInfo->setVisible(false); // TODO(war): the battle-info box
+    m_BtnWarInfo = bindButton("m_BtnWarInfo", [] { MsgBoxWarBattleInfo::getInstance()->showModal(); });
     m_LblExploit = bind<RichLabel>("m_Panel/m_Panel1/m_LblExploit");
     m_LblConstruction = bind<RichLabel>("m_Panel/m_Panel2/m_LblConstruction");
     m_LblTitle = bind<RichLabel>("m_Panel1/m_PicBg1/m_LblTitle");
     m_RLExploitRank = bind<RichLabel>("m_Panel/m_RLExploitRank");
     m_RLConstructionRank = bind<RichLabel>("m_Panel/m_RLConstructionRank");
     bind("m_Panel/m_BtnWarReport")->setVisible(false); // TODO(war): the war's fight reports
-    m_BtnBattleField = bind<Button>("m_Panel/m_BtnBattleField");
-    m_BtnBattleField->setVisible(false); // TODO(war): the battlefield map of the zone entered, else the choice of one
+    m_BtnBattleField =
+        bindButton("m_Panel/m_BtnBattleField", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarBattleJoin); });
     m_PanelTips = bind("m_PanelTips");
     m_RLWinStreak = bind<RichLabel>("m_PanelTips/m_RLWinStreak");
     m_PicEmpireBg = bind<Picture>("m_Panel1/m_PicEmpireBg");
@@ -125,6 +125,9 @@ void PanelWarHall::onBattleInfo() {
 
     const bool isDecided = handler.m_warResult != -1;
     m_BtnBattleField->setEnabled(!isDecided);
+    // The way to the zone's own map is not there yet: the button leads to the choice of a zone only.
+    const int zone = handler.getCurrBattleZone();
+    m_BtnBattleField->setVisible(zone < 0 || zone >= kBattleZones); // TODO(war): the battlefield map of the zone
     m_PanelTipsOver->setVisible(isDecided);
     const bool unionWon = handler.m_warResult == kUnionWon;
     m_RLWin->setText(tr(isUnion ? (unionWon ? "WAR_FORCE_HALL_UNION_FINAL_WIN" : "WAR_FORCE_HALL_UNION_FINAL_LOSE")
