@@ -179,8 +179,8 @@ TEST_F(WarJourney, TheReportsListThePlayersFightsAndOneIsReplayed) {
     wait(1);
     EXPECT_FALSE(isShown("m_PanelTip"));
     // The computer's name is the game's own.
-    EXPECT_TRUE(expect("m_List/PanelWarBattleVedioItem[2]/m_LblName", "Sentry"));
-    EXPECT_TRUE(expect("m_List/PanelWarBattleVedioItem[1]/m_LblCredit", "Construction +"));
+    EXPECT_TRUE(expect("m_List/PanelWarBattleVedioItem[1]/m_LblName", "Sentry"));
+    EXPECT_TRUE(expect("m_List/PanelWarBattleVedioItem[2]/m_LblCredit", "Construction +"));
     shot("reports");
     HandlerCombat& combat = *HandlerCombat::getInstance();
     tap("m_List/PanelWarBattleVedioItem[0]/m_BtnPlayBack");
