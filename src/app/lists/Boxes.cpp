@@ -35,6 +35,7 @@
 #include "game/cards/view/MsgBoxHeroAwakePreView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/combat/view/MsgBoxBattleReport.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
@@ -274,7 +275,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMagicBookSearch>();
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
-    // TODO(champion): MsgBoxChampionBet
+    boxes.add<MsgBoxChampionBet>();
     boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
     boxes.add<MsgBoxEquipMount>();

@@ -56,6 +56,8 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
 #include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionFighterItem.h"
+#include "game/champion/view/PanelChampionFinals.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
@@ -326,8 +328,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelChampionAuditionItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionFighterItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionFinals>
+    reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
