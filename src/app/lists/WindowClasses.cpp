@@ -226,6 +226,7 @@
 #include "game/upgrade/view/PanelPlayShineAct.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
+#include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarRank.h"
 #include "game/war/view/ScreenWarBattleVedio.h"
@@ -645,13 +646,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();
 
     reader.addParser<PanelParserTemplate<BattleZoneInfoPanel>>();
-    // TODO(war): PanelParserTemplate<PanelWarAwardRankItem>
+    reader.addParser<PanelParserTemplate<PanelWarAwardRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>
     // TODO(war): PanelParserTemplate<PanelWarBattleResultItem>
     reader.addParser<PanelParserTemplate<PanelWarBattleVedioItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBuffItem>
-    // TODO(war): PanelParserTemplate<PanelWarGetAwardItem>
+    reader.addParser<PanelParserTemplate<PanelWarGetAwardItem>>();
     reader.addParser<PanelParserTemplate<PanelWarRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarRouteSelectItem>
     // TODO(war): PanelParserTemplate<PanelWarTowerItem>
