@@ -25,7 +25,8 @@ def atlas(placed, zoom):
 
 @dataclass
 class Sprite:
-    """Frames of one size, as SVG. The other fields are what a line may set."""
+    """Frames of one size, as SVG; None is a blank frame, which draws nothing. The other fields are what a line may
+    set."""
     frames: list
     size: tuple
     seconds: float
@@ -40,14 +41,16 @@ class Sprite:
         (width, height), columns = self.size, math.ceil(math.sqrt(len(self.frames)))
         placed = [(svg, GAP + index % columns * (width + 2 * GAP), GAP + index // columns * (height + 2 * GAP),
                    width, height) for index, svg in enumerate(self.frames)]
-        atlas_width, atlas_height, draw = atlas(placed, SPRITE_ZOOM)
+        atlas_width, atlas_height, draw = atlas([place for place in placed if place[0] is not None], SPRITE_ZOOM)
         root = Xml.Element("TextureAtlas", imagePath=f"{name}.png", width=str(atlas_width), height=str(atlas_height),
                            loop=str(self.loop), blend=str(self.blend), scale_x=str(self.scale), scale_y=str(self.scale),
                            # A sprite's box is at least 100 square.
                            offset_x=str(max(100 - width, 0) / 2), offset_y=str(max(100 - height, 0) / 2))
         duration = round(float(self.seconds) * 1000 / len(self.frames))
-        frames = [element(root, "sprite", n=index, x=x, y=y, w=width, h=height, dr=duration)
-                  for index, (_, x, y, *_) in enumerate(placed)]
+        # A blank frame has no picture, and keeps the box of the others.
+        frames = [element(root, "sprite", n=index, x=x, y=y, w=width, h=height, dr=duration) if svg is not None else
+                  element(root, "sprite", n=index, x=x, y=y, w=0, h=0, oW=width, oH=height, dr=duration)
+                  for index, (svg, x, y, *_) in enumerate(placed)]
         for key, _, index in (entry.partition(":") for entry in self.key.split(",") if entry):
             frames[int(index) if index else len(frames) // 2].set("key", key)
         return {".xml": partial(document, root), ".png": draw}
@@ -158,4 +161,7 @@ class Animations:
             if name not in made.OPTIONS:
                 raise KeyError(name)
             setattr(made, name, value)
+        # A sprite that a line makes play to an end ends on a blank frame, because its last frame stays on the screen.
+        if isinstance(made, Sprite) and "loop" in options and int(made.loop) > 0 and made.frames[-1] is not None:
+            made.frames = made.frames[:-1] + [None]
         return made

@@ -1,4 +1,5 @@
 #include "base/AtomicFile.h"
+#include "game/gem/model/GemFilters.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/TestIdentities.h"
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AccountMgr::getInstance()->initialize();
     TestIdentities().loadAccountList("own device");
     int star = 0, order = 0;
-    PlayerSettings::getGemFilterState(1, star, order);
+    GemFilters::get(1, star, order);
     PlayerSettings::getLegionNewWarReportState();
 
     Cache::setString("text", text);

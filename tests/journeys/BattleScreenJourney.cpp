@@ -1,21 +1,24 @@
 // The battle screen, watched and played by touch.
 
 #include "base/StringBuilder.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/PanelFinalSkill.h"
-#include "game/hero/view/ButtonHeros.h"
+#include "game/pvp/model/HandlerPvp.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/LiveArena.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/combat/Figures.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "sandbox/server/combat/ScriptWriter.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 
 namespace qf {
@@ -291,10 +294,19 @@ TEST_F(BattleScreenJourney, LeavesWhenTheConnectionIsLostInMidAnimation) {
 }
 
 TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
+    // The seat that the pre-fight box would have given: the turns the arena announces are the player's. The hand is
+    // dealt here, not matched, so the sandbox has no battle to play the choices in.
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    const ToleratedError unmatched{"choices without a battle"};
     dealHand(CombatType::Arena);
     battle().setCombatState(CombatData::ArenaAuto, true);
     panel().startSimulatorCombat();
-    const std::vector<KEY_VAL> sent = awaitSentChoices();
+    // The arena sends its turn as a message of its own.
+    driver().awaitThat("the arena's choices",
+                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
+    const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
+    ASSERT_FALSE(answers.empty());
+    const std::vector<KEY_VAL> sent = answers.back().moves;
     ASSERT_GE(sent.size(), 2);
     EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2),
                 ElementsAre(KEY_VAL{kReady, kNoCard}, KEY_VAL{kAlsoReady, kNoCard}));

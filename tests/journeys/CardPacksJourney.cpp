@@ -19,6 +19,9 @@
 namespace qf {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 constexpr char kCollect[] = "m_PanelCardCollect/m_BtnCollect";
 constexpr char kFirstPack[] = "m_PanelCardPack/m_ListCardPack/CardPackItem[0]";
 /// The sandbox's first collection gives a card of type 21 at level 0, and has one of its two cards of type 13 planned.
@@ -199,21 +202,23 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     confirmIfAsked();
     ASSERT_EQ(server().received<MsgAwardBagBuyOneReq>().size(), 1U);
     EXPECT_EQ(server().received<MsgAwardBagBuyOneReq>()[0].packId, 101);
-    EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 5000);
+    EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 5000 + 1000) << "the price, less the pack's gold";
     expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 4 times");
-    // The pack's two cards are told, one after the other.
+    // What the pack holds is told, one after the other: its two cards, its gold, the gift beside it and its five
+    // fragments.
+    expect(std::string(kFirstPack) + "/m_LblTip1", "Holds 2 cards and 5 fragments");
     ASSERT_TRUE(await("MsgBoxReward"));
-    expect("MsgBoxReward", "Dawn Knight");
     wait(1); // for the box to open
     shot("bought");
-    dismissNotices();
+    EXPECT_THAT(dismissNotices(), ElementsAre(HasSubstr("Dawn Knight"), HasSubstr("Grey Wolf"), HasSubstr("1,000"),
+                                              HasSubstr("Dawn Knight"), HasSubstr("Bone King X5")));
 
     tap(std::string(kFirstPack) + "/m_BtnPreView");
     ASSERT_TRUE(await("MsgBoxCardPackPreview/m_BtnClose"));
     EXPECT_EQ(server().received<MsgAwardBagPreviewReq>()[0].packId, 101);
     EXPECT_TRUE(isShown("MsgBoxCardPackPreview/ButtonCardHeadEx[1]"));
     EXPECT_TRUE(isShown("MsgBoxCardPackPreview/ButtonCardHeadPieceEx[0]"));
-    EXPECT_TRUE(isShown("MsgBoxCardPackPreview/ButtonReward[1]"));
+    EXPECT_TRUE(isShown("MsgBoxCardPackPreview/ButtonReward[0]"));
     shot("preview");
     tap("MsgBoxCardPackPreview/m_BtnClose");
     EXPECT_TRUE(awaitGone("MsgBoxCardPackPreview"));

@@ -1,3 +1,5 @@
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
@@ -63,6 +65,12 @@ protected:
         combat.setView(nullptr);
         ASSERT_TRUE(driver().awaitThat("the battle", [&combat] { return combat.isCombatRunning(); }));
         ASSERT_TRUE(driver().awaitThat("the battle's end", [&combat] { return !combat.isCombatRunning(); }));
+        // A victory lists no empty amounts: the fight won only the way to the box.
+        if (combat.isWon()) {
+            ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultNormal"));
+            shot("victory");
+            EXPECT_FALSE(isShown("MsgBoxCombatResult/m_PanelResultNormal/PanelCombatRewardItem"));
+        }
         for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Crusade; ++box) {
             back();
             wait(1);
@@ -124,6 +132,22 @@ TEST_F(CrusadeJourney, BeatsTheFirstAdversaryOpensItsBoxAndMeetsTheNext) {
     tap("m_NodeChallenge0");
     ASSERT_TRUE(await("PanelCrusadeAdversary"));
     shot("adversary");
+    // Its hero and cards in detail, with their wounds as the crusade keeps them.
+    tap("PanelCrusadeAdversary/m_BtnHero");
+    ASSERT_TRUE(await("MsgBoxHeroView"));
+    shot("adversary hero");
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->getDisplayMode(), MsgBoxHeroView::MODE_VIEW);
+    const uint32_t reborn = HeroDisplay::RebornButton | HeroDisplay::RebornCountdown;
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->getHeroFlags() & reborn, reborn);
+    back();
+    awaitGone("MsgBoxHeroView");
+    tap("PanelCrusadeAdversary/m_BtnCardHead1");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getCardData().m_iDefID, crusade().getAdversary().cards[1].cardDefId);
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getDisplayMode(), CardViewMode::Navigate);
+    back();
+    awaitGone("MsgBoxCardView");
+    ASSERT_TRUE(await("PanelCrusadeAdversary"));
     tap("PanelCrusadeAdversary/m_BtnView");
     tap("PanelCrusadeAdversary/m_BtnView");
     tap("PanelCrusadeAdversary/m_BtnClose");
@@ -255,6 +279,14 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     shot("store");
     EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 1U);
 
+    // A card on sale is only looked at.
+    tap("MsgBoxCrusadeStore/CrusadeStoreItem[0]/m_BtnCardHead");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getDisplayMode(), CardViewMode::Plain);
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getCardData().m_iDefID, crusade().getStoreItems()[0].itemId);
+    back();
+    awaitGone("MsgBoxCardView");
+
     sandbox().messages().refuseOnce<MsgFairyLandShopBuyReq, MsgFairyLandShopBuyResult>(PlainResult::Failed);
     tap(gold + "/m_Btn");
     tap("MsgBoxCommon/m_BtnYes");
@@ -281,8 +313,9 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
         awaitGone("MsgBoxCommon");
         wait(0.2f);
     }
+    // The server sends the new goods by itself.
     ASSERT_TRUE(driver().awaitThat("the new goods", [] { return !crusade().getStoreItems()[1].isSold(); }));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 1U);
     dismissNotices();
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
@@ -291,7 +324,7 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     tap("m_BtnStore");
     CrusadeMgr::getInstance()->requestOpenStore();
     ASSERT_TRUE(await(gold));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 
@@ -301,7 +334,7 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     wait(0.5f);
     tap("m_Panel2/m_Button");
     ASSERT_TRUE(await(gold));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 4U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 }
@@ -335,6 +368,15 @@ TEST_F(CrusadeJourney, TheChainIsResetOnlyOnAYes) {
     expect("m_LblProgress", "0/15");
     EXPECT_EQ(challengeOf(1), ChallengeState::Current);
     EXPECT_EQ(treasureOf(1), TreasureState::Locked);
+
+    // The day's reset is used up: the server locks the next, and refuses it when asked all the same.
+    EXPECT_FALSE(crusade().canResetCrusade());
+    tap("m_BtnReset");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitNotice("The crusade could not be reset now.");
+    ASSERT_TRUE(awaitIdle());
+    expect("m_LblProgress", "0/15");
 }
 
 // The reset is offered while the crusade is switched off, but whatever it asks ends with the crusade's screen.

@@ -1,6 +1,7 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 #include "game/upgrade/view/PanelInheritCard.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
@@ -99,6 +100,9 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
     wait(5);
     expect("MsgBoxEvolveDisplay/m_LblEvolveSuccessTip", "The card has evolved!");
     shot("evolved");
+    // The result dims the screen below it.
+    EXPECT_FLOAT_EQ(driver().find("MsgBoxEvolveDisplay/m_PanelBlackMask")->getAlpha(),
+                    MsgBoxEvolveDisplay::ALPHA_BLACK_MASK_EVOLVE);
     EXPECT_TRUE(isEvolved(kEvolvable));
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - kEvolveGold);
 

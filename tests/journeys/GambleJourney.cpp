@@ -16,6 +16,8 @@ namespace qf {
 namespace {
 
 using State = PanelGamble::SpinState;
+using testing::Contains;
+using testing::HasSubstr;
 
 class GambleJourney : public JourneyTest {
 protected:
@@ -69,7 +71,7 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     EXPECT_NE(gamble.getSpinState(), State::Idle);
     wait(3.5f);
     EXPECT_EQ(gamble.getLitIndex(), 2);
-    playOut(12);
+    EXPECT_THAT(playOut(12), Contains(HasSubstr("A line of lights!"))) << "what the light line pays is shown";
     // The bonus spin landed on the points, the light line paid out, and the full meter made the board lucky.
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
     EXPECT_EQ(gamble.getLitIndex(), 4);

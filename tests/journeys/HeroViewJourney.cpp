@@ -1,6 +1,6 @@
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/ToggleButton.h"
 #include "protocol/messages/Heroes.h"

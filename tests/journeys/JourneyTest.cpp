@@ -1,13 +1,20 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include "base/StringBuilder.h"
+#include "base/events/EventDispatcherMgr.h"
 #include "game/cards/view/IButtonCard.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/view/ButtonGem.h"
-#include "game/hero/view/IButtonHero.h"
+#include "gui/actions/ActionMgr.h"
+#include "gui/animation/FlashSprite.h"
+#include "gui/animation/Particle.h"
+#include "gui/animation/Sprite.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "platform/edition/Config.h"
@@ -16,6 +23,7 @@
 #include "tests/journeys/LayoutChecks.h"
 #include "timeline/RootTimeLine.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -30,6 +38,9 @@ constexpr float kSettleSeconds = 0.1F;
 constexpr float kNoticeSeconds = 0.5F;
 /// More than any one thing brings at once.
 constexpr int kMostNotices = 12;
+/// While the screen stays at rest, its texts are looked at again after so many frames, for what changes without
+/// moving, such as a list that an answer fills.
+constexpr int kRestCheckFrames = 60;
 
 /// The instance id of the card, hero or gem that a list's item shows; none for another item.
 std::optional<int64_t> shownId(const IWindow& item) {
@@ -44,6 +55,32 @@ std::optional<int64_t> shownId(const IWindow& item) {
 
 bool isScreenSteady() {
     return !UiSystem::getInstance()->isScreenChanging();
+}
+
+bool hasEffectPlayingToAnEnd(const IWindow& window) {
+    if (!window.isVisible())
+        return false;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&window); sprite && sprite->isPlayingToAnEnd())
+        return true;
+    if (const auto* particle = dynamic_cast<const Particle*>(&window); particle && particle->isPlayingToAnEnd())
+        return true;
+    if (const auto* skeleton = dynamic_cast<const FlashSprite*>(&window); skeleton && skeleton->isPlayingToAnEnd())
+        return true;
+    return std::ranges::any_of(window.getChildren(),
+                               [](const IWindow* child) { return hasEffectPlayingToAnEnd(*child); });
+}
+
+/// Whether the screen shows what it will go on showing: no change of screens, no flow, action or effect under way
+/// that will end by itself, and no event on its way to what it may change, such as the end of an effect to the
+/// window that hides it. What repeats forever, such as a glow, or waits on the player is part of that look.
+bool isAtRest() {
+    const UiSystem& ui = *UiSystem::getInstance();
+    if (ui.isScreenChanging() || !ActionMgr::getInstance()->isSteady() ||
+        RootTimeLine::getInstance()->numRunningSubTimeLines() > 0 ||
+        EventDispatcherMgr::getInstance()->hasQueuedEvents())
+        return false;
+    const Screen* screen = ui.getCurrentScreen();
+    return !hasEffectPlayingToAnEnd(*ui.getModalScreen()) && !(screen && hasEffectPlayingToAnEnd(*screen));
 }
 
 } // namespace
@@ -77,8 +114,10 @@ bool JourneyTest::start() {
                                                  .stubGraphics = !needsPixels});
     driver().setBeforeFrame([this] {
         m_sandbox->settle();
-        if (UiSystem::getInstance()->getModalScreen())
+        if (UiSystem::getInstance()->getModalScreen()) {
             reportLayoutFaults(layout_checks::findOversizedBoxes());
+            checkAtRest();
+        }
     });
     return m_app->launch();
 }
@@ -151,31 +190,38 @@ void JourneyTest::dismissNotice(std::string_view text) {
     awaitGone("MsgBoxReward");
 }
 
-void JourneyTest::dismissNotices() {
+std::vector<std::string> JourneyTest::dismissNotices() {
+    std::vector<std::string> told;
     for (int dismissed = 0;; ++dismissed) {
         wait(kNoticeSeconds);
         const bool isCard = isShown("MsgBoxCardReward");
         if (!isCard && !isShown("MsgBoxReward"))
-            return;
+            return told;
         if (dismissed == kMostNotices) {
             ADD_FAILURE() << "notices still come after " << kMostNotices;
-            return;
+            return told;
         }
+        told.push_back(driver().text(isCard ? "MsgBoxCardReward" : "MsgBoxReward"));
         if (isCard)
             back();
         else if (!tap("MsgBoxReward"))
-            return;
+            return told;
     }
 }
 
-void JourneyTest::playOut(float seconds) {
+std::vector<std::string> JourneyTest::playOut(float seconds) {
+    std::vector<std::string> told;
     for (float waited = 0; waited < seconds; waited += kNoticeSeconds) {
-        if (isShown("MsgBoxReward"))
+        if (isShown("MsgBoxReward")) {
+            told.push_back(driver().text("MsgBoxReward"));
             tap("MsgBoxReward");
-        else if (isShown("MsgBoxCardReward/m_BtnClose"))
+        } else if (isShown("MsgBoxCardReward/m_BtnClose")) {
+            told.push_back(driver().text("MsgBoxCardReward"));
             tap("MsgBoxCardReward/m_BtnClose");
+        }
         wait(kNoticeSeconds);
     }
+    return told;
 }
 
 void JourneyTest::dismissBoxes() {
@@ -220,6 +266,16 @@ bool JourneyTest::pickHero(std::string_view opener, int64_t heroId) {
         return false;
     wait(kSettleSeconds);
     return tap("m_BtnOk") && awaitScreen(caller);
+}
+
+void JourneyTest::checkAtRest() {
+    if (!isAtRest()) {
+        m_framesAtRest = 0;
+        return;
+    }
+    // Once when the screen comes to rest, and now and then while it stays so.
+    if (m_framesAtRest++ % kRestCheckFrames == 0)
+        reportLayoutFaults(layout_checks::findAll());
 }
 
 void JourneyTest::reportLayoutFaults(const std::vector<std::string>& faults) {

@@ -83,11 +83,11 @@ public:
     /// Waits for the notice, checks its text where one is given, and taps it away.
     void dismissNotice(std::string_view text = {});
     /// Taps away the notices that come, one after another, and closes a card's box among them, until a moment has
-    /// passed with none. It fails if they still come after a dozen.
-    void dismissNotices();
+    /// passed with none. It fails if they still come after a dozen. Returns what each of them showed, in turn.
+    std::vector<std::string> dismissNotices();
     /// For that long, taps away every notice and card's box that comes: for what plays on by itself and brings its
-    /// boxes as it goes, such as a spin of the gamble board.
-    void playOut(float seconds);
+    /// boxes as it goes, such as a spin of the gamble board. Returns what each of them showed, in turn.
+    std::vector<std::string> playOut(float seconds);
     /// Says no to a question, or OK to a message, and taps a notice away: one box of each at most.
     void dismissBoxes();
 
@@ -103,6 +103,8 @@ public:
 
 private:
     void borrowEnglishContent() const;
+    /// Looks at the layout whenever the screen has come to rest, and now and then while it stays at rest.
+    void checkAtRest();
     /// Fails once for each fault, however many frames show it.
     void reportLayoutFaults(const std::vector<std::string>& faults);
 
@@ -110,6 +112,8 @@ private:
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<DesktopApp> m_app;
     std::set<std::string> m_layoutFaults;
+    /// The frames since the screen came to rest.
+    int m_framesAtRest = 0;
 };
 
 } // namespace qf

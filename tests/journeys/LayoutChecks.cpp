@@ -6,7 +6,10 @@
 #include "gui/animation/SpriteData.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
+#include "gui/controls/Grid.h"
+#include "gui/controls/GridList.h"
 #include "gui/controls/Label.h"
+#include "gui/controls/List.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RandomContainer.h"
 #include "gui/controls/RichLabel.h"
@@ -245,8 +248,10 @@ public:
         if (hasFrame(window))
             add(pass, {&window, windowRect(window), Drawn::Frame}, clip);
         if (auto* label = dynamic_cast<Label*>(&window)) {
+            // An edit box scrolls what is typed within itself.
+            const Rect within = dynamic_cast<EditBox*>(&window) ? clip.intersect(windowRect(window)) : clip;
             if (const auto box = textBox(*label))
-                add(pass, {&window, shownRect(window, box->first, box->second), Drawn::Text}, clip);
+                add(pass, {&window, shownRect(window, box->first, box->second), Drawn::Text}, within);
         } else if (auto* picture = dynamic_cast<Picture*>(&window)) {
             // Light added over a text brightens it and leaves it legible.
             if (const auto rect = pictureRect(*picture);
@@ -278,6 +283,18 @@ private:
     std::vector<Drawn> m_last;
 };
 
+/// Lists and grids place their children as they are drawn: where drawing is stubbed, they are placed here.
+void layOut(IWindow& window) {
+    if (auto* list = dynamic_cast<List*>(&window))
+        list->getContentSize();
+    else if (auto* grid = dynamic_cast<GridList*>(&window))
+        grid->updateLayout();
+    else if (auto* plain = dynamic_cast<Grid*>(&window))
+        plain->updateLayout();
+    for (IWindow* child : window.getChildren())
+        layOut(*child);
+}
+
 std::string pathOf(const IWindow& window) {
     return CoordinateUtil::getWindowPath(&window);
 }
@@ -300,7 +317,8 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN))
         return;
     // A text set off from its window, as a check box's caption, is placed beside it on purpose.
-    auto* label = dynamic_cast<Label*>(&window);
+    // An edit box scrolls what is typed within itself.
+    auto* label = dynamic_cast<EditBox*>(&window) ? nullptr : dynamic_cast<Label*>(&window);
     if (label && label->getWidth() > 0 && label->getTextOffset().x == 0) {
         const auto box = textBox(*label);
         // A line broken at the width may end in the space after its last word.
@@ -425,9 +443,13 @@ std::vector<std::string> findAll() {
         if (box->isVisible() && box->getId() != kModalBackground)
             layers.push_back(box);
     }
+    // A menu that holds the touches until it closes stands over the screen as a box does.
+    if (IWindow* captured = ui.getCapturedWindow(); captured && captured->isVisible() && layers.empty())
+        layers.push_back(captured);
     if (Screen* screen = ui.getCurrentScreen(); screen && layers.empty())
         layers.push_back(screen);
     for (IWindow* layer : layers) {
+        layOut(*layer);
         for (auto* find : {&findCutControls, &findCoveredTexts, &findOverflowingTexts}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());

@@ -4,6 +4,7 @@
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/GemFilters.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerPushService.h"
@@ -148,9 +149,9 @@ TEST_F(LobbyJourney, ChangedSettingsSurviveARestart) {
 
 TEST_F(LobbyJourney, AnotherAccountHasItsOwnMailAndFilters) {
     ASSERT_TRUE(launch());
-    PlayerSettings::setGemFilterState(1, 4, 2);
-    PlayerSettings::setGemFilterState(2, 5, 0);
-    PlayerSettings::setGemFilterState(1, 3, 1);
+    GemFilters::set(1, 4, 2);
+    GemFilters::set(2, 5, 0);
+    GemFilters::set(1, 3, 1);
     EXPECT_EQ(Cache::getString(formatText("GEM_FILTER_STATE_#0", player().getPlayerId())), "1_3_1|2_5_0");
     mailbox().setHeadFace(10000);
     wait(0.1f);
@@ -175,7 +176,7 @@ TEST_F(LobbyJourney, AnotherAccountHasItsOwnMailAndFilters) {
     EXPECT_NE(mailbox().getCurrentHeadFace(), 10000);
     int star = 0;
     int order = 0;
-    EXPECT_FALSE(PlayerSettings::getGemFilterState(1, star, order));
+    EXPECT_FALSE(GemFilters::get(1, star, order));
 }
 
 TEST_F(LobbyJourney, ALockedEntryExplainsItselfAndOneThatIsSwitchedOffIsGone) {

@@ -85,6 +85,7 @@ TEST_F(PlunderJourney, AProtectedTargetIsRefusedAndARaidWinsPieces) {
     ASSERT_TRUE(await(std::string(kCells) + "[1]"));
     expect(std::string(kCells) + "[0]", "2,000");
     expect(std::string(kCells) + "[1]", "30");
+    EXPECT_FALSE(isShown("MsgBoxCombatResult/m_PanelResultSuperPvp")) << "no other mode's panel lies over them";
     wait(1); // for the box to open
     shot("victory");
     tap("MsgBoxCombatResult");

@@ -19,8 +19,8 @@ constexpr std::string_view kWarCry = "m_ListPVEBuffItem/PanelEventPVEBuffItem[3]
 class PveBuffJourney : public LoginJourney {
 protected:
     /// `asks`: whether a purchase is confirmed first, as the device's setting says.
-    void openBuffs(bool asks = true) {
-        playerOf(sandbox()).balances[money_type::Cash] = 200;
+    void openBuffs(bool asks = true, int64_t cash = 200) {
+        playerOf(sandbox()).balances[money_type::Cash] = cash;
         ASSERT_TRUE(launch());
         PlayerSettings::setPveBuffChargeWarn(asks);
         ASSERT_TRUE(await("m_BtnPveBuff"));
@@ -52,9 +52,14 @@ TEST_F(PveBuffJourney, ABuffIsActivatedCountsDownAndIsLevelledUp) {
     tap("m_BtnDoNotRemind");
     answer("m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the blessing", [this] { return cash() == 170; }));
-    wait(1);
+    // The game's clock counts whole seconds from the last heartbeat, so it may stand up to a second behind the
+    // server's stamp: two seconds on, the count-down has begun whatever the phase.
+    wait(2);
     EXPECT_FALSE(PlayerSettings::getPveBuffChargeWarn());
-    EXPECT_TRUE(expect(row(kBlades, "m_RLTime"), "01:59:5"));
+    // Two hours from its activation, counting down.
+    EXPECT_TRUE(driver().awaitThat("the countdown", [this] {
+        return driver().find(row(kBlades, "m_RLTime"))->getShownText().find("01:59:5") != std::string::npos;
+    }));
     shot("activated");
     const std::string before = driver().find(row(kBlades, "m_RLTime"))->getShownText();
     wait(3);
@@ -80,6 +85,32 @@ TEST_F(PveBuffJourney, AFailedLevelUpSaysSoAndAnUnknownLevelOffersNone) {
     tap(row("m_ListPVEBuffItem/PanelEventPVEBuffItem[0]", "m_BtnReset"));
     ASSERT_TRUE(driver().awaitThat("the level-up",
                                    [] { return HandlerPveBuff::getInstance()->getBuffInfoByType(1)->level == 3; }));
+}
+
+TEST_F(PveBuffJourney, TooLittleCashOffersMoreAndSendsNothing) {
+    // Sharp Blades costs 30.
+    openBuffs(true, 29);
+    tap(row(kBlades, "m_BtnActivation"));
+    ASSERT_TRUE(awaitQuestion("You do not have enough diamonds"));
+    shot("short of cash");
+    answer("m_BtnClose");
+    wait(0.5f);
+    EXPECT_THAT(server().received<MsgActivateBuffSlotReq>(), testing::IsEmpty());
+    EXPECT_TRUE(isShownAndEnabled(row(kBlades, "m_BtnActivation")));
+    EXPECT_EQ(cash(), 29);
+}
+
+TEST_F(PveBuffJourney, ARefusedActivationLeavesTheRowWaitingAndTheNextTryTakes) {
+    openBuffs(false);
+    server().refuseOnce<MsgActivateBuffSlotReq, MsgActivateBuffSlotResult>(PlainResult::Failed);
+    tap(row(kBlades, "m_BtnActivation"));
+    wait(1);
+    EXPECT_THAT(server().received<MsgActivateBuffSlotReq>(), testing::SizeIs(1));
+    EXPECT_TRUE(expect(row(kBlades, "m_RLTime"), "Not active"));
+    EXPECT_TRUE(isShownAndEnabled(row(kBlades, "m_BtnActivation")));
+    tap(row(kBlades, "m_BtnActivation"));
+    ASSERT_TRUE(driver().awaitThat("the blessing", [this] { return isShown(row(kBlades, "m_BtnReset")); }));
+    EXPECT_EQ(cash(), 170);
 }
 
 TEST_F(PveBuffJourney, AnActivationWhoseAnswerIsLostComesAgainThroughAReconnect) {

@@ -192,6 +192,7 @@ TEST_F(QuestsJourney, ASaleOnTheGambleBoardIsChargedAsTheBoardShowsIt) {
     runQuietly(randomEvent({.kind = SandboxRandomEvent::Gamble, .value = 1, .discount = 70}));
     ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnGamble0"));
     expect("m_PanelGamble/m_BtnMoney", "70");
+    shot("sale");
     const int64_t cash = HandlerRole::getInstance()->getCash();
     tap("m_PanelGamble/m_BtnSpin");
     if (await("MsgBoxCommon/m_BtnYes"))

@@ -189,6 +189,12 @@ TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     shot("asking");
     tap("MsgBoxBuyPiece/m_BtnBuy");
     ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return climb().sold[1]; }));
+    // The pieces bought are told.
+    await("MsgBoxReward");
+    wait(0.5f);
+    expect("MsgBoxReward/m_LblTitle", "Hero shards");
+    shot("bought");
+    tap("MsgBoxReward");
     wait(0.5f);
     EXPECT_THAT(server().received<MsgZetaPieceShopBuyReq>(), SizeIs(1));
     EXPECT_EQ(server().received<MsgZetaPieceShopBuyReq>().front().goodsIndex, 1);

@@ -10,6 +10,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Tower.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -44,7 +45,8 @@ protected:
     }
 
     /// Plays the battle at full speed and leaves its result, back at the doors.
-    void playFight(std::string_view resultShot) {
+    /// `score`: the score cell that a victory's result lists.
+    void playFight(std::string_view resultShot, std::string_view score = {}) {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         ASSERT_TRUE(await("MsgBoxCombatLoading"));
@@ -52,6 +54,12 @@ protected:
         ASSERT_TRUE(await("MsgBoxCombatResult"));
         wait(1);
         shot(resultShot);
+        // The tower's own panel, and no other mode's over it.
+        EXPECT_FALSE(isShown("m_PanelResultSuperPvp"));
+        ASSERT_TRUE(isShown("MsgBoxCombatResult/m_PanelResultNormal") ||
+                    isShown("MsgBoxCombatResult/m_PanelResultLoseCommon"));
+        if (!score.empty())
+            EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultNormal", score));
         for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::TowerEntry; ++box) {
             back();
             wait(1);
@@ -110,6 +118,30 @@ TEST_F(TowerJourney, ARefusedFightLeavesTheDoorsOpenAndTheBackKeyWorking) {
     EXPECT_TRUE(awaitScreen(ScreenId::Tower));
 }
 
+// A connection that breaks while a door opens leaves the doors idle and the back key working; no fight was asked for.
+TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsIdle) {
+    const ToleratedError lost("receive message failed");
+    enterTower();
+    toTheDoors();
+    tap(kDoor1);
+    wait(0.3f);
+    EXPECT_FALSE(isEnabled(kDoor1));
+    server().cut();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Reconnect?");
+    EXPECT_TRUE(isEnabled(kDoor1));
+    EXPECT_TRUE(isEnabled("m_BtnClose"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
+    wait(1.5f);
+    dismissNotices();
+    shot("after a break");
+    EXPECT_THAT(server().received<MsgTowerFightReq>(), testing::IsEmpty());
+    EXPECT_EQ(season().scrolls, 2);
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::Tower));
+}
+
 TEST_F(TowerJourney, WithoutScrollsADoorOffersTheirPurchaseAndABoughtOneIsThere) {
     season().scrolls = 0;
     playerOf(sandbox()).balances[money_type::Cash] = 100;
@@ -142,7 +174,7 @@ TEST_F(TowerJourney, FeverShowsItsTimeAndAWinInItEarnsMore) {
     shot("fever");
     toTheDoors();
     tap(kDoor1);
-    playFight("fever won");
+    playFight("fever won", "X 180");
     EXPECT_TRUE(tower().getFightResult().isFever);
     EXPECT_EQ(tower().getScore(), 250 + 180);
 }
@@ -175,7 +207,7 @@ TEST_F(TowerJourney, TheRankingShowsThePlayersPlaceAndAScoreAwardIsClaimed) {
     dismissNotices();
     EXPECT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_PicDone"));
     EXPECT_FALSE(isShown("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim"));
-    EXPECT_EQ(season().claimed, 1 << towerScoreAwardBit(1));
+    EXPECT_EQ(season().claimed, towerScoreAwardMask(1));
 }
 
 TEST_F(TowerJourney, AfterTheBattlesTheRankAwardIsClaimedFromTheLobby) {

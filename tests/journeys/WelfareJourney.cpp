@@ -267,6 +267,7 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     tap("PanelLuckyBag/m_BtnAwardPrew");
     await("MsgBoxCardPackPreview");
     expect("MsgBoxCardPackPreview/m_LblTitle", "Lucky bag");
+    shot("prizes");
     EXPECT_EQ(driver().find("MsgBoxCardPackPreview/m_GridList")->getChildCount(), 3);
     tap("MsgBoxCardPackPreview/m_BtnClose");
     awaitGone("MsgBoxCardPackPreview");

@@ -48,9 +48,16 @@ struct Pack {
     int32_t giftKind;
     int32_t giftId;
     bool inActivity;
-    std::vector<int32_t> cards; ///< What a purchase gives.
+    /// A purchase gives these cards and the fragments, as many as the pack's look tells.
+    std::vector<int32_t> cards;
+    int32_t fragments;
     int32_t times = 0;
 };
+
+/// Whose fragments a pack holds.
+constexpr int32_t kFragmentsOf = 2100;
+/// And the gold that comes with them.
+constexpr int32_t kPackGold = 1000;
 
 struct SpecialPiece {
     int32_t cardDefId;
@@ -69,11 +76,11 @@ struct CardEventVault {
     };
     int32_t listVersion = 5;
     std::vector<Pack> packs{
-        {101, 1, 1, 20, money_type::Gold, 5000, static_cast<int32_t>(Card), 101, true, {100, 200}, 3},
-        {102, 1, 2, 30, money_type::Cash, 120, -1, 0, false, {400, 500, 600}},
-        {103, 1, 3, 10, money_type::Cash, 300, static_cast<int32_t>(Gold), 20000, false, {2100}},
-        {104, 2, 2, 10, money_type::Cash, 150, -1, 0, false, {700}},
-        {105, 3, 3, 10, money_type::Cash, 480, static_cast<int32_t>(CardPiece), 2100, false, {2200, 2300}},
+        {101, 1, 1, 20, money_type::Gold, 5000, static_cast<int32_t>(Card), 101, true, {100, 200}, 5, 3},
+        {102, 1, 2, 30, money_type::Cash, 120, -1, 0, false, {400, 500, 600}, 10},
+        {103, 1, 3, 10, money_type::Cash, 300, static_cast<int32_t>(Gold), 20000, false, {2100, 2200}, 15},
+        {104, 2, 2, 10, money_type::Cash, 150, -1, 0, false, {700, 400, 600}, 10},
+        {105, 3, 3, 10, money_type::Cash, 480, static_cast<int32_t>(CardPiece), 2100, false, {2200, 2300}, 15},
     };
     SpecialPiece specialPiece{.cardDefId = 2100, .owned = 12, .needed = 10};
 };
@@ -204,6 +211,26 @@ void sendPacks(Session& session, const CardEventVault& vault, int32_t heldVersio
     session.send(list);
 }
 
+std::vector<RewardItem> contentsOf(const Pack& pack) {
+    std::vector<RewardItem> contents;
+    for (const int32_t card : pack.cards)
+        contents.push_back({Card, card, 1});
+    contents.push_back({CardPiece, kFragmentsOf, pack.fragments});
+    contents.push_back({Gold, 0, kPackGold});
+    return contents;
+}
+
+/// The contents and the gift that the pack's line shows beside them, one of it; a gift of gold has its amount for id.
+std::vector<RewardItem> purchaseOf(const Pack& pack) {
+    std::vector<RewardItem> bought = contentsOf(pack);
+    const auto gift = static_cast<ERewardItemType>(pack.giftKind);
+    if (gift == Gold)
+        bought.push_back({Gold, 0, pack.giftId});
+    else if (pack.giftKind >= 0)
+        bought.push_back({gift, pack.giftId, 1});
+    return bought;
+}
+
 /// A purchase the player cannot pay is refused with this code.
 constexpr int32_t kRefusedForMoney = 2;
 
@@ -223,22 +250,15 @@ void buy(Sandbox& sandbox, Session& session, CardEventVault& vault, int32_t pack
     }
     answer.times = ++pack->times;
     session.send(answer);
-    std::vector<RewardItem> cards;
-    for (const int32_t card : pack->cards)
-        cards.push_back({Card, card, 1});
-    playersOf(sandbox).grantShown(session, cards);
+    playersOf(sandbox).grantShown(session, purchaseOf(*pack));
 }
 
 void preview(Session& session, const CardEventVault& vault, int32_t packId) {
     MsgAwardBagPreviewResult answer;
     const auto pack = std::ranges::find(vault.packs, packId, &Pack::id);
     if (pack != vault.packs.end()) {
-        for (const int32_t card : pack->cards)
-            answer.items.push_back({static_cast<int32_t>(Card), card, 1});
-        answer.items.push_back({static_cast<int32_t>(CardPiece), 2100, 5});
-        answer.items.push_back({static_cast<int32_t>(Hero), 101, 1});
-        answer.items.push_back({static_cast<int32_t>(UniversalPiece), 4, 2});
-        answer.items.push_back({static_cast<int32_t>(Gold), 0, 1000});
+        for (const RewardItem& item : contentsOf(*pack))
+            answer.items.push_back({static_cast<int32_t>(item.kind), item.id, item.count});
     }
     session.send(answer);
 }

@@ -143,6 +143,19 @@ void showReplay(Sandbox& sandbox, Session& session, const Fight& fight) {
     sendScript(session, ToyBattle(figuresOf(sandbox), termsOf(sandbox, fight)).open(true), {.isOwnFight = false});
 }
 
+void continueFight(Sandbox& sandbox, Session& session, const std::vector<KEY_VAL>& choices, bool isAuto) {
+    auto& state = sandbox.state<CombatState>();
+    if (!state.battle)
+        return logError("sandbox: choices without a battle");
+    sendScript(session, state.battle->resume(choices, isAuto), {.isOpening = false});
+    finishIfOver(sandbox, session);
+}
+
+int32_t roundOfFight(Sandbox& sandbox) {
+    const auto& battle = sandbox.state<CombatState>().battle;
+    return battle ? battle->getRound() : 0;
+}
+
 std::pair<std::string, bool> playThrough(Sandbox& sandbox, const Fight& fight) {
     ToyBattle battle(figuresOf(sandbox), termsOf(sandbox, fight));
     std::string script = battle.open(true);
@@ -152,11 +165,7 @@ std::pair<std::string, bool> playThrough(Sandbox& sandbox, const Fight& fight) {
 void answerCombat(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
     server.on([&sandbox](Session& session, const MsgContinueCombatReq& request) {
-        auto& state = sandbox.state<CombatState>();
-        if (!state.battle)
-            return logError("sandbox: choices without a battle");
-        sendScript(session, state.battle->resume(request.choices, request.automatic), {.isOpening = false});
-        finishIfOver(sandbox, session);
+        continueFight(sandbox, session, request.choices, request.automatic);
     });
     server.on([&sandbox](Session& session, const MsgRequestCustomCombat& request) {
         if (request.combatId == kEveryOperationFight)

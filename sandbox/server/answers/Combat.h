@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/records/Common.h"
 #include "sandbox/server/combat/LineUp.h"
 
 #include <functional>
@@ -32,6 +33,10 @@ struct Fight {
 void startFight(Sandbox& sandbox, Session& session, Fight fight);
 /// Sends the whole battle as a replay.
 void showReplay(Sandbox& sandbox, Session& session, const Fight& fight);
+/// Answers the player's choices in the battle that runs.
+void continueFight(Sandbox& sandbox, Session& session, const std::vector<KEY_VAL>& choices, bool isAuto);
+/// The round that the running battle has reached; 0 without one.
+int32_t roundOfFight(Sandbox& sandbox);
 /// Plays a battle through, unseen and by itself: its script, and whether the player won.
 std::pair<std::string, bool> playThrough(Sandbox& sandbox, const Fight& fight);
 

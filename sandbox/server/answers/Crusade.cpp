@@ -1,5 +1,6 @@
 #include "protocol/messages/Crusade.h"
 
+#include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -21,13 +22,19 @@ namespace {
 constexpr int32_t kLastNode = 15;
 constexpr int32_t kBestPower = 12'345;
 constexpr int32_t kIdsAType = 100; ///< A definition is a type at a level: type * 100 + level.
-/// The adversaries' names, a key of MonsterName.xml each, and their heroes, by node from the first.
-constexpr const char* kAdversaryNames[] = {"monster_1", "monster_2", "monster_3"};
-constexpr int32_t kAdversaryHeroTypes[] = {3, 5, 7};
-constexpr int32_t kAdversaryCardDefIds[] = {501, 601, 701};
-/// From the third adversary on, an artifact, and an empty place beside it.
+/// Each adversary is another: its name is the key "monster_N" of MonsterName.xml, N its place from the first node.
+/// Its hero is one of the eight, growing a level every three nodes; its cards are three of the plain card types,
+/// another three each node, at the level of its place, and one more every five nodes.
+constexpr int32_t kHeroTypes = 8;
+constexpr int32_t kNodesAHeroLevel = 3;
+constexpr int32_t kPlainCardTypes = 32;
+constexpr int32_t kFirstCards = 3;
+constexpr int32_t kNodesACard = 5;
+/// From the third adversary on, an artifact of its own, and an empty place beside it.
 constexpr int32_t kArtifactsFromNode = 3;
-constexpr int32_t kAdversaryArtifact = 20101;
+constexpr int32_t kFirstArtifactType = 201;
+constexpr int32_t kArtifactTypes = 6;
+constexpr int32_t kArtifactLevel = 1;
 /// A box brings crusade score, and the last one a card besides.
 constexpr int32_t kBoxScore = 100;
 constexpr int32_t kLastBoxCard = 401;
@@ -115,6 +122,7 @@ void sendState(Session& session, SandboxPlayer& player) {
     message.firstNode = CrusadeState::kFirstNode;
     message.lastNode = kLastNode;
     message.maxPower = kBestPower;
+    message.resetBlock = state.resetsLeft > 0 ? 0 : 1;
     session.send(message);
 }
 
@@ -148,26 +156,25 @@ void sendCardList(Sandbox& sandbox, Session& session, SandboxPlayer& player) {
 }
 
 MsgGetCursadeEnemyResult adversaryOf(Sandbox& sandbox, const CrusadeState& state) {
-    const auto index = static_cast<size_t>(std::clamp(state.currentNode, CrusadeState::kFirstNode, kLastNode) -
-                                           CrusadeState::kFirstNode);
+    const int32_t place = std::clamp(state.currentNode, CrusadeState::kFirstNode, kLastNode) - CrusadeState::kFirstNode;
     const Figures& figures = figuresOf(sandbox);
     MsgGetCursadeEnemyResult adversary;
-    adversary.name = kAdversaryNames[index % std::size(kAdversaryNames)];
-    const int32_t level = static_cast<int32_t>(index) + 1;
-    const int32_t heroType = kAdversaryHeroTypes[index % std::size(kAdversaryHeroTypes)];
+    adversary.name = formatText("monster_#0", place + 1);
+    const int32_t heroType = place % kHeroTypes + 1;
+    const int32_t heroLevel = place / kNodesAHeroLevel + 1;
     adversary.hero = {.heroInstanceId = 1,
                       .heroTypeId = heroType,
-                      .level = level,
-                      .hp = figures.findHero(heroType * kIdsAType + level).getHp(level)};
-    for (size_t i = 0; i < std::size(kAdversaryCardDefIds); ++i) {
-        const auto id = static_cast<int32_t>(i + 1);
-        adversary.cards.push_back({.cardInstanceId = id,
-                                   .hp = figures.makeCard(id, kAdversaryCardDefIds[i]).hp,
-                                   .cardDefId = kAdversaryCardDefIds[i]});
+                      .level = heroLevel,
+                      .hp = figures.findHero(heroType * kIdsAType + heroLevel).getHp(heroLevel)};
+    const int32_t cards = kFirstCards + place / kNodesACard;
+    for (int32_t card = 0; card < cards; ++card) {
+        const int32_t id = card + 1;
+        const int32_t defId = ((place * kFirstCards + card) % kPlainCardTypes + 1) * kIdsAType + place + 1;
+        adversary.cards.push_back({.cardInstanceId = id, .hp = figures.makeCard(id, defId).hp, .cardDefId = defId});
         adversary.cardSkills.push_back({});
     }
     if (state.currentNode >= kArtifactsFromNode)
-        adversary.artifactDefIds = {0, kAdversaryArtifact};
+        adversary.artifactDefIds = {0, (kFirstArtifactType + place % kArtifactTypes) * kIdsAType + kArtifactLevel};
     return adversary;
 }
 
@@ -203,10 +210,16 @@ void openBox(Sandbox& sandbox, Session& session, SandboxPlayer& player, int32_t 
 
 void reset(Session& session, SandboxPlayer& player) {
     CrusadeState& state = stateOf(player);
+    MsgResetCursadeResult answer;
+    if (state.resetsLeft <= 0) {
+        answer.result = PlainResult::Failed;
+        return session.send(answer);
+    }
+    --state.resetsLeft;
     state.currentNode = CrusadeState::kFirstNode;
     state.openedBoxes = 0;
     state.wounds.clear();
-    session.send(MsgResetCursadeResult());
+    session.send(answer);
 }
 
 void sendStore(Session& session, const CrusadeState& state) {
@@ -355,10 +368,12 @@ void fight(Sandbox& sandbox, Session& session, SandboxPlayer& player, const MsgS
 void answerCrusade(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     whenPlayerEnters(sandbox, [&players](Session&) { furnish(players.current()); });
-    players.onPurchase(E_NORMAL_BUY_TYPE::CrusadeShopRefresh, [](Session&, SandboxPlayer& player, int32_t) {
+    // A refresh bought brings the new goods at once.
+    players.onPurchase(E_NORMAL_BUY_TYPE::CrusadeShopRefresh, [](Session& session, SandboxPlayer& player, int32_t) {
         CrusadeState& state = stateOf(player);
         state.sold.assign(std::size(kStoreSlots), false);
         state.refreshTime = TimeUtil::getNowTimeStamp() + kStoreRefreshSeconds;
+        sendStore(session, state);
     });
 
     MessageServer& server = sandbox.messages();

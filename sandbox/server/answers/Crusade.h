@@ -19,9 +19,12 @@ using CrusadeCopyKey = std::pair<bool, int32_t>; ///< Whether a card, and its id
 struct CrusadeState {
     static constexpr int32_t kFirstNode = 1;
     static constexpr size_t kStoreSlots = 6;
+    /// The sandbox's day never turns: once used up, the reset stays locked.
+    static constexpr int32_t kResetsADay = 1;
 
     int32_t currentNode = kFirstNode; ///< The next adversary; the nodes below it are beaten.
     uint32_t openedBoxes = 0;
+    int32_t resetsLeft = kResetsADay;
     std::map<CrusadeCopyKey, CrusadeWound> wounds;
     std::vector<bool> sold = std::vector<bool>(kStoreSlots, false);
     int64_t refreshTime = 0; ///< Of the store, in server time.

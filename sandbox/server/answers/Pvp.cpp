@@ -59,6 +59,13 @@ int32_t rivalHero(int64_t seed) {
     return kHeroPool[static_cast<size_t>(seed) % std::size(kHeroPool)];
 }
 
+/// Lists and logs show a hero's type, whose definitions number from its type times this.
+constexpr int32_t kIdsAType = 100;
+
+int32_t rivalHeroType(int64_t seed) {
+    return rivalHero(seed) / kIdsAType;
+}
+
 int32_t rivalLevel(int32_t rank) {
     constexpr int32_t kTopLevel = 60;
     constexpr int32_t kRanksALevel = 5;
@@ -76,7 +83,7 @@ ChallengeUserRankInfo ladderEntry(int32_t rank) {
     entry.playerId = kFirstRivalId + rank;
     entry.rank = rank;
     entry.name = FixedText<32>(rivalName(rank));
-    entry.heroDefId = rivalHero(rank);
+    entry.heroDefId = rivalHeroType(rank);
     entry.level = static_cast<uint8_t>(rivalLevel(rank));
     entry.winRate = 55;
     entry.battleCount = 40 + rank % 17;
@@ -153,11 +160,12 @@ struct LadderLogs {
     int64_t nextId = 1;
 };
 
-MsgTounamentVidieos::Log logOf(LadderLogs& logs, int64_t seed, int32_t rank, bool won, bool attacked, int32_t change) {
+MsgTounamentVidieos::Log logOf(LadderLogs& logs, int64_t seed, int32_t rank, bool won, bool attacked, int32_t change,
+                               int64_t ago = 0) {
     MsgTounamentVidieos::Log log;
     log.logId = logs.nextId++;
-    log.time = now();
-    log.heroDefId = rivalHero(seed);
+    log.time = now() - ago;
+    log.heroDefId = rivalHeroType(seed);
     log.power = rivalPower(rank);
     log.name = FixedText<32>(rivalName(seed));
     log.level = static_cast<uint8_t>(rivalLevel(rank));
@@ -176,12 +184,13 @@ void keepRecent(std::vector<MsgTounamentVidieos::Log>& logs, MsgTounamentVidieos
 LadderLogs& logsOf(Sandbox& sandbox) {
     LadderLogs& logs = playerOf(sandbox).state<LadderLogs>();
     if (logs.nextId == 1) {
-        // Two robbers have come while the player was away; the second has been paid back.
+        // Two robbers have come while the player was away: the first took honour, the second was held off.
         constexpr int32_t kRobberRank = 90;
         constexpr int32_t kHonorLost = 25;
-        keepRecent(logs.rob, logOf(logs, 3, kRobberRank, true, false, kHonorLost));
-        keepRecent(logs.rob, logOf(logs, 8, kRobberRank, false, false, 0));
-        keepRecent(logs.ladder, logOf(logs, 5, 118, true, true, 2));
+        constexpr int64_t kHour = 3600;
+        keepRecent(logs.rob, logOf(logs, 3, kRobberRank, false, false, kHonorLost, 5 * kHour));
+        keepRecent(logs.rob, logOf(logs, 8, kRobberRank, true, false, 0, 2 * kHour));
+        keepRecent(logs.ladder, logOf(logs, 5, 118, true, true, 2, kHour));
     }
     return logs;
 }
@@ -326,7 +335,7 @@ void revenge(Sandbox& sandbox, Session& session, int64_t logId) {
     robbing.revenged.push_back(logId);
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Rob),
-                .enemy = lineUpOf(log->name.str(), kFirstRivalId, log->heroDefId, log->level),
+                .enemy = lineUpOf(log->name.str(), kFirstRivalId, log->heroDefId * kIdsAType + 1, log->level),
                 .onEnd = [&sandbox](Session& session, bool isWon) {
                     if (isWon)
                         playersOf(sandbox).grant(session, {ERewardItemType::Honor, 0, kRobHonor});
@@ -410,13 +419,13 @@ std::vector<TowerUserRankInfo> arenaRanking(const SandboxPlayer& player, const S
     for (int32_t place = 0; place < kRivals; ++place)
         entries.push_back({.playerId = kFirstRivalId / 2 + place,
                            .name = NameBlock<36>(rivalName(place)),
-                           .heroId = rivalHero(place),
+                           .heroId = rivalHeroType(place),
                            .level = rivalLevel(place),
                            .power = rivalPower(place),
                            .score = kTopScore - place * kScoreStep});
     entries.push_back({.playerId = player.profile.playerId,
                        .name = NameBlock<36>(player.profile.name),
-                       .heroId = kHeroPool[0],
+                       .heroId = kHeroPool[0] / kIdsAType,
                        .level = player.profile.level,
                        .power = rivalPower(kRivals),
                        .score = bySegment ? arena.rpScore : arena.bpScore});
@@ -536,7 +545,7 @@ void sendArenaVideos(Sandbox& sandbox, Session& session) {
         video.resultPlayerId = playerId;
         video.videoId = 5000 + i;
         video.fightId = 6000 + i;
-        video.heroId = rivalHero(i);
+        video.heroId = rivalHeroType(i);
         video.name = NameBlock<36>(rivalName(i + 4));
         video.level = static_cast<uint8_t>(rivalLevel(i * 10));
         video.won = i % 2 == 0 ? 1 : 0;
@@ -636,7 +645,7 @@ void answerPvp(Sandbox& sandbox) {
         if (log != logs.rob.end()) {
             answer.rank = 90;
             answer.honor = log->change;
-            answer.formation = formationOf(log->name.str(), log->heroDefId, log->level, log->power);
+            answer.formation = formationOf(log->name.str(), log->heroDefId * kIdsAType + 1, log->level, log->power);
         }
         session.send(answer);
     });

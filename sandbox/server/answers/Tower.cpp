@@ -36,7 +36,7 @@ struct ScoreAward {
     std::vector<RewardItem> rewards;
 };
 
-/// Award 32 has a bit of its own, beside the rank award's.
+/// Award 32 has no bit in the mask: the server keeps its claim apart.
 const std::vector<ScoreAward>& scoreAwards() {
     static const std::vector<ScoreAward> awards{
         {1, 100, {{ERewardItemType::Gold, 0, 2000}}},
@@ -69,6 +69,7 @@ SandboxTower& placed(SandboxTower& tower) {
         tower.battleEnd = tower.start + tower.battleLasts;
         tower.awardEnd = tower.battleEnd + tower.awardLasts;
         tower.feverEnd = tower.ownFeverLasts > 0 ? time + tower.ownFeverLasts : 0;
+        tower.nextFreeScroll = time + tower.freeScrollEvery;
     }
     return tower;
 }
@@ -138,8 +139,14 @@ void sendSummary(Session& session, const SandboxPlayer& player, const SandboxTow
     session.send(summary);
 }
 
-void sendInfo(Session& session, const SandboxTower& tower) {
+void sendInfo(Session& session, SandboxTower& tower) {
+    // A free scroll that has come due is there, and the next one is on its way.
+    if (now() >= tower.nextFreeScroll) {
+        ++tower.scrolls;
+        tower.nextFreeScroll = now() + tower.freeScrollEvery;
+    }
     MsgTowerInfoRes info;
+    info.nextFreeScrollTime = tower.nextFreeScroll;
     info.scrolls = tower.scrolls;
     info.feverEndTime = tower.feverEnd;
     session.send(info);
@@ -217,7 +224,7 @@ void claimRank(Session& session, SandboxPlayers& players, SandboxTower& tower) {
     const int32_t rank = rankOf(players.current(), tower);
     const auto award = std::ranges::find_if(
         rankAwards(), [rank](const TowerRankAwardEx& row) { return row.rankFrom <= rank && rank <= row.rankTo; });
-    const int32_t bit = 1 << kTowerRankAwardBit;
+    const int32_t bit = towerAwardMask(kTowerRankAwardBit);
     if (!isAward(tower))
         return claimed<MsgTowerGetRankAwardRes>(session, WrongTime);
     if ((tower.claimed & bit) != 0)
@@ -232,14 +239,16 @@ void claimRank(Session& session, SandboxPlayers& players, SandboxTower& tower) {
 void claimScore(Session& session, SandboxPlayers& players, SandboxTower& tower, int32_t awardId) {
     using enum TowerAwardResult;
     const auto award = std::ranges::find(scoreAwards(), awardId, &ScoreAward::id);
-    const int32_t bit = 1 << towerScoreAwardBit(awardId);
+    const int32_t bit = towerScoreAwardMask(awardId);
     if (award == scoreAwards().end())
         return claimed<MsgTowerGetScoreAwardRes>(session, NoAward);
-    if ((tower.claimed & bit) != 0)
+    if ((tower.claimed & bit) != 0 || tower.claimedUnmarked.contains(awardId))
         return claimed<MsgTowerGetScoreAwardRes>(session, AlreadyClaimed);
     if (tower.score < award->score)
         return claimed<MsgTowerGetScoreAwardRes>(session, NotReady);
     tower.claimed |= bit;
+    if (bit == 0)
+        tower.claimedUnmarked.insert(awardId);
     players.grantShown(session, award->rewards);
     claimed<MsgTowerGetScoreAwardRes>(session, Ok);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace qf {
@@ -30,7 +31,12 @@ struct SandboxTower {
 
     int32_t score = 250;
     int32_t claimed = 0;
+    /// The claimed score awards that have no bit in the mask.
+    std::set<int32_t> claimedUnmarked;
     int32_t scrolls = 2;
+    /// A free scroll comes this long after the last, and is there at the next battle info.
+    int64_t freeScrollEvery = 2 * kHour;
+    int64_t nextFreeScroll = 0; ///< Server time; placed with the season.
     /// The score that a victory earns, before fever.
     int32_t scoreAWin = 120;
     /// A victory's grace award follows it while this holds.

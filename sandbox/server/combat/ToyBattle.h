@@ -29,6 +29,7 @@ public:
     std::string resume(const std::vector<KEY_VAL>& choices, bool isAuto);
 
     bool isOver() const { return m_winner.has_value(); }
+    int getRound() const { return m_round; }
     bool hasFirstWon() const { return m_winner == 0; }
     Remains remainsOf(int side) const;
 

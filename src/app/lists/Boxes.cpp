@@ -30,23 +30,23 @@
 #include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
+#include "game/cards/view/MsgBoxHeroAwakePreView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
+#include "game/cards/view/MsgBoxReward.h"
 #include "game/combat/view/MsgBoxBattleReport.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
-#include "game/common/view/MsgBoxAgreement.h"
-#include "game/common/view/MsgBoxBuyPiece.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxCommon.h"
-#include "game/common/view/MsgBoxCommonReward.h"
 #include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/MsgBoxHelp.h"
-#include "game/common/view/MsgBoxLevelUp.h"
-#include "game/common/view/MsgBoxReward.h"
-#include "game/common/view/MsgBoxSelectPvpGodsCard.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
 #include "game/dungeon/view/MsgBoxCrusadeBox.h"
 #include "game/dungeon/view/MsgBoxCrusadeIntrodution.h"
 #include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+#include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/equip/view/MsgBoxEquipAscend.h"
 #include "game/equip/view/MsgBoxEquipDecompose.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
@@ -57,15 +57,8 @@
 #include "game/equip/view/MsgBoxEquipObtainMat.h"
 #include "game/equip/view/MsgBoxEquipPrompt.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
-#include "game/gem/view/MsgBoxGemExchange.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
-#include "game/hero/view/MsgBoxHeroAwakePreView.h"
-#include "game/hero/view/MsgBoxHeroSkillView.h"
-#include "game/hero/view/MsgBoxHeroTalentResult.h"
-#include "game/hero/view/MsgBoxHeroTalentView.h"
-#include "game/hero/view/MsgBoxHeroView.h"
-#include "game/hero/view/MsgBoxSplit.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionCreate.h"
 #include "game/legion/view/MsgBoxLegionEdit.h"
@@ -92,6 +85,10 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxPvpSetting.h"
+#include "game/pvp/view/MsgBoxPvpShowTime.h"
+#include "game/pvp/view/MsgBoxRankAward.h"
+#include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/quests/view/MsgBoxAchievement.h"
@@ -99,15 +96,21 @@
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/MsgBoxOffer.h"
 #include "game/quests/view/MsgBoxSendingIo.h"
+#include "game/role/view/MsgBoxAgreement.h"
 #include "game/role/view/MsgBoxCashInfo.h"
+#include "game/role/view/MsgBoxLevelUp.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/shop/view/MsgBoxActivityPieceRank.h"
+#include "game/shop/view/MsgBoxBuyPiece.h"
 #include "game/shop/view/MsgBoxFirstReserve.h"
+#include "game/shop/view/MsgBoxGemExchange.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
 #include "game/shop/view/MsgBoxLootPieceLog.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
 #include "game/shop/view/MsgBoxRechargeBenefit.h"
+#include "game/shop/view/MsgBoxSelectPvpGodsCard.h"
+#include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/MsgBoxVip.h"
 #include "game/social/view/MsgBoxChat.h"
@@ -116,6 +119,9 @@
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/MsgBoxRoleInfo.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxMagicBookDetail.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
+#include "game/tower/view/MsgBoxMagicBookSearch.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxSkyGateReport.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
@@ -124,6 +130,9 @@
 #include "game/tower/view/RewardBoxButton.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
+#include "game/upgrade/view/MsgBoxHeroSkillView.h"
+#include "game/upgrade/view/MsgBoxHeroTalentResult.h"
+#include "game/upgrade/view/MsgBoxHeroTalentView.h"
 
 namespace qf {
 
@@ -177,8 +186,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxBuyPiece>();
     boxes.add<MsgSkyGateRewardBox>();
     boxes.add<MsgboxPushSetting>();
-    // TODO(pvp): MsgBoxRankList
-    // TODO(pvp): MsgBoxRankAward
+    boxes.add<MsgBoxRankList>();
+    boxes.add<MsgBoxRankAward>();
     boxes.add<MsgBoxPlayerInfo>();
     boxes.add<MsgBoxSplit>();
     boxes.add<MsgBoxAccountBindingInfo>();
@@ -188,9 +197,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
+    boxes.add<MsgBoxDungeonChest>();
+    boxes.add<MsgBoxDungeonMaterial>();
     boxes.add<MsgBoxSkyGateReport>();
-    // TODO(dungeon): MsgBoxDungeonChest
-    // TODO(dungeon): MsgBoxDungeonMaterial
     boxes.add<MsgboxMazeOver>();
     boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
@@ -229,8 +238,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxActivityPieceRank>();
     boxes.add<MsgboxDailyOff>();
     boxes.add<MsgBoxActivityEarnings>();
-    // TODO(tower): MsgBoxMagicBookExchange
-    // TODO(tower): MsgBoxMagicBookDetail
+    boxes.add<MsgBoxMagicBookExchange>();
+    boxes.add<MsgBoxMagicBookDetail>();
     // TODO(mining): MsgboxOrePreView
     // TODO(mining): MsgBoxOreReward
     // TODO(mining): MsgBoxOreStore
@@ -253,7 +262,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
     // TODO(war): MsgBoxWarPowerFightPreView
-    // TODO(tower): MsgBoxMagicBookSearch
+    boxes.add<MsgBoxMagicBookSearch>();
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
     // TODO(champion): MsgBoxChampionBet
@@ -299,8 +308,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMapEntrance>();
     // TODO(pvp): MsgBoxPvPRank
     // TODO(pvp): MsgBoxPvPReward
-    // TODO(pvp): MsgBoxPvpSetting
-    // TODO(pvp): MsgBoxPvpShowTime
+    boxes.add<MsgBoxPvpSetting>();
+    boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();
     // TODO(monopoly): MsgBoxMonoPolyShop
     // TODO(monopoly): MsgBoxMonoPolyReward

@@ -1,5 +1,6 @@
 #include "app/lists/Lists.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/dungeon/model/HandlerDungeon.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -23,7 +24,7 @@ void sendFirstRequests() {
     HandlerGameMenu::getInstance()->requestMailInfo();
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
-    // TODO(dungeon): the dungeon materials
+    HandlerDungeon::getInstance()->requestDungeonMaterial();
     HandlerPveBuff::getInstance()->requestBuffList();
     // TODO(gods): the God Ruins user information, with false
     // TODO(war): the battle reward table
@@ -33,7 +34,7 @@ void sendFirstRequests() {
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();
     HandlerEquip::getInstance()->requestEquips();
     HandlerMall::getMallItems();
-    // TODO(legionwar): the stronghold war's summary
+    HandlerLegion::getInstance()->requestNewWarSummary();
     // TODO(mining): the dig room's summary
     HandlerLegion::getInstance()->queryLegionMemberList();
     HandlerPvp::getInstance()->requestPvPSummary();

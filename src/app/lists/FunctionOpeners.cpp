@@ -8,7 +8,6 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGemEvent.h"
-#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -22,6 +21,7 @@
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
+#include "game/upgrade/view/ScreenHeroUpgrade.h"
 
 namespace qf {
 namespace {

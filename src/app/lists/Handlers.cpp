@@ -8,6 +8,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/dungeon/model/HandlerCrusade.h"
+#include "game/dungeon/model/HandlerDungeon.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
@@ -32,6 +33,7 @@
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
+#include "game/tower/model/HandlerMagicBook.h"
 #include "game/tower/model/HandlerPveBuff.h"
 #include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/model/HandlerTower.h"
@@ -75,7 +77,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerCardsInfo::getInstance(),
         HandlerPushService::getInstance(),
         HandlerCrusade::getInstance(),
-        // TODO(dungeon): HandlerDungeon
+        HandlerDungeon::getInstance(),
         HandlerCardEvolve::getInstance(),
         HandlerLegion::getInstance(),
         // TODO(legioncopy): HandlerLegionCopy
@@ -83,8 +85,8 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerSuperPvp::getInstance(),
         HandlerTower::getInstance(),
         HandlerLootPiece::getInstance(),
+        HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
-        // TODO(tower): HandlerMagicBook
         // TODO(mining): HandlerOre
         // TODO(gods): HandlerPvpGods
         // TODO(war): HandlerWar

@@ -4,30 +4,23 @@
 #include "game/activity/view/PanelCardMixMain.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/ScreenCardCollection.h"
+#include "game/activity/view/ScreenCardPiece.h"
 #include "game/activity/view/ScreenSevenDay.h"
+#include "game/activity/view/ScreenShopOverView.h"
 #include "game/cards/view/PanelCardViewSmall.h"
-#include "game/cards/view/ScreenCardsInfo.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/deck/view/ScreenDeck.h"
 #include "game/dungeon/view/ScreenCrusade.h"
+#include "game/dungeon/view/ScreenDungeon.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/equip/view/ScreenEquipMateriaSmelt.h"
-#include "game/gem/view/PanelGemBackpack.h"
-#include "game/gem/view/PanelGemCanEquipedInfo.h"
-#include "game/gem/view/PanelGemCardSelect.h"
-#include "game/gem/view/PanelGemDraw.h"
-#include "game/gem/view/PanelGemDrawSelect.h"
 #include "game/gem/view/PanelGemMaterialSelect.h"
 #include "game/gem/view/PanelGemSelect.h"
-#include "game/gem/view/PanelGemUpgrade.h"
-#include "game/hero/view/PanelHeroBuyResult.h"
-#include "game/hero/view/PanelHeroSelect.h"
-#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
@@ -37,25 +30,40 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
+#include "game/pvp/view/ScreenPvpLog.h"
+#include "game/pvp/view/ScreenPvpMain.h"
+#include "game/pvp/view/ScreenPvpRank.h"
+#include "game/pvp/view/ScreenPvpRob.h"
+#include "game/pvp/view/ScreenPvpRobTarget.h"
 #include "game/quests/view/ScreenAssistant.h"
+#include "game/role/view/PanelGemBackpack.h"
+#include "game/role/view/PanelGemCanEquipedInfo.h"
+#include "game/role/view/PanelGemCardSelect.h"
+#include "game/role/view/PanelGemUpgrade.h"
+#include "game/role/view/ScreenCardsInfo.h"
+#include "game/shop/view/PanelGemDraw.h"
+#include "game/shop/view/PanelGemDrawSelect.h"
+#include "game/shop/view/PanelHeroBuyResult.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/PanelSkillDrawSelect.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
-#include "game/shop/view/ScreenCardPiece.h"
 #include "game/shop/view/ScreenCardPieceActivity.h"
 #include "game/shop/view/ScreenProtectPieceDeck.h"
-#include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/view/ScreenSocial.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tower/view/ScreenSkyGate.h"
 #include "game/tower/view/ScreenTower.h"
 #include "game/tower/view/ScreenTowerEntry.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/PanelHeroSelect.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
+#include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
@@ -75,11 +83,11 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenMaze>,
         makeScreen<ScreenHeroBuyResult>,
         makeScreen<ScreenShopBuyResult>,
-        // TODO(pvp): ScreenPvpLog
-        // TODO(pvp): ScreenPvpMain
-        // TODO(pvp): ScreenPvpRank
-        // TODO(pvp): ScreenPvpRob
-        // TODO(pvp): ScreenPvpRobTarget
+        makeScreen<ScreenPvpLog>,
+        makeScreen<ScreenPvpMain>,
+        makeScreen<ScreenPvpRank>,
+        makeScreen<ScreenPvpRob>,
+        makeScreen<ScreenPvpRobTarget>,
         makeScreen<ScreenCardUpgrade>,
         makeScreen<ScreenActivity>,
         makeScreen<ScreenGameMenu>,
@@ -95,7 +103,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenBuyCardNHero>,
         makeScreen<ScreenCardsInfo>,
         makeScreen<ScreenSell>,
-        // TODO(dungeon): ScreenDungeon
+        makeScreen<ScreenDungeon>,
         makeScreen<ScreenCardEvolve>,
         makeScreen<ScreenCardCollection>,
         makeScreen<ScreenLegionPortal>,
@@ -119,7 +127,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardPieceActivity>,
         // TODO(mining): ScreenOreMap
         // TODO(mining): ScreenOreEnter
-        // TODO(tower): ScreenMagicBook
+        makeScreen<ScreenMagicBook>,
         makeScreen<ScreenCommonDeckEditor>,
         makeScreen<ScreenCardMixMain>,
         // TODO(gods): ScreenPvpGodsSet
@@ -149,7 +157,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
-        // TODO(pvp): ScreenPvPLobby
+        makeScreen<ScreenPvPLobby>,
         // TODO(monopoly): ScreenMonoPolyBag
         // TODO(monopoly): ScreenMonoPolyLobby
         // TODO(monopoly): ScreenMonoPoly

@@ -23,11 +23,13 @@
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/ConfigLegionFlag.h"
+#include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
+#include "game/tower/model/MagicBookConfig.h"
 #include "game/tower/model/PveBuffConfig.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
@@ -63,15 +65,15 @@ std::vector<IBaseConfig*> listTables() {
         CardPackConfig::getInstance(),
         ActivityConfig::getInstance(),
         // TODO(legioncopy): LegionCopyConfig
+        MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
-        // TODO(tower): MagicBookConfig
         // TODO(gods): PvpGodsConfig
         // TODO(war): WarDataConfig
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),
         GiftCouponConfig::getInstance(),
-        // TODO(legionwar): LegionConfig
+        LegionConfig::getInstance(),
         // TODO(champion): ChampionConfig
         // TODO(mining): DigBombConfig
         // TODO(monopoly): MonoPolyConfig

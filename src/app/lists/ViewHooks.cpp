@@ -4,20 +4,31 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/ActivityRewardReveal.h"
 #include "game/activity/view/PanelFinancial.h"
+#include "game/activity/view/ScreenCardPiece.h"
+#include "game/activity/view/ScreenShopOverView.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/CardGrowth.h"
-#include "game/cards/view/PanelCardFrom.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
+#include "game/cards/view/MsgBoxReward.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/HandlerTrade.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/common/view/ChatShare.h"
+#include "game/common/view/DataSourceLabel.h"
+#include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
+#include "game/deck/view/PanelDeckEditor.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
+#include "game/dungeon/model/HandlerDungeon.h"
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -27,10 +38,12 @@
 #include "game/map/view/ExtraAwardNotices.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/MsgBoxMapRecommend.h"
+#include "game/map/view/PanelCardFrom.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -40,26 +53,51 @@
 #include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
+#include "game/role/view/PanelGemUpgrade.h"
 #include "game/role/view/PlayerSources.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
-#include "game/shop/view/ScreenShopOverView.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/SkyGateViews.h"
 #include "game/tower/view/TowerViews.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
+#include "game/upgrade/view/PanelInheritSkill.h"
+#include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+
+#include <algorithm>
 
 namespace qf {
 
 void connectViews() {
     Prompts::connect(BoxPrompts::getInstance());
     supplyPlayerSources();
+    DataSourceLabel::supply(DataSourceLabel::FIELD_DUNGEON_MATER,
+                            {.read =
+                                 [](int material) {
+                                     const int count = HandlerDungeon::getInstance()->getMaterialCount(material);
+                                     const auto* row = DungeonConfig::getInstance()->getDungeonMaterial(material);
+                                     return DataSourceLabel::Reading{
+                                         .value = count, .text = std::to_string(count), .tip = row ? row->tip : ""};
+                                 },
+                             .follow =
+                                 [](Subscriptions& changes) {
+                                     changes.listen(*HandlerDungeon::getInstance(),
+                                                    HandlerDungeonEvent::DUNGEON_MATERIAL_UPDATE,
+                                                    &DataSourceLabel::updateUi);
+                                 }});
+    PanelCardPiece::hooks().openGemChipExchange = [] { MsgBoxMagicBookExchange::getInstance()->showModal(); };
+    HandlerCardEvolve::getInstance()->hooks.countMaterial = [](int material) {
+        return HandlerDungeon::getInstance()->getMaterialCount(material);
+    };
 
     HandlerCombat::Hooks& combat = HandlerCombat::getInstance()->hooks;
     combat.makePlayback = [](HandlerCombat& handler) { return std::make_unique<BattleATL>(handler); };
@@ -75,14 +113,40 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    MsgBoxReward::hooks().followCampaignDoubling = [](MsgBoxReward& box) {
+        HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_AREA_FIGHT_RETURN, &box, [&box] {
+            const MAP_AREA_FIGHT_RESULT_tag& result = HandlerMap::getInstance()->getFightResult();
+            box.doubled.gold = result.doubleMarks[result.DoubleCoins];
+            box.doubled.honor = result.doubleMarks[result.DoubleHonor];
+            box.doubled.cash = result.doubleMarks[result.DoubleCash];
+        });
+    };
+    MsgBoxFunctionUnlock::hooks().followCampaignClear = [](IEventDispatcher& box, std::function<void()> onClear) {
+        HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_CLEAR, &box, [onClear] { onClear(); });
+    };
     connectSkyGateViews();
     connectTowerViews();
     connectSuperPvpViews();
+    connectArenaViews();
     connectPvpViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
-    PanelCardFrom::hooks().goToArea = [](int32_t mapId, int32_t areaId) {
-        ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
-        PanelWorld::getInstance()->switchToMap(mapId, areaId);
+    MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
+        ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
+        if (PanelHeroUpgrade* upgrade = PanelHeroUpgrade::getInstance())
+            upgrade->setUpgradeHeroId(heroId);
+    };
+    MsgBoxGemInfo::hooks().openUpgrade = [](int gemId) {
+        if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>())
+            screen->panel().setUpgradeGemId(gemId);
+    };
+    MsgBoxCardView::Hooks& cardView = MsgBoxCardView::hooks();
+    cardView.showSources = [](IWindow& page, const CardData& card, bool isNavigable) {
+        if (auto* sources = dynamic_cast<PanelCardFrom*>(&page))
+            sources->setupUi(card, isNavigable);
+    };
+    cardView.showInheritance = [](IWindow& page, const CardData& card, bool skip) {
+        if (auto* inheritance = dynamic_cast<PanelInheritSkill*>(&page))
+            inheritance->setupUi(card, skip);
     };
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
     MsgBoxHelp::figures().getCapsuleCost = [] { return HandlerCapsule::getInstance()->getCashConsumeBaseCount(); };
@@ -105,6 +169,15 @@ void connectViews() {
     assistant.announceRandomEvent = [] { MsgBoxGetRandomEvent::getInstance()->setupUi(); };
 
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
+    PanelDeckEditor::Hooks& defence = PanelDeckEditor::hooks();
+    defence.saveDefence = [](int32_t heroId, const std::vector<int32_t>& cardIds) {
+        return HandlerLootPiece::getInstance()->setMyDefendGroup(heroId, cardIds);
+    };
+    defence.followDefenceSaves = [](IEventDispatcher& editor, std::function<void(int32_t result)> onSaved) {
+        HandlerLootPiece::getInstance()->registerEvent(
+            HandlerLootPieceEvent::SET_DEFEND_CARD_GROUP_RET, &editor,
+            [onSaved](const HandlerLootPieceEvent& event) { onSaved(event.result); });
+    };
     PanelEarnCoinItem::hooks().openCardShop = [] {
         if (auto* shop = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>())
             shop->showPanel(ScreenBuyCardNHero::PANEL::PANEL_CARD, true);
@@ -115,6 +188,19 @@ void connectViews() {
         MsgBoxGetAchievement::getInstance()->setupUi(achieveId);
     };
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
+    HandlerLegion::getInstance()->newWarHooks.isGuildScreenShown = [] {
+        const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
+        return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
+    };
+    // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
+    PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
+        const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
+        return troop && troop->troopId > 0 && troop->status != TroopState::Home;
+    };
+    PanelCommonDeckEditor::hooks.getTroopHeroLevel = [](int heroId) -> std::optional<int> {
+        const MirroBattleHero* hero = HandlerLegion::getInstance()->getNewWarHeroInfoByInsId(heroId);
+        return hero ? std::optional(hero->level) : std::nullopt;
+    };
     PanelShopOverView::hooks().openCrusadeStore = [] { CrusadeMgr::getInstance()->requestOpenStore(); };
     ChatShare& share = ChatShare::hooks();
     share.card = [](int32_t defId, const std::string& name, const std::string& colorStyle,
@@ -154,6 +240,16 @@ void connectViews() {
         PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, cardId, usage);
     };
     growth.openSkillUpgrade = [](int64_t cardId) { PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, cardId); };
+    growth.canEvolve = [](const CardData& card) {
+        return HandlerCardEvolve::getInstance()->checkCardCanEvolve(card.isEvolved(), card.m_iStar, card.m_iLvl);
+    };
+    growth.canInherit = [](const CardData& card) {
+        return HandlerCardEvolve::getInstance()->checkCardCanInherit(card);
+    };
+    growth.getEvolvingStars = [] {
+        const HandlerCardEvolve& evolution = *HandlerCardEvolve::getInstance();
+        return std::pair(evolution.m_evolveStarLow + 1, evolution.m_evolveStarHigh + 1);
+    };
 
     static_assert(PriceOptions::kFullPrice == HandlerAssistant::kFullPrice);
     PanelEquipMateriaFlop::hooks().getPricePercent = [] {

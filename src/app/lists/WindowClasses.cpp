@@ -40,13 +40,19 @@
 #include "game/activity/view/WelfareItem.h"
 #include "game/activity/view/WinnerInfoItem.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/CardFastList.h"
+#include "game/cards/view/HeroFastList.h"
+#include "game/cards/view/HeroViewRows.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
-#include "game/cards/view/PanelCardFrom.h"
+#include "game/cards/view/MsgBoxHeroAwakePreView.h"
 #include "game/cards/view/PanelCardGem.h"
 #include "game/cards/view/PanelCardSkill.h"
-#include "game/cards/view/PanelInheritSkill.h"
+#include "game/cards/view/PanelCommonRewardItem.h"
+#include "game/cards/view/PanelHeroAwakeSkill.h"
+#include "game/cards/view/PanelHeroViewEquip.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
 #include "game/combat/view/CombatLoseTip.h"
@@ -58,13 +64,9 @@
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/ButtonCD.h"
-#include "game/common/view/ButtonEquip.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/MoneyButton.h"
-#include "game/common/view/MsgBoxBuyPiece.h"
 #include "game/common/view/MsgBoxHelp.h"
-#include "game/common/view/PanelCommonRewardItem.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/common/view/PictureMarking.h"
@@ -74,7 +76,12 @@
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
 #include "game/dungeon/view/MsgBoxCrusadeStore.h"
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+#include "game/dungeon/view/MsgBoxDungeonMaterial.h"
 #include "game/dungeon/view/PanelCrusade.h"
+#include "game/dungeon/view/PanelDungeonItem.h"
+#include "game/dungeon/view/PanelResultDungeon.h"
+#include "game/equip/view/ButtonEquip.h"
 #include "game/equip/view/EquipMateriaPackFastList.h"
 #include "game/equip/view/PanelEquipAscendMat.h"
 #include "game/equip/view/PanelEquipAscendMatItem.h"
@@ -88,26 +95,15 @@
 #include "game/equip/view/PanelMaterFlopItem.h"
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
-#include "game/gem/view/ButtonGemDraw.h"
 #include "game/gem/view/GemFastList.h"
-#include "game/gem/view/MsgBoxGemExchange.h"
-#include "game/gem/view/PanelGemEquipBoard.h"
-#include "game/gem/view/PanelGemSlot.h"
-#include "game/hero/view/ButtonHeros.h"
-#include "game/hero/view/HeroFastList.h"
-#include "game/hero/view/HeroSplitFastList.h"
-#include "game/hero/view/HeroUpgradeRows.h"
-#include "game/hero/view/HeroViewRows.h"
-#include "game/hero/view/MsgBoxHeroAwakePreView.h"
-#include "game/hero/view/MsgBoxSplit.h"
-#include "game/hero/view/PanelHeroAwakeSkill.h"
-#include "game/hero/view/PanelHeroViewEquip.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/PanelLegionMine.h"
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legion/view/PanelLegionWar.h"
+#include "game/legionwar/view/HoldPoint.h"
+#include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -117,6 +113,7 @@
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
+#include "game/map/view/PanelCardFrom.h"
 #include "game/map/view/PanelCombatResultItem.h"
 #include "game/map/view/PanelFightItem.h"
 #include "game/map/view/PanelRecommend.h"
@@ -130,27 +127,38 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/pvp/view/MsgBoxRankAward.h"
+#include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/pvp/view/PanelResultSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
+#include "game/pvp/view/PvpLogRows.h"
+#include "game/pvp/view/ScreenPvpRank.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
 #include "game/quests/view/PanelSignAwardItem.h"
 #include "game/quests/view/ScreenAssistant.h"
 #include "game/role/view/GenderSelection.h"
+#include "game/role/view/PanelGemEquipBoard.h"
+#include "game/role/view/PanelGemSlot.h"
 #include "game/role/view/PanelHeadItem.h"
 #include "game/role/view/PanelTitleBar.h"
 #include "game/shop/view/AcitvityPieceFastList.h"
+#include "game/shop/view/ButtonGemDraw.h"
 #include "game/shop/view/Card5StarParticle.h"
+#include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/LootPieceLogItem.h"
 #include "game/shop/view/LootPieceTarget.h"
+#include "game/shop/view/MsgBoxBuyPiece.h"
 #include "game/shop/view/MsgBoxFirstReserve.h"
+#include "game/shop/view/MsgBoxGemExchange.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
 #include "game/shop/view/MsgBoxRechargeBenefit.h"
+#include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/MsgBoxTimeLimitMall.h"
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 #include "game/shop/view/PanelArtifactPiece.h"
@@ -176,6 +184,7 @@
 #include "game/social/view/PanelFriendApply.h"
 #include "game/social/view/PanelFriendExpand.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "game/tower/view/MsgBoxTowerRank.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
@@ -183,7 +192,9 @@
 #include "game/tower/view/PanelSkyGate.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
 #include "game/tower/view/RewardBoxButton.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "game/tutorial/view/PanelBubble.h"
+#include "game/upgrade/view/HeroUpgradeRows.h"
 #include "game/upgrade/view/PanelCardSell.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
 #include "game/upgrade/view/PanelDungeonMaterItem.h"
@@ -192,6 +203,7 @@
 #include "game/upgrade/view/PanelHeroSell.h"
 #include "game/upgrade/view/PanelInheritCard.h"
 #include "game/upgrade/view/PanelInheritItem.h"
+#include "game/upgrade/view/PanelInheritSkill.h"
 #include "game/upgrade/view/PanelPlayShineAct.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
@@ -313,10 +325,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCombatResultExplore>>();
     reader.addParser<PanelParserTemplate<PanelCombatResultItem>>();
     reader.addParser<PanelParserTemplate<PanelCombatRewardItem>>();
-    // TODO(dungeon): PanelParserTemplate<PanelConditionItem>
+    reader.addParser<PanelParserTemplate<PanelConditionItem>>();
     reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
-    // TODO(dungeon): PanelParserTemplate<PanelResultDungeon>
+    reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
     // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
@@ -343,14 +355,14 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDeckEditor>>();
     reader.addParser<PanelParserTemplate<PanelDeckView>>();
 
+    reader.addParser<PanelParserTemplate<DungeonMaterialItem>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonCondition>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonItem>>();
+    reader.addParser<PanelParserTemplate<PanelDungeonMaterial>>();
     reader.addParser<ButtonParserTemplate<BtnCrusadeNodeChallenge>>();
     reader.addParser<ButtonParserTemplate<BtnCrusadeNodeTreasure>>();
     reader.addParser<ButtonParserTemplate<ButtonCrusadeAction>>();
     reader.addParser<PanelParserTemplate<CrusadeStoreItem>>();
-    // TODO(dungeon): PanelParserTemplate<DungeonMaterialItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonCondition>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonItem>
-    // TODO(dungeon): PanelParserTemplate<PanelDungeonMaterial>
 
     reader.addParser<PanelParserTemplate<PanelEquipAscendMat>>();
     reader.addParser<PanelParserTemplate<PanelEquipAscendMatItem>>();
@@ -419,11 +431,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
 
     // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
-    // TODO(legionwar): PanelParserTemplate<HoldPoint>
+    reader.addParser<ButtonParserTemplate<HoldPoint>>();
     // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWar>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGatherItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGroupItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
@@ -497,18 +509,18 @@ void addWindowClasses(UiParser& reader) {
     // TODO(pvp): PanelParserTemplate<PanelPvPRewardSegmentItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPScoreRankItem>
     // TODO(pvp): PanelParserTemplate<PanelPvPSegmentRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpClassicLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpGodsLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvpRobLogItem>
-    // TODO(pvp): PanelParserTemplate<PanelRankItem>
+    reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
+    // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
+    reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvpRobLogItem>>();
+    reader.addParser<PanelParserTemplate<PanelRankItem>>();
+    reader.addParser<PanelParserTemplate<RankAwardItem>>();
+    reader.addParser<FastScrollParserTemplate<RankFastList>>();
+    reader.addParser<PanelParserTemplate<RankPlayerItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpLogItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpRankItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpStoreItem>>();
     reader.addParser<PanelParserTemplate<PanelSuperPvpVideoItem>>();
-    // TODO(pvp): PanelParserTemplate<RankAwardItem>
-    // TODO(pvp): FastScrollParserTemplate<RankFastList>
-    // TODO(pvp): PanelParserTemplate<RankPlayerItem>
     reader.addParser<PanelParserTemplate<SuperPvpPlayerItem>>();
     reader.addParser<FastScrollParserTemplate<SuperPvpRankFastList>>();
 
@@ -577,10 +589,10 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<MsgBoxSkyGateExchange>>();
     reader.addParser<PanelParserTemplate<MsgSkyGateRewardBox>>();
     reader.addParser<PanelParserTemplate<PanelEventPVEBuffItem>>();
+    reader.addParser<PanelParserTemplate<PanelMagicBookExchangeItem>>();
+    reader.addParser<PanelParserTemplate<PanelMagicBookSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearCardItem>>();
     reader.addParser<PanelParserTemplate<PanelGatePassClearNormalItem>>();
-    // TODO(tower): PanelParserTemplate<PanelMagicBookExchangeItem>
-    // TODO(tower): PanelParserTemplate<PanelMagicBookSkillItem>
     reader.addParser<PanelParserTemplate<PanelSkyGateBuff>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateExItem>>();
     reader.addParser<PanelParserTemplate<PanelSkyGateRankingItem>>();

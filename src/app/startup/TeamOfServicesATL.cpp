@@ -1,8 +1,8 @@
 #include "app/startup/TeamOfServicesATL.h"
 
 #include "base/Log.h"
-#include "game/common/view/MsgBoxAgreement.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxAgreement.h"
 #include "loader/HttpLoaderEvent.h"
 #include "platform/Json.h"
 #include "platform/edition/Config.h"

@@ -32,6 +32,7 @@ public:
     /// Tells whether anything changed.
     virtual bool setAnimateState(uint32_t bits, bool on);
     bool hasKey(std::string_view key) const;
+    bool isSteady() const override { return !m_data || m_remainingPasses == kLoopForever; }
     float getKeyFrameTotalTime() const { return m_data ? m_data->getTotalTime() : 0; }
 
     void resetKeyInfo();

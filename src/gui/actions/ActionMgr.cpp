@@ -96,6 +96,12 @@ bool ActionMgr::isActionRunning(ActionId id) const {
     return std::ranges::any_of(m_entries, [&](const Entry& entry) { return entry.isLive(id); });
 }
 
+bool ActionMgr::isSteady() const {
+    return std::ranges::none_of(m_entries, [](const Entry& entry) {
+        return !entry.finished && entry.action.isRunning() && !entry.action->isSteady();
+    });
+}
+
 bool ActionMgr::isActionRunningByWindow(const IWindow* window) const {
     return std::ranges::any_of(m_entries, [&](const Entry& entry) { return entry.targets(window); });
 }

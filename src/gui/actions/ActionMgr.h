@@ -34,6 +34,8 @@ public:
     void removeAllActions();
 
     bool isActionRunning(ActionId id) const;
+    /// Whether every running action is steady (IAction::isSteady): nothing runs that will end by itself.
+    bool isSteady() const;
     /// Also true in the frame in which the window's last action ended.
     bool isActionRunningByWindow(const IWindow* window) const;
 

@@ -2,6 +2,7 @@
 
 #include "gui/actions/ActionMgr.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qf {
@@ -38,6 +39,11 @@ void ActionSequeue::update(float dt) {
     }
 }
 
+bool ActionSequeue::isSteady() const {
+    // The next child may be still to start.
+    return m_current < m_children.size() && m_children[m_current] && m_children[m_current]->isSteady();
+}
+
 void ActionCombine::addAction(ActionRef action) {
     if (action)
         m_children.push_back({std::move(action)});
@@ -63,6 +69,13 @@ void ActionCombine::update(float dt) {
     }
     if (!anyRunning)
         stop();
+}
+
+bool ActionCombine::isSteady() const {
+    return std::ranges::all_of(m_children, [](const Child& child) {
+        const bool hasEnded = child.started && !child.action.isRunning();
+        return !child.action || hasEnded || child.action->isSteady();
+    });
 }
 
 ActionLoop::ActionLoop(IWindow* window, ActionRef child, int repeat, ActionId id)
@@ -105,6 +118,10 @@ void ActionByKey::onWatchedEvent(const ActionEvent& event) {
 void ActionByKey::startFollowUp() {
     if (!std::exchange(m_followUpStarted, true) && m_followUp)
         m_followUp->start();
+}
+
+bool ActionByKey::isSteady() const {
+    return !m_followUpStarted || !m_followUp.isRunning() || m_followUp->isSteady();
 }
 
 void ActionByKey::reset() {

@@ -15,6 +15,8 @@ public:
 
     /// Null is ignored.
     void addAction(ActionRef action);
+    /// As its present child is.
+    bool isSteady() const override;
 
 protected:
     void reset() override;
@@ -34,6 +36,8 @@ public:
 
     /// Null is ignored.
     void addAction(ActionRef action);
+    /// When every child that has not ended is.
+    bool isSteady() const override;
 
 protected:
     void reset() override;
@@ -57,6 +61,8 @@ public:
 
     ActionLoop(IWindow* window, ActionRef child, int repeat, ActionId id = kNoAction);
 
+    bool isSteady() const override { return m_repeat == kForever; }
+
 protected:
     void reset() override;
     void update(float dt) override;
@@ -72,6 +78,9 @@ private:
 class ActionByKey : public IAction {
 public:
     ActionByKey(IAction* watched, std::string_view key, ActionPtr followUp, ActionId id = kNoAction);
+
+    /// Until the key it waits; then it is as its follow-up is.
+    bool isSteady() const override;
 
 protected:
     void reset() override;

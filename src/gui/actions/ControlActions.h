@@ -52,6 +52,8 @@ public:
             m_condition = std::move(condition);
     }
 
+    bool isSteady() const override { return true; }
+
 protected:
     void reset() override {}
     void update(float dt) override;

@@ -30,6 +30,9 @@ public:
     void systemReset() { reset(); }
 
     bool isRunning() const { return m_running; }
+    /// Whether all that is left of it repeats itself forever or waits on something outside it, such as a tap, so
+    /// that it will not end by itself. A look that it holds is then the one the player goes on seeing.
+    virtual bool isSteady() const { return false; }
     /// Raises no event. Tells whether anything changed.
     bool setRunning(bool running);
     /// The part of its last step that a finished action did not need. A sequence hands it to the next child.

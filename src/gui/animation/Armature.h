@@ -47,6 +47,8 @@ public:
     void reset();
 
     bool isRunning() const { return m_running; }
+    /// Whether it runs a movement that will end by itself.
+    bool isPlayingToAnEnd() const { return m_running && m_loops >= 0; }
     void setRunning(bool running) { m_running = running; }
     std::string_view getCurrentName() const { return m_movement ? m_movement->name : std::string_view(); }
 

@@ -33,6 +33,7 @@ public:
     bool play(int index, int loops) { return ensureArmature() && m_armature->play(index, loops); }
     bool play(std::string_view name, int loops) { return ensureArmature() && m_armature->play(name, loops); }
     bool isPlaying() const { return m_armature && m_armature->isRunning(); }
+    bool isPlayingToAnEnd() const { return m_armature && m_armature->isPlayingToAnEnd(); }
     /// Empty unless playing.
     std::string_view getCurrentName() const { return isPlaying() ? m_armature->getCurrentName() : ""; }
 

@@ -26,6 +26,10 @@ public:
     /// The effect vanishes at once, without an event.
     void stop();
     bool isPlaying() const { return m_system != nullptr; }
+    /// Whether it plays, or is about to, and will end by itself.
+    bool isPlayingToAnEnd() const {
+        return (m_startPending || isPlaying()) && m_settings.duration != ParticleSettings::kEndless;
+    }
 
     /// Moves the window, but not the place on the screen that the next start emits from.
     void translateFocus(float dx, float dy);

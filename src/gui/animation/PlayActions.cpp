@@ -18,6 +18,10 @@ bool ActionPlaySpriteFromInstance::setPlayState(uint32_t bits, bool on) {
     return setBits(m_playState, bits, on);
 }
 
+bool ActionPlaySpriteFromInstance::isSteady() const {
+    return (m_playState & Started) && m_sprite && m_sprite->isPlaying() && !m_sprite->isPlayingToAnEnd();
+}
+
 void ActionPlaySpriteFromInstance::reset() {
     if (m_sprite)
         m_sprite->stop();

@@ -20,6 +20,7 @@ public:
 
     /// Tells whether anything changed.
     bool setPlayState(uint32_t bits, bool on);
+    bool isSteady() const override;
 
 protected:
     void reset() override;

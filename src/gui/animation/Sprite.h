@@ -50,6 +50,8 @@ public:
     void reset();
     void update(float seconds);
     bool isPlaying() const { return (m_spriteState & Playing) != 0; }
+    /// Whether it plays and will stop by itself.
+    bool isPlayingToAnEnd() const { return isPlaying() && m_remainingLoops != kForever; }
 
     int getFrameIndex() const { return m_frame; }
     /// `seconds` is how long the frame counts as shown already.

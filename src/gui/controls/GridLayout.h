@@ -41,6 +41,11 @@ public:
     }
 
     void requestLayout() { setState(STATE_RELAYOUT, true); }
+    /// Places the children now if a change asks for it, as the next drawing would.
+    void updateLayout() {
+        if (setState(STATE_RELAYOUT, false))
+            updateChildrenPos();
+    }
     virtual void updateChildrenPos() {
         int index = 0;
         for (IWindow* child : this->getChildren())
@@ -83,8 +88,7 @@ protected:
 
     void onChildrenChanged() override { requestLayout(); }
     void render(const RenderData& data) override {
-        if (setState(STATE_RELAYOUT, false))
-            updateChildrenPos();
+        updateLayout();
         Window::render(data);
     }
 

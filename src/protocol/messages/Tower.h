@@ -27,18 +27,24 @@ void towerAwardList(auto& io, auto& items) {
 
 /// Bit 0 of the mask of claimed awards is the rank award's.
 inline constexpr int32_t kTowerRankAwardBit = 0;
+inline constexpr int32_t kTowerAwardBits = 32;
 
-/// The bit of a score award in the mask of claimed awards: awards 1 to 31 have their own number, and the others
-/// count on from there in the same 31 bits, so that no score award ever shares the rank award's bit.
-constexpr int32_t towerScoreAwardBit(int32_t awardId) {
-    constexpr int32_t kScoreBits = 31;
-    const int32_t place = (awardId - 1) % kScoreBits;
-    return 1 + (place < 0 ? place + kScoreBits : place);
+/// A claimed award's bit in the mask, as a mask.
+constexpr int32_t towerAwardMask(int32_t bit) {
+    return static_cast<int32_t>(1U << static_cast<uint32_t>(bit));
+}
+
+/// A score award's bit in the mask of claimed awards, as a mask: the bit of its number modulo 32, as the server sets
+/// it. A multiple of 32 would fall on the rank award's bit; such an award has no bit (0), and the mask cannot tell
+/// whether it was claimed.
+constexpr int32_t towerScoreAwardMask(int32_t awardId) {
+    const int32_t bit = (awardId % kTowerAwardBits + kTowerAwardBits) % kTowerAwardBits;
+    return bit == kTowerRankAwardBit ? 0 : towerAwardMask(bit);
 }
 
 template <class Item>
 struct TowerScoreTier {
-    int32_t awardId = 0; ///< Its bit in the mask of claimed awards is towerScoreAwardBit(awardId).
+    int32_t awardId = 0; ///< Its bit in the mask of claimed awards is towerScoreAwardMask(awardId).
     int32_t score = 0;
     std::vector<Item> rewards;
 

@@ -143,11 +143,13 @@ TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
         {ERewardItemType::Vip, 1, 1},
         {ERewardItemType::CardPiece, 77, 4},
         {ERewardItemType::GuildScore, 12, 1},
+        // Honour has a notice of its own, not the card's.
+        {ERewardItemType::Honor, 0, 20},
     };
     deliverMessage(message);
     EXPECT_THAT(prompts.described(),
                 ElementsAre("tip 7 0x50", "coins 300", "exp 40", "tip 24 14x3", "tip 26 5x14", "tip 25 14x5",
-                            "tip 27 4x15", "tip 24 15x4", "tip 42 41x3", "item 6 2", "amount 14 12"));
+                            "tip 27 4x15", "tip 24 15x4", "tip 42 41x3", "item 6 2", "amount 14 12", "tip 9 0x20"));
     EXPECT_THAT(revealed, ElementsAre(1077));
 }
 

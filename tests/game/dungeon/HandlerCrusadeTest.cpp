@@ -46,6 +46,10 @@ MsgCursadeReliveResult reliveAnswer(int32_t code, bool isCard, int32_t insId) {
     return answer;
 }
 
+int codeOf(PlainResult result) {
+    return static_cast<int>(result);
+}
+
 constexpr uint32_t bits(int from, int to) {
     uint32_t mask = 0;
     for (int bit = from; bit <= to; ++bit)
@@ -314,26 +318,32 @@ TEST_F(HandlerCrusadeTest, ResetForgetsTheWholeCrusadeOfTheLastAccount) {
 }
 
 TEST_F(HandlerCrusadeTest, EveryAnswerIsStoredBeforeItsEventArrives) {
-    std::vector<std::string> heard;
+    // What each listener finds in the handler at the moment its event arrives.
+    std::vector<std::pair<std::string, int>> heard;
     Subscriptions listening(crusade);
-    const auto note = [&heard](const HandlerCrusadeEvent& event) { heard.emplace_back(event.getName()); };
-    for (const auto& name : {HandlerCrusadeEvent::CRUSADE_STATE_UPDATE, HandlerCrusadeEvent::CRUSADE_STATE_RESET_RET,
-                             HandlerCrusadeEvent::CRUSADE_OPEN_BOX_RET, HandlerCrusadeEvent::CRUSADE_STORE_PUCHASE_RET})
-        listening.listen(crusade, name, note);
-    int purchase = -1;
+    const auto noting = [&](auto read) {
+        return [&heard, read](const HandlerCrusadeEvent& event) { heard.emplace_back(event.getName(), read(event)); };
+    };
+    listening.listen(crusade, HandlerCrusadeEvent::CRUSADE_STATE_UPDATE,
+                     noting([this](const HandlerCrusadeEvent&) { return crusade.getCurNode(); }));
+    listening.listen(crusade, HandlerCrusadeEvent::CRUSADE_STATE_RESET_RET,
+                     noting([this](const HandlerCrusadeEvent&) { return codeOf(crusade.getResetResult().result); }));
+    listening.listen(crusade, HandlerCrusadeEvent::CRUSADE_OPEN_BOX_RET,
+                     noting([this](const HandlerCrusadeEvent&) { return codeOf(crusade.getOpenBoxResult().result); }));
+    listening.listen(crusade, HandlerCrusadeEvent::CRUSADE_QUERY_CHALLENE_RET,
+                     noting([this](const HandlerCrusadeEvent&) { return codeOf(crusade.getCombatResult().result); }));
     listening.listen(crusade, HandlerCrusadeEvent::CRUSADE_STORE_PUCHASE_RET,
-                     [&purchase](const HandlerCrusadeEvent& event) { purchase = event.result; });
+                     noting([](const HandlerCrusadeEvent& event) { return event.result; }));
 
     deliverMessage(stateOf(1, 10, 4, 0));
     deliverMessage(answerOf<MsgResetCursadeResult>(2));
     deliverMessage(answerOf<MsgOpenCursadeBoxResult>(4));
+    deliverMessage(answerOf<MsgStartCursadeCombatResult>(5));
     deliverMessage(answerOf<MsgFairyLandShopBuyResult>(6));
-    EXPECT_THAT(heard, testing::ElementsAre("CRUSADE_STATE_UPDATE", "CRUSADE_STATE_RESET_RET", "CRUSADE_OPEN_BOX_RET",
-                                            "CRUSADE_STORE_PUCHASE_RET"));
-    EXPECT_EQ(crusade.getCurNode(), 4);
-    EXPECT_EQ(crusade.getResetResult().result, PlainResult{2});
-    EXPECT_EQ(crusade.getOpenBoxResult().result, PlainResult{4});
-    EXPECT_EQ(purchase, 6);
+    EXPECT_THAT(heard, testing::ElementsAre(
+                           testing::Pair("CRUSADE_STATE_UPDATE", 4), testing::Pair("CRUSADE_STATE_RESET_RET", 2),
+                           testing::Pair("CRUSADE_OPEN_BOX_RET", 4), testing::Pair("CRUSADE_QUERY_CHALLENE_RET", 5),
+                           testing::Pair("CRUSADE_STORE_PUCHASE_RET", 6)));
 }
 
 } // namespace

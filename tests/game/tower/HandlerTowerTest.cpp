@@ -16,6 +16,7 @@ namespace {
 using TowerEvent = HandlerTowerEvent;
 
 constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kSeasonGap = 7 * 24 * 3600;
 
 /// The handler as the message queue feeds it, at a fixed server time.
 class HandlerTowerTest : public GuiTest {
@@ -123,6 +124,60 @@ TEST_F(HandlerTowerTest, ARefusedFightSaysWhyAndKeepsTheLastResult) {
     EXPECT_THAT(sent, testing::ElementsAre(MsgTowerSummaryReq::ID, MsgTowerAwardCfgReq::ID, MsgTowerInfoReq::ID));
     tower.requestTower();
     EXPECT_THAT(sent, testing::Not(testing::Contains(MsgTowerAwardCfgReq::ID).Times(2)));
+}
+
+TEST_F(HandlerTowerTest, AFightResultIsKeptWhole) {
+    MsgTowerFightResult result;
+    result.gold = 1500;
+    result.exp = 60;
+    result.dropAdjustType = 3;
+    result.dropAdjustPercent = 120;
+    result.expExtra = 25;
+    result.towerScore = 180;
+    result.scoreBonus = 12550;
+    result.fever = true;
+    deliverMessage(result);
+
+    const HandlerTower::FightResult& kept = tower.getFightResult();
+    EXPECT_TRUE(kept.isPresent);
+    EXPECT_EQ(kept.gold, 1500);
+    EXPECT_EQ(kept.exp, 60);
+    EXPECT_EQ(kept.dropAdjustType, E_ITEM_DROP_ADJUST_TYPE::Drops);
+    EXPECT_EQ(kept.dropAdjustPercent, 120);
+    EXPECT_EQ(kept.expBonus, 25);
+    EXPECT_EQ(kept.score, 180);
+    EXPECT_EQ(kept.scoreAddition, 12550);
+    EXPECT_TRUE(kept.isFever);
+    const std::vector<CombatReward> rewards = tower.getFightRewards();
+    ASSERT_EQ(rewards.size(), 3U);
+    EXPECT_EQ(rewards[2].kind, CombatReward::Kind::TowerScore);
+    EXPECT_EQ(rewards[2].amount, 180);
+    EXPECT_TRUE(rewards[2].isFever);
+    EXPECT_THAT(events, testing::ElementsAre("TOWER_FIGHT_RESULT"));
+}
+
+// Award 32 has no bit of its own: its claim is remembered for the season, and the rank award's bit does not count.
+TEST_F(HandlerTowerTest, AClaimedAwardWithoutABitStaysClaimedForItsSeason) {
+    MsgTowerAwardCfgRes config;
+    config.scoreAwardsEx = {{32, 100, {}}, {1, 50, {}}};
+    deliverMessage(config);
+    MsgTowerSummaryRes season = summary(500, 3);
+    season.claimedMask = towerAwardMask(kTowerRankAwardBit);
+    deliverMessage(season);
+    EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimable);
+
+    tower.requestTowerScroeAward(1);
+    deliverMessage(MsgTowerGetScoreAwardRes());
+    EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimable);
+    tower.requestTowerScroeAward(32);
+    deliverMessage(MsgTowerGetScoreAwardRes());
+    EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimed);
+    deliverMessage(season);
+    EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimed);
+
+    season.openTime += kSeasonGap;
+    deliverMessage(season);
+    EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimable);
 }
 
 TEST_F(HandlerTowerTest, OnlyABoughtScrollAsksForTheBattleInfo) {

@@ -92,36 +92,50 @@ TEST(TowerTick, BeforeTheStartOneTickAWaitAndAfterTheEndNone) {
     EXPECT_EQ(over.nextTickIn, TowerTick::kNoMoreTicks);
 }
 
-TEST(TowerAwards, EveryScoreAwardHasABitBesideTheRankAwardsAndTheFirst31KeepTheirOwn) {
-    for (int32_t id = 1; id <= 31; ++id)
-        EXPECT_EQ(towerScoreAwardBit(id), id);
-    for (int32_t id : {0, 32, 64, 33, -1, 1000}) {
-        SCOPED_TRACE(id);
-        EXPECT_NE(towerScoreAwardBit(id), kTowerRankAwardBit);
-        EXPECT_GE(towerScoreAwardBit(id), 1);
-        EXPECT_LE(towerScoreAwardBit(id), 31);
+TEST(TowerAwards, AScoreAwardsBitIsItsNumberModulo32AndAMultipleOf32HasNone) {
+    const struct {
+        int32_t id;
+        int32_t mask;
+    } cases[] = {
+        {1, 1 << 1},
+        {31, towerAwardMask(31)},
+        {33, 1 << 1},
+        {63, towerAwardMask(31)},
+        {-1, towerAwardMask(31)},
+        {0, 0},
+        {32, 0},
+        {64, 0},
+        {-32, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.id);
+        EXPECT_EQ(towerScoreAwardMask(expected.id), expected.mask);
+        EXPECT_EQ(towerScoreAwardMask(expected.id) & towerAwardMask(kTowerRankAwardBit), 0);
     }
 }
 
 TEST(TowerAwards, AScoreAwardIsClaimedByItsBitElseClaimableOnceItsScoreIsReached) {
     const std::vector<TowerScoreAwardEx> awards{{2, 300, {}}, {32, 1000, {}}, {2, 50, {}}};
-    const int32_t rankClaimed = 1 << kTowerRankAwardBit;
-    const int32_t secondClaimed = 1 << towerScoreAwardBit(2);
+    const int32_t rankClaimed = towerAwardMask(kTowerRankAwardBit);
+    const int32_t secondClaimed = towerScoreAwardMask(2);
     using enum TowerAwardStatus;
     const struct {
         int32_t id, mask, score;
+        bool isClaimedUnmarked;
         TowerAwardStatus status;
     } cases[] = {
-        {2, 0, 299, NotClaimable}, // The first row of the id decides.
-        {2, 0, 300, Claimable},
-        {2, secondClaimed, 0, Claimed},
-        {32, rankClaimed, 1000, Claimable}, // The rank award's bit is not award 32's.
-        {32, 1 << towerScoreAwardBit(32), 0, Claimed},
-        {7, 0, 5000, NotClaimable},
+        {2, 0, 299, false, NotClaimable}, // The first row of the id decides.
+        {2, 0, 300, false, Claimable},
+        {2, secondClaimed, 0, false, Claimed},
+        {32, rankClaimed, 1000, false, Claimable}, // The rank award's bit is not award 32's.
+        {32, -1, 1000, false, Claimable},          // Nor is any other: award 32 has none.
+        {32, 0, 0, true, Claimed},
+        {7, 0, 5000, false, NotClaimable},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.id << " " << expected.mask << " " << expected.score);
-        EXPECT_EQ(scoreAwardStatus(awards, expected.mask, expected.score, expected.id), expected.status);
+        EXPECT_EQ(scoreAwardStatus(awards, expected.mask, expected.score, expected.id, expected.isClaimedUnmarked),
+                  expected.status);
     }
 }
 

@@ -142,6 +142,26 @@ TEST_F(Actions, ARestartedCombinePlaysEachChildOnce) {
     EXPECT_EQ(x(), 15);
 }
 
+TEST_F(Actions, TheManagerIsSteadyOnceAllThatRunsRepeatsForeverOrWaits) {
+    bool released = false;
+    auto glow = act::loop(act::moveBy(window, {1, 0, 0}, 1));
+    // A fade, then a glow; beside them a wait for a tap, then a last move.
+    act::run(act::combine(act::sequence(act::alphaTo(window, 1, 0, 1), std::move(glow)),
+                          act::sequence(std::make_unique<ActionHangOn>(window, [&] { return released; }),
+                                        act::moveBy(window, {0, 5, 0}, 1))));
+    step(0.5f);
+    EXPECT_FALSE(actions.isSteady()) << "the fade ends by itself";
+    step(1);
+    EXPECT_TRUE(actions.isSteady()) << "a glow and a wait";
+    released = true;
+    step(0.5f);
+    EXPECT_FALSE(actions.isSteady()) << "the last move ends by itself";
+    step(1, 2);
+    EXPECT_TRUE(actions.isSteady()) << "the glow alone";
+    actions.removeAllActions();
+    EXPECT_TRUE(actions.isSteady());
+}
+
 TEST_F(Actions, ALerpReportsEveryValueAndACurveBends) {
     std::vector<float> values;
     act::run(std::make_unique<ActionLerp>(

@@ -1,7 +1,7 @@
+#include "game/cards/view/MsgBoxCommonReward.h"
+#include "game/cards/view/MsgBoxReward.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxCommon.h"
-#include "game/common/view/MsgBoxCommonReward.h"
-#include "game/common/view/MsgBoxReward.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {

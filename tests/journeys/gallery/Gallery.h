@@ -14,15 +14,24 @@ class Gallery {
 public:
     /// Called in the game, with nothing else open.
     using Opener = std::function<void(JourneyTest& game)>;
+    /// Called once the picture is taken, to give back what the opener took from the game that the later entries of
+    /// its test share, such as the gems of an empty bag.
+    using Restorer = std::function<void(JourneyTest& game)>;
+    struct Entry {
+        Opener open;
+        Restorer restore;
+    };
 
     /// Replaces the entry of that name, for a window that needs data. Any other name, such as "ScreenDeck.empty",
     /// adds a picture.
-    void add(const std::string& name, Opener open) { m_entries.insert_or_assign(name, std::move(open)); }
+    void add(const std::string& name, Opener open, Restorer restore = {}) {
+        m_entries.insert_or_assign(name, Entry{std::move(open), std::move(restore)});
+    }
 
-    const std::map<std::string, Opener>& getEntries() const { return m_entries; }
+    const std::map<std::string, Entry>& getEntries() const { return m_entries; }
 
 private:
-    std::map<std::string, Opener> m_entries;
+    std::map<std::string, Entry> m_entries;
 };
 
 /// For a screen that only another edition makes.

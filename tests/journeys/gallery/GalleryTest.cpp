@@ -19,7 +19,7 @@ namespace {
 /// Long enough for a window's entrance to be over.
 constexpr float kSettleSeconds = 1;
 /// The entries are dealt out to this many tests a shape, which CTest runs side by side.
-constexpr int kShards = 8;
+constexpr int kShards = 16;
 
 /// Every layout must fit the narrowest screen, a tablet's, and the widest, a tall phone's. A shape's pictures go to
 /// its own folder.
@@ -82,15 +82,17 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
     const char* pattern = std::getenv("QUILLFEN_GALLERY");
     int shown = 0;
     int index = 0;
-    for (const auto& [name, open] : gallery.getEntries()) {
+    for (const auto& [name, entry] : gallery.getEntries()) {
         if (index++ % kShards != shard || (pattern && fnmatch(pattern, name.c_str(), 0) != 0))
             continue;
         SCOPED_TRACE(name);
-        open(*this);
+        entry.open(*this);
         wait(kSettleSeconds);
         EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty()) << "a layout that does not fit the shape";
         driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));
         closeEverything(home);
+        if (entry.restore)
+            entry.restore(*this);
         ++shown;
     }
     if (!pattern)

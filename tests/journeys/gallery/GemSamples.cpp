@@ -1,13 +1,15 @@
 #include "game/gem/model/HandlerGem.h"
-#include "game/gem/view/MsgBoxGemExchange.h"
 #include "game/gem/view/PanelGemMaterialSelect.h"
 #include "game/gem/view/PanelGemSelect.h"
-#include "game/gem/view/PanelGemUpgrade.h"
+#include "game/role/view/PanelGemUpgrade.h"
+#include "game/shop/view/MsgBoxGemExchange.h"
 #include "protocol/messages/Gems.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/SandboxGems.h"
 #include "tests/journeys/gallery/Gallery.h"
+
+#include <utility>
 
 namespace qf {
 namespace {
@@ -60,16 +62,28 @@ void openDraw(JourneyTest& game, const char* button) {
 void addGemSamples(Gallery& gallery) {
     gallery.add("ScreenGemBackpack.card", [](JourneyTest& game) { openBackpackOn(game, Kind::Card, 1); });
     gallery.add("ScreenGemBackpack.hero", [](JourneyTest& game) { openBackpackOn(game, Kind::Hero, 1); });
-    gallery.add("ScreenGemBackpack.empty", [](JourneyTest& game) {
-        playerOf(game.sandbox()).state<SandboxGems>() = {};
-        MsgDeleteGems all;
-        for (const auto& [id, gem] : gems().getGemBag())
-            all.gemIds.push_back(id);
-        game.sandbox().messages().push(all);
-        game.wait(0.3F);
-        game.open(ScreenId::GemBackpack);
-        game.wait(1);
-    });
+    // The bag is emptied on both sides, and filled again for the entries after it.
+    static SandboxGems kept;
+    gallery.add(
+        "ScreenGemBackpack.empty",
+        [](JourneyTest& game) {
+            kept = std::exchange(playerOf(game.sandbox()).state<SandboxGems>(), {});
+            MsgDeleteGems all;
+            for (const auto& [id, gem] : gems().getGemBag())
+                all.gemIds.push_back(id);
+            game.sandbox().messages().push(all);
+            game.wait(0.3F);
+            game.open(ScreenId::GemBackpack);
+            game.wait(1);
+        },
+        [](JourneyTest& game) {
+            MsgQueryMyGmeBagResult bag;
+            for (const auto& [id, gem] : kept.bag)
+                bag.gems.push_back(gem);
+            playerOf(game.sandbox()).state<SandboxGems>() = std::move(kept);
+            game.sandbox().messages().push(bag);
+            game.driver().awaitThat("the gems again", [] { return !gems().getGemBag().empty(); });
+        });
     gallery.add("ScreenGemSelect", [](JourneyTest& game) {
         PanelGemSelect::show(gemOf(1401), {});
         game.awaitScreen(ScreenId::GemSelect);

@@ -1,10 +1,10 @@
 #include "base/Translate.h"
-#include "game/hero/view/MsgBoxHeroSkillView.h"
-#include "game/hero/view/MsgBoxHeroTalentResult.h"
-#include "game/hero/view/MsgBoxHeroTalentView.h"
-#include "game/hero/view/PanelHeroSelect.h"
-#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/upgrade/view/MsgBoxHeroSkillView.h"
+#include "game/upgrade/view/MsgBoxHeroTalentResult.h"
+#include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/upgrade/view/PanelHeroSelect.h"
+#include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {

@@ -1,7 +1,7 @@
+#include "game/cards/view/MsgBoxHeroAwakePreView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
-#include "game/hero/view/MsgBoxHeroAwakePreView.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {

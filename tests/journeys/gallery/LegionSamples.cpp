@@ -93,6 +93,13 @@ void addLegionSamples(Gallery& gallery) {
         legion().dispatchEvent(HandlerLegionEvent::SELF_TEAMS_UPDATE);
         game.wait(kRestSeconds);
     });
+    // The stronghold war in its fight: the map around a stronghold that the guild may attack.
+    gallery.add("ScreenLegionMgr.strongholds", [](JourneyTest& game) {
+        openGuild(game);
+        game.tap("m_TabButton1");
+        game.await("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[7]");
+        game.wait(kRestSeconds);
+    });
     gallery.add("ScreenLegionMgr.warJoin", [](JourneyTest& game) {
         openGuild(game);
         runWar();

@@ -1,4 +1,4 @@
-#include "game/shop/view/ScreenCardPiece.h"
+#include "game/activity/view/ScreenCardPiece.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {

@@ -31,6 +31,7 @@ void addHeroUpgradeSamples(Gallery& gallery);
 void addPieceSamples(Gallery& gallery);
 void addStoreSamples(Gallery& gallery);
 void addPlunderSamples(Gallery& gallery);
+void addPvpSamples(Gallery& gallery);
 void addQuestsSamples(Gallery& gallery);
 void addGambleSamples(Gallery& gallery);
 void addGiftCapsuleSamples(Gallery& gallery);
@@ -41,10 +42,13 @@ void addTraderSamples(Gallery& gallery);
 void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
+void addDungeonSamples(Gallery& gallery);
+void addMagicBookSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
+void addArenaSamples(Gallery& gallery);
 
 void addAllSamples(Gallery& gallery) {
     addCardsSamples(gallery);
@@ -74,6 +78,7 @@ void addAllSamples(Gallery& gallery) {
     addPieceSamples(gallery);
     addStoreSamples(gallery);
     addPlunderSamples(gallery);
+    addPvpSamples(gallery);
     addQuestsSamples(gallery);
     addGambleSamples(gallery);
     addGiftCapsuleSamples(gallery);
@@ -84,10 +89,13 @@ void addAllSamples(Gallery& gallery) {
     addEquipSamples(gallery);
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
+    addDungeonSamples(gallery);
+    addMagicBookSamples(gallery);
     addLegionSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
     addSuperPvpSamples(gallery);
+    addArenaSamples(gallery);
 }
 
 } // namespace qf

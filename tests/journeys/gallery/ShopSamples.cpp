@@ -1,6 +1,6 @@
-#include "game/hero/view/MsgBoxSplit.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
 #include "protocol/messages/Heroes.h"

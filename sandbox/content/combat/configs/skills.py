@@ -39,7 +39,9 @@ TALENT_CONDITIONS = [
     "When two of your cards have fallen.",
 ]
 BUFFS = ["buff_burning", "fx_sparkle", "fx_aura"]
-MONSTERS = ["Bandit Chief", "Marsh Hag", "Warden of the Gate", "Bone Collector", "Ashen Warlord", "The Hollow Queen"]
+MONSTERS = ["Bandit Chief", "Marsh Hag", "Warden of the Gate", "Bone Collector", "Ashen Warlord", "The Hollow Queen",
+            "Gravel Troll", "Mire Witch", "Iron Baron", "Storm Harpy", "Rust Knight", "Night Shepherd", "Glass Sorceress",
+            "Thorn Tyrant", "The Last Emperor"]
 
 # The sandbox's battles know its id.
 STRIKE = dict(ani_src_caster="animation_attack", ani_dest_caster="animation_attack2")

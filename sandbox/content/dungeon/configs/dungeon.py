@@ -2,7 +2,7 @@
 
 RACES = (
     # The materials' name, the days (Monday is the lowest bit), the enemy hero, and the areas.
-    ("Valor", 0b1010001, 501, ("Border Watch", "Old Barracks", "Gilded Keep", "Hall of Oaths")),
+    ("Valor", 0b1010001, 601, ("Border Watch", "Old Barracks", "Gilded Keep", "Hall of Oaths")),
     ("Grove", 0b1100010, 201, ("Mossy Gate", "Moonlit Glade", "Elder Roots", "Heart of the Wood")),
     ("Fury", 0b1010100, 301, ("Ash Camp", "Bone Pit", "Thunder Ridge", "Warlord's Seat")),
     ("Dusk", 0b1101000, 601, ("Sunken Crypt", "Weeping Vault", "Black Chapel", "Throne of Dust")),

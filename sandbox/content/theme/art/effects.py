@@ -11,12 +11,13 @@ WHITE = "#ffffff"
 
 
 def frames(draw, count, seconds, **settings):
-    """A sprite that plays once ends on an empty frame, because its last frame stays on the screen."""
+    """A sprite that plays once ends on a blank frame, because its last frame stays on the screen."""
     loops = "loop" in settings
-    pictures = [at(SIDE / 2, SIDE / 2, *draw((index + (0 if loops else 0.6)) / count)) for index in range(count)]
+    pictures = [svg(SIDE, SIDE, at(SIDE / 2, SIDE / 2, *draw((index + (0 if loops else 0.6)) / count)))
+                for index in range(count)]
     if not loops:
-        pictures[-1] = ""
-    return Sprite([svg(SIDE, SIDE, picture) for picture in pictures], (SIDE, SIDE), seconds, **settings)
+        pictures[-1] = None
+    return Sprite(pictures, (SIDE, SIDE), seconds, **settings)
 
 
 def scatter(count):

@@ -8,6 +8,7 @@
 #include "game/common/model/UniversalPieceRewards.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Giveaways.h"
@@ -94,6 +95,12 @@ bool HandlerActivity::initialize() {
                                                const MONEY_BOX_INFO* box = findMoneyBoxByType(id);
                                                return box ? std::optional(box->name) : std::nullopt;
                                            });
+    HandlerMall::Hooks& mall = HandlerMall::getInstance()->hooks;
+    mall.findMoneyBoxIcon = [this](int32_t product) -> std::optional<std::string> {
+        const MONEY_BOX_INFO* box = findMoneyBoxByItem(product);
+        return box ? std::optional(box->storeIcon) : std::nullopt;
+    };
+    mall.canBuyMoneyBox = std::bind_front(&HandlerActivity::canBuyMoneyBox, this);
     // TODO(monopoly): the board game's answers
     HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
                                                    &HandlerActivity::onOneDayBegin);
@@ -106,6 +113,9 @@ void HandlerActivity::terminate() {
     HandlerHeartbeat::getInstance()->unregisterEvent(this);
     HandlerRole::getInstance()->hooks.cashSpent = nullptr;
     HandlerUpgrade::hooks.askAboutCollectionCards = nullptr;
+    HandlerMall::Hooks& mall = HandlerMall::getInstance()->hooks;
+    mall.findMoneyBoxIcon = nullptr;
+    mall.canBuyMoneyBox = nullptr;
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
     reset();
 }

@@ -1,10 +1,10 @@
 #include "game/activity/view/CardMixFaces.h"
 
 #include "game/activity/model/CardMixRules.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/IButtonCard.h"
-#include "game/common/view/ButtonReward.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/hero/model/HeroConfig.h"
-#include "game/hero/view/IButtonHero.h"
 #include "game/role/model/HandlerRole.h"
 
 namespace qf::CardMixFaces {

@@ -3,7 +3,7 @@
 #include "base/Translate.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/cards/model/CardData.h"
-#include "game/common/view/ButtonReward.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"

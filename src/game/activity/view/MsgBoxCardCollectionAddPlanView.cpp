@@ -4,7 +4,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/CollectionHeadItem.h"
 #include "game/cards/view/ButtonCards.h"
-#include "game/hero/view/ButtonHeros.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
 

@@ -6,7 +6,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ConsumeRankFastList.h"
 #include "game/activity/view/PanelConsumeRankItem.h"
-#include "game/common/view/ButtonReward.h"
+#include "game/cards/view/ButtonReward.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"

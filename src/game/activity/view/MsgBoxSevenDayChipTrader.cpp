@@ -2,8 +2,8 @@
 
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"

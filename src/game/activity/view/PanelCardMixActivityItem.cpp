@@ -4,7 +4,7 @@
 #include "game/activity/model/CardMixRules.h"
 #include "game/activity/view/CardMixFaces.h"
 #include "game/activity/view/PanelCardMixMain.h"
-#include "game/common/view/ButtonReward.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"

@@ -4,9 +4,9 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/ButtonReward.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 

@@ -1,9 +1,9 @@
 #include "game/activity/view/PanelRebateAdwardItem.h"
 
 #include "base/Translate.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/UniversalPieceRewards.h"
-#include "game/common/view/ButtonReward.h"
 #include "gui/controls/RichLabel.h"
 
 #include <algorithm>

@@ -7,17 +7,17 @@
 #include "game/activity/view/MsgBoxSevenDayFree.h"
 #include "game/activity/view/MsgBoxSevenDayScoreExchange.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/map/model/HandlerMap.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Button.h"
@@ -155,7 +155,7 @@ void PanelSevenDayTaskItem::onBtnGoClicked() {
     switch (task) {
     case Task::COIN_BOX:
     case Task::CASH_BOX:
-        if (HandlerMap::getInstance()->isPassMapArea(kBoxesMap, kBoxesArea, kBoxesStars))
+        if (FunctionLockConfig::getInstance()->hooks.isStagePassed({kBoxesMap, kBoxesArea, kBoxesStars}))
             HandlerAssistant::getInstance()->onTaskItemClick(kBoxesTask);
         else
             notice("#0-#1 #2 xing kai qi", kBoxesMap, kBoxesArea, kBoxesStars);

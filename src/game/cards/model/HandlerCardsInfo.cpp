@@ -4,10 +4,10 @@
 #include "base/StringUtil.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/CommonRewards.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/model/HeroData.h"
-#include "game/role/model/HandlerRole.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
@@ -32,14 +32,14 @@ constexpr ResultText<E_ArtifactRes> kRefusals[] = {
     {E_ArtifactRes::TooManyArtifacts, "ARTIFACT_RES_FAILE_MAX_NUM"},
 };
 
-struct Bag {
+struct BagCheck {
     int64_t held = 0;
     int limit = 0;
     std::string_view warningKey;
     const char* logName = nullptr;
 };
 
-bool warnIfOverflowing(const Bag& bag, int count) {
+bool warnIfOverflowing(const BagCheck& bag, int count) {
     if (bag.held + count <= bag.limit)
         return false;
     if (bag.logName)
@@ -49,7 +49,7 @@ bool warnIfOverflowing(const Bag& bag, int count) {
 }
 
 void announceArtifacts() {
-    HandlerRole::getInstance()->notifyRoleEvent(HandlerRoleEvent::CARDS_INFO_UPDATE);
+    HandlerCardsInfo::getInstance()->hooks.announceArtifacts();
 }
 
 } // namespace
@@ -88,6 +88,7 @@ bool HandlerCardsInfo::initialize() {
         return card.m_iLvl;
     };
     gems.holdsHero = [](int heroId) { return HeroData().initWithHeroInstId(heroId, 0); };
+    gems.isCollected = std::bind_front(&HandlerCardsInfo::findGemByTypeId, this);
     return true;
 }
 
@@ -181,13 +182,13 @@ void HandlerCardsInfo::requestArtifactExchange(int defId) {
 }
 
 bool HandlerCardsInfo::checkMaxCardNum(int count) const {
-    const HandlerRole& role = *HandlerRole::getInstance();
-    return warnIfOverflowing({role.getCurrCardNum(), role.getCardSoftUpperLimit(), kCardBagFull, "card"}, count);
+    const Bag bag = hooks.getCardBag();
+    return warnIfOverflowing({bag.held, bag.limit, kCardBagFull, "card"}, count);
 }
 
 bool HandlerCardsInfo::checkMaxHeroNum(int count) const {
-    const HandlerRole& role = *HandlerRole::getInstance();
-    return warnIfOverflowing({role.getCurrHeroNum(), role.getRuneSoftUpperLimit(), kHeroBagFull, "rune"}, count);
+    const Bag bag = hooks.getHeroBag();
+    return warnIfOverflowing({bag.held, bag.limit, kHeroBagFull, "rune"}, count);
 }
 
 bool HandlerCardsInfo::checkMaxGemNum(int count) const {
@@ -196,7 +197,7 @@ bool HandlerCardsInfo::checkMaxGemNum(int count) const {
 }
 
 bool HandlerCardsInfo::checkMaxArtifactNum(int count) const {
-    const int limit = HandlerRole::getInstance()->getArtifactLimit();
+    const int limit = hooks.getArtifactLimit();
     return warnIfOverflowing({getArtifactNum(), limit, "ARTIFACT_NUM_CHECK_WARNING"}, count);
 }
 
@@ -264,7 +265,7 @@ void HandlerCardsInfo::onMsgArtifactUpgradeRes(const MsgArtifactLevelUpRes& mess
         return;
     if (CardData* artifact = findArtifact(message.artifactId)) {
         artifact->initWithCardType(artifact->m_iTypeID, artifact->m_iLvl + 1, false, DECK_USAGE::Artifact);
-        HandlerRole::getInstance()->notifyRoleEvent(HandlerRoleEvent::ARTIFACT_LEVEL_UP);
+        hooks.announceArtifactLevelUp();
     }
 }
 
@@ -299,7 +300,7 @@ bool HandlerCardsInfo::removeArtifact(int64_t insId) {
 
 void HandlerCardsInfo::refreshArtifactInfo() {
     constexpr std::string_view kSeparator = "|";
-    const std::string key = formatText("QX_ARTIFACT_INFO_#0", HandlerRole::getInstance()->getPlayerId());
+    const std::string key = formatText("QX_ARTIFACT_INFO_#0", HandlerCommon::getInstance()->hooks.getPlayerId());
     for (const std::string& piece : StringUtil::splitString(Cache::getString(key), kSeparator)) {
         if (const int typeId = StringUtil::str2int(piece); typeId != 0)
             m_heldArtifactTypes.insert(static_cast<uint16_t>(typeId));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/cards/model/CardData.h"
 #include "net/IMsgHandler.h"
 #include "protocol/records/Kinds.h"
@@ -41,6 +42,29 @@ public:
     using DECK_USAGE = GameDefine::DECK_USAGE;
 
     static HandlerCardsInfo* getInstance();
+
+    /// What a bag holds and how much fits in it.
+    struct Bag {
+        int held = 0;
+        int limit = 0;
+    };
+
+    /// What the cards and their views ask of the player, whose model stands above them and fills these in when it
+    /// starts.
+    struct Hooks {
+        /// Whether the player owns a card, or a hero, of that type now.
+        Hook<bool(int typeId)> ownsCardType{"HandlerCardsInfo.ownsCardType"};
+        Hook<bool(int typeId)> ownsHeroType{"HandlerCardsInfo.ownsHeroType"};
+        Hook<void(int cardId, bool lock)> lockCard{"HandlerCardsInfo.lockCard"};
+        Hook<void(int heroId, bool lock)> lockHero{"HandlerCardsInfo.lockHero"};
+        Hook<void(int heroId)> awakenHero{"HandlerCardsInfo.awakenHero"};
+        Hook<Bag()> getCardBag{"HandlerCardsInfo.getCardBag"};
+        Hook<Bag()> getHeroBag{"HandlerCardsInfo.getHeroBag"};
+        Hook<int()> getArtifactLimit{"HandlerCardsInfo.getArtifactLimit"};
+        /// The player's events that the artifacts raise: the list changed, one rose a level.
+        Hook<void()> announceArtifacts{"HandlerCardsInfo.announceArtifacts"};
+        Hook<void()> announceArtifactLevelUp{"HandlerCardsInfo.announceArtifactLevelUp"};
+    } hooks;
 
     bool initialize() override;
     void terminate() override;

@@ -3,7 +3,6 @@
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/PictureCard.h"
-#include "game/role/model/HandlerRole.h"
 
 namespace qf {
 
@@ -146,7 +145,7 @@ void ButtonCardHeadGemEquipedInfo::updateUi() {
     updateAvatar();
     updateStar();
     setGrayed(getCardData().m_llInsId == 0 &&
-              !HandlerRole::getInstance()->hasCardInfoByTypeId(getCardData().m_iTypeID));
+              !HandlerCardsInfo::getInstance()->hooks.ownsCardType(getCardData().m_iTypeID));
 }
 
 } // namespace qf

@@ -1,6 +1,6 @@
 #include "game/cards/view/CardFastList.h"
 
-#include "game/role/model/RoleCollection.h"
+#include "game/common/model/InstanceSources.h"
 
 namespace qf {
 
@@ -23,7 +23,7 @@ bool CardFastList::showEntry(int64_t id, IWindow& item) {
     button->setCardData(card, CARD_SIZE::Combat, m_options.flags);
 
     const bool isLocked = m_eDeckUsage == GameDefine::DECK_USAGE::Card
-                              ? RoleCollection::isCardLocked(static_cast<int>(id), m_options.source)
+                              ? InstanceSources::isLocked(InstanceKind::Card, static_cast<int>(id), m_options.source)
                               : isLockedByFlags(card.m_iFlags);
     if (isLocked && !m_options.enableWhenLocked)
         m_selection.erase(id);

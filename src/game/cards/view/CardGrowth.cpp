@@ -6,19 +6,18 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
-#include "game/upgrade/model/HandlerCardEvolve.h"
 
 namespace qf::CardGrowth {
 namespace {
 
 bool canEvolve(const CardData& card) {
-    return HandlerCardEvolve::getInstance()->checkCardCanEvolve(card.isEvolved(), card.m_iStar, card.m_iLvl);
+    return hooks().canEvolve(card);
 }
 
 /// Fills the text with the fewest and the most stars that may evolve.
 std::string withEvolvingStars(std::string_view key) {
-    const HandlerCardEvolve& evolution = *HandlerCardEvolve::getInstance();
-    return tr(key, evolution.m_evolveStarLow + 1, evolution.m_evolveStarHigh + 1);
+    const auto [fewest, most] = hooks().getEvolvingStars();
+    return tr(key, fewest, most);
 }
 
 void openEvolution(const CardData& card, std::string_view setup) {
@@ -56,7 +55,7 @@ bool openNextStep(const CardData& card) {
         return true;
     }
     if (card.isEvolved()) {
-        const bool canInherit = HandlerCardEvolve::getInstance()->checkCardCanInherit(card);
+        const bool canInherit = hooks().canInherit(card);
         if (canInherit)
             openEvolution(card, "inherit");
         else

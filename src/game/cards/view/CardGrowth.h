@@ -4,6 +4,7 @@
 #include "game/common/model/GameDefine.h"
 
 #include <string>
+#include <utility>
 
 namespace qf {
 
@@ -16,6 +17,11 @@ namespace CardGrowth {
 struct Hooks {
     Hook<void(int64_t cardId, GameDefine::DECK_USAGE usage)> openLevelling{"CardGrowth.openLevelling"};
     Hook<void(int64_t cardId)> openSkillUpgrade{"CardGrowth.openSkillUpgrade"};
+    /// The evolution's rules: whether the card may evolve, or pass its skills on, and the fewest and the most stars
+    /// (counted from 1) that may evolve.
+    Hook<bool(const CardData& card)> canEvolve{"CardGrowth.canEvolve"};
+    Hook<bool(const CardData& card)> canInherit{"CardGrowth.canInherit"};
+    Hook<std::pair<int, int>()> getEvolvingStars{"CardGrowth.getEvolvingStars"};
 };
 Hooks& hooks();
 

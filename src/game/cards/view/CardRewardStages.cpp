@@ -2,8 +2,8 @@
 
 #include "base/StringBuilder.h"
 #include "game/cards/view/ButtonCards.h"
-#include "game/hero/view/ButtonHeros.h"
-#include "game/role/model/HandlerRole.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/common/model/HandlerCommon.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
@@ -22,7 +22,7 @@ CardData cardOf(int defId) {
 
 HeroData heroOf(int defId) {
     HeroData hero;
-    hero.initWithHeroDefId(defId, HandlerRole::getInstance()->getLevel());
+    hero.initWithHeroDefId(defId, HandlerCommon::getInstance()->hooks.getPlayerLevel());
     return hero;
 }
 

@@ -4,18 +4,15 @@
 #include "game/cards/model/Libraries.h"
 #include "game/cards/view/CardGrowth.h"
 #include "game/cards/view/MsgBoxCardHd.h"
-#include "game/cards/view/PanelCardFrom.h"
 #include "game/cards/view/PanelCardGem.h"
 #include "game/cards/view/PanelCardSkill.h"
 #include "game/cards/view/PanelCardViewSmall.h"
-#include "game/cards/view/PanelInheritSkill.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/FeatureSwitches.h"
-#include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/ToggleButton.h"
@@ -40,11 +37,16 @@ bool MsgBoxCardView::open(const CardData& card, const CardViewOptions& options) 
     return getInstance()->setupUi(card, options) && getInstance()->showModal();
 }
 
+MsgBoxCardView::Hooks& MsgBoxCardView::hooks() {
+    static Hooks all;
+    return all;
+}
+
 bool MsgBoxCardView::postAttachedFromXml() {
     m_BtnCard = bindButton<IButtonCard>("m_BtnCard", &MsgBoxCardView::onBtnShowPicClicked);
     m_PanelCardSkill = bind<PanelCardSkill>("m_PanelCardSkill");
-    m_PanelCardFrom = bind<PanelCardFrom>("m_PanelCardFrom");
-    m_PanelInheritSkill = bind<PanelInheritSkill>("m_PanelInheritSkill");
+    m_PanelCardFrom = bind("m_PanelCardFrom");
+    m_PanelInheritSkill = bind("m_PanelInheritSkill");
     m_PanelGem = bind<PanelCardGem>("m_PanelGem");
     m_SkillTabBar4 = bind<TabBar>("m_SkillTabBar4");
     m_SkillTabBar3 = bind<TabBar>("m_SkillTabBar3");
@@ -99,9 +101,9 @@ void MsgBoxCardView::updatePages(bool skipInheritance) {
 
     m_PanelCardSkill->setupUi(m_card);
     m_PanelGem->setupUi(m_card);
-    m_PanelCardFrom->setupUi(m_card, offers(CardViewMode::Navigate));
+    hooks().showSources(*m_PanelCardFrom, m_card, offers(CardViewMode::Navigate));
     // The question blocks input until it is answered, so it is not asked for a page that has no tab.
-    m_PanelInheritSkill->setupUi(m_card, skipInheritance || !m_card.isEvolved());
+    hooks().showInheritance(*m_PanelInheritSkill, m_card, skipInheritance || !m_card.isEvolved());
 }
 
 void MsgBoxCardView::selectPage(E_CARD_CONFIG page) {
@@ -160,7 +162,7 @@ void MsgBoxCardView::writeLock() {
         m_card.m_iFlags = m_card.m_iFlags / kDecimal * kDecimal + (lock ? 1 : 0);
         HandlerCardsInfo::getInstance()->requestArtifactParam(m_card.m_llInsId, m_card.m_iFlags);
     } else {
-        HandlerRole::getInstance()->requestCardLock(static_cast<int>(m_card.m_llInsId), lock);
+        HandlerCardsInfo::getInstance()->hooks.lockCard(static_cast<int>(m_card.m_llInsId), lock);
     }
 }
 

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/cards/view/IButtonCard.h"
 #include "game/common/view/MsgBox.h"
 #include "game/common/view/PanelOverlay.h"
 
 namespace qf {
 
-class PanelCardFrom;
 class PanelCardGem;
 class PanelCardSkill;
-class PanelInheritSkill;
 class TabBar;
 
 /// What the card view offers.
 namespace CardViewMode {
 enum : uint32_t {
+    Plain = 0x1, ///< Offers nothing but the card.
     Unload = 0x2,
     Lock = 0x4,
     Strengthen = 0x8,
@@ -57,6 +57,15 @@ public:
     QF_RTTI(MsgBoxCardView, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/card_view_new.ui";
 
+    /// Two of its pages belong to modules above the cards, which connect these at start-up.
+    struct Hooks {
+        /// The page of the campaign's areas in which the card drops.
+        Hook<void(IWindow& page, const CardData& card, bool isNavigable)> showSources{"MsgBoxCardView.showSources"};
+        /// The page of the skills that an evolved card passes on; `skip` asks the server nothing.
+        Hook<void(IWindow& page, const CardData& card, bool skip)> showInheritance{"MsgBoxCardView.showInheritance"};
+    };
+    static Hooks& hooks();
+
     /// `setupUi` and `showModal`.
     static bool open(const CardData& card, const CardViewOptions& options = {});
 
@@ -69,6 +78,7 @@ public:
     /// It shows at the next `updateUi`. Tells whether anything changed.
     bool setDisplayMode(uint32_t bits, bool on) { return setBits(m_mode, bits, on); }
     const CardData& getCardData() const { return m_card; }
+    uint32_t getDisplayMode() const { return m_mode; }
 
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
     void close() { closeModal(); }
@@ -104,8 +114,8 @@ private:
 
     IButtonCard* m_BtnCard = nullptr;
     PanelCardSkill* m_PanelCardSkill = nullptr;
-    PanelCardFrom* m_PanelCardFrom = nullptr;
-    PanelInheritSkill* m_PanelInheritSkill = nullptr;
+    IWindow* m_PanelCardFrom = nullptr;
+    IWindow* m_PanelInheritSkill = nullptr;
     PanelCardGem* m_PanelGem = nullptr;
     TabBar* m_SkillTabBar4 = nullptr;
     TabBar* m_SkillTabBar3 = nullptr;

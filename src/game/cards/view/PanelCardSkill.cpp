@@ -1,7 +1,7 @@
 #include "game/cards/view/PanelCardSkill.h"
 
 #include "base/Translate.h"
-#include "game/shop/model/HandlerMall.h"
+#include "game/common/model/HandlerCommon.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
@@ -27,8 +27,7 @@ std::vector<int> listShownSlots(const CardData& card) {
 int countPieces(const CardData& artifact) {
     CardData base;
     base.initWithCardType(artifact.m_iTypeID, 1, true, GameDefine::DECK_USAGE::Artifact);
-    const auto* piece =
-        HandlerMall::getInstance()->getCardPieceByDefId(base.m_iDefID, GameDefine::DECK_USAGE::Artifact);
+    const auto piece = HandlerCommon::getInstance()->hooks.findPieces(ERewardItemType::ArtifactPiece, base.m_iDefID);
     return piece ? piece->count : 0;
 }
 

@@ -4,8 +4,10 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Friends.h"
+#include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/PeakArena.h"
+#include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Tournament.h"
 
@@ -56,6 +58,25 @@ bool CombatRequests::requestSkygateFightLog(int32_t key, int32_t index) {
     MsgReqZetaTauriFightLog request;
     request.key = key;
     request.index = index;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestDungeonAreaFight(int32_t race, int32_t area) {
+    MsgRaceFightReq request;
+    request.raceId = race;
+    request.areaId = area;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestMagicBookFight(int32_t bossType, int32_t difficulty, int64_t heroId,
+                                           const std::vector<int64_t>& cards, const std::vector<int64_t>& artifacts) {
+    MsgProphesyFightReq request;
+    request.bossId = bossType;
+    request.starLevel = difficulty;
+    request.heroInstanceId = static_cast<int32_t>(heroId);
+    for (const int64_t card : cards)
+        request.cardInstanceIds.push_back(static_cast<int32_t>(card));
+    request.artifactInstanceIds = artifacts;
     return requestFight(request, {});
 }
 

@@ -21,6 +21,11 @@ public:
     bool requestFriendFight(int64_t friendId);
     /// A fight of the sky gate's log, by its key and its place in the list.
     bool requestSkygateFightLog(int32_t key, int32_t index);
+    /// An area of the race dungeon.
+    bool requestDungeonAreaFight(int32_t race, int32_t area);
+    /// The magic book's boss of that type at that difficulty, with a hero and its cards and artifacts.
+    bool requestMagicBookFight(int32_t bossType, int32_t difficulty, int64_t heroId, const std::vector<int64_t>& cards,
+                               const std::vector<int64_t>& artifacts);
     /// The crusade's current adversary, fought with these of the crusade's copies.
     bool requestCrusadeFigth(int32_t heroInsId, const std::vector<int32_t>& cardInsIds,
                              const std::vector<int64_t>& artifactInsIds);

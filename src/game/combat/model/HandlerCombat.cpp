@@ -13,6 +13,8 @@
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/LiveArena.h"
+#include "protocol/messages/MagicBook.h"
 #include "protocol/messages/System.h"
 #include "protocol/messages/Tournament.h"
 #include "timeline/RootTimeLine.h"
@@ -69,7 +71,11 @@ bool HandlerCombat::initialize() {
     subscribe(&HandlerCombat::onCombatError);
     subscribe<MsgVidieoError>(&HandlerCombat::onMsgVidieoError);
     subscribe(&HandlerCombat::onMsgReportError);
+    subscribe(&HandlerCombat::onMsgMagicBookFightReportSkip);
     subscribe(&HandlerCombat::onConnectionState);
+    subscribe(&HandlerCombat::onMsgPvPFightRes);
+    subscribe(&HandlerCombat::onMsgPvPPreFightInfo);
+    subscribe(&HandlerCombat::onMsgPvPCombatInitInfo);
     return true;
 }
 
@@ -144,10 +150,19 @@ bool HandlerCombat::startHeldScript(std::string_view script, bool isOwnFight) {
 }
 
 void HandlerCombat::settleFight(CombatType type, bool isWon) {
+    settleFight(type, int{isWon});
+}
+
+void HandlerCombat::settleFight(CombatType type, int outcome) {
     if (!isCombatRunning() || m_battle)
         return;
     m_battle = std::make_unique<Battle>(Battle{.data = CombatData(type)});
-    initializeCombatData(true, formatText(R"([{"o":#0,"d":#1}])", static_cast<int>(BattleOp::End), int{isWon}));
+    initializeCombatData(true, formatText(R"([{"o":#0,"d":#1}])", static_cast<int>(BattleOp::End), outcome));
+}
+
+void HandlerCombat::onMsgMagicBookFightReportSkip(const MsgProphesyFightResult& answer) {
+    setCombatState(AwaitsAnswer, false);
+    settleFight(CombatType::MagicBook, int{answer.outcome});
 }
 
 bool HandlerCombat::startTestComat(const std::string& fileName) {
@@ -167,6 +182,45 @@ bool HandlerCombat::beginSuperPvpFight(bool hasResult, std::vector<std::string> 
     m_roundScripts = std::move(scripts);
     m_numRoundsPlayed = 1;
     return startHeldScript(m_roundScripts.front(), hasResult);
+}
+
+bool HandlerCombat::requestPvPFight() {
+    return !refuseWhileRunning() && sendMessage(MsgPVPFightReq{});
+}
+
+bool HandlerCombat::requestPvPFightVideo(int64_t fightId, int64_t videoId) {
+    MsgPVPSeeVideoReq request;
+    request.fightId = fightId;
+    request.videoId = videoId;
+    return requestFight(request, {});
+}
+
+void HandlerCombat::onMsgPvPFightRes(const MsgPVPFightRes& answer) {
+    // Already in a room: the battle that runs there is asked for again.
+    if (answer.result == E_PVP_RES::InRoom)
+        sendMessage(MsgPVPCombatInitInfoReq{});
+    arena.refused(static_cast<int32_t>(answer.result));
+}
+
+void HandlerCombat::onMsgPvPPreFightInfo(const MsgPVPPreFightInfo& info) {
+    if (info.result != E_PVP_RES::Ok)
+        return arena.refused(static_cast<int32_t>(info.result));
+    if (!beginFight())
+        return;
+    arena.matched(info);
+}
+
+void HandlerCombat::onMsgPvPCombatInitInfo(const MsgPVPCombatInitInfo& info) {
+    if (startHeldScript(info.combatScript, true))
+        arena.resumed();
+}
+
+void HandlerCombat::announce(CombatMoment moment) {
+    invokeEvent(HandlerCombatEvent::COMBAT_MOMENT, {.moment = moment});
+    const CombatData* battle = m_battle ? &m_battle->data : nullptr;
+    if (moment == CombatMoment::SequencePlayed && battle && battle->isArena() &&
+        !battle->checkCombatState(CombatData::EndReceived))
+        arena.roundShown();
 }
 
 bool HandlerCombat::continueSuperFight() {

@@ -18,6 +18,10 @@ class ICombatView;
 struct MsgCombatError;
 struct MsgCombatSequenceAll;
 struct MsgConnectionState;
+struct MsgProphesyFightResult;
+struct MsgPVPCombatInitInfo;
+struct MsgPVPFightRes;
+struct MsgPVPPreFightInfo;
 struct MsgReportBattleErrorResult;
 
 struct HandlerCombatEvent : Event<HandlerCombatEvent> {
@@ -68,6 +72,17 @@ public:
         Hook<void()> leaveScreen{"HandlerCombat.leaveScreen"};
     } hooks;
 
+    /// What the real-time arena makes of the answers that its battles bring; its handler fills these.
+    struct ArenaHooks {
+        /// A match was found, and its battle is started; or it was refused, with its code.
+        Hook<void(const MsgPVPPreFightInfo& info)> matched{"HandlerCombat.arena.matched"};
+        Hook<void(int32_t result)> refused{"HandlerCombat.arena.refused"};
+        /// A battle that was running when the client lost it has come back.
+        Hook<void()> resumed{"HandlerCombat.arena.resumed"};
+        /// Every step of the round has been shown: the arena is told, and names the next turn.
+        Hook<void()> roundShown{"HandlerCombat.arena.roundShown"};
+    } arena;
+
     static HandlerCombat* getInstance();
 
     bool initialize() override;
@@ -94,6 +109,13 @@ public:
 
     /// A fight of several battles. Plays the first script; `continueSuperFight` plays each of the others.
     bool beginSuperPvpFight(bool hasResult, std::vector<std::string> scripts);
+
+    // The real-time arena
+
+    /// Asks the arena for an opponent; the battle starts when the match is found.
+    bool requestPvPFight();
+    /// A recorded arena fight.
+    bool requestPvPFightVideo(int64_t fightId, int64_t videoId);
     bool continueSuperFight();
     bool isFinalRoundSuperFight() const { return m_numRoundsPlayed >= m_roundScripts.size(); }
     int32_t getNumSuperFightRoundsPlayed() const { return static_cast<int32_t>(m_numRoundsPlayed); }
@@ -166,14 +188,20 @@ private:
     void startAutoPlayIfDue();
     void rejectScript(const std::string& reason);
 
-    void announce(CombatMoment moment) { invokeEvent(HandlerCombatEvent::COMBAT_MOMENT, {.moment = moment}); }
+    void announce(CombatMoment moment);
     void exitBattle();
 
     void onCombatSequeuce(const MsgCombatSequenceAll& part);
     void onCombatError(const MsgCombatError& error);
     void onMsgVidieoError();
     void onMsgReportError(const MsgReportBattleErrorResult& answer);
+    /// The magic book's fights are not replayed: their answer is the outcome alone.
+    void onMsgMagicBookFightReportSkip(const MsgProphesyFightResult& answer);
+    void settleFight(CombatType type, int outcome);
     void onConnectionState(const MsgConnectionState& connection);
+    void onMsgPvPFightRes(const MsgPVPFightRes& answer);
+    void onMsgPvPPreFightInfo(const MsgPVPPreFightInfo& info);
+    void onMsgPvPCombatInitInfo(const MsgPVPCombatInitInfo& info);
 
     ICombatView* m_view = nullptr;
     std::map<CombatType, CombatMode> m_modes;

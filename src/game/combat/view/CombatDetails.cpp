@@ -1,8 +1,8 @@
 #include "game/combat/view/CombatDetails.h"
 
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 
 namespace qf {
 

@@ -12,7 +12,6 @@ namespace qf {
 struct CombatHooks {
     /// The arena's think and show times; its settings box comes with its lobby. The end of a round is
     /// CombatMode::getEndTime.
-    // TODO(pvp): fill in openArenaSettings and closeArenaSettings with the arena's settings box
     Hook<int()> getArenaThinkTime{"combatHooks.getArenaThinkTime"};
     Hook<int()> getArenaShowTime{"combatHooks.getArenaShowTime"};
     Hook<void()> openArenaSettings{"combatHooks.openArenaSettings"};

@@ -1,8 +1,8 @@
 #include "game/combat/view/CombatStage.h"
 
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/view/PanelFinalSkill.h"
-#include "game/hero/view/ButtonHeros.h"
 #include "gui/core/CoordinateUtil.h"
 
 namespace qf {

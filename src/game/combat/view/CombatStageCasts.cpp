@@ -2,11 +2,11 @@
 
 #include "base/Log.h"
 #include "base/StringBuilder.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/view/CombatStage.h"
 #include "game/combat/view/PanelFinalSkill.h"
 #include "game/common/model/Skill.h"
-#include "game/hero/view/ButtonHeros.h"
 #include "gui/actions/ActionAnimate.h"
 #include "gui/controls/ScrollContainer.h"
 

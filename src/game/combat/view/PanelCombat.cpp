@@ -1,12 +1,12 @@
 #include "game/combat/view/PanelCombat.h"
 
 #include "base/Translate.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
-#include "game/hero/view/ButtonHeros.h"
 #include "gui/core/UiSystem.h"
 #include "platform/edition/Config.h"
 

@@ -1,10 +1,10 @@
 #include "game/combat/view/PanelCombatHero.h"
 
 #include "base/math/UiMath.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/view/CombatEffects.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/hero/view/ButtonHeros.h"
 #include "gui/animation/Mesh.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Picture.h"

@@ -27,6 +27,7 @@
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Materia.h"
@@ -43,6 +44,7 @@
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Quests.h"
+#include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SevenDays.h"
 #include "protocol/messages/SkillCards.h"
@@ -87,6 +89,14 @@ constexpr AwaitedRequest kRestores{Request::ID, Answer::ID, Seconds, {}, true};
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
     kAwaits<MsgMazeInfoReq, MsgMazeInfo, kLookupSeconds>,
+    // The race dungeon's screen and chest box are built from these.
+    kAwaits<MsgRaceSummaryReq, MsgRaceSummaryResult, kLookupSeconds>,
+    kAwaits<MsgRaceAreaInfoReq, MsgRaceAreaInfoResult, kLookupSeconds>,
+    // The magic book's page, its exchange and its search.
+    kAwaits<MsgProphesyBossInfoReq, MsgProphesyBossInfoRes, kLookupSeconds>,
+    kAwaits<MsgProphesyBossCfgReq, MsgProphesyBossCfgRes, kLookupSeconds>,
+    kAwaits<MsgGemExchangeReq, MsgGemExchangeRes, kChangeSeconds>,
+    kAwaits<MsgProphesyOpenBoxReq, MsgProphesyOpenBoxRes, kChangeSeconds>,
     kAwaits<MsgMazeReset, MsgMazeReset, kChangeSeconds>,
     // The maze's screen stands still from a roll, or a chest's opening, to its answer.
     kAwaits<MsgMazeRollDice, MsgMazeRollDice, kChangeSeconds>,
@@ -139,6 +149,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kRefusable<MsgMapAreaStartFight, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     kRefusable<MsgRequestCustomCombat, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     kRefusable<MsgMazeFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
+    kRefusable<MsgRaceFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     kRefusable<MsgFightWithFriendReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     // A replay's script is only read.
     kRefusable<MsgReqFightLog, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
@@ -272,6 +283,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPHGetRewardReq, MsgPHGetRewardRes, kChangeSeconds>,
     kAwaits<MsgPHTradeInfo, MsgPHTradeInfoR, kLookupSeconds>,
     kAwaits<MsgQueryMaterialShopReq, MsgMaterialShopUpdate, kLookupSeconds>,
+    kAwaits<MsgGuildWarApplyReq, MsgGuildWarApplyRes, kChangeSeconds>,
+    kAwaits<MsgGuildWarCancelApplyReq, MsgGuildWarCancelApplyRes, kChangeSeconds>,
+    kAwaits<MsgGetGuildWarCardsReq, MsgGetGuildWarCardsRes, kLookupSeconds>,
     kAwaits<MsgGuildWarSetToopReq, MsgGuildWarSetToopRes, kChangeSeconds>,
     kAwaits<MsgGuildWarToopOptReq, MsgGuildWarToopOptRes, kChangeSeconds>,
     kAwaits<MsgGuildWarFightReq, MsgGuildWarFightRes, kBattleSeconds>,
@@ -297,6 +311,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kRefusable<MsgPeakArenaSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kAwaits<MsgQueryPeakArenaShopReq, MsgPeakArenaShopUpdate, kLookupSeconds>,
     kAwaits<MsgPeakArenaShopBuyReq, MsgPeakArenaShopBuyResult, kChangeSeconds>,
+    // The real-time arena's match is answered at once, found or refused; its replays are only read.
+    kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
+    kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
     kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,

@@ -8,6 +8,7 @@
 #include "protocol/records/Kinds.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace qf {
@@ -76,6 +77,13 @@ class HandlerCommon final : public IMsgHandler, public NoticeQueues {
 public:
     QF_RTTI(HandlerCommon, IMsgHandler);
 
+    /// What the player holds of the pieces of one card, hero or artifact, and what an exchange takes.
+    struct Pieces {
+        int defId = 0;
+        int count = 0;
+        int exchangeNum = 0;
+    };
+
     /// What the ground asks of the modules that stand on it; each fills in its own.
     struct Hooks {
         /// What the player holds of a currency. The player's model fills it in.
@@ -84,6 +92,13 @@ public:
         Hook<bool()> isVip{"HandlerCommon.isVip"};
         /// The player's level. Likewise.
         Hook<int()> getPlayerLevel{"HandlerCommon.getPlayerLevel"};
+        /// The player's id, which keys what the device keeps for them. Likewise.
+        Hook<int64_t()> getPlayerId{"HandlerCommon.getPlayerId"};
+        /// The pieces of a card (CardPiece), hero (HeroPiece) or artifact (ArtifactPiece) by its definition; nothing
+        /// for one that has no pieces. The stores fill it in.
+        Hook<std::optional<Pieces>(ERewardItemType kind, int defId)> findPieces{"HandlerCommon.findPieces"};
+        /// The pieces held of all the artifacts of a type. Likewise.
+        Hook<int(int typeId)> countArtifactPieces{"HandlerCommon.countArtifactPieces"};
         /// Hands the gems their part of the global configuration. The gems fill it in.
         Hook<void(const MsgQueryGlobalConfigResult&)> takeGemSettings{"HandlerCommon.takeGemSettings"};
         /// Likewise, the piece plunder's.

@@ -1,5 +1,7 @@
 #include "game/common/model/InstanceSources.h"
 
+#include "game/common/model/InstanceRecords.h"
+
 namespace qf {
 namespace {
 
@@ -22,6 +24,16 @@ InstanceProvider& InstanceSources::of(GameDefine::INSTANCE_SRC source) {
     static InstanceProvider nobody;
     const auto found = providers().find(source);
     return found == providers().end() ? nobody : *found->second;
+}
+
+bool InstanceSources::isLocked(InstanceKind kind, int insId, GameDefine::INSTANCE_SRC source) {
+    const InstanceProvider& provider = of(source);
+    if (kind == InstanceKind::Card) {
+        const SC_CARDINFO* card = provider.findCard(insId);
+        return card && isLockedByFlags(card->flags);
+    }
+    const SC_HEROINFO_EX* hero = provider.findHero(insId);
+    return hero && isLockedByFlags(hero->flags);
 }
 
 } // namespace qf

@@ -87,6 +87,8 @@ public:
     static void withdraw(GameDefine::INSTANCE_SRC source);
     /// A source that nobody supplies gives a provider that holds nothing.
     static InstanceProvider& of(GameDefine::INSTANCE_SRC source);
+    /// Whether the source's card or hero of that id is locked; false for one that it does not hold.
+    static bool isLocked(InstanceKind kind, int insId, GameDefine::INSTANCE_SRC source);
 };
 
 } // namespace qf

@@ -67,6 +67,8 @@ struct CoinsAndExpTip {
     TipType type = TipType::CoinsAndExp;
     int64_t coins = 0;
     int32_t experience = 0;
+    /// Carried with the notice, not shown: the percent by which the server scaled the drops.
+    int32_t extraValue = 0;
     int32_t bonusPercent = 0;
     std::string title;
 };

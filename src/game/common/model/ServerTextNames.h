@@ -22,7 +22,7 @@ public:
         Materia,
         Equipment,
         TournamentBuff, // TODO(champion): supply ChampionConfig::getBuffNameByType
-        Stronghold,     // TODO(legionwar): supply the name of HandlerLegion::getNewWarHoldPoint
+        Stronghold,
     };
 
     /// Answers a translated name in plain text, or nothing for a number that it does not know.

@@ -27,7 +27,6 @@ public:
     static constexpr std::string_view FIELD_SEVENDAY_SCORE = "seven_day_score";
     static constexpr std::string_view FIELD_ARTIFACT_UNIVER = "artifact_univer";
     static constexpr std::string_view FIELD_MONOPOLY_MONEY = "monopoly_money";
-    // TODO(dungeon): supply getMaterialCount with the material's `tip`, following DUNGEON_MATERIAL_UPDATE
     static constexpr std::string_view FIELD_DUNGEON_MATER = "dungeon_mater";
     static constexpr std::string_view FIELD_TOWER_SCORE = "tower_score";
     static constexpr std::string_view FIELD_PVP_RP = "pvp_rp";

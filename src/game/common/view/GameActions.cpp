@@ -42,6 +42,11 @@ void ActionPlaySprite::createSprite(IWindow& window) {
     sprite->start(m_options.loops);
 }
 
+bool ActionPlaySprite::isSteady() const {
+    const Sprite* sprite = m_sprite.get();
+    return sprite && sprite->isPlaying() && !sprite->isPlayingToAnEnd();
+}
+
 void ActionPlaySprite::removeSprite() {
     if (Sprite* sprite = m_sprite.get(); sprite && sprite->getParent())
         sprite->getParent()->removeChild(sprite);

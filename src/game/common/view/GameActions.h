@@ -27,6 +27,8 @@ public:
     ActionPlaySprite(IWindow* window, std::string file, const Options& options, ActionId id = kNoAction);
     ~ActionPlaySprite() override { removeSprite(); }
 
+    bool isSteady() const override;
+
 protected:
     virtual void doSpriteKey(const SpriteEvent&) {}
     virtual void doSpriteStop(const SpriteEvent&) {}

@@ -2,12 +2,12 @@
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "game/common/model/Currency.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxCommon.h"
-#include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "net/IMsgMgr.h"
@@ -56,7 +56,7 @@ std::string describeCost(BUY_TYPE type, int cap) {
     const NORMAL_BUY_COUNT_tag* found = findTodaysPurchases(type);
     const NORMAL_BUY_COUNT_tag today = found ? *found : NORMAL_BUY_COUNT_tag();
     const std::string cashIcon = DefineConfig::getRewardIconByKey(ERewardItemType::Cash);
-    const std::string color = HandlerRole::getInstance()->getCash() < today.price ? "cs_RedColor" : "cs_White";
+    const std::string color = Currency::of(money_type::Cash).getBalance() < today.price ? "cs_RedColor" : "cs_White";
     const std::string name =
         item.nameKey.empty() ? DefineConfig::getRewardNameByKey(ERewardItemType::MonopolyTicket) : tr(item.nameKey);
     if (type == BUY_TYPE::PieceChance && today.limit > 0)

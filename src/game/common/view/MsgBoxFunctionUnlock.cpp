@@ -1,7 +1,6 @@
 #include "game/common/view/MsgBoxFunctionUnlock.h"
 
 #include "game/common/model/SoundMgr.h"
-#include "game/map/model/HandlerMap.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
 #include "gui/controls/Picture.h"
@@ -14,6 +13,11 @@ constexpr float kBadgeDelay = 0.3f;
 
 } // namespace
 
+MsgBoxFunctionUnlock::Hooks& MsgBoxFunctionUnlock::hooks() {
+    static Hooks all;
+    return all;
+}
+
 bool MsgBoxFunctionUnlock::postAttachedFromXml() {
     m_zhuangshi = bind("m_zhuangshi");
     m_decorationMask = bind("m_zhuangshi/w_mask");
@@ -25,7 +29,7 @@ bool MsgBoxFunctionUnlock::postAttachedFromXml() {
     m_Picture = bind<Picture>("m_Button/m_Picture");
     m_Particle = bind<Particle>("m_Button/m_Particle");
     m_downEffect = bind("down_effect");
-    HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_CLEAR, this, &MsgBoxFunctionUnlock::onResetGame);
+    hooks().followCampaignClear(*this, [this] { onResetGame(); });
     return true;
 }
 

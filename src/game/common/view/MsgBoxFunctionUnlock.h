@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/actions/ActionMgr.h"
 
+#include <functional>
 #include <set>
 
 namespace qf {
@@ -17,6 +19,14 @@ class MsgBoxFunctionUnlock final : public MsgBox<MsgBoxFunctionUnlock> {
 public:
     QF_RTTI(MsgBoxFunctionUnlock, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/unlock.ui";
+
+    /// The campaign stands above the ground, and connects this at start-up: a cleared campaign empties the box's
+    /// queue, as a new game does. The box calls it once it is built.
+    struct Hooks {
+        Hook<void(IEventDispatcher& box, std::function<void()> onClear)> followCampaignClear{
+            "MsgBoxFunctionUnlock.followCampaignClear"};
+    };
+    static Hooks& hooks();
 
     bool postAttachedFromXml() override;
     void onGameReset() override { onResetGame(); }

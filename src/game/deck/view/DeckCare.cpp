@@ -3,10 +3,10 @@
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/CardFastList.h"
+#include "game/cards/view/HeroFastList.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
-#include "game/hero/view/HeroFastList.h"
-#include "game/hero/view/IButtonHero.h"
 
 #include <algorithm>
 #include <string_view>
@@ -30,7 +30,6 @@ constexpr CareWords kCareWords[] = {
 };
 
 // TODO(war): HandlerWar prices, raises and cures its copies through the InstanceProvider that it supplies
-// TODO(legionwar): HandlerLegion prices, raises and cures its troops' copies through its InstanceProvider
 
 const CareWords* wordsOf(GameDefine::INSTANCE_SRC source) {
     const auto* found = std::ranges::find(kCareWords, source, &CareWords::source);

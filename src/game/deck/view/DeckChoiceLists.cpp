@@ -1,9 +1,9 @@
 #include "game/deck/view/DeckChoiceLists.h"
 
 #include "game/cards/view/CardFastList.h"
+#include "game/cards/view/HeroFastList.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
-#include "game/hero/view/HeroFastList.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"

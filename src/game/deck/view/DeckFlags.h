@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/cards/view/IButtonCard.h"
-#include "game/hero/view/IButtonHero.h"
+#include "game/cards/view/IButtonHero.h"
 
 namespace qf {
 

@@ -3,21 +3,20 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/CardFastList.h"
+#include "game/cards/view/HeroFastList.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Tutorials.h"
 #include "game/deck/view/PanelDeckEvent.h"
-#include "game/hero/view/ButtonHeros.h"
-#include "game/hero/view/HeroFastList.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/shop/model/HandlerLootPiece.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
@@ -54,6 +53,11 @@ void scrollByPage(ScrollContainer& list, int pages) {
 
 } // namespace
 
+PanelDeckEditor::Hooks& PanelDeckEditor::hooks() {
+    static Hooks all;
+    return all;
+}
+
 bool PanelDeckEditor::postAttachedFromXml() {
     for (int index = 0; Head & head : m_heads) {
         head.panel = bind(formatText("m_GridCards/m_PanelHead#0", index++));
@@ -88,9 +92,7 @@ bool PanelDeckEditor::postAttachedFromXml() {
     HandlerRole& role = *HandlerRole::getInstance();
     role.registerEvent(HandlerRoleEvent::CARD_GROUP_EDIT_FAIL, this, &PanelDeckEditor::onDeckEditorResult);
     role.registerEvent(HandlerRoleEvent::CARG_GROUP_EDIT_SUCCESS, this, &PanelDeckEditor::onDeckEditorResult);
-    HandlerLootPiece::getInstance()->registerEvent(
-        HandlerLootPieceEvent::SET_DEFEND_CARD_GROUP_RET, this,
-        [this](const HandlerLootPieceEvent& event) { onProtectPieceDeckEditorResult(event.result); });
+    hooks().followDefenceSaves(*this, [this](int32_t result) { onProtectPieceDeckEditorResult(result); });
     return true;
 }
 
@@ -274,8 +276,7 @@ PanelDeckEditor::SaveOutcome PanelDeckEditor::saveModified() {
         ++m_savesAwaited;
     }
     if (m_source == GameDefine::INSTANCE_SRC_LOOT_PIECE &&
-        HandlerLootPiece::getInstance()->setMyDefendGroup(
-            m_deck.getHero(), StringUtilEx::convertIds<std::vector<int32_t>>(m_deck.getCards())))
+        hooks().saveDefence(m_deck.getHero(), StringUtilEx::convertIds<std::vector<int32_t>>(m_deck.getCards())))
         ++m_savesAwaited;
     platformLog(LogId::DeckSaveSent);
     return SaveOutcome::Sent;

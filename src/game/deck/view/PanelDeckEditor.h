@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "base/events/Subscriptions.h"
 #include "game/deck/model/DeckDraft.h"
 #include "game/deck/model/DeckSelection.h"
@@ -7,6 +8,8 @@
 #include "gui/core/Panel.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace qf {
 
@@ -34,6 +37,16 @@ public:
     using DECK_MODE_TYPE = GameDefine::DECK_MODE_TYPE;
     using DECK_USAGE = GameDefine::DECK_USAGE;
     using INSTANCE_SRC = GameDefine::INSTANCE_SRC;
+
+    /// The plunder's defence deck is kept by the stores, which stand above the decks and connect these at start-up.
+    struct Hooks {
+        /// Sends the deck; false if there was nothing to send.
+        Hook<bool(int32_t heroId, const std::vector<int32_t>& cardIds)> saveDefence{"PanelDeckEditor.saveDefence"};
+        /// Calls `onSaved` with the server's result of each save, for as long as the editor lives.
+        Hook<void(IEventDispatcher& editor, std::function<void(int32_t result)> onSaved)> followDefenceSaves{
+            "PanelDeckEditor.followDefenceSaves"};
+    };
+    static Hooks& hooks();
 
     enum class SaveOutcome {
         Refused,   ///< A rule was broken, and the player told which.

@@ -68,8 +68,7 @@ public:
         /// Set when the faction war's route asked for a fight beyond the day's.
         Hook<std::optional<ExtraFightPrice>()> getExtraFight{"PanelCommonDeckEditor.hooks.getExtraFight"};
     };
-    static Hooks hooks; // TODO(legionwar): HandlerLegion fills isTroopLocked and getTroopHeroLevel
-                        // TODO(war): HandlerWar fills getExtraFight
+    static Hooks hooks; // TODO(war): HandlerWar fills getExtraFight
 
     /// Null before the screens are built.
     static PanelCommonDeckEditor* getInstance();

@@ -476,7 +476,8 @@ void HandlerCrusade::onMsgCursadeReliveResult(const MsgCursadeReliveResult& answ
                                                        {.targetId = answer.instanceId, .isCard = answer.isCard});
         return;
     }
-    noticeResult(kReliveRefusals, answer.result);
+    if (const std::string_view key = findResultKey(kReliveRefusals, answer.result); !key.empty())
+        noticeText(tr(key), {.slideIn = false});
 }
 
 } // namespace qf

@@ -15,9 +15,10 @@ HandlerCrusade& crusade() {
 
 } // namespace
 
-void CrusadeRequestChallengeATL::send() {
+bool CrusadeRequestChallengeATL::send() {
     crusade().setLastFightArtifacts(m_deck.artifacts);
-    HandlerCombat::getInstance()->requestCrusadeFigth(m_deck.hero, m_deck.cards, m_deck.artifacts);
+    // Refused while another battle plays, or without a connection: no answer will come.
+    return HandlerCombat::getInstance()->requestCrusadeFigth(m_deck.hero, m_deck.cards, m_deck.artifacts);
 }
 
 // The state

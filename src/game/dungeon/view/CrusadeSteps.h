@@ -45,7 +45,8 @@ struct CrusadeAdversaryViewRecord {
 };
 
 /// Sends one request of the crusade and lasts until the handler announces its answer, which it then copies.
-/// It listens before it sends; a step ended early stops listening, so a late answer reaches no record.
+/// It listens before it sends; a step ended early stops listening, so a late answer reaches no record. A request that
+/// could not leave ends the step at once, unrequested.
 template <class Kept>
 class CrusadeRequestATL : public TimeLine {
 public:
@@ -57,7 +58,8 @@ protected:
     CrusadeRequestATL(std::string name, Record* record, const Name& answerEvent)
         : TimeLine(std::move(name)), m_record(record ? record : &m_ownRecord), m_answerEvent(answerEvent) {}
 
-    virtual void send() = 0;
+    /// False when the request did not leave.
+    virtual bool send() = 0;
     virtual const Answer& getKeptAnswer() const = 0;
 
     void onStart() override {
@@ -65,9 +67,12 @@ protected:
         m_record->answered = false;
         registerEvents();
         m_record->requested = true;
-        send();
+        if (!send()) {
+            unregisterEvents();
+            m_record->requested = false;
+        }
     }
-    bool onInternalUpdate(float /*dt*/) override { return !(m_record->requested && m_record->answered); }
+    bool onInternalUpdate(float /*dt*/) override { return m_record->requested && !m_record->answered; }
     void onInternalAbort() override { unregisterEvents(); }
 
     void registerEvents() {
@@ -94,7 +99,10 @@ public:
         : CrusadeRequestATL(std::move(name), record, HandlerCrusadeEvent::CRUSADE_ADVERSARY_RET) {}
 
 protected:
-    void send() override { HandlerCrusade::getInstance()->queryCurAdversary(); }
+    bool send() override {
+        HandlerCrusade::getInstance()->queryCurAdversary();
+        return true;
+    }
     const Answer& getKeptAnswer() const override { return HandlerCrusade::getInstance()->getAdversary(); }
 };
 
@@ -104,7 +112,10 @@ public:
         : CrusadeRequestATL(std::move(name), record, HandlerCrusadeEvent::CRUSADE_CARD_LIST_RET) {}
 
 protected:
-    void send() override { HandlerCrusade::getInstance()->queryCardList(); }
+    bool send() override {
+        HandlerCrusade::getInstance()->queryCardList();
+        return true;
+    }
     const Answer& getKeptAnswer() const override { return HandlerCrusade::getInstance()->getCrusadeCardList(); }
 };
 
@@ -114,7 +125,10 @@ public:
         : CrusadeRequestATL(std::move(name), record, HandlerCrusadeEvent::CRUSADE_OPEN_BOX_RET), m_node(node) {}
 
 protected:
-    void send() override { HandlerCrusade::getInstance()->requestOpenBox(m_node); }
+    bool send() override {
+        HandlerCrusade::getInstance()->requestOpenBox(m_node);
+        return true;
+    }
     const Answer& getKeptAnswer() const override { return HandlerCrusade::getInstance()->getOpenBoxResult(); }
 
 private:
@@ -127,7 +141,10 @@ public:
         : CrusadeRequestATL(std::move(name), record, HandlerCrusadeEvent::CRUSADE_STATE_RESET_RET) {}
 
 protected:
-    void send() override { HandlerCrusade::getInstance()->requestReset(); }
+    bool send() override {
+        HandlerCrusade::getInstance()->requestReset();
+        return true;
+    }
     const Answer& getKeptAnswer() const override { return HandlerCrusade::getInstance()->getResetResult(); }
 };
 
@@ -146,7 +163,7 @@ public:
           m_deck(std::move(deck)) {}
 
 protected:
-    void send() override;
+    bool send() override;
     const Answer& getKeptAnswer() const override { return HandlerCrusade::getInstance()->getCombatResult(); }
 
 private:

@@ -1,9 +1,9 @@
 #include "game/dungeon/view/CrusadeTasks.h"
 
 #include "base/Translate.h"
+#include "game/cards/view/MsgBoxRewardATL.h"
 #include "game/combat/model/WaitCombatEndATL.h"
 #include "game/common/view/GameActions.h"
-#include "game/common/view/MsgBoxRewardATL.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "timeline/ActionTimeLine.h"

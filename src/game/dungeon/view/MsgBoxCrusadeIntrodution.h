@@ -16,6 +16,13 @@ public:
         int32_t bestPower = 0;
     };
 
+    /// Without its layout there are no rules to show, which is no reason to stop loading: a spare that never shows
+    /// stands in.
+    static bool initialize() {
+        MsgBox::initialize();
+        return true;
+    }
+
     bool postAttachedFromXml() override;
     void setupUi(const Data& data);
 

@@ -1,5 +1,7 @@
 #include "game/dungeon/view/MsgBoxCrusadeStore.h"
 
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/shop/model/HandlerMall.h"
@@ -23,6 +25,15 @@ void CrusadeStoreItem::buyItemWithIndex(int index) {
     crusade().requestPurchaseWithIndex(index);
 }
 
+// The store's goods are only looked at: a card leads nowhere from here.
+uint32_t CrusadeStoreItem::getCardViewDisplayMode() const {
+    return CardViewMode::Plain;
+}
+
+uint32_t CrusadeStoreItem::getHeroViewDiaplayMode() const {
+    return MsgBoxHeroView::MODE_VIEW;
+}
+
 bool MsgBoxCrusadeStore::postAttachedFromXml() {
     bindParts({.sampleCell = "m_Panel/m_GridList/m_Panel0",
                .countdown = "m_Panel/m_Panel/m_Picture1/m_LblLimitTime",
@@ -34,12 +45,6 @@ bool MsgBoxCrusadeStore::postAttachedFromXml() {
 
 void MsgBoxCrusadeStore::onShow() {
     whileShown().listen(crusade(), HandlerCrusadeEvent::CRUSADE_STORE_UPDATE, &MsgBoxCrusadeStore::onStoreUpdate);
-    // A refresh bought brings the new goods only when they are asked for.
-    whileShown().listen(
-        *HandlerCommon::getInstance(), HandlerCommonEvent::NORMAL_BUY_UPDATE, [](const HandlerCommonEvent& bought) {
-            if (bought.type == E_NORMAL_BUY_TYPE::CrusadeShopRefresh && bought.state == HandlerCommonEvent::kBought)
-                crusade().queryStoreList();
-        });
     tickWhileShown({this, &MsgBoxCrusadeStore::resetTimeLabel});
     onStoreUpdate();
     m_GridList->scrollToPageX(0);

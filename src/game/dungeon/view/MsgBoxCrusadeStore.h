@@ -15,6 +15,8 @@ public:
 protected:
     const std::vector<SECRET_SHOP_SLOT_EX_tag>& getMallItemList() const override;
     void buyItemWithIndex(int index) override;
+    uint32_t getCardViewDisplayMode() const override;
+    uint32_t getHeroViewDiaplayMode() const override;
 };
 
 /// The crusade's store: up to eight goods for crusade points, the time until the server replaces them, and a refresh

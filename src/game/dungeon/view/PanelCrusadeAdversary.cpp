@@ -2,11 +2,12 @@
 
 #include "base/Translate.h"
 #include "game/cards/view/IButtonCard.h"
+#include "game/cards/view/IButtonHero.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/hero/model/HeroData.h"
-#include "game/hero/view/IButtonHero.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/map/view/PanelSidesPreview.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
@@ -17,10 +18,14 @@ namespace {
 constexpr size_t kPoolCapacity = 2;
 constexpr uint32_t kCardFlags =
     CardDisplay::GrayWhenDead | CardDisplay::ColoredHp | CardDisplay::RunningTower | CardDisplay::AnnouncedTower;
-/// The adversary's hero is hurt or whole, but nobody raises it.
+/// A card of the line-up in detail, with its wounds as the crusade keeps them.
+constexpr uint32_t kCardViewFlags = CardDisplay::GrayWhenDead | CardDisplay::ColoredHp | CardDisplay::RebornButton |
+                                    CardDisplay::RebornCountdown | CardDisplay::RunningTower |
+                                    CardDisplay::AnnouncedTower | CardDisplay::PlainHp;
+/// The adversary's hero, on its button and in detail, with its wounds as the crusade keeps them.
 constexpr uint32_t kHeroFlags = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::HpOverMax |
-                                HeroDisplay::RunningTower | HeroDisplay::AnnouncedTower | HeroDisplay::PlainHp |
-                                HeroDisplay::AwakeningEffect;
+                                HeroDisplay::RebornButton | HeroDisplay::RebornCountdown | HeroDisplay::RunningTower |
+                                HeroDisplay::AnnouncedTower | HeroDisplay::PlainHp | HeroDisplay::AwakeningEffect;
 constexpr auto kSize = GameDefine::CARD_SIZE::Combat;
 constexpr std::string_view kPowerTip = "zhan dou li:#0\n gao zhan dou li de yi fang zai zhan dou zhong xian chu shou";
 
@@ -61,8 +66,10 @@ bool PanelCrusadeAdversary::postAttachedFromXml() {
     auto* hero = bindButton<IButtonHero>("m_PanelBase/m_BtnHero", &PanelCrusadeAdversary::onBtnHeroClick);
     m_hero = std::make_unique<CrusadeHeroController>(*hero);
     IWindow* cards = bind("m_PanelBase/m_PanelCards");
-    for (size_t index = 0; index < kNumCardButtons; ++index)
-        m_cardButtons[index] = cards->bind<ButtonMissionCard>(formatText("m_BtnCardHead#0", static_cast<int>(index)));
+    for (size_t index = 0; index < kNumCardButtons; ++index) {
+        m_cardButtons[index] = cards->bindButton<ButtonMissionCard>(
+            formatText("m_BtnCardHead#0", static_cast<int>(index)), [this, index] { onBtnCardClick(index); });
+    }
     bindButton("m_PanelBase/m_BtnClose", &PanelCrusadeAdversary::close);
     m_BtnView = bindButton("m_BtnView", &PanelCrusadeAdversary::onBtnViewClicked);
     m_BtnFight = bindButton("m_BtnFight", &PanelCrusadeAdversary::onBtnCombatClick);
@@ -140,7 +147,13 @@ void PanelCrusadeAdversary::onBtnCombatClick() {
 
 void PanelCrusadeAdversary::onBtnHeroClick() {
     if (!m_hero->isEmpty())
-        MsgBoxHeroView::open(m_hero->getHero());
+        MsgBoxHeroView::open(m_hero->getHero(), {.mode = MsgBoxHeroView::MODE_VIEW, .flags = kHeroFlags});
+}
+
+void PanelCrusadeAdversary::onBtnCardClick(size_t index) {
+    const std::vector<CardData>& shown = m_viewMode == ViewMode::Cards ? m_cards : m_artifacts;
+    if (index < shown.size())
+        MsgBoxCardView::open(shown[index], {.mode = CardViewMode::Navigate, .flags = kCardViewFlags});
 }
 
 } // namespace qf

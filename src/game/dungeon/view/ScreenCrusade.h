@@ -11,7 +11,8 @@ class ScreenCrusade final : public PanelScreen<PanelCrusade, ScreenId::Crusade> 
 public:
     QF_RTTI(ScreenCrusade, VykScreen);
 
-    bool initialize() override { return PanelScreen::initialize() && PanelCrusadeAdversary::initialize(); }
+    /// Also gives the battle's result box the crusade's victory.
+    bool initialize() override;
     void terminate() override {
         PanelScreen::terminate();
         PanelCrusadeAdversary::terminate();

@@ -2,12 +2,12 @@
 
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
-#include "game/common/view/ButtonEquip.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquip.h"
+#include "game/equip/view/ButtonEquip.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
 #include "game/equip/view/MsgBoxEquipFilter.h"
 #include "game/equip/view/PanelEquipMountItem.h"

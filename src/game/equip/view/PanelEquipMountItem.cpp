@@ -2,9 +2,9 @@
 
 #include "base/StringBuilder.h"
 #include "game/common/model/SkillConfig.h"
-#include "game/common/view/ButtonEquip.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquip.h"
+#include "game/equip/view/ButtonEquip.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
 #include "gui/controls/RichLabel.h"
 

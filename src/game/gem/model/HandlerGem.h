@@ -41,6 +41,8 @@ public:
         Hook<int(int cardId)> cardLevel{"HandlerGem.cardLevel"};
         /// Whether the player holds a hero of a known kind.
         Hook<bool(int heroId)> holdsHero{"HandlerGem.holdsHero"};
+        /// Whether the player has collected a gem of that type, as the library tells.
+        Hook<bool(int typeId)> isCollected{"HandlerGem.isCollected"};
     } hooks;
 
     struct SC_GEMDRAW {

@@ -1,7 +1,6 @@
 #include "game/gem/view/ButtonGem.h"
 
 #include "base/Translate.h"
-#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
@@ -116,7 +115,7 @@ void ButtonGemHeadEx::setGem(const Gem& gem) {
             m_LblName->setText(tr("CARDS_INFO_UNKNOWN"));
     }
     setEnabled(isOpen);
-    setGrayed(!isOpen || !HandlerCardsInfo::getInstance()->findGemByTypeId(gem.getType().m_iID));
+    setGrayed(!isOpen || !HandlerGem::getInstance()->hooks.isCollected(gem.getType().m_iID));
     setBgStyle(isOpen ? "bs_formal_icon_a033_02" : NULL_STRING);
     if (m_PicGem)
         m_PicGem->setPieceInfo(isOpen ? NULL_STRING : "formal_icon_a312");

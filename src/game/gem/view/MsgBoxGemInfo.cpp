@@ -4,7 +4,6 @@
 #include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
-#include "game/gem/view/PanelGemUpgrade.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
@@ -104,11 +103,15 @@ void MsgBoxGemInfo::dismiss() {
     closeModal();
 }
 
+MsgBoxGemInfo::Hooks& MsgBoxGemInfo::hooks() {
+    static Hooks all;
+    return all;
+}
+
 void MsgBoxGemInfo::onBtnStrengthenClicked() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemUpgrade);
     closeModal();
-    if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>())
-        screen->panel().setUpgradeGemId(m_gem.insId);
+    hooks().openUpgrade(m_gem.insId);
 }
 
 void MsgBoxGemInfo::onBtnUnloadClicked() {

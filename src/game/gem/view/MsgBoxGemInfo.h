@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/view/MsgBox.h"
 #include "game/common/view/PanelOverlay.h"
 #include "game/gem/model/Gem.h"
@@ -15,6 +16,12 @@ class MsgBoxGemInfo final : public MsgBox<MsgBoxGemInfo, PanelOverlay> {
 public:
     QF_RTTI(MsgBoxGemInfo, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/fuwen_view_new.ui";
+
+    /// The gem's upgrade screen stands with the player's collection, above the gems, and connects this at start-up.
+    struct Hooks {
+        Hook<void(int gemId)> openUpgrade{"MsgBoxGemInfo.openUpgrade"};
+    };
+    static Hooks& hooks();
 
     /// `setupUi` and `showModal`.
     static bool open(const Gem& gem, bool operate);

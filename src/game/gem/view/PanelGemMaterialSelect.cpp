@@ -4,13 +4,13 @@
 #include "base/Translate.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/GemFilters.h"
 #include "game/gem/model/GemLevelling.h"
 #include "game/gem/model/GemSort.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
-#include "game/lobby/model/PlayerSettings.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/ToggleButton.h"
@@ -79,7 +79,7 @@ void PanelGemMaterialSelect::open(int targetGemId, const std::set<int>& chosen,
                                   const Callback<const PanelGemMaterialSelectEvent&>& onSelect) {
     int star = static_cast<int>(GameDefine::GEM_STARS::All);
     int order = 0;
-    PlayerSettings::getGemFilterState(kFilterKind, star, order);
+    GemFilters::get(kFilterKind, star, order);
     m_starFilter = GameDefine::GEM_STARS{star};
     m_gemOrder = GameDefine::GEM_ORDER{order};
     m_onSelect = onSelect;

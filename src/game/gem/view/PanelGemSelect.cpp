@@ -3,12 +3,12 @@
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/GemFilters.h"
 #include "game/gem/model/GemSort.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
-#include "game/lobby/model/PlayerSettings.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/TabBar.h"
@@ -75,7 +75,7 @@ const std::vector<int64_t>& PanelGemSelect::getHeroGems() const {
 void PanelGemSelect::open(int gemId, const Callback<const PanelGemSelectEvent&>& onSelect) {
     int star = static_cast<int>(GameDefine::GEM_STARS::All);
     int order = 0;
-    PlayerSettings::getGemFilterState(kFilterKind, star, order);
+    GemFilters::get(kFilterKind, star, order);
     m_starFilter = GameDefine::GEM_STARS{star};
     m_gemOrder = GameDefine::GEM_ORDER{order};
     m_onSelect = onSelect;

@@ -10,6 +10,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "net/HandlerHeartbeat.h"
@@ -103,21 +104,29 @@ bool HandlerLegion::initialize() {
     subscribe(&HandlerLegion::onMsgPublishGuildOfferResult);
     subscribe(&HandlerLegion::onMsgGuildShopUpdate);
     subscribe(&HandlerLegion::onMsgGuildShopBuyResult);
-    // TODO(legionwar): the guild war's answers, after these
+    subscribeNewWar();
     HandlerGameMenu::getInstance()->hooks.getGuildStanding = [this] { return getGuildStanding(); };
     HandlerChat& chat = *HandlerChat::getInstance();
     chat.hooks.isGuildFeatureOn = [] { return isFeatureOn(Feature::Legion); };
     chat.hooks.applyToGuild = [this](int64_t guildId) { m_isChatApplication = sendLegionApplication(guildId); };
     chat.hooks.isGuildMember = [this](int64_t playerId) { return getMemberInfo(playerId) != nullptr; };
+    chat.hooks.refreshGuildWar = [this] {
+        if (isNewWarEnable()) {
+            requestNewWar();
+            requestNewWarMain();
+        }
+    };
     return true;
 }
 
 void HandlerLegion::terminate() {
     unsubscribeAll();
+    unsubscribeNewWar();
     HandlerGameMenu::getInstance()->hooks.getGuildStanding = nullptr;
     HandlerChat::getInstance()->hooks.isGuildFeatureOn = nullptr;
     HandlerChat::getInstance()->hooks.applyToGuild = nullptr;
     HandlerChat::getInstance()->hooks.isGuildMember = nullptr;
+    HandlerChat::getInstance()->hooks.refreshGuildWar = nullptr;
     HandlerRole::getInstance()->unregisterEvent(this);
     HandlerLogin::getInstance()->unregisterEvent(this);
     reset();
@@ -126,10 +135,17 @@ void HandlerLegion::terminate() {
 bool HandlerLegion::reset() {
     m_core = {};
     m_transportWar = {};
+    resetNewWar();
     m_isChatApplication = false;
     for (RequestThrottle* throttle : {&m_searching, &m_applying, &m_cancelling, &m_recruiting})
         throttle->end();
     return true;
+}
+
+void HandlerLegion::openGuildStore() {
+    queryLegionStore();
+    HandlerMall::requestShopFlagClear(EShopType::SHOP_TYPE_LEGION);
+    onTabToLegionStore();
 }
 
 void HandlerLegion::raise(const HandlerLegionEvent::Name& name, HandlerLegionEvent event) {
@@ -336,7 +352,7 @@ void HandlerLegion::onRoleInfoUpdate() {
         if (m_core.duty != oldDuty)
             raise(LegionEvent::DUTY_CHANGED);
     }
-    // TODO(legionwar): hand the guild id to the war's own copy
+    setNewWarGuildId(m_core.guildId);
 }
 
 // Answers

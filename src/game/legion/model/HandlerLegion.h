@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/legion/model/LegionRecords.h"
+#include "game/legionwar/model/HandlerLegionEvent.h"
+#include "game/legionwar/model/LegionNewWar.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/shop/model/RefreshShops.h"
 #include "net/IMsgHandler.h"
@@ -31,47 +33,6 @@ struct MsgPrompoteGuildMemberResult;
 struct MsgPublishGuildOfferResult;
 struct MsgSearchGuildsResult;
 struct MsgUpdateGuildResult;
-
-struct HandlerLegionEvent : Event<HandlerLegionEvent> {
-    QF_EVENT(LEGION_INFO_SYNC);
-    QF_EVENT(LEGION_CHANGED);
-    QF_EVENT(DUTY_CHANGED);
-    static constexpr Name CREATE_LEGION_RESULT{"LEGION_CREATE_RESULT"};
-    QF_EVENT(SEARCH_LEGION_RESULT);
-    static constexpr Name SENT_LEGION_APPLICATION{"SEND_LEGION_APPLICATION_RESULT"};
-    QF_EVENT(LEGION_APPLICATION_LIST);
-    QF_EVENT(APPROVE_APPLICATION_RESULT);
-    QF_EVENT(LEGION_MEMBER_LIST);
-    QF_EVENT(MEMBER_DETAIL_INFO);
-    QF_EVENT(PROMPT_MEMBER_RESULT);
-    QF_EVENT(FIRE_MEMBER_RESULT);
-    QF_EVENT(QUIT_LEGION_RESULT);
-    QF_EVENT(LEGION_DETAIL_INFO);
-    QF_EVENT(EDIT_LEGION_RESULT);
-    QF_EVENT(BOUGHT_FLAG_RESULT);
-    QF_EVENT(DEMISE_CHIEF_RESULT);
-    QF_EVENT(APPLY_FOR_CHIEF_RESULT);
-    QF_EVENT(CANCEL_LEGION_APPLICATION);
-    QF_EVENT(ANNOUCE_RECRUITMENT_RESULT);
-    QF_EVENT(NEW_LEGION_APPLICATION);
-    QF_EVENT(LEGION_STORE_UPDATE);
-    QF_EVENT(LEGION_NEWWAR_TAB_STORE);
-
-    // Of the transport war, which the guild screen shows.
-    QF_EVENT(WAR_INFO_UPDATE);
-    QF_EVENT(WAR_CLOSED);
-    QF_EVENT(ENTER_WAR_RESULT);
-    QF_EVENT(TRANSPORT_TREASURE_RESULT);
-    QF_EVENT(BATTLE_CARD_INFO);
-    QF_EVENT(ATTACK_LEGION_RESULT);
-    QF_EVENT(TARGET_LEGION_DETAIL);
-    QF_EVENT(SELF_TEAMS_UPDATE);
-
-    int32_t result = 0;   ///< The server's code for the answered request.
-    int32_t value = 1;    ///< The banner of BOUGHT_FLAG_RESULT.
-    int64_t targetId = 0; ///< The member or applicant concerned.
-    bool flag = false;    ///< LEGION_CHANGED: the player left of his own accord.
-};
 
 /// One request that goes out only while no earlier one waits for its answer. It is free again once the answer comes,
 /// when the send fails, after a reconnection, and when the answer is later than its time limit, by which the
@@ -116,7 +77,7 @@ struct LegionCore {
 
 /// The player's guild and the only voice that speaks of guilds to the server. The guild war adds a part of its own,
 /// and keeps the transport war's state that the guild screen shows.
-class HandlerLegion final : public IMsgHandler {
+class HandlerLegion final : public LegionNewWar {
 public:
     QF_RTTI(HandlerLegion, IMsgHandler);
 
@@ -164,6 +125,9 @@ public:
     bool hasLegionFlag(int32_t bannerId) const;
     /// The player's own record says vice chief or chief; false without it.
     bool isManager() const;
+    bool isWarManager() const override { return isManager(); }
+    int32_t getWarGuildActivity() const override { return m_core.activity; }
+    void openGuildStore() override;
     int32_t getMatchSearchKeyLv(std::string_view name) const;
     /// Asks the guild screen to show its store.
     void onTabToLegionStore();

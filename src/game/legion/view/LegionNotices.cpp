@@ -40,7 +40,7 @@ void enterOwnGuild() {
     if (screens.getCurScreenId() == ScreenId::LegionPortal)
         screens.popScreen();
     screens.pushScreen(ScreenId::LegionMgr);
-    // TODO(legionwar): HandlerLegion::requestNewWarGetCards
+    HandlerLegion::getInstance()->requestNewWarGetCards();
 }
 
 void showApplicationResult(int32_t code) {

@@ -14,6 +14,7 @@
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/PanelLegionMine.h"
 #include "game/legion/view/PanelLegionWar.h"
+#include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -108,6 +109,7 @@ bool PanelLegionMgr::postAttachedFromXml() {
     m_storeItems.bind(*this, "m_PanelMgr/m_PanelStores/m_ListStore/m_Panel0");
     m_PicWarNotice = bind<PictureMarking>("m_PanelMgr/m_ScrollContainer1/m_TabBar/m_TabButton3/m_PicWarNotice");
     m_PanelWar = bind<PanelLegionWar>("m_PanelMgr/m_PanelWar");
+    m_PanelWarNew = bind<PanelLegionNewWar>("m_PanelMgr/m_PanelWarNew");
     m_PicWarNotice->setVisible(false);
     m_PicAppNotice->setCount(0);
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelLegionMgr::onTabChanged);
@@ -115,8 +117,6 @@ bool PanelLegionMgr::postAttachedFromXml() {
 }
 
 bool PanelLegionMgr::initialize() {
-    // TODO(legionwar): PanelLegionNewWar::initialize with the screen, and its tab
-    m_TabBar->showTab(TabNewWar, false, true);
     // TODO(legioncopy): the guild dungeons' list, and its tab
     m_TabBar->showTab(TabDungeon, false, true);
     return true;
@@ -162,6 +162,7 @@ void PanelLegionMgr::onPreEnterScreen() {
     events.listen(legion(), LegionEvent::WAR_CLOSED, [this] { onWarClosed(); });
     events.listen(legion(), LegionEvent::LEGION_NEWWAR_TAB_STORE, [this] { onWarTabStoreWind(); });
     m_PanelWar->onPreEnterScreen();
+    m_PanelWarNew->onPreEnterScreen(currentTab() == TabNewWar);
     m_TabButton3->setVisible(isFeatureOn(Feature::LegionWar));
     m_TabBar->updateTabPos();
     m_storeTimer = everySecond({this, &PanelLegionMgr::updateStoreCD});
@@ -176,6 +177,7 @@ void PanelLegionMgr::onPreEnterScreen() {
 
 void PanelLegionMgr::onPostExitScreen() {
     m_PanelWar->onPostExitScreen();
+    m_PanelWarNew->onPostExitScreen();
     m_TabBar->setVisible(true);
     m_BtnHelp->setVisible(true);
     m_storeTimer = {};
@@ -211,9 +213,7 @@ void PanelLegionMgr::onTabChanged(const TabBarEvent& event) {
         legion().queryLegionMemberList();
         legion().queryLegionDetail();
         break;
-    case TabNewWar:
-        // TODO(legionwar): PanelLegionNewWar::randomLocationHold with false and true
-        break;
+    case TabNewWar: m_PanelWarNew->randomLocationHold(false, true); break;
     case TabStore: legion().queryLegionStore(); break;
     case TabWar:
         // TODO(legionwar): HandlerLegion::queryWarMainInfo

@@ -9,6 +9,7 @@ namespace qf {
 class Button;
 class LegionStoreItem;
 class PanelLegionMine;
+class PanelLegionNewWar;
 class PanelLegionWar;
 class PictureMarking;
 class RichLabel;
@@ -40,6 +41,7 @@ public:
 
     PanelLegionMine& minePage() const { return *m_PanelLegionMine; }
     PanelLegionWar& warPage() const { return *m_PanelWar; }
+    PanelLegionNewWar& strongholdPage() const { return *m_PanelWarNew; }
 
 private:
     int currentTab() const;
@@ -74,6 +76,7 @@ private:
     RowList<LegionStoreItem> m_storeItems;
     PictureMarking* m_PicWarNotice = nullptr;
     PanelLegionWar* m_PanelWar = nullptr;
+    PanelLegionNewWar* m_PanelWarNew = nullptr;
     Guard m_storeTimer;
 };
 

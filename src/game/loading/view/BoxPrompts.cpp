@@ -1,8 +1,8 @@
 #include "game/loading/view/BoxPrompts.h"
 
+#include "game/cards/view/MsgBoxReward.h"
+#include "game/cards/view/MsgBoxRewardATL.h"
 #include "game/common/view/MsgBoxCommon.h"
-#include "game/common/view/MsgBoxReward.h"
-#include "game/common/view/MsgBoxRewardATL.h"
 #include "game/loading/view/LoadingMgr.h"
 
 namespace qf {

@@ -6,8 +6,6 @@
 #include "game/role/model/HandlerRole.h"
 #include "platform/settings/Cache.h"
 
-#include <map>
-
 namespace qf {
 namespace {
 
@@ -27,23 +25,6 @@ void storeSwitch(std::string_view key, bool on) {
 void storeText(std::string_view key, std::string_view text) {
     Cache::setString(keyOf(key), text);
     Cache::flush();
-}
-
-struct GemFilter {
-    int star = 0;
-    int order = 0;
-};
-
-/// By kind, from "kind_star_order|kind_star_order".
-std::map<int, GemFilter> readGemFilters() {
-    enum Field { Kind, Star, Order, FieldCount };
-    std::map<int, GemFilter> filters;
-    for (const auto& entry : StringUtil::splitString(Cache::getString(keyOf(PlayerSettings::GEM_FILTER_STATE)), "|")) {
-        if (const auto fields = StringUtil::splitString(entry, "_"); fields.size() == FieldCount)
-            filters.try_emplace(StringUtil::str2int(fields[Kind]), StringUtil::str2int(fields[Star]),
-                                StringUtil::str2int(fields[Order]));
-    }
-    return filters;
 }
 
 } // namespace
@@ -121,25 +102,6 @@ std::string PlayerSettings::getDigBombReportState() {
 
 void PlayerSettings::setDigBombReportState(int64_t first, int64_t second) {
     storeText(DIG_BOMB_REPORT_STATE, formatText("#0_#1", first, second));
-}
-
-bool PlayerSettings::getGemFilterState(int kind, int& star, int& order) {
-    const auto filters = readGemFilters();
-    const auto found = filters.find(kind);
-    if (found == filters.end())
-        return false;
-    star = found->second.star;
-    order = found->second.order;
-    return true;
-}
-
-void PlayerSettings::setGemFilterState(int kind, int star, int order) {
-    auto filters = readGemFilters();
-    filters[kind] = {star, order};
-    std::string text;
-    for (const auto& [storedKind, filter] : filters)
-        text += formatText(text.empty() ? "#0_#1_#2" : "|#0_#1_#2", storedKind, filter.star, filter.order);
-    storeText(GEM_FILTER_STATE, text);
 }
 
 } // namespace qf

@@ -24,7 +24,6 @@ public:
     static constexpr const char* EQUIP_MATER_POOL_STATE = "EQUIP_MATER_POOL_STATE#0";
     static constexpr const char* LEGION_NEWWAR_REPORT_STATE = "LEGION_NEWWAR_REPORT_STATE#0";
     static constexpr const char* DIG_BOMB_REPORT_STATE = "DIG_BOMB_REPORT_STATE#0";
-    static constexpr const char* GEM_FILTER_STATE = "GEM_FILTER_STATE_#0";
 
     // SoundMgr hears of these two at once, and reads them when it starts.
     static void setMusic(bool on);
@@ -51,10 +50,6 @@ public:
     static void setLegionNewWarReportState(int32_t warId, int64_t time);
     static std::string getDigBombReportState();
     static void setDigBombReportState(int64_t first, int64_t second);
-
-    /// False, leaving `star` and `order` alone, if that kind of filter was never stored.
-    static bool getGemFilterState(int kind, int& star, int& order);
-    static void setGemFilterState(int kind, int star, int order);
 };
 
 } // namespace qf

@@ -1,7 +1,7 @@
 #include "game/lobby/view/PanelRewardDetail.h"
 
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/DefineConfig.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "gui/controls/Button.h"
 

@@ -3,11 +3,11 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/view/MsgBoxCardReward.h"
+#include "game/cards/view/MsgBoxReward.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/UniversalPieceRewards.h"
-#include "game/common/view/MsgBoxReward.h"
 #include "game/hero/model/HeroConfig.h"
 #include "protocol/records/ExtraAwards.h"
 

@@ -1,8 +1,8 @@
 #include "game/map/view/MsgBoxAreaHide.h"
 
 #include "game/cards/model/CardData.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/DefineConfig.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/map/model/MapRecords.h"
 #include "gui/controls/Button.h"
 

@@ -38,7 +38,6 @@ public:
     void closeModal() override;
     void onGameReset() override;
 
-    // TODO(dungeon): set its mode, with PanelResultDungeon for a victory
     // TODO(legionwar): set its mode, with PanelResultLegionWar
     // TODO(legioncopy): set its mode, with PanelResultLegionCopy
     void setMode(CombatType type, CombatResultMode mode) { m_modes[type] = std::move(mode); }

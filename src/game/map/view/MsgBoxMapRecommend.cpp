@@ -1,10 +1,10 @@
 #include "game/map/view/MsgBoxMapRecommend.h"
 
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringConfig.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/PanelRecommend.h"
 #include "game/map/view/PanelWorld.h"

@@ -1,8 +1,8 @@
 #include "game/map/view/MsgBoxStarAward.h"
 
 #include "base/Translate.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/PlatformLogUtil.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/model/MissionRules.h"
 #include "gui/controls/Button.h"

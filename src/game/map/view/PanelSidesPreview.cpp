@@ -2,9 +2,9 @@
 
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
-#include "game/hero/view/ButtonHeros.h"
-#include "game/hero/view/MsgBoxHeroView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "gui/controls/Picture.h"
 
 namespace qf {

@@ -2,11 +2,11 @@
 
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/MsgBoxCardReward.h"
+#include "game/cards/view/MsgBoxReward.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/view/MsgBoxReward.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
 #include "game/maze/model/HandlerMaze.h"

@@ -1,8 +1,8 @@
 #include "game/maze/view/MazeStepNotice.h"
 
 #include "game/cards/view/MsgBoxCardReward.h"
+#include "game/cards/view/MsgBoxReward.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/view/MsgBoxReward.h"
 #include "game/maze/model/HandlerMaze.h"
 
 #include <optional>

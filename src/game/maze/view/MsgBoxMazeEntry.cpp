@@ -1,8 +1,8 @@
 #include "game/maze/view/MsgBoxMazeEntry.h"
 
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "gui/controls/Button.h"

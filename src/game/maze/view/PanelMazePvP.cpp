@@ -1,10 +1,10 @@
 #include "game/maze/view/PanelMazePvP.h"
 
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/model/HeroData.h"
-#include "game/hero/view/ButtonHeros.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/RichLabel.h"

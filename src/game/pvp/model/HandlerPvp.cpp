@@ -8,6 +8,8 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/login/model/FeatureSwitches.h"
+#include "game/pvp/model/ArenaFights.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/GodRuins.h"
@@ -104,11 +106,13 @@ bool HandlerPvp::initialize() {
     subscribe(&HandlerPvp::onMsgPvPVideoListRes);
     HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, this,
                                                 &HandlerPvp::onNormalBuyUpdate);
+    ArenaFights::connect(*this);
     return true;
 }
 
 void HandlerPvp::terminate() {
     unsubscribeAll();
+    ArenaFights::disconnect();
     HandlerCommon::getInstance()->unregisterEvent(this);
     // The views' own registrations, made with the handler as their receiver.
     unregisterEvent(this);
@@ -119,11 +123,11 @@ void HandlerPvp::terminate() {
 bool HandlerPvp::reset() {
     pvpEnabled = true;
     m_arena = {};
-    m_pvpRankLists = {{PVP_RANK_BP, {}}, {PVP_RANK_RP, {}}};
-    m_pvpOwnRanks = {{PVP_RANK_BP, 0}, {PVP_RANK_RP, 0}};
-    m_roundDeadline = 0;
-    m_selfSeat = -1;
-    m_infoReceived = false;
+    pvpRankLists = {{PVP_RANK_BP, {}}, {PVP_RANK_RP, {}}};
+    pvpOwnRanks = {{PVP_RANK_BP, 0}, {PVP_RANK_RP, 0}};
+    roundDeadline = 0;
+    selfSeat = -1;
+    infoReceived = false;
     m_videos.clear();
     ladderChallengesLeft = 0;
     ladderCooldownEnd = 0;
@@ -134,7 +138,7 @@ bool HandlerPvp::reset() {
     revengeUsed = 0;
     revengeFree = 0;
     revengeCost = 0;
-    m_ladderRankLists.clear();
+    ladderRankLists.clear();
     ownLadderRank = 0;
     ownLadderRank3 = 0;
     newTopRankReward = 0;
@@ -170,7 +174,7 @@ bool HandlerPvp::requestChallengeUser(int64_t playerId, int32_t rank) {
 }
 
 bool HandlerPvp::requestRankList(RANK_TYPE type) {
-    RANK_DATA_tag& list = m_ladderRankLists[type];
+    RANK_DATA_tag& list = ladderRankLists[type];
     list.type = type;
     list.entries.clear();
     MsgRequestTounamentRanking request;
@@ -193,8 +197,8 @@ bool HandlerPvp::requestLogList(VIDEO_TYPE kind) {
 
 const std::vector<ChallengeUserRankInfo>& HandlerPvp::getRankListByType(RANK_TYPE type) const {
     static const std::vector<ChallengeUserRankInfo> kNone;
-    const auto found = m_ladderRankLists.find(type);
-    return found == m_ladderRankLists.end() ? kNone : found->second.entries;
+    const auto found = ladderRankLists.find(type);
+    return found == ladderRankLists.end() ? kNone : found->second.entries;
 }
 
 int32_t HandlerPvp::getRank(RANK_TYPE type) const {
@@ -306,8 +310,8 @@ bool HandlerPvp::requestPvPVideoList() {
 }
 
 bool HandlerPvp::isEnablePvP() const {
-    return pvpEnabled && FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::PvpLobby) &&
-           m_arena.isInSeason(now());
+    return pvpEnabled && isFeatureOn(Feature::Pvp) &&
+           FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::PvpLobby) && m_arena.isInSeason(now());
 }
 
 int64_t HandlerPvp::getPvPTime() const {
@@ -331,25 +335,25 @@ int64_t HandlerPvp::getPvpCrazyLeftTime() const {
 }
 
 int32_t HandlerPvp::getPvPRank(E_PVP_RANK_TYPE type) const {
-    const auto found = m_pvpOwnRanks.find(type);
-    return found == m_pvpOwnRanks.end() ? 0 : found->second;
+    const auto found = pvpOwnRanks.find(type);
+    return found == pvpOwnRanks.end() ? 0 : found->second;
 }
 
 const std::vector<TowerUserRankInfo>& HandlerPvp::getPvPRankList(E_PVP_RANK_TYPE type) const {
     static const std::vector<TowerUserRankInfo> kNone;
-    const auto found = m_pvpRankLists.find(type);
-    return found == m_pvpRankLists.end() ? kNone : found->second;
+    const auto found = pvpRankLists.find(type);
+    return found == pvpRankLists.end() ? kNone : found->second;
 }
 
 bool HandlerPvp::isRoundSelf() const {
     // The battle's sides carry no player ids: the seat that the pre-fight info gave is the player's own.
     const CombatData* battle = arenaBattle();
-    return battle && m_selfSeat >= 0 && static_cast<int32_t>(battle->getRoundSide()) == m_selfSeat;
+    return battle && selfSeat >= 0 && static_cast<int32_t>(battle->getRoundSide()) == selfSeat;
 }
 
 int64_t HandlerPvp::updatePvPRoundThinkTime() {
-    m_roundDeadline = now() + PvpConfig::getInstance()->thinkTime;
-    return m_roundDeadline;
+    roundDeadline = now() + PvpConfig::getInstance()->thinkTime;
+    return roundDeadline;
 }
 
 bool HandlerPvp::notifyPvP(E_PVP_RES code, std::string_view /*text*/) {
@@ -391,7 +395,7 @@ void HandlerPvp::onMsgChallengUserRs(const MsgChallengUserRs& answer) {
 
 void HandlerPvp::onMsgRankList(const MsgTounamentRankingEx& list) {
     const auto type = static_cast<RANK_TYPE>(list.rankType);
-    RANK_DATA_tag& data = m_ladderRankLists[type];
+    RANK_DATA_tag& data = ladderRankLists[type];
     data.type = type;
     data.entries.clear();
     for (const ChallengeUserRankInfo& entry : list.entries) {
@@ -515,16 +519,16 @@ void HandlerPvp::onMsgPvPInfoRes(const MsgPVPInfoRes& info) {
     dispatchEvent(PvpEvent::PVP_SUMMARY_INFO);
     const int64_t time = now();
     // A battle that was running when the client lost it is resumed once a restart.
-    if (!m_infoReceived && m_arena.seasonBegin < time && time < m_arena.fightEnd)
+    if (!infoReceived && m_arena.seasonBegin < time && time < m_arena.fightEnd)
         sendMessage(MsgPVPCombatInitInfoReq());
-    m_infoReceived = true;
+    infoReceived = true;
 }
 
 void HandlerPvp::onMsgPvPRankRes(const MsgPVPRankListRes& list) {
     const auto type = static_cast<E_PVP_RANK_TYPE>(list.rankType);
-    if (const auto own = m_pvpOwnRanks.find(type); own != m_pvpOwnRanks.end())
+    if (const auto own = pvpOwnRanks.find(type); own != pvpOwnRanks.end())
         own->second = list.myRank;
-    m_pvpRankLists[type] = list.entries;
+    pvpRankLists[type] = list.entries;
     dispatchEvent(PvpEvent::PVP_RANK_INFO);
 }
 
@@ -550,10 +554,10 @@ void HandlerPvp::onMsgPvPShowOverRes(const MsgPVPShowOverRes& answer) {
         return;
     const auto seat = static_cast<CombatSide>(answer.currentPlayer);
     // A repeated answer for the same turn within the thinking time keeps the deadline.
-    if (seat != battle->getRoundSide() || now() > m_roundDeadline || answer.round != battle->getRound())
+    if (seat != battle->getRoundSide() || now() > roundDeadline || answer.round != battle->getRound())
         updatePvPRoundThinkTime();
     battle->setRound(answer.round, seat);
-    logInfo("onMsgPvPShowOverRes Round:%d currPlayer:%d selfPlayer:%d", answer.round, answer.currentPlayer, m_selfSeat);
+    logInfo("onMsgPvPShowOverRes Round:%d currPlayer:%d selfPlayer:%d", answer.round, answer.currentPlayer, selfSeat);
     const bool isOwnTurn = isRoundSelf();
     battle->setCombatState(CombatData::Busy, !isOwnTurn);
     bool playOwnTurn = false;

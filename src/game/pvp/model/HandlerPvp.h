@@ -142,9 +142,9 @@ public:
     const PvpArenaState& arena() const { return m_arena; }
     const std::vector<TowerUserRankInfo>& getPvPRankList(E_PVP_RANK_TYPE type) const;
     const std::vector<PVPFightVideo>& getVideos() const { return m_videos; }
-    int64_t getRoundDeadline() const { return m_roundDeadline; }
-    int32_t getSelfSeat() const { return m_selfSeat; }
-    void setSelfSeat(int32_t seat) { m_selfSeat = seat; }
+    int64_t getRoundDeadline() const { return roundDeadline; }
+    int32_t getSelfSeat() const { return selfSeat; }
+    void setSelfSeat(int32_t seat) { selfSeat = seat; }
 
     // The counts, times and lists of the ladder and robbing
     bool pvpEnabled = true; ///< The server list's switch.
@@ -209,13 +209,13 @@ private:
     void raisePlayerInfo(int64_t playerId, int32_t rank, int32_t honor, const PlayerCombatDataEx4& formation);
 
     PvpArenaState m_arena;
-    std::map<E_PVP_RANK_TYPE, std::vector<TowerUserRankInfo>> m_pvpRankLists;
-    std::map<E_PVP_RANK_TYPE, int32_t> m_pvpOwnRanks;
-    int64_t m_roundDeadline = 0;
-    int32_t m_selfSeat = -1;
-    bool m_infoReceived = false;
+    std::map<E_PVP_RANK_TYPE, std::vector<TowerUserRankInfo>> pvpRankLists;
+    std::map<E_PVP_RANK_TYPE, int32_t> pvpOwnRanks;
+    int64_t roundDeadline = 0;
+    int32_t selfSeat = -1;
+    bool infoReceived = false;
     std::vector<PVPFightVideo> m_videos;
-    std::map<RANK_TYPE, RANK_DATA_tag> m_ladderRankLists;
+    std::map<RANK_TYPE, RANK_DATA_tag> ladderRankLists;
 };
 
 } // namespace qf

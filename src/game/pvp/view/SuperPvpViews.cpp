@@ -1,5 +1,6 @@
 #include "game/pvp/view/SuperPvpViews.h"
 
+#include "game/activity/view/ScreenShopOverView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/MonsterNameConfig.h"
@@ -9,7 +10,6 @@
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/pvp/view/PanelResultSuperPvp.h"
 #include "game/quests/view/DailyTaskGoTo.h"
-#include "game/shop/view/ScreenShopOverView.h"
 
 namespace qf {
 namespace {

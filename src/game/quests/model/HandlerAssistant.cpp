@@ -114,7 +114,7 @@ bool HandlerAssistant::itemCanShow(E_DailyTaskType id) const {
     case 10: return isOpen(PeakArena) && isFeatureOn(Feature::SuperPvp);
     case 11: return isOpen(GemDraw) && isFeatureOn(Feature::Gem);
     case 12: return isOpen(Mine) && isFeatureOn(Feature::Ore);
-    case 13: return isFeatureOn(Feature::MagicBook) && isOpen(MagicBook); // TODO(tower): HandlerMagicBook::isEnable
+    case 13: return isFeatureOn(Feature::MagicBook) && isOpen(MagicBook); // As the magic book decides.
     case 14: return isOpen(GodRuins);
     case 15:
     case 16: return isOpen(Materia) && isFeatureOn(Feature::Equip);

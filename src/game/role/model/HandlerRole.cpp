@@ -2,6 +2,7 @@
 
 #include "game/role/model/HandlerRole.h"
 
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
 
@@ -38,7 +39,23 @@ bool HandlerRole::initialize() {
     common.getBalance = std::bind_front(&HandlerRole::getBalance, this);
     common.isVip = std::bind_front(&HandlerRole::isVip, this);
     common.getPlayerLevel = std::bind_front(&HandlerRole::getLevel, this);
+    common.getPlayerId = std::bind_front(&HandlerRole::getPlayerId, this);
+    connectCards();
     return true;
+}
+
+void HandlerRole::connectCards() {
+    HandlerCardsInfo::Hooks& cards = HandlerCardsInfo::getInstance()->hooks;
+    cards.ownsCardType = std::bind_front(&HandlerRole::hasCardInfoByTypeId, this);
+    cards.ownsHeroType = std::bind_front(&HandlerRole::hasHeroInfoByTypeId, this);
+    cards.lockCard = std::bind_front(&HandlerRole::requestCardLock, this);
+    cards.lockHero = std::bind_front(&HandlerRole::requestHeroLock, this);
+    cards.awakenHero = &HandlerRole::requestHeroAwaken;
+    cards.getCardBag = [this] { return HandlerCardsInfo::Bag{getCurrCardNum(), getCardSoftUpperLimit()}; };
+    cards.getHeroBag = [this] { return HandlerCardsInfo::Bag{getCurrHeroNum(), getRuneSoftUpperLimit()}; };
+    cards.getArtifactLimit = std::bind_front(&HandlerRole::getArtifactLimit, this);
+    cards.announceArtifacts = [this] { notifyRoleEvent(HandlerRoleEvent::CARDS_INFO_UPDATE); };
+    cards.announceArtifactLevelUp = [this] { notifyRoleEvent(HandlerRoleEvent::ARTIFACT_LEVEL_UP); };
 }
 
 void HandlerRole::terminate() {
@@ -47,6 +64,8 @@ void HandlerRole::terminate() {
     common.getBalance = nullptr;
     common.isVip = nullptr;
     common.getPlayerLevel = nullptr;
+    common.getPlayerId = nullptr;
+    HandlerCardsInfo::getInstance()->hooks = {};
     for (const auto source : kOwnSources)
         InstanceSources::withdraw(source);
     forgetModes();

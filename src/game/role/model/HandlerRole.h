@@ -105,6 +105,8 @@ public:
 
 private:
     HandlerRole();
+    /// The cards' handler and views ask the player's collection through its hooks.
+    void connectCards();
 
     const SC_CARDINFO* findCard(int insId) const override { return getCardInfoByInsId(insId); }
     const SC_HEROINFO_EX* findHero(int insId) const override { return getHeroInfoByInsId(insId); }

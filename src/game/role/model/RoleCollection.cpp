@@ -93,11 +93,11 @@ const SC_HEROINFO_EX* RoleCollection::getHeroInfo(int insId, INSTANCE_SRC source
 }
 
 bool RoleCollection::isCardLocked(int insId, INSTANCE_SRC source) {
-    return isLocked(getCardInfo(insId, source));
+    return InstanceSources::isLocked(InstanceKind::Card, insId, source);
 }
 
 bool RoleCollection::isHeroLocked(int insId, INSTANCE_SRC source) {
-    return isLocked(getHeroInfo(insId, source));
+    return InstanceSources::isLocked(InstanceKind::Hero, insId, source);
 }
 
 } // namespace qf

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "base/XmlTable.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/hero/model/HeroData.h"
@@ -97,11 +98,26 @@ bool HandlerMall::initialize() {
     subscribe(&HandlerMall::onPeachHouseShopInfoRes);
     subscribe(&HandlerMall::onMsgPeachHouseShopBuy);
     readPieceConfig(); // The game runs without them.
+    HandlerCommon::Hooks& common = HandlerCommon::getInstance()->hooks;
+    common.findPieces = [this](ERewardItemType kind, int defId) -> std::optional<HandlerCommon::Pieces> {
+        const ST_CARD_PIECE_tag* piece =
+            kind == ERewardItemType::HeroPiece
+                ? getHeroPieceByDefId(defId)
+                : getCardPieceByDefId(defId,
+                                      kind == ERewardItemType::ArtifactPiece ? DECK_USAGE::Artifact : DECK_USAGE::Card);
+        if (!piece)
+            return std::nullopt;
+        return HandlerCommon::Pieces{.defId = piece->defId, .count = piece->count, .exchangeNum = piece->exchangeNum};
+    };
+    common.countArtifactPieces = std::bind_front(&HandlerMall::getArtifactPieceNumByType, this);
     return true;
 }
 
 void HandlerMall::terminate() {
     unsubscribeAll();
+    HandlerCommon::Hooks& common = HandlerCommon::getInstance()->hooks;
+    common.findPieces = nullptr;
+    common.countArtifactPieces = nullptr;
     clearAllEvents();
     reset();
 }

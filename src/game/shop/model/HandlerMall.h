@@ -8,6 +8,7 @@
 #include "protocol/messages/Mall.h"
 
 #include <map>
+#include <optional>
 
 namespace qf {
 
@@ -94,6 +95,10 @@ public:
     struct Hooks {
         /// Pushes the draw result screen and reveals a granted card purchase.
         Hook<void(const MsgShopBuyResult&)> showBuyResult{"HandlerMall.showBuyResult"};
+        /// The money box that a product (by its number) also fills: its icon in the store, if it has one, and whether
+        /// it can still be bought. The activities fill these in.
+        Hook<std::optional<std::string>(int32_t product)> findMoneyBoxIcon{"HandlerMall.findMoneyBoxIcon"};
+        Hook<bool(int32_t product)> canBuyMoneyBox{"HandlerMall.canBuyMoneyBox"};
     } hooks;
 
     /// A discount on one shop item.

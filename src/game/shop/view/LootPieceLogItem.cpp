@@ -3,9 +3,9 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/hero/view/ButtonHeros.h"
 #include "game/shop/view/PieceButtons.h"
 #include "gui/controls/RichLabel.h"
 

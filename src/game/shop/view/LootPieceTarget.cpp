@@ -2,10 +2,10 @@
 
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/hero/view/ButtonHeros.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/shop/view/PieceButtons.h"
 #include "gui/controls/Button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/StringUtil.h"
-#include "game/activity/model/HandlerActivity.h"
+#include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Picture.h"
 
 #include <string_view>
@@ -13,11 +13,11 @@ namespace qf {
 inline void showMoneyBoxBadge(Picture* badge, std::string_view productId) {
     if (!badge)
         return;
-    const HandlerActivity& activity = *HandlerActivity::getInstance();
+    const HandlerMall::Hooks& boxes = HandlerMall::getInstance()->hooks;
     const int32_t order = StringUtil::str2int(productId);
-    if (const MONEY_BOX_INFO* box = activity.findMoneyBoxByItem(order))
-        badge->setPieceInfo(box->storeIcon);
-    badge->setVisible(activity.canBuyMoneyBox(order));
+    if (const std::optional<std::string> icon = boxes.findMoneyBoxIcon(order))
+        badge->setPieceInfo(*icon);
+    badge->setVisible(boxes.canBuyMoneyBox(order));
 }
 
 } // namespace qf

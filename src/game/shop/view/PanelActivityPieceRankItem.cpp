@@ -2,10 +2,10 @@
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"

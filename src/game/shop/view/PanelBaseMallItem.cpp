@@ -2,6 +2,9 @@
 
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/HandlerTrade.h"
@@ -10,8 +13,7 @@
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/ButtonReward.h"
-#include "game/common/view/MsgBoxBuyPiece.h"
+#include "game/shop/view/MsgBoxBuyPiece.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 
@@ -91,7 +93,7 @@ bool PanelBaseMallItem::postAttachedFromXml() {
     m_BtnItem = bind<Button>("m_BtnItem");
     m_PicItem = m_BtnItem->bind<Picture>("m_PicItem");
     m_RichLabel = bind<RichLabel>("m_RichLabel");
-    m_BtnCardHead = bind<ButtonReward>("m_BtnCardHead");
+    m_BtnCardHead = bindButton<ButtonReward>("m_BtnCardHead", &PanelBaseMallItem::onGoodsClicked);
     m_LblItemNum = bind<RichLabel>("m_LblItemNum");
     m_LblGoldNum = bind<RichLabel>("m_LblGoldNum");
     m_PicBg = bind<Picture>("m_PicBg");
@@ -105,6 +107,32 @@ bool PanelBaseMallItem::postAttachedFromXml() {
 const std::vector<SECRET_SHOP_SLOT_EX_tag>& PanelBaseMallItem::getMallItemList() const {
     static const std::vector<SECRET_SHOP_SLOT_EX_tag> kNone;
     return kNone;
+}
+
+uint32_t PanelBaseMallItem::getCardViewDisplayMode() const {
+    return CardViewMode::Navigate;
+}
+
+uint32_t PanelBaseMallItem::getHeroViewDiaplayMode() const {
+    return MsgBoxHeroView::MODE_VIEW;
+}
+
+void PanelBaseMallItem::onGoodsClicked() {
+    switch (m_BtnCardHead->getData().type) {
+    case ERewardItemType::Hero:
+    case ERewardItemType::HeroPiece:
+        if (const HeroData* hero = m_BtnCardHead->getHeroData(); hero && hero->m_nDefId != 0 && !hero->isSpecialHero())
+            MsgBoxHeroView::open(*hero, {.mode = getHeroViewDiaplayMode()});
+        break;
+    case ERewardItemType::Card:
+    case ERewardItemType::CardVariant:
+    case ERewardItemType::Artifact:
+    case ERewardItemType::CardPiece:
+        if (const CardData* card = m_BtnCardHead->getCardData(); card && card->m_iDefID != 0 && !card->isSpecialCard())
+            MsgBoxCardView::open(*card, {.mode = getCardViewDisplayMode()});
+        break;
+    default: break;
+    }
 }
 
 const SECRET_SHOP_SLOT_EX_tag* PanelBaseMallItem::entry() const {
@@ -162,7 +190,9 @@ void PanelBaseMallItem::showGoods(const SECRET_SHOP_SLOT_EX_tag& entry) {
             m_PicItem->setVisible(true);
             break;
         case GoodsLook::Reward:
-            m_BtnCardHead->setData({.type = kind, .count = entry.count, .id = entry.itemId, .showCount = false});
+            // The cell opens the detail views itself, with its shop's modes.
+            m_BtnCardHead->setData(
+                {.type = kind, .count = entry.count, .id = entry.itemId, .notify = true, .showCount = false});
             m_BtnCardHead->setVisible(true);
             m_BtnItem->setVisible(false);
             break;

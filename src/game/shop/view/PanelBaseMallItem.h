@@ -30,12 +30,16 @@ protected:
     /// A cell of no shop (a spare that stands in for a missing one) has nothing to show or sell.
     virtual const std::vector<SECRET_SHOP_SLOT_EX_tag>& getMallItemList() const;
     virtual void buyItemWithIndex(int /*index*/) {}
+    /// What the card and hero views that a tap on the goods opens offer: CardViewMode and MsgBoxHeroView::MODE_ bits.
+    virtual uint32_t getCardViewDisplayMode() const;
+    virtual uint32_t getHeroViewDiaplayMode() const;
 
 private:
     const SECRET_SHOP_SLOT_EX_tag* entry() const;
     void resetLook();
     void showGoods(const SECRET_SHOP_SLOT_EX_tag& goods);
     void onBtnBuy();
+    void onGoodsClicked();
     void onPieceConfirmed(const MsgBoxBuyPieceEvent& answer);
     void buyItem();
     void onMsgBoxConfirm() { buyItemWithIndex(m_nItemIndex); }

@@ -2,7 +2,7 @@
 
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
-#include "game/common/view/ButtonReward.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/hero/model/HeroData.h"
 #include "game/shop/view/MsgBoxActivityPieceRank.h"
 #include "game/shop/view/MsgBoxLootPiece.h"

@@ -5,15 +5,15 @@
 #include "game/cards/model/CardData.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroData.h"
-#include "game/hero/view/ButtonHeros.h"
-#include "game/hero/view/MsgBoxHeroView.h"
-#include "game/hero/view/ScreenHeroUpgrade.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "gui/controls/Button.h"
 
 namespace qf {

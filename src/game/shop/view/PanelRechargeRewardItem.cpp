@@ -2,10 +2,10 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "gui/controls/RichLabel.h"
 

@@ -62,7 +62,7 @@ public:
         Hook<void(int64_t guildId)> applyToGuild{"HandlerChat.applyToGuild"};
         /// Whether that player is in the player's own guild. The guild fills it in too.
         Hook<bool(int64_t playerId)> isGuildMember{"HandlerChat.isGuildMember"};
-        // TODO(legionwar): when isNewWarEnable, HandlerLegion::requestNewWar and requestNewWarMain
+        /// A system notice of the guild war: the guild fills it in, and refreshes its war.
         Hook<void()> refreshGuildWar{"HandlerChat.refreshGuildWar"};
         /// The yes of the box that tells of an expired VIP.
         Hook<void()> openPremiumStore{"HandlerChat.openPremiumStore"};

@@ -114,8 +114,7 @@ void HandlerPveBuff::setBuffInfo(const BuffSlot& slot) {
         buff.rate = slot.value;
         buff.activeTime = slot.startTime;
         buff.addValue = getBuffAddValue(slot);
-        if (const auto* type = config().getPveBuffTypeInfo(slot.buffType))
-            buff.type = type;
+        buff.type = config().getPveBuffTypeInfo(slot.buffType);
         buff.levelInfo = config().getPveBuffLevUpInfo(slot.buffType, slot.level);
     }
 }
@@ -149,7 +148,7 @@ void HandlerPveBuff::onMsgActivateBuffSlotResult(const MsgActivateBuffSlotResult
 
 void HandlerPveBuff::onMsgLevelupBuffSlotResult(const MsgLevelupBuffSlotResult& answer) {
     if (!answer.succeeded) {
-        noticeText(tr("PVE_BUFF_LEVUP_FAIL"), {.slideIn = false});
+        notice("PVE_BUFF_LEVUP_FAIL");
         return;
     }
     if (answer.result == LevelUpResult::Ok) {

@@ -89,6 +89,8 @@ bool HandlerTower::reset() {
     m_nextFreeScrollTime = 0;
     m_feverEnd = 0;
     m_claimedAwards = 0;
+    m_claimedUnmarked.clear();
+    m_claimingAwardId = 0;
     m_scrollPrice = kScrollPrice;
     m_isAwardCfgRequested = false;
     m_isAdditionReceived = false;
@@ -130,6 +132,7 @@ void HandlerTower::requestTowerRankAward() {
 }
 
 void HandlerTower::requestTowerScroeAward(int32_t awardId) {
+    m_claimingAwardId = awardId;
     MsgTowerGetScoreAwardReq request;
     request.awardId = awardId;
     sendMessage(request);
@@ -166,11 +169,12 @@ int64_t HandlerTower::getLeftFreeTime() const {
 HandlerTower::AWARD_STATUS HandlerTower::getRankAwardStatus() const {
     if (!isAwardEnable())
         return AWARD_STATUS::NotClaimable;
-    return (m_claimedAwards & (1 << kTowerRankAwardBit)) != 0 ? AWARD_STATUS::Claimed : AWARD_STATUS::Claimable;
+    return (m_claimedAwards & towerAwardMask(kTowerRankAwardBit)) != 0 ? AWARD_STATUS::Claimed
+                                                                       : AWARD_STATUS::Claimable;
 }
 
 HandlerTower::AWARD_STATUS HandlerTower::getScoreAwardStatus(int32_t awardId) const {
-    return scoreAwardStatus(m_scoreAwards, m_claimedAwards, m_score, awardId);
+    return scoreAwardStatus(m_scoreAwards, m_claimedAwards, m_score, awardId, m_claimedUnmarked.contains(awardId));
 }
 
 const TowerRankAwardEx* HandlerTower::getCurrentRankAward() const {
@@ -201,6 +205,8 @@ std::vector<CombatReward> HandlerTower::getFightRewards() const {
 // Messages
 
 void HandlerTower::onMsgTowerSummaryRes(const MsgTowerSummaryRes& summary) {
+    if (summary.openTime != m_season.start)
+        m_claimedUnmarked.clear(); // Another season's.
     m_season.start = summary.openTime;
     m_season.battleEnd = summary.battleEndTime;
     m_season.awardEnd = summary.closeTime;
@@ -275,6 +281,9 @@ void HandlerTower::onMsgTowerRankAwardRes(const MsgTowerGetRankAwardRes& answer)
 void HandlerTower::onMsgTowerScoreAwardRes(const MsgTowerGetScoreAwardRes& answer) {
     if (notifyMsg(answer.result))
         return;
+    // The summary's mask will not tell of an award without a bit: it is remembered here.
+    if (towerScoreAwardMask(m_claimingAwardId) == 0)
+        m_claimedUnmarked.insert(m_claimingAwardId);
     dispatchEvent(TowerEvent::TOWER_AWARD_UPDATE, {.awardKind = TowerEvent::kScoreAward});
     requestTowerSummary();
 }
@@ -297,8 +306,10 @@ void HandlerTower::onMsgTowerFightRes(const MsgTowerFightRes& answer) {
     m_fightResult.scoreAddition = 0;
     m_fightResult.gold = 0;
     m_fightResult.exp = 0;
-    // The battle's playback keeps the queued boxes closed until its result has been seen.
-    HandlerCombat::getInstance()->beginFight();
+    // The battle's playback keeps the queued boxes closed until its result has been seen. A battle that cannot begin
+    // (another still plays) leaves the doors as a refusal does.
+    if (!HandlerCombat::getInstance()->beginFight())
+        dispatchEvent(TowerEvent::TOWER_FIGHT_REFUSED);
 }
 
 void HandlerTower::onMsgTowerFightResultRes(const MsgTowerFightResult& result) {

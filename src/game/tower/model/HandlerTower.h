@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace qf {
 
@@ -24,7 +25,7 @@ struct HandlerTowerEvent : Event<HandlerTowerEvent> {
     QF_EVENT(TOWER_AWARD_UPDATE);
     QF_EVENT(TOWER_FIGHT_RESULT);
     QF_EVENT(TOWER_BATTLE_INFO);
-    /// The server refused the fight; its notice is shown.
+    /// The server refused the fight, and its notice is shown; or the battle could not begin.
     QF_EVENT(TOWER_FIGHT_REFUSED);
 
     static constexpr int32_t kRankAward = 0;
@@ -147,6 +148,9 @@ private:
     int64_t m_nextFreeScrollTime = 0;
     int64_t m_feverEnd = 0;
     int32_t m_claimedAwards = 0;
+    /// The score awards without a bit in the mask that this season's claims took.
+    std::set<int32_t> m_claimedUnmarked;
+    int32_t m_claimingAwardId = 0;
     int32_t m_scrollPrice = kScrollPrice;
     bool m_isAwardCfgRequested = false;
     bool m_isAdditionReceived = false;

@@ -45,8 +45,8 @@ TowerTick TowerTick::at(const TowerSeason& season, int64_t lastTick, int64_t now
 }
 
 TowerAwardStatus scoreAwardStatus(const std::vector<TowerScoreAwardEx>& awards, int32_t claimedMask, int32_t score,
-                                  int32_t awardId) {
-    if ((claimedMask & (1 << towerScoreAwardBit(awardId))) != 0)
+                                  int32_t awardId, bool isClaimedUnmarked) {
+    if ((claimedMask & towerScoreAwardMask(awardId)) != 0 || isClaimedUnmarked)
         return TowerAwardStatus::Claimed;
     const auto row = std::ranges::find(awards, awardId, &TowerScoreAwardEx::awardId);
     if (row == awards.end() || score < row->score)

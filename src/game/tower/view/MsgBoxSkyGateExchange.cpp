@@ -2,14 +2,14 @@
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/view/MsgBoxBuyPiece.h"
 #include "game/hero/model/HeroData.h"
-#include "game/hero/view/ButtonHeros.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/MsgBoxBuyPiece.h"
 #include "game/tower/model/HandlerSkyGate.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -196,7 +196,22 @@ void MsgBoxSkyGateExchange::onPieceShopInfo(const HandlerSkyGateEvent& event) {
 }
 
 void MsgBoxSkyGateExchange::onPieceShopBuy(const HandlerSkyGateEvent& event) {
-    noticeResult(kBuyRefusals, event.m_pieceShopBuyRes.result);
+    if (event.m_pieceShopBuyRes.result != BuyResult::Ok) {
+        noticeResult(kBuyRefusals, event.m_pieceShopBuyRes.result);
+        return;
+    }
+    // The player sees what the score bought: the pieces of the goods last asked for.
+    const ItemPlace place = getRealItemIndex(m_buyIndex);
+    const auto tell = [&](const auto& group) {
+        announce(RewardTip{
+            .type = TipType::HeroPiece, .id = group.pieceIds[place.place], .count = group.pieceCounts[place.place]});
+    };
+    if (place.place < 0)
+        return;
+    if (place.groupSize == kFirstGroupSize)
+        tell(m_shopState.goods);
+    else
+        tell(m_shopState.extraGoods);
 }
 
 } // namespace qf

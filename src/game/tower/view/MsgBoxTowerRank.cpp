@@ -101,7 +101,8 @@ void MsgBoxTowerRank::requestCurrentTab() {
 void MsgBoxTowerRank::onDataUpdate(const HandlerTowerEvent& event) {
     if (event.is(TowerEvent::TOWER_COUNT_DOWN)) {
         const int64_t left = tower().getLeftBattleTime();
-        m_LblCD->setText(trMarkup("TOWER_RANK_C_BATTLE_CD", TimeUtil::getLeftTimeFormatAuto(left)));
+        m_LblCD->setText(
+            trMarkup("TOWER_RANK_C_BATTLE_CD", TimeUtil::getLeftTimeFormatAuto(left, {.ceilHours = true})));
         m_LblCD->setVisible(left > 0);
     } else if (event.is(TowerEvent::TOWER_END)) {
         closeModal();

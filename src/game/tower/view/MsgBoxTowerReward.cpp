@@ -2,7 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
-#include "game/common/view/ButtonReward.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/tower/model/HandlerTower.h"
 #include "gui/controls/Button.h"
@@ -112,7 +112,7 @@ void PanelTowerScoreReward::updateUi() {
 
 void PanelTowerScoreReward::updateCD() {
     const int64_t left = tower().getTowerLeftTime();
-    m_LblCD->setText(trMarkup("TOWER_RANK_C_CD", TimeUtil::getLeftTimeFormatAuto(left)));
+    m_LblCD->setText(trMarkup("TOWER_RANK_C_CD", TimeUtil::getLeftTimeFormatAuto(left, {.ceilHours = true})));
     m_LblCD->setVisible(left > 0);
 }
 

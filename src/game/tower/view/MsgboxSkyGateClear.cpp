@@ -2,8 +2,8 @@
 
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/StringConfig.h"
-#include "game/common/view/ButtonReward.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"

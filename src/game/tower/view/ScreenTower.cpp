@@ -5,15 +5,15 @@
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroData.h"
-#include "game/hero/view/ButtonHeros.h"
-#include "game/hero/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/model/HandlerRoleEvent.h"
 #include "game/tower/model/HandlerTower.h"
@@ -44,10 +44,9 @@ HandlerTower& tower() {
     return *HandlerTower::getInstance();
 }
 
-std::string leftTime(int64_t seconds, bool withDays) {
-    if (!withDays && seconds >= kSecondsPerDay)
-        return TimeUtil::getTimeDurationStringHMS(seconds);
-    return TimeUtil::getLeftTimeFormatAuto(seconds);
+/// The season's times count a started hour in full; the fever's, shorter, as it is.
+std::string leftTime(int64_t seconds, bool isSeason) {
+    return TimeUtil::getLeftTimeFormatAuto(seconds, {.ceilHours = isSeason});
 }
 
 } // namespace
@@ -143,7 +142,7 @@ void PanelTower::showDeck() {
     HeroData hero;
     if (const SC_HEROINFO_EX* leader = role.getHeroInfoByIndex(0))
         hero.initWithHeroInstId(leader->heroId, 0);
-    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Loading, kHeroFlags);
+    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kHeroFlags);
     for (const Cell& cell : m_cells) {
         cell.head->setVisible(false);
         cell.addition->setVisible(false);
@@ -161,7 +160,7 @@ void PanelTower::showDeck() {
                 card.initWithCardInsId(deck->cardIds[i]);
             const Cell& cell = m_cells[i];
             cell.head->setVisible(true);
-            cell.head->setCardData(card, GameDefine::CARD_SIZE::Loading, kCardFlags);
+            cell.head->setCardData(card, GameDefine::CARD_SIZE::Combat, kCardFlags);
             cell.addition->setVisible(card.m_iTowerAddition > 0);
             cell.grace->setVisible(card.m_iTowerBonus > 0);
         }

@@ -5,6 +5,7 @@
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tower/model/HandlerTower.h"
 #include "game/tower/view/ScreenTower.h"
@@ -75,8 +76,11 @@ bool PanelTowerEntry::postAttachedFromXml() {
 void PanelTowerEntry::onPostEnterScreen() {
     whileShown().listen(tower(), {TowerEvent::TOWER_CLEAR, TowerEvent::TOWER_COUNT_DOWN, TowerEvent::TOWER_BATTLE_INFO},
                         &PanelTowerEntry::onDataUpdate);
-    // A refused fight leaves the doors as they were before it, with its notice.
+    // A refused fight leaves the doors as they were before it, with its notice; so does a broken connection, whose
+    // reconnect brings the answer of a fight that was asked for.
     whileShown().listen(tower(), TowerEvent::TOWER_FIGHT_REFUSED, [this] { setEffectMode(kIdle); });
+    whileShown().listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK,
+                        [this] { setEffectMode(kIdle); });
     tower().requestTowerBattleInfo();
     updateUi();
     ActionMgr::getInstance()->runWindowAction(m_LblDesc, 0);

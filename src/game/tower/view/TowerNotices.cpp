@@ -3,11 +3,11 @@
 #include "base/Translate.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/view/MsgBoxCardReward.h"
+#include "game/cards/view/MsgBoxReward.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/UniversalPieceRewards.h"
-#include "game/common/view/MsgBoxReward.h"
 #include "game/hero/model/HeroConfig.h"
 #include "protocol/messages/Tower.h"
 
@@ -121,7 +121,8 @@ void announceTowerGraceAward(const ExtraAwards& awards) {
         const bool keepDoubles = awards.coinsDoubled != 0 ? true : awards.keepDoubled != 0;
         announce(CoinsAndExpTip{.coins = awards.coins,
                                 .experience = awards.exp,
-                                .bonusPercent = awards.adjustType == kAdjustsExperience ? awards.expBonus : 0,
+                                .extraValue = awards.adjustType == kAdjustsExperience ? awards.adjustPercent : 0,
+                                .bonusPercent = awards.expBonus,
                                 .title = title},
                  {.keepDoubles = keepDoubles});
     }

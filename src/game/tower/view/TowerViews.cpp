@@ -2,12 +2,12 @@
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/CommonRewards.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
-#include "game/common/view/MsgBoxCommonReward.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/HandlerPushService.h"
 #include "game/map/view/MsgBoxCombatResult.h"

@@ -92,9 +92,7 @@ public:
     /// What other modes hold of evolution's concerns. Until they connect, a player has no material and no defence
     /// group.
     struct Hooks {
-        // TODO(dungeon): connect the count of each race-dungeon material that the player holds
         Hook<int(int material)> countMaterial{"HandlerCardEvolve.countMaterial"};
-        // TODO(pvp): connect the peak arena's defence groups, by their index
         Hook<std::map<int, Ids>()> getPeakDefenceGroups{"HandlerCardEvolve.getPeakDefenceGroups"};
         Hook<Ids()> getPlunderDefenders{"HandlerCardEvolve.getPlunderDefenders"};
     } hooks;

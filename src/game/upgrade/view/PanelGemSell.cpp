@@ -1,11 +1,11 @@
 #include "game/upgrade/view/PanelGemSell.h"
 
 #include "base/Translate.h"
+#include "game/gem/model/GemFilters.h"
 #include "game/gem/model/GemSort.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
-#include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/model/SaleRules.h"
 #include "game/upgrade/model/SaleValues.h"
@@ -58,7 +58,7 @@ void PanelGemSell::resetUi() {
     m_filter = {};
     int star = static_cast<int>(m_filter.starFilter);
     int order = static_cast<int>(m_filter.gemOrder);
-    if (PlayerSettings::getGemFilterState(kSellFilter, star, order)) {
+    if (GemFilters::get(kSellFilter, star, order)) {
         m_filter.starFilter = static_cast<GEM_STARS>(star);
         m_filter.gemOrder = static_cast<GEM_ORDER>(order);
     }
@@ -131,8 +131,7 @@ void PanelGemSell::onShowFilter() {
 void PanelGemSell::onMenuSelected(const MsgBoxGemFilterEvent& event) {
     m_SelectAll->setChecked(false);
     m_filter = event;
-    PlayerSettings::setGemFilterState(kSellFilter, static_cast<int>(event.starFilter),
-                                      static_cast<int>(event.gemOrder));
+    GemFilters::set(kSellFilter, static_cast<int>(event.starFilter), static_cast<int>(event.gemOrder));
     updateUi();
 }
 

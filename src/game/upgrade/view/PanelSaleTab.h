@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/cards/view/CardFastList.h"
-#include "game/hero/view/HeroFastList.h"
+#include "game/cards/view/HeroFastList.h"
 #include "gui/core/Panel.h"
 
 #include <cstdint>

@@ -5,12 +5,12 @@
 #include "game/cards/model/CardData.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/shop/model/HandlerMall.h"
 #include "game/upgrade/view/GrowthShow.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "gui/animation/Particle.h"
@@ -146,7 +146,7 @@ void PanelArtifactUpgrade::updateUi() {
     m_nextSkill.show(upgraded.getSkillId(0));
 
     const int need = artifact->m_iPieceToNextLvl;
-    int64_t held = HandlerMall::getInstance()->getArtifactPieceNumByType(artifact->m_iTypeID);
+    int64_t held = HandlerCommon::getInstance()->hooks.countArtifactPieces(artifact->m_iTypeID);
     if (m_BtnCheckBox->isChecked())
         held += HandlerRole::getInstance()->getBalance(money_type::ArtifactScore);
     const int shown = static_cast<int>(std::min<int64_t>(need, held));
@@ -176,8 +176,9 @@ void PanelArtifactUpgrade::onMsgBoxUpgradeConfirm() {
     const auto* firstLevel =
         artifact ? CardConfig::getInstance()->getCardDefFromTypeId(artifact->m_iTypeID, 1, DECK_USAGE::Artifact)
                  : nullptr;
-    const auto* pieces =
-        firstLevel ? HandlerMall::getInstance()->getCardPieceByDefId(firstLevel->id, DECK_USAGE::Artifact) : nullptr;
+    const auto pieces =
+        firstLevel ? HandlerCommon::getInstance()->hooks.findPieces(ERewardItemType::ArtifactPiece, firstLevel->id)
+                   : std::nullopt;
     if (pieces)
         cards.requestArtifactUpgrade(m_artifactId, pieces->defId, m_BtnCheckBox->isChecked());
 }

@@ -1,0 +1,105 @@
+// The real-time arena's matches: a ticket buys a match against a computer rival, whose battle is played a turn each
+// through the arena's own messages, with a show-over after every turn; a match may be cancelled or given up.
+
+#include "game/combat/model/CombatTypes.h"
+#include "protocol/messages/LiveArena.h"
+#include "sandbox/server/MessageServer.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Pvp.h"
+
+namespace qf {
+namespace {
+
+/// The player sits first and moves first; the rival is a computer player.
+constexpr int32_t kOwnSeat = 0;
+constexpr int32_t kRivalSeat = 1;
+constexpr int32_t kRivalSegment = 2;
+constexpr int32_t kRivalHeroDef = 601;
+constexpr int32_t kRivalLevel = 28;
+constexpr int32_t kRivalHp = 3200;
+constexpr int32_t kOwnSegment = 3;
+constexpr int32_t kPointsAWin = 30;
+constexpr int32_t kPointsALoss = 5;
+
+struct ArenaMatch {
+    bool isFighting = false;
+};
+
+LineUp rival() {
+    return {.name = "monster_1", .level = kRivalLevel, .heroDefId = kRivalHeroDef, .cardDefIds = {203, 303, 1503}};
+}
+
+MsgPVPPreFightInfo preFightOf(const SandboxPlayer& player) {
+    MsgPVPPreFightInfo info;
+    info.side1 = {.playerId = player.profile.playerId,
+                  .seat = kOwnSeat,
+                  .segmentLevel = kOwnSegment,
+                  .heroLevel = player.profile.level,
+                  .heroId = 101,
+                  .heroHp = 3000,
+                  .name = player.profile.name};
+    info.side2 = {.playerId = 0,
+                  .seat = kRivalSeat,
+                  .segmentLevel = kRivalSegment,
+                  .heroLevel = kRivalLevel,
+                  .heroId = kRivalHeroDef,
+                  .heroHp = kRivalHp,
+                  .name = "monster_1"};
+    info.currentPlayer = kOwnSeat;
+    return info;
+}
+
+void match(Sandbox& sandbox, Session& session) {
+    SandboxArena& arena = arenaOf(sandbox);
+    ArenaMatch& state = sandbox.state<ArenaMatch>();
+    MsgPVPFightRes answer;
+    if (state.isFighting)
+        answer.result = E_PVP_RES::InRoom;
+    else if (arena.tickets < 1)
+        answer.result = E_PVP_RES::NoFreeFights;
+    session.send(answer);
+    if (answer.result != E_PVP_RES::Ok)
+        return;
+
+    --arena.tickets;
+    state.isFighting = true;
+    session.send(preFightOf(playerOf(sandbox)));
+    startFight(
+        sandbox, session,
+        {.type = static_cast<int32_t>(CombatType::Arena), .enemy = rival(), .onEnd = [&sandbox](Session&, bool isWon) {
+             SandboxArena& standing = arenaOf(sandbox);
+             standing.bpScore += isWon ? kPointsAWin : kPointsALoss;
+             standing.rpScore += isWon ? kPointsAWin : 0;
+             sandbox.state<ArenaMatch>().isFighting = false;
+         }});
+}
+
+} // namespace
+
+void answerArenaMatches(Sandbox& sandbox) {
+    MessageServer& server = sandbox.messages();
+    server.on([&sandbox](Session& session, const MsgPVPFightReq&) { match(sandbox, session); });
+    server.on([&sandbox](Session& session, const MsgPVPContinueCombatReq& request) {
+        continueFight(sandbox, session, request.moves, request.automatic);
+    });
+    server.on([&sandbox](Session& session, const MsgPVPShowOverReq&) {
+        MsgPVPShowOverRes answer;
+        answer.currentPlayer = kOwnSeat;
+        answer.round = roundOfFight(sandbox);
+        session.send(answer);
+    });
+    server.on([&sandbox](Session& session, const MsgPVPSeeVideoReq&) {
+        showReplay(sandbox, session, {.type = static_cast<int32_t>(CombatType::Arena), .enemy = rival()});
+    });
+    server.on([](Session& session, const MsgPVPCancelFightReq&) { session.send(MsgPVPCancelFightRes{}); });
+    server.on([&sandbox](Session& session, const MsgPVPSurrenderReq&) {
+        session.send(MsgPVPSurrenderRes{});
+        continueFight(sandbox, session, {}, true);
+    });
+}
+
+} // namespace qf

@@ -1,0 +1,127 @@
+#include "protocol/messages/MagicBook.h"
+
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Quests.h"
+
+#include <map>
+
+namespace qf {
+namespace {
+
+// As the sample tables have it: bosses 1 to 3, at up to five stars; three gems that pieces buy.
+constexpr int32_t kFightsADay = 5;
+constexpr int32_t kFightEnergy = 10;
+constexpr int32_t kSearchCost = 500;
+constexpr int32_t kNumBosses = 3;
+constexpr int32_t kMostStars = 5;
+constexpr int32_t kBossHeroes[kNumBosses] = {301, 601, 201};
+constexpr int32_t kSearchGold = 5000;
+
+struct Exchange {
+    int32_t gemId = 0;
+    int32_t needed = 0;
+};
+
+const std::map<int32_t, Exchange> kExchanges = {{1501, {301, 15}}, {101, {1201, 5}}, {501, {1301, 3}}};
+
+/// Today's boss and the next, the fights left today, and the pieces held.
+struct BookRun {
+    int32_t todayBoss = 1;
+    int32_t nextBoss = 2;
+    int32_t fightsLeft = kFightsADay;
+    std::map<int32_t, int32_t> pieces{{1501, 14}, {101, 6}, {501, 0}};
+};
+
+void pushInfo(Session& session, const BookRun& run) {
+    MsgProphesyBossInfoRes info;
+    info.bossId = run.todayBoss;
+    info.nextBossId = run.nextBoss;
+    info.fightsLeft = run.fightsLeft;
+    session.send(info);
+}
+
+void pushPieces(Session& session, const BookRun& run) {
+    MsgGemPieceInfoRes answer;
+    for (const auto [piece, count] : run.pieces)
+        answer.pieces.push_back({piece, count});
+    session.send(answer);
+}
+
+MsgProphesyBossCfgRes bossOf(int32_t boss, int32_t stars) {
+    MsgProphesyBossCfgRes answer;
+    answer.bossId = boss;
+    answer.starLevel = stars;
+    answer.bossHeroId = kBossHeroes[boss - 1];
+    // A place without a card stays in the list.
+    answer.cardDefIds = {203, 0, 303, 1503, 401};
+    answer.cardEvolveSkillIds = {0, 0, 0};
+    answer.heroGemIds = {1201};
+    answer.cardGems = {{101}, {}, {501}};
+    answer.searchCost = kSearchCost;
+    return answer;
+}
+
+void answerFight(Session& session, SandboxPlayer& player, BookRun& run, const MsgProphesyFightReq& request) {
+    MsgProphesyFightRes answer;
+    if (request.bossId != run.todayBoss || request.starLevel < 1 || request.starLevel > kMostStars)
+        answer.result = E_PROPHESY_FIGHT_RES::InvalidBoss;
+    else if (request.cardInstanceIds.empty())
+        answer.result = E_PROPHESY_FIGHT_RES::InvalidCard;
+    else if (run.fightsLeft <= 0)
+        answer.result = E_PROPHESY_FIGHT_RES::NoFightsLeft;
+    else if (!player.charge(session, money_type::Energy, kFightEnergy))
+        answer.result = E_PROPHESY_FIGHT_RES::NoEnergy;
+    session.send(answer);
+    if (answer.result != E_PROPHESY_FIGHT_RES::Ok)
+        return;
+    --run.fightsLeft;
+    // The fight is not replayed: the outcome alone follows, won, with its score.
+    player.earn(session, money_type::MagicBookScore, 100 * request.starLevel);
+    MsgProphesyFightResult outcome;
+    outcome.outcome = 1;
+    session.send(outcome);
+    countDailyTask(session, player, DailyTask::MagicBook);
+}
+
+} // namespace
+
+void answerMagicBook(Sandbox& sandbox) {
+    const auto run = [&sandbox]() -> BookRun& { return playerOf(sandbox).state<BookRun>(); };
+    playersOf(sandbox).onPurchase(E_NORMAL_BUY_TYPE::ProphesyFight,
+                                  [run](Session&, SandboxPlayer&, int32_t) { ++run().fightsLeft; });
+    MessageServer& server = sandbox.messages();
+    server.on([run](Session& session, const MsgProphesyBossInfoReq&) { pushInfo(session, run()); });
+    server.on([](Session& session, const MsgProphesyBossCfgReq& request) {
+        if (request.bossId >= 1 && request.bossId <= kNumBosses)
+            session.send(bossOf(request.bossId, request.starLevel));
+    });
+    server.on([run](Session& session, const MsgGemPieceInfoReq&) { pushPieces(session, run()); });
+    server.on([&sandbox, run](Session& session, const MsgGemExchangeReq& request) {
+        MsgGemExchangeRes answer;
+        const auto exchange = kExchanges.find(request.gemPieceId);
+        if (exchange == kExchanges.end()) {
+            answer.result = MsgGemExchangeRes::Result::InvalidGem;
+        } else if (run().pieces[request.gemPieceId] < exchange->second.needed) {
+            answer.result = MsgGemExchangeRes::Result::NotEnoughPieces;
+        } else {
+            run().pieces[request.gemPieceId] -= exchange->second.needed;
+            playersOf(sandbox).grant(session, {ERewardItemType::Gem, exchange->second.gemId, 1});
+        }
+        session.send(answer);
+    });
+    server.on([&sandbox, run](Session& session, const MsgProphesyFightReq& request) {
+        answerFight(session, playerOf(sandbox), run(), request);
+    });
+    server.on([&sandbox](Session& session, const MsgProphesyOpenBoxReq&) {
+        MsgProphesyOpenBoxRes answer;
+        SandboxPlayer& player = playerOf(sandbox);
+        if (!player.charge(session, money_type::MagicBookScore, kSearchCost))
+            answer.result = MsgProphesyOpenBoxRes::Result::Failed;
+        else
+            playersOf(sandbox).grantShown(session, {{ERewardItemType::Gold, kSearchGold, kSearchGold}});
+        session.send(answer);
+    });
+}
+
+} // namespace qf

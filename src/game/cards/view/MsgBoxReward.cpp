@@ -1,0 +1,139 @@
+#include "game/cards/view/MsgBoxReward.h"
+
+#include "game/common/model/RewardTips.h"
+#include "game/common/model/SoundMgr.h"
+#include "game/common/view/Guards.h"
+#include "game/common/view/WndPool.h"
+#include "gui/actions/Actions.h"
+#include "gui/core/UiSystem.h"
+
+namespace qf {
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+constexpr size_t kPoolCapacity = 3;
+
+WndPool<MsgBoxRewardSimple>& pool() {
+    static auto* pool = new WndPool<MsgBoxRewardSimple>(MsgBoxReward::kLayout, kPoolCapacity);
+    return *pool;
+}
+
+} // namespace
+
+bool MsgBoxReward::postAttachedFromXml() {
+    m_forms.bind(*this);
+    hooks().followCampaignDoubling(*this);
+    return true;
+}
+
+MsgBoxReward::Hooks& MsgBoxReward::hooks() {
+    static Hooks all;
+    return all;
+}
+
+void MsgBoxReward::reset() {
+    m_pendingTips.clear();
+    m_tipType = TipType::Text;
+    m_countdown.release();
+    close();
+}
+
+bool MsgBoxReward::isShowing() const {
+    return UiSystem::getInstance()->isModalWindowShowing(this);
+}
+
+bool MsgBoxReward::setupUi(RewardNotice notice) {
+    m_setup = std::move(notice);
+    if (isShowing()) {
+        m_pendingTips.push_back(m_setup);
+        return false;
+    }
+    fill(m_setup);
+    return true;
+}
+
+void MsgBoxReward::fill(const RewardNotice& notice) {
+    m_forms.fill(notice, doubled);
+    const auto takeType = [this](const auto& tip) {
+        if constexpr (requires { tip.type; })
+            m_tipType = tip.type;
+    };
+    std::visit(takeType, notice);
+}
+
+void MsgBoxReward::onShow(const RewardShowOptions& options) {
+    const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(m_tipType));
+    MsgboxMgr::getInstance()->pushMsgbox(type, *this, [this, notice = m_setup, options] {
+        setupUi(notice);
+        doShow(options);
+        return isShowing();
+    });
+}
+
+void MsgBoxReward::doShow(const RewardShowOptions& options) {
+    if (!isVisible()) // A spare, for a layout that could not be read.
+        return;
+    UiSystem::getInstance()->showModalWindow(this);
+    ActionMgr::getInstance()->removeActionById(m_slideId);
+    const Vector3 start{options.slideIn ? getWidth() : 0, 0, 0};
+    m_forms.getBody().setPosition(start);
+    if (options.slideIn)
+        act::run(act::moveTo(&m_forms.getBody(), start, {}, kSlideSeconds), m_slideId);
+
+    m_forms.markDoubles(m_tipType, doubled);
+    if (!options.keepDoubles)
+        clearDoubles();
+    if (const std::string_view sound = RewardTips::getSound(m_tipType); !sound.empty())
+        SoundMgr::getInstance()->playEffect(sound);
+    if (const auto* tip = std::get_if<AutoCloseTip>(&m_setup); tip && tip->seconds > 0)
+        startCountdown(*tip);
+}
+
+void MsgBoxReward::startCountdown(const AutoCloseTip& tip) {
+    const auto onCountDown = [this, tip, secondsLeft = tip.seconds]() mutable {
+        m_forms.showCountdown(tip, --secondsLeft);
+        if (secondsLeft < 1)
+            dismiss();
+    };
+    m_countdown = everySecond({this, onCountDown});
+}
+
+bool MsgBoxReward::close() {
+    if (!UiSystem::getInstance()->closeModalWindow(this))
+        return false;
+    m_countdown.release();
+    dealPendingTip();
+    return MsgboxMgr::getInstance()->next(*this);
+}
+
+void MsgBoxReward::dealPendingTip() {
+    if (m_pendingTips.empty())
+        return;
+    setupUi(std::move(m_pendingTips.front()));
+    m_pendingTips.pop_front();
+}
+
+void MsgBoxReward::dismiss() {
+    if (!isShowing())
+        return;
+    close();
+    notifyCloseEvent();
+}
+
+void MsgBoxReward::onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) {
+    dismiss();
+}
+
+void MsgBoxRewardSimple::terminate() {
+    pool().clear();
+}
+
+std::unique_ptr<MsgBoxRewardSimple> MsgBoxRewardSimple::checkOut() {
+    return pool().checkOut();
+}
+
+bool MsgBoxRewardSimple::checkIn(std::unique_ptr<MsgBoxRewardSimple> box) {
+    return pool().checkIn(std::move(box));
+}
+
+} // namespace qf

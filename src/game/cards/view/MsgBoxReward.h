@@ -1,0 +1,91 @@
+#pragma once
+
+#include "base/events/Hook.h"
+#include "game/cards/view/RewardForms.h"
+#include "game/common/view/MsgBox.h"
+#include "gui/actions/ActionMgr.h"
+
+#include <deque>
+
+namespace qf {
+
+struct MsgBoxRewardEvent : Event<MsgBoxRewardEvent> {
+    /// The player has dismissed a notice, or its time has run out.
+    QF_EVENT(MSG_BOX_REWARD_CLOSE);
+};
+
+/// The notice of something gained or announced. It takes its turn in the queue, and a tap dismisses it.
+/// Features call `announce` or `notice` (game/common/model/Prompts.h).
+class MsgBoxReward : public MsgBox<MsgBoxReward, Panel> {
+public:
+    QF_RTTI(MsgBoxReward, Panel);
+    static constexpr std::string_view kLayout = "ui/huds/msgbox_reward.ui";
+
+    using MSGBOX_TIP_TYPE = TipType;
+
+    /// Set these before announcing. A show clears all but `ore`, unless it keeps them.
+    DoubledRewards doubled;
+
+    /// The campaign stands above the box, and connects this at start-up: the box calls it once it is built, and the
+    /// campaign then marks what each of its fights doubled.
+    struct Hooks {
+        Hook<void(MsgBoxReward& box)> followCampaignDoubling{"MsgBoxReward.followCampaignDoubling"};
+    };
+    static Hooks& hooks();
+
+    bool postAttachedFromXml() override;
+    void onGameReset() override { reset(); }
+    void reset();
+
+    /// Chooses what the next `show` shows. False while the box is on screen: the notice then waits.
+    bool setupUi(RewardNotice notice);
+    void show(const RewardShowOptions& options = {}) { onShow(options); }
+    /// Whether the queue has gone on to another box.
+    bool close();
+    bool isShowing() const;
+
+    void setOreScroeDouble(bool isDoubled) { doubled.ore = isDoubled; }
+    /// For the handlers that follow a notice with others that were not doubled.
+    void clearDoubles() { doubled = {.ore = doubled.ore}; }
+
+protected:
+    virtual void onShow(const RewardShowOptions& options);
+    void doShow(const RewardShowOptions& options);
+    void onPostTouchEnd(const Vector3& point, IWindow* handler) override;
+
+private:
+    void fill(const RewardNotice& notice);
+    void dealPendingTip();
+    void startCountdown(const AutoCloseTip& tip);
+    void dismiss();
+    void notifyCloseEvent() { dispatchEvent(MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE); }
+
+    RewardForms m_forms;
+    RewardNotice m_setup;
+    /// Those that were set up while the box was on screen, oldest first.
+    std::deque<RewardNotice> m_pendingTips;
+    /// Of the last notice filled in that has one.
+    TipType m_tipType = TipType::Text;
+    const ActionId m_slideId = ActionMgr::genId();
+    Guard m_countdown;
+};
+
+/// A pooled copy of the box, which shows at once, outside the queue.
+class MsgBoxRewardSimple final : public MsgBoxReward {
+public:
+    QF_RTTI(MsgBoxRewardSimple, MsgBoxReward);
+
+    static bool initialize() { return true; }
+    static void terminate();
+    static MsgBoxRewardSimple* findInstance() { return nullptr; }
+    static MsgBoxRewardSimple* getInstance() = delete;
+
+    /// Null if the layout cannot be read.
+    static std::unique_ptr<MsgBoxRewardSimple> checkOut();
+    static bool checkIn(std::unique_ptr<MsgBoxRewardSimple> box);
+
+protected:
+    void onShow(const RewardShowOptions& options) override { doShow(options); }
+};
+
+} // namespace qf

@@ -1,0 +1,159 @@
+#include "game/dungeon/view/MsgBoxDungeonChest.h"
+
+#include "base/StringBuilder.h"
+#include "base/Translate.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/dungeon/model/HandlerDungeon.h"
+#include "game/hero/model/HeroConfig.h"
+#include "game/map/model/MapTexts.h"
+#include "game/map/model/MissionRules.h"
+#include "game/map/view/PanelSidesPreview.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/ButtonAction.h"
+#include "gui/controls/RichLabel.h"
+
+namespace qf {
+namespace {
+
+const DungeonConfig::DUNGEON_AREA_tag* findArea(int race, int area) {
+    return HandlerDungeon::getInstance()->getDungeonArea(race, area);
+}
+
+/// The enemy as the server described it; its equipment is none.
+AreaEnemy enemyOf(const DungeonConfig::DUNGEON_AREA_tag& area) {
+    return {.monsterHero = area.enemy,
+            .monsterHeroGems = area.enemyHeroGems,
+            .monsterCards = area.enemyCards,
+            .monsterCardSkills = area.enemyCardExtraSkills,
+            .monsterCardGems = area.enemyCardGems,
+            .monsterArtifacts = area.enemyArtifacts};
+}
+
+std::vector<CardData> ownCards(const CARDGROUP_INFO* deck) {
+    std::vector<CardData> cards;
+    if (!deck)
+        return cards;
+    for (const int32_t id : deck->cardIds) {
+        if (CardData card; card.initWithCardInsId(id))
+            cards.push_back(std::move(card));
+    }
+    for (const int64_t id : deck->artifactIds) {
+        if (CardData artifact; id != RoleDecks::kNoArtifact && artifact.fromArtifactIns(id))
+            cards.push_back(std::move(artifact));
+    }
+    return cards;
+}
+
+} // namespace
+
+bool PanelDungeonCondition::postAttachedFromXml() {
+    m_RichLabel = bind<RichLabel>("m_RichLabel");
+    m_PanelReward = bind<ButtonReward>("m_PanelReward");
+    m_RichLabel1 = bind<RichLabel>("m_RichLabel1");
+    return true;
+}
+
+void PanelDungeonCondition::setupUi(int index, const AREA_PASS_CONDITION_tag& condition, int dropId, int count) {
+    m_RichLabel->setText(formatPassConditionDesc(PassConditions(&condition, 1)));
+    m_PanelReward->setData(
+        {.type = ERewardItemType::DungeonMaterial, .count = count, .id = dropId, .showCount = count > 0});
+    m_RichLabel1->setText(tr(index == 0 ? "DUNGEON_CHEST_MAY_OBTAIN" : "DUNGEON_CHEST_EXTRA_OBTAIN"));
+}
+
+bool MsgBoxDungeonChest::postAttachedFromXml() {
+    m_PanelSidesPreview = bind<PanelSidesPreview>("m_PanelSidesPreview");
+    m_LblName = bind<RichLabel>("m_zhuangshi1/m_Picture3/m_RichLabel");
+    bindButton<ButtonAction>("m_BtnFight", &MsgBoxDungeonChest::onBtnFightClicked);
+    m_LblCost = bind<RichLabel>("m_LblCost");
+    m_BtnHero0 = bindButton<ButtonHeroHead>("m_Picture/m_BtnHero0", &MsgBoxDungeonChest::onHeroClicked);
+    m_BtnHero1 = bindButton<ButtonHeroHead>("m_Picture/m_BtnHero1", &MsgBoxDungeonChest::onHeroClicked);
+    bindButton("m_BtnClose", &MsgBoxDungeonChest::closeModal);
+    bindEach(m_conditions, "m_PanelCondition#0", 0);
+    HandlerDungeon::getInstance()->registerEvent(HandlerDungeonEvent::DUNGEON_AREA_UPDATE, this,
+                                                 &MsgBoxDungeonChest::updateUi);
+    m_PanelSidesPreview->setVisible(false);
+    return true;
+}
+
+void MsgBoxDungeonChest::setupUi(int race, int area) {
+    m_race = race;
+    m_area = area;
+    HandlerDungeon::getInstance()->requestDungeonAreaInfo(race, area);
+    m_PanelSidesPreview->setVisible(false);
+    updateUi();
+}
+
+void MsgBoxDungeonChest::onShow() {
+    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &MsgBoxDungeonChest::updateUi);
+}
+
+void MsgBoxDungeonChest::onClose() {
+    m_PanelSidesPreview->setVisible(false);
+}
+
+void MsgBoxDungeonChest::updateUi() {
+    const HandlerRole& player = *HandlerRole::getInstance();
+    // Without a hero of the player's the rest still belongs to this area.
+    const SC_HEROINFO_EX* own = player.getHeroInfoByIndex(0);
+    if (HeroData hero; own && hero.initWithHeroDefId(own->heroDefId, player.getLevel())) {
+        hero.loadAwaken(own->awakenLevel);
+        m_BtnHero0->setHeroData(hero);
+    }
+
+    const DungeonConfig::DUNGEON_AREA_tag* area = findArea(m_race, m_area);
+    if (!area)
+        return;
+    m_LblName->setText(escapeMarkup(area->name));
+    if (HeroData enemy; enemy.initWithHeroDefId(area->enemy, player.getLevel()))
+        m_BtnHero1->setHeroData(enemy);
+    const std::string_view style = player.getEnergy() < area->costEnergy ? "cs_RedColor" : "cs_White";
+    m_LblCost->setText(trMarkup("DUNGEON_CHEST_FIGHT_COST_#0_#1", style, area->costEnergy));
+
+    for (size_t index = 0; index < m_conditions.size(); ++index) {
+        const bool shown = index < area->conditions.size();
+        m_conditions[index]->setVisible(shown);
+        if (shown)
+            m_conditions[index]->setupUi(static_cast<int>(index), area->conditions[index],
+                                         index < area->dropIds.size() ? area->dropIds[index] : 0, 0);
+    }
+}
+
+void MsgBoxDungeonChest::onBtnFightClicked() {
+    const DungeonConfig::DUNGEON_AREA_tag* area = findArea(m_race, m_area);
+    if (!area)
+        return;
+    if (HandlerRole::getInstance()->getEnergy() < area->costEnergy) {
+        HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Energy);
+        return;
+    }
+    closeModal();
+    HandlerDungeon::getInstance()->requestDungeonAreaFight(m_race, m_area);
+}
+
+void MsgBoxDungeonChest::onHeroClicked() {
+    const HandlerRole& player = *HandlerRole::getInstance();
+    HeroData hero;
+    if (player.getHeroInfoByIndex(0))
+        hero.initWithHeroInstId(player.getHeroInstIdByIndex(0), player.getLevel());
+    m_PanelSidesPreview->setVisible(true);
+    m_PanelSidesPreview->setSelfHero(hero);
+    m_PanelSidesPreview->setSelfGroup(player.getCurrGroupId());
+    m_PanelSidesPreview->setSelfCard(ownCards(player.getCurrGroup()));
+    updateEnemyCardGroup();
+}
+
+void MsgBoxDungeonChest::updateEnemyCardGroup() {
+    if (!m_PanelSidesPreview->isVisible())
+        return;
+    const DungeonConfig::DUNGEON_AREA_tag* area = findArea(m_race, m_area);
+    if (!area)
+        return;
+    const auto* def = HeroConfig::getInstance()->getHeroDef(area->enemy);
+    const AreaEnemy enemy = enemyOf(*area);
+    m_PanelSidesPreview->setEnemyHero(makeEnemyHero(enemy, def ? def->iLvl : HandlerRole::getInstance()->getLevel()));
+    m_PanelSidesPreview->setEnemyCard(makeEnemyCards(enemy));
+}
+
+} // namespace qf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/common/view/PanelScreen.h"
+#include "game/dungeon/view/PanelDungeonItem.h"
+#include "gui/layout/RowList.h"
+
+#include <array>
+
+namespace qf {
+
+class RichLabel;
+class TabBar;
+
+/// A tab for each race, with how long it stays closed; the current race's areas below.
+class PanelDungeon final : public ScreenPanel {
+public:
+    QF_RTTI(PanelDungeon, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/dungeon.ui";
+
+    bool postAttachedFromXml() override;
+    bool initialize() override;
+    void onPostEnterScreen() override;
+    void onPostExitScreen() override { stopCountDown(); }
+
+    void updateUi();
+    void startCountDown();
+    void stopCountDown();
+
+private:
+    struct TabLabels {
+        RichLabel* countDown = nullptr;
+        RichLabel* closed = nullptr;
+        RichLabel* open = nullptr;
+    };
+
+    void onSummaryUpdate();
+    void onClear();
+    void onCountDown();
+
+    TabBar* m_TabBar = nullptr;
+    RowList<PanelDungeonItem> m_rows;
+    std::vector<TabLabels> m_tabLabels;
+};
+
+struct ScreenDungeon final : PanelScreen<PanelDungeon, ScreenId::Dungeon> {
+    QF_RTTI(ScreenDungeon, VykScreen);
+};
+
+} // namespace qf

@@ -1,0 +1,476 @@
+#include "game/legionwar/view/PanelLegionNewWar.h"
+
+#include "base/StringUtil.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "base/math/UiMath.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/model/StringConfig.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/common/view/PictureMarking.h"
+#include "game/legionwar/model/LegionNewWar.h"
+#include "game/legionwar/model/NewWarRules.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/social/model/HandlerChat.h"
+#include "game/social/view/MsgBoxChat.h"
+#include "gui/actions/ActionMgr.h"
+#include "gui/actions/ActionParser.h"
+#include "gui/actions/CompositeActions.h"
+#include "gui/actions/ControlActions.h"
+#include "gui/actions/Tweens.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/EditBox.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/controls/ScrollContainer.h"
+#include "gui/core/CoordinateUtil.h"
+#include "net/HandlerHeartbeat.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+using WarEvent = HandlerLegionEvent;
+
+constexpr int32_t kGuildChannel = 2;
+constexpr int32_t kGuildChatTab = 3;
+constexpr int32_t kCitadel = 7; ///< The kind that the sign-up shows first.
+constexpr float kHalf = 0.5F;
+constexpr float kNoticeSpeed = 100; ///< Pixels a second.
+constexpr float kNoticePause = 10;  ///< Seconds between two passes.
+constexpr const char* kRoadStyle = "cs_RedColor";
+
+LegionNewWar& war() {
+    return *LegionNewWar::getNewWar();
+}
+
+int64_t now() {
+    return HandlerHeartbeat::getInstance()->getServerTime();
+}
+
+std::string roadKey(int32_t a, int32_t b) {
+    return std::to_string(a) + "-" + std::to_string(b);
+}
+
+} // namespace
+
+PanelLegionNewWar::~PanelLegionNewWar() {
+    ActionMgr& actions = *ActionMgr::getInstance();
+    for (const ActionId id : {m_chatHintActionId, m_noticeActionId, m_locationActionId})
+        actions.removeActionById(id);
+}
+
+bool PanelLegionNewWar::postAttachedFromXml() {
+    m_chatHintActionId = ActionMgr::genId();
+    m_noticeActionId = ActionMgr::genId();
+    m_locationActionId = ActionMgr::genId();
+    m_PanelExample = bind<IWindow>("m_PanelExample");
+    m_BtnRandom = bindButton("m_BtnRandom", &PanelLegionNewWar::onBtnRandomClicked);
+    m_PanelNewWarMap = bind<ScrollContainer>("m_PanelNewWarMap");
+    m_PanelHold = bind<IWindow>("m_PanelNewWarMap/m_PanelHold");
+    m_PanelLocation = bind<IWindow>("m_PanelNewWarMap/m_PanelHold/m_PanelLocation");
+    m_holdWindows.bind(*this, "m_PanelNewWarMap/m_PanelHold/m_BtnRoadPoint0", [this](HoldPoint& hold) {
+        hold.registerEvent(ButtonEvent::BUTTON_CLICKED, this,
+                           [this, &hold](const ButtonEvent&) { onBtnHoldClicked(hold); });
+    });
+    m_MaskLabel = bind<RichLabel>("m_MaskLabel");
+    m_MaskCloud = bind<IWindow>("m_MaskCloud");
+    m_BtnChat = bindButton("m_BtnChat", &PanelLegionNewWar::onBtnChatClicked);
+    m_PicAction = bind<IWindow>("m_BtnChat/m_PicAction");
+    m_PicMsgNum = bind<PictureMarking>("m_BtnChat/m_PicMsgNum");
+    m_BtnStore = bindButton("m_BtnStore", &PanelLegionNewWar::onBtnStoreClicked);
+    m_PanelTime = bind<IWindow>("m_PanelTime");
+    m_LblTime = bind<RichLabel>("m_PanelTime/m_LblTime");
+    m_LblStatus = bind<RichLabel>("m_LblStatus");
+    m_BtnZoomOut = bindButton("m_BtnZoomOut", [this] { zoom(false); });
+    m_BtnZoomIn = bindButton("m_BtnZoomIn", [this] { zoom(true); });
+    m_BtnCancel = bindButton("m_BtnCancel", &PanelLegionNewWar::onBtnSignUpCancelClicked);
+    m_PanelCloud = bind<IWindow>("m_PanelCloud");
+    m_BtnSignNone = bind<Button>("m_BtnSignNone");
+    m_Panel1 = bind<IWindow>("m_Panel1");
+    bindButton("m_Panel1/m_BtnSearch", &PanelLegionNewWar::onBtnSearchClicked);
+    m_EditBoxX = bind<EditBox>("m_Panel1/m_EditBoxX");
+    m_EditBoxY = bind<EditBox>("m_Panel1/m_EditBoxY");
+    m_PanelNotice = bind<IWindow>("m_PanelNotice");
+    m_LblNotice = bind<RichLabel>("m_PanelNotice/m_LblNotice");
+    // TODO(legionwar): the sign-up, rankings, warehouse, reports and military screen, with the badges of the two
+    for (const char* id : {"m_BtnSignUp", "m_BtnRank", "m_BtnWareHouse", "m_BtnReport", "m_BtnDetail"})
+        bind<IWindow>(id)->setVisible(false);
+
+    m_PanelHold->detachChild(m_PanelLocation);
+    m_PanelHold->removeAllChildren();
+    m_PanelHold->setAnchorPoint(0, 0);
+    m_PanelHold->addChild(m_PanelLocation);
+    m_PanelLocation->setVisible(false);
+
+    m_MaskCloud->setVisible(false);
+    m_MaskLabel->setVisible(false);
+    m_PicAction->setVisible(false);
+    for (IWindow* cloud : m_PanelCloud->getChildren())
+        ActionMgr::getInstance()->runWindowAction(cloud);
+    m_PanelNotice->setTouchable(false);
+    m_PanelNotice->setVisible(false);
+
+    m_PanelNewWarMap->registerEvent(WindowEvent::SCROLL_CHANGE, this, [this] { onScrollChange(); });
+    HandlerChat& chat = *HandlerChat::getInstance();
+    for (const auto& name :
+         {HandlerChatEvent::CHAT_INFO_UPDATE, HandlerChatEvent::CHAT_NEW_UPDATE, HandlerChatEvent::CHAT_CLEAN_UPDATE})
+        chat.registerEvent(name, this, &PanelLegionNewWar::onChatInfoUpdate);
+    HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NEW_NOTICE, this, [this] { nextNoticeAction(); });
+    m_onScreen.listen(war(), WarEvent::LEGION_NEWWAR_HOLD, [this] {
+        setupUi();
+        setupRoad();
+        updateUi();
+        updateRoad();
+    });
+    m_zoomX = m_zoomY = kFirstZoom;
+    zoom(true);
+    return true;
+}
+
+void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
+    m_onScreen.clear();
+    m_onScreen.listen(war(), WarEvent::LEGION_NEWWAR_HOLD, [this] {
+        setupUi();
+        setupRoad();
+        updateUi();
+        updateRoad();
+    });
+    m_onScreen.listen(war(),
+                      {WarEvent::LEGION_NEWWAR_SIGNUP, WarEvent::LEGION_NEWWAR_MAIN, WarEvent::LEGION_NEWWAR_COUNTDOWN},
+                      [this] {
+                          updateUi();
+                          updateRoad();
+                      });
+    // TODO(legionwar): LEGION_NEWWAR_REPORT redraws the reports' badge
+    if (m_holdWindows.size() != war().war().m_newWarHolds.size()) {
+        setupUi();
+        setupRoad();
+    }
+    updateUi();
+    updateRoad();
+    war().requestNewWar();
+    // TODO(legionwar): HandlerLegion::requestNewWarReport
+    nextNoticeAction();
+    if (isSelected && m_selectedHoldId == 0) {
+        const std::vector<int32_t> candidates = randomCandidates();
+        if (!candidates.empty())
+            selectHold(candidates[UiMath::random(0, static_cast<int>(candidates.size()))], 0, false, false, true);
+    }
+}
+
+void PanelLegionNewWar::onPostExitScreen() {
+    m_onScreen.clear();
+}
+
+void PanelLegionNewWar::setupUi() {
+    m_PanelHold->detachChild(m_PanelLocation);
+    m_PanelHold->removeAllChildren();
+    m_roadWindows.clear();
+    const std::vector<HoldPointCfg>& holds = war().war().m_newWarHolds;
+    m_holdWindows.fit(holds.size());
+    for (size_t i = 0; i < holds.size(); ++i)
+        m_holdWindows[i].setupUi(holds[i].id);
+    m_PanelHold->addChild(m_PanelLocation);
+    m_PanelLocation->setVisible(false);
+    const Vector3& content = m_PanelNewWarMap->getContentSize();
+    const Vector3& view = m_PanelNewWarMap->getSize();
+    m_PanelNewWarMap->setScrollPosition((content.x - view.x) * kHalf, (content.y - view.y) * kHalf, 0);
+}
+
+void PanelLegionNewWar::setupRoad() {
+    for (auto& [key, road] : m_roadWindows) {
+        if (road && m_PanelHold->findChild(road.get()))
+            road->destroyLater();
+    }
+    m_roadWindows.clear();
+    auto hasButton = [this](int32_t holdId) {
+        return std::ranges::any_of(m_holdWindows.all(),
+                                   [holdId](const HoldPoint* hold) { return hold->getHoldId() == holdId; });
+    };
+    for (const HoldShipCfg& road : war().war().m_newWarRoads) {
+        if (!hasButton(road.holdA) || !hasButton(road.holdB) ||
+            m_roadWindows.contains(roadKey(road.holdA, road.holdB)) ||
+            m_roadWindows.contains(roadKey(road.holdB, road.holdA)))
+            continue;
+        auto line = std::make_unique<Panel>();
+        line->setTouchable(false);
+        line->setSize({static_cast<float>(road.length), static_cast<float>(road.thickness), 0});
+        line->setPosition({road.x, road.y, 0});
+        line->setRotation(road.angle);
+        line->setBgStyle(kRoadStyle);
+        IWindow* window = m_PanelHold->addChild(std::move(line), 0);
+        m_roadWindows.emplace(roadKey(road.holdA, road.holdB), window);
+    }
+}
+
+void PanelLegionNewWar::updateRoad() {
+    const int64_t guildId = HandlerRole::getInstance()->getProfile().guildId;
+    for (auto& [key, road] : m_roadWindows) {
+        if (!road)
+            continue;
+        const std::vector<std::string> ends = StringUtil::splitString(key, "-");
+        const HoldPointCfg* a = ends.size() == 2 ? war().getNewWarHoldPoint(StringUtil::str2int(ends[0])) : nullptr;
+        const HoldPointCfg* b = ends.size() == 2 ? war().getNewWarHoldPoint(StringUtil::str2int(ends[1])) : nullptr;
+        road->setGrayed(!a || !b || (a->ownerId != guildId && b->ownerId != guildId));
+    }
+}
+
+void PanelLegionNewWar::updateUi() {
+    LegionNewWar& handler = war();
+    const NewWarState& state = handler.war();
+    const bool enabled = handler.isNewWarEnable();
+    m_MaskCloud->setVisible(!enabled);
+    m_MaskLabel->setVisible(!enabled);
+    m_MaskLabel->setText(tr("LEGION_NEWWAR_C_NO_OPEN"));
+    m_PanelExample->setVisible(enabled);
+    const E_NEWWAR_STAGE stage = handler.getNewWarStage();
+    m_BtnRandom->setVisible(enabled && stage == NEWWAR_STAGE_FIGHT);
+    for (IWindow* button : std::initializer_list<IWindow*>{m_BtnStore, m_BtnZoomOut, m_BtnZoomIn, m_Panel1})
+        button->setVisible(enabled);
+    m_PicMsgNum->setCount(HandlerChat::getInstance()->getNewMsgNum(kGuildChannel));
+    m_BtnSignNone->setVisible(false);
+    m_PanelTime->setVisible(true);
+    m_BtnCancel->setVisible(false);
+
+    const int64_t at = now();
+    int64_t left = 0;
+    std::string status;
+    switch (stage) {
+    case NEWWAR_STAGE_SIGNUP:
+        status = tr("LEGION_NEWWAR_C_TIME_SIGNUP");
+        left = state.m_newWarSignUpEnd - at;
+        m_BtnCancel->setVisible(state.m_newWarSignedUp);
+        // TODO(legionwar): the sign-up button, where the cancel button is not
+        break;
+    case NEWWAR_STAGE_FIGHT:
+        status = tr("LEGION_NEWWAR_C_TIME_FIGHT");
+        left = state.m_newWarFightEnd - at;
+        m_BtnSignNone->setVisible(!state.m_newWarSignedUp);
+        break;
+    case NEWWAR_STAGE_REWARD:
+        status = tr("LEGION_NEWWAR_C_TIME_REWARD");
+        left = state.m_newWarEnd - at;
+        m_MaskLabel->setVisible(true);
+        m_MaskLabel->setText(tr("LEGION_NEWWAR_C_FIGHT_TIMEOUT"));
+        break;
+    default: m_PanelTime->setVisible(false); break;
+    }
+    m_LblStatus->setText(status);
+    m_LblTime->setText(TimeUtil::getTimeDurationString(std::max<int64_t>(left, 0), false));
+    if (stage == NEWWAR_STAGE_FIGHT || stage == NEWWAR_STAGE_REWARD) {
+        for (HoldPoint* hold : m_holdWindows.all())
+            hold->updateUi();
+    }
+}
+
+void PanelLegionNewWar::zoom(bool in) {
+    const float zx0 = m_zoomX;
+    const float zy0 = m_zoomY;
+    const Vector3 scroll = m_PanelNewWarMap->getScrollPosition();
+    if (in) {
+        m_zoomX = std::min(zx0 + kZoomStep, kMaxZoom);
+        m_zoomY = std::min(zy0 + kZoomStep, kMaxZoom);
+    } else {
+        m_zoomX = zx0 - kZoomStep <= kMinZoom ? kMinZoom : zx0 - kZoomStep;
+        m_zoomY = zy0 - kZoomStep <= kMinZoom ? kMinZoom : zy0 - kZoomStep;
+    }
+    m_PanelHold->setScale({m_zoomX, m_zoomY, 1});
+    if (IWindow* ground = m_PanelNewWarMap->getChildByIndex(0); ground && ground != m_PanelHold) {
+        ground->setScale({m_zoomX, m_zoomY, 1});
+        ground->setAnchorPoint(0, 0);
+        CoordinateUtil::centerToTarget(ground, m_PanelHold);
+    }
+    const Vector3& layer = m_PanelHold->getSize();
+    m_PanelNewWarMap->setContentSize(layer.x * m_zoomX, layer.y * m_zoomY);
+    const Vector3& content = m_PanelNewWarMap->getContentSize();
+    const Vector3& view = m_PanelNewWarMap->getSize();
+    const float x = scroll.x + layer.x * (m_zoomX - zx0) * kHalf;
+    const float y = scroll.y + layer.y * (m_zoomY - zy0) * kHalf;
+    m_PanelNewWarMap->setScrollPosition(std::max(std::min(x, content.x - view.x), 0.0F),
+                                        std::max(std::min(y, content.y - view.y), 0.0F), 0);
+}
+
+void PanelLegionNewWar::onScrollChange() {
+    const Vector3& scroll = m_PanelNewWarMap->getScrollPosition();
+    const Vector3& content = m_PanelNewWarMap->getContentSize();
+    const Vector3& view = m_PanelNewWarMap->getSize();
+    m_EditBoxX->setInt(static_cast<int>((scroll.x + view.x * kHalf - content.x * kHalf) / m_zoomX));
+    m_EditBoxY->setInt(static_cast<int>((scroll.y + view.y * kHalf - content.y * kHalf) / m_zoomY));
+}
+
+void PanelLegionNewWar::onBtnSearchClicked() {
+    startLocation(StringUtil::str2int(m_EditBoxX->getContentText()), StringUtil::str2int(m_EditBoxY->getContentText()),
+                  true, true);
+}
+
+void PanelLegionNewWar::startLocation(int32_t x, int32_t y, bool mark, bool scroll) {
+    if (scroll) {
+        const Vector3& content = m_PanelNewWarMap->getContentSize();
+        const Vector3& view = m_PanelNewWarMap->getSize();
+        m_PanelNewWarMap->tweenScrollPosition(static_cast<float>(x) * m_zoomX + (content.x - view.x) * kHalf,
+                                              static_cast<float>(y) * m_zoomY + (content.y - view.y) * kHalf, 0,
+                                              kScrollSeconds);
+    }
+    const HoldPointCfg* hold = war().getNewWarHoldPoint(x, y);
+    const std::vector<HoldPoint*> buttons = m_holdWindows.all();
+    const auto button = std::ranges::find_if(
+        buttons, [hold](const HoldPoint* point) { return hold && point->getHoldId() == hold->id; });
+    if (mark && button != buttons.end())
+        markHold(**button);
+    else
+        m_PanelLocation->setVisible(false);
+}
+
+void PanelLegionNewWar::markHold(const HoldPoint& hold) {
+    ActionMgr& actions = *ActionMgr::getInstance();
+    actions.removeActionById(m_locationActionId);
+    m_PanelLocation->setVisible(true);
+    m_PanelLocation->setScale(1);
+    CoordinateUtil::centerToTarget(m_PanelLocation, &hold);
+    // The marker pulses a while over the stronghold, and is gone when its action ends.
+    if (ActionPtr pulse = ActionParser::getInstance()->loadFromWindow(m_PanelLocation, m_locationActionId)) {
+        pulse->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] {
+            m_PanelLocation->setScale(1);
+            m_PanelLocation->setVisible(false);
+        });
+        actions.runAction(std::move(pulse));
+    }
+}
+
+void PanelLegionNewWar::selectHold(int32_t holdId, int32_t /*detail*/, bool openDetail, bool mark, bool scroll) {
+    const HoldPointCfg* hold = war().getNewWarHoldPoint(holdId);
+    if (!hold)
+        return;
+    if (!war().isNewWarStage(NEWWAR_STAGE_SIGNUP))
+        m_selectedHoldId = holdId;
+    const int32_t x = hold->x - NewWarRules::kMapOriginX;
+    const int32_t y = hold->y - NewWarRules::kMapOriginY;
+    m_EditBoxX->setInt(x);
+    m_EditBoxY->setInt(y);
+    if (openDetail) {
+        // TODO(legionwar): MsgBoxLegionNewWarHoldDetail with the stronghold and the detail's argument
+    }
+    startLocation(x, y, mark, scroll);
+}
+
+std::vector<int32_t> PanelLegionNewWar::randomCandidates() const {
+    const bool fight = war().isNewWarStage(NEWWAR_STAGE_FIGHT);
+    std::vector<int32_t> ids;
+    for (const HoldPointCfg& hold : war().war().m_newWarHolds) {
+        if (fight ? war().canDispatchTroops(hold.id, 0) == E_GUILD_WAR_RESPONSE::Ok : hold.kind == kCitadel)
+            ids.push_back(hold.id);
+    }
+    return ids;
+}
+
+void PanelLegionNewWar::randomLocationHold(bool mark, bool scroll) {
+    if (m_selectedHoldId != 0)
+        return;
+    const std::vector<int32_t> candidates = randomCandidates();
+    if (!candidates.empty())
+        selectHold(candidates[UiMath::random(0, static_cast<int>(candidates.size()))], 0, false, mark, scroll);
+}
+
+void PanelLegionNewWar::onBtnRandomClicked() {
+    m_selectedHoldId = 0;
+    randomLocationHold(false, true);
+}
+
+void PanelLegionNewWar::onBtnHoldClicked(const HoldPoint& hold) {
+    selectHold(hold.getHoldId(), 0, true, true, false);
+}
+
+void PanelLegionNewWar::onBtnStoreClicked() {
+    war().openGuildStore();
+}
+
+void PanelLegionNewWar::onBtnSignUpCancelClicked() {
+    confirm(tr("LEGION_NEWWAR_SIGNUP_C_CANCEL_CONFIRM"),
+            {this, [] {
+                 if (war().canOption(NEWWAR_OPT_CANCEL_SIGNUP, true, 0, 0, 0) == E_GUILD_WAR_RESPONSE::Ok)
+                     war().requestNewWarCancel();
+             }});
+}
+
+void PanelLegionNewWar::onBtnChatClicked() {
+    MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    chat.selectTab(kGuildChatTab);
+    chat.showByAction();
+    stopChatHint();
+}
+
+void PanelLegionNewWar::stopChatHint() {
+    ActionMgr::getInstance()->removeActionById(m_chatHintActionId);
+    m_PicAction->setVisible(false);
+    m_PicAction->setColorScale({1, 1, 1, 1});
+}
+
+void PanelLegionNewWar::onChatInfoUpdate(const HandlerChatEvent& event) {
+    m_PicMsgNum->setCount(HandlerChat::getInstance()->getNewMsgNum(kGuildChannel));
+    if (event.getName() == HandlerChatEvent::CHAT_CLEAN_UPDATE.text) {
+        stopChatHint();
+        return;
+    }
+    if (event.getName() != HandlerChatEvent::CHAT_INFO_UPDATE.text || MsgBoxChat::getInstance()->isVisible() ||
+        !FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::GuildChat))
+        return;
+    m_PicAction->setColorScale({1, 1, 1, 1});
+    m_PicAction->setVisible(true);
+    if (!ActionMgr::getInstance()->isActionRunning(m_chatHintActionId))
+        ActionMgr::getInstance()->runWindowAction(m_PicAction, m_chatHintActionId);
+}
+
+std::string PanelLegionNewWar::parserNotice(const NoticeQueues::NOTICE_INFO_tag& notice) {
+    if (notice.isPlain)
+        return StringUtilEx::formatSystemFont(notice.text, true);
+    const std::string pattern = StringConfig::getInstance()->getStringByKey(notice.text);
+    if (pattern.empty() || pattern == notice.text)
+        return {};
+    std::string text = pattern;
+    for (size_t i = 0; i < notice.params.size(); ++i) {
+        const std::string mark = "#" + std::to_string(i);
+        const std::string value = StringUtilEx::parseStringParamFromServer(notice.params[i]);
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+void PanelLegionNewWar::nextNoticeAction() {
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    if (ActionMgr::getInstance()->isActionRunning(m_noticeActionId) || !common.hasLegionNewWarNotice())
+        return;
+    if (const auto notice = common.popFrontLegionNewWarNotice())
+        startNoticeAction(*notice);
+}
+
+void PanelLegionNewWar::startNoticeAction(const NoticeQueues::NOTICE_INFO_tag& notice) {
+    m_LblNotice->setText(parserNotice(notice));
+    const float width = m_LblNotice->getTextSize().x;
+    m_LblNotice->setSize({width, m_LblNotice->getSize().y, 0});
+    const float strip = m_PanelNotice->getSize().x;
+    const float y = m_LblNotice->getPosition().y;
+    auto passes = std::make_unique<ActionSequeue>(nullptr, m_noticeActionId);
+    for (int pass = 0; pass < notice.repeatCount; ++pass) {
+        if (pass > 0)
+            passes->addAction(std::make_unique<ActionDelay>(kNoticePause));
+        auto move = std::make_unique<ActionMoveTo>(m_LblNotice, Vector3{strip, y, 0}, Vector3{-width, y, 0},
+                                                   (strip + 2 * width) / kNoticeSpeed);
+        move->registerEvent(ActionEvent::ACTION_STARTED, this, [this] { m_PanelNotice->setVisible(true); });
+        move->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { m_PanelNotice->setVisible(false); });
+        passes->addAction(std::move(move));
+    }
+    passes->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { onNoticeActStop(); });
+    passes->registerEvent(ActionEvent::ACTION_ABORTED, this, [this] { onNoticeActStop(); });
+    ActionMgr::getInstance()->runAction(std::move(passes));
+}
+
+void PanelLegionNewWar::onNoticeActStop() {
+    m_LblNotice->setText("");
+    nextNoticeAction();
+}
+
+} // namespace qf

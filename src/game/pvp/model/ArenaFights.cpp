@@ -1,0 +1,59 @@
+#include "game/pvp/model/ArenaFights.h"
+
+#include "game/combat/model/HandlerCombat.h"
+#include "game/pvp/model/HandlerPvp.h"
+#include "game/role/model/HandlerRole.h"
+#include "net/IMsgMgr.h"
+
+namespace qf {
+
+ArenaFights::Hooks& ArenaFights::hooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+int32_t ArenaFights::ownSeat(const MsgPVPPreFightInfo& info, int64_t ownId) {
+    return info.side1.playerId == ownId ? info.side1.seat : info.side2.seat;
+}
+
+void ArenaFights::connect(HandlerPvp& pvp) {
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.arena.matched = [&pvp](const MsgPVPPreFightInfo& info) {
+        pvp.setSelfSeat(ownSeat(info, HandlerRole::getInstance()->getPlayerId()));
+        pvp.updatePvPRoundThinkTime();
+        hooks().showPreFight(info);
+        pvp.dispatchEvent(HandlerPvpEvent::PVP_FIGHT_INFO);
+    };
+    combat.arena.refused = [&pvp](int32_t result) {
+        const auto code = static_cast<E_PVP_RES>(result);
+        // In a room already: the battle there is asked for again, and comes back by itself.
+        if (code != E_PVP_RES::InRoom)
+            HandlerPvp::notifyPvP(code);
+        pvp.dispatchEvent(HandlerPvpEvent::PVP_FIGHT_INFO);
+    };
+    combat.arena.resumed = [&pvp] {
+        // A resumed battle shows the player on the first side.
+        pvp.setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+        pvp.updatePvPRoundThinkTime();
+    };
+    combat.arena.roundShown = [&pvp] { pvp.requestPvPShowOver(); };
+    combat.setMode(CombatType::Arena, {.sendChoices =
+                                           [](const std::vector<KEY_VAL>& choices, bool isAuto) {
+                                               MsgPVPContinueCombatReq request;
+                                               request.automatic = isAuto;
+                                               request.moves = choices;
+                                               return IMsgMgr::getInstance()->sendMessage(request);
+                                           },
+                                       .getEndTime = [&pvp] { return pvp.getRoundDeadline(); }});
+}
+
+void ArenaFights::disconnect() {
+    HandlerCombat::ArenaHooks& arena = HandlerCombat::getInstance()->arena;
+    arena.matched = nullptr;
+    arena.refused = nullptr;
+    arena.resumed = nullptr;
+    arena.roundShown = nullptr;
+    HandlerCombat::getInstance()->setMode(CombatType::Arena, {});
+}
+
+} // namespace qf

@@ -1,0 +1,74 @@
+#include "game/pvp/view/MsgBoxPvpShowTime.h"
+
+#include "base/StringBuilder.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/common/model/MonsterNameConfig.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/hero/model/HeroData.h"
+#include "game/pvp/model/PvpConfig.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/core/UiSystem.h"
+
+namespace qf {
+namespace {
+
+constexpr uint32_t kHeroFlags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
+constexpr int kOnce = 1;
+
+} // namespace
+
+bool MsgBoxPvpShowTime::postAttachedFromXml() {
+    for (size_t i = 0; i < m_sides.size(); ++i) {
+        IWindow& panel = *bind(formatText("m_Panel/m_PanelPlayer#0", static_cast<int>(i)));
+        m_sides[i] = {.name = panel.bind<RichLabel>("m_Panel/m_LblName"),
+                      .firstMove = panel.bind<Picture>("m_PicFirstAttack"),
+                      .hero = panel.bind<ButtonHero>("m_BtnHero"),
+                      .segmentIcon = panel.bind<Picture>("m_PicSegment"),
+                      .segment = panel.bind<RichLabel>("m_LblSegment"),
+                      .level = panel.bind<RichLabel>("m_LblLevel")};
+    }
+    bindButton("m_Panel/m_BtnClose", &MsgBoxPvpShowTime::closeModal);
+    return true;
+}
+
+void MsgBoxPvpShowTime::setupUi(const MsgPVPPreFightInfo& info) {
+    const bool isFirstOwn = info.side1.playerId == HandlerRole::getInstance()->getPlayerId();
+    const auto& own = isFirstOwn ? info.side1 : info.side2;
+    const auto& other = isFirstOwn ? info.side2 : info.side1;
+    showSide(m_sides[0], own, own.seat == info.currentPlayer, true);
+    showSide(m_sides[1], other, other.seat == info.currentPlayer, false);
+}
+
+void MsgBoxPvpShowTime::showSide(const Side& side, const MsgPVPPreFightInfo::PVPPreFightInfo& record, bool movesFirst,
+                                 bool isOwn) {
+    side.firstMove->setVisible(movesFirst);
+    HeroData hero;
+    hero.initWithHeroDefId(record.heroId, record.heroLevel);
+    hero.loadAwaken(record.heroAwaken);
+    hero.m_nHp = record.heroHp;
+    hero.m_nMaxHp = record.heroHp;
+    side.hero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kHeroFlags);
+    // A computer player's name is a key of the monster names.
+    const bool isRobot = !isOwn && record.playerId < 1;
+    side.name->setText(isRobot ? MonsterNameConfig::getInstance()->getMonsterName(record.name)
+                               : StringUtilEx::formatSystemFont(record.name, true));
+    const PvpConfig::PVP_SEGMENT_INFO* segment = PvpConfig::getInstance()->getPvPSegmentInfoByLev(record.segmentLevel);
+    side.segment->setText(segment ? segment->name : std::string());
+    side.segmentIcon->setVisible(segment != nullptr);
+    if (segment)
+        side.segmentIcon->setPieceInfo(segment->icon);
+    side.level->setInt(record.heroLevel);
+}
+
+void MsgBoxPvpShowTime::onShow() {
+    UiSystem::getInstance()->scheduleUpdate(kShownSeconds, this, &MsgBoxPvpShowTime::closeModal, kOnce);
+}
+
+void MsgBoxPvpShowTime::onClose() {
+    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxPvpShowTime::closeModal);
+}
+
+} // namespace qf

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/common/model/Guard.h"
+#include "game/common/view/MsgBox.h"
+#include "protocol/messages/LiveArena.h"
+
+#include <array>
+
+namespace qf {
+
+class ButtonHero;
+class Picture;
+class RichLabel;
+
+/// The arena's "battle begins": both players side by side, with their heroes, segments and who moves first, for ten
+/// seconds before the first round.
+class MsgBoxPvpShowTime final : public MsgBox<MsgBoxPvpShowTime> {
+public:
+    QF_RTTI(MsgBoxPvpShowTime, PanelModal);
+    static constexpr std::string_view kLayout = "ui/huds/pvp_battle_begins.ui";
+    static constexpr float kShownSeconds = 10;
+
+    bool postAttachedFromXml() override;
+    void setupUi(const MsgPVPPreFightInfo& info);
+
+private:
+    struct Side {
+        RichLabel* name = nullptr;
+        Picture* firstMove = nullptr;
+        ButtonHero* hero = nullptr;
+        Picture* segmentIcon = nullptr;
+        RichLabel* segment = nullptr;
+        RichLabel* level = nullptr;
+    };
+
+    void onShow() override;
+    void onClose() override;
+    void showSide(const Side& side, const MsgPVPPreFightInfo::PVPPreFightInfo& record, bool movesFirst, bool isOwn);
+
+    std::array<Side, 2> m_sides{};
+    Guard m_closing;
+};
+
+} // namespace qf

@@ -1,0 +1,250 @@
+#include "game/pvp/view/PvpLogRows.h"
+
+#include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
+#include "game/cards/view/PictureCard.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/HandlerTrade.h"
+#include "game/common/model/MonsterNameConfig.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/pvp/model/PvpConfig.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxPlayerInfo.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qf {
+namespace {
+
+using PvpEvent = HandlerPvpEvent;
+using RevengeResult = MsgPlunderRevengeResult::Result;
+
+constexpr std::string_view kWon = "formal_icon_a095";
+constexpr std::string_view kLost = "formal_icon_a096";
+constexpr std::string_view kSucceeded = "cs_GreenTxt";
+constexpr std::string_view kFailed = "cs_RedColor";
+constexpr std::string_view kGoodRow = "ngs_formal_panel_a057";
+constexpr std::string_view kBadRow = "ngs_formal_panel_a056";
+/// A revenge refused for want of gems opens the offer of more, whatever the player holds.
+constexpr int64_t kMoreThanAnyBalance = std::numeric_limits<int32_t>::max();
+
+HandlerPvp& pvp() {
+    return *HandlerPvp::getInstance();
+}
+
+int64_t now() {
+    return HandlerHeartbeat::getInstance()->getServerTime();
+}
+
+/// A name from the server, as plain text in the system font; the same text is the tip.
+void showName(RichLabel& label, std::string_view name) {
+    const std::string shown = MonsterNameConfig::getInstance()->getMonsterName(name);
+    label.setText(StringUtilEx::formatSystemFont(shown));
+    label.setTip(shown);
+}
+
+std::string dateText(std::string_view key, int64_t time) {
+    // A fight the server dates a moment ahead of the client's clock happened just now.
+    return trMarkup(key, TimeUtil::getHumanReadableDurations(std::max<int64_t>(0, now() - time)));
+}
+
+} // namespace
+
+// The real-time arena
+
+bool PanelPvpLogItem::postAttachedFromXml() {
+    m_PicHead = bind<PictureCard>("m_PicHead");
+    m_LblLevel = bind<RichLabel>("m_LblLevel");
+    m_LblName = bind<RichLabel>("m_LblName");
+    m_PicResult = bind<Picture>("m_PicResult");
+    m_LblSegment = bind<RichLabel>("m_LblSegment");
+    m_PicSegment = bind<Picture>("m_PicSegment");
+    bindButton("m_BtnPlayBack", &PanelPvpLogItem::onBtnPlayBackClicked);
+    return true;
+}
+
+void PanelPvpLogItem::setupUi(const PVPFightVideo& video) {
+    m_fightId = video.fightId;
+    m_videoId = video.videoId;
+    m_PicHead->setHeroInfo(video.heroId, GameDefine::CARD_SIZE::Small);
+    m_LblLevel->setText(trMarkup("PVP_CLASSIC_LOG_ITEM_LEVEL_#0", video.level));
+    showName(*m_LblName, video.name.str());
+    const bool won = video.won != 0 && video.resultPlayerId == HandlerRole::getInstance()->getPlayerId();
+    m_PicResult->setPieceInfo(won ? kWon : kLost);
+    const int32_t score = video.scores.empty() ? 0 : video.scores[0];
+    const PvpConfig::PVP_SEGMENT_INFO* segment = PvpConfig::getInstance()->getPvPSegmentInfo(score);
+    m_PicSegment->setPieceInfo(segment ? std::string_view(segment->icon) : "null");
+    m_LblSegment->setText(segment ? segment->name : std::string());
+}
+
+void PanelPvpLogItem::onBtnPlayBackClicked() {
+    MsgPVPSeeVideoReq request;
+    request.fightId = m_fightId;
+    request.videoId = m_videoId;
+    HandlerCombat::getInstance()->requestFight(request);
+}
+
+// The ladder
+
+bool PanelPvpClassicLogItem::postAttachedFromXml() {
+    m_PicHead = bind<PictureCard>("m_PicHead");
+    m_LblLevel = bind<RichLabel>("m_LblLevel");
+    m_LblName = bind<RichLabel>("m_LblName");
+    m_PicResult = bind<Picture>("m_PicResult");
+    m_PicStatus = bind<Picture>("m_PicStatus");
+    m_LblStatus = bind<RichLabel>("m_LblStatus");
+    m_BtnPlayBack =
+        bindButton("m_BtnPlayBack", [this] { HandlerCombat::getInstance()->requestVideoFightLog(m_logId, m_time); });
+    return true;
+}
+
+void PanelPvpClassicLogItem::setupUi(const HandlerPvp::PVP_LOG_INFO_tag& log) {
+    m_logId = log.logId;
+    m_time = log.time;
+    m_PicHead->setHeroInfo(log.heroDefId, GameDefine::CARD_SIZE::Small);
+    m_LblLevel->setText(trMarkup("PVP_CLASSIC_LOG_ITEM_LEVEL_#0", log.level));
+    showName(*m_LblName, log.name.str());
+    m_PicResult->setPieceInfo(log.won != 0 ? kWon : kLost);
+    const int32_t change = log.change;
+    m_PicStatus->setPieceInfo(change > 0   ? "common_sort_up03"
+                              : change < 0 ? "common_sort_down03"
+                                           : "common_sort_normal03");
+    m_LblStatus->setVisible(change != 0);
+    m_LblStatus->setText(formatText(change > 0 ? "+#0" : "#0", change));
+    m_BtnPlayBack->setText(dateText("PVP_CLASSIC_LOG_ITEM_DATE_#0", log.time));
+}
+
+// Robbing
+
+bool PanelPvpRobLogItem::postAttachedFromXml() {
+    m_PicBg = bind<Picture>("m_PicBg");
+    m_PicHead = bind<PictureCard>("m_PicHead");
+    m_PicHead->registerEvent(WindowEvent::WINDOW_CLICKED, this, [this] {
+        MsgBoxPlayerInfo::getInstance()->setupId(m_logId, MsgBoxPlayerInfo::VIEW_BY_VIDEO)->showModal();
+    });
+    m_LblLevel = bind<RichLabel>("m_LblLevel");
+    m_LblName = bind<RichLabel>("m_LblName");
+    m_LblPower = bind<RichLabel>("m_LblPower");
+    m_LblStatus = bind<RichLabel>("m_LblStatus");
+    m_PicStatusIcon = bind<Picture>("m_PicStatusIcon");
+    m_LblHonor = bind<RichLabel>("m_LblHonor");
+    m_LblCardPiece = bind<RichLabel>("m_LblCardPiece");
+    m_BtnCardPiece =
+        bindButton<ButtonCardHead>("m_BtnCardPiece", [this] { MsgBoxCardView::open(m_BtnCardPiece->getCardData()); });
+    m_BtnHeroPiece =
+        bindButton<ButtonHeroHead>("m_BtnHeroPiece", [this] { MsgBoxHeroView::open(m_BtnHeroPiece->getHeroData()); });
+    m_BtnRevenge = bindButton("m_BtnRevenge", &PanelPvpRobLogItem::onBtnRevengeClicked);
+    m_LblRevenge = bind<RichLabel>("m_LblRevenge");
+    m_BtnPlayBack =
+        bindButton("m_BtnPlayBack", [this] { HandlerCombat::getInstance()->requestVideoFightLog(m_logId, m_time); });
+    return true;
+}
+
+void PanelPvpRobLogItem::setupUi(const HandlerPvp::PVP_LOG_INFO_tag& log) {
+    m_logId = log.logId;
+    m_time = log.time;
+    m_PicHead->setHeroInfo(log.heroDefId, GameDefine::CARD_SIZE::Small);
+    m_LblLevel->setText(trMarkup("PVP_ROB_LOG_ITEM_LEVEL_#0", log.level));
+    showName(*m_LblName, log.name.str());
+    m_LblPower->setText(trMarkup("PVP_ROB_LOG_ITEM_POWER_#0", log.power));
+    const bool robbed = log.attacked == 0;
+    const bool succeeded = log.won != 0;
+    const int32_t honor = log.change + log.extraHonor;
+    struct Outcome {
+        std::string_view status;
+        std::string_view icon;
+        std::string_view honorFormat; ///< Empty: the honour and the piece are hidden.
+    };
+    const Outcome outcome = !robbed ? Outcome{succeeded ? "PVP_ROB_LOG_ITEM_SUCCESS" : "PVP_ROB_LOG_ITEM_FAILED",
+                                              succeeded ? "formal_icon_a098" : "formal_icon_a097", "+#0"}
+                            : succeeded ? Outcome{"PVP_ROB_LOG_ITEM_DETECT_SUCCESS", "formal_icon_a100", {}}
+                                        : Outcome{"PVP_ROB_LOG_ITEM_DETECT_FAILED", "formal_icon_a099", "-#0"};
+    m_LblStatus->setText(tr(outcome.status));
+    m_LblStatus->setTextColorStyle(succeeded ? kSucceeded : kFailed);
+    m_PicStatusIcon->setPieceInfo(outcome.icon);
+    m_PicBg->setBgStyle(succeeded ? kGoodRow : kBadRow);
+    m_LblHonor->setVisible(!outcome.honorFormat.empty());
+    if (!outcome.honorFormat.empty())
+        m_LblHonor->setText(formatText(outcome.honorFormat, honor));
+    updateCardPiece(outcome.honorFormat, log.cardPieceDefId, log.heroPieceDefId, !outcome.honorFormat.empty());
+    m_BtnRevenge->setVisible(robbed && log.revenged == 0);
+    m_LblRevenge->setVisible(log.revenged != 0);
+    m_BtnPlayBack->setText(dateText("PVP_ROB_LOG_ITEM_DATE_#0", log.time));
+}
+
+void PanelPvpRobLogItem::updateCardPiece(std::string_view format, int32_t cardId, int32_t heroId, bool show) {
+    constexpr int kOnePiece = 1;
+    m_LblCardPiece->setVisible(false);
+    m_BtnCardPiece->setVisible(false);
+    m_BtnHeroPiece->setVisible(false);
+    if (!show || (heroId == 0 && cardId == 0))
+        return;
+    m_LblCardPiece->setText(formatText(format, kOnePiece));
+    m_LblCardPiece->setVisible(true);
+    if (heroId != 0) {
+        HeroData hero;
+        hero.initWithHeroDefId(heroId, HandlerRole::getInstance()->getLevel());
+        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::MaxHp);
+        m_BtnHeroPiece->setVisible(true);
+    } else {
+        CardData card;
+        card.initWithCardDefId(cardId);
+        m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::MaxHp);
+        m_BtnCardPiece->setVisible(true);
+    }
+}
+
+void PanelPvpRobLogItem::onBtnRevengeClicked() {
+    if (pvp().robProtectEnd - now() > 0) {
+        confirm(tr("PVP_ROB_LOG_ITEM_REVENGE_PROTECT_TIME"), {this, &PanelPvpRobLogItem::showRevengeMsgBox});
+        return;
+    }
+    showRevengeMsgBox();
+}
+
+void PanelPvpRobLogItem::showRevengeMsgBox() {
+    const HandlerPvp& handler = pvp();
+    if (handler.revengeUsed >= handler.revengeFree)
+        return showCostMsgBox();
+    confirm(handler.revengeFree == 1
+                ? tr("PVP_ROB_LOG_ITEM_REVENGE_FREE_ONE_TIME")
+                : trMarkup("PVP_ROB_LOG_ITEM_REVENGE_FREE_MANY_TIMES_#0_#1", handler.revengeFree, handler.revengeUsed),
+            {this, &PanelPvpRobLogItem::requestRevenge});
+}
+
+void PanelPvpRobLogItem::showCostMsgBox() {
+    confirm(trMarkup("PVP_ROB_LOG_ITEM_REVENGE_COST_#0", pvp().revengeCost),
+            {this, &PanelPvpRobLogItem::requestRevenge});
+}
+
+void PanelPvpRobLogItem::requestRevenge() {
+    pvp().registerEvent(PvpEvent::PVP_REVENGE_RESULT, this, &PanelPvpRobLogItem::onRevengeResult);
+    if (!pvp().requestRevenge(m_logId))
+        pvp().unregisterEvent(PvpEvent::PVP_REVENGE_RESULT, this, &PanelPvpRobLogItem::onRevengeResult);
+}
+
+void PanelPvpRobLogItem::onRevengeResult(const HandlerPvpEvent& event) {
+    pvp().unregisterEvent(PvpEvent::PVP_REVENGE_RESULT, this, &PanelPvpRobLogItem::onRevengeResult);
+    constexpr int32_t kShownByNumber[] = {3, 5};
+    switch (static_cast<RevengeResult>(event.value)) {
+    case RevengeResult::Ok: HandlerCombat::getInstance()->beginFight(); return;
+    case RevengeResult::Protected: notice("PVP_ROB_LOG_ITEM_REVENGE_FAILED_PROTECTED"); return;
+    case RevengeResult::AlreadyRevenged: notice("PVP_ROB_LOG_ITEM_REVENGE_FAILED_REVENGED"); return;
+    case RevengeResult::NotEnoughCash: pay(money_type::Cash, kMoreThanAnyBalance, {}); return;
+    }
+    if (std::ranges::find(kShownByNumber, event.value) != std::end(kShownByNumber))
+        notice("PVP_ROB_LOG_ITEM_REVENGE_FAILED_#0", event.value);
+}
+
+} // namespace qf

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/events/Handle.h"
+#include "game/common/model/FunctionId.h"
+#include "game/common/view/PanelScreen.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
+#include "gui/actions/ActionMgr.h"
+
+#include <array>
+
+namespace qf {
+
+class ButtonAction;
+class Picture;
+class RichLabel;
+struct PanelCommonThreeDeckEditorEvent;
+
+/// The way into the fights against other players: the ladder, robbing and the peak arena, each open or locked by the
+/// player's progress, with a pointing hand the first time it opens.
+class PanelPvpMain final : public ScreenPanel {
+public:
+    QF_RTTI(PanelPvpMain, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/pvp_main.ui";
+
+    bool postAttachedFromXml() override;
+    void onPreEnterScreen() override;
+    void onPostEnterScreen() override;
+    void onPostExitScreen() override;
+
+    void updateButtons();
+    void updateLockAnimation();
+
+private:
+    enum Entry : size_t { EntryRob, EntryRank, EntrySuperPvp, kEntries };
+
+    struct Way {
+        E_FUNCTION_ID function{};
+        std::string_view descriptionKey;
+        ButtonAction* button = nullptr;
+        RichLabel* label = nullptr;
+        Handle<Picture> arrow;
+        ActionId arrowActionId = ActionMgr::genId();
+    };
+
+    void enter(Entry entry);
+    void onSuperPvpOpen();
+    void onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event);
+    void removeArrows();
+    static bool isSuperPvpShown();
+
+    std::array<Way, kEntries> m_ways{};
+    /// The peak arena's defence as last sent for saving.
+    HandlerSuperPvp::GroupMap m_defenceGroups;
+    /// From a tap on the peak arena's entry until it opens or the player gives up.
+    bool m_opensSuperPvp = false;
+};
+
+struct ScreenPvpMain final : PanelScreen<PanelPvpMain, ScreenId::PvpMain> {
+    QF_RTTI(ScreenPvpMain, VykScreen);
+};
+
+} // namespace qf

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/common/model/Guard.h"
+#include "game/common/view/PanelScreen.h"
+#include "game/role/model/PlayerFormation.h"
+
+#include <array>
+
+namespace qf {
+
+class Button;
+class ButtonAction;
+class ButtonCardHead;
+class ButtonHero;
+class RichLabel;
+struct HandlerPvpEvent;
+
+/// The player that the last search found: name, power, honour, hero, cards or artifacts, and what robbing them may
+/// win. From here the rob is fought, or another target sought for the fee.
+class PanelPvpRobTarget final : public ScreenPanel {
+public:
+    QF_RTTI(PanelPvpRobTarget, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/pvp_rob_target.ui";
+    static constexpr size_t kCardButtons = 10;
+    enum ViewMode : int32_t { ViewCards = 2, ViewArtifacts = 3 };
+
+    bool postAttachedFromXml() override;
+    void onPreEnterScreen() override;
+
+    void updateUi();
+
+private:
+    void onBtnRefreshClicked();
+    void searchAgain();
+    void onRobSearchResult();
+    void onRobTargetResult(const HandlerPvpEvent& event);
+
+    RichLabel* m_LblName = nullptr;
+    RichLabel* m_LblPower = nullptr;
+    RichLabel* m_LblHonor = nullptr;
+    ButtonHero* m_BtnHero = nullptr;
+    std::array<ButtonCardHead*, kCardButtons> m_cards{};
+    ButtonAction* m_BtnFight = nullptr;
+    Button* m_BtnReward = nullptr;
+    Button* m_BtnCardPiece = nullptr;
+    Button* m_BtnHeroPiece = nullptr;
+    Button* m_BtnRefresh = nullptr;
+    Button* m_BtnView = nullptr;
+    ViewMode m_viewMode = ViewCards;
+    PlayerFormation m_formation;
+};
+
+struct ScreenPvpRobTarget final : PanelScreen<PanelPvpRobTarget, ScreenId::PvpRobTarget> {
+    QF_RTTI(ScreenPvpRobTarget, VykScreen);
+};
+
+} // namespace qf

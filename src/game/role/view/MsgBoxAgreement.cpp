@@ -1,0 +1,33 @@
+#include "game/role/view/MsgBoxAgreement.h"
+
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Button.h"
+#include "net/local/ServiceMessages.h"
+#include "platform/edition/Config.h"
+#include "platform/system/ISystemUtil.h"
+
+namespace qf {
+namespace {
+
+void openPage(std::string url) {
+    MsgLocShowView page;
+    page.url = std::move(url);
+    page.firstFlag = true;
+    ISystemUtil::getInstance()->sendLocalMessage(page);
+}
+
+} // namespace
+
+bool MsgBoxAgreement::postAttachedFromXml() {
+    bindButton("m_BtnTermsOfService", [] { openPage(Config::getInstance()->endpoints().getAgreementUrl()); });
+    bindButton("m_BtnPrivacyPolicy", [] { openPage(Config::getInstance()->endpoints().getPolicyUrl()); });
+    bindButton("m_BtnAgree", &MsgBoxAgreement::onBtnAgreeClicked);
+    return true;
+}
+
+void MsgBoxAgreement::onBtnAgreeClicked() {
+    HandlerRole::getInstance()->requestTermsOfServiceUpdate();
+    closeModal();
+}
+
+} // namespace qf

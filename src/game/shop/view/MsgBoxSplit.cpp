@@ -1,0 +1,85 @@
+#include "game/shop/view/MsgBoxSplit.h"
+
+#include "base/StringBuilder.h"
+#include "base/Translate.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/hero/model/HeroData.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/shop/model/DrawRules.h"
+#include "game/shop/model/HandlerMall.h"
+#include "gui/controls/RichLabel.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+constexpr int kHeroLevel = 1;
+
+} // namespace
+
+bool PanelHeroPiece::postAttachedFromXml() {
+    m_BtnHeroPiece = bind<ButtonHeroHeadPiece>("m_BtnHeroPiece");
+    m_LblNum = bind<RichLabel>("m_LblNum");
+    return true;
+}
+
+void PanelHeroPiece::setupUi(int32_t heroInstId) {
+    HeroData hero;
+    const bool isKnown = hero.initWithHeroInstId(heroInstId, kHeroLevel, true, GameDefine::INSTANCE_SRC_ROLE);
+    m_BtnHeroPiece->setVisible(isKnown);
+    m_LblNum->setText(isKnown ? formatText("X#0", hero.m_nResolveNum) : "");
+    if (isKnown)
+        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual);
+}
+
+bool PanelHeroPieceRow::postAttachedFromXml() {
+    m_items.bind(*this, "m_PanelHeroPiece");
+    return true;
+}
+
+void PanelHeroPieceRow::setupUi(const std::vector<int32_t>& heroInstIds) {
+    m_items.show(heroInstIds, &PanelHeroPiece::setupUi);
+}
+
+bool MsgBoxSplit::postAttachedFromXml() {
+    bindButton("m_BtnClose", &MsgBoxSplit::closeModal);
+    bindButton("m_BtnCancel", &MsgBoxSplit::closeModal);
+    bindButton("m_BtnConfirm", &MsgBoxSplit::onBtnConfirm);
+    IWindow* column = bind("m_PanelDecomMult");
+    m_LblTip1 = column->bind<RichLabel>("m_LblTip1");
+    m_LblTip2 = column->bind<RichLabel>("m_LblTip2");
+    m_rows.bind(*column, "m_PanelHeroPieceRow");
+    return true;
+}
+
+void MsgBoxSplit::setupUi(const std::vector<int32_t>& heroInstIds, bool withWarnings) {
+    m_heroIds = heroInstIds;
+    const HandlerRole& role = *HandlerRole::getInstance();
+    // An improved hero loses its growth, and an awakened one its awakening, even without growth.
+    std::string warning;
+    if (withWarnings) {
+        for (const int32_t id : heroInstIds) {
+            HeroData hero;
+            if (hero.initWithHeroInstId(id, kHeroLevel, true, GameDefine::INSTANCE_SRC_ROLE) &&
+                hero.getAwakeLevel() > 0) {
+                warning = tr("MSGBOX_HERO_SPLIT_CONFIRM_C_AWAKEN_LVL_#0", hero.getAwakeLevel());
+                break;
+            }
+        }
+        const bool isImproved =
+            std::ranges::any_of(heroInstIds, [&role](int32_t id) { return role.isHeroUpdatedByInsId(id); });
+        if (warning.empty() && isImproved)
+            warning = tr("HERO_STRENGTHEN_IS_DECOM");
+    }
+    m_LblTip2->setText(warning);
+    m_LblTip2->setVisible(!warning.empty());
+    m_rows.show(DrawRules::inRows(heroInstIds, kPerRow), &PanelHeroPieceRow::setupUi);
+}
+
+void MsgBoxSplit::onBtnConfirm() {
+    HandlerMall::splitHeroList(m_heroIds);
+    closeModal();
+}
+
+} // namespace qf

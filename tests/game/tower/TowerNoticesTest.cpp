@@ -1,0 +1,90 @@
+#include "game/tower/view/TowerNotices.h"
+
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/PictureCard.h"
+#include "gui/controls/ButtonParser.h"
+#include "gui/controls/PictureMask.h"
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
+#include "protocol/messages/Tower.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/support/RecordingPrompts.h"
+#include "tests/support/TestCatalog.h"
+
+namespace qf {
+namespace {
+
+/// The notices of a tower fight and of its grace award, as the reward box would queue them.
+class TowerNoticesTest : public GuiTest {
+protected:
+    TowerNoticesTest() {
+        // What the reward box's layout is made of.
+        UiParser& reader = *UiParser::getInstance();
+        reader.addParser<PanelParserTemplate<ButtonReward>>();
+        reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
+        reader.addParser<ButtonParserTemplate<ButtonCardHeadPiece>>();
+        reader.addParser<ButtonParserTemplate<ButtonHeroHead>>();
+        reader.addParser<ButtonParserTemplate<ButtonHeroHeadPiece>>();
+        reader.addParser<PictureMaskParserTemplate<PictureCard>>();
+        Prompts::connect(&prompts);
+    }
+    ~TowerNoticesTest() override { Prompts::connect(nullptr); }
+
+    RecordingPrompts prompts;
+};
+
+TEST_F(TowerNoticesTest, AFightResultTellsOfAllButItsGoldExperienceAndScoreInTheirOrder) {
+    MsgTowerFightResult result;
+    result.gold = 1500;
+    result.exp = 60;
+    result.towerScore = 120;
+    result.cash = 5;
+    result.horous = 7;
+    result.crusadeScore = 3;
+    result.reward17Amount = 4;
+    result.gems = {{11, 2}, {12, 1}};
+    result.materials = {{21, 3}};
+    result.energy = 9;
+    result.scrolls = 2;
+    result.universalPieces = {{5, 1}};
+    announceTowerFightResult(result);
+
+    EXPECT_THAT(prompts.described(),
+                testing::ElementsAre("tip 7 5x5", "tip 9 7x7", "tip 10 3x3", "amount 14 4", "tip 16 11x2",
+                                     "tip 16 12x1", "tip 13 21x3", "tip 11 9x9", "tip 6 2x2", "tip 25 5x1"));
+}
+
+TEST_F(TowerNoticesTest, AGraceAwardComesUnderItsTitleWithTheDropAdjustCarriedAndTheBonusShown) {
+    const TestCatalog catalog{{"TOWER_REWARD_C_GRACE_TITLE", "Grace"}};
+    const struct {
+        int32_t adjustType;
+        int32_t carried;
+    } cases[] = {{1, 150}, {3, 0}};
+    for (const auto& adjust : cases) {
+        SCOPED_TRACE(adjust.adjustType);
+        prompts.notices.clear();
+        ExtraAwards awards;
+        awards.coins = 800;
+        awards.exp = 40;
+        awards.adjustType = adjust.adjustType;
+        awards.adjustPercent = 150;
+        awards.expBonus = 20;
+        awards.cash = 6;
+        awards.turntablePoints = 3;
+        announceTowerGraceAward(awards);
+
+        ASSERT_THAT(prompts.described(), testing::ElementsAre("coins 800", "tip 7 6x6", "tip 35 3x3"));
+        const auto& coins = std::get<CoinsAndExpTip>(prompts.notices[0]);
+        EXPECT_EQ(coins.experience, 40);
+        EXPECT_EQ(coins.extraValue, adjust.carried);
+        EXPECT_EQ(coins.bonusPercent, 20); // Whatever the drops were scaled by.
+        EXPECT_EQ(coins.title, "Grace");
+        EXPECT_EQ(std::get<RewardTip>(prompts.notices[1]).title, "Grace");
+        EXPECT_TRUE(std::get<RewardTip>(prompts.notices[2]).title.empty());
+    }
+}
+
+} // namespace
+} // namespace qf

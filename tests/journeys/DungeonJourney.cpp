@@ -1,0 +1,198 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/dungeon/model/HandlerDungeon.h"
+#include "gui/core/IWindow.h"
+#include "gui/core/UiSystem.h"
+#include "protocol/messages/Mall.h"
+#include "protocol/messages/RaceDungeon.h"
+#include "protocol/messages/Session.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+
+// The sandbox opens the first race today, the second tomorrow, the third every day and the fourth the day after
+// tomorrow. An area's fight costs 4 + 2 x its number in energy; area 1 of the first race drops material 1 for each
+// of its three conditions, which a won fight all meets there.
+class DungeonJourney : public JourneyTest {
+protected:
+    void enter() {
+        ASSERT_TRUE(launch());
+        tap("m_BtnPortals");
+        tap("m_BtnDungeon");
+        shot("after");
+        ASSERT_TRUE(awaitScreen(ScreenId::Dungeon)) << static_cast<int>(ScreenMgr::getInstance()->getCurScreenId());
+    }
+
+    /// The box asks for its area, and takes touches again once the answer is in.
+    void openChest(int row) {
+        tap("PanelDungeonItem[" + std::to_string(row) + "]/m_BtnFight");
+        await("MsgBoxDungeonChest/m_PanelCondition0");
+        wait(0.5f);
+    }
+
+    void playFight() {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        await("MsgBoxCombatLoading");
+        driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+        awaitGone("MsgBoxCombatLoading");
+    }
+};
+
+TEST_F(DungeonJourney, ARaceOnItsDayIsFoughtForEnergyAndDropsWhatItsConditionsMet) {
+    forceOutcome(sandbox(), true);
+    enter();
+    await("PanelDungeonItem[3]");
+    shot("open");
+    EXPECT_TRUE(isShown("m_BtnTab0/m_RichLabel1"));
+    EXPECT_FALSE(isShown("m_BtnTab0/m_RichLabel"));
+    expect("PanelDungeonItem[0]/m_LblStatus", "Ready to challenge");
+    expect("PanelDungeonItem[1]/m_LblStatus", "Clear the area before it first");
+
+    const int64_t energy = playerOf(sandbox()).balances[money_type::Energy];
+    openChest(0);
+    expect("MsgBoxDungeonChest/m_LblCost", "6");
+    expect("MsgBoxDungeonChest/m_PanelCondition0/m_RichLabel1", "May drop");
+    expect("MsgBoxDungeonChest/m_PanelCondition1/m_RichLabel1", "Extra drop");
+    tap("MsgBoxDungeonChest/m_BtnHero1");
+    await("MsgBoxDungeonChest/m_PanelSidesPreview");
+    shot("chest");
+    // A touch on the preview's frame, beside its line-ups, puts it away.
+    IWindow& preview = *driver().find("MsgBoxDungeonChest/m_PanelSidesPreview");
+    driver().tapAt(preview.toScreen({preview.getWidth() / 2, 20, 0}) + UiSystem::getInstance()->getOffsetPos());
+    awaitGone("MsgBoxDungeonChest/m_PanelSidesPreview");
+    tap("MsgBoxDungeonChest/m_BtnFight");
+    playFight();
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultDungeon/m_PanelCondition2/m_PicWin"));
+    wait(1);
+    shot("result");
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Energy], energy - 6);
+    tap("MsgBoxCombatResult");
+    ASSERT_TRUE(awaitScreen(ScreenId::Dungeon)) << driver().tree();
+
+    // The next area is ready, and the material box tells what dropped.
+    await("PanelDungeonItem[1]/m_BtnFight");
+    expect("PanelDungeonItem[0]/m_LblStatus", "Cleared: challenge it again");
+    EXPECT_EQ(HandlerDungeon::getInstance()->getMaterialCount(1), 3);
+    tap("m_BtnMaterial");
+    await("MsgBoxDungeonMaterial/PanelDungeonMaterial[3]");
+    expect("PanelDungeonMaterial[0]/DungeonMaterialItem[0]/m_LblDes", "x3");
+    expect("PanelDungeonMaterial[0]/DungeonMaterialItem[1]/m_LblDes", "x0");
+    shot("materials");
+    tap("MsgBoxDungeonMaterial/m_BtnClose");
+    awaitGone("MsgBoxDungeonMaterial");
+}
+
+TEST_F(DungeonJourney, AClosedRaceCountsDownAndItsLockExplainsWhy) {
+    enter();
+    await("PanelDungeonItem[0]");
+    // The second race opens at the next midnight.
+    EXPECT_TRUE(isShown("m_BtnTab1/m_RichLabel"));
+    EXPECT_TRUE(isShown("m_BtnTab1/m_RichLabel0"));
+    EXPECT_FALSE(isShown("m_BtnTab1/m_RichLabel1"));
+    EXPECT_TRUE(isShown("m_BtnTab2/m_RichLabel1"));
+    EXPECT_GT(HandlerDungeon::getInstance()->getRaceAreaNextTime(1), 0);
+    tap("m_BtnTab1");
+    wait(0.5f);
+    expect("PanelDungeonItem[0]/m_LblStatus", "Closed today");
+    shot("closed");
+    tap("PanelDungeonItem[0]/m_BtnLock");
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "closed today");
+    dismissBoxes();
+    EXPECT_TRUE(sandbox().messages().received<MsgRaceFightReq>().empty());
+
+    // A locked area of an open race says so too; the screen goes on.
+    tap("m_BtnTab0");
+    wait(0.5f);
+    tap("PanelDungeonItem[1]/m_BtnLock");
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "Clear the area before this one first.");
+    dismissBoxes();
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
+}
+
+// The deck has no hero either: the box still shows the area that it was opened for.
+TEST_F(DungeonJourney, WithTooLittleEnergyTheFightOffersEnergyAndSendsNothing) {
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) {
+        player.balances[money_type::Energy] = 5;
+        for (auto& [number, deck] : player.decks)
+            deck.heroIds.clear();
+    });
+    enter();
+    await("PanelDungeonItem[1]/m_BtnLock");
+    openChest(0);
+    expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Border Watch");
+    tap("MsgBoxDungeonChest/m_BtnFight");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    shot("energy");
+    dismissBoxes();
+    EXPECT_TRUE(isShown("MsgBoxDungeonChest"));
+    EXPECT_TRUE(sandbox().messages().received<MsgRaceFightReq>().empty());
+    EXPECT_TRUE(sandbox().messages().received<MsgNormalBuyReq>().empty());
+    tap("MsgBoxDungeonChest/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxDungeonChest")) << driver().tree();
+    tap("m_BtnTab2");
+    wait(0.5f);
+    expect("PanelDungeonItem[0]/m_LblStatus", "Ready to challenge");
+    tap("PanelDungeonItem[1]/m_BtnLock");
+    dismissBoxes();
+    openChest(0);
+    expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Ash Camp");
+    tap("MsgBoxDungeonChest/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxDungeonChest")) << driver().tree();
+}
+
+// The daily tasks' way to the race dungeon leads to its list.
+TEST_F(DungeonJourney, TheDailyTaskOfTheDungeonLeadsToIt) {
+    ASSERT_TRUE(launch());
+    tap("m_BtnAssistant");
+    ASSERT_TRUE(awaitScreen(ScreenId::Assistant));
+    ASSERT_TRUE(await("PanelAssistantItem"));
+    std::string row;
+    for (int index = 0; index < 20 && row.empty(); ++index) {
+        const std::string item = "PanelAssistantItem[" + std::to_string(index) + "]";
+        if (IWindow* name = driver().find(item + "/m_LblName"); name && name->getShownText() == "Race dungeon")
+            row = item;
+    }
+    ASSERT_FALSE(row.empty());
+    // The row lies below the fold: the list is scrolled up to it.
+    driver().drag("PanelAssistantItem[2]", 0, -400);
+    wait(1);
+    tap(row + "/m_BtnGo");
+    ASSERT_TRUE(awaitScreen(ScreenId::Dungeon));
+    ASSERT_TRUE(await("PanelDungeonItem[0]/m_BtnFight"));
+    EXPECT_THAT(server().received<MsgRaceSummaryReq>(), testing::SizeIs(1));
+}
+
+// The list waits behind the spinner for the summary; a lost one comes through a reconnect, and the list with it.
+TEST_F(DungeonJourney, ALostSummaryComesAgainThroughAReconnect) {
+    ASSERT_TRUE(launch());
+    MessageServer& server = sandbox().messages();
+    server.loseAnswerOnce<MsgRaceSummaryReq>();
+    tap("m_BtnPortals");
+    tap("m_BtnDungeon");
+    ASSERT_TRUE(awaitScreen(ScreenId::Dungeon));
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgRaceSummaryReq::ID);
+    ASSERT_TRUE(awaited);
+    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+    wait(limit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_FALSE(isShown("PanelDungeonItem[0]"));
+    ASSERT_TRUE(driver().awaitThat(
+        "the answer", [&] { return server.received<MsgClientReConnect>().size() == 1 && !isShown("PanelProgress"); },
+        limit));
+    dismissNotices();
+    ASSERT_TRUE(await("PanelDungeonItem[3]"));
+    EXPECT_EQ(server.received<MsgRaceSummaryReq>().size(), 1U);
+    expect("PanelDungeonItem[0]/m_LblStatus", "Ready to challenge");
+}
+
+} // namespace qf

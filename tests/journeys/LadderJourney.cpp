@@ -1,0 +1,166 @@
+#include "base/TimeUtil.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/pvp/model/HandlerPvp.h"
+#include "game/pvp/view/RequestBuyPvpATL.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Session.h"
+#include "protocol/messages/Tournament.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Pvp.h"
+#include "tests/journeys/LoginJourney.h"
+
+namespace qf {
+namespace {
+
+using ::testing::SizeIs;
+
+constexpr std::string_view kFirstFight = "RankPlayerItem[0]/m_BtnFight";
+constexpr std::string_view kCoolingTime = "m_PanelContent/m_LblCoolingTime";
+
+class LadderJourney : public LoginJourney {
+protected:
+    SandboxLadder& ladder() { return ladderOf(sandbox()); }
+    HandlerPvp& pvp() { return *HandlerPvp::getInstance(); }
+    static int64_t cash() { return HandlerRole::getInstance()->getBalance(money_type::Cash); }
+
+    void enterLadder() {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(open(ScreenId::PvpRank));
+        ASSERT_TRUE(await("RankPlayerItem[3]"));
+        wait(1);
+    }
+
+    /// Plays the battle out and leaves its result, back on the ladder.
+    void playFight() {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+        ASSERT_TRUE(await("MsgBoxCombatResult"));
+        wait(1);
+        for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::PvpRank; ++box) {
+            back();
+            wait(1);
+        }
+        dismissNotices();
+    }
+};
+
+TEST_F(LadderJourney, FourOpponentsAreOfferedAndAWonChallengeTakesTheRank) {
+    forceOutcome(sandbox(), true);
+    enterLadder();
+    shot("opponents");
+    EXPECT_TRUE(expect("m_PanelContent/m_PanelMyRank/m_LblRank", "120"));
+    EXPECT_TRUE(expect("RankPlayerItem[0]/m_LblRank", "Rank 108"));
+    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 5"));
+
+    tap(kFirstFight);
+    playFight();
+    EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
+    EXPECT_EQ(sandbox().messages().received<MsgChallengUser>()[0].rank, 108);
+    EXPECT_EQ(ladder().rank, 108);
+    ASSERT_TRUE(driver().awaitThat("the counts", [&] { return pvp().ladderChallengesLeft == 4; }));
+    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 4"));
+    // The ladder answers again with the new rank.
+    ASSERT_TRUE(expect("m_PanelContent/m_PanelMyRank/m_LblRank", "108"));
+    EXPECT_TRUE(expect(kCoolingTime, "Cool-down 09:"));
+}
+
+TEST_F(LadderJourney, AChallengeRefusedForTheCoolDownIsExplainedAndTheQueuedBoxesStillShow) {
+    enterLadder();
+    sandbox().messages().once([this](Session& session, const MsgChallengUser&) {
+        // A reward is told while the challenge waits: its notice waits behind the closed queue.
+        playersOf(sandbox()).grantShown(session, {{ERewardItemType::Gold, 0, 321}});
+        MsgChallengUserRs refusal;
+        refusal.result = LadderChallengeResultBody::Result::CoolingDown;
+        session.send(refusal);
+    });
+    tap(kFirstFight);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "You must rest before your next challenge."));
+    shot("refused");
+    tap("MsgBoxCommon/m_BtnOk");
+    dismissNotice("321");
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpRank);
+    // The page is still there to play.
+    EXPECT_TRUE(isShown(kFirstFight));
+}
+
+TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
+    forceOutcome(sandbox(), true);
+    enterLadder();
+    tap(kFirstFight);
+    playFight();
+    ASSERT_TRUE(driver().awaitThat("the cool-down", [&] { return pvp().ladderCooldownEnd > 0; }));
+    wait(1.5f);
+    EXPECT_TRUE(expect(kCoolingTime, "Cool-down 09:"));
+    const int64_t cashBefore = cash();
+    tap(kFirstFight);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "End the rest now for 10 gems?"));
+    shot("price");
+    // A second tap while the question is open starts no second purchase.
+    EXPECT_FALSE(RequestBuyPvpATL::start(MsgChargeTounament::CHARGE_TYPE::ClassicTime));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Bought."));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(1.5f);
+    EXPECT_TRUE(expect(kCoolingTime, "Cool-down 00:00"));
+    ASSERT_TRUE(driver().awaitThat("the price paid", [&] { return cash() == cashBefore - 10; }));
+    // The fight during the cool-down was never sent: the rest was bought instead.
+    EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
+    EXPECT_THAT(sandbox().messages().received<MsgChargeTounament>(), SizeIs(2));
+}
+
+TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {
+    ASSERT_TRUE(launch());
+    server().loseAnswerOnce<MsgRequestTounamentInfos>();
+    ASSERT_TRUE(open(ScreenId::PvpRank));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    const AwaitedRequest* list = AwaitedRequest::find(MsgRequestTounamentInfos::ID);
+    ASSERT_TRUE(list);
+    const auto limit = static_cast<float>(list->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat("the opponents", [&] { return pvp().challengeCandidates.size() == 4; }, 2 * limit));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    ASSERT_TRUE(await("RankPlayerItem[3]"));
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+}
+
+} // namespace
+} // namespace qf
+
+namespace qf {
+namespace {
+
+using PvpHallJourney = LoginJourney;
+
+TEST_F(PvpHallJourney, TheHallFromTheLobbyLeadsToTheLadderAndAsksForTheDefenceBeforeThePeakArena) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnPvp"));
+    wait(1);
+    tap("m_BtnPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(1);
+    shot("hall");
+    ASSERT_TRUE(driver().find("m_BtnSuperPvp")->isEnabled());
+    // Without a defence the peak arena does not open; declining leaves the hall as it was.
+    tap("m_BtnSuperPvp");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "defence decks"));
+    tap("MsgBoxCommon/m_BtnNo");
+    wait(0.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpMain);
+    tap("m_BtnRank");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpRank));
+    ASSERT_TRUE(await("RankPlayerItem[3]"));
+}
+
+} // namespace
+} // namespace qf

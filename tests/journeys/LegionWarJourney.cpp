@@ -1,0 +1,88 @@
+#include "game/common/model/ScreenId.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "game/legion/view/PanelLegionMgr.h"
+#include "game/legionwar/view/PanelLegionNewWar.h"
+#include "protocol/messages/GuildWarHolds.h"
+#include "protocol/messages/GuildWarTroops.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/LegionWar.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using R = E_GUILD_WAR_RESPONSE;
+constexpr size_t kSandboxHolds = 8;
+
+class LegionWarJourney : public JourneyTest {
+protected:
+    /// From the lobby's guild building to the stronghold war's page.
+    bool enterWarPage() {
+        return goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr) && tap("m_TabButton1") &&
+               await("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[0]");
+    }
+
+    PanelLegionNewWar* page() { return dynamic_cast<PanelLegionNewWar*>(driver().find("m_PanelWarNew")); }
+    HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
+    LegionWarWorld& war() { return legionWarOf(sandbox()); }
+};
+
+TEST_F(LegionWarJourney, TheMapShowsEveryStrongholdItsOwnersAndTheFightsTimeAndZoomsWithinItsBounds) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    wait(1);
+    EXPECT_EQ(legion().war().m_newWarHolds.size(), kSandboxHolds);
+    EXPECT_TRUE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[7]"));
+    expect("m_PanelWarNew/m_LblStatus", "fighting ends");
+    EXPECT_TRUE(isShown("m_PanelWarNew/m_BtnRandom"));
+    EXPECT_FALSE(isShown("m_PanelWarNew/m_BtnCancel")) << "no sign-up in the fight";
+    shot("map");
+
+    // The page opened on a stronghold that the guild may attack, whose coordinates the search holds: a search marks it.
+    ASSERT_TRUE(tap("m_PanelWarNew/m_Panel1/m_BtnSearch"));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation"));
+    shot("searched");
+    wait(3);
+    EXPECT_FALSE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation")) << "it pulses a while";
+
+    for (int step = 0; step < 20; ++step)
+        tap("m_PanelWarNew/m_BtnZoomOut");
+    EXPECT_FLOAT_EQ(page()->getZoom(), PanelLegionNewWar::kMinZoom);
+    for (int step = 0; step < 20; ++step)
+        tap("m_PanelWarNew/m_BtnZoomIn");
+    EXPECT_FLOAT_EQ(page()->getZoom(), PanelLegionNewWar::kMaxZoom);
+}
+
+TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOutOfTheWar) {
+    war().firstStage = LegionWarWorld::Stage::SignUp;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    EXPECT_EQ(legion().getNewWarStage(), NEWWAR_STAGE_SIGNUP);
+    EXPECT_TRUE(legion().war().m_newWarSignedUp);
+    ASSERT_TRUE(await("m_PanelWarNew/m_BtnCancel"));
+    expect("m_PanelWarNew/m_LblStatus", "Sign-up ends");
+    shot("signed-up");
+
+    server().refuseOnce<MsgGuildWarCancelApplyReq, MsgGuildWarCancelApplyRes>(R::SignUpOver);
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnCancel"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    wait(0.5f);
+    dismissNotice("not open");
+    EXPECT_TRUE(war().signedUp);
+    EXPECT_TRUE(isShown("m_PanelWarNew/m_BtnCancel")) << "the page still follows the server";
+
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnCancel"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    wait(0.5f);
+    dismissNotice("withdrawn");
+    EXPECT_FALSE(war().signedUp);
+    EXPECT_FALSE(legion().war().m_newWarSignedUp);
+    EXPECT_TRUE(awaitGone("m_PanelWarNew/m_BtnCancel"));
+    EXPECT_EQ(server().received<MsgGuildWarCancelApplyReq>().size(), 2U);
+}
+
+} // namespace
+} // namespace qf

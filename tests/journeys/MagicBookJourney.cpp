@@ -1,0 +1,185 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/tower/model/HandlerMagicBook.h"
+#include "gui/core/IWindow.h"
+#include "protocol/messages/MagicBook.h"
+#include "protocol/messages/Session.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+
+// The sandbox's first boss is today's and the second the next day's, with five fights a day for 10 energy each. Of
+// the pieces, 6 of the 5 that buy an amethyst are held, none of the 3 for a topaz and 14 of the 15 for a sapphire;
+// a search costs 500 of the score.
+class MagicBookJourney : public JourneyTest {
+protected:
+    void enter() {
+        ASSERT_TRUE(launch());
+        tap("m_BtnPortals");
+        tap("m_BtnMagicBook");
+        ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
+        ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
+    }
+
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.2f);
+    }
+};
+
+TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
+    enter();
+    shot("page");
+    expect("m_PicFightCount/m_LblFightCount", "5/5");
+    EXPECT_THAT(HandlerMagicBook::getInstance()->getArea(1, 1)->describe, testing::HasSubstr("Ember Warden"));
+    // The boss of the page, and the next day's.
+    press("m_BtnDetail");
+    ASSERT_TRUE(await("MsgBoxMagicBookDetail/m_PanelCards/m_BtnCardHead3"));
+    EXPECT_FALSE(isShown("MsgBoxMagicBookDetail/m_PanelCards/m_BtnCardHead4"));
+    EXPECT_TRUE(isShown("MsgBoxMagicBookDetail/m_PanelReward/m_BtnReward0"));
+    expect("MsgBoxMagicBookDetail/m_LblTitle", "Today's boss");
+    shot("detail");
+    press("MsgBoxMagicBookDetail/m_BtnView");
+    EXPECT_FALSE(isShown("MsgBoxMagicBookDetail/m_PanelCards/m_BtnCardHead0"));
+    press("MsgBoxMagicBookDetail/m_BtnClose");
+    awaitGone("MsgBoxMagicBookDetail");
+    press("m_BtnViewNext");
+    // The box keeps the artifacts in view, and names the cards.
+    expect("MsgBoxMagicBookDetail/m_BtnView", "Cards");
+    press("MsgBoxMagicBookDetail/m_BtnView");
+    ASSERT_TRUE(await("MsgBoxMagicBookDetail/m_PanelCards/m_BtnCardHead0"));
+    expect("MsgBoxMagicBookDetail/m_LblTitle", "Tomorrow's boss");
+    press("MsgBoxMagicBookDetail/m_BtnClose");
+
+    // A harder star asks for its boss.
+    press("m_ToggleButton");
+    press("m_PanelStar/m_ToggleButton2");
+    driver().awaitThat("the third star", [] { return HandlerMagicBook::getInstance()->getArea(1, 3) != nullptr; });
+    EXPECT_EQ(HandlerMagicBook::getInstance()->m_nSelectedDifficulty, 3);
+
+    // A deck taken without cards is refused here; then a hero and a card make a fight.
+    press("m_BtnFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    press("m_BtnSave");
+    dismissBoxes();
+    press("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
+    press("m_TabHeroes");
+    press("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll");
+    press("m_BtnSave");
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+    wait(1);
+    shot("won");
+    EXPECT_EQ(sandbox().messages().received<MsgProphesyFightReq>().size(), 1U);
+    EXPECT_EQ(sandbox().messages().received<MsgProphesyFightReq>()[0].starLevel, 3);
+    tap("MsgBoxCombatResult");
+    ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
+    ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
+    expect("m_PicFightCount/m_LblFightCount", "4/5");
+}
+
+TEST_F(MagicBookJourney, ChipsBuyAGemAndTheScoreASearch) {
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::MagicBookScore] = 600; });
+    enter();
+    press("m_BtnExchange");
+    ASSERT_TRUE(await("MsgBoxMagicBookExchange/PanelMagicBookExchangeItem[2]"));
+    wait(0.5f);
+    expect("PanelMagicBookExchangeItem[0]/m_LblProgress", "6/5");
+    expect("PanelMagicBookExchangeItem[2]/m_LblProgress", "14/15");
+    EXPECT_FALSE(driver().find("PanelMagicBookExchangeItem[2]/m_BtnExchange")->isEnabled());
+    shot("exchange");
+
+    // A refusal tells why, and the row can be tried again.
+    sandbox().messages().refuseOnce<MsgGemExchangeReq, MsgGemExchangeRes>(MsgGemExchangeRes::Result::NotEnoughPieces);
+    press("PanelMagicBookExchangeItem[0]/m_BtnExchange");
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotice("You do not have enough pieces.");
+    press("PanelMagicBookExchangeItem[0]/m_BtnExchange");
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotices();
+    ASSERT_TRUE(driver().awaitThat("the new counts", [this] {
+        return driver().find("PanelMagicBookExchangeItem[0]/m_LblProgress") &&
+               driver().expect("PanelMagicBookExchangeItem[0]/m_LblProgress", "1/5");
+    }));
+    press("MsgBoxMagicBookExchange/m_BtnClose");
+
+    press("m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxMagicBookSearch/m_BtnSearch"));
+    expect("MsgBoxMagicBookSearch/m_Panel2/m_LblCount", "600");
+    press("MsgBoxMagicBookSearch/m_BtnPreview");
+    ASSERT_TRUE(await("MsgBoxCardPackPreview"));
+    shot("finds");
+    back();
+    awaitGone("MsgBoxCardPackPreview");
+    press("MsgBoxMagicBookSearch/m_BtnSearch");
+    dismissNotices();
+    expect("MsgBoxMagicBookSearch/m_Panel2/m_LblCount", "100");
+    EXPECT_FALSE(driver().find("MsgBoxMagicBookSearch/m_BtnSearch")->isEnabled());
+    press("MsgBoxMagicBookSearch/m_BtnClose");
+}
+
+TEST_F(MagicBookJourney, TheRecommendationsReplaceThePageUntilBack) {
+    enter();
+    press("m_BtnRecommend");
+    ASSERT_TRUE(await("ButtonCardHeadEx[3]")) << driver().tree();
+    shot("recommended");
+    EXPECT_FALSE(isShown("m_BtnFight"));
+    back();
+    ASSERT_TRUE(await("m_BtnFight"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MagicBook);
+}
+
+// The stores' piece screen has a way to the same exchange.
+TEST_F(MagicBookJourney, ThePieceScreenOpensTheChipExchange) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    press("m_PanelPiece/m_BtnGemChip");
+    ASSERT_TRUE(await("MsgBoxMagicBookExchange/PanelMagicBookExchangeItem[2]"));
+    press("MsgBoxMagicBookExchange/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxMagicBookExchange"));
+}
+
+TEST_F(MagicBookJourney, WithoutEnergyOrFightsTheFightIsRefusedHere) {
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::Energy] = 3; });
+    enter();
+    press("m_BtnFight");
+    dismissNotice("You do not have enough energy.");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MagicBook);
+    // Fights are bought only once none are left.
+    press("m_PicFightCount/m_BtnAddFightCount");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "You can buy fights only once none are left today.");
+    dismissBoxes();
+    EXPECT_TRUE(sandbox().messages().received<MsgProphesyFightReq>().empty());
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
+}
+
+// The page waits behind the spinner for the boss; a lost answer comes through a reconnect, and the page with it.
+TEST_F(MagicBookJourney, ALostBossComesAgainThroughAReconnect) {
+    ASSERT_TRUE(launch());
+    MessageServer& server = sandbox().messages();
+    server.loseAnswerOnce<MsgProphesyBossInfoReq>();
+    tap("m_BtnPortals");
+    tap("m_BtnMagicBook");
+    ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgProphesyBossInfoReq::ID);
+    ASSERT_TRUE(awaited);
+    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+    wait(limit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    ASSERT_TRUE(driver().awaitThat(
+        "the answer", [&] { return server.received<MsgClientReConnect>().size() == 1 && !isShown("PanelProgress"); },
+        limit));
+    dismissNotices();
+    ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
+    expect("m_PicFightCount/m_LblFightCount", "5/5");
+}
+
+} // namespace qf

@@ -1,0 +1,153 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/pvp/model/HandlerPvp.h"
+#include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Plunder.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Pvp.h"
+#include "tests/journeys/LoginJourney.h"
+
+namespace qf {
+namespace {
+
+using ::testing::SizeIs;
+
+constexpr std::string_view kTargetName = "m_PanelContent/m_PanelBaseInfo/m_LblName";
+constexpr int64_t kSearchFee = 200;
+
+class RobJourney : public LoginJourney {
+protected:
+    static int64_t gold() { return HandlerRole::getInstance()->getBalance(money_type::Gold); }
+
+    void enterRobbing() {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(open(ScreenId::PvpRob));
+        ASSERT_TRUE(await("m_BtnSearch"));
+        wait(1);
+    }
+
+    void searchToTarget() {
+        tap("m_BtnSearch");
+        ASSERT_TRUE(awaitScreen(ScreenId::PvpRobTarget));
+        wait(1);
+    }
+
+    /// Plays the battle out and leaves its result, back on that screen.
+    void playFight(ScreenId backOn) {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+        ASSERT_TRUE(await("MsgBoxCombatResult"));
+        wait(1);
+        for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != backOn; ++box) {
+            back();
+            wait(1);
+        }
+        dismissNotices();
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), backOn);
+    }
+};
+
+TEST_F(RobJourney, ASearchPlaysItsAnimationForItsFeeAndTheTargetIsRobbed) {
+    forceOutcome(sandbox(), true);
+    enterRobbing();
+    shot("robbing");
+    EXPECT_TRUE(expect("m_LblRemain", "Searches: 10"));
+    EXPECT_TRUE(expect("m_LblCosume", "200 gold"));
+    const int64_t before = gold();
+    tap("m_BtnSearch");
+    wait(1);
+    // The search plays for a while, and a second tap spends nothing more.
+    EXPECT_TRUE(isShown("m_PanelSearch"));
+    shot("searching");
+    EXPECT_FALSE(driver().find("m_BtnSearch")->isEnabled());
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpRobTarget));
+    wait(1);
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
+    EXPECT_TRUE(driver().awaitThat("the fee", [&] { return gold() == before - kSearchFee; }));
+    EXPECT_TRUE(expect(kTargetName, "Brannoc the Bold"));
+    EXPECT_TRUE(expect("m_PanelContent/m_PanelBaseInfo/m_LblHonor", "Honour 820"));
+    shot("target");
+
+    tap("m_PanelContent/m_BtnFight");
+    playFight(ScreenId::PvpRob);
+    EXPECT_THAT(sandbox().messages().received<MsgPlunderTarget>(), SizeIs(1));
+}
+
+TEST_F(RobJourney, LeavingDuringTheSearchGivesItUpAndNoTargetOpensElsewhere) {
+    enterRobbing();
+    tap("m_BtnSearch");
+    wait(1);
+    ASSERT_TRUE(isShown("m_PanelSearch"));
+    back();
+    wait(1);
+    const ScreenId left = ScreenMgr::getInstance()->getCurScreenId();
+    ASSERT_NE(left, ScreenId::PvpRob);
+    // Longer than the search's animation: nothing is asked, and the screen the player went to stays.
+    wait(4);
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), testing::IsEmpty());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), left);
+
+    ASSERT_TRUE(open(ScreenId::PvpRob));
+    EXPECT_FALSE(isShown("m_PanelSearch"));
+    EXPECT_TRUE(driver().find("m_BtnSearch")->isEnabled());
+    searchToTarget();
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
+}
+
+TEST_F(RobJourney, AProtectedTargetIsRefusedAndAnotherIsFoundForTheFee) {
+    robbingOf(sandbox()).found = 0; // The next search finds the protected one.
+    enterRobbing();
+    searchToTarget();
+    EXPECT_TRUE(expect(kTargetName, "Ysolde"));
+    tap("m_PanelContent/m_BtnFight");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "That player is protected from robbers."));
+    shot("protected");
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpRobTarget);
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+
+    tap("m_PanelRewards/m_BtnRefresh");
+    ASSERT_TRUE(driver().awaitThat(
+        "another target", [&] { return HandlerPvp::getInstance()->robTargetData.name.str() == "Old Fennick"; }));
+    wait(0.5f);
+    EXPECT_TRUE(expect(kTargetName, "Old Fennick"));
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(2));
+}
+
+TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
+    forceOutcome(sandbox(), true);
+    enterRobbing();
+    tap("m_BtnFightLog");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    ASSERT_TRUE(await("PanelPvpRobLogItem[1]"));
+    wait(1);
+    shot("rob log");
+    // The robber who took honour may be paid back; the one held off as well, the raids of the player never.
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_LblStatus", "They robbed you"));
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_LblHonor", "-25"));
+    tap("PanelPvpRobLogItem[0]/m_BtnRevenge");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "one free revenge"));
+    tap("MsgBoxCommon/m_BtnYes");
+    playFight(ScreenId::PvpLog);
+    EXPECT_THAT(sandbox().messages().received<MsgPlunderRevengeRequest>(), SizeIs(1));
+    ASSERT_TRUE(await("PanelPvpRobLogItem[0]/m_LblRevenge"));
+    EXPECT_FALSE(isShown("PanelPvpRobLogItem[0]/m_BtnRevenge"));
+
+    // A second revenge on the same robber is refused, and the log stays usable.
+    sandbox().messages().refuseOnce<MsgPlunderRevengeRequest, MsgPlunderRevengeResult>(
+        MsgPlunderRevengeResult::Result::AlreadyRevenged);
+    tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "15 gems"));
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotice("already taken revenge");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);
+}
+
+} // namespace
+} // namespace qf
