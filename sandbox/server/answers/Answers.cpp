@@ -44,6 +44,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerGodRuins,
     answerSuperPvp,
     answerArenaMatches,
     answerSocial,
@@ -51,6 +52,8 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionWar,
     answerTower,
     answerPvp,
+    answerWar,
+    answerChampion,
 };
 // clang-format on
 

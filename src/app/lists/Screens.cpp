@@ -24,6 +24,8 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -67,6 +69,8 @@
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/ScreenWarChooseForce.h"
+#include "game/war/view/ScreenWarHall.h"
 
 namespace qf {
 
@@ -133,10 +137,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(gods): ScreenPvpGodsSet
         // TODO(gods): ScreenPvpGodsMain
         // TODO(gods): ScreenPvpGodsMainEnemy
-        // TODO(war): ScreenWarHall
+        makeScreen<ScreenWarHall>,
         // TODO(war): ScreenWarLineUp
         // TODO(war): ScreenWarBattleVedio
-        // TODO(war): ScreenWarChooseForce
+        makeScreen<ScreenWarChooseForce>,
         // TODO(war): ScreenWarBattleJoin
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower
@@ -151,8 +155,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
-        // TODO(legionwar): ScreenLegionNewWarMilitary
-        // TODO(legionwar): ScreenLegionNewWarSelectGroup
+        makeScreen<ScreenLegionNewWarMilitary>,
+        makeScreen<ScreenLegionNewWarSelectGroup>,
         // TODO(mining): ScreenDigBombMain
         // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,

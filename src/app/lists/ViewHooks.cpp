@@ -28,7 +28,9 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/gods/view/GodsViews.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/NewWarViews.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -72,6 +74,7 @@
 #include "game/upgrade/view/PanelInheritSkill.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/WarViews.h"
 
 #include <algorithm>
 
@@ -126,9 +129,12 @@ void connectViews() {
     };
     connectSkyGateViews();
     connectTowerViews();
+    connectWarViews();
     connectSuperPvpViews();
     connectArenaViews();
     connectPvpViews();
+    connectNewWarViews(*HandlerLegion::getInstance());
+    connectGodsViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
@@ -192,7 +198,7 @@ void connectViews() {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
     };
-    // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
+    // TODO(legionwar): the stronghold box's id
     PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
         const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
         return troop && troop->troopId > 0 && troop->status != TroopState::Home;

@@ -104,6 +104,14 @@
 #include "game/legion/view/PanelLegionWar.h"
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
+#include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
+#include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
+#include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
+#include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
+#include "game/legionwar/view/PictureNewWarBuff.h"
+#include "game/legionwar/view/PictureNewWarOrder.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -127,6 +135,8 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/pvp/view/MsgBoxPvPRank.h"
+#include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
 #include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
@@ -436,13 +446,13 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGatherItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGroupItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHold>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHoldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarMilitaryItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarOptionGroup>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
@@ -451,8 +461,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
     // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
     // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
-    // TODO(legionwar): PanelParserTemplate<PictureNewWarBuff>
-    // TODO(legionwar): PictureParserTemplate<PictureNewWarOrder>
+    reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
+    reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
@@ -504,11 +514,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(monopoly): PanelParserTemplate<PanelMonoPolyUserItem>
     reader.addParser<PanelParserTemplate<PanelWinEffect>>();
 
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardBattleItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardSegmentItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPScoreRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPSegmentRankItem>
+    reader.addParser<PanelParserTemplate<PanelPvPRewardBattleItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPRewardRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPRewardSegmentItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPScoreRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPSegmentRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
     // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
     reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();

@@ -45,8 +45,10 @@ void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
+void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
+void addWarSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
 void addArenaSamples(Gallery& gallery);
 
@@ -92,8 +94,10 @@ void addAllSamples(Gallery& gallery) {
     addDungeonSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
+    addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
+    addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
 }
