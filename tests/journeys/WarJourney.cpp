@@ -134,6 +134,16 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     // The hall keeps one place on the stack.
     const auto& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+
+    // The fronts still fought over, north first; none has been won in the sandbox's war.
+    tap("m_BtnWarInfo");
+    ASSERT_TRUE(await("MsgBoxWarBattleInfo/m_BattleZoneList/BattleZoneInfoPanel[2]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxWarBattleInfo/m_BattleZoneList/BattleZoneInfoPanel[0]/m_BattleZone/m_BattleZoneTitleText",
+                       "Northern Front"));
+    shot("fronts");
+    tap("MsgBoxWarBattleInfo/m_BtnReturn");
+    ASSERT_TRUE(awaitGone("MsgBoxWarBattleInfo"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
 #include "protocol/messages/FactionWar.h"
 #include "sandbox/server/Sandbox.h"
@@ -25,6 +26,13 @@ void joinUnion(JourneyTest& game) {
 } // namespace
 
 void addWarSamples(Gallery& gallery) {
+    gallery.add(
+        "MsgBoxWarBattleInfo",
+        [](JourneyTest& game) {
+            joinUnion(game);
+            showBox<MsgBoxWarBattleInfo>(game, "m_BattleZoneList/BattleZoneInfoPanel[2]");
+        },
+        [](JourneyTest& game) { warOf(game.sandbox()).camp = WarState::kNoCamp; });
     gallery.add("ScreenWarBattleJoin", [](JourneyTest& game) {
         game.open(ScreenId::WarBattleJoin);
         settle(game, "m_PanelEast/m_LblState", 2);

@@ -5,6 +5,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -52,8 +53,7 @@ bool PanelWarHall::postAttachedFromXml() {
     bind("m_BtnReward")->setVisible(false); // TODO(war): the award box, after asking for the reward configuration
     bind("m_BtnRank")->setVisible(false);   // TODO(war): the war rank box
     bind("m_BtnMedal")->setVisible(false);  // TODO(war): the zone buff box
-    m_BtnWarInfo = bind<Button>("m_BtnWarInfo");
-    m_BtnWarInfo->setVisible(false); // TODO(war): the battle-info box
+    m_BtnWarInfo = bindButton("m_BtnWarInfo", [] { MsgBoxWarBattleInfo::getInstance()->showModal(); });
     m_LblExploit = bind<RichLabel>("m_Panel/m_Panel1/m_LblExploit");
     m_LblConstruction = bind<RichLabel>("m_Panel/m_Panel2/m_LblConstruction");
     m_LblTitle = bind<RichLabel>("m_Panel1/m_PicBg1/m_LblTitle");
