@@ -142,6 +142,7 @@
 #include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
+#include "game/war/view/MsgBoxWarRank.h"
 
 namespace qf {
 
@@ -264,7 +265,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
-    // TODO(war): MsgBoxWarRank
+    boxes.add<MsgBoxWarRank>();
     boxes.add<MsgBoxWarBattleInfo>();
     boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials

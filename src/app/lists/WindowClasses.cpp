@@ -227,6 +227,8 @@
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
 #include "game/war/view/MsgBoxWarBattleInfo.h"
+#include "game/war/view/MsgBoxWarRank.h"
+#include "game/war/view/ScreenWarBattleVedio.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -647,13 +649,13 @@ void addWindowClasses(UiParser& reader) {
     // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>
     // TODO(war): PanelParserTemplate<PanelWarBattleResultItem>
-    // TODO(war): PanelParserTemplate<PanelWarBattleVedioItem>
+    reader.addParser<PanelParserTemplate<PanelWarBattleVedioItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBuffItem>
     // TODO(war): PanelParserTemplate<PanelWarGetAwardItem>
-    // TODO(war): PanelParserTemplate<PanelWarRankItem>
+    reader.addParser<PanelParserTemplate<PanelWarRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarRouteSelectItem>
     // TODO(war): PanelParserTemplate<PanelWarTowerItem>
-    // TODO(war): FastScrollParserTemplate<WarRankFastList>
+    reader.addParser<FastScrollParserTemplate<WarRankFastList>>();
 }
 
 void addActionElements() {
