@@ -43,6 +43,7 @@ void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
+void addGodsSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
@@ -90,6 +91,7 @@ void addAllSamples(Gallery& gallery) {
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
     addDungeonSamples(gallery);
+    addGodsSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
     addSkyGateSamples(gallery);
