@@ -72,6 +72,36 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     expect("m_PicTicketBg/m_LblTicket", "2");
 }
 
+TEST_F(ArenaJourney, AGivenUpBattleEndsAtOnceAsALoss) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    const int32_t pointsBefore = arenaOf(sandbox()).bpScore;
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
+    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    wait(1);
+    tap("m_PanelOp/m_BtnAuto");
+    ASSERT_TRUE(await("MsgBoxPvpSetting/m_BtnSurrend"));
+    // Asked first: no keeps the battle going.
+    tap("MsgBoxPvpSetting/m_BtnSurrend");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
+    awaitGone("MsgBoxCommon");
+    EXPECT_TRUE(isShown("MsgBoxPvpSetting"));
+    EXPECT_EQ(received(MsgPVPSurrenderReq{}), 0U);
+    tap("MsgBoxPvpSetting/m_BtnSurrend");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+    wait(1);
+    shot("given up");
+    EXPECT_EQ(received(MsgPVPSurrenderReq{}), 1U);
+    // Though the battle was bound to be won, it counts as lost.
+    EXPECT_EQ(arenaOf(sandbox()).bpScore, pointsBefore + 5);
+    EXPECT_FALSE(isShown("MsgBoxPvpSetting"));
+}
+
 TEST_F(ArenaJourney, AMatchWithoutFreeFightsIsRefusedAndTheLobbyGoesOn) {
     ASSERT_TRUE(launch());
     enterLobby();

@@ -203,6 +203,74 @@ TEST_F(PeakArenaJourney, TheRestAfterAChallengeIsBoughtOffAndTheNextChallengeOpe
     ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
 }
 
+TEST_F(PeakArenaJourney, TheLogListsThePeakFightsAndTheirRoundsAreReplayed) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    saveDefence();
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    constexpr std::string_view kWon = "m_ListSuperPvp/PanelSuperPvpLogItem[0]";
+    constexpr std::string_view kLost = "m_ListSuperPvp/PanelSuperPvpLogItem[1]";
+    ASSERT_TRUE(await(kLost));
+    wait(0.5f);
+    shot("log");
+    // Only the tab's own list shows.
+    EXPECT_FALSE(isShown("m_ListRob"));
+    EXPECT_TRUE(expect(std::string(kWon) + "/m_LblStatus", "+2"));
+    EXPECT_TRUE(expect(std::string(kLost) + "/m_LblStatus", "-1"));
+
+    tap(std::string(kLost) + "/m_BtnPlayList");
+    ASSERT_TRUE(await("MsgBoxSuperPvpBattleVideoList/m_List/PanelSuperPvpVideoItem[2]"));
+    wait(0.5f);
+    shot("rounds");
+    EXPECT_TRUE(expect("MsgBoxSuperPvpBattleVideoList/m_List/PanelSuperPvpVideoItem[1]/m_LblVideoIndex", "2"));
+    tap("MsgBoxSuperPvpBattleVideoList/m_List/PanelSuperPvpVideoItem[1]/m_BtnPlayBack");
+    awaitGone("MsgBoxSuperPvpBattleVideoList");
+    ASSERT_TRUE(driver().awaitThat(
+        "the round asked for", [this] { return !sandbox().messages().received<MsgPeakArenaSeeVideoReq>().empty(); }));
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    awaitGone("MsgBoxCombatLoading");
+    HandlerCombat::getInstance()->skipCombat();
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+    for (int box = 0; box < 3 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::PvpLog; ++box) {
+        back();
+        wait(1);
+    }
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    // The other tabs are still there to read.
+    tap("m_ScrollContainer/m_TabBar/m_TabClassic");
+    ASSERT_TRUE(await("m_ListClassic/PanelPvpClassicLogItem[0]"));
+}
+
+TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndThePeakArenaOpens) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnPvp"));
+    wait(1);
+    tap("m_BtnPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(1);
+    tap("m_BtnSuperPvp");
+    answerBox("defence decks", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+    fillGroups();
+    shot("defence");
+    press("m_BtnConfirm");
+    answerBox("Defend with these groups?", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    ASSERT_TRUE(await("SuperPvpPlayerItem[2]"));
+    EXPECT_EQ(sandbox().messages().received<MsgPeakArenaSetDefendCardReq>().size(), 1U);
+    wait(0.5f);
+    shot("arena");
+    // Back in the hall, the peak arena now opens at once.
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(0.5f);
+    tap("m_BtnSuperPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
 TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     ASSERT_TRUE(launch());
     enterArena();

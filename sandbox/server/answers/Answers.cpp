@@ -52,6 +52,9 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionWar,
     answerTower,
     answerPvp,
+    answerDigRooms,
+    answerWar,
+    answerChampion,
 };
 // clang-format on
 

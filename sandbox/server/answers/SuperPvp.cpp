@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -98,6 +99,7 @@ struct PeakArena {
     int32_t rank = kStartingRank;
     int32_t storedCoins = kStartingCoins;
     std::vector<PeakArenaVideoInfo> logs;
+    bool hasOlderLogs = false; ///< The fights from before this session are in the logs.
     int64_t nextVideoId = kFirstVideo;
     size_t storeRound = 0;
     std::array<bool, 6> sold{};
@@ -370,8 +372,16 @@ void answerSuperPvp(Sandbox& sandbox) {
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaVideoListReq&) {
+        PeakArena& arena = peakArenaOf(sandbox);
+        if (!std::exchange(arena.hasOlderLogs, true)) {
+            // A rival beaten the day before, and another who took a place back.
+            constexpr size_t kBeaten = 2;
+            constexpr size_t kAvenger = 5;
+            arena.logs.push_back(logOf(rivals()[kBeaten], 2, {true, false, true}, arena, true));
+            arena.logs.push_back(logOf(rivals()[kAvenger], -1, {false, true, false}, arena, false));
+        }
         MsgPeakArenaVideoListRes answer;
-        answer.records = peakArenaOf(sandbox).logs;
+        answer.records = arena.logs;
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSeeVideoReq& request) {

@@ -85,6 +85,9 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxDigBombWaiting.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -135,6 +138,9 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
+#include "game/war/view/MsgBoxWarBattleJion.h"
+#include "game/war/view/MsgBoxWarChooseForce.h"
 
 namespace qf {
 
@@ -253,13 +259,13 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
     // TODO(war): MsgBoxWarAward
-    // TODO(war): MsgBoxWarBattleJion
+    boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
     // TODO(war): MsgBoxWarRank
-    // TODO(war): MsgBoxWarBattleInfo
-    // TODO(war): MsgBoxWarChooseForce
+    boxes.add<MsgBoxWarBattleInfo>();
+    boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
@@ -295,9 +301,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionNewWarTax
     // TODO(legionwar): MsgBoxLegionNewWarReport
     // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
-    // TODO(mining): MsgBoxDigBombWaiting
-    // TODO(mining): MsgBoxDigBombRankList
-    // TODO(mining): MsgBoxDigBombReport
+    boxes.add<MsgBoxDigBombWaiting>();
+    boxes.add<MsgBoxDigBombRankList>();
+    boxes.add<MsgBoxDigBombReport>();
     boxes.add<MsgBoxMoneyBox>();
     boxes.add<MsgBoxMoneyBoxPreview>();
     boxes.add<MsgBoxTrader>();

@@ -7,12 +7,14 @@
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/model/HandlerPveBuff.h"
+#include "game/war/model/HandlerWar.h"
 
 namespace qf {
 
@@ -28,15 +30,15 @@ void sendFirstRequests() {
     HandlerDungeon::getInstance()->requestDungeonMaterial();
     HandlerPveBuff::getInstance()->requestBuffList();
     HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(false);
-    // TODO(war): the battle reward table
-    // TODO(war): the revive table
+    HandlerWar::getInstance()->requestBattleRewardCfg();
+    HandlerWar::getInstance()->requestBattleReliveCfg();
     HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();
     HandlerEquip::getInstance()->requestEquips();
     HandlerMall::getMallItems();
     HandlerLegion::getInstance()->requestNewWarSummary();
-    // TODO(mining): the dig room's summary
+    HandlerDigBomb::getInstance()->requestBombSummaryReq();
     HandlerLegion::getInstance()->queryLegionMemberList();
     HandlerPvp::getInstance()->requestPvPSummary();
     HandlerPvp::getInstance()->requestPvPRewardCfg();

@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
@@ -23,6 +24,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -41,6 +43,7 @@
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -90,12 +93,12 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
         HandlerPvpGods::getInstance(),
-        // TODO(war): HandlerWar
-        // TODO(champion): HandlerChampion
+        HandlerWar::getInstance(),
+        HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
         HandlerGiftCoupon::getInstance(),
-        // TODO(mining): HandlerDigBomb
+        HandlerDigBomb::getInstance(),
     };
     // clang-format on
 }

@@ -7,6 +7,7 @@
 #include "game/activity/model/GiftCouponConfig.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/InheritConfig.h"
+#include "game/champion/model/ChampionConfig.h"
 #include "game/combat/model/FailureTipConfig.h"
 #include "game/combat/model/LoadingConfig.h"
 #include "game/common/model/ConfigHelp.h"
@@ -27,6 +28,7 @@
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
+#include "game/mining/model/DigBombConfig.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
@@ -34,6 +36,7 @@
 #include "game/tower/model/PveBuffConfig.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
+#include "game/war/model/WarDataConfig.h"
 
 namespace qf {
 
@@ -69,14 +72,14 @@ std::vector<IBaseConfig*> listTables() {
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
         PvpGodsConfig::getInstance(),
-        // TODO(war): WarDataConfig
+        WarDataConfig::getInstance(),
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),
         GiftCouponConfig::getInstance(),
         LegionConfig::getInstance(),
-        // TODO(champion): ChampionConfig
-        // TODO(mining): DigBombConfig
+        ChampionConfig::getInstance(),
+        DigBombConfig::getInstance(),
         // TODO(monopoly): MonoPolyConfig
     };
     // clang-format on

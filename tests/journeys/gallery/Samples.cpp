@@ -44,10 +44,14 @@ void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addGodsSamples(Gallery& gallery);
+void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
+void addDigBombSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
+void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
+void addWarSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
 void addArenaSamples(Gallery& gallery);
 
@@ -92,12 +96,16 @@ void addAllSamples(Gallery& gallery) {
     addFundSamples(gallery);
     addDungeonSamples(gallery);
     addGodsSamples(gallery);
+    addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
+    addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
+    addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
+    addDigBombSamples(gallery);
 }
 
 } // namespace qf

@@ -12,8 +12,12 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
+#include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/Evolution.h"
+#include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/FactionWarTowers.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/GambleBoard.h"
@@ -118,6 +122,24 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgTowerGetRankAwardReq, MsgTowerGetRankAwardRes, kChangeSeconds>,
     kAwaits<MsgTowerGetScoreAwardReq, MsgTowerGetScoreAwardRes, kChangeSeconds>,
     kAwaits<MsgTowerFightReq, MsgTowerFightRes, kChangeSeconds>,
+    // The faction war: the choice of a force and of a zone, a fight's acceptance and its end, claims, towers,
+    // rankings, reports, and the raising and curing of its copies.
+    kAwaits<MsgBattleJoinInfoReq, MsgBattleJoinInfoRes, kLookupSeconds>,
+    kAwaits<MsgBattleJoinReq, MsgBattleJoinRes, kChangeSeconds>,
+    kAwaits<MsgBattleZoneStateReq, MsgBattleZoneStateRes, kLookupSeconds>,
+    kAwaits<MsgBattleZoneJionReq, MsgBattleZoneJionRes, kChangeSeconds>,
+    kAwaits<MsgBattleFightReq, MsgBattleFightRes, kChangeSeconds>,
+    kAwaits<MsgBattleFightExitReq, MsgBattleFightExitRes, kChangeSeconds>,
+    kAwaits<MsgBattleGetReward, MsgBattleGetRewardR, kChangeSeconds>,
+    kAwaits<MsgBattleRankList, MsgBattleRankListR, kLookupSeconds>,
+    kAwaits<MsgBattleZoneRankList, MsgBattleZoneRankListR, kLookupSeconds>,
+    kAwaits<MsgBattleReportReq, MsgBattleReportRes, kLookupSeconds>,
+    kAwaits<MsgBattleTowerGetBattleTowerBuildReq, MsgBattleTowerBattleFieldBuild, kLookupSeconds>,
+    kAwaits<MsgBattleTowerContributeReq, MsgBattleTowerContributeRes, kChangeSeconds>,
+    kAwaits<MsgBattleTowerBuyMaterialReq, MsgBattleTowerBuyMaterialRes, kChangeSeconds>,
+    kAwaits<MsgBattleReliveReq, MsgBattleReliveRes, kChangeSeconds>,
+    kAwaits<MsgBattleCureReq, MsgBattleCureRes, kChangeSeconds>,
+    kRefusable<MsgBattleVedioReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     // A daily buff's purchase; the list is asked for on the way into the game.
     kAwaits<MsgActivateBuffSlotReq, MsgActivateBuffSlotResult, kChangeSeconds>,
     kAwaits<MsgLevelupBuffSlotReq, MsgLevelupBuffSlotResult, kChangeSeconds>,
@@ -267,6 +289,11 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGetCardPieceHuntListReq, MsgGetCardPieceHuntListResult, kLookupSeconds>,
     kAwaits<MsgHuntForCardPieceReq, MsgHuntForCardPieceResult, kBattleSeconds>,
     kAwaits<MsgProphesyFightReq, MsgProphesyFightRes, kBattleSeconds>,
+    // The dig rooms: entering a tier, a bid, a box and the rank reward. The ranking is asked for unseen.
+    kAwaits<MsgBombRoomEnterReq, MsgBombRoomEnterRes, kChangeSeconds>,
+    kAwaits<MsgBombBidReq, MsgBombBidRes, kChangeSeconds>,
+    kAwaits<MsgBombOpenBoxReq, MsgBombOpenBoxRes, kChangeSeconds>,
+    kAwaits<MsgBombGetRewardReq, MsgBombGetRewardRes, kChangeSeconds>,
     kAwaits<MsgMineInfo, MsgMineInfoR, kLookupSeconds>,
     kAwaits<MsgMine, MsgMineR, kChangeSeconds>,
     kAwaits<MsgMineRecover, MsgMineRecoverR, kChangeSeconds>,
@@ -286,6 +313,22 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgWQXGetFinalRangeReq, MsgWQXFinalRange, kLookupSeconds>,
     kAwaits<MsgWQXGetBetRangeReq, MsgWQXBetRangeList, kLookupSeconds>,
     kAwaits<MsgWQXGetRewardCfg, MsgWQXRewardCfg, kLookupSeconds>,
+    // The tournament's pages, its bets, claims and line-ups; its summary is asked for unseen.
+    kRefusable<MsgWQXSetCardGroupReq, MsgWQXCardGroup, kChangeSeconds, MsgWQXErrorMsg>,
+    kAwaits<MsgWQXGetRegisterListReq, MsgWQXRegisterList, kLookupSeconds>,
+    kAwaits<MsgWQXGetAuditionInfoReq, MsgWQXAuditionInfo, kLookupSeconds>,
+    kAwaits<MsgWQXGetPlayOffDivisionReq, MsgWQXPlayOffDivisionInfo, kLookupSeconds>,
+    kAwaits<MsgWQXBetReq, MsgWQXBetRes, kChangeSeconds>,
+    kRefusable<MsgWQXGetCombatData, MsgWQXCombatData, kLookupSeconds, MsgWQXErrorMsg>,
+    kAwaits<MsgWQXGetBetRewardReq, MsgWQXGetBetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetAllPlayOffPlayer, MsgWQXAllPlayOffPlayer, kLookupSeconds>,
+    kAwaits<MsgWQXChampionBetReq, MsgWQXChampionBetRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetChampionBetRewardReq, MsgWQXGetChampionBetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetMyBetListReq, MsgWQXMyBetList, kLookupSeconds>,
+    kAwaits<MsgWQXGetRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetSignalRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXScoreRewardReq, MsgWQXScoreRewardRes, kLookupSeconds>,
+    kRefusable<MsgWQXGetVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
     kAwaits<MsgEquipmentMaterialRPoolRefresh, MsgEquipmentMaterialRPool, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialRBuyReq, MsgEquipmentMaterialRBuyRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialUpdateReq, MsgEquipmentMaterialUpdateRes, kChangeSeconds>,
