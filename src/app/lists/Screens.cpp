@@ -75,6 +75,7 @@
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 #include "game/war/view/ScreenWarBattleJoin.h"
+#include "game/war/view/ScreenWarBattleVedio.h"
 #include "game/war/view/ScreenWarChooseForce.h"
 #include "game/war/view/ScreenWarHall.h"
 
@@ -145,7 +146,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(gods): ScreenPvpGodsMainEnemy
         makeScreen<ScreenWarHall>,
         // TODO(war): ScreenWarLineUp
-        // TODO(war): ScreenWarBattleVedio
+        makeScreen<ScreenWarBattleVedio>,
         makeScreen<ScreenWarChooseForce>,
         makeScreen<ScreenWarBattleJoin>,
         // TODO(war): ScreenWarBattleRank
