@@ -100,6 +100,7 @@
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionFlag.h"
@@ -410,8 +411,8 @@ void addWindowClasses(UiParser& reader) {
 
     // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
-    // TODO(gods): PanelParserTemplate<PanelSelectCardItem>
-    // TODO(gods): PanelParserTemplate<PanelSelectHeroItem>
+    reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
+    reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
 
     reader.addParser<IButtonHeroParserTemplate<ButtonHero>>();
     reader.addParser<IButtonHeroParserTemplate<ButtonHeroHead>>();
