@@ -53,6 +53,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerTower,
     answerPvp,
     answerDigRooms,
+    answerMine,
     answerWar,
     answerChampion,
 };

@@ -88,6 +88,9 @@
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
+#include "game/mining/view/MsgBoxOreReward.h"
+#include "game/mining/view/MsgBoxOreStore.h"
+#include "game/mining/view/MsgboxOrePreView.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -247,9 +250,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxActivityEarnings>();
     boxes.add<MsgBoxMagicBookExchange>();
     boxes.add<MsgBoxMagicBookDetail>();
-    // TODO(mining): MsgboxOrePreView
-    // TODO(mining): MsgBoxOreReward
-    // TODO(mining): MsgBoxOreStore
+    boxes.add<MsgboxOrePreView>();
+    boxes.add<MsgBoxOreReward>();
+    boxes.add<MsgBoxOreStore>();
     boxes.add<MsgBoxEventPVEBuff>();
     boxes.add<MsgboxCardMixLucky>();
     boxes.add<MsgBoxMixReward>();

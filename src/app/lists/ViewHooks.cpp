@@ -46,7 +46,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
-#include "game/mining/view/DigBombViews.h"
+#include "game/mining/view/MiningViews.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"

@@ -140,6 +140,7 @@
 #include "game/mining/view/DigBombCompetitionItem.h"
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/ScreenDigBombMain.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
@@ -508,7 +509,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
     reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
     reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
-    // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
+    reader.addParser<PanelParserTemplate<PanelOreStoreItem>>();
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
     // TODO(monopoly): PanelParserTemplate<MonoPolyChar>

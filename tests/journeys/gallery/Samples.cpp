@@ -46,6 +46,7 @@ void addDungeonSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
+void addMineSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
@@ -104,6 +105,7 @@ void addAllSamples(Gallery& gallery) {
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
     addDigBombSamples(gallery);
+    addMineSamples(gallery);
 }
 
 } // namespace qf
