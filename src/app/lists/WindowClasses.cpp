@@ -103,6 +103,11 @@
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legion/view/PanelLegionWar.h"
 #include "game/legionwar/view/HoldPoint.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
@@ -430,11 +435,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyItem>
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
 
-    // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
+    reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
     // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
+    reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGatherItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGroupItem>
@@ -443,14 +448,14 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHoldItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarMilitaryItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarOptionGroup>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
     // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
-    // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
+    reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
+    reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
     // TODO(legionwar): PanelParserTemplate<PictureNewWarBuff>
     // TODO(legionwar): PictureParserTemplate<PictureNewWarOrder>
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>

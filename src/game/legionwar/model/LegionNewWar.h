@@ -153,6 +153,10 @@ public:
 
     /// The guild's store, in its tab of the guild's screen.
     virtual void openGuildStore() = 0;
+    /// The banner of the player's guild.
+    virtual int32_t getWarGuildBanner() const = 0;
+    /// The activity of the player's guild, which its sign-up needs.
+    virtual int32_t getWarGuildActivity() const = 0;
 
 protected:
     LegionNewWar();
@@ -164,7 +168,6 @@ protected:
     /// The guild handler's copy of the player's guild.
     void setNewWarGuildId(int64_t guildId) { m_guildId = guildId; }
     virtual bool isWarManager() const = 0;
-    virtual int32_t getWarGuildActivity() const = 0;
 
 private:
     NewWarAsker asker() const;
