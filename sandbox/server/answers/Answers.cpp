@@ -44,6 +44,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerGodRuins,
     answerSuperPvp,
     answerArenaMatches,
     answerSocial,
@@ -52,6 +53,8 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionWarBoards,
     answerTower,
     answerPvp,
+    answerWar,
+    answerChampion,
 };
 // clang-format on
 

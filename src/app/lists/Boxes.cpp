@@ -91,6 +91,8 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/pvp/view/MsgBoxPvPRank.h"
+#include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -139,6 +141,7 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarChooseForce.h"
 
 namespace qf {
 
@@ -263,7 +266,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(war): MsgBoxWarBattleResult
     // TODO(war): MsgBoxWarRank
     // TODO(war): MsgBoxWarBattleInfo
-    // TODO(war): MsgBoxWarChooseForce
+    boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
@@ -312,8 +315,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSevenDaySearch>();
     boxes.add<MsgBoxArtifactFilterMenu>();
     boxes.add<MsgBoxMapEntrance>();
-    // TODO(pvp): MsgBoxPvPRank
-    // TODO(pvp): MsgBoxPvPReward
+    boxes.add<MsgBoxPvPRank>();
+    boxes.add<MsgBoxPvPReward>();
     boxes.add<MsgBoxPvpSetting>();
     boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();

@@ -4,6 +4,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/pvp/model/HandlerPvp.h"
@@ -12,6 +13,7 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/model/HandlerPveBuff.h"
+#include "game/war/model/HandlerWar.h"
 
 namespace qf {
 
@@ -26,9 +28,9 @@ void sendFirstRequests() {
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     HandlerDungeon::getInstance()->requestDungeonMaterial();
     HandlerPveBuff::getInstance()->requestBuffList();
-    // TODO(gods): the God Ruins user information, with false
-    // TODO(war): the battle reward table
-    // TODO(war): the revive table
+    HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(false);
+    HandlerWar::getInstance()->requestBattleRewardCfg();
+    HandlerWar::getInstance()->requestBattleReliveCfg();
     HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();

@@ -22,6 +22,7 @@
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
+#include "game/war/model/HandlerWar.h"
 
 namespace qf {
 namespace {
@@ -123,6 +124,16 @@ bool openCardTemple(const ModuleMgr::Request& request) {
     return true;
 }
 
+/// The forces hall for a player with a force, else the choice of one; the war's awards and towers are asked for.
+bool openFactionWar(const ModuleMgr::Request& request) {
+    HandlerWar& war = *HandlerWar::getInstance();
+    if (!pushes(war.hasForce() ? ScreenId::WarHall : ScreenId::WarChooseForce)(request))
+        return false;
+    war.requestBattleRewardCfg();
+    war.requestTowerCfg();
+    return true;
+}
+
 /// With a text, straight to the draw that is paid in the parameter's money.
 bool openSkillDraw(const ModuleMgr::Request& request) {
     if (request.text.empty())
@@ -170,7 +181,7 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {ShopOverview, pushes(ScreenId::ShopOverView)},
         {MagicBook, pushes(ScreenId::MagicBook)},
         {Mine, pushes(ScreenId::OreEnter)},
-        // TODO(war): FactionWar, the hall or the choice of a force, and the two configuration requests
+        {FactionWar, openFactionWar},
         {SkillDraw, openSkillDraw},
         // TODO(champion): Tournament, while it is enabled
         {Equipment, openEquipment},

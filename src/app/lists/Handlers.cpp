@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
@@ -12,6 +13,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -40,6 +42,7 @@
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -88,9 +91,9 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
-        // TODO(gods): HandlerPvpGods
-        // TODO(war): HandlerWar
-        // TODO(champion): HandlerChampion
+        HandlerPvpGods::getInstance(),
+        HandlerWar::getInstance(),
+        HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
         HandlerGiftCoupon::getInstance(),

@@ -47,6 +47,7 @@
 #include "game/tower/model/HandlerTower.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
 #include "game/tower/view/TowerViews.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 
@@ -284,7 +285,9 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .badge = [] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimable ? 1 : 0; },
          .caption = &towerCaption,
          .onEnter = [] { tower().requestTower(); }},
-        // TODO(war): Events, FactionWar
+        {.place = Events, .id = "m_BtnWar", .labelKey = "LOBBY_WAR", .icon = "icon_banner", .screen = ScreenId::WarHall,
+         .function = FactionWar, .isOffered = [] { return HandlerWar::getInstance()->isOpen(); },
+         .badge = [] { return HandlerWar::getInstance()->getRewardsStateCount(); }},
         // TODO(champion): Events, Tournament
         // TODO(mining): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering
         // TODO(monopoly): Events, Monopoly, with its countdown and badge; requestMonoPolySummary on entering

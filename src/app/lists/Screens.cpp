@@ -67,6 +67,8 @@
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/ScreenWarChooseForce.h"
+#include "game/war/view/ScreenWarHall.h"
 
 namespace qf {
 
@@ -133,10 +135,10 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(gods): ScreenPvpGodsSet
         // TODO(gods): ScreenPvpGodsMain
         // TODO(gods): ScreenPvpGodsMainEnemy
-        // TODO(war): ScreenWarHall
+        makeScreen<ScreenWarHall>,
         // TODO(war): ScreenWarLineUp
         // TODO(war): ScreenWarBattleVedio
-        // TODO(war): ScreenWarChooseForce
+        makeScreen<ScreenWarChooseForce>,
         // TODO(war): ScreenWarBattleJoin
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower

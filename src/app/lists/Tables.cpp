@@ -7,6 +7,7 @@
 #include "game/activity/model/GiftCouponConfig.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/InheritConfig.h"
+#include "game/champion/model/ChampionConfig.h"
 #include "game/combat/model/FailureTipConfig.h"
 #include "game/combat/model/LoadingConfig.h"
 #include "game/common/model/ConfigHelp.h"
@@ -21,6 +22,7 @@
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/gem/model/GemConfig.h"
+#include "game/gods/model/PvpGodsConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/ConfigLegionFlag.h"
 #include "game/legionwar/model/LegionConfig.h"
@@ -33,6 +35,7 @@
 #include "game/tower/model/PveBuffConfig.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
+#include "game/war/model/WarDataConfig.h"
 
 namespace qf {
 
@@ -67,14 +70,14 @@ std::vector<IBaseConfig*> listTables() {
         // TODO(legioncopy): LegionCopyConfig
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
-        // TODO(gods): PvpGodsConfig
-        // TODO(war): WarDataConfig
+        PvpGodsConfig::getInstance(),
+        WarDataConfig::getInstance(),
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),
         GiftCouponConfig::getInstance(),
         LegionConfig::getInstance(),
-        // TODO(champion): ChampionConfig
+        ChampionConfig::getInstance(),
         // TODO(mining): DigBombConfig
         // TODO(monopoly): MonoPolyConfig
     };

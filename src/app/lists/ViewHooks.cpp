@@ -28,6 +28,7 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/gods/view/GodsViews.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -72,6 +73,7 @@
 #include "game/upgrade/view/PanelInheritSkill.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/WarViews.h"
 
 #include <algorithm>
 
@@ -126,9 +128,11 @@ void connectViews() {
     };
     connectSkyGateViews();
     connectTowerViews();
+    connectWarViews();
     connectSuperPvpViews();
     connectArenaViews();
     connectPvpViews();
+    connectGodsViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);

@@ -132,6 +132,8 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/pvp/view/MsgBoxPvPRank.h"
+#include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
 #include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
@@ -509,11 +511,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(monopoly): PanelParserTemplate<PanelMonoPolyUserItem>
     reader.addParser<PanelParserTemplate<PanelWinEffect>>();
 
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardBattleItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardSegmentItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPScoreRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPSegmentRankItem>
+    reader.addParser<PanelParserTemplate<PanelPvPRewardBattleItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPRewardRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPRewardSegmentItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPScoreRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPSegmentRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
     // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
     reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();

@@ -48,6 +48,7 @@ void addLegionSamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
+void addWarSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
 void addArenaSamples(Gallery& gallery);
 
@@ -96,6 +97,7 @@ void addAllSamples(Gallery& gallery) {
     addLegionWarSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
+    addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
 }
