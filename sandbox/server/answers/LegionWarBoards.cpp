@@ -81,9 +81,17 @@ WQXUserBetScoreInfo row(int32_t rank, const Ranked& ranked, const SandboxPlayer&
 std::vector<WQXReward> tiersOf(uint8_t type) {
     const int32_t scale = type == kGuilds ? 2 : 1;
     return {
-        {.rankFrom = 1, .rankTo = 1, .rewards = {{ERewardItemType::Cash, 0, 300 * scale}, {ERewardItemType::Gold, 0, 50000 * scale}, {ERewardItemType::Experience, 0, 500}}},
-        {.rankFrom = 2, .rankTo = 3, .rewards = {{ERewardItemType::Cash, 0, 200 * scale}, {ERewardItemType::Gold, 0, 30000 * scale}}},
-        {.rankFrom = 4, .rankTo = 10, .rewards = {{ERewardItemType::Cash, 0, 100 * scale}, {ERewardItemType::Gold, 0, 10000 * scale}}},
+        {.rankFrom = 1,
+         .rankTo = 1,
+         .rewards = {{ERewardItemType::Cash, 0, 300 * scale},
+                     {ERewardItemType::Gold, 0, 50000 * scale},
+                     {ERewardItemType::Experience, 0, 500}}},
+        {.rankFrom = 2,
+         .rankTo = 3,
+         .rewards = {{ERewardItemType::Cash, 0, 200 * scale}, {ERewardItemType::Gold, 0, 30000 * scale}}},
+        {.rankFrom = 4,
+         .rankTo = 10,
+         .rewards = {{ERewardItemType::Cash, 0, 100 * scale}, {ERewardItemType::Gold, 0, 10000 * scale}}},
         {.rankFrom = 11, .rankTo = 50, .rewards = {{ERewardItemType::Gold, 0, 5000 * scale}}},
     };
 }
@@ -123,7 +131,8 @@ MirroCardGroup groupOf(const SandboxPlayer& player, size_t heroIndex, int64_t id
     group.name = name;
     if (heroIndex < player.heroes.size()) {
         const SC_HEROINFO& hero = player.heroes[heroIndex].record;
-        group.hero = {.heroInsId = hero.heroId, .heroType = hero.heroDefId / kIdsAType, .level = hero.heroDefId % kIdsAType};
+        group.hero = {
+            .heroInsId = hero.heroId, .heroType = hero.heroDefId / kIdsAType, .level = hero.heroDefId % kIdsAType};
     } else {
         group.hero.heroType = static_cast<int32_t>(heroIndex % kHeroTypes) + 1;
         group.hero.level = kOtherHeroLevel;

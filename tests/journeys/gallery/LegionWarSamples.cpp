@@ -40,8 +40,8 @@ void addLegionWarSamples(Gallery& gallery) {
     gallery.add("MsgBoxPersonInGuildRankList",
                 onWarPage<MsgBoxPersonInGuildRankList>("MsgBoxPersonInGuildRankList/PanelPersonalInGuildRankItem[3]"));
     gallery.add("MsgBoxLegionNewWarSignUp", onWarPage<MsgBoxLegionNewWarSignUp>("MsgBoxLegionNewWarSignUp/m_LblCount"));
-    gallery.add("MsgBoxLegionNewWarWareHouse",
-                onWarPage<MsgBoxLegionNewWarWareHouse>("MsgBoxLegionNewWarWareHouse/PanelLegionNewWarWareHouseItem[2]"));
+    gallery.add("MsgBoxLegionNewWarWareHouse", onWarPage<MsgBoxLegionNewWarWareHouse>(
+                                                   "MsgBoxLegionNewWarWareHouse/PanelLegionNewWarWareHouseItem[2]"));
     gallery.add("MsgBoxLegionNewWarTax",
                 onWarPage<MsgBoxLegionNewWarTax>("MsgBoxLegionNewWarTax/PanelLegionNewWarTaxItem[3]"));
     gallery.add("MsgBoxLegionNewWarReport",

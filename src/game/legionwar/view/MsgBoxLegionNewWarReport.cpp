@@ -120,7 +120,8 @@ void PanelLegionNewWarReportItem::setupUi(const FightReport& report) {
     m_PanelAttack->setVisible(!defended);
     m_PanelDefense->setVisible(defended);
     // The exploit carries its own sign: a loss reads "-5", not "+-5".
-    const std::string exploit = report.exploit < 0 ? std::to_string(report.exploit) : "+" + std::to_string(report.exploit);
+    const std::string exploit =
+        report.exploit < 0 ? std::to_string(report.exploit) : "+" + std::to_string(report.exploit);
     m_LblDesc->setText(trMarkup("LEGION_NEWWAR_REPORT_ITEM_C_EXPLOIT_#0_#1", exploit, "cs_GreenTxt"));
     const Outcome& outcome = m_outcomes[defended ? 1 : 0];
     outcome.won->setVisible(report.result != 0);

@@ -64,7 +64,8 @@ void MsgBoxLegionNewWarSignUp::setupUi() {
                                       state.m_newWarFightEnd - 1, state.m_newWarFightEnd, now));
     m_LblRewardTime->setText(stageLine("LEGION_NEWWAR_SIGNUP_C_REWARD_TIME_#0_#1_#2", state.m_newWarFightEnd,
                                        state.m_newWarEnd, state.m_newWarEnd, now));
-    m_LblCount->setText(trMarkup("LEGION_NEWWAR_SIGNUP_C_COUNT_#0_#1", state.m_newWarSignUpCount, config.m_nGuildLimit));
+    m_LblCount->setText(
+        trMarkup("LEGION_NEWWAR_SIGNUP_C_COUNT_#0_#1", state.m_newWarSignUpCount, config.m_nGuildLimit));
 }
 
 void MsgBoxLegionNewWarSignUp::onBtnConfirmClicked() {

@@ -45,7 +45,8 @@ bool MsgBoxLegionNewWarWareHouse::postAttachedFromXml() {
     m_LblCount = bind<RichLabel>("m_PanelApply/m_Panel0/m_LblCount");
     m_rows.bind(*this, "m_PanelApply/m_LstWarHouse/m_PanelTemplateItem");
     m_PanelTip = bind<IWindow>("m_PanelApply/m_PanelTip");
-    war().registerEvent(HandlerLegionEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE, this, &MsgBoxLegionNewWarWareHouse::setupUi);
+    war().registerEvent(HandlerLegionEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE, this,
+                        &MsgBoxLegionNewWarWareHouse::setupUi);
     return true;
 }
 
@@ -72,7 +73,8 @@ void MsgBoxLegionNewWarWareHouse::updateUi() {
     std::string_view button = kGetAll;
     bool enabled = false;
     if (state.m_newWarFightEnd - now >= 1) {
-        line = trMarkup("LEGION_NEWWAR_GET_AWARD_START_#0", TimeUtil::getTimeDurationStringHMS(state.m_newWarFightEnd - now));
+        line = trMarkup("LEGION_NEWWAR_GET_AWARD_START_#0",
+                        TimeUtil::getTimeDurationStringHMS(state.m_newWarFightEnd - now));
     } else if (now > state.m_newWarEnd) {
         line = tr("LEGION_NEWWAR_GET_AWARD_TIME_END");
     } else if (records.m_newWarWareHouseState == WAREHOUSE_UNCLAIMED && !records.m_newWarWareHouse.empty()) {

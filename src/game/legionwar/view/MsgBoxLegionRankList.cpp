@@ -1,7 +1,7 @@
 #include "game/legionwar/view/MsgBoxLegionRankList.h"
 
-#include "base/TimeUtil.h"
 #include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"

@@ -7,8 +7,8 @@
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
-#include "gui/controls/Picture.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {

@@ -103,8 +103,7 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     m_BtnSignUp = bindButton("m_BtnSignUp", [] { MsgBoxLegionNewWarSignUp::getInstance()->showModal(); });
     m_BtnRank = bindButton("m_BtnRank", [] { MsgBoxLegionRankList::getInstance()->showModal(); });
     m_RankMarkCount = bind<PictureMarking>("m_BtnRank/m_RankMarkCount");
-    m_BtnWareHouse =
-        bindButton("m_BtnWareHouse", [] { MsgBoxLegionNewWarWareHouse::getInstance()->showModal(); });
+    m_BtnWareHouse = bindButton("m_BtnWareHouse", [] { MsgBoxLegionNewWarWareHouse::getInstance()->showModal(); });
     m_BtnReport = bindButton("m_BtnReport", [] { MsgBoxLegionNewWarReport::getInstance()->showModal(); });
     m_ReportMarkCount = bind<PictureMarking>("m_BtnReport/m_ReportMarkCount");
     // TODO(legionwar): the military screen
