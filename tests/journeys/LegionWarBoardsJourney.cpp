@@ -142,6 +142,7 @@ TEST_F(LegionWarBoardsJourney, ReportsComeInTwoPagesShowBothTroopsAndAreNoLonger
     shot("reports-switched");
     ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_BtnView1"));
     ASSERT_TRUE(await("MsgBoxPlayerInfo"));
+    wait(0.5f);
     EXPECT_TRUE(expect("MsgBoxPlayerInfo", "Varga"));
     back();
     ASSERT_TRUE(awaitGone("MsgBoxPlayerInfo"));

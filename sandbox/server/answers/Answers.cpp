@@ -53,6 +53,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionWarBoards,
     answerTower,
     answerPvp,
+    answerDigRooms,
     answerWar,
     answerChampion,
 };

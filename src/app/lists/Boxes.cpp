@@ -91,6 +91,9 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxDigBombWaiting.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -141,6 +144,7 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 
 namespace qf {
@@ -260,7 +264,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
     // TODO(war): MsgBoxWarAward
-    // TODO(war): MsgBoxWarBattleJion
+    boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
@@ -302,9 +306,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxLegionNewWarTax>();
     boxes.add<MsgBoxLegionNewWarReport>();
     // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
-    // TODO(mining): MsgBoxDigBombWaiting
-    // TODO(mining): MsgBoxDigBombRankList
-    // TODO(mining): MsgBoxDigBombReport
+    boxes.add<MsgBoxDigBombWaiting>();
+    boxes.add<MsgBoxDigBombRankList>();
+    boxes.add<MsgBoxDigBombReport>();
     boxes.add<MsgBoxMoneyBox>();
     boxes.add<MsgBoxMoneyBoxPreview>();
     boxes.add<MsgBoxTrader>();

@@ -5,6 +5,7 @@
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGemEvent.h"
@@ -12,6 +13,7 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
@@ -54,8 +56,16 @@ bool openGuild(const ModuleMgr::Request& request) {
         return false;
     if (hasGuild && request.text == "store")
         ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().selectTab(PanelLegionMgr::TabStore);
+    // The war's copies come with every visit, for its troops' decks.
+    if (hasGuild)
+        HandlerLegion::getInstance()->requestNewWarGetCards();
     // TODO(legionwar): a text "2_5_1" centres the stronghold map on stronghold 5, 1
     return true;
+}
+
+/// Only while the tournament is enabled.
+bool openTournament(const ModuleMgr::Request& request) {
+    return HandlerChampion::getInstance()->isEnable() && pushes(ScreenId::Champion)(request);
 }
 
 bool openCardUpgrade(const ModuleMgr::Request&) {
@@ -183,13 +193,19 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {Mine, pushes(ScreenId::OreEnter)},
         {FactionWar, openFactionWar},
         {SkillDraw, openSkillDraw},
-        // TODO(champion): Tournament, while it is enabled
+        {Tournament, openTournament},
         {Equipment, openEquipment},
         {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
         {ActivityHubSecondTab,
          [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
         {MateriaShop, shows<MsgBoxMateriaShop>},
-        // TODO(mining): DigBomb, while it is open
+        {DigBomb,
+         [](const ModuleMgr::Request&) {
+             if (!HandlerDigBomb::getInstance()->isOpen())
+                 return false;
+             ScreenMgr::getInstance()->pushScreen(ScreenId::DigBombMain);
+             return true;
+         }},
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},
         {Monopoly, pushes(ScreenId::MonoPolyLobby)},

@@ -11,6 +11,7 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/champion/view/ChampionViews.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
@@ -30,6 +31,7 @@
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/gods/view/GodsViews.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/NewWarViews.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -44,6 +46,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/mining/view/DigBombViews.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
@@ -130,8 +133,11 @@ void connectViews() {
     connectTowerViews();
     connectWarViews();
     connectSuperPvpViews();
+    connectChampionViews();
     connectArenaViews();
     connectPvpViews();
+    connectDigBombViews();
+    connectNewWarViews(*HandlerLegion::getInstance());
     connectGodsViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
@@ -196,7 +202,7 @@ void connectViews() {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
     };
-    // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
+    // TODO(legionwar): the stronghold box's id
     PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
         const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
         return troop && troop->troopId > 0 && troop->status != TroopState::Home;

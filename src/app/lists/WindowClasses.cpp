@@ -55,6 +55,8 @@
 #include "game/cards/view/PanelHeroViewEquip.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
+#include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
@@ -109,6 +111,14 @@
 #include "game/legionwar/view/MsgBoxLegionRankList.h"
 #include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
+#include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
+#include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
+#include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
+#include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
+#include "game/legionwar/view/PictureNewWarBuff.h"
+#include "game/legionwar/view/PictureNewWarOrder.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -132,6 +142,11 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/mining/view/DigBombCompetitionItem.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/ScreenDigBombMain.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -309,8 +324,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): FastScrollParserTemplate<ChampionBetRankAwardList>
     // TODO(champion): FastScrollParserTemplate<ChampionRankFastList>
     // TODO(champion): PanelParserTemplate<PanelChampBetRankItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionAudition>
-    // TODO(champion): PanelParserTemplate<PanelChampionAuditionItem>
+    reader.addParser<PanelParserTemplate<PanelChampionAudition>>();
+    reader.addParser<PanelParserTemplate<PanelChampionAuditionItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     // TODO(champion): PanelParserTemplate<PanelChampionFighterItem>
@@ -319,8 +334,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionSignUp>
-    // TODO(champion): PanelParserTemplate<PanelChapionRegisterItem>
+    reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
+    reader.addParser<PanelParserTemplate<PanelChapionRegisterItem>>();
     reader.addParser<PanelParserTemplate<PanelCommonVideoItem>>();
     reader.addParser<PictureParserTemplate<PictureMarking>>();
 
@@ -443,13 +458,9 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGatherItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGroupItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHold>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHoldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarMilitaryItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarOptionGroup>
     reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
@@ -458,8 +469,12 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
     reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
-    // TODO(legionwar): PanelParserTemplate<PictureNewWarBuff>
-    // TODO(legionwar): PictureParserTemplate<PictureNewWarOrder>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
+    reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
+    reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
@@ -491,13 +506,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<RoadPoint>>();
     reader.addParser<ButtonParserTemplate<StarAwardButton>>();
 
-    // TODO(mining): PanelParserTemplate<DigBombCompetitionItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombMain>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankRewardItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankSelfItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportLayerItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRoom>
+    reader.addParser<PanelParserTemplate<DigBombCompetitionItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombMain>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankSelfItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
     // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>

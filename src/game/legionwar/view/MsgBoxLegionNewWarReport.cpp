@@ -6,6 +6,7 @@
 #include "game/common/model/GuildBanners.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/legionwar/model/LegionNewWar.h"
+#include "game/legionwar/view/HoldLink.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
@@ -92,7 +93,10 @@ bool PanelLegionNewWarReportItem::postAttachedFromXml() {
     bindButton("m_PanelPlayer/m_BtnView0", [this] { viewDeck(m_report.selfGroup); });
     bindButton("m_PanelPlayer/m_BtnView1", [this] { viewDeck(m_report.enemyGroup); });
     m_BtnSwitch->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelLegionNewWarReportItem::onSwitch);
-    // TODO(legionwar): a click on the stronghold's link opens MsgBoxLegionNewWarHoldDetail for it
+    m_LblName->registerEvent(RichLabelEvent::ELEMENT_CLICKED, this, [](const RichLabelEvent& event) {
+        if (const std::optional<HoldLink> link = HoldLink::clicked(event))
+            HoldLink{.holdId = link->holdId}.open();
+    });
 
     m_BtnSwitch->setChecked(false);
     onSwitch();
@@ -148,11 +152,9 @@ void PanelLegionNewWarReportItem::setupUi(const FightReport& report) {
 }
 
 void PanelLegionNewWarReportItem::viewDeck(const MirroCardGroup& group) {
-    // The box listens before the deck is handed over.
-    MsgBoxPlayerInfo* box = MsgBoxPlayerInfo::getInstance()->setupId(m_report.holdId, MsgBoxPlayerInfo::VIEW_GUILD_WAR);
-    box->showModal();
+    // The box waits for the deck before it is handed over.
+    MsgBoxPlayerInfo::getInstance()->setupId(m_report.holdId, MsgBoxPlayerInfo::VIEW_GUILD_WAR)->showModal();
     war().setPlayerCardGroup(group);
-    box->showTroop(group);
 }
 
 bool MsgBoxLegionNewWarReport::postAttachedFromXml() {

@@ -5,6 +5,7 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/legionwar/model/LegionNewWar.h"
+#include "game/legionwar/view/HoldLink.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 
@@ -13,8 +14,6 @@
 namespace qf {
 namespace {
 
-/// The rich text's link type of a stronghold.
-constexpr int32_t kHoldLink = 6;
 /// What the points of a log entry bought.
 constexpr int32_t kUseCardGroup = 0;
 
@@ -28,7 +27,7 @@ std::string holdLinkText(int32_t holdId) {
     const HoldPointCfg* hold = war().getNewWarHoldPoint(holdId);
     if (!hold)
         return {};
-    return formatMarkup("<link id='#0' type='#1' extra='#2'>#3</link>", hold->id, kHoldLink, 0, hold->name);
+    return HoldLink::markup(hold->id, 0, hold->name);
 }
 
 bool PanelLegionNewWarTaxItem::postAttachedFromXml() {
@@ -37,7 +36,7 @@ bool PanelLegionNewWarTaxItem::postAttachedFromXml() {
     m_LblPosition = bind<RichLabel>("m_LblPosition");
     m_LblName = bind<RichLabel>("m_LblName");
     m_PicHead = bind<PictureCard>("m_PicHead");
-    // TODO(legionwar): a click on the stronghold's link opens MsgBoxLegionNewWarHoldDetail for it
+    m_LblPosition->registerEvent(RichLabelEvent::ELEMENT_CLICKED, this, &PanelLegionNewWarTaxItem::onPositionClicked);
     return true;
 }
 
@@ -49,6 +48,12 @@ void PanelLegionNewWarTaxItem::setupUi(const GuildWar_PointDetail& entry) {
     m_LblDesc->setText(
         tr(entry.useKind == kUseCardGroup ? "GUILD_WAR_POINT_USE_CARDGROUP" : "GUILD_WAR_POINT_USE_PROTECTTIME"));
     m_LblPosition->setText(holdLinkText(entry.holdId));
+}
+
+void PanelLegionNewWarTaxItem::onPositionClicked(const RichLabelEvent& event) {
+    // The row's own stronghold, shown for itself.
+    if (HoldLink::clicked(event))
+        HoldLink{.holdId = m_entry.holdId}.open();
 }
 
 bool MsgBoxLegionNewWarTax::postAttachedFromXml() {

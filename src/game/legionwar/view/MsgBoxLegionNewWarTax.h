@@ -10,6 +10,7 @@ namespace qf {
 
 class PictureCard;
 class RichLabel;
+struct RichLabelEvent;
 
 /// Rich text that names a stronghold; a click on it opens the stronghold. Empty for a stronghold that the map lacks.
 std::string holdLinkText(int32_t holdId);
@@ -23,6 +24,8 @@ public:
     void setupUi(const GuildWar_PointDetail& entry);
 
 private:
+    void onPositionClicked(const RichLabelEvent& event);
+
     GuildWar_PointDetail m_entry;
     RichLabel* m_LblCount = nullptr;
     RichLabel* m_LblDesc = nullptr;

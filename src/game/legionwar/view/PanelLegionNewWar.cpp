@@ -16,6 +16,7 @@
 #include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
 #include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/HandlerChat.h"
@@ -106,8 +107,8 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     m_BtnWareHouse = bindButton("m_BtnWareHouse", [] { MsgBoxLegionNewWarWareHouse::getInstance()->showModal(); });
     m_BtnReport = bindButton("m_BtnReport", [] { MsgBoxLegionNewWarReport::getInstance()->showModal(); });
     m_ReportMarkCount = bind<PictureMarking>("m_BtnReport/m_ReportMarkCount");
-    // TODO(legionwar): the military screen
-    bind<IWindow>("m_BtnDetail")->setVisible(false);
+    m_BtnDetail =
+        bindButton("m_BtnDetail", [] { ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_MY_GROUP); });
 
     m_PanelHold->detachChild(m_PanelLocation);
     m_PanelHold->removeAllChildren();
@@ -238,8 +239,8 @@ void PanelLegionNewWar::updateUi() {
     m_PanelExample->setVisible(enabled);
     const E_NEWWAR_STAGE stage = handler.getNewWarStage();
     m_BtnRandom->setVisible(enabled && stage == NEWWAR_STAGE_FIGHT);
-    for (IWindow* button : std::initializer_list<IWindow*>{m_BtnStore, m_BtnZoomOut, m_BtnZoomIn, m_Panel1, m_BtnRank,
-                                                           m_BtnReport, m_BtnWareHouse})
+    for (IWindow* button : std::initializer_list<IWindow*>{m_BtnStore, m_BtnZoomOut, m_BtnZoomIn, m_Panel1, m_BtnDetail,
+                                                           m_BtnRank, m_BtnReport, m_BtnWareHouse})
         button->setVisible(enabled);
     if (enabled) {
         m_RankMarkCount->setCount(handler.getGetHaveAward(GW_REWARD_GUILD) + handler.getGetHaveAward(GW_REWARD_PERSON));

@@ -96,6 +96,7 @@ private:
     Button* m_BtnWareHouse = nullptr;
     Button* m_BtnReport = nullptr;
     PictureMarking* m_ReportMarkCount = nullptr;
+    Button* m_BtnDetail = nullptr;
     IWindow* m_PanelTime = nullptr;
     RichLabel* m_LblTime = nullptr;
     RichLabel* m_LblStatus = nullptr;
