@@ -35,6 +35,7 @@
 #include "game/cards/view/MsgBoxHeroAwakePreView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/combat/view/MsgBoxBattleReport.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
@@ -65,6 +66,12 @@
 #include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/MsgBoxLegionRecruit.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -141,8 +148,11 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarAward.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
+#include "game/war/view/MsgBoxWarRank.h"
 
 namespace qf {
 
@@ -227,8 +237,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
-    // TODO(legionwar): MsgBoxPersonInGuildRankList
-    // TODO(legionwar): MsgBoxLegionRankList
+    boxes.add<MsgBoxPersonInGuildRankList>();
+    boxes.add<MsgBoxLegionRankList>();
     // TODO(legionwar): MsgBoxRollSelector
     boxes.add<MsgBoxCrusadeBox>();
     boxes.add<MsgBoxSuperPvpStore>();
@@ -260,13 +270,13 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
-    // TODO(war): MsgBoxWarAward
+    boxes.add<MsgBoxWarAward>();
     boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
-    // TODO(war): MsgBoxWarRank
-    // TODO(war): MsgBoxWarBattleInfo
+    boxes.add<MsgBoxWarRank>();
+    boxes.add<MsgBoxWarBattleInfo>();
     boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials
     boxes.add<MsgBoxExchange>();
@@ -275,7 +285,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMagicBookSearch>();
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
-    // TODO(champion): MsgBoxChampionBet
+    boxes.add<MsgBoxChampionBet>();
     boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
     boxes.add<MsgBoxEquipMount>();
@@ -296,12 +306,12 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
-    // TODO(legionwar): MsgBoxLegionNewWarWareHouse
-    // TODO(legionwar): MsgBoxLegionNewWarSignUp
+    boxes.add<MsgBoxLegionNewWarWareHouse>();
+    boxes.add<MsgBoxLegionNewWarSignUp>();
     // TODO(legionwar): MsgBoxLegionNewWarGather
     // TODO(legionwar): MsgBoxLegionNewWarHoldDetail
-    // TODO(legionwar): MsgBoxLegionNewWarTax
-    // TODO(legionwar): MsgBoxLegionNewWarReport
+    boxes.add<MsgBoxLegionNewWarTax>();
+    boxes.add<MsgBoxLegionNewWarReport>();
     // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();

@@ -56,6 +56,8 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
 #include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionFighterItem.h"
+#include "game/champion/view/PanelChampionFinals.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
@@ -98,6 +100,7 @@
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionFlag.h"
@@ -105,6 +108,11 @@
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legion/view/PanelLegionWar.h"
 #include "game/legionwar/view/HoldPoint.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
@@ -225,6 +233,10 @@
 #include "game/upgrade/view/PanelPlayShineAct.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
+#include "game/war/view/MsgBoxWarAward.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
+#include "game/war/view/MsgBoxWarRank.h"
+#include "game/war/view/ScreenWarBattleVedio.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -324,8 +336,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelChampionAuditionItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionFighterItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionFinals>
+    reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
@@ -405,8 +417,8 @@ void addWindowClasses(UiParser& reader) {
 
     // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
-    // TODO(gods): PanelParserTemplate<PanelSelectCardItem>
-    // TODO(gods): PanelParserTemplate<PanelSelectHeroItem>
+    reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
+    reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
 
     reader.addParser<IButtonHeroParserTemplate<ButtonHero>>();
     reader.addParser<IButtonHeroParserTemplate<ButtonHeroHead>>();
@@ -448,27 +460,27 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyItem>
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
 
-    // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
+    reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
     // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
+    reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
+    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
+    reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
+    reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
-    // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
@@ -640,18 +652,18 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<SkillItemBase>>();
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();
 
-    // TODO(war): PanelParserTemplate<BattleZoneInfoPanel>
-    // TODO(war): PanelParserTemplate<PanelWarAwardRankItem>
+    reader.addParser<PanelParserTemplate<BattleZoneInfoPanel>>();
+    reader.addParser<PanelParserTemplate<PanelWarAwardRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>
     // TODO(war): PanelParserTemplate<PanelWarBattleResultItem>
-    // TODO(war): PanelParserTemplate<PanelWarBattleVedioItem>
+    reader.addParser<PanelParserTemplate<PanelWarBattleVedioItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBuffItem>
-    // TODO(war): PanelParserTemplate<PanelWarGetAwardItem>
-    // TODO(war): PanelParserTemplate<PanelWarRankItem>
+    reader.addParser<PanelParserTemplate<PanelWarGetAwardItem>>();
+    reader.addParser<PanelParserTemplate<PanelWarRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarRouteSelectItem>
     // TODO(war): PanelParserTemplate<PanelWarTowerItem>
-    // TODO(war): FastScrollParserTemplate<WarRankFastList>
+    reader.addParser<FastScrollParserTemplate<WarRankFastList>>();
 }
 
 void addActionElements() {
