@@ -65,6 +65,9 @@
 #include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/MsgBoxLegionRecruit.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarGather.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -291,11 +294,11 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(champion): MsgBoxChampionScoreBuffInfo
     // TODO(legionwar): MsgBoxLegionNewWarWareHouse
     // TODO(legionwar): MsgBoxLegionNewWarSignUp
-    // TODO(legionwar): MsgBoxLegionNewWarGather
-    // TODO(legionwar): MsgBoxLegionNewWarHoldDetail
+    boxes.add<MsgBoxLegionNewWarGather>();
+    boxes.add<MsgBoxLegionNewWarHoldDetail>();
     // TODO(legionwar): MsgBoxLegionNewWarTax
     // TODO(legionwar): MsgBoxLegionNewWarReport
-    // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
+    boxes.add<MsgBoxLegionNewWarHoldTeam>();
     // TODO(mining): MsgBoxDigBombWaiting
     // TODO(mining): MsgBoxDigBombRankList
     // TODO(mining): MsgBoxDigBombReport

@@ -106,6 +106,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarHoldTeamItem.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
 #include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
@@ -448,7 +449,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarHoldTeamItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();

@@ -136,6 +136,8 @@ public:
 
     /// The guild's store, in its tab of the guild's screen.
     virtual void openGuildStore() = 0;
+    /// Of the player's guild, as its member list has it.
+    virtual bool isGuildMember(int64_t playerId) const = 0;
 
 protected:
     LegionNewWar();

@@ -12,6 +12,7 @@
 #include "game/common/view/PictureMarking.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/model/NewWarRules.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/HandlerChat.h"
@@ -344,7 +345,7 @@ void PanelLegionNewWar::markHold(const HoldPoint& hold) {
     }
 }
 
-void PanelLegionNewWar::selectHold(int32_t holdId, int32_t /*detail*/, bool openDetail, bool mark, bool scroll) {
+void PanelLegionNewWar::selectHold(int32_t holdId, int32_t detail, bool openDetail, bool mark, bool scroll) {
     const HoldPointCfg* hold = war().getNewWarHoldPoint(holdId);
     if (!hold)
         return;
@@ -354,9 +355,8 @@ void PanelLegionNewWar::selectHold(int32_t holdId, int32_t /*detail*/, bool open
     const int32_t y = hold->y - NewWarRules::kMapOriginY;
     m_EditBoxX->setInt(x);
     m_EditBoxY->setInt(y);
-    if (openDetail) {
-        // TODO(legionwar): MsgBoxLegionNewWarHoldDetail with the stronghold and the detail's argument
-    }
+    if (openDetail)
+        MsgBoxLegionNewWarHoldDetail::open(holdId, detail);
     startLocation(x, y, mark, scroll);
 }
 
