@@ -1,10 +1,13 @@
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/War.h"
 #include "tests/journeys/LoginJourney.h"
+
+#include <algorithm>
 
 namespace qf {
 namespace {
@@ -96,6 +99,41 @@ TEST_F(WarJourney, ALostForceAnswerComesAgainThroughTheReconnect) {
     EXPECT_EQ(server.received<MsgBattleJoinInfoReq>().size(), 1U);
     tap("MsgBoxWarChooseForce/m_Panel1/m_BtnCancel");
     ASSERT_TRUE(awaitGone("MsgBoxWarChooseForce"));
+}
+
+// A zone is chosen from the hall: the full one refuses, and the choice stays for another, which takes the player in.
+TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
+    kept().camp = BATTLE_CAMP_EMPIRE;
+    enterWar(ScreenId::WarHall);
+    tap("m_Panel/m_BtnBattleField");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
+    ASSERT_TRUE(driver().awaitThat("the zones' states", [] {
+        return HandlerWar::getInstance()->getBattleField(BATTLE_ZONE_EAST)->state != ZONE_STATE_UNKNOWN;
+    }));
+    wait(1);
+    EXPECT_TRUE(expect("m_PanelEast/m_LblState", "The Empire leads"));
+    shot("zones");
+
+    tap("m_PanelNorth/m_BtnBattle");
+    ASSERT_TRUE(await("MsgBoxWarBattleJion"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_LblTitle", "Northern Front"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleLeft", "61"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleRight", "60"));
+    shot("confirm");
+    tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
+    dismissNotice("This front is full.");
+    EXPECT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
+    EXPECT_EQ(war().getCurrBattleZone(), -1);
+
+    tap("m_PanelEast/m_BtnBattle");
+    ASSERT_TRUE(await("MsgBoxWarBattleJion"));
+    tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+    EXPECT_EQ(kept().zone, BATTLE_ZONE_EAST);
+    EXPECT_EQ(war().getCurrBattleZone(), BATTLE_ZONE_EAST);
+    // The hall keeps one place on the stack.
+    const auto& stack = ScreenMgr::getInstance()->getStack();
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
 }
 
 } // namespace

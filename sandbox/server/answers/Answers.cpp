@@ -52,6 +52,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionWar,
     answerTower,
     answerPvp,
+    answerDigRooms,
     answerWar,
     answerChampion,
 };

@@ -13,6 +13,7 @@ void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
 void answerChampion(Sandbox& sandbox);
 void answerCardMix(Sandbox& sandbox);
+void answerDigRooms(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerFund(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);

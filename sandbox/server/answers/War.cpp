@@ -5,6 +5,7 @@
 
 #include "sandbox/server/answers/War.h"
 
+#include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/FactionWar.h"
@@ -564,7 +565,7 @@ void answerWar(Sandbox& sandbox) {
         showReplay(sandbox, session,
                    {.type = static_cast<int32_t>(CombatType::War), .enemy = {.cardDefIds = {301, 401}}});
     });
-    server.on([](Session& session, const MsgGetBattleConfigReq&) {
+    server.on([&sandbox](Session& session, const MsgGetBattleConfigReq&) {
         MsgGetBattleConfigRes config;
         config.heroReviveWindow = static_cast<int32_t>(WarState::kHour);
         config.cardReviveWindow = static_cast<int32_t>(WarState::kHour / 2);
@@ -573,7 +574,10 @@ void answerWar(Sandbox& sandbox) {
         config.ticketsPerPurchase = kHornsPerPurchase;
         config.heroCurePrice = 3;
         config.cardCurePrice = 2;
-        config.dayChangeTime = "23:30";
+        // Half a day away, so that no visit sees the day's fighting end.
+        const ZoneTime change =
+            TimeUtil::getServerTimeOfZone(now() + WarState::kDay / 2, sandbox.state<LoginState>().zoneOffset);
+        config.dayChangeTime = formatText("#0:#1", change.hour, change.minute);
         config.powerFightTickets = 3;
         config.ticketUnit = kHornsPerPurchase;
         session.send(config);

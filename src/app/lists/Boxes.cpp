@@ -88,6 +88,9 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxDigBombWaiting.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -138,6 +141,7 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 
 namespace qf {
@@ -257,7 +261,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
     // TODO(war): MsgBoxWarAward
-    // TODO(war): MsgBoxWarBattleJion
+    boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
@@ -302,6 +306,10 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(mining): MsgBoxDigBombWaiting
     // TODO(mining): MsgBoxDigBombRankList
     // TODO(mining): MsgBoxDigBombReport
+    // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
+    boxes.add<MsgBoxDigBombWaiting>();
+    boxes.add<MsgBoxDigBombRankList>();
+    boxes.add<MsgBoxDigBombReport>();
     boxes.add<MsgBoxMoneyBox>();
     boxes.add<MsgBoxMoneyBoxPreview>();
     boxes.add<MsgBoxTrader>();

@@ -7,6 +7,7 @@
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
@@ -37,7 +38,7 @@ void sendFirstRequests() {
     HandlerEquip::getInstance()->requestEquips();
     HandlerMall::getMallItems();
     HandlerLegion::getInstance()->requestNewWarSummary();
-    // TODO(mining): the dig room's summary
+    HandlerDigBomb::getInstance()->requestBombSummaryReq();
     HandlerLegion::getInstance()->queryLegionMemberList();
     HandlerPvp::getInstance()->requestPvPSummary();
     HandlerPvp::getInstance()->requestPvPRewardCfg();

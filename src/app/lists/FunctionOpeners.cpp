@@ -5,6 +5,7 @@
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGemEvent.h"
@@ -13,6 +14,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
@@ -73,6 +75,11 @@ bool openGuild(const ModuleMgr::Request& request) {
     // The war's copies come with every visit, for its troops' decks.
     HandlerLegion::getInstance()->requestNewWarGetCards();
     return true;
+}
+
+/// Only while the tournament is enabled.
+bool openTournament(const ModuleMgr::Request& request) {
+    return HandlerChampion::getInstance()->isEnable() && pushes(ScreenId::Champion)(request);
 }
 
 bool openCardUpgrade(const ModuleMgr::Request&) {
@@ -200,13 +207,19 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {Mine, pushes(ScreenId::OreEnter)},
         {FactionWar, openFactionWar},
         {SkillDraw, openSkillDraw},
-        // TODO(champion): Tournament, while it is enabled
+        {Tournament, openTournament},
         {Equipment, openEquipment},
         {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
         {ActivityHubSecondTab,
          [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
         {MateriaShop, shows<MsgBoxMateriaShop>},
-        // TODO(mining): DigBomb, while it is open
+        {DigBomb,
+         [](const ModuleMgr::Request&) {
+             if (!HandlerDigBomb::getInstance()->isOpen())
+                 return false;
+             ScreenMgr::getInstance()->pushScreen(ScreenId::DigBombMain);
+             return true;
+         }},
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},
         {Monopoly, pushes(ScreenId::MonoPolyLobby)},

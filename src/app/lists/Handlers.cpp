@@ -24,6 +24,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -97,7 +98,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
         HandlerGiftCoupon::getInstance(),
-        // TODO(mining): HandlerDigBomb
+        HandlerDigBomb::getInstance(),
     };
     // clang-format on
 }

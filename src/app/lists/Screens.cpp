@@ -8,6 +8,7 @@
 #include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/ScreenShopOverView.h"
 #include "game/cards/view/PanelCardViewSmall.h"
+#include "game/champion/view/ScreenChampion.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
@@ -32,6 +33,8 @@
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/mining/view/ScreenDigBombMain.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -69,6 +72,7 @@
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/ScreenWarBattleJoin.h"
 #include "game/war/view/ScreenWarChooseForce.h"
 #include "game/war/view/ScreenWarHall.h"
 
@@ -141,24 +145,24 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(war): ScreenWarLineUp
         // TODO(war): ScreenWarBattleVedio
         makeScreen<ScreenWarChooseForce>,
-        // TODO(war): ScreenWarBattleJoin
+        makeScreen<ScreenWarBattleJoin>,
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
         makeScreen<ScreenSkillDrawSelect>,
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
-        // TODO(champion): ScreenChampion
+        makeScreen<ScreenChampion>,
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
         makeScreen<ScreenEquipForge>,
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
+        makeScreen<ScreenDigBombMain>,
+        makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenLegionNewWarMilitary>,
         makeScreen<ScreenLegionNewWarSelectGroup>,
-        // TODO(mining): ScreenDigBombMain
-        // TODO(mining): ScreenDigBombRoom
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,

@@ -28,6 +28,7 @@
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
+#include "game/mining/model/DigBombConfig.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
@@ -78,7 +79,7 @@ std::vector<IBaseConfig*> listTables() {
         GiftCouponConfig::getInstance(),
         LegionConfig::getInstance(),
         ChampionConfig::getInstance(),
-        // TODO(mining): DigBombConfig
+        DigBombConfig::getInstance(),
         // TODO(monopoly): MonoPolyConfig
     };
     // clang-format on

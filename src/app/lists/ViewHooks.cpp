@@ -11,6 +11,7 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/champion/view/ChampionViews.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
@@ -48,6 +49,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/mining/view/DigBombViews.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
@@ -134,8 +136,10 @@ void connectViews() {
     connectTowerViews();
     connectWarViews();
     connectSuperPvpViews();
+    connectChampionViews();
     connectArenaViews();
     connectPvpViews();
+    connectDigBombViews();
     connectNewWarViews(*HandlerLegion::getInstance());
     connectGodsViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;

@@ -55,6 +55,8 @@
 #include "game/cards/view/PanelHeroViewEquip.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
+#include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
@@ -136,6 +138,11 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/mining/view/DigBombCompetitionItem.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/ScreenDigBombMain.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -313,8 +320,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): FastScrollParserTemplate<ChampionBetRankAwardList>
     // TODO(champion): FastScrollParserTemplate<ChampionRankFastList>
     // TODO(champion): PanelParserTemplate<PanelChampBetRankItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionAudition>
-    // TODO(champion): PanelParserTemplate<PanelChampionAuditionItem>
+    reader.addParser<PanelParserTemplate<PanelChampionAudition>>();
+    reader.addParser<PanelParserTemplate<PanelChampionAuditionItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     // TODO(champion): PanelParserTemplate<PanelChampionFighterItem>
@@ -323,8 +330,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionSignUp>
-    // TODO(champion): PanelParserTemplate<PanelChapionRegisterItem>
+    reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
+    reader.addParser<PanelParserTemplate<PanelChapionRegisterItem>>();
     reader.addParser<PanelParserTemplate<PanelCommonVideoItem>>();
     reader.addParser<PictureParserTemplate<PictureMarking>>();
 
@@ -495,13 +502,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<RoadPoint>>();
     reader.addParser<ButtonParserTemplate<StarAwardButton>>();
 
-    // TODO(mining): PanelParserTemplate<DigBombCompetitionItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombMain>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankRewardItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankSelfItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportLayerItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRoom>
+    reader.addParser<PanelParserTemplate<DigBombCompetitionItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombMain>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankSelfItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
     // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>

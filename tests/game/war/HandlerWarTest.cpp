@@ -51,7 +51,7 @@ TEST(WarRules, TheDayChangeIsCrossedInTheServersZone) {
         bool fires;
     } cases[] = {
         {kMidnight + 20 * kHour - 1, kMidnight + 20 * kHour, 0, 20 * kHour, true},
-        {kMidnight + 20 * kHour - 3, kMidnight + 20 * kHour + 2, 0, 20 * kHour, true},
+        {kMidnight + 20 * kHour - 3, kMidnight + 20 * kHour + 2, 0, 20 * kHour, true}, // A late tick.
         {kMidnight + 20 * kHour, kMidnight + 20 * kHour + 1, 0, 20 * kHour, false},
         // Eight hours ahead, 20:00 there is 12:00 here.
         {kMidnight + 12 * kHour - 1, kMidnight + 12 * kHour, 8 * kHour, 20 * kHour, true},
@@ -274,6 +274,11 @@ TEST_F(HandlerWarTest, TheDaysChangeEndsFightingOnlyForAPlayerWithAForceWhileThe
     war.onClockTick(change + 1);
     EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_DAY_OVER"));
     EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_NONE);
+
+    // A clock that jumps across the change, as when the server first sets it, is no tick that crosses it.
+    war.onClockTick(change - 200);
+    war.onClockTick(change + 1);
+    EXPECT_EQ(prompts.texts().size(), 1U);
     JointWarCfg::getInstance()->clear();
 }
 

@@ -43,7 +43,9 @@ void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
+void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
+void addDigBombSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
@@ -92,6 +94,7 @@ void addAllSamples(Gallery& gallery) {
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
     addDungeonSamples(gallery);
+    addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
     addStrongholdSamples(gallery);
@@ -100,6 +103,7 @@ void addAllSamples(Gallery& gallery) {
     addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
+    addDigBombSamples(gallery);
 }
 
 } // namespace qf

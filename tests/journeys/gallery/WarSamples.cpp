@@ -1,4 +1,5 @@
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarBattleJion.h"
 #include "protocol/messages/FactionWar.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/War.h"
@@ -24,6 +25,17 @@ void joinUnion(JourneyTest& game) {
 } // namespace
 
 void addWarSamples(Gallery& gallery) {
+    gallery.add("ScreenWarBattleJoin", [](JourneyTest& game) {
+        game.open(ScreenId::WarBattleJoin);
+        settle(game, "m_PanelEast/m_LblState", 2);
+    });
+    gallery.add("MsgBoxWarBattleJion", [](JourneyTest& game) {
+        HandlerWar::getInstance()->requestBattleJoinInfo();
+        game.wait(1);
+        MsgBoxWarBattleJion& box = *MsgBoxWarBattleJion::getInstance();
+        box.setupUi(BATTLE_ZONE_NORTH);
+        showBox<MsgBoxWarBattleJion>(game, "m_Panel1/m_PanelScoreNum/m_LblScoreRight");
+    });
     gallery.add("MsgBoxWarChooseForce", [](JourneyTest& game) {
         HandlerWar::getInstance()->requestForceJoinInfo(BATTLE_CAMP_UNION);
         settle(game, "MsgBoxWarChooseForce/m_Panel1/m_PanelReward/m_RLCash");

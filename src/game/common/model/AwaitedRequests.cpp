@@ -12,6 +12,7 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
+#include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/FactionWar.h"
@@ -288,6 +289,11 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGetCardPieceHuntListReq, MsgGetCardPieceHuntListResult, kLookupSeconds>,
     kAwaits<MsgHuntForCardPieceReq, MsgHuntForCardPieceResult, kBattleSeconds>,
     kAwaits<MsgProphesyFightReq, MsgProphesyFightRes, kBattleSeconds>,
+    // The dig rooms: entering a tier, a bid, a box and the rank reward. The ranking is asked for unseen.
+    kAwaits<MsgBombRoomEnterReq, MsgBombRoomEnterRes, kChangeSeconds>,
+    kAwaits<MsgBombBidReq, MsgBombBidRes, kChangeSeconds>,
+    kAwaits<MsgBombOpenBoxReq, MsgBombOpenBoxRes, kChangeSeconds>,
+    kAwaits<MsgBombGetRewardReq, MsgBombGetRewardRes, kChangeSeconds>,
     kAwaits<MsgMineInfo, MsgMineInfoR, kLookupSeconds>,
     kAwaits<MsgMine, MsgMineR, kChangeSeconds>,
     kAwaits<MsgMineRecover, MsgMineRecoverR, kChangeSeconds>,

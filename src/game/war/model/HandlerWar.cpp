@@ -26,7 +26,12 @@ namespace {
 using WarEvent = HandlerWarEvent;
 
 constexpr float kTickSeconds = 1.0F;
-constexpr int kSecondsADay = 24 * 3'600;
+constexpr int kSecondsAMinute = 60;
+constexpr int kSecondsAnHour = 60 * kSecondsAMinute;
+constexpr int kSecondsADay = 24 * kSecondsAnHour;
+/// Ticks further apart than this are a jump of the clock, as when it is first set by the server or the game comes
+/// back from the background, not a late tick: the server's own notices tell what happened meanwhile.
+constexpr int64_t kMaxTickGap = 60;
 /// A rank code of the overview and the war's end: 20000 plus the rank while a rank reward waits.
 constexpr int kRankCodeUnit = 10'000;
 constexpr int kRankCodeReward = 2;
@@ -572,8 +577,8 @@ bool HandlerWar::popupFightOver() {
 bool HandlerWar::isDayChangeCrossed(int64_t lastTick, int64_t now, int zoneOffset, int changeSecond) {
     if (lastTick <= 0 || now <= lastTick)
         return false;
-    const int64_t local = now + zoneOffset;
-    const int64_t secondOfDay = ((local % kSecondsADay) + kSecondsADay) % kSecondsADay;
+    const ZoneTime time = TimeUtil::getTimeOfZone(now, zoneOffset);
+    const int64_t secondOfDay = time.hour * kSecondsAnHour + time.minute * kSecondsAMinute + time.second;
     int64_t change = now - secondOfDay + changeSecond;
     if (change > now)
         change -= kSecondsADay;
@@ -587,7 +592,7 @@ void HandlerWar::onTimer() {
 void HandlerWar::onClockTick(int64_t time) {
     const int64_t last = m_lastTick;
     m_lastTick = time;
-    if (last <= 0 || time <= last)
+    if (last <= 0 || time <= last || time - last > kMaxTickGap)
         return;
     if (isCrossed(last, time, m_startTime)) {
         dispatchEvent(WarEvent::ACTIVITY_BEGIN);

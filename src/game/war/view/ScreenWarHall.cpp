@@ -60,8 +60,8 @@ bool PanelWarHall::postAttachedFromXml() {
     m_RLExploitRank = bind<RichLabel>("m_Panel/m_RLExploitRank");
     m_RLConstructionRank = bind<RichLabel>("m_Panel/m_RLConstructionRank");
     bind("m_Panel/m_BtnWarReport")->setVisible(false); // TODO(war): the war's fight reports
-    m_BtnBattleField = bind<Button>("m_Panel/m_BtnBattleField");
-    m_BtnBattleField->setVisible(false); // TODO(war): the battlefield map of the zone entered, else the choice of one
+    m_BtnBattleField =
+        bindButton("m_Panel/m_BtnBattleField", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarBattleJoin); });
     m_PanelTips = bind("m_PanelTips");
     m_RLWinStreak = bind<RichLabel>("m_PanelTips/m_RLWinStreak");
     m_PicEmpireBg = bind<Picture>("m_Panel1/m_PicEmpireBg");
@@ -125,6 +125,9 @@ void PanelWarHall::onBattleInfo() {
 
     const bool isDecided = handler.m_warResult != -1;
     m_BtnBattleField->setEnabled(!isDecided);
+    // The way to the zone's own map is not there yet: the button leads to the choice of a zone only.
+    const int zone = handler.getCurrBattleZone();
+    m_BtnBattleField->setVisible(zone < 0 || zone >= kBattleZones); // TODO(war): the battlefield map of the zone
     m_PanelTipsOver->setVisible(isDecided);
     const bool unionWon = handler.m_warResult == kUnionWon;
     m_RLWin->setText(tr(isUnion ? (unionWon ? "WAR_FORCE_HALL_UNION_FINAL_WIN" : "WAR_FORCE_HALL_UNION_FINAL_LOSE")
