@@ -1,7 +1,9 @@
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
 #include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/War.h"
@@ -134,6 +136,58 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     // The hall keeps one place on the stack.
     const auto& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+
+    // The fronts still fought over, north first; none has been won in the sandbox's war.
+    tap("m_BtnWarInfo");
+    ASSERT_TRUE(await("MsgBoxWarBattleInfo/m_BattleZoneList/BattleZoneInfoPanel[2]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxWarBattleInfo/m_BattleZoneList/BattleZoneInfoPanel[0]/m_BattleZone/m_BattleZoneTitleText",
+                       "Northern Front"));
+    shot("fronts");
+    tap("MsgBoxWarBattleInfo/m_BtnReturn");
+    ASSERT_TRUE(awaitGone("MsgBoxWarBattleInfo"));
+}
+
+// Both rankings, each with the player among the rivals by score.
+TEST_F(WarJourney, TheRankingsListTheForcesBestByExploitAndConstruction) {
+    kept().camp = BATTLE_CAMP_UNION;
+    enterWar(ScreenId::WarHall);
+    tap("m_BtnRank");
+    const std::string first = "MsgBoxWarRank/m_RankFastList/PanelWarRankItem[0]";
+    ASSERT_TRUE(await(first + "/m_RLHighest"));
+    wait(1);
+    EXPECT_TRUE(expect(first + "/m_LblName", "Aldric"));
+    EXPECT_TRUE(expect(first + "/m_RLHighest", "2400"));
+    shot("exploit");
+    tap("MsgBoxWarRank/m_TabBar/m_TB_Constru");
+    ASSERT_TRUE(await(first + "/m_RLBuilder"));
+    wait(1);
+    EXPECT_TRUE(expect(first + "/m_RLBuilder", "2400"));
+    EXPECT_EQ(sandbox().messages().received<MsgBattleRankList>().size(), 2U);
+    shot("construction");
+    tap("MsgBoxWarRank/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxWarRank"));
+}
+
+// The reports of the player's fights, and one replayed.
+TEST_F(WarJourney, TheReportsListThePlayersFightsAndOneIsReplayed) {
+    kept().camp = BATTLE_CAMP_UNION;
+    enterWar(ScreenId::WarHall);
+    tap("m_Panel/m_BtnWarReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleVedio));
+    ASSERT_TRUE(await("m_List/PanelWarBattleVedioItem[3]"));
+    wait(1);
+    EXPECT_FALSE(isShown("m_PanelTip"));
+    // The computer's name is the game's own.
+    EXPECT_TRUE(expect("m_List/PanelWarBattleVedioItem[1]/m_LblName", "Sentry"));
+    EXPECT_TRUE(expect("m_List/PanelWarBattleVedioItem[2]/m_LblCredit", "Construction +"));
+    shot("reports");
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    tap("m_List/PanelWarBattleVedioItem[0]/m_BtnPlayBack");
+    MessageServer& server = sandbox().messages();
+    ASSERT_TRUE(driver().awaitThat(
+        "the replay", [&] { return combat.isCombatRunning() && !server.received<MsgBattleVedioReq>().empty(); }));
+    EXPECT_EQ(server.received<MsgBattleVedioReq>().front().videoId, kept().reports[0].videoId);
 }
 
 } // namespace

@@ -73,6 +73,7 @@
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 #include "game/war/view/ScreenWarBattleJoin.h"
+#include "game/war/view/ScreenWarBattleVedio.h"
 #include "game/war/view/ScreenWarChooseForce.h"
 #include "game/war/view/ScreenWarHall.h"
 
@@ -143,7 +144,7 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(gods): ScreenPvpGodsMainEnemy
         makeScreen<ScreenWarHall>,
         // TODO(war): ScreenWarLineUp
-        // TODO(war): ScreenWarBattleVedio
+        makeScreen<ScreenWarBattleVedio>,
         makeScreen<ScreenWarChooseForce>,
         makeScreen<ScreenWarBattleJoin>,
         // TODO(war): ScreenWarBattleRank
@@ -159,10 +160,10 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
-        makeScreen<ScreenDigBombMain>,
-        makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenLegionNewWarMilitary>,
         makeScreen<ScreenLegionNewWarSelectGroup>,
+        makeScreen<ScreenDigBombMain>,
+        makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,

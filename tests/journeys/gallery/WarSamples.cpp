@@ -1,5 +1,7 @@
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
+#include "game/war/view/MsgBoxWarRank.h"
 #include "protocol/messages/FactionWar.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/War.h"
@@ -25,6 +27,28 @@ void joinUnion(JourneyTest& game) {
 } // namespace
 
 void addWarSamples(Gallery& gallery) {
+    gallery.add("ScreenWarBattleVedio", [](JourneyTest& game) {
+        game.open(ScreenId::WarBattleVedio);
+        settle(game, "m_List/PanelWarBattleVedioItem[3]/m_LblTime", 2);
+    });
+    gallery.add("MsgBoxWarRank", [](JourneyTest& game) {
+        showBox<MsgBoxWarRank>(game, "m_RankFastList/PanelWarRankItem[4]/m_RLHighest");
+    });
+    gallery.add(
+        "MsgBoxWarRank.construction",
+        [](JourneyTest& game) {
+            showBox<MsgBoxWarRank>(game, "m_RankFastList/PanelWarRankItem[4]/m_RLHighest");
+            game.tap("MsgBoxWarRank/m_TabBar/m_TB_Constru");
+            settle(game, "m_RankFastList/PanelWarRankItem[4]/m_RLBuilder");
+        },
+        [](JourneyTest&) { MsgBoxWarRank::getInstance()->showTab(BATTLE::RANK_TYPE_EXPLOIT); });
+    gallery.add(
+        "MsgBoxWarBattleInfo",
+        [](JourneyTest& game) {
+            joinUnion(game);
+            showBox<MsgBoxWarBattleInfo>(game, "m_BattleZoneList/BattleZoneInfoPanel[2]");
+        },
+        [](JourneyTest& game) { warOf(game.sandbox()).camp = WarState::kNoCamp; });
     gallery.add("ScreenWarBattleJoin", [](JourneyTest& game) {
         game.open(ScreenId::WarBattleJoin);
         settle(game, "m_PanelEast/m_LblState", 2);
