@@ -306,10 +306,6 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionNewWarTax
     // TODO(legionwar): MsgBoxLegionNewWarReport
     boxes.add<MsgBoxLegionNewWarHoldTeam>();
-    // TODO(mining): MsgBoxDigBombWaiting
-    // TODO(mining): MsgBoxDigBombRankList
-    // TODO(mining): MsgBoxDigBombReport
-    // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();
     boxes.add<MsgBoxDigBombReport>();
