@@ -29,6 +29,8 @@ public:
 
     /// Before the first login, this is the player whom the first account will get.
     SandboxPlayer& current();
+    /// Whether a player has entered the game: until then, `current` makes one whom the first account will get.
+    bool hasEntered() const { return m_currentId != kNobody; }
     /// Replaces the current player: a test's way to begin as a newcomer.
     SandboxPlayer& startAs(SandboxPlayer::Kind kind);
 

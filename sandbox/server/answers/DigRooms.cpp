@@ -498,6 +498,9 @@ void answerDigRooms(Sandbox& sandbox) {
     });
     server.on([=](Session& session, const MsgBombReportReq&) { sendReports(session, rooms()); });
     server.everyRound([&players](Session& session) {
+        // Before the login, asking for the player would make the first account's before its id is known.
+        if (!players.hasEntered())
+            return;
         SandboxPlayer& player = players.current();
         SandboxDigRooms& held = player.state<SandboxDigRooms>();
         if (held.room && advance(session, held, player))
