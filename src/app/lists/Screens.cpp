@@ -22,6 +22,8 @@
 #include "game/equip/view/ScreenEquipMateriaSmelt.h"
 #include "game/gem/view/PanelGemMaterialSelect.h"
 #include "game/gem/view/PanelGemSelect.h"
+#include "game/gods/view/ScreenPvpGodsMain.h"
+#include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
@@ -139,8 +141,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenMagicBook>,
         makeScreen<ScreenCommonDeckEditor>,
         makeScreen<ScreenCardMixMain>,
-        // TODO(gods): ScreenPvpGodsSet
-        // TODO(gods): ScreenPvpGodsMain
+        makeScreen<ScreenPvpGodsSet>,
+        makeScreen<ScreenPvpGodsMain>,
         // TODO(gods): ScreenPvpGodsMainEnemy
         makeScreen<ScreenWarHall>,
         // TODO(war): ScreenWarLineUp
