@@ -498,7 +498,7 @@ void answerDigRooms(Sandbox& sandbox) {
     });
     server.on([=](Session& session, const MsgBombReportReq&) { sendReports(session, rooms()); });
     server.everyRound([&players](Session& session) {
-        // Before the login, asking for the player would make the first account's before its id is known.
+        // Before the login there is no player yet, and asking for one would make the first account's too early.
         if (!players.hasEntered())
             return;
         SandboxPlayer& player = players.current();

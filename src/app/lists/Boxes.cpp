@@ -69,6 +69,12 @@
 #include "game/legionwar/view/MsgBoxLegionNewWarGather.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -231,8 +237,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
-    // TODO(legionwar): MsgBoxPersonInGuildRankList
-    // TODO(legionwar): MsgBoxLegionRankList
+    boxes.add<MsgBoxPersonInGuildRankList>();
+    boxes.add<MsgBoxLegionRankList>();
     // TODO(legionwar): MsgBoxRollSelector
     boxes.add<MsgBoxCrusadeBox>();
     boxes.add<MsgBoxSuperPvpStore>();
@@ -300,13 +306,13 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
-    // TODO(legionwar): MsgBoxLegionNewWarWareHouse
-    // TODO(legionwar): MsgBoxLegionNewWarSignUp
     boxes.add<MsgBoxLegionNewWarGather>();
     boxes.add<MsgBoxLegionNewWarHoldDetail>();
-    // TODO(legionwar): MsgBoxLegionNewWarTax
-    // TODO(legionwar): MsgBoxLegionNewWarReport
     boxes.add<MsgBoxLegionNewWarHoldTeam>();
+    boxes.add<MsgBoxLegionNewWarWareHouse>();
+    boxes.add<MsgBoxLegionNewWarSignUp>();
+    boxes.add<MsgBoxLegionNewWarTax>();
+    boxes.add<MsgBoxLegionNewWarReport>();
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();
     boxes.add<MsgBoxDigBombReport>();

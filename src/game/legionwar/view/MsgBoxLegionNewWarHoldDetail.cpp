@@ -12,6 +12,9 @@
 #include "game/legionwar/view/HoldOrders.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarGather.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
 #include "game/legionwar/view/PictureNewWarBuff.h"
 #include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
 #include "game/role/model/HandlerRole.h"
@@ -230,7 +233,7 @@ void MsgBoxLegionNewWarHoldDetail::onBtnAttackClicked() {
         }
     }
     closeModal();
-    // TODO(legionwar): close MsgBoxLegionNewWarReport
+    MsgBoxLegionNewWarReport::getInstance()->closeModal();
     ScreenLegionNewWarSelectGroup::open(m_holdId, m_gatherId);
 }
 
@@ -241,7 +244,9 @@ void MsgBoxLegionNewWarHoldDetail::onBtnLocationClicked() {
         screens.popScreen();
     if (screens.getScreenById(ScreenId::LegionMgr))
         hooks.locateHold(m_holdId);
-    // TODO(legionwar): close MsgBoxLegionNewWarReport, MsgBoxLegionNewWarTax and MsgBoxLegionNewWarWareHouse
+    MsgBoxLegionNewWarReport::getInstance()->closeModal();
+    MsgBoxLegionNewWarTax::getInstance()->closeModal();
+    MsgBoxLegionNewWarWareHouse::getInstance()->closeModal();
 }
 
 void MsgBoxLegionNewWarHoldDetail::onBtnShareClicked() {
