@@ -109,6 +109,11 @@
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legion/view/PanelLegionWar.h"
 #include "game/legionwar/view/HoldPoint.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
@@ -228,6 +233,7 @@
 #include "game/upgrade/view/PanelPlayShineAct.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
+#include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarRank.h"
 #include "game/war/view/ScreenWarBattleVedio.h"
@@ -454,27 +460,27 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyItem>
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
 
-    // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
+    reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
     // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
+    reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
+    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
+    reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
+    reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
-    // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
@@ -647,13 +653,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();
 
     reader.addParser<PanelParserTemplate<BattleZoneInfoPanel>>();
-    // TODO(war): PanelParserTemplate<PanelWarAwardRankItem>
+    reader.addParser<PanelParserTemplate<PanelWarAwardRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>
     // TODO(war): PanelParserTemplate<PanelWarBattleResultItem>
     reader.addParser<PanelParserTemplate<PanelWarBattleVedioItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBuffItem>
-    // TODO(war): PanelParserTemplate<PanelWarGetAwardItem>
+    reader.addParser<PanelParserTemplate<PanelWarGetAwardItem>>();
     reader.addParser<PanelParserTemplate<PanelWarRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarRouteSelectItem>
     // TODO(war): PanelParserTemplate<PanelWarTowerItem>

@@ -1,4 +1,5 @@
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarRank.h"
@@ -27,6 +28,21 @@ void joinUnion(JourneyTest& game) {
 } // namespace
 
 void addWarSamples(Gallery& gallery) {
+    const std::string awards = "m_PanelMgr/m_PanelHonorAward/m_ListHonorAward/PanelWarGetAwardItem[2]";
+    gallery.add("MsgBoxWarAward", [](JourneyTest& game) {
+        HandlerWar::getInstance()->requestBattleRewardCfg();
+        showBox<MsgBoxWarAward>(game, "m_PanelMgr/m_PanelHonorRank/m_ListHonorRank/PanelWarAwardRankItem[2]");
+    });
+    gallery.add("MsgBoxWarAward.scores", [awards](JourneyTest& game) {
+        showBox<MsgBoxWarAward>(game, "m_PanelMgr/m_PanelHonorRank/m_ListHonorRank/PanelWarAwardRankItem[2]");
+        MsgBoxWarAward::getInstance()->showTab(MsgBoxWarAward::TAB_HONOR_AWARD);
+        settle(game, awards);
+    });
+    gallery.add("MsgBoxWarAward.quests", [awards](JourneyTest& game) {
+        showBox<MsgBoxWarAward>(game, "m_PanelMgr/m_PanelHonorRank/m_ListHonorRank/PanelWarAwardRankItem[2]");
+        MsgBoxWarAward::getInstance()->showTab(MsgBoxWarAward::TAB_TASK_AWARD);
+        settle(game, awards);
+    });
     gallery.add("ScreenWarBattleVedio", [](JourneyTest& game) {
         game.open(ScreenId::WarBattleVedio);
         settle(game, "m_List/PanelWarBattleVedioItem[3]/m_LblTime", 2);

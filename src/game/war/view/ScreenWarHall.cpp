@@ -5,6 +5,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarRank.h"
 #include "gui/controls/Button.h"
@@ -51,7 +52,10 @@ bool PanelWarHall::postAttachedFromXml() {
     });
     m_zoneLabels = {bind<RichLabel>("m_RLEast"), bind<RichLabel>("m_RLWest"), bind<RichLabel>("m_RLNorth")};
     // Until their boxes and screens are there, these ways stay out of sight.
-    bind("m_BtnReward")->setVisible(false); // TODO(war): the award box, after asking for the reward configuration
+    bindButton("m_BtnReward", [] {
+        war().requestBattleRewardCfg();
+        MsgBoxWarAward::getInstance()->showModal();
+    });
     bindButton("m_BtnRank", [] { MsgBoxWarRank::getInstance()->showModal(); });
     bind("m_BtnMedal")->setVisible(false); // TODO(war): the zone buff box
     m_BtnWarInfo = bindButton("m_BtnWarInfo", [] { MsgBoxWarBattleInfo::getInstance()->showModal(); });
