@@ -268,8 +268,6 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
     boxes.add<MsgBoxCardPrew>();
-    // TODO(war): MsgBoxWarAward
-    // TODO(gods): MsgBoxCardPrew
     boxes.add<MsgBoxWarAward>();
     boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
