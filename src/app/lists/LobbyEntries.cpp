@@ -25,6 +25,7 @@
 #include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/gods/view/GodsViews.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/LobbyEntry.h"
@@ -298,14 +299,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .badge = [] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimable ? 1 : 0; },
          .caption = &towerCaption,
          .onEnter = [] { tower().requestTower(); }},
-        // TODO(war): Events, FactionWar
         {.place = Events, .id = "m_BtnTournament", .labelKey = "LOBBY_TOURNAMENT", .icon = "icon_trophy",
          .screen = ScreenId::Champion, .function = Tournament, .isOffered = [] { return champion().isEnable(); },
          .badge = &tournamentBadge, .onEnter = [] { champion().requestChampion(); }},
         {.place = Events, .id = "m_BtnWar", .labelKey = "LOBBY_WAR", .icon = "icon_banner", .screen = ScreenId::WarHall,
          .function = FactionWar, .isOffered = [] { return HandlerWar::getInstance()->isOpen(); },
          .badge = [] { return HandlerWar::getInstance()->getRewardsStateCount(); }},
-        // TODO(champion): Events, Tournament
         {.place = Events, .id = "m_BtnDigBomb", .labelKey = "LOBBY_DIG_BOMB", .icon = "icon_chest",
          .screen = ScreenId::DigBombMain, .function = DigBomb,
          .isOffered = [] { return HandlerDigBomb::getInstance()->isOpen(); },
@@ -345,9 +344,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::OreEnter, .function = Mine, .isOffered = whileOn(Feature::Ore)},
         {.place = Portals, .id = "m_BtnMagicBook", .labelKey = "LOBBY_MAGIC_BOOK", .icon = "icon_book",
          .screen = ScreenId::MagicBook, .function = MagicBook, .isOffered = whileOn(Feature::MagicBook)},
-        // TODO(gods): `open` sends the three requests; the answer leads to the screen
         {.place = Portals, .id = "m_BtnPvpGods", .labelKey = "LOBBY_GOD_RUINS", .icon = "icon_orb",
-         .screen = ScreenId::PvpGodsMain, .function = GodRuins, .isOffered = whileOn(Feature::PvpGods)},
+         .function = GodRuins, .open = openGodRuins, .isOffered = whileOn(Feature::PvpGods)},
 
         {.place = Travel, .id = "m_BtnMap", .labelKey = "LOBBY_CAMPAIGN", .icon = "icon_battle",
          .screen = ScreenId::Map, .function = Campaign},
