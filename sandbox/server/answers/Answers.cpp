@@ -50,6 +50,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSocial,
     answerLegion,
     answerLegionWar,
+    answerLegionWarBoards,
     answerTower,
     answerPvp,
     answerDigRooms,

@@ -66,6 +66,12 @@
 #include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/MsgBoxLegionRecruit.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -228,8 +234,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
-    // TODO(legionwar): MsgBoxPersonInGuildRankList
-    // TODO(legionwar): MsgBoxLegionRankList
+    boxes.add<MsgBoxPersonInGuildRankList>();
+    boxes.add<MsgBoxLegionRankList>();
     // TODO(legionwar): MsgBoxRollSelector
     boxes.add<MsgBoxCrusadeBox>();
     boxes.add<MsgBoxSuperPvpStore>();
@@ -297,12 +303,12 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
-    // TODO(legionwar): MsgBoxLegionNewWarWareHouse
-    // TODO(legionwar): MsgBoxLegionNewWarSignUp
+    boxes.add<MsgBoxLegionNewWarWareHouse>();
+    boxes.add<MsgBoxLegionNewWarSignUp>();
     // TODO(legionwar): MsgBoxLegionNewWarGather
     // TODO(legionwar): MsgBoxLegionNewWarHoldDetail
-    // TODO(legionwar): MsgBoxLegionNewWarTax
-    // TODO(legionwar): MsgBoxLegionNewWarReport
+    boxes.add<MsgBoxLegionNewWarTax>();
+    boxes.add<MsgBoxLegionNewWarReport>();
     // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();

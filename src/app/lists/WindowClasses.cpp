@@ -109,6 +109,11 @@
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legion/view/PanelLegionWar.h"
 #include "game/legionwar/view/HoldPoint.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
@@ -455,27 +460,27 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyItem>
     // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
 
-    // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
+    reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
     // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
+    reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
+    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
+    reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
+    reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
-    // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
