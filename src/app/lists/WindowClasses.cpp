@@ -58,6 +58,7 @@
 #include "game/champion/view/PanelChampionAudition.h"
 #include "game/champion/view/PanelChampionFighterItem.h"
 #include "game/champion/view/PanelChampionFinals.h"
+#include "game/champion/view/PanelChampionMyBet.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
@@ -338,8 +339,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetUserItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
     reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
