@@ -60,6 +60,7 @@
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionCreate.h"
 #include "game/legion/view/MsgBoxLegionEdit.h"
@@ -269,7 +270,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
-    // TODO(gods): MsgBoxCardPrew
+    boxes.add<MsgBoxCardPrew>();
     boxes.add<MsgBoxWarAward>();
     boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect

@@ -58,6 +58,7 @@
 #include "game/champion/view/PanelChampionAudition.h"
 #include "game/champion/view/PanelChampionFighterItem.h"
 #include "game/champion/view/PanelChampionFinals.h"
+#include "game/champion/view/PanelChampionMyBet.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
@@ -100,6 +101,7 @@
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
@@ -338,8 +340,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetUserItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
     reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
@@ -414,7 +416,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
     reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
-    // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
+    reader.addParser<PanelParserTemplate<PanelCardPrewItem>>();
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
     reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
