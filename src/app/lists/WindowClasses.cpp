@@ -58,6 +58,7 @@
 #include "game/champion/view/PanelChampionAudition.h"
 #include "game/champion/view/PanelChampionFighterItem.h"
 #include "game/champion/view/PanelChampionFinals.h"
+#include "game/champion/view/PanelChampionMyBet.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
@@ -100,6 +101,7 @@
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
@@ -116,6 +118,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarHoldTeamItem.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
 #include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
@@ -338,8 +341,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetUserItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
     reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
@@ -360,7 +363,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
     reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
-    // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
@@ -415,7 +417,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
     reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
-    // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
+    reader.addParser<PanelParserTemplate<PanelCardPrewItem>>();
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
     reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
@@ -462,18 +464,14 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarHoldTeamItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
     reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
     reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
@@ -483,7 +481,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
-    // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
     reader.addParser<PanelParserTemplate<PanelLangeItem>>();
