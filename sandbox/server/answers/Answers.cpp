@@ -49,6 +49,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSocial,
     answerLegion,
     answerLegionWar,
+    answerLegionCopy,
     answerTower,
     answerPvp,
 };

@@ -21,6 +21,7 @@ void answerCardPacks(Sandbox& sandbox);
 void answerSevenDays(Sandbox& sandbox);
 void answerLegion(Sandbox& sandbox);
 void answerLegionWar(Sandbox& sandbox);
+void answerLegionCopy(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);

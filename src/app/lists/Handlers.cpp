@@ -13,6 +13,7 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
@@ -80,7 +81,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerDungeon::getInstance(),
         HandlerCardEvolve::getInstance(),
         HandlerLegion::getInstance(),
-        // TODO(legioncopy): HandlerLegionCopy
+        HandlerLegionCopy::getInstance(),
         HandlerGem::getInstance(),
         HandlerSuperPvp::getInstance(),
         HandlerTower::getInstance(),

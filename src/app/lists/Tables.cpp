@@ -23,6 +23,7 @@
 #include "game/gem/model/GemConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/ConfigLegionFlag.h"
+#include "game/legioncopy/model/LegionCopyConfig.h"
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
@@ -64,7 +65,7 @@ std::vector<IBaseConfig*> listTables() {
         ConfigHelp::getInstance(),
         CardPackConfig::getInstance(),
         ActivityConfig::getInstance(),
-        // TODO(legioncopy): LegionCopyConfig
+        LegionCopyConfig::getInstance(),
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
         // TODO(gods): PvpGodsConfig
