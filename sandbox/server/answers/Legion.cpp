@@ -446,6 +446,7 @@ void sendDetail(Session& session, LegionWorld& world, SandboxPlayer& player) {
         answer.ownedFlags = guild->ownedBanners;
         answer.chiefVoteOpen = guild->chiefVoteRunning;
         answer.chiefVoteEndTime = static_cast<int32_t>(guild->chiefVoteEnd);
+        answer.bootyAssignTimes = guild->bootyAssignmentsLeft;
     }
     session.send(answer);
 }

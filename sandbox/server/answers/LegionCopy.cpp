@@ -122,7 +122,7 @@ GuildDungeons seeded(int64_t playerId) {
                          .extraSeconds = kSecondsPerDay,
                          .extraReward = "5:0:0|1:0:50",
                          .stages = {stage(1, 201, 8000, {203, 303}, "2:203|9:203"),
-                                    stage(2, 301, 12000, {303, 401, 1503}, "2:303|11:2"),
+                                    stage(2, 301, 12000, {303, 401, 1503}, "2:303|11:301"),
                                     stage(3, 601, 20000, {401, 1503, 203}, "2:1503|9:1503")},
                          .beaten = true};
     world.dungeons[2] = {.copyId = 2,
@@ -131,7 +131,7 @@ GuildDungeons seeded(int64_t playerId) {
                          .extraSeconds = 2 * kSecondsPerDay,
                          .extraReward = "1:0:100",
                          .stages = {stage(1, 301, 15000, {203, 303, 401}, "2:401|9:401"),
-                                    stage(2, 601, 24000, {303, 401, 1503, 203}, "2:203|11:6"),
+                                    stage(2, 601, 24000, {303, 401, 1503, 203}, "2:203|11:601"),
                                     stage(3, 201, 36000, {1503, 203, 303}, "2:303|9:303")}};
     world.dungeons[3] = {.copyId = 3,
                          .openCost = 800,
@@ -139,7 +139,7 @@ GuildDungeons seeded(int64_t playerId) {
                          .extraReward = "1:0:150",
                          .stages = {stage(1, 601, 30000, {401, 1503}, "2:1503"),
                                     stage(2, 201, 42000, {203, 303, 401}, "9:203"),
-                                    stage(3, 301, 56000, {303, 401, 1503}, "11:2")}};
+                                    stage(3, 301, 56000, {303, 401, 1503}, "11:301")}};
     world.dungeons[4] = {.copyId = 4,
                          .listed = false,
                          .openCost = 1200,
@@ -544,6 +544,8 @@ void assign(Sandbox& sandbox, Session& session, const MsgLegionCopySpoilsAssignR
         answer.result = Result::NotMember;
     else if (!isOfficer(sandbox))
         answer.result = Result::NotOfficer;
+    else if (guild->bootyAssignmentsLeft < 1)
+        answer.result = Result::NoAssignmentsLeft;
     else if (item == world.booty.end() || item->count <= 0)
         answer.result = Result::NoSuchBooty;
     else if (!memberOf(*guild, request.playerId))
@@ -551,6 +553,7 @@ void assign(Sandbox& sandbox, Session& session, const MsgLegionCopySpoilsAssignR
     else if (world.received[request.playerId] >= kBootyAllowance)
         answer.result = Result::MaxBootyReceived;
     if (answer.result == Result::Ok) {
+        --guild->bootyAssignmentsLeft;
         --item->count;
         std::erase(item->queue, request.playerId);
         ++world.received[request.playerId];

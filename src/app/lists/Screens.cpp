@@ -24,6 +24,7 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
+#include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
@@ -109,7 +110,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLegionPortal>,
         makeScreen<ScreenLegionMgr>,
         makeScreen<ScreenLegionSearch>,
-        // TODO(legioncopy): ScreenLegionCopy
+        makeScreen<ScreenLegionCopy>,
         makeScreen<ScreenGemDrawSelect>,
         makeScreen<ScreenGemDraw>,
         makeScreen<ScreenGemBackpack>,

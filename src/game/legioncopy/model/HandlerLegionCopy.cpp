@@ -422,6 +422,11 @@ std::vector<HandlerLegionCopy::USER_INFO_tag> HandlerLegionCopy::getMemberList()
     return rows;
 }
 
+std::string HandlerLegionCopy::progressPercent(int32_t progress) {
+    constexpr double kPercent = 100.0;
+    return StringBuilder::strformat("%.2f%%", static_cast<double>(progress) / kPercent);
+}
+
 bool HandlerLegionCopy::notifyMsg(ELegionCopyResult code) {
     if (code == Result::Ok)
         return false;

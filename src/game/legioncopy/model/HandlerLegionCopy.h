@@ -188,6 +188,8 @@ public:
     static int64_t autoAssignSecondsAt(const std::vector<int32_t>& times, int64_t now, int hour, int minute,
                                        int second);
     std::vector<USER_INFO_tag> getMemberList() const;
+    /// Progress as the views write it: 4250 is "42.50%".
+    static std::string progressPercent(int32_t progress);
     /// Shows the text of a result; true for every code but success, so that its answer stops there.
     bool notifyMsg(ELegionCopyResult code);
 
