@@ -45,6 +45,7 @@ void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
+void addLegionCopySamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
@@ -92,6 +93,7 @@ void addAllSamples(Gallery& gallery) {
     addDungeonSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
+    addLegionCopySamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
     addSuperPvpSamples(gallery);
