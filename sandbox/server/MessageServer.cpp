@@ -178,6 +178,10 @@ void MessageServer::nextRound() {
     const auto locked = lock();
     ++m_round;
     releaseHeld(false);
+    if (m_sessions.empty() || !m_sessions.back()->isOpen())
+        return;
+    for (const auto& act : m_clocked)
+        act(*m_sessions.back());
 }
 
 void MessageServer::setChaos(std::optional<uint32_t> seed) {

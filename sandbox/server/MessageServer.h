@@ -105,6 +105,10 @@ public:
     /// The observer sees every request just before it is answered, by whatever answer.
     void observe(std::function<void(const Request&)> observer) { m_observers.push_back(std::move(observer)); }
 
+    /// Runs `act` on the newest open connection at every round of `settle`, and of the background loop: for what a
+    /// server does by the clock, such as a room that moves on when its deadline passes.
+    void everyRound(std::function<void(Session&)> act) { m_clocked.push_back(std::move(act)); }
+
     // These act on the newest connection. It is an error if there is none.
     void push(const IMsg& message);
     /// Runs server code as an answer would, for what a server does of its own accord.
@@ -210,6 +214,7 @@ private:
     std::unordered_map<MsgId, std::deque<Loss>> m_losses;
     Outbox m_outbox;
     std::vector<std::function<void(const Request&)>> m_observers;
+    std::vector<std::function<void(Session&)>> m_clocked;
     std::deque<Request> m_requests;
     std::optional<Chaos> m_chaos;
     std::vector<Held> m_held;

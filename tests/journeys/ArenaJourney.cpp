@@ -1,8 +1,10 @@
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "protocol/messages/LiveArena.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
@@ -70,6 +72,36 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     expect("m_PicTicketBg/m_LblTicket", "2");
 }
 
+TEST_F(ArenaJourney, AGivenUpBattleEndsAtOnceAsALoss) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    const int32_t pointsBefore = arenaOf(sandbox()).bpScore;
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
+    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    wait(1);
+    tap("m_PanelOp/m_BtnAuto");
+    ASSERT_TRUE(await("MsgBoxPvpSetting/m_BtnSurrend"));
+    // Asked first: no keeps the battle going.
+    tap("MsgBoxPvpSetting/m_BtnSurrend");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
+    awaitGone("MsgBoxCommon");
+    EXPECT_TRUE(isShown("MsgBoxPvpSetting"));
+    EXPECT_EQ(received(MsgPVPSurrenderReq{}), 0U);
+    tap("MsgBoxPvpSetting/m_BtnSurrend");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+    wait(1);
+    shot("given up");
+    EXPECT_EQ(received(MsgPVPSurrenderReq{}), 1U);
+    // Though the battle was bound to be won, it counts as lost.
+    EXPECT_EQ(arenaOf(sandbox()).bpScore, pointsBefore + 5);
+    EXPECT_FALSE(isShown("MsgBoxPvpSetting"));
+}
+
 TEST_F(ArenaJourney, AMatchWithoutFreeFightsIsRefusedAndTheLobbyGoesOn) {
     ASSERT_TRUE(launch());
     enterLobby();
@@ -108,6 +140,85 @@ TEST_F(ArenaJourney, BackClosesTheMatchingBoxAndCancelsTheMatch) {
     wait(5);
     EXPECT_EQ(received(MsgPVPCancelFightReq{}), 2U);
     EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+}
+
+TEST_F(ArenaJourney, TheRankBoxShowsBothRankingsAndALostOneComesThroughTheReconnect) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    server().loseAnswerOnce<MsgPVPRankListReq>();
+    tap("m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxPvPRank"));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    const AwaitedRequest* ranking = AwaitedRequest::find(MsgPVPRankListReq::ID);
+    ASSERT_TRUE(ranking);
+    const auto limit = static_cast<float>(ranking->timeLimitSeconds);
+    constexpr std::string_view kScores = "MsgBoxPvPRank/m_PanelPoint/m_LstScoreRank/";
+    ASSERT_TRUE(driver().awaitThat(
+        "the ranking", [&] { return isShown(std::string(kScores) + "PanelPvPScoreRankItem[15]"); }, 2 * limit));
+    EXPECT_EQ(received(MsgClientReConnect{}), 1U);
+    wait(1);
+    dismissNotice("You are connected again. Tap to continue");
+    EXPECT_FALSE(isShown("PanelProgress"));
+    shot("scores");
+    // Fifteen rivals stand above the player's 320 points; the first three wear medals in place of a number.
+    EXPECT_TRUE(expect("MsgBoxPvPRank/m_PanelSelfRank/m_LblSelfRank", "16"));
+    EXPECT_TRUE(expect(std::string(kScores) + "PanelPvPScoreRankItem[3]/m_LblRank", "4"));
+    EXPECT_FALSE(isShown(std::string(kScores) + "PanelPvPScoreRankItem[2]/m_LblRank"));
+
+    tap("MsgBoxPvPRank/m_TabBar/m_BtnSegment");
+    constexpr std::string_view kSegments = "MsgBoxPvPRank/m_PanelSegment/m_LstSegmentRank/";
+    ASSERT_TRUE(await(std::string(kSegments) + "PanelPvPSegmentRankItem[15]"));
+    wait(1);
+    shot("segments");
+    EXPECT_TRUE(expect(std::string(kSegments) + "PanelPvPSegmentRankItem[0]/m_LblSegment", "Diamond"));
+    EXPECT_EQ(received(MsgPVPRankListReq{}), 2U);
+    tap("MsgBoxPvPRank/m_BtnClose");
+    awaitGone("MsgBoxPvPRank");
+    tap("m_BtnHelp");
+    ASSERT_TRUE(await("MsgBoxHelp"));
+}
+
+TEST_F(ArenaJourney, ARatingRewardRefusedOnceIsClaimedAndMarked) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    tap("m_BtnReward");
+    ASSERT_TRUE(await("MsgBoxPvPReward/m_PanelRank/m_List/PanelPvPRewardRankItem[3]"));
+    wait(0.5f);
+    shot("ranks");
+    EXPECT_TRUE(expect("MsgBoxPvPReward/m_PanelRank/m_List/PanelPvPRewardRankItem[0]/m_LblRank", "Rank 1"));
+    EXPECT_TRUE(expect("MsgBoxPvPReward/m_PanelRank/m_List/PanelPvPRewardRankItem[1]/m_LblRank", "Rank 2~3"));
+    EXPECT_FALSE(isShown("MsgBoxPvPReward/m_PicCashBg"));
+    tap("MsgBoxPvPReward/m_TabBar/m_BtnSegment");
+    wait(0.5f);
+    shot("segments");
+    tap("MsgBoxPvPReward/m_TabBar/m_BtnBattle");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("MsgBoxPvPReward/m_PicCashBg"));
+    shot("battle");
+    // With a rating of 540 the rewards of 100 and 300 can be claimed, the best two not yet.
+    constexpr std::string_view kRows = "MsgBoxPvPReward/m_PanelBattle/m_List/";
+    EXPECT_TRUE(expect("MsgBoxPvPReward/m_TabBar/m_BtnBattle/m_PicRewardMark", "2"));
+    const std::string best = std::string(kRows) + "PanelPvPRewardBattleItem[0]/m_BtnClaim";
+    ASSERT_TRUE(isShown(best));
+    EXPECT_FALSE(driver().find(best)->isEnabled());
+
+    const std::string lowest = std::string(kRows) + "PanelPvPRewardBattleItem[3]";
+    sandbox().messages().refuseOnce<MsgPVPGetAwardReq, MsgPVPGetAwardRes>(E_PVP_RES::SystemError);
+    tap(lowest + "/m_BtnClaim");
+    dismissNotice();
+    EXPECT_TRUE(isShown(lowest + "/m_BtnClaim"));
+    EXPECT_FALSE(isShown(lowest + "/m_PicSelect"));
+
+    tap(lowest + "/m_BtnClaim");
+    const std::vector<std::string> shown = dismissNotices();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(shown.front(), testing::HasSubstr("3,000"));
+    ASSERT_TRUE(await(lowest + "/m_PicSelect"));
+    EXPECT_FALSE(isShown(lowest + "/m_BtnClaim"));
+    EXPECT_TRUE(expect("MsgBoxPvPReward/m_TabBar/m_BtnBattle/m_PicRewardMark", "1"));
+    EXPECT_EQ(received(MsgPVPGetAwardReq{}), 2U);
+    EXPECT_EQ(sandbox().messages().received<MsgPVPGetAwardReq>().back().index, 0);
 }
 
 } // namespace

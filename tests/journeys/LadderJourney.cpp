@@ -101,7 +101,7 @@ TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
     const int64_t cashBefore = cash();
     tap(kFirstFight);
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_TRUE(expect("MsgBoxCommon", "End the rest now for 10 gems?"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "End the rest now for 10 diamonds?"));
     shot("price");
     // A second tap while the question is open starts no second purchase.
     EXPECT_FALSE(RequestBuyPvpATL::start(MsgChargeTounament::CHARGE_TYPE::ClassicTime));

@@ -1,11 +1,16 @@
 #include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
+#include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
+#include "game/role/model/HandlerRole.h"
 #include "protocol/messages/PeakArena.h"
+#include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Pvp.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -152,6 +157,118 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     dismissNotices();
     ASSERT_EQ(sandbox().messages().received<MsgPeakArenaShopBuyReq>().size(), 1U);
     EXPECT_TRUE(superPvp().getSuperPvpStore()[1].isSold());
+}
+
+TEST_F(PeakArenaJourney, TheRestAfterAChallengeIsBoughtOffAndTheNextChallengeOpens) {
+    constexpr std::string_view kFight = "SuperPvpPlayerItem[0]/m_BtnFight";
+    constexpr std::string_view kCoolingTime = "m_PanelList/m_LblCoolingTime";
+    constexpr int64_t kRestLeft = 290;
+    ASSERT_TRUE(launch());
+    // The server tells of a rest that an earlier challenge began.
+    SandboxLadder& ladder = ladderOf(sandbox());
+    ladder.peakCooldownEnd = TimeUtil::getNowTimeStamp() + kRestLeft;
+    MsgInitPlayerTounamentInfo counts;
+    counts.ladderChallengesLeft = static_cast<uint8_t>(ladder.challengesLeft);
+    counts.peakChallengesLeft = static_cast<uint8_t>(ladder.peakChallengesLeft);
+    counts.peakCooldownEnd = ladder.peakCooldownEnd;
+    server().push(counts);
+    enterArena();
+    wait(1);
+    EXPECT_TRUE(expect(kCoolingTime, "Cool-down 04:"));
+    const auto cash = [] { return HandlerRole::getInstance()->getBalance(money_type::Cash); };
+    const int64_t cashBefore = cash();
+    const auto charges = [this] { return sandbox().messages().received<MsgChargeTounament>(); };
+
+    // Declined: only the price was asked.
+    tap(kFight);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "End the peak arena's rest now for 10 diamonds?"));
+    shot("price");
+    tap("MsgBoxCommon/m_BtnNo");
+    awaitGone("MsgBoxCommon");
+    ASSERT_EQ(charges().size(), 1U);
+    EXPECT_EQ(charges()[0].type, MsgChargeTounament::CHARGE_TYPE::SuperPvpTime);
+
+    tap(kFight);
+    answerBox("10 diamonds", "m_BtnYes");
+    answerBox("Bought.", "m_BtnOk");
+    ASSERT_TRUE(driver().awaitThat("the rest ended", [] { return HandlerPvp::getInstance()->peakCooldownEnd == 0; }));
+    wait(1.5f);
+    EXPECT_TRUE(expect(kCoolingTime, "Cool-down 00:00"));
+    EXPECT_EQ(cash(), cashBefore - 10);
+    EXPECT_EQ(charges().size(), 3U);
+
+    // Rested, the fight button leads to the challenge.
+    tap(kFight);
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+}
+
+TEST_F(PeakArenaJourney, TheLogListsThePeakFightsAndTheirRoundsAreReplayed) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    saveDefence();
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    constexpr std::string_view kWon = "m_ListSuperPvp/PanelSuperPvpLogItem[0]";
+    constexpr std::string_view kLost = "m_ListSuperPvp/PanelSuperPvpLogItem[1]";
+    ASSERT_TRUE(await(kLost));
+    wait(0.5f);
+    shot("log");
+    // Only the tab's own list shows.
+    EXPECT_FALSE(isShown("m_ListRob"));
+    EXPECT_TRUE(expect(std::string(kWon) + "/m_LblStatus", "+2"));
+    EXPECT_TRUE(expect(std::string(kLost) + "/m_LblStatus", "-1"));
+
+    tap(std::string(kLost) + "/m_BtnPlayList");
+    ASSERT_TRUE(await("MsgBoxSuperPvpBattleVideoList/m_List/PanelSuperPvpVideoItem[2]"));
+    wait(0.5f);
+    shot("rounds");
+    EXPECT_TRUE(expect("MsgBoxSuperPvpBattleVideoList/m_List/PanelSuperPvpVideoItem[1]/m_LblVideoIndex", "2"));
+    tap("MsgBoxSuperPvpBattleVideoList/m_List/PanelSuperPvpVideoItem[1]/m_BtnPlayBack");
+    awaitGone("MsgBoxSuperPvpBattleVideoList");
+    ASSERT_TRUE(driver().awaitThat(
+        "the round asked for", [this] { return !sandbox().messages().received<MsgPeakArenaSeeVideoReq>().empty(); }));
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    awaitGone("MsgBoxCombatLoading");
+    HandlerCombat::getInstance()->skipCombat();
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+    for (int box = 0; box < 3 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::PvpLog; ++box) {
+        back();
+        wait(1);
+    }
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    // The other tabs are still there to read.
+    tap("m_ScrollContainer/m_TabBar/m_TabClassic");
+    ASSERT_TRUE(await("m_ListClassic/PanelPvpClassicLogItem[0]"));
+}
+
+TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndThePeakArenaOpens) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnPvp"));
+    wait(1);
+    tap("m_BtnPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(1);
+    tap("m_BtnSuperPvp");
+    answerBox("defence decks", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+    fillGroups();
+    shot("defence");
+    press("m_BtnConfirm");
+    answerBox("Defend with these groups?", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    ASSERT_TRUE(await("SuperPvpPlayerItem[2]"));
+    EXPECT_EQ(sandbox().messages().received<MsgPeakArenaSetDefendCardReq>().size(), 1U);
+    wait(0.5f);
+    shot("arena");
+    // Back in the hall, the peak arena now opens at once.
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(0.5f);
+    tap("m_BtnSuperPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
 }
 
 TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {

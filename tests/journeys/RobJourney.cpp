@@ -143,7 +143,7 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
         MsgPlunderRevengeResult::Result::AlreadyRevenged);
     tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_TRUE(expect("MsgBoxCommon", "15 gems"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "15 diamonds"));
     tap("MsgBoxCommon/m_BtnYes");
     dismissNotice("already taken revenge");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);

@@ -44,6 +44,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerPlunder,
     answerCrusade,
     answerSkyGate,
+    answerGodRuins,
     answerSuperPvp,
     answerArenaMatches,
     answerSocial,
@@ -52,6 +53,9 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionCopy,
     answerTower,
     answerPvp,
+    answerDigRooms,
+    answerWar,
+    answerChampion,
 };
 // clang-format on
 

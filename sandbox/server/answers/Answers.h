@@ -11,7 +11,9 @@ void teachAllAnswers(Sandbox& sandbox);
 
 void answerActivity(Sandbox& sandbox);
 void answerCardCollection(Sandbox& sandbox);
+void answerChampion(Sandbox& sandbox);
 void answerCardMix(Sandbox& sandbox);
+void answerDigRooms(Sandbox& sandbox);
 void answerDownloads(Sandbox& sandbox);
 void answerFund(Sandbox& sandbox);
 void answerGamble(Sandbox& sandbox);
@@ -39,6 +41,7 @@ void answerPlunder(Sandbox& sandbox);
 void answerPvp(Sandbox& sandbox);
 void answerCrusade(Sandbox& sandbox);
 void answerSkyGate(Sandbox& sandbox);
+void answerGodRuins(Sandbox& sandbox);
 void answerSuperPvp(Sandbox& sandbox);
 void answerArenaMatches(Sandbox& sandbox);
 void answerQuests(Sandbox& sandbox);
@@ -55,5 +58,6 @@ void answerUpgrade(Sandbox& sandbox);
 void answerSell(Sandbox& sandbox);
 void answerSocial(Sandbox& sandbox);
 void answerTower(Sandbox& sandbox);
+void answerWar(Sandbox& sandbox);
 
 } // namespace qf

@@ -1,5 +1,5 @@
 // The real-time arena's matches: a ticket buys a match against a computer rival, whose battle is played a turn each
-// through the arena's own messages, with a show-over after every turn; a match may be cancelled or given up.
+// through the arena's own messages, with a show-over after every turn; a match may be cancelled, or given up as a loss.
 
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/LiveArena.h"
@@ -98,7 +98,7 @@ void answerArenaMatches(Sandbox& sandbox) {
     server.on([](Session& session, const MsgPVPCancelFightReq&) { session.send(MsgPVPCancelFightRes{}); });
     server.on([&sandbox](Session& session, const MsgPVPSurrenderReq&) {
         session.send(MsgPVPSurrenderRes{});
-        continueFight(sandbox, session, {}, true);
+        concedeFight(sandbox, session);
     });
 }
 

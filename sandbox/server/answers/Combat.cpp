@@ -151,6 +151,14 @@ void continueFight(Sandbox& sandbox, Session& session, const std::vector<KEY_VAL
     finishIfOver(sandbox, session);
 }
 
+void concedeFight(Sandbox& sandbox, Session& session) {
+    auto& state = sandbox.state<CombatState>();
+    if (!state.battle)
+        return logError("sandbox: a surrender without a battle");
+    sendScript(session, state.battle->concede(0), {.isOpening = false});
+    finishIfOver(sandbox, session);
+}
+
 int32_t roundOfFight(Sandbox& sandbox) {
     const auto& battle = sandbox.state<CombatState>().battle;
     return battle ? battle->getRound() : 0;

@@ -35,6 +35,8 @@ void startFight(Sandbox& sandbox, Session& session, Fight fight);
 void showReplay(Sandbox& sandbox, Session& session, const Fight& fight);
 /// Answers the player's choices in the battle that runs.
 void continueFight(Sandbox& sandbox, Session& session, const std::vector<KEY_VAL>& choices, bool isAuto);
+/// The player gives the running battle up, which ends it as a loss.
+void concedeFight(Sandbox& sandbox, Session& session);
 /// The round that the running battle has reached; 0 without one.
 int32_t roundOfFight(Sandbox& sandbox);
 /// Plays a battle through, unseen and by itself: its script, and whether the player won.

@@ -38,6 +38,13 @@ constexpr int32_t kTroopCards = 3;
 constexpr int32_t kStateBattle = 1;
 constexpr int32_t kStateProtected = 2;
 
+constexpr int32_t kSupportCalls = 2;
+constexpr int32_t kSupportTroopMax = 5;
+constexpr std::array<int64_t, 3> kSupportSeconds{600, 1200, 1800};
+constexpr int32_t kProtectCost = 100;
+constexpr int64_t kProtectSeconds = 60 * 60;
+constexpr int32_t kDefenceCost = 150;
+
 struct Hold {
     int32_t id;
     int32_t type;
@@ -47,6 +54,8 @@ struct Hold {
     int32_t state = 0;
     int32_t attackers = 0;
     int32_t defenders = 0;
+    int32_t defLevel = 0;
+    int64_t protectEnd = 0;
 };
 
 struct Owner {
@@ -92,6 +101,7 @@ struct WarMap {
     std::vector<GuildWar_Reinforcements> gathers;
     WarCopies copies;
     int32_t nextTroopId = 20;
+    int64_t nextGatherId = 40;
     bool seeded = false;
 };
 
@@ -228,6 +238,8 @@ void advance(WarMap& map) {
             continue;
         if (troop.state == 1) {
             troop.state = 3;
+        } else if (troop.state == 6) {
+            troop.state = 5;
         } else if (troop.state == 2) {
             troop.state = 0;
             troop.holdId = 0;
@@ -247,7 +259,7 @@ GuildWar_Troop_Summary summaryOf(const Troop& troop) {
     summary.status = troop.state;
     summary.holdId = troop.holdId;
     summary.statusEndTime = troop.endTime;
-    summary.unused2 = troop.gatherId;
+    summary.gatherId = troop.gatherId;
     return summary;
 }
 
@@ -274,7 +286,11 @@ GuildWar_Holds_Simple simpleOf(const Hold& hold, int64_t at) {
         simple.guildName = owner->name;
         simple.guildFlagId = owner->banner;
     }
-    simple.statusEndTime = hold.state == kStateProtected || hold.state == kStateBattle ? at + 45 * 60 : 0;
+    simple.statusEndTime = hold.protectEnd > at                                          ? hold.protectEnd
+                           : hold.state == kStateProtected || hold.state == kStateBattle ? at + 45 * 60
+                                                                                         : 0;
+    if (hold.protectEnd > at)
+        simple.holdState = kStateProtected;
     return simple;
 }
 
@@ -302,7 +318,7 @@ void sendDetails(Session& session, WarMap& map, const std::vector<int32_t>& ids)
         details.details.push_back({.holdId = hold->id,
                                    .nextPointTime = hold->owner != 0 ? at + 10 * kMarchSeconds : 0,
                                    .nextRewardTime = hold->owner != 0 ? at + 60 * kMarchSeconds : 0,
-                                   .level = 0,
+                                   .level = hold->defLevel,
                                    .attackerCount = hold->attackers,
                                    .defenderCount = hold->defenders});
     }
@@ -325,12 +341,21 @@ void sendTroops(Session& session, const LegionWarWorld& war, WarMap& map, uint8_
     session.send(answer);
 }
 
-void sendGroup(Session& session, WarMap& map, const MsgGuildWarCheckTroopReq& request) {
+/// A troop's deck: the player's own as built, another member's from the head of the pool.
+template <class Answer, class Request>
+void sendGroup(Session& session, WarMap& map, const SandboxPlayer& player, const Request& request) {
     advance(map);
-    MsgGuildWarCheckTroopRes answer;
+    Answer answer;
     answer.playerId = request.playerId;
     answer.troopId = request.troopId;
-    const Troop* troop = troopOf(map.myTroops, request.troopId);
+    Troop* troop = troopOf(map.myTroops, request.troopId);
+    if (Troop* other = troopOf(map.guildTroops, request.troopId); !troop && other && other->hero == 0) {
+        Troop built = makeTroop(other->id, player, map.copies, 0, 0);
+        other->hero = built.hero;
+        other->cards = built.cards;
+    }
+    if (!troop)
+        troop = troopOf(map.guildTroops, request.troopId);
     if (!troop) {
         answer.result = R::WrongTroop;
         session.send(answer);
@@ -347,6 +372,8 @@ void sendGroup(Session& session, WarMap& map, const MsgGuildWarCheckTroopReq& re
             answer.group.cards.push_back(*card);
     }
     answer.group.artifacts = troop->artifacts;
+    if (troop->owner != player.profile.playerId)
+        answer.group.hero.heroType = troop->heroType;
     session.send(answer);
 }
 
@@ -483,6 +510,114 @@ void sendCopies(Session& session, const WarMap& map) {
     session.send(answer);
 }
 
+GuildWar_Reinforcements* gatherOf(WarMap& map, int32_t gatherId) {
+    const auto found =
+        std::ranges::find(map.gathers, static_cast<int64_t>(gatherId), &GuildWar_Reinforcements::gatherId);
+    return found == map.gathers.end() ? nullptr : &*found;
+}
+
+void callGather(Session& session, LegionWarWorld& war, WarMap& map, SandboxPlayer& player,
+                const MsgGuildWarReinforcementsReq& request) {
+    MsgGuildWarReinforcementsRes answer;
+    answer.holdId = request.holdId;
+    answer.result = checkTroopOrder(war, player);
+    const Hold* hold = holdOf(map, request.holdId);
+    if (answer.result == R::Ok && !hold)
+        answer.result = R::WrongHold;
+    else if (answer.result == R::Ok &&
+             std::ranges::any_of(map.gathers, [&](const auto& g) { return g.holdId == request.holdId; }))
+        answer.result = R::SupportExists;
+    else if (answer.result == R::Ok && war.callsUsed >= kSupportCalls)
+        answer.result = R::NoSupportCallsLeft;
+    else if (answer.result == R::Ok &&
+             (request.durationIndex < 0 || request.durationIndex >= static_cast<int32_t>(kSupportSeconds.size())))
+        answer.result = R::Failed;
+    if (answer.result == R::Ok) {
+        GuildWar_Reinforcements gather{.playerId = player.profile.playerId,
+                                       .holdId = request.holdId,
+                                       .gatherId = ++map.nextGatherId,
+                                       .statusEndTime = now() + kSupportSeconds[request.durationIndex],
+                                       .status = 5,
+                                       .durationIndex = request.durationIndex};
+        gather.name = player.profile.name;
+        map.gathers.push_back(gather);
+        ++war.callsUsed;
+    }
+    session.send(answer);
+}
+
+void joinGather(Session& session, const LegionWarWorld& war, WarMap& map, SandboxPlayer& player,
+                const MsgGuildWarJoinReinforcementsReq& request) {
+    advance(map);
+    MsgGuildWarJoinReinforcementsRes answer;
+    answer.gatherId = request.gatherId;
+    answer.troopId = request.troopId;
+    answer.result = checkTroopOrder(war, player);
+    Troop* troop = troopOf(map.myTroops, request.troopId);
+    GuildWar_Reinforcements* gather = gatherOf(map, request.gatherId);
+    if (answer.result == R::Ok && !troop)
+        answer.result = R::WrongTroop;
+    else if (answer.result == R::Ok && (!gather || gather->status != 5 || gather->statusEndTime <= now()))
+        answer.result = R::SupportHasLeft;
+    else if (answer.result == R::Ok && troop->state != 0)
+        answer.result = troop->state == 3 ? R::WaitingTroopCannotGather : R::TroopInUse;
+    else if (answer.result == R::Ok && gather->troopCount >= kSupportTroopMax)
+        answer.result = R::SupportFull;
+    if (answer.result == R::Ok) {
+        troop->state = 6;
+        troop->side = 0;
+        troop->holdId = gather->holdId;
+        troop->gatherId = gather->gatherId;
+        troop->endTime = std::min(now() + kMarchSeconds, gather->statusEndTime);
+        ++gather->troopCount;
+    }
+    session.send(answer);
+}
+
+void dismissGather(Session& session, WarMap& map, const SandboxPlayer& player,
+                   const MsgGuildWarRetreatReinReq& request) {
+    advance(map);
+    MsgGuildWarRetreatReinRes answer;
+    const GuildWar_Reinforcements* gather = gatherOf(map, request.gatherId);
+    if (!gather)
+        answer.result = R::WrongSupport;
+    else if (gather->playerId != player.profile.playerId)
+        answer.result = R::NoAuthority;
+    if (answer.result == R::Ok) {
+        for (Troop& troop : map.myTroops) {
+            if (troop.gatherId == gather->gatherId) {
+                troop.state = 2;
+                troop.endTime = now() + kMarchSeconds;
+                troop.gatherId = 0;
+            }
+        }
+        std::erase_if(map.gathers, [&](const auto& g) { return g.gatherId == request.gatherId; });
+    }
+    session.send(answer);
+}
+
+/// The orders of the guild's officers over one of its strongholds.
+template <class Answer, class Request, class Order>
+void orderHold(Session& session, LegionWarWorld& war, WarMap& map, const SandboxPlayer& player, const Request& request,
+               int32_t cost, Order order) {
+    Answer answer;
+    answer.holdId = request.holdId;
+    Hold* hold = holdOf(map, request.holdId);
+    if (!isOwnStage(war, LegionWarWorld::Stage::Fight))
+        answer.result = R::FightOver;
+    else if (!hold || hold->owner != LegionWorld::kEmberHall)
+        answer.result = R::WrongHold;
+    else if (player.profile.guildDuty < kOfficer)
+        answer.result = R::NoAuthority;
+    else if (war.guildPoints < cost)
+        answer.result = R::NotEnoughPoints;
+    if (answer.result == R::Ok) {
+        war.guildPoints -= cost;
+        order(*hold);
+    }
+    session.send(answer);
+}
+
 template <class Answer, class Request>
 void care(Session& session, WarMap& map, const Request& request) {
     Answer answer;
@@ -556,7 +691,7 @@ void answerLegionWar(Sandbox& sandbox) {
     });
     server.on([&](Session& session, const MsgGuildWarCheckTroopReq& request) {
         seed(sandbox, map);
-        sendGroup(session, map, request);
+        sendGroup<MsgGuildWarCheckTroopRes>(session, map, players.current(), request);
     });
     server.on([&](Session& session, const MsgGuildWarSetToopReq& request) {
         seed(sandbox, map);
@@ -579,6 +714,41 @@ void answerLegionWar(Sandbox& sandbox) {
     });
     server.on([&](Session& session, const MsgGuildWarCardsCureReq& request) {
         care<MsgGuildWarCardsCureRes>(session, map, request);
+    });
+    server.on([&](Session& session, const MsgGuildWarTroopDetailReq& request) {
+        seed(sandbox, map);
+        sendGroup<MsgGuildWarTroopDetailRes>(session, map, players.current(), request);
+    });
+    server.on([&](Session& session, const MsgGuildWarReinforcementsReq& request) {
+        seed(sandbox, map);
+        callGather(session, placedWar(sandbox), map, players.current(), request);
+    });
+    server.on([&](Session& session, const MsgGuildWarJoinReinforcementsReq& request) {
+        seed(sandbox, map);
+        joinGather(session, placedWar(sandbox), map, players.current(), request);
+    });
+    server.on([&](Session& session, const MsgGuildWarRetreatReinReq& request) {
+        seed(sandbox, map);
+        dismissGather(session, map, players.current(), request);
+    });
+    server.on([&](Session& session, const MsgGuildWarAddProtectTimeReq& request) {
+        seed(sandbox, map);
+        orderHold<MsgGuildWarAddProtectTimeRes>(session, placedWar(sandbox), map, players.current(), request,
+                                                kProtectCost,
+                                                [](Hold& hold) { hold.protectEnd = now() + kProtectSeconds; });
+    });
+    server.on([&](Session& session, const MsgGuildWarHoldUpLevReq& request) {
+        seed(sandbox, map);
+        orderHold<MsgGuildWarHoldUpLevRes>(session, placedWar(sandbox), map, players.current(), request, kDefenceCost,
+                                           [](Hold& hold) { ++hold.defLevel; });
+    });
+    server.on([&](Session& session, const MsgGuildWarGuildRetreatReq& request) {
+        seed(sandbox, map);
+        orderHold<MsgGuildWarGuildRetreatRes>(session, placedWar(sandbox), map, players.current(), request, 0,
+                                              [](Hold& hold) {
+                                                  hold.owner = 0;
+                                                  hold.defenders = 0;
+                                              });
     });
     server.on([&](Session& session, const MsgGuildWarReinListReq&) {
         seed(sandbox, map);

@@ -588,6 +588,13 @@ SandboxLadder& ladderOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<SandboxLadder>();
 }
 
+void spendPeakChallenge(Sandbox& sandbox, Session& session) {
+    SandboxLadder& ladder = ladderOf(sandbox);
+    ladder.peakChallengesLeft = std::max(0, ladder.peakChallengesLeft - 1);
+    ladder.peakCooldownEnd = now() + SandboxLadder::kPeakCooldownSeconds;
+    pushCounts(session, ladder, robbingOf(sandbox));
+}
+
 SandboxRobbing& robbingOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<SandboxRobbing>();
 }

@@ -6,6 +6,7 @@
 namespace qf {
 
 class Sandbox;
+class Session;
 
 /// The ladder as one player sees it: their rank, counts and cool-down, and the rivals above and below.
 struct SandboxLadder {
@@ -15,6 +16,8 @@ struct SandboxLadder {
     int32_t rank = 120;
     int32_t challengesLeft = kChallengesADay;
     int64_t cooldownEnd = 0;
+    static constexpr int64_t kPeakCooldownSeconds = 600;
+
     int32_t peakChallengesLeft = 5;
     int64_t peakCooldownEnd = 0;
     int32_t wins = 0;
@@ -55,5 +58,7 @@ SandboxLadder& ladderOf(Sandbox& sandbox);
 SandboxRobbing& robbingOf(Sandbox& sandbox);
 /// Placed.
 SandboxArena& arenaOf(Sandbox& sandbox);
+/// A peak-arena challenge was fought: one fewer is left, and the rest before the next one begins.
+void spendPeakChallenge(Sandbox& sandbox, Session& session);
 
 } // namespace qf

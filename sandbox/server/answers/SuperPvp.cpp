@@ -14,9 +14,11 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Pvp.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -97,13 +99,14 @@ struct PeakArena {
     int32_t rank = kStartingRank;
     int32_t storedCoins = kStartingCoins;
     std::vector<PeakArenaVideoInfo> logs;
+    bool hasOlderLogs = false; ///< The fights from before this session are in the logs.
     int64_t nextVideoId = kFirstVideo;
     size_t storeRound = 0;
     std::array<bool, 6> sold{};
     int64_t storeRefreshTime = 0;
 };
 
-PeakArena& arenaOf(Sandbox& sandbox) {
+PeakArena& peakArenaOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<PeakArena>();
 }
 
@@ -279,7 +282,7 @@ PeakArenaVideoInfo logOf(const Rival& rival, int32_t rankChange, const std::arra
 
 void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCardReq& request) {
     SandboxPlayer& player = playerOf(sandbox);
-    PeakArena& arena = arenaOf(sandbox);
+    PeakArena& arena = peakArenaOf(sandbox);
     MsgPeakArenaSetFightCardRes saved;
     if (!isComplete(request.attackGroups)) {
         saved.result = E_PeakArenaMsgRes::NoCard;
@@ -323,6 +326,7 @@ void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCar
         arena.logs.resize(kMaxLogs);
     player.earn(session, money_type::Honor, result.honorGained);
     session.send(result);
+    spendPeakChallenge(sandbox, session);
 }
 
 } // namespace
@@ -331,24 +335,25 @@ void answerSuperPvp(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
     playersOf(sandbox).onPurchase(E_NORMAL_BUY_TYPE::PeakArenaShopRefresh,
                                   [&sandbox](Session& session, SandboxPlayer&, int32_t) {
-                                      PeakArena& arena = arenaOf(sandbox);
+                                      PeakArena& arena = peakArenaOf(sandbox);
                                       ++arena.storeRound;
                                       arena.sold = {};
                                       arena.storeRefreshTime = TimeUtil::getNowTimeStamp() + kStoreRefreshSeconds;
                                       sendStore(session, arena);
                                   });
     server.on([&sandbox](Session& session, const MsgPeakArenaChallengUserInfoReq&) {
-        sendInfo(session, playerOf(sandbox), arenaOf(sandbox));
+        sendInfo(session, playerOf(sandbox), peakArenaOf(sandbox));
     });
-    server.on(
-        [&sandbox](Session& session, const MsgPeakArenaSelftDetailReqeust&) { sendDecks(session, arenaOf(sandbox)); });
+    server.on([&sandbox](Session& session, const MsgPeakArenaSelftDetailReqeust&) {
+        sendDecks(session, peakArenaOf(sandbox));
+    });
     server.on([](Session& session, const MsgPeakArenaPlayerDetailReqeust& request) {
         sendRivalDecks(session, request.targetId);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSetDefendCardReq& request) {
         MsgPeakArenaSetDefendCardRes answer;
         if (isComplete(request.defenceGroups))
-            arenaOf(sandbox).defence = request.defenceGroups;
+            peakArenaOf(sandbox).defence = request.defenceGroups;
         else
             answer.result = E_PeakArenaMsgRes::NoCard;
         session.send(answer);
@@ -357,18 +362,26 @@ void answerSuperPvp(Sandbox& sandbox) {
         challenge(sandbox, session, request);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaRankListReq&) {
-        sendRankList(session, arenaOf(sandbox), playerOf(sandbox));
+        sendRankList(session, peakArenaOf(sandbox), playerOf(sandbox));
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaTakeRankAwardReq&) {
-        PeakArena& arena = arenaOf(sandbox);
+        PeakArena& arena = peakArenaOf(sandbox);
         MsgPeakArenaTakeRankAwardRes answer;
         answer.amountTaken = std::exchange(arena.storedCoins, 0);
         playerOf(sandbox).earn(session, money_type::PeakArenaCoin, answer.amountTaken);
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaVideoListReq&) {
+        PeakArena& arena = peakArenaOf(sandbox);
+        if (!std::exchange(arena.hasOlderLogs, true)) {
+            // A rival beaten the day before, and another who took a place back.
+            constexpr size_t kBeaten = 2;
+            constexpr size_t kAvenger = 5;
+            arena.logs.push_back(logOf(rivals()[kBeaten], 2, {true, false, true}, arena, true));
+            arena.logs.push_back(logOf(rivals()[kAvenger], -1, {false, true, false}, arena, false));
+        }
         MsgPeakArenaVideoListRes answer;
-        answer.records = arenaOf(sandbox).logs;
+        answer.records = arena.logs;
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSeeVideoReq& request) {
@@ -380,9 +393,10 @@ void answerSuperPvp(Sandbox& sandbox) {
                           ? LineUp{}
                           : lineUpOf(*rival, static_cast<size_t>(request.videoId - kFirstVideo) % kPeakArenaRounds)});
     });
-    server.on([&sandbox](Session& session, const MsgQueryPeakArenaShopReq&) { sendStore(session, arenaOf(sandbox)); });
+    server.on(
+        [&sandbox](Session& session, const MsgQueryPeakArenaShopReq&) { sendStore(session, peakArenaOf(sandbox)); });
     server.on([&sandbox](Session& session, const MsgPeakArenaShopBuyReq& request) {
-        buyGoods(sandbox, session, arenaOf(sandbox), request.slotIndex);
+        buyGoods(sandbox, session, peakArenaOf(sandbox), request.slotIndex);
     });
 }
 

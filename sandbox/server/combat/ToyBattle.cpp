@@ -80,6 +80,14 @@ std::string ToyBattle::resume(const std::vector<KEY_VAL>& choices, bool isAuto) 
     return run(isAuto);
 }
 
+std::string ToyBattle::concede(int side) {
+    if (!isOver()) {
+        m_winner = 1 - side;
+        m_script.addEnd(hasFirstWon());
+    }
+    return m_script.take();
+}
+
 std::string ToyBattle::run(bool isAuto) {
     while (!isOver()) {
         beginRound();

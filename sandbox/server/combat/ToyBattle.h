@@ -27,6 +27,8 @@ public:
     std::string open(bool isAuto);
     /// The script that answers their choices. What may not be played is passed over.
     std::string resume(const std::vector<KEY_VAL>& choices, bool isAuto);
+    /// The side gives the battle up: the other has won, and the script ends there.
+    std::string concede(int side);
 
     bool isOver() const { return m_winner.has_value(); }
     int getRound() const { return m_round; }

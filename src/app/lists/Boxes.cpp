@@ -91,6 +91,11 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxDigBombWaiting.h"
+#include "game/pvp/view/MsgBoxPvPRank.h"
+#include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -139,6 +144,8 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarBattleJion.h"
+#include "game/war/view/MsgBoxWarChooseForce.h"
 
 namespace qf {
 
@@ -263,13 +270,13 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
     // TODO(war): MsgBoxWarAward
-    // TODO(war): MsgBoxWarBattleJion
+    boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
     // TODO(war): MsgBoxWarRank
     // TODO(war): MsgBoxWarBattleInfo
-    // TODO(war): MsgBoxWarChooseForce
+    boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
@@ -305,9 +312,9 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(legionwar): MsgBoxLegionNewWarTax
     // TODO(legionwar): MsgBoxLegionNewWarReport
     // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
-    // TODO(mining): MsgBoxDigBombWaiting
-    // TODO(mining): MsgBoxDigBombRankList
-    // TODO(mining): MsgBoxDigBombReport
+    boxes.add<MsgBoxDigBombWaiting>();
+    boxes.add<MsgBoxDigBombRankList>();
+    boxes.add<MsgBoxDigBombReport>();
     boxes.add<MsgBoxMoneyBox>();
     boxes.add<MsgBoxMoneyBoxPreview>();
     boxes.add<MsgBoxTrader>();
@@ -318,8 +325,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSevenDaySearch>();
     boxes.add<MsgBoxArtifactFilterMenu>();
     boxes.add<MsgBoxMapEntrance>();
-    // TODO(pvp): MsgBoxPvPRank
-    // TODO(pvp): MsgBoxPvPReward
+    boxes.add<MsgBoxPvPRank>();
+    boxes.add<MsgBoxPvPReward>();
     boxes.add<MsgBoxPvpSetting>();
     boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();

@@ -4,14 +4,17 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/model/HandlerPveBuff.h"
+#include "game/war/model/HandlerWar.h"
 
 namespace qf {
 
@@ -26,16 +29,16 @@ void sendFirstRequests() {
     HandlerGem::getInstance()->requestQueryMyGemBagReq();
     HandlerDungeon::getInstance()->requestDungeonMaterial();
     HandlerPveBuff::getInstance()->requestBuffList();
-    // TODO(gods): the God Ruins user information, with false
-    // TODO(war): the battle reward table
-    // TODO(war): the revive table
+    HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(false);
+    HandlerWar::getInstance()->requestBattleRewardCfg();
+    HandlerWar::getInstance()->requestBattleReliveCfg();
     HandlerAssistant::getInstance()->requestRandomEvent();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
     HandlerEquipMateria::getInstance()->requestEquipmentMaterialSmeltInfoReq();
     HandlerEquip::getInstance()->requestEquips();
     HandlerMall::getMallItems();
     HandlerLegion::getInstance()->requestNewWarSummary();
-    // TODO(mining): the dig room's summary
+    HandlerDigBomb::getInstance()->requestBombSummaryReq();
     HandlerLegion::getInstance()->queryLegionMemberList();
     HandlerPvp::getInstance()->requestPvPSummary();
     HandlerPvp::getInstance()->requestPvPRewardCfg();

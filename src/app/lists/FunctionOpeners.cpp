@@ -5,6 +5,7 @@
 #include "app/lists/Lists.h"
 #include "base/StringUtil.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gem/model/HandlerGemEvent.h"
@@ -12,6 +13,7 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
@@ -22,6 +24,7 @@
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
+#include "game/war/model/HandlerWar.h"
 
 namespace qf {
 namespace {
@@ -53,8 +56,16 @@ bool openGuild(const ModuleMgr::Request& request) {
         return false;
     if (hasGuild && request.text == "store")
         ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().selectTab(PanelLegionMgr::TabStore);
+    // The war's copies come with every visit, for its troops' decks.
+    if (hasGuild)
+        HandlerLegion::getInstance()->requestNewWarGetCards();
     // TODO(legionwar): a text "2_5_1" centres the stronghold map on stronghold 5, 1
     return true;
+}
+
+/// Only while the tournament is enabled.
+bool openTournament(const ModuleMgr::Request& request) {
+    return HandlerChampion::getInstance()->isEnable() && pushes(ScreenId::Champion)(request);
 }
 
 bool openCardUpgrade(const ModuleMgr::Request&) {
@@ -123,6 +134,16 @@ bool openCardTemple(const ModuleMgr::Request& request) {
     return true;
 }
 
+/// The forces hall for a player with a force, else the choice of one; the war's awards and towers are asked for.
+bool openFactionWar(const ModuleMgr::Request& request) {
+    HandlerWar& war = *HandlerWar::getInstance();
+    if (!pushes(war.hasForce() ? ScreenId::WarHall : ScreenId::WarChooseForce)(request))
+        return false;
+    war.requestBattleRewardCfg();
+    war.requestTowerCfg();
+    return true;
+}
+
 /// With a text, straight to the draw that is paid in the parameter's money.
 bool openSkillDraw(const ModuleMgr::Request& request) {
     if (request.text.empty())
@@ -170,15 +191,21 @@ std::vector<ModuleMgr::Opener> listFunctionOpeners() {
         {ShopOverview, pushes(ScreenId::ShopOverView)},
         {MagicBook, pushes(ScreenId::MagicBook)},
         {Mine, pushes(ScreenId::OreEnter)},
-        // TODO(war): FactionWar, the hall or the choice of a force, and the two configuration requests
+        {FactionWar, openFactionWar},
         {SkillDraw, openSkillDraw},
-        // TODO(champion): Tournament, while it is enabled
+        {Tournament, openTournament},
         {Equipment, openEquipment},
         {PeachHouseShop, shows<MsgBoxPeachHouseShop>},
         {ActivityHubSecondTab,
          [](const ModuleMgr::Request&) { return PanelActivityAll::open(PanelActivityAll::TAB_ID::TAB_GIFT_COUPON); }},
         {MateriaShop, shows<MsgBoxMateriaShop>},
-        // TODO(mining): DigBomb, while it is open
+        {DigBomb,
+         [](const ModuleMgr::Request&) {
+             if (!HandlerDigBomb::getInstance()->isOpen())
+                 return false;
+             ScreenMgr::getInstance()->pushScreen(ScreenId::DigBombMain);
+             return true;
+         }},
         {ArtifactUpgrade, openArtifactUpgrade},
         {PvpLobby, pushes(ScreenId::PvPLobby)},
         {Monopoly, pushes(ScreenId::MonoPolyLobby)},

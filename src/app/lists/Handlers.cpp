@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
@@ -12,6 +13,7 @@
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/lobby/model/HandlerGameMenu.h"
@@ -23,6 +25,7 @@
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
+#include "game/mining/model/HandlerDigBomb.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -41,6 +44,7 @@
 #include "game/tutorial/model/HandlerTutorial.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -89,13 +93,13 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
         // TODO(mining): HandlerOre
-        // TODO(gods): HandlerPvpGods
-        // TODO(war): HandlerWar
-        // TODO(champion): HandlerChampion
+        HandlerPvpGods::getInstance(),
+        HandlerWar::getInstance(),
+        HandlerChampion::getInstance(),
         HandlerEquipMateria::getInstance(),
         HandlerEquip::getInstance(),
         HandlerGiftCoupon::getInstance(),
-        // TODO(mining): HandlerDigBomb
+        HandlerDigBomb::getInstance(),
     };
     // clang-format on
 }

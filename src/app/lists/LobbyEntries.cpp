@@ -22,6 +22,7 @@
 #include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/lobby/model/HandlerGameMenu.h"
@@ -33,6 +34,8 @@
 #include "game/lobby/view/MsgBoxMail.h"
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/DigBombViews.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/role/model/HandlerRole.h"
@@ -47,6 +50,7 @@
 #include "game/tower/model/HandlerTower.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
 #include "game/tower/view/TowerViews.h"
+#include "game/war/model/HandlerWar.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 
@@ -55,6 +59,16 @@ namespace {
 
 HandlerTower& tower() {
     return *HandlerTower::getInstance();
+}
+
+HandlerChampion& champion() {
+    return *HandlerChampion::getInstance();
+}
+
+/// The rewards to claim, and a badge for winnings of either kind.
+int tournamentBadge() {
+    const bool hasWinnings = champion().getPendingBetReward() > 0 || champion().getPendingChampionBetReward() > 0;
+    return champion().getCanGetAwardCount(0) + (hasWinnings ? 1 : 0);
 }
 
 template <class Box>
@@ -285,8 +299,19 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .caption = &towerCaption,
          .onEnter = [] { tower().requestTower(); }},
         // TODO(war): Events, FactionWar
+        {.place = Events, .id = "m_BtnTournament", .labelKey = "LOBBY_TOURNAMENT", .icon = "icon_trophy",
+         .screen = ScreenId::Champion, .function = Tournament, .isOffered = [] { return champion().isEnable(); },
+         .badge = &tournamentBadge, .onEnter = [] { champion().requestChampion(); }},
+        {.place = Events, .id = "m_BtnWar", .labelKey = "LOBBY_WAR", .icon = "icon_banner", .screen = ScreenId::WarHall,
+         .function = FactionWar, .isOffered = [] { return HandlerWar::getInstance()->isOpen(); },
+         .badge = [] { return HandlerWar::getInstance()->getRewardsStateCount(); }},
         // TODO(champion): Events, Tournament
-        // TODO(mining): Events, DigBomb, while it is open, with its time and badge; requestBombRankInfo on entering
+        {.place = Events, .id = "m_BtnDigBomb", .labelKey = "LOBBY_DIG_BOMB", .icon = "icon_chest",
+         .screen = ScreenId::DigBombMain, .function = DigBomb,
+         .isOffered = [] { return HandlerDigBomb::getInstance()->isOpen(); },
+         .badge = [] { return HandlerDigBomb::getInstance()->GetRewardStatus() == HandlerDigBomb::Claimable ? 1 : 0; },
+         .caption = &digBombCaption,
+         .onEnter = [] { HandlerDigBomb::getInstance()->requestBombRankInfo(); }},
         // TODO(monopoly): Events, Monopoly, with its countdown and badge; requestMonoPolySummary on entering
 
         {.place = Menu, .id = "m_BtnTravel", .labelKey = "LOBBY_TRAVEL", .icon = "icon_map",

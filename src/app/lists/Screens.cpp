@@ -8,6 +8,7 @@
 #include "game/activity/view/ScreenSevenDay.h"
 #include "game/activity/view/ScreenShopOverView.h"
 #include "game/cards/view/PanelCardViewSmall.h"
+#include "game/champion/view/ScreenChampion.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/ScreenCommonVideo.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
@@ -25,12 +26,16 @@
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
 #include "game/lobby/view/ScreenGameMenu.h"
 #include "game/lobby/view/ScreenLobby.h"
 #include "game/lobby/view/ScreenLobbyMenu.h"
 #include "game/lobby/view/ScreenSecretPortals.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/view/ScreenMaze.h"
+#include "game/mining/view/ScreenDigBombMain.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -68,6 +73,9 @@
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/ScreenWarBattleJoin.h"
+#include "game/war/view/ScreenWarChooseForce.h"
+#include "game/war/view/ScreenWarHall.h"
 
 namespace qf {
 
@@ -134,28 +142,28 @@ std::vector<ScreenFactory> listScreens() {
         // TODO(gods): ScreenPvpGodsSet
         // TODO(gods): ScreenPvpGodsMain
         // TODO(gods): ScreenPvpGodsMainEnemy
-        // TODO(war): ScreenWarHall
+        makeScreen<ScreenWarHall>,
         // TODO(war): ScreenWarLineUp
         // TODO(war): ScreenWarBattleVedio
-        // TODO(war): ScreenWarChooseForce
-        // TODO(war): ScreenWarBattleJoin
+        makeScreen<ScreenWarChooseForce>,
+        makeScreen<ScreenWarBattleJoin>,
         // TODO(war): ScreenWarBattleRank
         // TODO(war): ScreenWarTower
         // TODO(war): ScreenWarBattle
         makeScreen<ScreenSkillDrawSelect>,
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,
-        // TODO(champion): ScreenChampion
+        makeScreen<ScreenChampion>,
         makeScreen<ScreenCommonThreeDeckEditor>,
         makeScreen<ScreenCommonVideo>,
         makeScreen<ScreenEquipForge>,
         makeScreen<ScreenEquipMateriaFlop>,
         makeScreen<ScreenEquipMateriaSmelt>,
         makeScreen<ScreenEquipMateriaPack>,
-        // TODO(legionwar): ScreenLegionNewWarMilitary
-        // TODO(legionwar): ScreenLegionNewWarSelectGroup
-        // TODO(mining): ScreenDigBombMain
-        // TODO(mining): ScreenDigBombRoom
+        makeScreen<ScreenLegionNewWarMilitary>,
+        makeScreen<ScreenLegionNewWarSelectGroup>,
+        makeScreen<ScreenDigBombMain>,
+        makeScreen<ScreenDigBombRoom>,
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,

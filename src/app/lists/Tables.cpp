@@ -7,6 +7,7 @@
 #include "game/activity/model/GiftCouponConfig.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/InheritConfig.h"
+#include "game/champion/model/ChampionConfig.h"
 #include "game/combat/model/FailureTipConfig.h"
 #include "game/combat/model/LoadingConfig.h"
 #include "game/common/model/ConfigHelp.h"
@@ -21,12 +22,14 @@
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/gem/model/GemConfig.h"
+#include "game/gods/model/PvpGodsConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/ConfigLegionFlag.h"
 #include "game/legioncopy/model/LegionCopyConfig.h"
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
+#include "game/mining/model/DigBombConfig.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/quests/model/AchieveConfig.h"
 #include "game/role/model/RoleConfig.h"
@@ -34,6 +37,7 @@
 #include "game/tower/model/PveBuffConfig.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tutorial/model/PortraitConfig.h"
+#include "game/war/model/WarDataConfig.h"
 
 namespace qf {
 
@@ -68,15 +72,15 @@ std::vector<IBaseConfig*> listTables() {
         LegionCopyConfig::getInstance(),
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
-        // TODO(gods): PvpGodsConfig
-        // TODO(war): WarDataConfig
+        PvpGodsConfig::getInstance(),
+        WarDataConfig::getInstance(),
         GamebleConfig::getInstance(),
         EquipMateriaConfig::getInstance(),
         EquipConfig::getInstance(),
         GiftCouponConfig::getInstance(),
         LegionConfig::getInstance(),
-        // TODO(champion): ChampionConfig
-        // TODO(mining): DigBombConfig
+        ChampionConfig::getInstance(),
+        DigBombConfig::getInstance(),
         // TODO(monopoly): MonoPolyConfig
     };
     // clang-format on

@@ -11,6 +11,7 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/champion/view/ChampionViews.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
@@ -28,7 +29,9 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/ScreenEquipMateriaFlop.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/gods/view/GodsViews.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/NewWarViews.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -43,6 +46,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/mining/view/DigBombViews.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
@@ -72,6 +76,7 @@
 #include "game/upgrade/view/PanelInheritSkill.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/WarViews.h"
 
 #include <algorithm>
 
@@ -126,9 +131,14 @@ void connectViews() {
     };
     connectSkyGateViews();
     connectTowerViews();
+    connectWarViews();
     connectSuperPvpViews();
+    connectChampionViews();
     connectArenaViews();
     connectPvpViews();
+    connectDigBombViews();
+    connectNewWarViews(*HandlerLegion::getInstance());
+    connectGodsViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
@@ -192,7 +202,7 @@ void connectViews() {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
     };
-    // TODO(legionwar): the stronghold box's id, and the join offer that opens the military screen's calls
+    // TODO(legionwar): the stronghold box's id
     PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
         const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
         return troop && troop->troopId > 0 && troop->status != TroopState::Home;

@@ -55,6 +55,8 @@
 #include "game/cards/view/PanelHeroViewEquip.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
+#include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
@@ -111,6 +113,14 @@
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
+#include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
+#include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
+#include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
+#include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
+#include "game/legionwar/view/PictureNewWarBuff.h"
+#include "game/legionwar/view/PictureNewWarOrder.h"
 #include "game/lobby/view/MailItems.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -134,6 +144,13 @@
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazePvP.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/mining/view/DigBombCompetitionItem.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/ScreenDigBombMain.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
+#include "game/pvp/view/MsgBoxPvPRank.h"
+#include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
 #include "game/pvp/view/MsgBoxRankList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
@@ -309,8 +326,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): FastScrollParserTemplate<ChampionBetRankAwardList>
     // TODO(champion): FastScrollParserTemplate<ChampionRankFastList>
     // TODO(champion): PanelParserTemplate<PanelChampBetRankItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionAudition>
-    // TODO(champion): PanelParserTemplate<PanelChampionAuditionItem>
+    reader.addParser<PanelParserTemplate<PanelChampionAudition>>();
+    reader.addParser<PanelParserTemplate<PanelChampionAuditionItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     // TODO(champion): PanelParserTemplate<PanelChampionFighterItem>
@@ -319,8 +336,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionSignUp>
-    // TODO(champion): PanelParserTemplate<PanelChapionRegisterItem>
+    reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
+    reader.addParser<PanelParserTemplate<PanelChapionRegisterItem>>();
     reader.addParser<PanelParserTemplate<PanelCommonVideoItem>>();
     reader.addParser<PictureParserTemplate<PictureMarking>>();
 
@@ -443,13 +460,13 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGatherItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarGroupItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHold>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarLegionHoldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarMilitaryItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarOptionGroup>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
@@ -458,8 +475,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
     // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
     // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
-    // TODO(legionwar): PanelParserTemplate<PictureNewWarBuff>
-    // TODO(legionwar): PictureParserTemplate<PictureNewWarOrder>
+    reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
+    reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
@@ -491,13 +508,13 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<RoadPoint>>();
     reader.addParser<ButtonParserTemplate<StarAwardButton>>();
 
-    // TODO(mining): PanelParserTemplate<DigBombCompetitionItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombMain>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankRewardItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRankSelfItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombReportLayerItem>
-    // TODO(mining): PanelParserTemplate<PanelDigBombRoom>
+    reader.addParser<PanelParserTemplate<DigBombCompetitionItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombMain>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankRewardItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRankSelfItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
+    reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
     // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
@@ -511,11 +528,11 @@ void addWindowClasses(UiParser& reader) {
     // TODO(monopoly): PanelParserTemplate<PanelMonoPolyUserItem>
     reader.addParser<PanelParserTemplate<PanelWinEffect>>();
 
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardBattleItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPRewardSegmentItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPScoreRankItem>
-    // TODO(pvp): PanelParserTemplate<PanelPvPSegmentRankItem>
+    reader.addParser<PanelParserTemplate<PanelPvPRewardBattleItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPRewardRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPRewardSegmentItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPScoreRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPvPSegmentRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
     // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
     reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();

@@ -182,10 +182,10 @@ struct MsgWQXCombatData : Message<MsgWQXCombatData, 6216> {
 struct MsgWQXGetBetRewardReq : Message<MsgWQXGetBetRewardReq, 6217> {};
 
 struct MsgWQXGetBetRewardRes : Message<MsgWQXGetBetRewardRes, 6218> {
-    int32_t amount = 0;
-    std::vector<int32_t> unused;
+    int32_t amount = 0; ///< Paid out; 0 when nothing was.
+    std::vector<int32_t> rewardIds;
 
-    void fields(auto& io) { io(amount, unused); }
+    void fields(auto& io) { io(amount, rewardIds); }
 };
 
 struct MsgWQXGetVideoReq : Message<MsgWQXGetVideoReq, 6219> {
@@ -211,19 +211,19 @@ struct MsgWQXChampionBetReq : Message<MsgWQXChampionBetReq, 6222> {
 };
 
 struct MsgWQXChampionBetRes : Message<MsgWQXChampionBetRes, 6223> {
-    int32_t unused = 0;
+    E_WQX_RESULT result = E_WQX_RESULT::Ok;
     int64_t playerId = 0;
     int32_t amount = 0; ///< The whole bet on that player.
 
-    void fields(auto& io) { io(unused, playerId, amount); }
+    void fields(auto& io) { io(result, playerId, amount); }
 };
 
 struct MsgWQXGetChampionBetRewardReq : Message<MsgWQXGetChampionBetRewardReq, 6224> {};
 
 struct MsgWQXGetChampionBetRewardRes : Message<MsgWQXGetChampionBetRewardRes, 6225> {
-    int32_t unused = 0;
+    E_WQX_RESULT result = E_WQX_RESULT::Ok;
 
-    void fields(auto& io) { io(unused); }
+    void fields(auto& io) { io(result); }
 };
 
 struct MsgWQXGetMyBetListReq : Message<MsgWQXGetMyBetListReq, 6226> {};

@@ -108,7 +108,7 @@ struct MsgBombRoomInfoRes : Message<MsgBombRoomInfoRes, 6985> {
     std::vector<int32_t> seenTraps; ///< Box indices.
     std::vector<int32_t> openedBoxes;
     int32_t roomType = 0;
-    int32_t state = -1; ///< -1 waiting for players, 1 bidding, 2 opening boxes.
+    int32_t state = 0; ///< 0 waiting for players, 1 bidding, 2 opening boxes.
     int32_t layerCount = 0;
     int32_t layer = 0;
     int32_t basePrice = 0;

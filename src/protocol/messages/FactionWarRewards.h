@@ -95,7 +95,7 @@ struct BattleFightVideo {
     NameBlock<36> opponentName;
     uint8_t opponentLevel = 0;
     uint8_t kind = 0; ///< 1 a construction fight; any other is for exploit, and 2 gets a mark.
-    bool won = false;
+    uint8_t won = 0;  ///< 1 won, 0 lost; 2 is a draw, which shows both marks.
     uint8_t unused3 = 0;
     int32_t unused4 = 0;
     uint8_t unused5 = 0;

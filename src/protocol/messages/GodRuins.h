@@ -183,14 +183,14 @@ struct MsgGodRuinsBeginchallengeReq : Message<MsgGodRuinsBeginchallengeReq, 5112
 };
 
 struct MsgGodRuinsBeginchallengeRes : Message<MsgGodRuinsBeginchallengeRes, 5113> {
-    int32_t unused1 = 0;
+    PlainResult result = PlainResult::Ok;
     int64_t unused2 = 0;
     int64_t challengeEndTime = 0;
     std::vector<int32_t> unused3;
     std::array<PlayerCombatDataEx4, kGodRuinsSlots> defenders{};
     std::array<int32_t, kGodRuinsSlots> slotStates{}; ///< 1: already beaten.
 
-    void fields(auto& io) { io(unused1, unused2, challengeEndTime, unused3, defenders, slotStates); }
+    void fields(auto& io) { io(result, unused2, challengeEndTime, unused3, defenders, slotStates); }
 };
 
 struct MsgGodRuinsEndchallenge : Message<MsgGodRuinsEndchallenge, 5114> {};
@@ -215,7 +215,7 @@ struct MsgGodRuinschallengeReq : Message<MsgGodRuinschallengeReq, 5116> {
 };
 
 struct MsgGodRuinschallengeRes : Message<MsgGodRuinschallengeRes, 5117> {
-    int32_t unused1 = 0;
+    PlainResult result = PlainResult::Ok;
     int64_t unused2 = -1;
     int32_t slotIndex = -1; ///< From 1.
     int32_t slotResult = 0;
@@ -227,15 +227,15 @@ struct MsgGodRuinschallengeRes : Message<MsgGodRuinschallengeRes, 5117> {
     int32_t unused3 = 0;
 
     void fields(auto& io) {
-        io(unused1, unused2, slotIndex, slotResult, godRuinsList(cardHps), heroHp, heroId, defenderHps, defenderHeroHp);
+        io(result, unused2, slotIndex, slotResult, godRuinsList(cardHps), heroHp, heroId, defenderHps, defenderHeroHp);
         io(unused3);
     }
 };
 
 struct MsgGodRuinsGetRewardReq : Message<MsgGodRuinsGetRewardReq, 5118> {
-    int32_t cardDefId = 0; ///< The booty chosen.
+    int32_t slot = 0; ///< The slot, from 1, whose pieces are chosen.
 
-    void fields(auto& io) { io(cardDefId); }
+    void fields(auto& io) { io(slot); }
 };
 
 struct MsgGodRuinsGetRewardRes : Message<MsgGodRuinsGetRewardRes, 5119> {
@@ -288,9 +288,10 @@ struct MsgGodRuinsBuyChallengeRes : Message<MsgGodRuinsBuyChallengeRes, 5127> {
 struct MsgGodRuinsSpeedUpReq : Message<MsgGodRuinsSpeedUpReq, 5128> {};
 
 struct MsgGodRuinsSpeedUpRes : Message<MsgGodRuinsSpeedUpRes, 5129> {
-    std::array<int32_t, 3> unused{};
+    PlainResult result = PlainResult::Ok;
+    std::array<int32_t, 2> unused{};
 
-    void fields(auto& io) { io(unused); }
+    void fields(auto& io) { io(result, unused); }
 };
 
 struct MsgGodRuinsGetRecommandReq : Message<MsgGodRuinsGetRecommandReq, 5130> {
@@ -300,10 +301,10 @@ struct MsgGodRuinsGetRecommandReq : Message<MsgGodRuinsGetRecommandReq, 5130> {
 };
 
 struct MsgGodRuinsGetRecommandRes : Message<MsgGodRuinsGetRecommandRes, 5131> {
-    int32_t unused = 0;
+    PlainResult result = PlainResult::Ok;
     std::vector<int32_t> cardDefIds;
 
-    void fields(auto& io) { io(unused, cardDefIds); }
+    void fields(auto& io) { io(result, cardDefIds); }
 };
 
 struct MsgGodRuinsChallengeTimeOutNtf : Message<MsgGodRuinsChallengeTimeOutNtf, 5132> {

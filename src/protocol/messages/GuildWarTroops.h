@@ -25,10 +25,10 @@ struct GuildWar_Troop_Summary {
     int32_t status = 0; ///< 0 home, 1 marching, 2 returning, 3 waiting, 4 fighting, 5 gathering, 6 marching in a call.
     int32_t holdId = 0;
     int64_t statusEndTime = 0;
-    int64_t unused2 = 0;
+    int64_t gatherId = 0; ///< The reinforcement it belongs to; requests name it by its low 32 bits.
 
     void fields(auto& io) {
-        io(troopId, playerId, heroDefId, unused1, name, troopType, status, holdId, statusEndTime, unused2);
+        io(troopId, playerId, heroDefId, unused1, name, troopType, status, holdId, statusEndTime, gatherId);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <tuple>
 
 namespace qf {
 namespace {
@@ -341,6 +342,50 @@ TEST(NewWarCopies, ATroopIsBuiltFromCopiesThatNoOtherTroopHoldsUnlessItWaitsToFi
     EXPECT_THAT(NewWarRules::offeredInstances(f.war, 11, false), ElementsAre(1));
     f.war.myTroops[0].status = TroopState::Waiting;
     EXPECT_THAT(NewWarRules::offeredInstances(f.war, 11, true), ElementsAre(11)) << "only its own";
+}
+
+TEST(NewWarBuffs, ALossOfAttackShowsOnlyWhileTheHitPointsAreNotLost) {
+    using Buffs = std::vector<std::pair<int32_t, int32_t>>;
+    const struct {
+        int32_t hp;
+        int32_t atk;
+        Buffs shown;
+    } cases[] = {
+        {-5, 10, {{0, -5}, {1, 10}}}, {-10, -5, {{0, -10}}}, {0, -5, {{1, -5}}}, {0, 0, {}}, {1, -1, {{0, 1}, {1, -1}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NewWarRules::holdBuffs(c.hp, c.atk), c.shown) << c.hp << " " << c.atk;
+}
+
+TEST(NewWarTroopRow, EachStateOffersItsButtonsAndATargetTurnsRecallsIntoSending) {
+    using B = NewWarRules::TroopRowButtons;
+    auto same = [](const B& a, const B& b) {
+        return std::tie(a.edit, a.deck, a.reject, a.dismiss, a.select, a.fighting) ==
+               std::tie(b.edit, b.deck, b.reject, b.dismiss, b.select, b.fighting);
+    };
+    const struct {
+        int32_t state;
+        bool fight;
+        int32_t hold;
+        int32_t gather;
+        B shown;
+        const char* why;
+    } cases[] = {
+        {TroopState::Home, true, 0, 0, {.edit = true, .dismiss = true}, "at home in the fight"},
+        {TroopState::Home, false, 0, 0, {.deck = true, .dismiss = true}, "at home before the fight"},
+        {TroopState::Home, true, 5, 0, {.edit = true, .dismiss = true, .select = true}, "sent from home"},
+        {TroopState::Marching, true, 0, 0, {.deck = true, .reject = true}, "called back on its way"},
+        {TroopState::Marching, true, 5, 0, {.deck = true}, "no recall while choosing"},
+        {TroopState::Returning, true, 0, 0, {.deck = true}, "on its way home"},
+        {TroopState::Waiting, true, 0, 0, {.deck = true, .reject = true}, "waiting, called back"},
+        {TroopState::Waiting, true, 5, 0, {.deck = true}, "waits at the target already"},
+        {TroopState::Waiting, true, 6, 0, {.deck = true, .select = true}, "moves on to another"},
+        {TroopState::Fighting, true, 0, 0, {.deck = true, .fighting = true}, "fighting"},
+        {TroopState::MarchingToGather, true, 0, 0, {.deck = true, .reject = true}, "to a call"},
+        {TroopState::Gathering, true, 0, 31, {.deck = true}, "choosing for a call"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(same(NewWarRules::troopRowButtons(c.state, c.fight, c.hold, c.gather, 5), c.shown)) << c.why;
 }
 
 } // namespace

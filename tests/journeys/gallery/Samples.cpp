@@ -43,11 +43,15 @@ void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
+void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
+void addDigBombSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addLegionCopySamples(Gallery& gallery);
+void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
+void addWarSamples(Gallery& gallery);
 void addSuperPvpSamples(Gallery& gallery);
 void addArenaSamples(Gallery& gallery);
 
@@ -91,13 +95,17 @@ void addAllSamples(Gallery& gallery) {
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
     addDungeonSamples(gallery);
+    addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
     addLegionCopySamples(gallery);
+    addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
+    addWarSamples(gallery);
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
+    addDigBombSamples(gallery);
 }
 
 } // namespace qf

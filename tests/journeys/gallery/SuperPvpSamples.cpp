@@ -1,6 +1,7 @@
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
+#include "gui/core/DynamicAttribute.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/gallery/Gallery.h"
 
@@ -46,6 +47,12 @@ void addSuperPvpSamples(Gallery& gallery) {
     gallery.add("MsgBoxSuperPvpStore", [](JourneyTest& game) {
         openSuperPvpStore();
         settle(game, "MsgBoxSuperPvpStore/PanelSuperPvpStoreItem[5]");
+    });
+    gallery.add("ScreenPvpLog.super_pvp", [](JourneyTest& game) {
+        game.sandbox().messages().push(fightLog());
+        game.wait(kRestSeconds);
+        ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, false, DynamicAttribute().setString("tab", "super_pvp"));
+        settle(game, "m_ListSuperPvp/PanelSuperPvpLogItem[0]", 2);
     });
     gallery.add("MsgBoxSuperPvpBattleVideoList", [](JourneyTest& game) {
         game.sandbox().messages().push(fightLog());

@@ -4,6 +4,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Friends.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/PeakArena.h"
@@ -93,6 +94,17 @@ bool CombatRequests::requestSuperPvpVideoFightLog(int64_t videoId, int64_t playe
     MsgPeakArenaSeeVideoReq request;
     request.videoId = videoId;
     request.logId = playerId;
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestPvpGodsChallengeInfo(const MsgGodRuinschallengeReq& request) {
+    return requestFight(request, {});
+}
+
+bool CombatRequests::requestGodsPvpVideoFightLog(int64_t videoId, int64_t fightTime) {
+    MsgGodRuinsGetVideo request;
+    request.videoId = videoId;
+    request.fightTime = fightTime;
     return requestFight(request, {});
 }
 

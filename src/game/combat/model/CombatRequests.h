@@ -7,6 +7,7 @@
 namespace qf {
 
 class IMsg;
+struct MsgGodRuinschallengeReq;
 
 /// The requests for the fights and replays that other modes start: a part of HandlerCombat. Each answers
 /// false while a battle runs.
@@ -31,6 +32,10 @@ public:
                              const std::vector<int64_t>& artifactInsIds);
     /// One round of a peak-arena fight of the log.
     bool requestSuperPvpVideoFightLog(int64_t videoId, int64_t playerId);
+    /// A God Ruins slot fight, as its handler has prepared it.
+    bool requestPvpGodsChallengeInfo(const MsgGodRuinschallengeReq& request);
+    /// One slot fight of a God Ruins record.
+    bool requestGodsPvpVideoFightLog(int64_t videoId, int64_t fightTime);
 
 protected:
     ~CombatRequests() = default;

@@ -12,7 +12,11 @@
 #include "game/common/model/Prompts.h"
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
+#include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/System.h"
@@ -70,6 +74,7 @@ bool HandlerCombat::initialize() {
     subscribe(&HandlerCombat::onCombatSequeuce);
     subscribe(&HandlerCombat::onCombatError);
     subscribe<MsgVidieoError>(&HandlerCombat::onMsgVidieoError);
+    subscribe<MsgGodRuinsGetVideoFail>(&HandlerCombat::onMsgVidieoError);
     subscribe(&HandlerCombat::onMsgReportError);
     subscribe(&HandlerCombat::onMsgMagicBookFightReportSkip);
     subscribe(&HandlerCombat::onConnectionState);
@@ -184,6 +189,23 @@ bool HandlerCombat::beginSuperPvpFight(bool hasResult, std::vector<std::string> 
     return startHeldScript(m_roundScripts.front(), hasResult);
 }
 
+bool HandlerCombat::requestWarFight(int64_t heroId, const std::vector<int64_t>& cardIds,
+                                    const std::vector<int64_t>& artifactIds, int32_t power) {
+    MsgBattleLogisticsFightReq request;
+    request.cardIds = cardIds;
+    request.heroId = heroId;
+    request.power = power;
+    request.artifactIds = artifactIds;
+    return requestFight(request);
+}
+
+bool HandlerCombat::requestWarFightLog(int64_t videoId, int64_t fightTime) {
+    MsgBattleVedioReq request;
+    request.videoId = videoId;
+    request.fightTime = fightTime;
+    return requestFight(request);
+}
+
 bool HandlerCombat::requestPvPFight() {
     return !refuseWhileRunning() && sendMessage(MsgPVPFightReq{});
 }
@@ -191,6 +213,12 @@ bool HandlerCombat::requestPvPFight() {
 bool HandlerCombat::requestPvPFightVideo(int64_t fightId, int64_t videoId) {
     MsgPVPSeeVideoReq request;
     request.fightId = fightId;
+    request.videoId = videoId;
+    return requestFight(request, {});
+}
+
+bool HandlerCombat::requestChampionFightLog(int64_t videoId) {
+    MsgWQXGetVideoReq request;
     request.videoId = videoId;
     return requestFight(request, {});
 }

@@ -116,7 +116,17 @@ public:
     bool requestPvPFight();
     /// A recorded arena fight.
     bool requestPvPFightVideo(int64_t fightId, int64_t videoId);
+    /// A recorded battle of the betting tournament.
+    bool requestChampionFightLog(int64_t videoId);
     bool continueSuperFight();
+
+    // The faction war
+
+    /// The mirror fight, of the war's copies by their instance ids.
+    bool requestWarFight(int64_t heroId, const std::vector<int64_t>& cardIds, const std::vector<int64_t>& artifactIds,
+                         int32_t power);
+    /// A recorded war fight.
+    bool requestWarFightLog(int64_t videoId, int64_t fightTime);
     bool isFinalRoundSuperFight() const { return m_numRoundsPlayed >= m_roundScripts.size(); }
     int32_t getNumSuperFightRoundsPlayed() const { return static_cast<int32_t>(m_numRoundsPlayed); }
 

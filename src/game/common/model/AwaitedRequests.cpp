@@ -12,13 +12,18 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
+#include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/Evolution.h"
+#include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/FactionWarTowers.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBooty.h"
@@ -117,6 +122,24 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgTowerGetRankAwardReq, MsgTowerGetRankAwardRes, kChangeSeconds>,
     kAwaits<MsgTowerGetScoreAwardReq, MsgTowerGetScoreAwardRes, kChangeSeconds>,
     kAwaits<MsgTowerFightReq, MsgTowerFightRes, kChangeSeconds>,
+    // The faction war: the choice of a force and of a zone, a fight's acceptance and its end, claims, towers,
+    // rankings, reports, and the raising and curing of its copies.
+    kAwaits<MsgBattleJoinInfoReq, MsgBattleJoinInfoRes, kLookupSeconds>,
+    kAwaits<MsgBattleJoinReq, MsgBattleJoinRes, kChangeSeconds>,
+    kAwaits<MsgBattleZoneStateReq, MsgBattleZoneStateRes, kLookupSeconds>,
+    kAwaits<MsgBattleZoneJionReq, MsgBattleZoneJionRes, kChangeSeconds>,
+    kAwaits<MsgBattleFightReq, MsgBattleFightRes, kChangeSeconds>,
+    kAwaits<MsgBattleFightExitReq, MsgBattleFightExitRes, kChangeSeconds>,
+    kAwaits<MsgBattleGetReward, MsgBattleGetRewardR, kChangeSeconds>,
+    kAwaits<MsgBattleRankList, MsgBattleRankListR, kLookupSeconds>,
+    kAwaits<MsgBattleZoneRankList, MsgBattleZoneRankListR, kLookupSeconds>,
+    kAwaits<MsgBattleReportReq, MsgBattleReportRes, kLookupSeconds>,
+    kAwaits<MsgBattleTowerGetBattleTowerBuildReq, MsgBattleTowerBattleFieldBuild, kLookupSeconds>,
+    kAwaits<MsgBattleTowerContributeReq, MsgBattleTowerContributeRes, kChangeSeconds>,
+    kAwaits<MsgBattleTowerBuyMaterialReq, MsgBattleTowerBuyMaterialRes, kChangeSeconds>,
+    kAwaits<MsgBattleReliveReq, MsgBattleReliveRes, kChangeSeconds>,
+    kAwaits<MsgBattleCureReq, MsgBattleCureRes, kChangeSeconds>,
+    kRefusable<MsgBattleVedioReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     // A daily buff's purchase; the list is asked for on the way into the game.
     kAwaits<MsgActivateBuffSlotReq, MsgActivateBuffSlotResult, kChangeSeconds>,
     kAwaits<MsgLevelupBuffSlotReq, MsgLevelupBuffSlotResult, kChangeSeconds>,
@@ -131,6 +154,24 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgZetaTauriSweetReq, MsgZetaTauriSweetRes, kChangeSeconds>,
     kAwaits<MsgZetaTauriRankInfoReq, MsgZetaTauriRankInfoRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriInfoReq, MsgZetaTauriInfoRes, kLookupSeconds>,
+    // God Ruins: the own ruins, the search and the challenge wait for each answer; a slot fight opens its battle.
+    kAwaits<MsgGodRuinsGetUserInfoReq, MsgGodRuinsGetUserInfoRes, kLookupSeconds>,
+    kAwaits<MsgGodRuinsSetResourceReq, MsgGodRuinsSetResourceRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsBeginGrowUpReq, MsgGodRuinsBeginGrowUpRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsGetResourceReq, MsgGodRuinsGetResourceRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsSearchReq, MsgGodRuinsSearchRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsSetDefendReq, MsgGodRuinsSetDefendRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsBeginchallengeReq, MsgGodRuinsBeginchallengeRes, kLookupSeconds>,
+    kAwaits<MsgGodRuinsEndchallenge, MsgGodRuinsEndchallengeNtf, kChangeSeconds>,
+    kRefusable<MsgGodRuinschallengeReq, MsgCombatSequenceAll, kBattleSeconds, MsgGodRuinschallengeRes, MsgCombatError>,
+    kAwaits<MsgGodRuinsGetRewardReq, MsgGodRuinsGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsGetVideoListReq, MsgGodRuinsGetVideoListRes, kLookupSeconds>,
+    kRefusable<MsgGodRuinsGetVideo, MsgCombatSequenceAll, kLookupSeconds, MsgGodRuinsGetVideoFail, MsgCombatError>,
+    kAwaits<MsgGodRuinsSetProtectTimeReq, MsgGodRuinsSetProtectTimeRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsBuyChallengeReq, MsgGodRuinsBuyChallengeRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsSpeedUpReq, MsgGodRuinsSpeedUpRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsGetRecommandReq, MsgGodRuinsGetRecommandRes, kChangeSeconds>,
+    kAwaits<MsgGodRuinsGetRecommandAllReq, MsgGodRuinsGetRecommandAllRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
     kAwaits<MsgReqZetaTauriFightLogInfo, MsgZetaTauriFightlogInfos, kLookupSeconds>,
     kAwaits<MsgZetaPieceShopBuyReq, MsgZetaPieceShopBuyRes, kChangeSeconds>,
@@ -255,6 +296,11 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGetCardPieceHuntListReq, MsgGetCardPieceHuntListResult, kLookupSeconds>,
     kAwaits<MsgHuntForCardPieceReq, MsgHuntForCardPieceResult, kBattleSeconds>,
     kAwaits<MsgProphesyFightReq, MsgProphesyFightRes, kBattleSeconds>,
+    // The dig rooms: entering a tier, a bid, a box and the rank reward. The ranking is asked for unseen.
+    kAwaits<MsgBombRoomEnterReq, MsgBombRoomEnterRes, kChangeSeconds>,
+    kAwaits<MsgBombBidReq, MsgBombBidRes, kChangeSeconds>,
+    kAwaits<MsgBombOpenBoxReq, MsgBombOpenBoxRes, kChangeSeconds>,
+    kAwaits<MsgBombGetRewardReq, MsgBombGetRewardRes, kChangeSeconds>,
     kAwaits<MsgMineInfo, MsgMineInfoR, kLookupSeconds>,
     kAwaits<MsgMine, MsgMineR, kChangeSeconds>,
     kAwaits<MsgMineRecover, MsgMineRecoverR, kChangeSeconds>,
@@ -274,6 +320,22 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgWQXGetFinalRangeReq, MsgWQXFinalRange, kLookupSeconds>,
     kAwaits<MsgWQXGetBetRangeReq, MsgWQXBetRangeList, kLookupSeconds>,
     kAwaits<MsgWQXGetRewardCfg, MsgWQXRewardCfg, kLookupSeconds>,
+    // The tournament's pages, its bets, claims and line-ups; its summary is asked for unseen.
+    kRefusable<MsgWQXSetCardGroupReq, MsgWQXCardGroup, kChangeSeconds, MsgWQXErrorMsg>,
+    kAwaits<MsgWQXGetRegisterListReq, MsgWQXRegisterList, kLookupSeconds>,
+    kAwaits<MsgWQXGetAuditionInfoReq, MsgWQXAuditionInfo, kLookupSeconds>,
+    kAwaits<MsgWQXGetPlayOffDivisionReq, MsgWQXPlayOffDivisionInfo, kLookupSeconds>,
+    kAwaits<MsgWQXBetReq, MsgWQXBetRes, kChangeSeconds>,
+    kRefusable<MsgWQXGetCombatData, MsgWQXCombatData, kLookupSeconds, MsgWQXErrorMsg>,
+    kAwaits<MsgWQXGetBetRewardReq, MsgWQXGetBetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetAllPlayOffPlayer, MsgWQXAllPlayOffPlayer, kLookupSeconds>,
+    kAwaits<MsgWQXChampionBetReq, MsgWQXChampionBetRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetChampionBetRewardReq, MsgWQXGetChampionBetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetMyBetListReq, MsgWQXMyBetList, kLookupSeconds>,
+    kAwaits<MsgWQXGetRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXGetSignalRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgWQXScoreRewardReq, MsgWQXScoreRewardRes, kLookupSeconds>,
+    kRefusable<MsgWQXGetVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
     kAwaits<MsgEquipmentMaterialRPoolRefresh, MsgEquipmentMaterialRPool, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialRBuyReq, MsgEquipmentMaterialRBuyRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialUpdateReq, MsgEquipmentMaterialUpdateRes, kChangeSeconds>,
@@ -320,6 +382,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPeakArenaShopBuyReq, MsgPeakArenaShopBuyResult, kChangeSeconds>,
     // The real-time arena's match is answered at once, found or refused; its replays are only read.
     kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
+    kAwaits<MsgPVPRankListReq, MsgPVPRankListRes, kLookupSeconds>,
+    kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
     kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,

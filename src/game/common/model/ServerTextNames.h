@@ -17,11 +17,11 @@ public:
         Hero,
         Gem,
         FundProduct,
-        BattleZone, // TODO(war): supply HandlerWar::getBattleZoneName
+        BattleZone,
         MoneyBox,
         Materia,
         Equipment,
-        TournamentBuff, // TODO(champion): supply ChampionConfig::getBuffNameByType
+        TournamentBuff,
         Stronghold,
     };
 

@@ -29,8 +29,6 @@ constexpr CareWords kCareWords[] = {
     {GameDefine::INSTANCE_SRC_LEGION_NEW_WAR, "NEWWAR_RELIVE_SUCC_YET", "NEWWAR_RECOVER_SUCC_YET", true},
 };
 
-// TODO(war): HandlerWar prices, raises and cures its copies through the InstanceProvider that it supplies
-
 const CareWords* wordsOf(GameDefine::INSTANCE_SRC source) {
     const auto* found = std::ranges::find(kCareWords, source, &CareWords::source);
     return found == std::end(kCareWords) ? nullptr : found;

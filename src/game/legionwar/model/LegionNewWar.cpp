@@ -564,7 +564,7 @@ void LegionNewWar::countDownTroops(int64_t since, int64_t at, std::vector<int32_
         case TroopState::Gathering:
             marquee(kMarqueeWar, "NOTICE_GUILDWAR_TROOP_REIN_START",
                     {hold, holdParam(troop.holdId),
-                     "#T" + std::to_string(getNewWarGatherDuration(static_cast<int32_t>(troop.unused2)))});
+                     "#T" + std::to_string(getNewWarGatherDuration(static_cast<int32_t>(troop.gatherId)))});
             break;
         case TroopState::MarchingToGather:
             marquee(kMarqueeWar, "NOTICE_GUILDWAR_TROOP_REIN_REACH", {hold, holdParam(troop.holdId)});
@@ -862,10 +862,13 @@ void LegionNewWar::removeHero(int32_t localId) {
     pool.heroIds.erase(instanceId);
 }
 
-void LegionNewWar::requestNewWarMilitary(int32_t kind) {
+void LegionNewWar::requestNewWarMilitary(int32_t kind, bool resync) {
     if (!isNewWarEnable() || !m_war.m_newWarSignedUp)
         return;
-    if ((kind == kListMine && !logRequest(REQ_MY_TROOPS)) || (kind == kListGuild && !logRequest(REQ_GUILD_TROOPS)))
+    const bool passes = (kind == kListMine && logRequest(REQ_MY_TROOPS)) ||
+                        (kind == kListGuild && logRequest(REQ_GUILD_TROOPS)) ||
+                        (kind != kListMine && kind != kListGuild);
+    if (!passes && !resync)
         return;
     MsgGuildWarToopReq request;
     request.troopListKind = static_cast<uint8_t>(kind);
@@ -951,12 +954,12 @@ void LegionNewWar::onMsgNewWarMilitaryRes(const MsgGuildWarToopRes& answer) {
 void LegionNewWar::onMsgNewWarSetCardGroupRes(const MsgGuildWarSetToopRes& answer) {
     if (notify(answer.result, 0, formatText("S-EditTroop-#0-", answer.troopId)))
         return;
-    requestNewWarMilitary(kListMine);
+    requestNewWarMilitary(kListMine, true);
 }
 
 void LegionNewWar::onMsgNewWarOptCardGroupRes(const MsgGuildWarToopOptRes& answer) {
     if (notify(answer.result, 0, formatText("S-OptTroop-#0-#1-", answer.troopId, answer.operation))) {
-        requestNewWarMilitary(kListMine);
+        requestNewWarMilitary(kListMine, true);
         return;
     }
     if (answer.operation == kOptDelete) {
@@ -972,7 +975,7 @@ void LegionNewWar::onMsgNewWarOptCardGroupRes(const MsgGuildWarToopOptRes& answe
     }
     notice(answer.operation == kOptRecallFromHold ? "LEGION_NEWWAR_RES_SUCC_REJECT_TROOP_FROM_HOLD"
                                                   : "LEGION_NEWWAR_RES_SUCC_REJECT_TROOP_FROM_GATHER");
-    requestNewWarMilitary(kListMine);
+    requestNewWarMilitary(kListMine, true);
 }
 
 void LegionNewWar::onMsgNewWarGetGroupCardRes(const MsgGuildWarCheckTroopRes& answer) {
@@ -1161,7 +1164,7 @@ void LegionNewWar::onMsgNewWarFightRes(const MsgGuildWarFightRes& answer) {
         return;
     }
     notice("LEGION_NEWWAR_RES_SUCC_DISPATCH_TROOP");
-    requestNewWarMilitary(kListMine);
+    requestNewWarMilitary(kListMine, true);
     requestNewWarMain();
 }
 
@@ -1241,14 +1244,14 @@ void LegionNewWar::onMsgNewWarCallGatherRes(const MsgGuildWarReinforcementsRes& 
 
 void LegionNewWar::onMsgNewWarJoinGatherRes(const MsgGuildWarJoinReinforcementsRes& answer) {
     requestNewWarGatherList();
-    requestNewWarMilitary(kListMine);
+    requestNewWarMilitary(kListMine, true);
     if (!notify(answer.result, 0, formatText("S-GatherJoin-#0-#1", answer.gatherId, answer.troopId)))
         notice("LEGION_NEWWAR_RES_SUCC_JOIN_GATHER");
 }
 
 void LegionNewWar::onMsgNewWarGatherRetreatRes(const MsgGuildWarRetreatReinRes& answer) {
     requestNewWarGatherList();
-    requestNewWarMilitary(kListMine);
+    requestNewWarMilitary(kListMine, true);
     if (!notify(answer.result, 0, "S-GatherDelete"))
         notice("LEGION_NEWWAR_RES_SUCC_RETREAT_GATHER");
 }

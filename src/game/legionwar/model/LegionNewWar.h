@@ -102,7 +102,8 @@ public:
     void removeCard(int32_t localId);
     void removeHero(int32_t localId);
 
-    void requestNewWarMilitary(int32_t kind);
+    /// `resync` passes the throttle: after a troop's order was answered, its row must follow the server.
+    void requestNewWarMilitary(int32_t kind, bool resync = false);
     void requestNewWarSetCardGroup(int32_t troopId, int32_t heroId, const std::vector<int32_t>& cards,
                                    const std::vector<int64_t>& artifacts);
     void requestNewWarOptCardGroup(int32_t troopId, int32_t kind);

@@ -401,4 +401,47 @@ int32_t gatherDuration(const NewWarState& war, const LegionConfig& config, int32
     return config.m_vSupportTime[gather->durationIndex];
 }
 
+std::vector<std::pair<int32_t, int32_t>> holdBuffs(int32_t hpPercent, int32_t atkPercent) {
+    constexpr int32_t kHitPoints = 0;
+    constexpr int32_t kAttack = 1;
+    std::vector<std::pair<int32_t, int32_t>> buffs;
+    if (hpPercent != 0)
+        buffs.emplace_back(kHitPoints, hpPercent);
+    if (atkPercent > 0 || (atkPercent < 0 && hpPercent >= 0))
+        buffs.emplace_back(kAttack, atkPercent);
+    return buffs;
+}
+
+TroopRowButtons troopRowButtons(int32_t shownState, bool fightStage, int32_t holdTarget, int32_t gatherTarget,
+                                int32_t troopHold) {
+    const bool noTarget = holdTarget <= 0 && gatherTarget <= 0;
+    TroopRowButtons buttons;
+    switch (shownState) {
+    case TroopState::Home:
+        buttons.dismiss = true;
+        buttons.edit = fightStage;
+        buttons.deck = !buttons.edit;
+        buttons.select = !noTarget;
+        break;
+    case TroopState::Marching:
+    case TroopState::Gathering:
+    case TroopState::MarchingToGather:
+        buttons.reject = noTarget;
+        buttons.deck = true;
+        break;
+    case TroopState::Returning: buttons.deck = true; break;
+    case TroopState::Waiting:
+        buttons.reject = noTarget;
+        buttons.select = !buttons.reject && holdTarget != troopHold;
+        buttons.deck = true;
+        break;
+    case TroopState::Fighting:
+        buttons.deck = true;
+        buttons.fighting = true;
+        break;
+    default: break;
+    }
+    return buttons;
+}
+
 } // namespace qf::NewWarRules

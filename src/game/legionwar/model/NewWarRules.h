@@ -45,6 +45,24 @@ std::vector<int32_t> offeredInstances(const NewWarState& war, int32_t troopId, b
 /// The seconds that the call gathers for; 0 for a call or a duration that is not known.
 int32_t gatherDuration(const NewWarState& war, const LegionConfig& config, int32_t gatherId);
 
+/// A stronghold's bonuses as its troops show them: (kind, percent), hit points (0) first. A loss of attack shows
+/// only while the hit points are not lost too.
+std::vector<std::pair<int32_t, int32_t>> holdBuffs(int32_t hpPercent, int32_t atkPercent);
+
+/// What a row of the player's own troops offers, by the state that it shows.
+struct TroopRowButtons {
+    bool edit = false;
+    bool deck = false;
+    bool reject = false;
+    bool dismiss = false;
+    bool select = false;
+    bool fighting = false; ///< The description in place of the progress.
+};
+/// `shownState` is the troop's state in the fight and 0 in any other stage; a target is a stronghold (> 0) or a
+/// reinforcement (> 0) that the row may send its troop to.
+TroopRowButtons troopRowButtons(int32_t shownState, bool fightStage, int32_t holdTarget, int32_t gatherTarget,
+                                int32_t troopHold);
+
 } // namespace NewWarRules
 
 } // namespace qf

@@ -12,6 +12,7 @@
 #include "game/common/view/PictureMarking.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/model/NewWarRules.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/view/MsgBoxChat.h"
@@ -95,8 +96,10 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     m_EditBoxY = bind<EditBox>("m_Panel1/m_EditBoxY");
     m_PanelNotice = bind<IWindow>("m_PanelNotice");
     m_LblNotice = bind<RichLabel>("m_PanelNotice/m_LblNotice");
-    // TODO(legionwar): the sign-up, rankings, warehouse, reports and military screen, with the badges of the two
-    for (const char* id : {"m_BtnSignUp", "m_BtnRank", "m_BtnWareHouse", "m_BtnReport", "m_BtnDetail"})
+    m_BtnDetail =
+        bindButton("m_BtnDetail", [] { ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_MY_GROUP); });
+    // TODO(legionwar): the sign-up, rankings, warehouse and reports, with the badges of the two
+    for (const char* id : {"m_BtnSignUp", "m_BtnRank", "m_BtnWareHouse", "m_BtnReport"})
         bind<IWindow>(id)->setVisible(false);
 
     m_PanelHold->detachChild(m_PanelLocation);
@@ -228,7 +231,8 @@ void PanelLegionNewWar::updateUi() {
     m_PanelExample->setVisible(enabled);
     const E_NEWWAR_STAGE stage = handler.getNewWarStage();
     m_BtnRandom->setVisible(enabled && stage == NEWWAR_STAGE_FIGHT);
-    for (IWindow* button : std::initializer_list<IWindow*>{m_BtnStore, m_BtnZoomOut, m_BtnZoomIn, m_Panel1})
+    for (IWindow* button :
+         std::initializer_list<IWindow*>{m_BtnStore, m_BtnZoomOut, m_BtnZoomIn, m_Panel1, m_BtnDetail})
         button->setVisible(enabled);
     m_PicMsgNum->setCount(HandlerChat::getInstance()->getNewMsgNum(kGuildChannel));
     m_BtnSignNone->setVisible(false);

@@ -90,6 +90,7 @@ private:
     IWindow* m_PicAction = nullptr;
     PictureMarking* m_PicMsgNum = nullptr;
     Button* m_BtnStore = nullptr;
+    Button* m_BtnDetail = nullptr;
     IWindow* m_PanelTime = nullptr;
     RichLabel* m_LblTime = nullptr;
     RichLabel* m_LblStatus = nullptr;

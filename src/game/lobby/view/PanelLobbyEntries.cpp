@@ -6,6 +6,7 @@ namespace qf {
 
 bool PanelLobbyEntries::postAttachedFromXml() {
     m_buttons.bind(*this, "m_BtnEntry");
+    m_heightOfLayout = getHeight();
     return true;
 }
 
@@ -33,6 +34,11 @@ void PanelLobbyEntries::arrange() {
             x = getWidth() - cell.x - x;
         m_buttons[index].setPosition(margin + Vector3{x, cell.y * static_cast<float>(line), 0});
     }
+    // A place with more entries than its lines hold grows by a line, so that every entry can be reached.
+    const int lines = (count + perLine - 1) / perLine;
+    const float height = std::max(m_heightOfLayout, cell.y * static_cast<float>(lines));
+    if (height != getHeight())
+        setSize(getWidth(), height, getSize().z);
 }
 
 } // namespace qf

@@ -19,6 +19,8 @@ private:
     void arrange();
 
     RowList<ButtonLobbyEntry> m_buttons;
+    /// The height that the layout gives; more entries than it holds add lines below.
+    float m_heightOfLayout = 0;
 };
 
 /// The bar along the bottom of the lobby.

@@ -15,6 +15,8 @@ struct PvpArenaState {
     static constexpr int32_t kFirstBattleRewardId = 8;
     static constexpr int32_t kRankRewardBit = 0;
     static constexpr int32_t kSegmentRewardBit = 1;
+    /// The claimed rewards' mask holds this many bits.
+    static constexpr int32_t kClaimBits = 32;
 
     enum E_PVP_AWARD_TYPE : int32_t { AWARD_RANK = 0, AWARD_SEGMENT = 1, AWARD_BATTLE = 2 };
 
@@ -54,9 +56,6 @@ struct PvpArenaState {
     /// Seconds to the end of the window that holds the clock value (HHMMSS); 0 outside every window.
     static int32_t crazyLeftTime(const std::vector<KEY_VAL>& windows, int32_t clock);
     static bool isInCrazyWindow(const std::vector<KEY_VAL>& windows, int32_t clock);
-
-private:
-    static constexpr int32_t kClaimBits = 32;
 };
 
 } // namespace qf

@@ -16,6 +16,8 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroData.h"
 #include "game/pvp/model/HandlerPvp.h"
+#include "game/pvp/view/MsgBoxPvPRank.h"
+#include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ButtonAction.h"
@@ -69,9 +71,8 @@ SegmentProgress SegmentProgress::of(int32_t score, const PvpConfig& table) {
 
 bool PanelPvPLobby::postAttachedFromXml() {
     bindButton("m_BtnHelp", [] { MsgBoxHelp::show(HelpMode::Pvp); });
-    // TODO(pvp): open MsgBoxPvPRank and MsgBoxPvPReward from these two, and show them again
-    bind("m_BtnRank")->setVisible(false);
-    bind("m_BtnReward")->setVisible(false);
+    bindButton("m_BtnRank", [] { MsgBoxPvPRank::getInstance()->showModal(); });
+    bindButton("m_BtnReward", [] { MsgBoxPvPReward::getInstance()->showModal(); });
     m_PicRankMark = bind<PictureMarking>("m_PicRankMark");
     m_PicRewardMark = bind<PictureMarking>("m_PicRewardMark");
     IWindow& left = *bind("m_PanelLeft");

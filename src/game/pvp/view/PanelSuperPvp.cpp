@@ -15,6 +15,7 @@
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
+#include "game/pvp/view/RequestBuyPvpATL.h"
 #include "game/pvp/view/SuperPvpViews.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/RichLabel.h"
@@ -30,8 +31,6 @@ using EditorEvent = PanelCommonThreeDeckEditorEvent;
 constexpr int kChallengesABuy = 1;
 /// Where a bought challenge's answer goes back to.
 constexpr int kChallengeBuyTag = 2;
-/// The paid clearing of the peak arena's cool-down.
-[[maybe_unused]] constexpr int kCooldownChargeType = 9;
 constexpr int64_t kSecondsAMinute = 60;
 constexpr int64_t kSecondsAnHour = 3600;
 
@@ -93,7 +92,7 @@ void SuperPvpPlayerItem::onBtnFightClicked() {
     if (pvp.peakChallengesLeft <= 0)
         return buyChallenge();
     if (pvp.peakCooldownEnd > now()) {
-        // TODO(pvp): add a RequestBuyPvpATL of charge type kCooldownChargeType to the root timeline
+        RequestBuyPvpATL::start(RequestBuyPvpATL::CHARGE_TYPE::SuperPvpTime);
         return;
     }
     const Groups& attack = superPvp().getFightGroupCard();

@@ -1,6 +1,8 @@
 #include "game/pvp/view/ScreenPvpLog.h"
 
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/pvp/model/HandlerSuperPvp.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/TabBar.h"
 #include "gui/core/DynamicAttribute.h"
@@ -14,6 +16,14 @@ HandlerPvp& pvp() {
     return *HandlerPvp::getInstance();
 }
 
+HandlerSuperPvp& superPvp() {
+    return *HandlerSuperPvp::getInstance();
+}
+
+FunctionLockConfig& locks() {
+    return *FunctionLockConfig::getInstance();
+}
+
 } // namespace
 
 bool PanelPvpLog::postAttachedFromXml() {
@@ -22,11 +32,12 @@ bool PanelPvpLog::postAttachedFromXml() {
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelPvpLog::onTabChanged);
     m_classicRows.bind(*this, "m_ListClassic/m_PanelPvpClassicLogItem");
     m_robRows.bind(*this, "m_ListRob/m_PanelPvpRobLogItem");
-    // TODO(pvp): the peak arena's tab lists HandlerSuperPvp's fights with PanelSuperPvpLogItem
+    m_superPvpRows.bind(*this, "m_ListSuperPvp/m_PanelSuperPvpLogItem");
     // TODO(gods): the God Ruins tab lists its fights, and the screen holds their video list
     m_godsList = bind("m_ListPvpGods");
     m_pvpRows.bind(*this, "m_ListPvp/m_PanelPvpLogItem");
     pvp().registerEvent(HandlerPvpEvent::PVP_LOG_LIST_UPDATE, this, &PanelPvpLog::updateUi);
+    superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_BATTLE_LOG, this, &PanelPvpLog::updateUi);
     return true;
 }
 
@@ -51,10 +62,12 @@ void PanelPvpLog::showTab(TABS tab) {
     m_TabBar->showTab(TAB_PVP_GODS, false, true);
     m_godsList->setVisible(false);
     m_TabBar->showTab(TAB_PVP, true, true);
-    m_TabBar->enableTab(TAB_SUPER_PVP, false);
+    m_TabBar->enableTab(TAB_SUPER_PVP,
+                        HandlerSuperPvp::isShown() && locks().checkFunctionLock(E_FUNCTION_ID::PeakArena).empty());
     m_currentTab = tab;
     m_TabBar->selectTab(tab);
     switch (tab) {
+    case TAB_SUPER_PVP: superPvp().requestCombatLogList(); break;
     case TAB_PVP: pvp().requestPvPVideoList(); break;
     case TAB_CLASSIC: pvp().requestLogList(HandlerPvp::VIDEO_TYPE::Ladder); break;
     case TAB_ROB: pvp().requestLogList(HandlerPvp::VIDEO_TYPE::Rob); break;
@@ -71,6 +84,13 @@ void PanelPvpLog::onTabChanged() {
 
 void PanelPvpLog::updateUi() {
     switch (m_TabBar->getCurrentTab()) {
+    case TAB_SUPER_PVP: {
+        const auto& fights = superPvp().getSuperPvpCombatLog();
+        m_superPvpRows.fit(fights.size());
+        for (size_t i = 0; i < fights.size(); ++i)
+            m_superPvpRows[i].setupUi(fights[i], static_cast<int>(i));
+        break;
+    }
     case TAB_PVP: m_pvpRows.show(pvp().getVideos(), &PanelPvpLogItem::setupUi); break;
     case TAB_CLASSIC: m_classicRows.show(pvp().ladderLogs, &PanelPvpClassicLogItem::setupUi); break;
     case TAB_ROB:

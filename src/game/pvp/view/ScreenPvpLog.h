@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/view/PanelScreen.h"
+#include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/PvpLogRows.h"
 #include "gui/layout/RowList.h"
 
@@ -33,6 +34,7 @@ private:
     RowList<PanelPvpClassicLogItem> m_classicRows;
     RowList<PanelPvpRobLogItem> m_robRows;
     RowList<PanelPvpLogItem> m_pvpRows;
+    RowList<PanelSuperPvpLogItem> m_superPvpRows;
     TABS m_currentTab = TAB_CLASSIC;
 };
 

@@ -6,6 +6,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "gui/controls/ButtonAction.h"
@@ -45,7 +46,7 @@ bool PanelPvpMain::postAttachedFromXml() {
 }
 
 void PanelPvpMain::onPreEnterScreen() {
-    // TODO(gods): ask for God Ruins' configuration
+    HandlerPvpGods::getInstance()->requestGetConfigInfo();
     updateButtons();
     updateLockAnimation();
 }

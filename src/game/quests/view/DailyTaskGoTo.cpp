@@ -75,7 +75,7 @@ void goToDailyTask(E_DailyTaskType id) {
         screens().popScreen();
         screens().pushScreen(ScreenId::SecretPortals);
         openFunction(GodRuins);
-        // TODO(gods): HandlerPvpGods::requestPvpGodsUserInfo with true
+        DailyTaskPlaces::hooks().openGodRuins();
         return;
     case 15:
         locks.setFunctionOpen(Materia);

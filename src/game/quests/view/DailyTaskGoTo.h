@@ -13,6 +13,8 @@ struct DailyTaskPlaces {
     Hook<int32_t()> getLastResetMazeMap{"DailyTaskPlaces.getLastResetMazeMap"};
     /// Asks for the peak arena's decks, whose answer opens it, while the mode is offered.
     Hook<void()> openPeakArena{"DailyTaskPlaces.openPeakArena"};
+    /// Asks for the player's God Ruins, whose answer opens them.
+    Hook<void()> openGodRuins{"DailyTaskPlaces.openGodRuins"};
 
     static DailyTaskPlaces& hooks();
 };

@@ -117,6 +117,11 @@ void MsgBoxPlayerInfo::showFailure() {
         closeModal();
 }
 
+void MsgBoxPlayerInfo::showTroopFailure() {
+    if (takeAnswer(true))
+        closeModal();
+}
+
 void MsgBoxPlayerInfo::showTroop(const MirroCardGroup& troop) {
     if (!takeAnswer(true))
         return;

@@ -38,7 +38,9 @@ public:
     void showPlayer(int rank, int honor, const PlayerCombatDataEx4& side);
     /// The player could not be found: the box stops waiting and closes.
     void showFailure();
-    void showTroop(const MirroCardGroup& troop); // TODO(legionwar): call on LEGION_NEWWAR_CARDGROUP_VIEW
+    /// A stronghold-war troop's deck, and its refusal.
+    void showTroop(const MirroCardGroup& troop);
+    void showTroopFailure();
 
 protected:
     void onShow() override;

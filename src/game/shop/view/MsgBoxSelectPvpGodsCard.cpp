@@ -30,8 +30,13 @@ void MsgBoxSelectPvpGodsCard::resetUi(const TS_PVP_GODS_CARD_Tag& card) {
     showSubject(card.defId, false);
 }
 
+MsgBoxSelectPvpGodsCard::Hooks& MsgBoxSelectPvpGodsCard::hooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
 void MsgBoxSelectPvpGodsCard::onBtnBuy() {
-    // TODO(gods): HandlerPvpGods::requestSetResourceCardInfo(m_slot, m_card.defId)
+    hooks().plant(m_slot, m_card.defId);
     closeModal();
 }
 

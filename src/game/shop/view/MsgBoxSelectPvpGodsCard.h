@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/view/MsgBox.h"
 #include "game/role/model/RoleSelections.h"
 #include "game/shop/view/PieceOfferBox.h"
@@ -19,6 +20,12 @@ struct MsgBoxSelectPvpGodsCardEvent : Event<MsgBoxSelectPvpGodsCardEvent> {
 class MsgBoxSelectPvpGodsCard final : public MsgBox<MsgBoxSelectPvpGodsCard, PieceOfferBox> {
 public:
     QF_RTTI(MsgBoxSelectPvpGodsCard, PieceOfferBox);
+
+    /// God Ruins stands above the stores, and plants the card that the box sells.
+    struct Hooks {
+        Hook<void(int slot, int cardDefId)> plant{"MsgBoxSelectPvpGodsCard.plant"};
+    };
+    static Hooks& hooks();
 
     bool postAttachedFromXml() override;
 

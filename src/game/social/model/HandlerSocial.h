@@ -76,7 +76,6 @@ public:
     };
 
     struct Hooks {
-        // TODO(mining): HandlerDigBomb::findLogUser fills it in
         /// A player met in a dig room counts as online now.
         Hook<bool(int64_t playerId)> wasMetInDigRoom{"HandlerSocial.wasMetInDigRoom"};
     } hooks;

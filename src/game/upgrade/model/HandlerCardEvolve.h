@@ -86,7 +86,6 @@ public:
     Ids getAllInstructorCardList(int typeId) const;
 
     /// A mode that keeps cards busy outside the decks calls this in its `initialize`: they cannot be instructors.
-    // TODO(champion): supply the player's line-ups while the tournament runs
     void supplyBusyCards(const Callback<std::set<int>&>& addCards) { m_busyCardSuppliers.push_back(addCards); }
 
     /// What other modes hold of evolution's concerns. Until they connect, a player has no material and no defence

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "protocol/messages/BettingTournament.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The tournament's arithmetic of stakes, odds and brackets, on plain values.
+
+namespace qf {
+
+/// What the panels show of a user's latest play-off fight.
+struct ChampionLastBet {
+    int32_t group = -1; ///< -1 until a fight is seen.
+    int32_t odds = 0;
+    int32_t buff = 0;
+    int32_t bet = 0;
+};
+
+using ChampionDivisions = std::map<int32_t, std::vector<WQXFightRecord>>;
+
+namespace ChampionRules {
+
+/// The step of the bet box's plus and minus, and the stake it starts at.
+inline constexpr int32_t kStakeStep = 100;
+/// The stake field takes no more digits than an int32 stake can hold.
+inline constexpr int kStakeDigits = 9;
+/// Odds are in hundredths.
+inline constexpr int32_t kOddsUnit = 100;
+
+/// What a stake wins at those odds, rounded up to a whole unit; 0 for nothing staked. Never overflows.
+int64_t winnings(int64_t stake, int32_t odds);
+/// A stake within 0 and the balance.
+int32_t clampStake(int64_t stake, int64_t balance);
+/// The number that the field's text begins with, clamped to the balance; text that is no number gives 0.
+int32_t parseStake(std::string_view text, int64_t balance);
+/// 150 reads "1.50".
+std::string oddsText(int32_t odds);
+
+/// Whether the record has a winner among its two sides.
+bool isDecided(const WQXFightRecord& fight);
+/// Each user's values from the fight of the highest group he is in; among equal groups the later record wins. A
+/// decided fight keeps his odds but no bet or buff.
+std::map<int64_t, ChampionLastBet> lastBetsOf(const ChampionDivisions& divisions);
+
+/// The stake and the winnings of the player's fight bets.
+struct Totals {
+    int64_t stake = 0;
+    int64_t winnings = 0;
+};
+Totals fightBetTotals(const std::vector<WQXFightRecord>& myBets);
+/// The champion bets, which win once the final has a winner above 0.
+Totals championBetTotals(const std::vector<WQXUserInfo>& players, int64_t championId);
+
+} // namespace ChampionRules
+} // namespace qf

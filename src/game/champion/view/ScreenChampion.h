@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/common/view/PanelScreen.h"
+
+#include <array>
+
+namespace qf {
+
+class PanelChampionSignUp;
+class PanelChampionAudition;
+class Picture;
+class TabBar;
+class TabButton;
+
+/// The tournament's lobby: a tab a stage, of which those that the stage has reached can be chosen, the current one
+/// marked.
+class PanelChampionLobby final : public ScreenPanel {
+public:
+    QF_RTTI(PanelChampionLobby, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/card_king_competition.ui";
+
+    enum Tab : int { TAB_SIGN_UP = 0, TAB_AUDITION = 1, TAB_FINALS = 2, TAB_COUNT = 3 };
+
+    bool postAttachedFromXml() override;
+    void onPreEnterScreen() override;
+
+    void onDataUpdate();
+
+private:
+    struct TabMarks {
+        TabButton* button = nullptr;
+        Picture* normal = nullptr;
+        Picture* current = nullptr;
+    };
+
+    void onBtnTabBarChanged();
+    void markCurrent(int tab);
+
+    TabBar* m_TabBar = nullptr;
+    std::array<TabMarks, TAB_COUNT> m_tabs{};
+    PanelChampionSignUp* m_signUp = nullptr;
+    PanelChampionAudition* m_audition = nullptr;
+};
+
+/// The betting tournament, while it is enabled.
+class ScreenChampion final : public PanelScreen<PanelChampionLobby, ScreenId::Champion> {
+public:
+    QF_RTTI(ScreenChampion, VykScreen);
+};
+
+} // namespace qf

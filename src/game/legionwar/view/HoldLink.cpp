@@ -1,0 +1,43 @@
+#include "game/legionwar/view/HoldLink.h"
+
+#include "base/StringBuilder.h"
+#include "game/common/view/LinkElement.h"
+#include "game/legionwar/model/LegionNewWar.h"
+#include "game/role/view/MsgBoxPlayerInfo.h"
+#include "gui/controls/RichLabel.h"
+
+#include <charconv>
+
+namespace qf {
+namespace {
+
+int32_t numberOr0(std::string_view text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+} // namespace
+
+std::string HoldLink::markup(int32_t holdId, int32_t gatherId, std::string_view name) {
+    return formatMarkup("<link id='#0' type='#1' extra='#2'>#3</link>", holdId,
+                        static_cast<int32_t>(LinkElement::E_TYPE::Stronghold), gatherId, name);
+}
+
+std::optional<HoldLink> HoldLink::clicked(const RichLabelEvent& event) {
+    const std::shared_ptr<LinkElement> link = event.getElement<LinkElement>();
+    if (!link)
+        return std::nullopt;
+    return HoldLink{.holdId = numberOr0(link->getTarget().id), .gatherId = numberOr0(link->getTarget().extra)};
+}
+
+void HoldLink::open() const {
+    // TODO(legionwar): MsgBoxLegionNewWarHoldDetail::setupUi(holdId, gatherId), shown modally
+}
+
+void openTroopDeck(int32_t troopId, int64_t key, bool monster) {
+    MsgBoxPlayerInfo::getInstance()->setupId(troopId, MsgBoxPlayerInfo::VIEW_GUILD_WAR)->showModal();
+    LegionNewWar::getNewWar()->requestNewWarPlayerInfo(troopId, key, monster);
+}
+
+} // namespace qf

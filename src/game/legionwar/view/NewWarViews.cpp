@@ -1,0 +1,20 @@
+#include "game/legionwar/view/NewWarViews.h"
+
+#include "game/legionwar/model/LegionNewWar.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "game/role/view/MsgBoxPlayerInfo.h"
+
+namespace qf {
+
+void connectNewWarViews(LegionNewWar& handler) {
+    LegionNewWar* war = &handler;
+    // The box takes only the answer it waits for.
+    war->registerEvent(HandlerLegionEvent::LEGION_NEWWAR_CARDGROUP_VIEW, war,
+                       [war] { MsgBoxPlayerInfo::getInstance()->showTroop(war->getPlayerCardGroup()); });
+    war->newWarHooks.troopViewRefused = [] { MsgBoxPlayerInfo::getInstance()->showTroopFailure(); };
+    war->newWarHooks.joinOfferedGather = [] {
+        ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_LEGION_GROUP);
+    };
+}
+
+} // namespace qf

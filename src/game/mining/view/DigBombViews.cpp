@@ -1,0 +1,32 @@
+#include "game/mining/view/DigBombViews.h"
+
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/common/view/MsgBoxCommon.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
+#include "net/HandlerHeartbeat.h"
+
+namespace qf {
+
+void connectDigBombViews() {
+    HandlerDigBomb::Hooks& hooks = HandlerDigBomb::getInstance()->hooks;
+    hooks.holdBoxQueue = [] {
+        if (ScreenDigBombRoom* room = ScreenMgr::getInstance()->getScreen<ScreenDigBombRoom>())
+            room->panel().holdBoxQueue();
+    };
+    hooks.closeQuestion = [] {
+        if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isShowing())
+            question->closeModal();
+    };
+}
+
+std::string digBombCaption() {
+    const HandlerDigBomb& digs = *HandlerDigBomb::getInstance();
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = digs.isGetAwardTime() ? digs.m_nEndTime - now : digs.m_nAwardTime - now;
+    return left > 0 ? trMarkup("LOBBY_DIG_BOMB_TIME_#0", TimeUtil::getTimeDurationString(left, true)) : std::string();
+}
+
+} // namespace qf

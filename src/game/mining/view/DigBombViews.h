@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace qf {
+
+/// What the dig rooms' views do for their handler: the room keeps the queue of boxes closed while it changes, and
+/// a question left open closes when its bidding phase ends.
+void connectDigBombViews();
+
+/// The hub's caption of the dig rooms: the time left to play, or to claim.
+std::string digBombCaption();
+
+} // namespace qf

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "game/common/model/Guard.h"
+#include "game/common/view/PanelScreen.h"
+#include "gui/actions/IAction.h"
+#include "gui/layout/RowList.h"
+#include "protocol/messages/DigRooms.h"
+
+#include <array>
+#include <map>
+
+namespace qf {
+
+class Button;
+class DigBombCompetitionItem;
+class List;
+class Picture;
+class PictureLoading;
+class RichLabel;
+class Sprite;
+class ToggleButton;
+struct HandlerDigBombEvent;
+
+/// A dig room: the layer's six boxes, the bidding and the opening with their countdowns, the room's players, and
+/// the effects of the boxes opened. Only one effect plays at a time, and the queue of boxes waits while it does.
+class PanelDigBombRoom final : public ScreenPanel {
+public:
+    QF_RTTI(PanelDigBombRoom, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/different_degree_adventure.ui";
+    static constexpr int32_t kBoxes = 6;
+
+    enum EFFECT_TYPE : int32_t { EFFECT_TRAP = 0, EFFECT_BROKEN = 1, EFFECT_OPEN = 2 };
+
+    bool postAttachedFromXml() override;
+    void terminate() override { reset(); }
+    void reset() override;
+    void onPreEnterScreen() override;
+    void onPostExitScreen() override;
+
+    /// The way in, from the lobby and the waiting box.
+    void setupUi(int tier);
+    void updateValue();
+    void onAwardUpdate();
+    void onRankListUpdate();
+    void updateScreen(const HandlerDigBombEvent& event);
+    void onTimerCD();
+    void showLoding(bool show);
+
+    std::string getRoomName() const;
+    std::string getBoxBgStyle() const;
+    std::string getBoxSpriteSrc(EFFECT_TYPE type, int tier) const;
+    /// Whether the effect started; it does not when another plays or its file cannot be read.
+    bool playerEffect(EFFECT_TYPE type, int box);
+    void playAnimation(int box);
+    void stopAnimation();
+    void playBoxAnimation(bool play);
+
+    /// The queue of boxes waits until the room lets it go again.
+    void holdBoxQueue();
+
+protected:
+    bool onKeyPressed(KEY_CODE key) override;
+
+private:
+    struct Box {
+        Button* button = nullptr;
+        Picture* icon = nullptr;
+        Picture* trap = nullptr;
+        std::array<Sprite*, 3> effects{};
+    };
+
+    void onBtnBackClick();
+    void onDigBombRoomReturnCallback();
+    void onBtnAuctionClick();
+    void onCommitBuySeepUpCount();
+    void checkBidMoney(const std::string& hint);
+    void sendBid();
+    void onBtnOpenBoxClick(int box);
+    void onBtnSearchClick();
+    void onBtnHostingClick();
+    void onSpriteEnd(EFFECT_TYPE type, Sprite* sprite);
+    void onSpriteTrap();
+    void onSpriteBroken();
+    void onSpriteOpen();
+    std::string bidHint() const;
+    void timedNotice(std::string_view key);
+
+    std::array<Box, kBoxes> m_boxes{};
+    RowList<DigBombCompetitionItem> m_players;
+    Button* m_BtnAuction = nullptr;
+    Button* m_BtnSearch = nullptr;
+    Button* m_ButtonCover = nullptr;
+    Button* m_ButtonHosting = nullptr;
+    IWindow* m_PanelCallCost = nullptr;
+    RichLabel* m_RLTrapCount = nullptr;
+    RichLabel* m_RLProgress = nullptr;
+    RichLabel* m_RLCardCount = nullptr;
+    RichLabel* m_RLTrapSeeCount = nullptr;
+    ToggleButton* m_SelectAll = nullptr;
+    RichLabel* m_LblDigScore = nullptr;
+    RichLabel* m_RLCostCash = nullptr;
+    RichLabel* m_RLPrices = nullptr;
+    RichLabel* m_RLOpenCD = nullptr;
+    Picture* m_PicDigScore = nullptr;
+    Picture* m_Picture4 = nullptr;
+    RichLabel* m_RLCD = nullptr;
+    IWindow* m_PanelLoading = nullptr;
+    PictureLoading* m_PicLoading = nullptr;
+
+    int32_t m_tier = 0;
+    int32_t m_bidAmount = 0;
+    ActionId m_actionIdBase = 0;
+    int32_t m_selectedBox = -1;
+    MsgBombRoomInfoRes m_room;
+    bool m_boxAnimationStopped = false;
+    bool m_waitingMask = false;
+    int32_t m_lastLayer = 0;
+    bool m_effectPlaying = false;
+    /// A trap whose effect could not play: its end comes with the effect that was playing.
+    bool m_deathPending = false;
+    Guard m_queueHold;
+    Guard m_ticker;
+};
+
+struct ScreenDigBombRoom final : PanelScreen<PanelDigBombRoom, ScreenId::DigBombRoom> {
+    QF_RTTI(ScreenDigBombRoom, VykScreen);
+
+    /// The room's panel asks before the player leaves.
+    bool onKeyPressed(KEY_CODE) override { return false; }
+};
+
+} // namespace qf

@@ -1,0 +1,49 @@
+#include "game/war/view/ScreenWarChooseForce.h"
+
+#include "game/common/model/ConfigHelp.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/war/model/HandlerWar.h"
+#include "gui/controls/Button.h"
+
+namespace qf {
+namespace {
+
+HandlerWar& war() {
+    return *HandlerWar::getInstance();
+}
+
+} // namespace
+
+bool PanelWarChooseForce::postAttachedFromXml() {
+    bindButton("m_Panel1/m_BtnUnion/m_Button", [this] { chooseForce(BATTLE_CAMP_UNION); });
+    bindButton("m_Panel1/m_BtnEmpire/m_Button", [this] { chooseForce(BATTLE_CAMP_EMPIRE); });
+    bindButton("m_Panel1/m_BtnBack", [] { ScreenMgr::getInstance()->popScreen(); });
+    bind("m_ButtonReward")->setVisible(false); // TODO(war): the award box, after asking for the reward configuration
+    bindButton("m_BtnHelp", [] {
+        MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::WarChooseForce);
+        MsgBoxHelp::getInstance()->showModal();
+    });
+    return true;
+}
+
+void PanelWarChooseForce::onPostEnterScreen() {
+    whileShown().listen(war(), HandlerWarEvent::JOIN_FORCE, &PanelWarChooseForce::onJoinForce);
+}
+
+void PanelWarChooseForce::chooseForce(int camp) {
+    if (war().m_warResult != -1) {
+        alert(tr("WAR_CHOOSE_BATTLE_OVER"));
+        return;
+    }
+    war().requestForceJoinInfo(camp);
+}
+
+void PanelWarChooseForce::onJoinForce() {
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    screens.popScreen();
+    screens.pushScreen(ScreenId::WarHall);
+}
+
+} // namespace qf

@@ -1,0 +1,51 @@
+#include "game/war/view/WarViews.h"
+
+#include "game/common/model/CommonRewards.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
+#include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarChooseForce.h"
+
+#include <algorithm>
+
+namespace qf {
+namespace {
+
+HandlerWar& war() {
+    return *HandlerWar::getInstance();
+}
+
+void supplyRankReward(CommonRewardKind kind, BATTLE::REWARD_CATEGORY_DEF category) {
+    CommonRewards::getInstance()->supply(kind, {.claim = [category] { war().requestBattleGetReward(-1, category); },
+                                                .getSecondsLeft = [] { return war().getTimeRemaining(); }});
+}
+
+} // namespace
+
+void connectWarViews() {
+    HandlerWar::Hooks& hooks = war().hooks;
+    hooks.currentScreen = [] { return ScreenMgr::getInstance()->getCurScreenId(); };
+    hooks.popToScreen = [](ScreenId screen) {
+        // A screen that is not on the stack would pop every other one.
+        ScreenMgr& screens = *ScreenMgr::getInstance();
+        return std::ranges::find(screens.getStack(), screen) != screens.getStack().end() && screens.popToScreen(screen);
+    };
+    hooks.popScreen = [] { ScreenMgr::getInstance()->popScreen(); };
+    hooks.isWarDeckEdit = [] {
+        const PanelCommonDeckEditor* editor = PanelCommonDeckEditor::getInstance();
+        return editor && editor->getSource() == GameDefine::INSTANCE_SRC_WAR;
+    };
+    hooks.showSuccess = [](std::string text) { alert(std::move(text)); };
+    hooks.chooseForce = [](const HandlerWar::Force& force) {
+        MsgBoxWarChooseForce& box = *MsgBoxWarChooseForce::getInstance();
+        if (!box.setupUi(&force))
+            return false;
+        box.showModal();
+        return true;
+    };
+    supplyRankReward(CommonRewardKind::WarBattleRank, BATTLE::REWARD_EXPLOIT_RANK);
+    supplyRankReward(CommonRewardKind::WarBuildRank, BATTLE::REWARD_CONSTRUCTION_RANK);
+}
+
+} // namespace qf

@@ -1,0 +1,486 @@
+#include "game/war/model/HandlerWar.h"
+
+#include "base/TimeUtil.h"
+#include "game/cards/model/CardConfig.h"
+#include "game/common/model/SkillConfig.h"
+#include "game/war/model/JointWarCfg.h"
+#include "net/HandlerHeartbeat.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/support/Deliver.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/Probe.h"
+#include "tests/support/RecordingPrompts.h"
+#include "tests/support/TestCatalog.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using WarEvent = HandlerWarEvent;
+using testing::ElementsAre;
+
+constexpr int64_t kNow = 1'800'000'000;
+constexpr int kLichAt4 = 404; // Of the sample cards: type 4 at level 4.
+
+TEST(WarRules, AMomentFiresOnTheTickThatCrossesItEvenALateOne) {
+    const struct {
+        int64_t last;
+        int64_t now;
+        int64_t moment;
+        bool fires;
+    } cases[] = {
+        {99, 100, 100, true},
+        {98, 101, 100, true},   // A tick two seconds late still crosses it.
+        {100, 101, 100, false}, // Already passed at the last tick.
+        {97, 99, 100, false},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(HandlerWar::isCrossed(expected.last, expected.now, expected.moment), expected.fires)
+            << expected.last << " " << expected.now;
+}
+
+TEST(WarRules, TheDayChangeIsCrossedInTheServersZone) {
+    constexpr int64_t kMidnight = 1'799'971'200; // 00:00:00 UTC.
+    constexpr int kHour = 3'600;
+    const struct {
+        int64_t last;
+        int64_t now;
+        int offset;
+        int change;
+        bool fires;
+    } cases[] = {
+        {kMidnight + 20 * kHour - 1, kMidnight + 20 * kHour, 0, 20 * kHour, true},
+        {kMidnight + 20 * kHour - 3, kMidnight + 20 * kHour + 2, 0, 20 * kHour, true}, // A late tick.
+        {kMidnight + 20 * kHour, kMidnight + 20 * kHour + 1, 0, 20 * kHour, false},
+        // Eight hours ahead, 20:00 there is 12:00 here.
+        {kMidnight + 12 * kHour - 1, kMidnight + 12 * kHour, 8 * kHour, 20 * kHour, true},
+        // Across midnight.
+        {kMidnight - 1, kMidnight, 0, 0, true},
+        {0, kMidnight, 0, 0, false}, // The first tick only takes the time.
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(HandlerWar::isDayChangeCrossed(expected.last, expected.now, expected.offset, expected.change),
+                  expected.fires)
+            << expected.last << " " << expected.now;
+}
+
+TEST(WarRules, TheOwnRowTakesItsPlaceByScoreAndTheListKeepsAHundred) {
+    const auto row = [](int64_t id, int score) { return BATTLE::RankInfo{.playerId = id, .score = score}; };
+    std::vector<BATTLE::RankInfo> list{row(1, 50), row(2, 30), row(9, 10), row(3, 30)};
+    EXPECT_EQ(HandlerWar::placeOwnRow(list, row(9, 30)), 4); // Among equal scores it comes last.
+    EXPECT_THAT(list, testing::Pointwise(testing::Truly([](const auto& pair) {
+                                             return std::get<0>(pair).playerId == std::get<1>(pair);
+                                         }),
+                                         std::vector<int64_t>{1, 2, 3, 9}));
+    EXPECT_EQ(list[3].rank, 4);
+
+    std::vector<BATTLE::RankInfo> full;
+    for (int index = 0; index < HandlerWar::kMaxRankRows; ++index)
+        full.push_back(row(100 + index, 1'000 - index));
+    EXPECT_EQ(HandlerWar::placeOwnRow(full, row(9, 5)), 0); // Below the last of a full list.
+    EXPECT_EQ(HandlerWar::placeOwnRow(full, row(9, 2'000)), 1);
+    EXPECT_EQ(full.size(), 100U);
+}
+
+TEST(WarRules, AnOpponentsNameIsCutAtACharacterAndThenEscaped) {
+    BattleFightVideo video;
+    video.opponentId = 7;
+    video.opponentName = std::string(30, 'a') + "\xC3\xA9<b>"; // The é ends at byte 32; the markup follows.
+    const std::string name = HandlerWar::displayName(video);
+    EXPECT_NE(name.find(std::string(30, 'a') + "\xC3\xA9"), std::string::npos) << name;
+    EXPECT_EQ(name.find("<b>"), std::string::npos) << name;
+
+    video.opponentName = std::string(31, 'a') + "\xC3\xA9"; // The é would be split.
+    const std::string cut = HandlerWar::displayName(video);
+    EXPECT_NE(cut.find(std::string(31, 'a')), std::string::npos);
+    EXPECT_EQ(cut.find('\xC3'), std::string::npos) << cut;
+}
+
+/// The handler as the message queue feeds it, at a fixed server time, in a war that is open.
+class HandlerWarTest : public GuiTest {
+protected:
+    HandlerWarTest() {
+        EXPECT_TRUE(CardConfig::getInstance()->initialize());
+        EXPECT_TRUE(SkillConfig::getInstance()->initialize());
+        IMsgMgr::getInstance()->initialize();
+        war.initialize();
+        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
+        Prompts::connect(&prompts);
+        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
+        for (const auto& name :
+             {WarEvent::WAR_BATTLE_FIGHT_OVER, WarEvent::WAR_BATTLE_VEDIO_ONLINE, WarEvent::WAR_BATTLE_ZONE_STATE,
+              WarEvent::WAR_AWARD_RANK_LIST, WarEvent::WAR_AWARD_CONFIG_INFO, WarEvent::WAR_BATTLE_FIGHT_RESULT,
+              WarEvent::WAR_BATTLE_STATE_UPDATE, WarEvent::ACTIVITY_BEGIN})
+            listening.listen(war, name, [this](const HandlerWarEvent& event) { events.emplace_back(event.getName()); });
+        war.hooks.currentScreen = [this] { return screen; };
+        war.hooks.popToScreen = [this](ScreenId target) {
+            poppedTo.push_back(target);
+            return true;
+        };
+        war.hooks.isWarDeckEdit = [this] { return warEdit; };
+    }
+
+    ~HandlerWarTest() override {
+        war.hooks = {};
+        IMsgMgr::getInstance()->unregisterEvent(&probe);
+        Prompts::connect(nullptr);
+        war.terminate();
+        IMsgMgr::getInstance()->terminate();
+        CardConfig::getInstance()->terminate();
+        SkillConfig::getInstance()->terminate();
+    }
+
+    void openWar(int camp = BATTLE_CAMP_UNION, int zone = BATTLE_ZONE_WEST) {
+        MsgBattleOverViewRes overview;
+        overview.open = true;
+        overview.startTime = kNow - 100;
+        overview.endTime = kNow + 1'000;
+        overview.forceId = camp;
+        overview.zone = zone;
+        deliverMessage(overview);
+        events.clear();
+    }
+
+    static MsgBattleField fight(bool won, int streak, int64_t opponent = 5) {
+        MsgBattleField message;
+        message.fight.won = won ? 1 : 0;
+        message.fight.winStreak = streak;
+        message.fight.opponentId = opponent;
+        message.fight.opponentName = "Rival";
+        return message;
+    }
+
+    HandlerWar& war = *HandlerWar::getInstance();
+    RecordingPrompts prompts;
+    IEventDispatcher listener;
+    Subscriptions listening{listener};
+    std::vector<std::string> events;
+    Probe probe;
+    std::vector<MsgId> sent;
+    ScreenId screen = ScreenId::WarBattle;
+    bool warEdit = false;
+    std::vector<ScreenId> poppedTo;
+    const ToleratedError unconnected{"send message"};
+    /// The notices read as their keys.
+    const TestCatalog catalog{
+        {"WAR_BATTLE_RESULT_C_OVER", "WAR_BATTLE_RESULT_C_OVER"},
+        {"WAR_BATTLE_RESULT_C_DAY_OVER", "WAR_BATTLE_RESULT_C_DAY_OVER"},
+        {"WAR_BATTLE_RESULT_C_WAR_OVER", "WAR_BATTLE_RESULT_C_WAR_OVER"},
+        {"WAR_AWARD_NOT_TIME", "WAR_AWARD_NOT_TIME"},
+        {"WAR_RES_FAIL_NO_TICKET", "WAR_RES_FAIL_NO_TICKET"},
+        {"WAR_RELIVE_RES_SYSTEM_ERROR", "WAR_RELIVE_RES_SYSTEM_ERROR"},
+        {"WAR_RECOVER_RES_NOT_OPEN", "WAR_RECOVER_RES_NOT_OPEN"},
+        {"COMMON_WAR_NPC_NAME", "Sentry"},
+    };
+};
+
+TEST_F(HandlerWarTest, AChainEndsOnTheTenthWinOrOnALossAndTheFeedKeepsTheNewestTen) {
+    openWar();
+    for (int streak = 1; streak <= 9; ++streak)
+        deliverMessage(fight(true, streak));
+    EXPECT_EQ(war.m_winStreak, 9);
+    EXPECT_EQ(std::ranges::count(events, "WAR_BATTLE_FIGHT_OVER"), 0);
+    events.clear();
+    deliverMessage(fight(true, 10));
+    EXPECT_THAT(events, ElementsAre("WAR_BATTLE_FIGHT_OVER", "WAR_BATTLE_VEDIO_ONLINE"));
+    EXPECT_EQ(war.m_winStreak, 10);
+    EXPECT_EQ(war.m_fightState, HandlerWar::FIGHT_IDLE);
+    ASSERT_EQ(war.m_liveFeed.size(), 10U);
+    EXPECT_EQ(war.m_liveFeed.front().video.winStreak, 10);
+
+    deliverMessage(fight(false, 3, 0)); // Against the computer.
+    EXPECT_EQ(war.m_winStreak, 0);
+    EXPECT_EQ(war.m_liveFeed.size(), 10U);
+    EXPECT_EQ(war.m_liveFeed.front().video.won, 0);
+    // The notice shows on the battlefield, as the chain ends.
+    EXPECT_EQ(std::ranges::count(prompts.texts(), "WAR_BATTLE_RESULT_C_OVER"), 2);
+}
+
+TEST_F(HandlerWarTest, EndNoticesWaitForAScreenThatTakesThemAndTheWarsEndLeavesOnlyWarScreens) {
+    openWar();
+    screen = ScreenId::WarBattle;
+    deliverMessage(fight(false, 0));
+    MsgBattleSystem dayOver;
+    dayOver.code = E_BATTLE_RES::DayOver;
+    screen = ScreenId::Lobby;
+    deliverMessage(fight(false, 0)); // On the lobby the fight's end waits.
+    deliverMessage(dayOver);
+    EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_FIGHT_OVER | HandlerWar::POPUP_DAY_OVER);
+
+    // The common editor takes the day's end only while it edits a war line-up.
+    screen = ScreenId::CommonDeckEditor;
+    prompts.notices.clear();
+    EXPECT_TRUE(war.popupFightOver());
+    EXPECT_TRUE(prompts.texts().empty());
+    EXPECT_TRUE(poppedTo.empty());
+
+    screen = ScreenId::WarBattle;
+    EXPECT_TRUE(war.popupFightOver());
+    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_DAY_OVER"));
+    EXPECT_THAT(poppedTo, ElementsAre(ScreenId::WarHall));
+    EXPECT_FALSE(war.popupFightOver());
+}
+
+TEST_F(HandlerWarTest, TheWarsEndShowsWhereverThePlayerIsAndLeavesOnlyWarScreens) {
+    openWar();
+    const struct {
+        ScreenId screen;
+        bool warEdit;
+        bool leaves;
+    } cases[] = {
+        {ScreenId::WarBattle, false, true},
+        {ScreenId::CommonDeckEditor, true, true},
+        {ScreenId::CommonDeckEditor, false, false}, // An ordinary deck edit.
+        {ScreenId::Tower, false, false},            // Another mode.
+    };
+    int64_t time = kNow + 998;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.screen));
+        war.onClockTick(time);
+        war.onClockTick(time + 3); // A late tick still crosses the end.
+        EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_WAR_OVER);
+        screen = expected.screen;
+        warEdit = expected.warEdit;
+        poppedTo.clear();
+        prompts.notices.clear();
+        EXPECT_TRUE(war.popupFightOver());
+        EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_WAR_OVER"));
+        EXPECT_EQ(poppedTo.size(), expected.leaves ? 1U : 0U);
+        EXPECT_FALSE(war.popupFightOver());
+        war.onClockTick(kNow); // Back before the end, for the next case.
+    }
+}
+
+TEST_F(HandlerWarTest, TheDaysChangeEndsFightingOnlyForAPlayerWithAForceWhileTheWarIsOpen) {
+    constexpr int kDayChange = 20 * 3'600;
+    JointWarCfg::getInstance()->m_dayChangeSeconds = kDayChange;
+    const int64_t midnight = kNow - (kNow % (24 * 3'600));
+    const int64_t change = midnight + kDayChange;
+    // The test's server time is fixed, so the war's times are set around the change.
+    MsgBattleOverViewRes overview;
+    overview.open = true;
+    overview.startTime = kNow - 100;
+    overview.endTime = kNow + 1'000;
+    deliverMessage(overview);
+    screen = ScreenId::WarHall;
+    war.onClockTick(change - 1);
+    war.onClockTick(change + 1);
+    EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_NONE); // No force yet.
+
+    openWar();
+    war.onClockTick(change - 1);
+    war.onClockTick(change + 1);
+    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_DAY_OVER"));
+    EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_NONE);
+
+    // A clock that jumps across the change, as when the server first sets it, is no tick that crosses it.
+    war.onClockTick(change - 200);
+    war.onClockTick(change + 1);
+    EXPECT_EQ(prompts.texts().size(), 1U);
+    JointWarCfg::getInstance()->clear();
+}
+
+TEST_F(HandlerWarTest, TheRankRewardBadgeCountsOnlyOfferedRewardsThatAreUnclaimed) {
+    openWar();
+    EXPECT_EQ(war.setGetRewardsStateCount(20'003, 0), 1);
+    EXPECT_EQ(war.m_exploitRank, 3);
+    EXPECT_EQ(war.setGetRewardsStateCount(20'003, 20'007), 2);
+    EXPECT_EQ(war.m_constructionRank, 7);
+    MsgBattleRewardStatePasv state;
+    state.claimedMask = static_cast<int32_t>(HandlerWar::kExploitRankClaimed);
+    deliverMessage(state);
+    EXPECT_EQ(war.getRewardsStateCount(), 1);
+    EXPECT_EQ(war.setGetRewardsStateCount(0, 0), 0);
+}
+
+TEST_F(HandlerWarTest, RankRewardsAndScoreTiersFollowTheConfigurationAndTheClaims) {
+    openWar();
+    MsgBattleRewardCfgR config;
+    config.result = MsgBattleRewardCfgR::Result::Ok;
+    config.stamp = 4;
+    config.exploitRankRewards = {{1, 3, {}}, {4, 10, {}}};
+    config.scoreRewards = {{2, 500, {}}, {1, 100, {}}};
+    deliverMessage(config);
+    EXPECT_EQ(war.m_scoreRewards.front().awardId, 1); // Sorted by the score needed.
+    MsgBattleRewardCfgR unchanged;
+    unchanged.result = MsgBattleRewardCfgR::Result::Unchanged;
+    deliverMessage(unchanged);
+    EXPECT_EQ(war.m_scoreRewards.size(), 2U);
+    EXPECT_EQ(std::ranges::count(events, "WAR_AWARD_CONFIG_INFO"), 2);
+
+    MsgBattleEndNtf end;
+    end.outcome = 1;
+    end.exploitAwardState = 20'005;
+    deliverMessage(end);
+    ASSERT_NE(war.getMyAwardByType(BATTLE::REWARD_EXPLOIT_RANK), nullptr);
+    EXPECT_EQ(war.getMyAwardByType(BATTLE::REWARD_EXPLOIT_RANK)->firstRank, 4);
+    EXPECT_EQ(war.getMyAwardByType(BATTLE::REWARD_SCORE), nullptr);
+
+    war.m_exploit = 200;
+    MsgBattleRewardStatePasv state;
+    state.claimedMask = static_cast<int32_t>(HandlerWar::kExploitRankClaimed | 1u << 2);
+    deliverMessage(state);
+    EXPECT_EQ(war.getMyAwardByType(BATTLE::REWARD_EXPLOIT_RANK), nullptr);
+    EXPECT_EQ(war.getAwardScoreStatus(1), 1);
+    EXPECT_EQ(war.getAwardScoreStatus(2), 2);
+    EXPECT_EQ(war.getAwardScoreStatus(3), 0);
+    war.reSetScoreRewardsData();
+    ASSERT_EQ(war.m_scoreRewards.size(), 1U);
+}
+
+TEST_F(HandlerWarTest, RequestsCarryTheVersionsHeldAndAClaimAfterTheEndIsRefusedHere) {
+    openWar();
+    war.requestBattleRankList(BATTLE::RANK_TYPE_TOKEN{2});
+    war.requestBattleZoneRankList(E_BATTLE_ZONE{3});
+    war.requestTowerCfg();
+    EXPECT_THAT(sent, ElementsAre(MsgBattleRankList::ID, MsgBattleTowerGetCfg::ID));
+
+    MsgBattleTowerCfg towers;
+    deliverMessage(towers);
+    sent.clear();
+    EXPECT_TRUE(war.requestTowerCfg());
+    EXPECT_TRUE(sent.empty());
+
+    MsgBattleOverViewRes ended;
+    ended.open = true;
+    ended.startTime = kNow - 100;
+    ended.endTime = kNow - 1;
+    deliverMessage(ended);
+    EXPECT_FALSE(war.requestBattleGetReward(1, BATTLE::REWARD_SCORE));
+    EXPECT_FALSE(war.requestBattleInfo());
+    EXPECT_TRUE(sent.empty());
+    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_AWARD_NOT_TIME"));
+}
+
+TEST_F(HandlerWarTest, AcceptedFightsSpendHornsAndZoneListsOfTheWrongLengthAreDropped) {
+    openWar();
+    war.m_horns = 3;
+    war.requestBattleFight(0, {}, {}, BATTLE_LINE_1, false);
+    deliverMessage(MsgBattleFightRes());
+    EXPECT_EQ(war.m_horns, 2);
+    EXPECT_EQ(war.m_fightState, HandlerWar::FIGHT_ACCEPTED);
+    EXPECT_THAT(events, ElementsAre("WAR_BATTLE_FIGHT_RESULT", "WAR_BATTLE_STATE_UPDATE"));
+    war.requestBattleFight(0, {}, {}, BATTLE_LINE_1, true);
+    deliverMessage(MsgBattleFightRes());
+    EXPECT_EQ(war.m_horns, 0);
+
+    MsgBattleFightRes refused;
+    refused.result = E_BATTLE_RES::NoTicket;
+    deliverMessage(refused);
+    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_RES_FAIL_NO_TICKET"));
+
+    events.clear();
+    MsgBattleZoneStateRes states;
+    states.zoneStates = {1, 2};
+    states.empireZones = {{3, 4}, {5, 6}, {7, 8}};
+    states.unionZones = states.empireZones;
+    deliverMessage(states);
+    EXPECT_TRUE(events.empty());
+    states.zoneStates = {1, 2, 3};
+    deliverMessage(states);
+    EXPECT_EQ(war.getBattleField(BATTLE_ZONE_NORTH)->state, 3);
+    EXPECT_EQ(war.getBattleField(BATTLE_ZONE_NORTH)->sides[BATTLE_CAMP_EMPIRE].score, 8);
+}
+
+TEST_F(HandlerWarTest, ResetForgetsTheLastAccountsClaimsQuestsAndRanks) {
+    openWar();
+    MsgBattleRewardStatePasv state;
+    state.claimedMask = 5;
+    deliverMessage(state);
+    MsgBattleQuestUpdateOnePasv quest;
+    quest.questTask = 1;
+    quest.progress = 4;
+    deliverMessage(quest);
+    MsgBattleRankListR ranks;
+    ranks.result = PlainResult::Ok;
+    ranks.rankType = BATTLE::RANK_TYPE_EXPLOIT;
+    ranks.ownScore = 40;
+    ranks.ranks = {{.playerId = 1, .score = 50}};
+    deliverMessage(ranks);
+    ASSERT_NE(war.getRankListData(BATTLE::RANK_TYPE_EXPLOIT), nullptr);
+
+    war.reset();
+    EXPECT_EQ(war.getAwardScoreStatus(0), 0);
+    EXPECT_EQ(war.getQuestTaskByID(1)->progress, 0);
+    EXPECT_EQ(war.getRankListData(BATTLE::RANK_TYPE_EXPLOIT), nullptr);
+    EXPECT_FALSE(war.hasForce());
+    EXPECT_FALSE(war.isOpen());
+}
+
+TEST_F(HandlerWarTest, WarCopiesKeepTheirLocalIdsFallTimesAndWarHealth) {
+    JointWarCfg& config = *JointWarCfg::getInstance();
+    config.m_cardReliveWindow = 600;
+    config.m_cardRelivePrice = 2;
+    config.m_cardCurePrice = 3;
+    MsgGetBattleCardGoupRes group;
+    group.cards = {
+        {.instanceId = 9'000'000'001, .hp = 0, .cardDefId = kLichAt4, .fallTime = kNow - 100, .gemIds = {0, 0}},
+        {.instanceId = 9'000'000'002, .hp = 5, .cardDefId = kLichAt4}};
+    deliverMessage(group);
+    const int fallen = war.getInstanceID32(9'000'000'001, true);
+    ASSERT_NE(fallen, WarCopies::kNoLocalId);
+    EXPECT_EQ(war.getInstanceID64(fallen, true), 9'000'000'001);
+
+    // A copy that arrives fallen shows its fall.
+    InstanceProvider& source = InstanceSources::of(GameDefine::INSTANCE_SRC_WAR);
+    ASSERT_NE(source.findCard(fallen), nullptr);
+    EXPECT_EQ(source.getState(InstanceKind::Card, fallen)->deathTime, kNow - 100);
+    EXPECT_GT(war.getReliveCost(fallen, true), 0);
+    EXPECT_EQ(war.getRecoverCost(fallen, true), WarCopies::kNoPrice);
+    const int hurt = war.getInstanceID32(9'000'000'002, true);
+    EXPECT_EQ(war.getReliveCost(hurt, true), WarCopies::kNoPrice);
+    EXPECT_GT(war.getRecoverCost(hurt, true), 0);
+
+    group.cards[0].hp = 7;
+    deliverMessage(group);
+    EXPECT_EQ(war.getInstanceID32(9'000'000'001, true), fallen);
+
+    MsgBattleCardGoupUpdate gems;
+    gems.instanceId = 9'000'000'001;
+    gems.kind = MsgBattleCardGoupUpdate::Kind::CardGems;
+    gems.changes = {{1, 44}, {2, 55}}; // Slot 2 lies beyond the two slots.
+    deliverMessage(gems);
+    EXPECT_THAT(war.copies().getCardInfoByInsId(fallen)->gemIds, ElementsAre(0, 44));
+
+    MsgBattleReliveRes refused;
+    refused.result = MsgBattleReliveRes::Result::SystemError;
+    deliverMessage(refused);
+    MsgBattleCureRes cureRefused;
+    cureRefused.result = MsgBattleCureRes::Result::NotOpen;
+    deliverMessage(cureRefused);
+    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_RELIVE_RES_SYSTEM_ERROR", "WAR_RECOVER_RES_NOT_OPEN"));
+
+    MsgBattleCureRes cured;
+    cured.isCard = true;
+    cured.instanceId = 9'000'000'002;
+    deliverMessage(cured);
+    EXPECT_EQ(war.getRecoverCost(hurt, true), WarCopies::kNoPrice);
+    config.clear();
+}
+
+TEST_F(HandlerWarTest, AHeroesHealthChangesOnlyItsWarRecord) {
+    MsgBattleAddNewHero added;
+    added.hero = {.instanceId = 77, .heroTypeId = 1, .level = 3, .hp = 90, .skillId = 12};
+    deliverMessage(added);
+    const int hero = war.getInstanceID32(77, false);
+    const SC_HEROINFO_EX before = *war.copies().getHeroInfo(hero);
+    MsgBattleCardGoupUpdate update;
+    update.instanceId = 77;
+    update.kind = MsgBattleCardGoupUpdate::Kind::HeroAttributes;
+    update.changes = {{1, 10}, {6, 33}};
+    deliverMessage(update);
+    EXPECT_EQ(war.copies().getHeroInfoByInsId(hero)->hp, 10);
+    EXPECT_THAT(war.copies().getHeroInfoByInsId(hero)->innateSkillIds, ElementsAre(0, 33));
+    EXPECT_EQ(war.copies().getHeroInfo(hero)->skillIds, before.skillIds);
+    EXPECT_EQ(war.copies().getHeroInfo(hero)->talentIds[1], 33);
+
+    update.kind = MsgBattleCardGoupUpdate::Kind::HeroLeaves;
+    deliverMessage(update);
+    EXPECT_EQ(war.copies().getHeroInfo(hero), nullptr);
+    EXPECT_EQ(war.getInstanceID32(77, false), WarCopies::kNoLocalId);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,141 @@
+#include "game/champion/model/HandlerChampion.h"
+#include "game/common/view/ScreenMgr.h"
+#include "gui/core/IWindow.h"
+#include "protocol/messages/BettingTournament.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Champion.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+/// The veteran's first cards and heroes.
+constexpr int64_t kFirstCard = 1;
+constexpr int kFirstHero = 1;
+/// Below the sign-up's level, and at it.
+constexpr int32_t kVeteranLevel = 30;
+constexpr int32_t kSignUpLevel = 35;
+
+class ChampionJourney : public JourneyTest {
+protected:
+    SandboxTournament& tournament() { return tournamentOf(sandbox()); }
+    HandlerChampion& champion() { return *HandlerChampion::getInstance(); }
+
+    /// From the lobby's own button.
+    void enterTournament() {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(await("m_BtnTournament"));
+        wait(1);
+        tap("m_BtnTournament");
+        ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+        wait(1);
+    }
+
+    std::string itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage, int64_t id) {
+        constexpr int kPages = 8;
+        for (int page = 0; page < kPages; ++page) {
+            if (std::string item = itemShowing(list, itemClass, id); !item.empty())
+                return item;
+            tap(nextPage);
+            wait(1);
+        }
+        ADD_FAILURE() << "nothing of id " << id << " in " << list;
+        return {};
+    }
+
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.2f);
+    }
+
+    /// A hero and a card in each of the three groups, and the groups confirmed.
+    void fillGroups() {
+        for (int group = 0; group < HandlerChampion::kGroups; ++group) {
+            press("m_TabHeroes");
+            press(itemOf("m_ScrollHeros", "ButtonHeroHead", "m_Btn_HeroRight", kFirstHero + group) + "/m_SelectAll");
+            press("m_TabCards");
+            press(itemOf("m_ScrollCards", "ButtonCardHead", "m_Btn_CardRight", kFirstCard + group) + "/m_SelectAll");
+            if (group + 1 < HandlerChampion::kGroups)
+                press("m_BtnNextDef");
+        }
+        press("m_BtnConfirm");
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+    }
+};
+
+TEST_F(ChampionJourney, SigningUpNeedsTheLevelAndThenRegistersThreeGroups) {
+    tournament().stage = HandlerChampion::STAGE_SIGN_UP;
+    playerOf(sandbox()).setLevel(kVeteranLevel);
+    enterTournament();
+    EXPECT_TRUE(expect("m_PanelSignUp/m_LblTime", "Sign-up ends in"));
+    EXPECT_TRUE(expect("m_LstRegister", "Aldric"));
+    // Another player's name is shown as written, not read as markup.
+    EXPECT_TRUE(expect("m_LstRegister", "<Rook & Ivy>"));
+    shot("sign-up");
+
+    tap("m_PanelSignUp/m_BtnSignUp");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Reach the level of the tournament"));
+    dismissBoxes();
+    EXPECT_TRUE(sandbox().messages().received<MsgWQXSetCardGroupReq>().empty());
+    // The page stays usable: another player's groups are shown.
+    tap("m_LstRegister/PanelChapionRegisterItem[1]/m_BtnDeck");
+    ASSERT_TRUE(await("PanelCommonThreeDeckView"));
+    back();
+    ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
+    back();
+    ASSERT_TRUE(await("m_BtnTournament"));
+
+    playerOf(sandbox()).setLevel(kSignUpLevel);
+    relaunch();
+    ASSERT_TRUE(await("m_BtnTournament"));
+    wait(1);
+    tap("m_BtnTournament");
+    ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+    tap("m_PanelSignUp/m_BtnSignUp");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    fillGroups();
+    ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+    wait(1);
+    const auto sent = sandbox().messages().received<MsgWQXSetCardGroupReq>();
+    ASSERT_EQ(sent.size(), 1U);
+    for (const WQXCardGroup& group : sent[0].groups)
+        EXPECT_GT(group.heroId, 0);
+    EXPECT_TRUE(champion().isSignedUp());
+    EXPECT_TRUE(expect("m_PanelSignUp/m_BtnSignUp", "Change groups"));
+    shot("signed up");
+}
+
+TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTheFinals) {
+    tournament().stage = HandlerChampion::STAGE_AUDITION;
+    tournament().signedUp = true;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelAudition"));
+    EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "Next fight in"));
+    EXPECT_TRUE(expect("m_LstAudition", "1 minute"));
+    EXPECT_TRUE(expect("m_LstAudition", "A fight still to come"));
+    shot("audition");
+    // The finals are not reached yet.
+    EXPECT_FALSE(driver().find("m_TabBar/m_BtnFinals")->isEnabled());
+
+    tournament().stage = HandlerChampion::STAGE_DIVISIONS;
+    pushTournament(sandbox());
+    wait(1);
+    EXPECT_EQ(champion().getStage(), HandlerChampion::STAGE_DIVISIONS);
+    EXPECT_TRUE(driver().find("m_TabBar/m_BtnFinals")->isEnabled());
+}
+
+TEST_F(ChampionJourney, AFinishedTournamentIsNoLongerOffered) {
+    tournament().stage = HandlerChampion::STAGE_FINISHED;
+    ASSERT_TRUE(launch());
+    wait(2);
+    EXPECT_FALSE(isShown("m_BtnTournament"));
+    EXPECT_FALSE(champion().isEnable());
+}
+
+} // namespace
+} // namespace qf

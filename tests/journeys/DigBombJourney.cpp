@@ -1,0 +1,216 @@
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/MsgBoxDigBombWaiting.h"
+#include "protocol/messages/DigRooms.h"
+#include "protocol/messages/Session.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/DigRooms.h"
+#include "tests/journeys/LoginJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kFreeTier = "m_PanelSelect/m_Item0/m_BtnCostSkillScore";
+constexpr std::string_view kSilverTier = "m_PanelSelect/m_Item1/m_BtnCostSkillScore";
+constexpr std::string_view kBid = "m_PanelCallCost/m_BtnAuction";
+/// Safe on every layer of the sandbox's rooms; box 0 is a trap on the second.
+constexpr std::string_view kSafeBox = "m_Panel/m_BtnComon3";
+constexpr std::string_view kSecondLayerTrap = "m_Panel/m_BtnComon0";
+
+class DigBombJourney : public LoginJourney {
+protected:
+    DigBombJourney() {
+        // The rivals open their boxes late, so that the player's pick stays free.
+        rooms().rivalsActAfter = 8;
+    }
+
+    SandboxDigRooms& rooms() { return digRoomsOf(sandbox()); }
+    HandlerDigBomb& digs() { return *HandlerDigBomb::getInstance(); }
+
+    void enterLobby() {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(await("m_BtnDigBomb"));
+        tap("m_BtnDigBomb");
+        ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+        wait(1);
+    }
+
+    /// From the lobby through the waiting box into the room of the free tier, in its first bidding phase.
+    void enterRoom() {
+        enterLobby();
+        tap(kFreeTier);
+        ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+        ASSERT_TRUE(awaitScreen(ScreenId::DigBombRoom));
+        ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Bidding);
+        wait(1);
+    }
+
+    /// Waits out the phase, and whatever notices it brings.
+    void toNextPhase() {
+        const int32_t state = digs().m_msgRoomInfo.state;
+        const int32_t layer = digs().m_msgRoomInfo.layer;
+        ASSERT_TRUE(driver().awaitThat(
+            "the next phase",
+            [&] { return digs().m_msgRoomInfo.state != state || digs().m_msgRoomInfo.layer != layer; }, 30));
+        wait(1);
+        dismissNotices();
+    }
+};
+
+TEST_F(DigBombJourney, AFreeRoomFillsThenABidIsPlacedAndASafeBoxOpenedForScore) {
+    enterLobby();
+    shot("lobby");
+    EXPECT_TRUE(expect("m_PanelSelect/m_Item0/m_RLPlayCount", "Entries left: 3"));
+    EXPECT_TRUE(expect("m_RLMainDes", "Choose a room to dig in."));
+    tap(kFreeTier);
+    // The free tier asks nothing: the box waits while the room fills seat by seat.
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    wait(1);
+    shot("waiting");
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombRoom));
+    EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+    wait(1);
+    shot("bidding");
+    EXPECT_TRUE(expect("m_RLProgress", "Copper Room  Layer 1/3"));
+
+    const int64_t cashBefore = playersOf(sandbox()).current().balances[money_type::Cash];
+    tap(kBid);
+    if (await("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the bid", [&] { return digs().m_msgRoomInfo.topBid == rooms().basePrice; }));
+    EXPECT_EQ(playersOf(sandbox()).current().balances[money_type::Cash], cashBefore - rooms().basePrice);
+    wait(1);
+    EXPECT_TRUE(expect("m_PanelCallCost/m_RLCardCount", "10"));
+
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    shot("opening");
+    tap(kSafeBox);
+    // The box opens, tells its score, and the room waits for the next layer behind its mask.
+    ASSERT_TRUE(await("m_PanelLoading"));
+    shot("waiting for the next layer");
+    EXPECT_EQ(digs().m_nMyScore, 40);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained 40 points")));
+    toNextPhase();
+    EXPECT_FALSE(isShown("m_PanelLoading"));
+    EXPECT_TRUE(expect("m_RLProgress", "Layer 2/3"));
+}
+
+TEST_F(DigBombJourney, ATrapOnTheSecondLayerEndsTheStayAndFilesAReport) {
+    enterRoom();
+    toNextPhase();
+    tap(kSafeBox);
+    toNextPhase();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.layer, 2);
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    tap(kSecondLayerTrap);
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("A trap!")));
+    EXPECT_EQ(rooms().reports.size(), 3U);
+    EXPECT_FALSE(rooms().room.has_value());
+}
+
+TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst) {
+    enterRoom();
+    server().refuseOnce<MsgBombBidReq, MsgBombBidRes>(E_BOMB_RES::NotEnoughCashToBid);
+    tap(kBid);
+    if (await("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("Your bid is no longer the highest.")));
+    EXPECT_EQ(digs().m_msgRoomInfo.topBid, 0);
+
+    toNextPhase();
+    server().refuseOnce<MsgBombOpenBoxReq, MsgBombOpenBoxRes>(E_BOMB_RES::BoxAlreadyOpen);
+    tap(kSafeBox);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("That box is already open.")));
+    EXPECT_FALSE(digs().m_bOpenBox);
+    // Nothing was opened: another pick goes through.
+    tap(kSafeBox);
+    ASSERT_TRUE(await("m_PanelLoading"));
+    EXPECT_EQ(digs().m_nMyScore, 40);
+    dismissNotices();
+
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Leave now?"));
+    tap("MsgBoxCommon/m_BtnNo");
+    EXPECT_TRUE(awaitScreen(ScreenId::DigBombRoom));
+    back();
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    EXPECT_THAT(server().received<MsgBombRoomExitReq>(), testing::SizeIs(1));
+}
+
+TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {
+    playersOf(sandbox()).current().balances[money_type::Cash] = 5;
+    enterLobby();
+    tap(kSilverTier);
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Entering this room costs 20 diamonds."));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+    EXPECT_TRUE(server().received<MsgBombRoomEnterReq>().empty());
+    dismissNotices();
+    for (int box = 0; box < 3 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::DigBombMain; ++box)
+        back();
+    EXPECT_TRUE(awaitScreen(ScreenId::DigBombMain));
+}
+
+TEST_F(DigBombJourney, ARoomThatNeverComesClosesTheWaitingBoxWithANotice) {
+    enterLobby();
+    server().once([](Session& session, const MsgBombRoomEnterReq&) { session.send(MsgBombRoomEnterRes()); });
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+    wait(static_cast<float>(MsgBoxDigBombWaiting::kNoRoomSeconds));
+    ASSERT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("No room could be found")));
+    EXPECT_TRUE(server().received<MsgBombRoomExitReq>().empty());
+    tap(kFreeTier);
+    EXPECT_TRUE(await("MsgBoxDigBombWaiting"));
+}
+
+TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearTheirBadge) {
+    rooms().startsIn = -(rooms().playLasts + SandboxDigRooms::kHour);
+    rooms().score = 2500;
+    enterLobby();
+    EXPECT_TRUE(expect("m_RLMainDes", "claim your ranking reward"));
+    EXPECT_FALSE(driver().find(kFreeTier)->isEnabled());
+    EXPECT_TRUE(isShown("m_ButtonSpaceDoc/m_PicMarkSpaceDoc"));
+    tap("m_ButtonReward");
+    ASSERT_TRUE(await("MsgBoxDigBombRankList/m_Panel2/m_ListRank/PanelDigBombRankSelfItem[0]"));
+    shot("ranking");
+    server().loseAnswerOnce<MsgBombGetRewardReq>();
+    tap("MsgBoxDigBombRankList/m_Panel2/m_BtnClaim");
+    wait(1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    const auto limit = static_cast<float>(AwaitedRequest::find(MsgBombGetRewardReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(
+        driver().awaitThat("the claim", [&] { return digs().m_bRewardGot && !isShown("PanelProgress"); }, limit + 10));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+    EXPECT_THAT(dismissNotices(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(expect("MsgBoxDigBombRankList/m_Panel2/m_BtnClaim", "Claimed"));
+    tap("MsgBoxDigBombRankList/m_BtnClose");
+
+    tap("m_ButtonSpaceDoc");
+    ASSERT_TRUE(await("MsgBoxDigBombReport/m_LstRecord/PanelDigBombReportItem[1]"));
+    tap("MsgBoxDigBombReport/m_LstRecord/PanelDigBombReportItem[0]/m_BtnToggle");
+    wait(1);
+    shot("reports");
+    tap("MsgBoxDigBombReport/m_BtnClose");
+    back();
+    tap("m_BtnDigBomb");
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    wait(1);
+    EXPECT_FALSE(isShown("m_ButtonSpaceDoc/m_PicMarkSpaceDoc"));
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,218 @@
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/ScreenId.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "protocol/messages/GuildWarHolds.h"
+#include "protocol/messages/GuildWarTroops.h"
+#include "protocol/messages/Session.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/LegionWar.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using R = E_GUILD_WAR_RESPONSE;
+constexpr const char* kOwnRows = "m_PanelMyGroup/m_LstMyGroup/PanelLegionNewWarGroupItem";
+constexpr const char* kGuildRows = "m_PanelLegionGroup/m_LstLegionGroup";
+constexpr int32_t kHomeTroop = 11;
+constexpr int32_t kMorwensCall = 31;
+
+class LegionWarTroopsJourney : public JourneyTest {
+protected:
+    /// From the lobby's guild building, through the war's map, to the military screen.
+    bool enterMilitary() {
+        return goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr) && tap("m_TabButton1") &&
+               await("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[0]") && tap("m_PanelWarNew/m_BtnDetail") &&
+               awaitScreen(ScreenId::LegionNewWarMilitary) && await(row(kOwnRows, 3));
+    }
+
+    static std::string row(std::string_view rows, int index) {
+        return std::string(rows) + "[" + std::to_string(index) + "]";
+    }
+
+    HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
+
+    const GuildWar_Troop_Summary* myTroop(int32_t troopId) { return legion().getMyCardGroup(troopId); }
+
+    bool answerYes() { return await("MsgBoxCommon/m_BtnYes") && tap("MsgBoxCommon/m_BtnYes"); }
+};
+
+// The player's own troops: one at home, one on its way, two free slots; a troop built in a slot from the war's copies,
+// once refused with every slot taken, then built.
+TEST_F(LegionWarTroopsJourney, ATroopIsBuiltInAFreeSlotFromTheWarsCopiesAfterARefusal) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    const std::string home = row(kOwnRows, 0);
+    const std::string marching = row(kOwnRows, 1);
+    EXPECT_TRUE(isShown(home + "/m_PanelTroop/m_BtnEdit")) << "in the fight a troop at home is edited";
+    EXPECT_TRUE(isShown(home + "/m_PanelTroop/m_BtnDismiss"));
+    EXPECT_FALSE(isShown(home + "/m_PanelTroop/m_BtnSelect")) << "nothing to send it to";
+    EXPECT_TRUE(isShown(marching + "/m_PanelTroop/m_BtnReject"));
+    EXPECT_TRUE(isShown(marching + "/m_PanelTroop/m_BtnDeck"));
+    expect(marching + "/m_PanelTroop/m_LblPosition", "Mill");
+    EXPECT_TRUE(isShown(row(kOwnRows, 2) + "/m_PicBg/m_BtnAddGroup"));
+    EXPECT_FALSE(isShown(row(kOwnRows, 2) + "/m_PanelTroop"));
+    shot("own-troops");
+
+    server().refuseOnce<MsgGuildWarSetToopReq, MsgGuildWarSetToopRes>(R::TroopFull);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(tap(row(kOwnRows, 2) + "/m_PicBg/m_BtnAddGroup"));
+        ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+        wait(0.5f);
+        ASSERT_TRUE(tap("m_ScrollCards/ButtonCardHead[0]/m_SelectAll"));
+        ASSERT_TRUE(tap("m_TabHeroes"));
+        wait(0.2f);
+        ASSERT_TRUE(tap("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll"));
+        if (attempt == 0)
+            shot("editor");
+        ASSERT_TRUE(tap("m_BtnSave"));
+        ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary));
+        if (attempt == 0) {
+            wait(0.5f);
+            dismissNotice("troop slots are taken");
+            EXPECT_TRUE(isShown(row(kOwnRows, 2) + "/m_PicBg/m_BtnAddGroup")) << "the slot is still free";
+        }
+    }
+    ASSERT_TRUE(await(row(kOwnRows, 2) + "/m_PanelTroop/m_BtnEdit"));
+    EXPECT_EQ(server().received<MsgGuildWarSetToopReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgGuildWarSetToopReq>().back().troopId, kEmptyTroopId);
+    EXPECT_EQ(legion().getMyTroops()[2].status, TroopState::Home);
+    EXPECT_GT(legion().getMyTroops()[2].troopId, 0);
+    shot("built");
+}
+
+// Editing a troop opens the editor on that troop's deck only once its deck has come; leaving it sends nothing.
+TEST_F(LegionWarTroopsJourney, EditingATroopOpensItsDeckAndLeavingSendsNothing) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    ASSERT_TRUE(tap(row(kOwnRows, 0) + "/m_PanelTroop/m_BtnEdit"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    EXPECT_EQ(server().received<MsgGuildWarCheckTroopReq>().back().troopId, kHomeTroop);
+    wait(0.5f);
+    back();
+    if (await("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary));
+    EXPECT_TRUE(server().received<MsgGuildWarSetToopReq>().empty());
+}
+
+// A troop on its way is called back; the recall is refused once, and the row still offers it.
+TEST_F(LegionWarTroopsJourney, AMarchingTroopIsCalledBackAfterARefusal) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    const std::string reject = row(kOwnRows, 1) + "/m_PanelTroop/m_BtnReject";
+    server().refuseOnce<MsgGuildWarToopOptReq, MsgGuildWarToopOptRes>(R::CannotRetreat);
+    ASSERT_TRUE(tap(reject));
+    ASSERT_TRUE(answerYes());
+    wait(0.5f);
+    dismissNotice();
+    ASSERT_TRUE(await(reject));
+    ASSERT_TRUE(tap(reject));
+    ASSERT_TRUE(answerYes());
+    wait(0.5f);
+    dismissNotices();
+    ASSERT_TRUE(await(row(kOwnRows, 1) + "/m_PanelTroop/m_BtnDeck"));
+    EXPECT_EQ(myTroop(12)->status, TroopState::Returning);
+    EXPECT_FALSE(isShown(reject));
+    const auto& orders = server().received<MsgGuildWarToopOptReq>();
+    ASSERT_EQ(orders.size(), 2U);
+    EXPECT_EQ(orders.back().operation, 1) << "back from its stronghold";
+}
+
+// The guild's side: Morwen's call and the guild's troops. Joining the call is refused once as full; the join's answer
+// is then lost behind the spinner and comes again through the reconnect, and the troop marches to the call.
+TEST_F(LegionWarTroopsJourney, ACallIsJoinedFromItsRowThroughTheTroopChoice) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    ASSERT_TRUE(tap("m_TabLegionGroup"));
+    const std::string call = std::string(kGuildRows) + "/PanelLegionNewWarGatherItem[0]";
+    ASSERT_TRUE(await(call));
+    ASSERT_TRUE(await(std::string(kGuildRows) + "/PanelLegionNewWarMilitaryItem[4]"));
+    expect(call + "/m_LblName", "Morwen");
+    expect(call + "/m_LblPosition", "Mill");
+    EXPECT_FALSE(isShown("m_PanelLegionGroup/m_PicEmpty"));
+    shot("guild");
+
+    server().refuseOnce<MsgGuildWarJoinReinforcementsReq, MsgGuildWarJoinReinforcementsRes>(R::SupportFull);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(tap(call + "/m_BtnBackUp"));
+        ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarSelectGroup));
+        const std::string select = row(kOwnRows, 0) + "/m_PanelTroop/m_BtnSelect";
+        ASSERT_TRUE(await(select));
+        EXPECT_FALSE(isShown(row(kOwnRows, 1) + "/m_PanelTroop/m_BtnSelect")) << "on its way elsewhere";
+        EXPECT_FALSE(isShown(row(kOwnRows, 1) + "/m_PanelTroop/m_BtnReject")) << "no recall while choosing";
+        if (attempt == 0)
+            shot("choice");
+        else
+            server().loseAnswerOnce<MsgGuildWarJoinReinforcementsReq>();
+        ASSERT_TRUE(tap(select));
+        ASSERT_TRUE(answerYes());
+        ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary)) << "the choice is gone before the answer";
+        if (attempt == 0) {
+            wait(0.5f);
+            dismissNotice("all the troops it takes");
+            ASSERT_TRUE(await(call + "/m_BtnBackUp"));
+        }
+    }
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgGuildWarJoinReinforcementsReq::ID);
+    ASSERT_TRUE(awaited);
+    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+    wait(limit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    ASSERT_TRUE(driver().awaitThat(
+        "the answer", [&] { return !server().received<MsgClientReConnect>().empty() && !isShown("PanelProgress"); },
+        limit));
+    dismissNotices();
+    EXPECT_EQ(server().received<MsgGuildWarJoinReinforcementsReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgGuildWarJoinReinforcementsReq>().back().gatherId, kMorwensCall);
+    ASSERT_TRUE(driver().awaitThat("the troop's march",
+                                   [&] { return myTroop(kHomeTroop)->status == TroopState::MarchingToGather; }));
+}
+
+// A guild troop's deck opens in the player-info box.
+TEST_F(LegionWarTroopsJourney, AGuildTroopsDeckShowsInThePlayersBox) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    ASSERT_TRUE(tap("m_TabLegionGroup"));
+    const std::string troop = std::string(kGuildRows) + "/PanelLegionNewWarMilitaryItem[0]";
+    ASSERT_TRUE(await(troop));
+    expect(troop + "/m_LblName", "Morwen");
+    ASSERT_TRUE(tap(troop + "/m_BtnDeck"));
+    ASSERT_TRUE(await("MsgBoxPlayerInfo"));
+    wait(1);
+    expect("MsgBoxPlayerInfo/m_LblPlayerName", "Morwen");
+    shot("deck");
+    EXPECT_EQ(server().received<MsgGuildWarTroopDetailReq>().size(), 1U);
+}
+
+// The guild's strongholds, counted against its limit: an officer's protection, refused once for want of points.
+TEST_F(LegionWarTroopsJourney, AnOfficerProtectsAStrongholdOfTheGuildAfterARefusal) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    ASSERT_TRUE(tap("m_TabMyHold"));
+    const std::string hold = "m_PanelMyHold/m_LstHold/PanelLegionNewWarLegionHoldItem[0]";
+    ASSERT_TRUE(await(hold));
+    expect("m_PanelMyHold/m_LblDefense", "2");
+    expect(hold + "/m_LblPosition", "Watchtower");
+    EXPECT_TRUE(isShown(hold + "/m_BtnAddProtect"));
+    EXPECT_FALSE(isShown("m_PanelMyHold/m_LstHold/PanelLegionNewWarLegionHoldItem[2]/m_BtnAddProtect"))
+        << "another guild's stronghold, where the guild fights";
+    shot("strongholds");
+
+    server().refuseOnce<MsgGuildWarAddProtectTimeReq, MsgGuildWarAddProtectTimeRes>(R::NotEnoughPoints);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(tap(hold + "/m_BtnAddProtect"));
+        ASSERT_TRUE(answerYes());
+        wait(0.5f);
+        dismissNotices();
+        ASSERT_TRUE(await(hold + "/m_BtnAddProtect"));
+    }
+    EXPECT_EQ(server().received<MsgGuildWarAddProtectTimeReq>().size(), 2U);
+    EXPECT_EQ(legionWarOf(sandbox()).guildPoints, 350);
+}
+
+} // namespace
+} // namespace qf

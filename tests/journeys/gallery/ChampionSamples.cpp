@@ -1,0 +1,38 @@
+#include "game/champion/model/HandlerChampion.h"
+#include "game/common/view/ScreenMgr.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Champion.h"
+#include "tests/journeys/gallery/Gallery.h"
+
+namespace qf {
+namespace {
+
+/// The tournament at that stage, with the player signed up from the audition on.
+Gallery::Opener openAt(int32_t stage, std::string ready) {
+    return [stage, ready](JourneyTest& game) {
+        SandboxTournament& tournament = tournamentOf(game.sandbox());
+        tournament.stage = stage;
+        tournament.signedUp = stage >= HandlerChampion::STAGE_AUDITION;
+        pushTournament(game.sandbox());
+        game.wait(1);
+        game.open(ScreenId::Champion);
+        settle(game, ready);
+    };
+}
+
+void restore(JourneyTest& game) {
+    SandboxTournament& tournament = tournamentOf(game.sandbox());
+    tournament = SandboxTournament{};
+    pushTournament(game.sandbox());
+    game.wait(1);
+}
+
+} // namespace
+
+void addChampionSamples(Gallery& gallery) {
+    gallery.add("ScreenChampion", openAt(HandlerChampion::STAGE_SIGN_UP, "PanelChapionRegisterItem[3]"), restore);
+    gallery.add("ScreenChampion.audition", openAt(HandlerChampion::STAGE_AUDITION, "PanelChampionAuditionItem[2]"),
+                restore);
+}
+
+} // namespace qf
