@@ -498,6 +498,9 @@ void answerDigRooms(Sandbox& sandbox) {
     });
     server.on([=](Session& session, const MsgBombReportReq&) { sendReports(session, rooms()); });
     server.everyRound([&players](Session& session) {
+        // Before the login there is no room, and no player to make yet: one made now would lack its id.
+        if (!players.hasEntered())
+            return;
         SandboxPlayer& player = players.current();
         SandboxDigRooms& held = player.state<SandboxDigRooms>();
         if (held.room && advance(session, held, player))

@@ -184,7 +184,9 @@ void PanelLegionCopyList::request() {
 }
 
 void PanelLegionCopyList::onScreenEvent() {
-    request();
+    // Only for the page in view: another tab is not kept waiting for the dungeons.
+    if (isVisible())
+        request();
 }
 
 void PanelLegionCopyList::onCopyListUpdate() {
