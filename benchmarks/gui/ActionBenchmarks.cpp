@@ -9,8 +9,8 @@ void tweenFiftyBoxes(benchmark::State& state) {
     constexpr int kTweens = 50;
     constexpr float kSeconds = 2;
     constexpr Vector3 kWay{20, 20, 0};
-    // What a frame that walks every window costs: 1.3 times its idle walk, at 1.77 times the plain loop.
-    constexpr double kMostForFiftyTweens = 2.3;
+    // The boxes that stand still are not visited: the fifty draw again over their old geometry.
+    constexpr double kMostForFiftyTweens = 0.5;
 
     LabelledScreen boxes;
     PlainQuadLoop plainLoop = boxes.loopOfTheFramesQuads();

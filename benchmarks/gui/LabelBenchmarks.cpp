@@ -33,9 +33,8 @@ QF_RATIO_BENCHMARK(idleFrameOfCaptionedBoxes);
 
 void changingTexts(benchmark::State& state) {
     constexpr int kChanged = 50;
-    // What a frame that walks every window costs with the texts laid out: twice its idle walk, at 1.77 times the
-    // plain loop.
-    constexpr double kMostForFiftyCaptions = 3.5;
+    // Only the fifty captions are laid out and drawn again, over their old geometry where it keeps its shape.
+    constexpr double kMostForFiftyCaptions = 1;
     LabelledScreen boxes;
     PlainQuadLoop plainLoop = boxes.loopOfTheFramesQuads();
     int amount = 0;

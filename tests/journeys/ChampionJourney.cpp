@@ -2,6 +2,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BettingTournament.h"
+#include "protocol/records/Kinds.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Champion.h"
@@ -127,6 +128,81 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     wait(1);
     EXPECT_EQ(champion().getStage(), HandlerChampion::STAGE_DIVISIONS);
     EXPECT_TRUE(driver().find("m_TabBar/m_BtnFinals")->isEnabled());
+}
+
+TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit) {
+    playerOf(sandbox()).balances[money_type::Cash] = 90000;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_Panel0/m_Lst/m_LblName"));
+    shot("finals");
+    tap("m_PanelFinals/m_BtnDetail41");
+    ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
+    EXPECT_TRUE(expect("PanelChampionGroupDetail", "No bet of yours"));
+    shot("group detail");
+    tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
+    ASSERT_TRUE(await("MsgBoxChampionBet"));
+    const WQXFightRecord* fight = champion().getFightReport(HandlerChampion::DIV_FINALS, 41);
+    ASSERT_NE(fight, nullptr);
+    const int32_t odds = fight->fighter1.odds;
+    EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblOdds", ChampionRules::oddsText(odds)));
+    EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblReward", std::to_string(ChampionRules::winnings(100, odds))));
+    shot("bet box");
+
+    // Over the limit that the server sets.
+    tap("MsgBoxChampionBet/m_LblAmount");
+    driver().type("\b\b\b50000");
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblReward", std::to_string(ChampionRules::winnings(50000, odds))));
+    tap("MsgBoxChampionBet/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotice("That is more than a bet may be.");
+    EXPECT_TRUE(expect("PanelChampionGroupDetail", "No bet of yours"));
+
+    // The screen stays usable: a bet within the limit is taken.
+    tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
+    ASSERT_TRUE(await("MsgBoxChampionBet"));
+    tap("MsgBoxChampionBet/m_BtnAdd");
+    wait(0.2f);
+    EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblAmount", "200"));
+    tap("MsgBoxChampionBet/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
+    wait(1);
+    EXPECT_TRUE(expect("PanelChampionGroupDetail", "Your bet: 200"));
+    shot("bet taken");
+    const auto bets = sandbox().messages().received<MsgWQXBetReq>();
+    ASSERT_EQ(bets.size(), 2U);
+    EXPECT_EQ(bets[1].amount, 200);
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], 90000 - 200);
+    back();
+    ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+}
+
+TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
+    playerOf(sandbox()).balances[money_type::Cash] = 50;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+    tap("m_PanelFinals/m_BtnDetail41");
+    ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
+    tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
+    ASSERT_TRUE(await("MsgBoxChampionBet"));
+    tap("MsgBoxChampionBet/m_BtnOk");
+    dismissNotice("You do not have enough gems for that bet.");
+    EXPECT_TRUE(isShown("MsgBoxChampionBet"));
+    tap("MsgBoxChampionBet/m_BtnNo");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
+    EXPECT_TRUE(sandbox().messages().received<MsgWQXBetReq>().empty());
+
+    // Once the semi-final is decided, its bet buttons are gone and its replays are there.
+    tournament().round = 2;
+    tap("PanelChampionGroupDetail/m_BtnRefresh");
+    wait(1);
+    EXPECT_FALSE(isShown("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
+    ASSERT_TRUE(isShown("PanelChampionGroupDetail/m_Panel1/m_BtnVideo"));
+    tap("PanelChampionGroupDetail/m_Panel1/m_BtnVideo");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonVideo));
 }
 
 TEST_F(ChampionJourney, AFinishedTournamentIsNoLongerOffered) {

@@ -1,7 +1,9 @@
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
 #include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/War.h"
@@ -134,6 +136,115 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     // The hall keeps one place on the stack.
     const auto& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+
+    // The fronts still fought over, north first; none has been won in the sandbox's war.
+    tap("m_BtnWarInfo");
+    ASSERT_TRUE(await("MsgBoxWarBattleInfo/m_BattleZoneList/BattleZoneInfoPanel[2]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxWarBattleInfo/m_BattleZoneList/BattleZoneInfoPanel[0]/m_BattleZone/m_BattleZoneTitleText",
+                       "Northern Front"));
+    shot("fronts");
+    tap("MsgBoxWarBattleInfo/m_BtnReturn");
+    ASSERT_TRUE(awaitGone("MsgBoxWarBattleInfo"));
+}
+
+// Both rankings, each with the player among the rivals by score.
+TEST_F(WarJourney, TheRankingsListTheForcesBestByExploitAndConstruction) {
+    kept().camp = BATTLE_CAMP_UNION;
+    enterWar(ScreenId::WarHall);
+    tap("m_BtnRank");
+    const std::string first = "MsgBoxWarRank/m_RankFastList/PanelWarRankItem[0]";
+    ASSERT_TRUE(await(first + "/m_RLHighest"));
+    wait(1);
+    EXPECT_TRUE(expect(first + "/m_LblName", "Aldric"));
+    EXPECT_TRUE(expect(first + "/m_RLHighest", "2400"));
+    shot("exploit");
+    tap("MsgBoxWarRank/m_TabBar/m_TB_Constru");
+    ASSERT_TRUE(await(first + "/m_RLBuilder"));
+    wait(1);
+    EXPECT_TRUE(expect(first + "/m_RLBuilder", "2400"));
+    EXPECT_EQ(sandbox().messages().received<MsgBattleRankList>().size(), 2U);
+    shot("construction");
+    tap("MsgBoxWarRank/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxWarRank"));
+}
+
+// The reports of the player's fights, and one replayed.
+TEST_F(WarJourney, TheReportsListThePlayersFightsAndOneIsReplayed) {
+    kept().camp = BATTLE_CAMP_UNION;
+    enterWar(ScreenId::WarHall);
+    tap("m_Panel/m_BtnWarReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleVedio));
+    ASSERT_TRUE(await("m_List/PanelWarBattleVedioItem[3]"));
+    wait(1);
+    EXPECT_FALSE(isShown("m_PanelTip"));
+    // The computer's name is the game's own.
+    EXPECT_TRUE(expect("m_List/PanelWarBattleVedioItem[1]/m_LblName", "Sentry"));
+    EXPECT_TRUE(expect("m_List/PanelWarBattleVedioItem[2]/m_LblCredit", "Construction +"));
+    shot("reports");
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    tap("m_List/PanelWarBattleVedioItem[0]/m_BtnPlayBack");
+    MessageServer& server = sandbox().messages();
+    ASSERT_TRUE(driver().awaitThat(
+        "the replay", [&] { return combat.isCombatRunning() && !server.received<MsgBattleVedioReq>().empty(); }));
+    EXPECT_EQ(server.received<MsgBattleVedioReq>().front().videoId, kept().reports[0].videoId);
+}
+
+// A score tier and a quest are claimed, and show what they gave; the quest of three shows as claimed.
+TEST_F(WarJourney, AwardsAreClaimedAndShowWhatTheyGave) {
+    kept().camp = BATTLE_CAMP_UNION;
+    enterWar(ScreenId::WarHall);
+    tap("m_BtnReward");
+    ASSERT_TRUE(await("MsgBoxWarAward/m_PanelMgr/m_PanelHonorRank/m_ListHonorRank/PanelWarAwardRankItem[2]"));
+    wait(1);
+    EXPECT_TRUE(
+        expect("MsgBoxWarAward/m_PanelMgr/m_PanelHonorRank/m_ListHonorRank/PanelWarAwardRankItem[1]/m_pLblRankZone",
+               "2 ~ 10"));
+    shot("ranks");
+    const std::string awards = "MsgBoxWarAward/m_PanelMgr/m_PanelHonorAward/m_ListHonorAward/PanelWarGetAwardItem";
+    tap("MsgBoxWarAward/m_PanelMgr/m_TabBar/m_TabHonorAward");
+    ASSERT_TRUE(await(awards + "[2]"));
+    wait(1);
+    shot("scores");
+    tap(awards + "[0]/m_BtnClaim");
+    const std::vector<std::string> gains = dismissNotices();
+    EXPECT_FALSE(gains.empty());
+    ASSERT_TRUE(await(awards + "[0]/m_PicSelect"));
+    EXPECT_EQ(kept().rewardState & 2U, 2U);
+
+    tap("MsgBoxWarAward/m_PanelMgr/m_TabBar/m_TabBuildAward");
+    ASSERT_TRUE(await(awards + "[2]"));
+    wait(1);
+    EXPECT_TRUE(expect(awards + "[1]/m_Panel_Exp/m_LblPercent", "1/5"));
+    shot("quests");
+    tap(awards + "[0]/m_BtnClaim");
+    EXPECT_FALSE(dismissNotices().empty());
+    ASSERT_TRUE(await(awards + "[0]/m_PicSelect"));
+    EXPECT_EQ(kept().quests[0].progress, -1);
+    tap("MsgBoxWarAward/m_BtnReturn");
+    ASSERT_TRUE(awaitGone("MsgBoxWarAward"));
+}
+
+// After the war's end the awards are still shown, but a quest's claim is refused here, and the box stays.
+TEST_F(WarJourney, AClaimAfterTheEndIsRefusedAndTheBoxStays) {
+    kept().camp = BATTLE_CAMP_UNION;
+    kept().startsIn = -(kept().lasts + WarState::kHour);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::WarHall));
+    wait(1);
+    dismissNotices();
+    tap("m_BtnReward");
+    const std::string awards = "MsgBoxWarAward/m_PanelMgr/m_PanelHonorAward/m_ListHonorAward/PanelWarGetAwardItem";
+    ASSERT_TRUE(await("MsgBoxWarAward"));
+    tap("MsgBoxWarAward/m_PanelMgr/m_TabBar/m_TabBuildAward");
+    ASSERT_TRUE(await(awards + "[0]/m_BtnClaim"));
+    wait(1);
+    tap(awards + "[0]/m_BtnClaim");
+    dismissNotice("The war is over: its awards can no longer be claimed.");
+    EXPECT_TRUE(sandbox().messages().received<MsgBattleGetReward>().empty());
+    EXPECT_TRUE(isShown(awards + "[0]/m_BtnClaim"));
+    tap("MsgBoxWarAward/m_BtnReturn");
+    ASSERT_TRUE(awaitGone("MsgBoxWarAward"));
 }
 
 } // namespace

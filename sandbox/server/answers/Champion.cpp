@@ -50,12 +50,13 @@ int64_t now() {
 }
 
 WQXUserInfo fighter(int64_t id) {
+    // Spread over the names and portraits, so that the winners of the brackets' first places differ.
     const auto index = static_cast<size_t>(id - kFirstFighter - 1);
     return WQXUserInfo{.playerId = id,
                        .bet = 0,
                        .odds = 120 + static_cast<int32_t>(id % 7) * 25,
-                       .name = kNames[index % kNames.size()],
-                       .heroId = 1 + static_cast<int32_t>(id % kHeroTypes),
+                       .name = kNames[(index * 7 + index / 16) % kNames.size()],
+                       .heroId = 1 + static_cast<int32_t>((index * 5 + index / 16) % kHeroTypes),
                        .level = 30 + static_cast<int32_t>(id % 25),
                        .power = 20000 + static_cast<int32_t>(id % 13) * 1500};
 }

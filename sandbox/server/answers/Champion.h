@@ -20,7 +20,7 @@ struct SandboxTournament {
     static constexpr int32_t kDivisions = 4;
     static constexpr int32_t kFightersADivision = 16;
 
-    int32_t stage = 3; ///< 0 none, 1 sign-up, 2 audition, 3 divisions, 4 finals, 5 rewards, 6 ended.
+    int32_t stage = 4; ///< 0 none, 1 sign-up, 2 audition, 3 divisions, 4 finals, 5 rewards, 6 ended.
     /// The rounds of a stage; bets on the champion are taken only in the first.
     int32_t round = 1;
     int64_t signUpLeft = kHour + 2 * 60 + 5; ///< While signing up.

@@ -43,6 +43,9 @@ constexpr Plantable kPlantable[] = {
 /// What the server recommends to everyone, by refresh.
 constexpr std::array<std::array<int32_t, 3>, 2> kCommonCards{{{100, 600, 400}, {1100, 600, 100}}};
 constexpr int32_t kAboveFourStars[] = {2100, 700};
+/// A recommended card is planted at this share of its price.
+constexpr int32_t kRecommendedPercent = 80;
+constexpr int32_t kPercent = 100;
 
 /// Results of refusals.
 enum Refusal : int32_t {
@@ -346,11 +349,16 @@ void plant(Sandbox& sandbox, Session& session, const MsgGodRuinsSetResourceReq& 
         answer.result = PlainResult{Refused};
         return session.send(answer);
     }
-    if (!player.charge(session, entry->money, entry->price)) {
+    const auto& common =
+        kCommonCards[static_cast<size_t>(player.buyCounts[E_NORMAL_BUY_TYPE::GodRuinsRefresh]) % kCommonCards.size()];
+    const bool isRecommended = std::ranges::find(common, request.cardDefId) != common.end();
+    const int32_t price = isRecommended ? entry->price * kRecommendedPercent / kPercent : entry->price;
+    if (!player.charge(session, entry->money, price)) {
         answer.result = PlainResult{NotEnoughMoney};
         return session.send(answer);
     }
     vault.slots[static_cast<size_t>(slot - 1)].cardDefId = request.cardDefId;
+    answer.result = PlainResult::Ok;
     answer.cardDefId = request.cardDefId;
     session.send(answer);
 }

@@ -52,10 +52,20 @@ int64_t now() {
     return TimeUtil::getNowTimeStamp();
 }
 
+BattleFightVideo fightRecord(WarState& war, int32_t rival, bool won, int32_t streak);
+
+/// Places the war on the first question, with the reports of a few fights of the day before.
 WarState& placed(WarState& war) {
     if (war.start == 0) {
         war.start = now() + war.startsIn;
         war.end = war.start + war.lasts;
+        constexpr int32_t kEarlierFights = 4;
+        for (int32_t fight = 1; fight <= kEarlierFights; ++fight) { // The newest first.
+            BattleFightVideo video = fightRecord(war, fight + 3, fight != 2, fight == 4 ? 2 : 0);
+            video.fightTime -= WarState::kDay / 2 + fight * WarState::kHour;
+            video.kind = static_cast<uint8_t>(fight == 3 ? 1 : video.kind);
+            war.reports.push_back(video);
+        }
     }
     return war;
 }

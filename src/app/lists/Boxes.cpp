@@ -35,6 +35,7 @@
 #include "game/cards/view/MsgBoxHeroAwakePreView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/combat/view/MsgBoxBattleReport.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
@@ -144,8 +145,11 @@
 #include "game/upgrade/view/MsgBoxHeroSkillView.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
+#include "game/war/view/MsgBoxWarAward.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
+#include "game/war/view/MsgBoxWarRank.h"
 
 namespace qf {
 
@@ -269,13 +273,13 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
     // TODO(gods): MsgBoxCardPrew
-    // TODO(war): MsgBoxWarAward
+    boxes.add<MsgBoxWarAward>();
     boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
     // TODO(war): MsgBoxWarBuff
     // TODO(war): MsgBoxWarBattleResult
-    // TODO(war): MsgBoxWarRank
-    // TODO(war): MsgBoxWarBattleInfo
+    boxes.add<MsgBoxWarRank>();
+    boxes.add<MsgBoxWarBattleInfo>();
     boxes.add<MsgBoxWarChooseForce>();
     // TODO(war): MsgBoxWarBuyMaterials
     boxes.add<MsgBoxExchange>();
@@ -284,7 +288,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMagicBookSearch>();
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();
-    // TODO(champion): MsgBoxChampionBet
+    boxes.add<MsgBoxChampionBet>();
     boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
     boxes.add<MsgBoxEquipMount>();

@@ -25,6 +25,7 @@
 #include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/gods/view/GodsViews.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/LobbyEntry.h"
@@ -345,9 +346,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .screen = ScreenId::OreEnter, .function = Mine, .isOffered = whileOn(Feature::Ore)},
         {.place = Portals, .id = "m_BtnMagicBook", .labelKey = "LOBBY_MAGIC_BOOK", .icon = "icon_book",
          .screen = ScreenId::MagicBook, .function = MagicBook, .isOffered = whileOn(Feature::MagicBook)},
-        // TODO(gods): `open` sends the three requests; the answer leads to the screen
         {.place = Portals, .id = "m_BtnPvpGods", .labelKey = "LOBBY_GOD_RUINS", .icon = "icon_orb",
-         .screen = ScreenId::PvpGodsMain, .function = GodRuins, .isOffered = whileOn(Feature::PvpGods)},
+         .function = GodRuins, .open = openGodRuins, .isOffered = whileOn(Feature::PvpGods)},
 
         {.place = Travel, .id = "m_BtnMap", .labelKey = "LOBBY_CAMPAIGN", .icon = "icon_battle",
          .screen = ScreenId::Map, .function = Campaign},

@@ -22,6 +22,8 @@
 #include "game/equip/view/ScreenEquipMateriaSmelt.h"
 #include "game/gem/view/PanelGemMaterialSelect.h"
 #include "game/gem/view/PanelGemSelect.h"
+#include "game/gods/view/ScreenPvpGodsMain.h"
+#include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
@@ -74,6 +76,7 @@
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 #include "game/war/view/ScreenWarBattleJoin.h"
+#include "game/war/view/ScreenWarBattleVedio.h"
 #include "game/war/view/ScreenWarChooseForce.h"
 #include "game/war/view/ScreenWarHall.h"
 
@@ -139,12 +142,12 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenMagicBook>,
         makeScreen<ScreenCommonDeckEditor>,
         makeScreen<ScreenCardMixMain>,
-        // TODO(gods): ScreenPvpGodsSet
-        // TODO(gods): ScreenPvpGodsMain
+        makeScreen<ScreenPvpGodsSet>,
+        makeScreen<ScreenPvpGodsMain>,
         // TODO(gods): ScreenPvpGodsMainEnemy
         makeScreen<ScreenWarHall>,
         // TODO(war): ScreenWarLineUp
-        // TODO(war): ScreenWarBattleVedio
+        makeScreen<ScreenWarBattleVedio>,
         makeScreen<ScreenWarChooseForce>,
         makeScreen<ScreenWarBattleJoin>,
         // TODO(war): ScreenWarBattleRank

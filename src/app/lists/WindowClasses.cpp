@@ -56,6 +56,8 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
 #include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionFighterItem.h"
+#include "game/champion/view/PanelChampionFinals.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
@@ -98,6 +100,7 @@
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionFlag.h"
@@ -231,6 +234,10 @@
 #include "game/upgrade/view/PanelPlayShineAct.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
+#include "game/war/view/MsgBoxWarAward.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
+#include "game/war/view/MsgBoxWarRank.h"
+#include "game/war/view/ScreenWarBattleVedio.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -330,8 +337,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelChampionAuditionItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionFighterItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionFinals>
+    reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
     // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
@@ -411,8 +418,8 @@ void addWindowClasses(UiParser& reader) {
 
     // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
-    // TODO(gods): PanelParserTemplate<PanelSelectCardItem>
-    // TODO(gods): PanelParserTemplate<PanelSelectHeroItem>
+    reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
+    reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
 
     reader.addParser<IButtonHeroParserTemplate<ButtonHero>>();
     reader.addParser<IButtonHeroParserTemplate<ButtonHeroHead>>();
@@ -646,18 +653,18 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<SkillItemBase>>();
     reader.addParser<PanelParserTemplate<SkillItemWithProgress>>();
 
-    // TODO(war): PanelParserTemplate<BattleZoneInfoPanel>
-    // TODO(war): PanelParserTemplate<PanelWarAwardRankItem>
+    reader.addParser<PanelParserTemplate<BattleZoneInfoPanel>>();
+    reader.addParser<PanelParserTemplate<PanelWarAwardRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
     // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>
     // TODO(war): PanelParserTemplate<PanelWarBattleResultItem>
-    // TODO(war): PanelParserTemplate<PanelWarBattleVedioItem>
+    reader.addParser<PanelParserTemplate<PanelWarBattleVedioItem>>();
     // TODO(war): PanelParserTemplate<PanelWarBuffItem>
-    // TODO(war): PanelParserTemplate<PanelWarGetAwardItem>
-    // TODO(war): PanelParserTemplate<PanelWarRankItem>
+    reader.addParser<PanelParserTemplate<PanelWarGetAwardItem>>();
+    reader.addParser<PanelParserTemplate<PanelWarRankItem>>();
     // TODO(war): PanelParserTemplate<PanelWarRouteSelectItem>
     // TODO(war): PanelParserTemplate<PanelWarTowerItem>
-    // TODO(war): FastScrollParserTemplate<WarRankFastList>
+    reader.addParser<FastScrollParserTemplate<WarRankFastList>>();
 }
 
 void addActionElements() {

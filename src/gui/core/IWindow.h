@@ -7,11 +7,13 @@
 #include "gui/core/LayoutOrigin.h"
 #include "gui/core/WindowEvent.h"
 #include "gui/core/WindowState.h"
+#include "gui/render/FrameSpan.h"
 #include "gui/render/VertexBuffer.h"
 
 #include <array>
 #include <memory>
 #include <source_location>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -363,11 +365,20 @@ public:
     /// does `invalidateDrawing`; a control that draws state of its own outside a kept drawing calls it whenever
     /// that changes, and an animation at each step. It makes no kept drawing again.
     void markForRedraw() {
+        if (m_changedIn != s_frameNumber) [[unlikely]]
+            noteChanged();
         for (IWindow* window = this; window && window->m_markedIn != s_frameNumber; window = window->m_parent)
             window->m_markedIn = s_frameNumber;
     }
     /// Whether the window or any below it was marked since the last frame began.
     bool isMarkedForRedraw() const { return m_markedIn == s_frameNumber; }
+
+    /// Draws again, over the frame that the vertex cache keeps, the subtrees of the windows marked since it was
+    /// drawn, under the layers' roots. Tells whether each of them went in place; if not, the kept frame cannot stand
+    /// and the frame must be drawn anew. Nothing is drawn meanwhile.
+    static bool drawChangesOverKeptFrame(std::span<IWindow* const> roots, const RenderData& data);
+    /// Draws a layer's root, whose subtree may then be drawn again on its own.
+    static void drawAlone(IWindow& root, const RenderData& data);
 
     void systemRender(const RenderData& parentData);
     /// The second pass, which draws the windows with WINDOW_STATE_DRAW_LAST.
@@ -509,13 +520,27 @@ private:
     /// The frames that marks for redrawing fall in: the number of the next frame to be drawn.
     static inline uint32_t s_frameNumber = 1;
     /// Begins the next frame's marks; those made before now belong to the frame about to be drawn.
-    static void beginFrameMarks() { ++s_frameNumber; }
+    static void beginFrameMarks();
+    /// Lists the window among those marked themselves in this frame.
+    [[gnu::cold]] void noteChanged();
+    /// Where only some windows changed: the window whose subtree is drawn again for this one, or null where the
+    /// kept frame cannot stand.
+    IWindow* patchTarget(std::span<IWindow* const> roots, uint32_t keptFrame);
+    /// Draws the target's subtree over its span in the kept frame, under the windows `above` it, from the root down.
+    static bool drawOver(IWindow& target, std::span<IWindow* const> above, const RenderData& data);
+    RenderData renderDataUnder(const RenderData& parentData) const;
 
     // What every frame reads stands together, first.
     uint32_t m_state = kDefaultWindowState;
     /// The frame whose marks for redrawing last reached this window; marks go up the tree until they meet one of
     /// the same frame, so every window above a marked one is marked.
     uint32_t m_markedIn = 0;
+    /// The frame whose marks last named this window itself, so that its whole subtree is drawn again.
+    uint32_t m_changedIn = 0;
+    /// Where the subtree lay in the frame drawn last.
+    FrameSpan m_frameSpan;
+    /// The patch that last drew the subtree again, so that no window is drawn twice in one.
+    uint32_t m_patchedIn = 0;
     BlendMode m_blendMode = BlendMode::Normal;
     float m_grayScale = 1;
     Matrix4x4 m_localMatrix;

@@ -1,14 +1,17 @@
 // How a window tree is drawn.
 
+#include "base/events/EventDispatcherMgr.h"
 #include "base/math/UiMath.h"
 #include "gui/core/DeferredDrawing.h"
 #include "gui/core/IWindow.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
+#include "gui/render/VertexCache.h"
 #include "gui/style/BitmapStyle.h"
 #include "gui/style/StyleMgr.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace qf {
@@ -96,6 +99,32 @@ private:
 
 uint32_t g_deferredInLayer = 0;
 
+/// Set by a walk that hands a child the data that it got, as `IWindow` walks them, just before the child is drawn.
+bool g_walkedPlainly = false;
+
+/// Past this many windows marked themselves in one frame, the frame is drawn anew: it would cost about as much.
+constexpr size_t kMostChanged = 256;
+
+/// The windows marked themselves since the frame being drawn began, and those of the frame being drawn.
+struct ChangedWindows {
+    std::vector<DispatcherId> ids;
+    bool overflowed = false;
+
+    void add(DispatcherId id) {
+        if (ids.capacity() == 0)
+            ids.reserve(kMostChanged);
+        if (ids.size() < kMostChanged)
+            ids.push_back(id);
+        else
+            overflowed = true;
+    }
+};
+ChangedWindows g_changed;
+ChangedWindows g_changedInFrame;
+
+/// Counts the frames drawn in parts.
+uint32_t g_patchNumber = 0;
+
 } // namespace
 
 void DeferredDrawing::beginLayer() {
@@ -125,20 +154,29 @@ Vector3 IWindow::getBestSize() {
     return m_bgStyle->getSize();
 }
 
+RenderData IWindow::renderDataUnder(const RenderData& parentData) const {
+    return {.parentWorld = &parentData.world,
+            .world = m_onlyMoved ? parentData.world.times(m_localMatrix, parentData.world)
+                                 : parentData.world * m_localMatrix,
+            .local = &m_localMatrix,
+            .state = drawState(m_state, parentData.state),
+            .colorScale = parentData.colorScale * m_colorScale,
+            .grayScale = parentData.grayScale * m_grayScale};
+}
+
 void IWindow::systemRender(const RenderData& parentData) {
-    if ((m_state & (WINDOW_STATE_VISIBLE | WINDOW_STATE_NOT_DRAWN)) != WINDOW_STATE_VISIBLE)
+    const bool alone = std::exchange(g_walkedPlainly, false);
+    if ((m_state & (WINDOW_STATE_VISIBLE | WINDOW_STATE_NOT_DRAWN)) != WINDOW_STATE_VISIBLE) {
+        m_frameSpan = {};
         return;
+    }
+    VertexCache& cache = *VertexCacheMgr::getInstance();
+    const FrameSpanStart start = cache.beginSpan();
     updateTransform();
-    const RenderData data{.parentWorld = &parentData.world,
-                          .world = m_onlyMoved ? parentData.world.times(m_localMatrix, parentData.world)
-                                               : parentData.world * m_localMatrix,
-                          .local = &m_localMatrix,
-                          .state = drawState(m_state, parentData.state),
-                          .colorScale = parentData.colorScale * m_colorScale,
-                          .grayScale = parentData.grayScale * m_grayScale};
+    const RenderData data = renderDataUnder(parentData);
+    const bool deferred = hasWindowState(WINDOW_STATE_DRAW_LAST);
     {
         const SubtreeRenderState renderState(*this);
-        const bool deferred = hasWindowState(WINDOW_STATE_DRAW_LAST);
         if (!deferred) {
             preRender(data);
             render(data);
@@ -161,6 +199,9 @@ void IWindow::systemRender(const RenderData& parentData) {
         else
             DeferredDrawing::noteDeferred();
     }
+    // Drawn in two passes, it does not lie in one span.
+    m_frameSpan = deferred ? FrameSpan{} : cache.endSpan(start);
+    m_frameSpan.alone = alone;
     // Neither is set for an idle window.
     if (m_state & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_DEBUG_INFO)) [[unlikely]] {
         // The second pass puts it down for a window drawn there.
@@ -169,6 +210,114 @@ void IWindow::systemRender(const RenderData& parentData) {
         if (hasWindowState(WINDOW_STATE_DEBUG_INFO))
             renderDebugInfo(data);
     }
+}
+
+void IWindow::drawAlone(IWindow& root, const RenderData& data) {
+    g_walkedPlainly = true;
+    root.systemRender(data);
+}
+
+void IWindow::noteChanged() {
+    m_changedIn = s_frameNumber;
+    g_changed.add(getDispatcherId());
+}
+
+void IWindow::beginFrameMarks() {
+    std::swap(g_changed, g_changedInFrame);
+    g_changed.ids.clear();
+    g_changed.overflowed = false;
+    ++s_frameNumber;
+}
+
+IWindow* IWindow::patchTarget(std::span<IWindow* const> roots, uint32_t keptFrame) {
+    // Up to the nearest window that was drawn in the kept frame and can be drawn again alone: one that is hidden,
+    // or that its parent walks in a way of its own, is drawn again with what holds it.
+    IWindow* target = this;
+    while (target->m_parent && !(target->m_frameSpan.frame == keptFrame && target->m_frameSpan.alone))
+        target = target->m_parent;
+    bool drawn = true;
+    const IWindow* top = target;
+    for (const IWindow* window = target; window; window = window->m_parent) {
+        top = window;
+        if (window->hasWindowState(WINDOW_STATE_DRAW_LAST))
+            return nullptr;
+        drawn = drawn && (window->m_state & (WINDOW_STATE_VISIBLE | WINDOW_STATE_NOT_DRAWN)) == WINDOW_STATE_VISIBLE;
+    }
+    drawn = drawn && std::ranges::find(roots, top) != roots.end();
+    if (target->m_frameSpan.frame == keptFrame)
+        // Drawn before and not now: what took it away changed what is drawn around it.
+        return drawn ? target : nullptr;
+    // Neither drawn before nor now, which the caller passes over; or drawn now and not before, beside geometry of
+    // the kept frame that has no room for it.
+    return drawn || m_frameSpan.frame == keptFrame ? nullptr : this;
+}
+
+bool IWindow::drawOver(IWindow& target, std::span<IWindow* const> above, const RenderData& data) {
+    if (above.empty()) {
+        VertexCache& cache = *VertexCacheMgr::getInstance();
+        const FrameSpan span = target.m_frameSpan;
+        if (!cache.beginPatch(span))
+            return false;
+        drawAlone(target, data);
+        return cache.endPatch(span);
+    }
+    IWindow& window = *above.front();
+    window.updateTransform();
+    const RenderData mine = window.renderDataUnder(data);
+    const SubtreeRenderState renderState(window);
+    window.preRender(mine);
+    const bool drawn =
+        drawOver(target, above.subspan(1),
+                 window.m_scrollPosition == UiMath::VEC3_ZERO ? mine : scrolled(mine, window.m_scrollPosition));
+    window.postRender(mine);
+    return drawn;
+}
+
+bool IWindow::drawChangesOverKeptFrame(std::span<IWindow* const> roots, const RenderData& data) {
+    const uint32_t keptFrame = VertexCacheMgr::getInstance()->getPatchableFrame();
+    if (keptFrame == 0 || g_changedInFrame.overflowed)
+        return false;
+    ++g_patchNumber;
+    static std::vector<IWindow*> targets;
+    targets.clear();
+    const EventDispatcherMgr& dispatchers = *EventDispatcherMgr::getInstance();
+    for (const DispatcherId id : g_changedInFrame.ids) {
+        auto* changed = static_cast<IWindow*>(dispatchers.findDispatcher(id));
+        // One that has gone took its place in the tree with it, which marked the window that held it.
+        if (!changed)
+            continue;
+        IWindow* target = changed->patchTarget(roots, keptFrame);
+        if (!target)
+            return false;
+        // Neither drawn before nor now.
+        if (target == changed && target->m_frameSpan.frame != keptFrame)
+            continue;
+        if (std::exchange(target->m_patchedIn, g_patchNumber) != g_patchNumber)
+            targets.push_back(target);
+    }
+
+    IRenderSystem& system = *IRenderSystem::getInstance();
+    system.holdDraws(true);
+    bool inPlace = true;
+    static std::vector<IWindow*> above;
+    for (IWindow* target : targets) {
+        above.clear();
+        bool covered = false;
+        for (IWindow* window = target->m_parent; window && !covered; window = window->m_parent) {
+            covered = window->m_patchedIn == g_patchNumber;
+            above.push_back(window);
+        }
+        // Drawn again with a window above it.
+        if (covered)
+            continue;
+        std::ranges::reverse(above);
+        DeferredDrawing::beginLayer();
+        inPlace = drawOver(*target, above, data) && !DeferredDrawing::anyDeferred();
+        if (!inPlace)
+            break;
+    }
+    system.holdDraws(false);
+    return inPlace && system.getHeldDraws() == 0;
 }
 
 void IWindow::systemAfterRender() {
@@ -196,6 +345,7 @@ bool IWindow::systemRenderChildren(const RenderData& data) {
         // Siblings lie wherever the heap put them: the next one is fetched while this one draws.
         if (index + 1 < m_children.size())
             prefetchForDrawing(*m_children[index + 1]);
+        g_walkedPlainly = true;
         m_children[index]->systemRender(data);
     }
     return true;

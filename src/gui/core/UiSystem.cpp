@@ -23,6 +23,8 @@
 #include "gui/style/StyleMgr.h"
 #include "gui/text/FontMgr.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -71,13 +73,16 @@ void terminateManagers() {
     EventDispatcherMgr::getInstance()->terminate();
 }
 
-void renderLayer(IWindow* root, const RenderData& data) {
+/// Tells whether the layer was drawn in two passes.
+bool renderLayer(IWindow* root, const RenderData& data) {
     if (!root)
-        return;
+        return false;
     DeferredDrawing::beginLayer();
-    root->systemRender(data);
-    if (DeferredDrawing::anyDeferred())
-        root->systemAfterRender();
+    IWindow::drawAlone(*root, data);
+    if (!DeferredDrawing::anyDeferred())
+        return false;
+    root->systemAfterRender();
+    return true;
 }
 
 } // namespace
@@ -186,18 +191,22 @@ void UiSystem::systemRender() {
     const std::array<IWindow*, FrameLayers::kLayers> layers{
         drawsScreen ? m_arrivals.getScreenToDraw(getCurrentScreen()) : nullptr,
         hasModalWindows ? getModalScreen() : nullptr, getForegroundWindow(), getParticleScreen()};
-    const bool unchanged = drawsAsLastFrame(layers);
+    const bool sameLayers = drawsTheSameLayers(layers);
+    const bool marked =
+        std::ranges::any_of(layers, [](const IWindow* root) { return root && root->isMarkedForRedraw(); });
     // What is marked from now on, while this frame is drawn too, is for the next.
     IWindow::beginFrameMarks();
 
     VertexCache& cache = *VertexCacheMgr::getInstance();
-    if (!unchanged || cache.isCheckingKept() || !cache.drawKeptFrame()) {
-        if (unchanged)
+    // Where only some windows changed, they are drawn again over what they drew last time.
+    const bool handedOn = sameLayers && (!marked || IWindow::drawChangesOverKeptFrame(layers, {.world = m_viewMatrix}));
+    if (!handedOn || cache.isCheckingKept() || !cache.drawKeptFrame()) {
+        if (handedOn)
             cache.keepFrameForCheck();
         cache.beginFrame();
-        renderLayers(layers);
+        cache.setKeptFramePatchable(renderLayers(layers));
         cache.endFrame();
-        if (unchanged)
+        if (handedOn)
             cache.checkAgainstKeptFrame();
     }
     // What is held back was not drawn, and what stands in for it soon goes: the textures that are not used are
@@ -208,29 +217,25 @@ void UiSystem::systemRender() {
     system->reset();
 }
 
-bool UiSystem::drawsAsLastFrame(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
+bool UiSystem::drawsTheSameLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
     FrameLayers frame{.viewChanges = m_viewChanges,
                       .lookGeneration = IRenderSystem::getInstance()->getLookGeneration(),
                       .textureChanges = ITexture::getArrivalsAndLosses()};
-    bool marked = false;
-    for (size_t layer = 0; layer < layers.size(); ++layer) {
-        if (!layers[layer])
-            continue;
-        frame.roots[layer] = layers[layer]->getDispatcherId();
-        marked |= layers[layer]->isMarkedForRedraw();
-    }
+    for (size_t layer = 0; layer < layers.size(); ++layer)
+        frame.roots[layer] = layers[layer] ? layers[layer]->getDispatcherId() : kNoDispatcher;
     // A held box is left out of the frame by a mark of its own in each frame.
-    return std::exchange(m_lastFrame, frame) == frame && !marked && !m_arrivals.holdsAny();
+    return std::exchange(m_lastFrame, frame) == frame && !m_arrivals.holdsAny();
 }
 
-void UiSystem::renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
+bool UiSystem::renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
     const RenderData data{.world = m_viewMatrix};
     const auto [screen, modal, foreground, particles] = layers;
-    renderLayer(screen, data);
+    bool twoPasses = renderLayer(screen, data);
     if (modal)
-        m_arrivals.drawWithoutHeldBoxes([&] { renderLayer(modal, data); });
-    renderLayer(foreground, data);
-    renderLayer(particles, data);
+        m_arrivals.drawWithoutHeldBoxes([&] { twoPasses |= renderLayer(modal, data); });
+    twoPasses |= renderLayer(foreground, data);
+    twoPasses |= renderLayer(particles, data);
+    return !twoPasses;
 }
 
 void UiSystem::destroyLater(std::unique_ptr<IWindow> window) {

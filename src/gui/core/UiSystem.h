@@ -160,10 +160,11 @@ private:
     UiSystem();
     ~UiSystem() override;
 
-    /// Whether the frame would draw exactly what the last one drew: the same layers, seen the same way, and no
-    /// window in them marked for redrawing since. Remembers the layers for the next frame.
-    bool drawsAsLastFrame(const std::array<IWindow*, FrameLayers::kLayers>& layers);
-    void renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers);
+    /// Whether the frame draws the layers that the last one drew, seen the same way, with nothing held back.
+    /// Remembers them for the next.
+    bool drawsTheSameLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers);
+    /// Tells whether the frame may be drawn over in parts later: whether no layer was drawn in two passes.
+    bool renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers);
 
     void updateViewMatrix();
     void destroyDoomedWindows();

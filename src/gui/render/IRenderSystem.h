@@ -106,6 +106,16 @@ public:
         ++m_drawCalls;
         m_triangles += indices / 3;
     }
+    /// While held, draw calls are left out, and only noted: a frame tried in parts, which may yet be drawn whole,
+    /// puts nothing on the screen until it is known to stand. `holdDraws(true)` forgets what was noted before.
+    void holdDraws(bool hold) {
+        m_holdingDraws = hold;
+        if (hold)
+            m_heldDraws = 0;
+    }
+    bool isHoldingDraws() const { return m_holdingDraws; }
+    void noteHeldDraw() { ++m_heldDraws; }
+    unsigned getHeldDraws() const { return m_heldDraws; }
     /// Since the last call of reset().
     unsigned getDrawCallsSoFar() const { return m_drawCalls; }
     /// Between the last two calls of reset().
@@ -140,6 +150,8 @@ private:
     unsigned m_nLastUsedProgram = 0;
     int m_enabledArrays = 0;
     unsigned m_drawCalls = 0;
+    unsigned m_heldDraws = 0;
+    bool m_holdingDraws = false;
     unsigned m_lastFrameDrawCalls = 0;
     size_t m_triangles = 0;
     size_t m_lastFrameTriangles = 0;

@@ -219,6 +219,8 @@ void IShader::draw(const void* vertices, const void* indices, size_t indexCount)
     if (!m_program || indexCount == 0)
         return;
     IRenderSystem& system = *IRenderSystem::getInstance();
+    if (system.isHoldingDraws()) [[unlikely]]
+        return system.noteHeldDraw();
     system.enableVertexAttribArray(m_layout->getNumAttributeItems());
     for (int index = 0; index < m_layout->getNumAttributeItems(); ++index) {
         const auto& item = *m_layout->getAttributeItem(index);

@@ -227,6 +227,7 @@ void VertexCache::beginRecording(Geometry& geometry) {
 }
 
 void VertexCache::queueRecorded() {
+    ++m_foreignRuns;
     m_recording->queuedAt = m_flushes;
     for (; m_recordingQueued < m_recording->runs.size(); ++m_recordingQueued)
         m_queue.push_back({m_recording, static_cast<uint32_t>(m_recordingQueued)});
@@ -242,8 +243,15 @@ bool VertexCache::endRecording() {
 }
 
 void VertexCache::flush() {
+    if (m_patching) {
+        // Nothing is drawn while a patch is gathered: whatever wanted it drawn now makes the frame be drawn anew.
+        m_patchSpoilt = true;
+        return;
+    }
     if (m_recording)
         queueRecorded();
+    if (m_keepingFrame)
+        m_keptRuns.assign(m_frame.runs.size(), {});
     if (m_queue.empty())
         return clearQueue();
 
@@ -268,10 +276,15 @@ void VertexCache::flush() {
         const Geometry& geometry = *m_queue[index].geometry;
         const GeometryRun& run = geometry.runs[m_queue[index].run];
         BatchPlan::Batch& batch = batches[m_batchOfQueued[index]];
-        if (batch.isOneRun())
+        if (batch.isOneRun()) {
+            if (m_keepingFrame && &geometry == &m_frame)
+                keepRun(run, &m_frame.vertices[run.firstVertex]);
             continue;
-        copyVertices(&geometry.vertices[run.firstVertex], run.vertexCount,
-                     &m_vertices[batch.firstVertex + batch.filledVertices]);
+        }
+        TexturedVertex* const drawnFrom = &m_vertices[batch.firstVertex + batch.filledVertices];
+        if (m_keepingFrame && &geometry == &m_frame)
+            keepRun(run, drawnFrom);
+        copyVertices(&geometry.vertices[run.firstVertex], run.vertexCount, drawnFrom);
         const uint16_t* from = &geometry.indices[run.firstIndex];
         uint16_t* to = &m_indices[batch.firstIndex + batch.filledIndices];
         const auto base = static_cast<uint16_t>(batch.filledVertices);
@@ -346,6 +359,8 @@ void VertexCache::beginFrame() {
     flush();
     m_inFrame = true;
     m_frameComplete = true;
+    m_keptPatchable = false;
+    m_spanFrame = ++m_frameNumber;
 }
 
 void VertexCache::endFrame() {
@@ -357,6 +372,130 @@ void VertexCache::endFrame() {
         m_keptFrame.clear();
     flush();
     m_hasKeptFrame = std::exchange(m_keepingFrame, false) && m_keptFrame.texturesAreThere();
+    m_keptNumber = m_hasKeptFrame ? m_frameNumber : 0;
+    m_spanFrame = 0;
+}
+
+void VertexCache::keepRun(const GeometryRun& run, TexturedVertex* drawnFrom) {
+    const auto index = static_cast<size_t>(&run - m_frame.runs.data());
+    KeptRun& kept = m_keptRuns[index];
+    kept.run = run;
+    kept.drawnFrom = drawnFrom;
+    kept.hasUniforms = run.uniforms != GeometryRun::kNoUniforms;
+    if (kept.hasUniforms)
+        kept.uniforms = m_frame.uniforms[run.uniforms];
+}
+
+const VertexCache::KeptRun* VertexCache::keptRunAt(uint32_t vertex) const {
+    const auto after =
+        std::ranges::upper_bound(m_keptRuns, vertex, {}, [](const KeptRun& kept) { return kept.run.firstVertex; });
+    if (after == m_keptRuns.begin())
+        return nullptr;
+    const KeptRun& kept = *std::prev(after);
+    const bool holds = kept.drawnFrom && vertex < kept.run.firstVertex + kept.run.vertexCount;
+    return holds ? &kept : nullptr;
+}
+
+bool VertexCache::beginPatch(const FrameSpan& span) {
+    if (!canPatch() || span.frame == 0 || span.frame != m_keptNumber || m_recording || m_patching || !m_queue.empty())
+        return false;
+    std::swap(m_frame, m_patch);
+    std::swap(m_queue, m_patchQueue);
+    m_frame.clear();
+    m_queue.clear();
+    m_patching = true;
+    m_patchSpoilt = false;
+    m_frameComplete = true;
+    m_patchBase = {.firstVertex = span.firstVertex, .firstIndex = span.firstIndex};
+    m_spanFrame = m_keptNumber;
+    // What the span begins with joins the run that it joined before, as in a frame drawn anew.
+    if (const KeptRun* kept = span.vertexCount > 0 ? keptRunAt(span.firstVertex) : nullptr) {
+        GeometryRun& lead = m_frame.runs.emplace_back(kept->run);
+        lead.firstVertex = lead.vertexCount = lead.firstIndex = lead.indexCount = 0;
+        lead.hasBounds = false;
+        lead.uniforms = GeometryRun::kNoUniforms;
+        if (kept->hasUniforms) {
+            if (m_frame.uniforms.empty())
+                m_frame.uniforms.push_back(kept->uniforms);
+            else
+                m_frame.uniforms.front() = kept->uniforms;
+            m_frame.uniformCount = 1;
+            lead.uniforms = 0;
+        }
+        m_queue.push_back({&m_frame, 0});
+    }
+    return true;
+}
+
+bool VertexCache::endPatch(const FrameSpan& span) {
+    if (!QF_ASSERT(m_patching))
+        return false;
+    std::swap(m_frame, m_patch);
+    std::swap(m_queue, m_patchQueue);
+    m_patching = false;
+    m_patchBase = {};
+    m_spanFrame = 0;
+    // What was queued refers to the frame's own geometry by its place, which now holds the patch.
+    const bool onlyOwn =
+        std::ranges::all_of(m_patchQueue, [&](const Queued& queued) { return queued.geometry == &m_frame; });
+    m_patchQueue.clear();
+    if (m_patchSpoilt || !m_frameComplete || !onlyOwn || !m_hasKeptFrame || !fitsInPlace(span))
+        return false;
+
+    uint32_t at = span.firstVertex;
+    for (const GeometryRun& piece : m_patch.runs) {
+        if (piece.vertexCount == 0)
+            continue;
+        const KeptRun& kept = *keptRunAt(at);
+        const TexturedVertex* from = &m_patch.vertices[piece.firstVertex];
+        copyVertices(from, piece.vertexCount, &m_frame.vertices[at]);
+        TexturedVertex* drawn = kept.drawnFrom + (at - kept.run.firstVertex);
+        if (drawn != &m_frame.vertices[at])
+            copyVertices(from, piece.vertexCount, drawn);
+        at += piece.vertexCount;
+    }
+    return true;
+}
+
+bool VertexCache::fitsInPlace(const FrameSpan& span) const {
+    const Geometry& made = m_patch;
+    if (made.vertexCount != span.vertexCount || made.indexCount != span.indexCount)
+        return false;
+    // Where other draw calls or a clip rectangle could meet it, its geometry must stay within what it covered.
+    const bool manyCalls = m_keptFrame.size() > 1;
+    uint32_t at = span.firstVertex;
+    uint32_t indexAt = span.firstIndex;
+    for (const GeometryRun& piece : made.runs) {
+        if (piece.vertexCount == 0 && piece.indexCount == 0)
+            continue;
+        const KeptRun* kept = keptRunAt(at);
+        if (!kept || at + piece.vertexCount > kept->run.firstVertex + kept->run.vertexCount)
+            return false;
+        const GeometryRun& old = kept->run;
+        const ShaderUniforms* uniforms = made.uniformsOf(piece);
+        const bool samePaint = piece.shader == old.shader && piece.texture == old.texture &&
+                               piece.isGray == old.isGray && piece.gray == old.gray &&
+                               piece.takesFills == old.takesFills && piece.renderState.isEqual(old.renderState) &&
+                               (uniforms != nullptr) == kept->hasUniforms && (!uniforms || *uniforms == kept->uniforms);
+        if (!samePaint)
+            return false;
+        // The indices stand as they were, counted from the old run's first vertex.
+        const auto base = static_cast<uint16_t>(at - old.firstVertex);
+        for (uint32_t index = 0; index < piece.indexCount; ++index) {
+            if (static_cast<uint16_t>(made.indices[piece.firstIndex + index] + base) !=
+                m_frame.indices[indexAt + index])
+                return false;
+        }
+        if (manyCalls || old.renderState.has(RenderState::Clip)) {
+            const ClipBounds was = measure(std::span(&m_frame.vertices[at], piece.vertexCount));
+            const ClipBounds is = measure(std::span(&made.vertices[piece.firstVertex], piece.vertexCount));
+            if (is.left < was.left || is.top < was.top || is.right > was.right || is.bottom > was.bottom)
+                return false;
+        }
+        at += piece.vertexCount;
+        indexAt += piece.indexCount;
+    }
+    return true;
 }
 
 bool VertexCache::drawKeptFrame() {

@@ -3,6 +3,7 @@
 #include "base/math/Lanes.h"
 #include "base/math/UiMath.h"
 #include "gui/render/BatchPlan.h"
+#include "gui/render/FrameSpan.h"
 #include "gui/render/Geometry.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/IShader.h"
@@ -89,6 +90,7 @@ public:
         if (geometry.runs.size() == 1 && geometry.runs.front().vertexCount <= kMostCopiedVertices &&
             copyIntoFrame(geometry)) [[likely]]
             return;
+        ++m_foreignRuns;
         geometry.queuedAt = m_flushes;
         for (uint32_t run = 0; run < geometry.runs.size(); ++run)
             m_queue.push_back({&geometry, run});
@@ -124,6 +126,41 @@ public:
     void keepFrameForCheck();
     void checkAgainstKeptFrame();
 
+    // A frame in which some windows changed has them draw again over their old geometry, where it keeps its shape.
+
+    /// The frame's geometry so far, where a window's subtree begins.
+    [[gnu::always_inline]] FrameSpanStart beginSpan() const {
+        return {.frame = m_recording ? 0 : m_spanFrame,
+                .firstVertex = static_cast<uint32_t>(m_frame.vertexCount) + m_patchBase.firstVertex,
+                .firstIndex = static_cast<uint32_t>(m_frame.indexCount) + m_patchBase.firstIndex,
+                .flushes = m_flushes,
+                .foreignRuns = m_foreignRuns};
+    }
+    /// What the subtree added since: a span of the frame, if all of it went into the frame's own geometry.
+    [[gnu::always_inline]] FrameSpan endSpan(const FrameSpanStart& start) const {
+        if (start.frame == 0 || start.flushes != m_flushes || start.foreignRuns != m_foreignRuns) [[unlikely]]
+            return {};
+        return {.frame = start.frame,
+                .firstVertex = start.firstVertex,
+                .vertexCount = static_cast<uint32_t>(m_frame.vertexCount) + m_patchBase.firstVertex - start.firstVertex,
+                .firstIndex = start.firstIndex,
+                .indexCount = static_cast<uint32_t>(m_frame.indexCount) + m_patchBase.firstIndex - start.firstIndex};
+    }
+    /// Whether the kept frame may be drawn over in parts, as the caller knows: a frame drawn in two passes may not.
+    void setKeptFramePatchable(bool patchable) { m_keptPatchable = patchable; }
+    /// Whether a frame is kept that a span may lie in.
+    bool canPatch() const { return m_hasKeptFrame && m_keptPatchable; }
+    /// The frame that spans of the kept frame name, or 0 where none can be patched.
+    uint32_t getPatchableFrame() const { return canPatch() ? m_keptNumber : 0; }
+    /// Until `endPatch`, what is added is gathered apart, to stand in the span's place; nothing is drawn meanwhile,
+    /// and a flush only spoils the patch. False if the span is not of the kept frame.
+    bool beginPatch(const FrameSpan& span);
+    /// Writes what was gathered over the span, and tells whether it could: it must have the span's shape, the same
+    /// vertices and indices in runs of the same paint, all of it complete, and, where order or clipping could depend
+    /// on it, lie within the old geometry's bounds. Otherwise the kept frame is left as it stood, and the frame must
+    /// be drawn anew.
+    bool endPatch(const FrameSpan& span);
+
 private:
     struct Queued {
         Geometry* geometry;
@@ -158,6 +195,18 @@ private:
                    std::span<const uint16_t> indices, bool copyIfKept);
     static void draw(const DrawCall& call);
 
+    /// A run of the kept frame's own geometry, and where its vertices were drawn from.
+    struct KeptRun {
+        GeometryRun run;
+        ShaderUniforms uniforms;
+        bool hasUniforms = false;
+        TexturedVertex* drawnFrom = nullptr;
+    };
+    void keepRun(const GeometryRun& run, TexturedVertex* drawnFrom);
+    /// The kept run that holds the vertex, or null.
+    const KeptRun* keptRunAt(uint32_t vertex) const;
+    bool fitsInPlace(const FrameSpan& span) const;
+
     Geometry m_frame;
     Geometry* m_recording = nullptr;
     /// How many of the recording's runs are queued already.
@@ -175,6 +224,25 @@ private:
     KeptFrame m_checkedFrame;
     bool m_hasKeptFrame = false;
     bool m_hasCheckedFrame = false;
+    bool m_keptPatchable = false;
+    /// Counts the frames drawn anew: spans name the frame that they lie in.
+    uint32_t m_frameNumber = 0;
+    uint32_t m_keptNumber = 0;
+    /// The frame that spans begun now lie in, or 0 outside a frame and a patch.
+    uint32_t m_spanFrame = 0;
+    /// Counts the runs queued from geometry other than the frame's own.
+    uint64_t m_foreignRuns = 0;
+    std::vector<KeptRun> m_keptRuns;
+    /// During a patch: where the gathered geometry will stand, and the frame's own, set aside meanwhile.
+    struct {
+        uint32_t firstVertex = 0;
+        uint32_t firstIndex = 0;
+    } m_patchBase;
+    Geometry m_patch;
+    std::vector<Queued> m_patchQueue;
+    bool m_patching = false;
+    /// Something in the patch flushed: what it gathered cannot stand for its subtree.
+    bool m_patchSpoilt = false;
     /// Between `beginFrame` and `endFrame`.
     bool m_inFrame = false;
     /// In the flush at the end of a frame that may be kept.

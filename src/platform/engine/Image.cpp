@@ -137,6 +137,12 @@ Image::Image(PixelSize size, Rgba fill) : Image(size, nullptr, allocatePixels(co
     std::uninitialized_fill_n(m_pixels, count(), fill);
 }
 
+Image Image::forOverwrite(PixelSize size) {
+    Image image(size, nullptr, allocatePixels(countOf(size)));
+    image.m_pixels = static_cast<Rgba*>(image.m_owner.get());
+    return image;
+}
+
 Image::Image(const Image& other) : Image(other.m_size, nullptr, allocatePixels(other.count())) {
     m_pixels = static_cast<Rgba*>(m_owner.get());
     std::ranges::uninitialized_copy(other.pixels(), std::span(m_pixels, count()));

@@ -28,6 +28,8 @@ public:
 
     Image() = default;
     explicit Image(PixelSize size, Rgba fill = {});
+    /// Room for pixels that the caller writes over whole before reading any, such as a file read straight into it.
+    static Image forOverwrite(PixelSize size);
     Image(const Image& other);
     Image& operator=(const Image& other);
     Image(Image&& other) noexcept;

@@ -20,9 +20,9 @@ bool isAllGrey(std::span<const Rgba> pixels) {
     return true;
 }
 
-std::vector<GreyAlpha> toGreyAlpha(std::span<const Rgba> pixels) {
-    std::vector<GreyAlpha> texels(pixels.size());
-    std::ranges::transform(pixels, texels.begin(), [](Rgba pixel) { return GreyAlpha{pixel.r, pixel.a}; });
+std::unique_ptr<GreyAlpha[]> toGreyAlpha(std::span<const Rgba> pixels) {
+    auto texels = std::make_unique_for_overwrite<GreyAlpha[]>(pixels.size());
+    std::ranges::transform(pixels, texels.get(), [](Rgba pixel) { return GreyAlpha{pixel.r, pixel.a}; });
     return texels;
 }
 
@@ -37,13 +37,13 @@ Texels::Texels(Image image) : m_size(image.size()), m_isGrey(isAllGrey(image.pix
 
 Texels::Texels(PixelSize size, bool isGrey) : m_size(size), m_isGrey(isGrey) {
     if (m_isGrey)
-        m_grey.resize(static_cast<size_t>(size.width) * size.height);
+        m_grey = std::make_unique_for_overwrite<GreyAlpha[]>(static_cast<size_t>(size.width) * size.height);
     else
-        m_colours = Image(size);
+        m_colours = Image::forOverwrite(size);
 }
 
 const void* Texels::data() const {
-    return m_isGrey ? static_cast<const void*>(m_grey.data()) : static_cast<const void*>(m_colours.pixels().data());
+    return m_isGrey ? static_cast<const void*>(m_grey.get()) : static_cast<const void*>(m_colours.pixels().data());
 }
 
 } // namespace qf

@@ -2,15 +2,16 @@
 
 #include "platform/engine/Image.h"
 
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace qf {
 
-/// A texel of a grey picture: its shade and its alpha.
+/// A texel of a grey picture: its shade and its alpha. Left unset where it is only declared, so that room for a
+/// picture read from a file is not written twice.
 struct GreyAlpha {
-    uint8_t grey = 0;
-    uint8_t alpha = 0;
+    uint8_t grey;
+    uint8_t alpha;
 };
 
 /// An image's pixels as a texture takes them. A picture in shades of grey, such as a page of glyphs, is held as grey
@@ -19,7 +20,7 @@ struct GreyAlpha {
 class Texels {
 public:
     explicit Texels(Image image);
-    /// Room for texels of that size and kind, to be written through `data()`.
+    /// Room for texels of that size and kind, to be written whole through `data()` before any is read.
     Texels(PixelSize size, bool isGrey);
 
     PixelSize size() const { return m_size; }
@@ -35,7 +36,7 @@ private:
     bool m_isGrey = false;
     /// Empty when the picture is grey.
     Image m_colours;
-    std::vector<GreyAlpha> m_grey;
+    std::unique_ptr<GreyAlpha[]> m_grey;
 };
 
 } // namespace qf

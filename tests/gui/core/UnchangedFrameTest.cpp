@@ -179,7 +179,6 @@ TEST_F(UnchangedFrame, AfterEveryChangeOfWhatIsDrawnIsDrawnAsFromScratch) {
         const KeptFrame before = cache.getKeptFrame().copied();
 
         change(scene);
-        EXPECT_TRUE(walks());
         settle();
         const KeptFrame after = cache.getKeptFrame().copied();
         ASSERT_TRUE(cache.hasKeptFrame());
@@ -188,6 +187,92 @@ TEST_F(UnchangedFrame, AfterEveryChangeOfWhatIsDrawnIsDrawnAsFromScratch) {
         EXPECT_TRUE(cache.getKeptFrame() == after);
         // Or the case would show nothing.
         EXPECT_EQ(before == after, drawsAsBefore);
+    }
+}
+
+TEST_F(UnchangedFrame, AChangeDrawsAgainOnlyTheWindowsItTouchesOverTheKeptFrame) {
+    // Text first, so that the fills after it join its draw call through the font's white texel.
+    Screen boxes;
+    auto* card = place<Probe>(boxes, "card", {10, 10, 0}, {80, 60, 0});
+    auto* caption = place<RichLabel>(*card, "caption", {4, 4, 0}, {72, 20, 0});
+    caption->setText("Card 7");
+    auto* moved = place<Probe>(*card, "moved", {30, 30, 0}, {10, 10, 0});
+    auto* still = place<Probe>(boxes, "still", {340, 10, 0}, {20, 20, 0});
+    for (IWindow* box : {static_cast<IWindow*>(moved), static_cast<IWindow*>(still)})
+        box->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+    ui.setCurrentScreen(&boxes);
+    settle();
+    ASSERT_TRUE(cache.hasKeptFrame());
+    ASSERT_EQ(cache.getKeptFrame().size(), 1u);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool drawsTheCard = false;
+    } cases[] = {
+        {"position", [&] { moved->setPosition(44, 20, 0); }},
+        {"colour", [&] { moved->setColorScale({1, 0, 0, 1}); }},
+        {"text of the same length", [&] { caption->setText("Card 9"); }},
+        {"a window above them", [&] { card->setAlpha(0.5f); }, true},
+    };
+    for (const auto& [what, change, drawsTheCard] : cases) {
+        SCOPED_TRACE(what);
+        const int walksBefore[] = {card->walks, still->walks, probe->walks};
+        const KeptFrame before = cache.getKeptFrame().copied();
+        change();
+        glStub.resetCalls();
+        runFrame();
+        EXPECT_EQ(card->walks, walksBefore[0] + (drawsTheCard ? 1 : 0));
+        EXPECT_EQ(still->walks, walksBefore[1]);
+        EXPECT_EQ(probe->walks, walksBefore[2]);
+        EXPECT_EQ(glStub.calls("DrawElements"), 1u);
+        // What was drawn over the kept frame is what a frame drawn anew draws.
+        const KeptFrame patched = cache.getKeptFrame().copied();
+        EXPECT_FALSE(patched == before);
+        cache.dropKeptFrame();
+        EXPECT_TRUE(walks());
+        EXPECT_TRUE(cache.getKeptFrame() == patched);
+    }
+}
+
+/// Draws its background past the vertex cache once told to, through GL buffers of its own.
+class PastTheCache : public Panel {
+public:
+    void drawPast() {
+        getVertexBuffer().setUseVBO(true);
+        markForRedraw();
+    }
+};
+
+TEST_F(UnchangedFrame, AChangeThatDoesNotFitItsPlaceHasTheFrameDrawnAnewWithEachWindowOnce) {
+    // Each comes after a change that goes in place, and does not go in place itself.
+    const struct {
+        const char* what;
+        std::function<void(Scene&, PastTheCache& other)> change;
+    } cases[] = {
+        {"longer text", [](Scene& scene, PastTheCache&) { scene.caption->setText("Card 1000"); }},
+        {"drawn past the cache", [](Scene&, PastTheCache& other) { other.drawPast(); }},
+        {"hidden", [](Scene& scene, PastTheCache&) { scene.picture->setVisible(false); }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        Scene scene(ui);
+        auto* other = place<PastTheCache>(scene.screen, "other", {300, 10, 0}, {20, 20, 0});
+        other->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+        settle();
+        scene.fill->setColorScale({1, 0, 0, 1});
+        change(scene, *other);
+        glStub.resetCalls();
+        runFrame();
+        const size_t drawn = glStub.calls("DrawElements");
+        const size_t triangles = IRenderSystem::getInstance()->getLastFrameTriangles();
+
+        // The same frame drawn anew.
+        cache.dropKeptFrame();
+        scene.screen.markForRedraw();
+        glStub.resetCalls();
+        runFrame();
+        EXPECT_EQ(drawn, glStub.calls("DrawElements"));
+        EXPECT_EQ(triangles, IRenderSystem::getInstance()->getLastFrameTriangles());
     }
 }
 

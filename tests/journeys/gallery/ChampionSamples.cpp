@@ -1,4 +1,5 @@
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/common/view/ScreenMgr.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Champion.h"
@@ -33,6 +34,30 @@ void addChampionSamples(Gallery& gallery) {
     gallery.add("ScreenChampion", openAt(HandlerChampion::STAGE_SIGN_UP, "PanelChapionRegisterItem[3]"), restore);
     gallery.add("ScreenChampion.audition", openAt(HandlerChampion::STAGE_AUDITION, "PanelChampionAuditionItem[2]"),
                 restore);
+    gallery.add("ScreenChampion.finals",
+                openAt(HandlerChampion::STAGE_FINALS, "m_PanelFinals/m_Panel3/m_Lst/m_LblName"), restore);
+    gallery.add("ScreenChampion.divisions", openAt(HandlerChampion::STAGE_DIVISIONS, "m_BtnDivision3"), restore);
+    gallery.add(
+        "ScreenChampion.group",
+        [](JourneyTest& game) {
+            openAt(HandlerChampion::STAGE_FINALS, "m_PanelFinals/m_BtnDetail41")(game);
+            game.tap("m_PanelFinals/m_BtnDetail41");
+            settle(game, "PanelChampionGroupDetail/m_Panel1/m_BtnBet1");
+        },
+        restore);
+    gallery.add(
+        "MsgBoxChampionBet",
+        [](JourneyTest& game) {
+            openAt(HandlerChampion::STAGE_FINALS, "m_PanelFinals/m_BtnDetail42")(game);
+            game.tap("m_PanelFinals/m_BtnDetail42");
+            game.await("PanelChampionGroupDetail/m_Panel1/m_BtnBet1");
+            game.tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet1");
+            settle(game, "MsgBoxChampionBet/m_BtnOk");
+        },
+        [](JourneyTest& game) {
+            MsgBoxChampionBet::getInstance()->closeModal();
+            restore(game);
+        });
 }
 
 } // namespace qf

@@ -43,6 +43,7 @@ void addEquipSamples(Gallery& gallery);
 void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
+void addGodsSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
@@ -95,6 +96,7 @@ void addAllSamples(Gallery& gallery) {
     addEquipMateriaSamples(gallery);
     addFundSamples(gallery);
     addDungeonSamples(gallery);
+    addGodsSamples(gallery);
     addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);

@@ -2,6 +2,8 @@
 
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionFinals.h"
+#include "game/champion/view/PanelChampionGroupDetail.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/common/model/ConfigHelp.h"
 #include "game/common/view/MsgBoxHelp.h"
@@ -10,6 +12,8 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
+#include "gui/core/CoordinateUtil.h"
+#include "gui/layout/UiParser.h"
 
 namespace qf {
 namespace {
@@ -32,6 +36,7 @@ bool PanelChampionLobby::postAttachedFromXml() {
     }
     m_signUp = bind<PanelChampionSignUp>("m_PanelSignUp");
     m_audition = bind<PanelChampionAudition>("m_PanelAudition");
+    m_finals = bind<PanelChampionFinals>("m_PanelFinalsPage");
     m_TabBar->setTouchable(true);
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     bindButton("m_BtnHelp", [] { MsgBoxHelp::show(ConfigHelp::HELP_MODE::Tournament); });
@@ -45,6 +50,7 @@ void PanelChampionLobby::onPreEnterScreen() {
     onDataUpdate();
     m_signUp->enter();
     m_audition->enter();
+    m_finals->enter();
 }
 
 void PanelChampionLobby::markCurrent(int tab) {
@@ -82,6 +88,51 @@ void PanelChampionLobby::onBtnTabBarChanged() {
         m_tabs[static_cast<size_t>(tab)].normal->setVisible(tab != selected);
         m_tabs[static_cast<size_t>(tab)].current->setVisible(tab == selected);
     }
+}
+
+bool ScreenChampion::initialize() {
+    if (!PanelScreen::initialize())
+        return false;
+    m_groupDetail = createChild<PanelChampionGroupDetail>();
+    if (!UiParser::getInstance()->attachFromFile(PanelChampionGroupDetail::kLayout, m_groupDetail))
+        return false;
+    CoordinateUtil::centerWindow(m_groupDetail);
+    m_groupDetail->setVisible(false);
+    return true;
+}
+
+void ScreenChampion::onPreEnterScreen() {
+    PanelScreen::onPreEnterScreen();
+    if (m_groupDetail)
+        m_groupDetail->enter();
+}
+
+void ScreenChampion::reset() {
+    PanelScreen::reset();
+    setGroupDetailVisible(false);
+}
+
+bool ScreenChampion::setGroupDetailVisible(bool visible) {
+    if (!m_groupDetail || m_groupDetail->isVisible() == visible)
+        return false;
+    m_groupDetail->setVisible(visible);
+    // The overlay covers the whole screen, so the lobby below it is not drawn meanwhile.
+    panel().setVisible(!visible);
+    return true;
+}
+
+void ScreenChampion::showGroupDetail(int32_t division, int32_t group) {
+    if (!m_groupDetail)
+        return;
+    m_groupDetail->setupUi(division, group);
+    setGroupDetailVisible(true);
+}
+
+bool ScreenChampion::onKeyPressed(KEY_CODE key) {
+    // TODO(champion): then the bets panel and the division detail, PanelChampionMyBet and PanelChampionDivisionDetail
+    if (key == KEY_CODE::Back && setGroupDetailVisible(false))
+        return true;
+    return PanelScreen::onKeyPressed(key);
 }
 
 } // namespace qf

@@ -8,6 +8,8 @@ namespace qf {
 
 class PanelChampionSignUp;
 class PanelChampionAudition;
+class PanelChampionFinals;
+class PanelChampionGroupDetail;
 class Picture;
 class TabBar;
 class TabButton;
@@ -40,12 +42,29 @@ private:
     std::array<TabMarks, TAB_COUNT> m_tabs{};
     PanelChampionSignUp* m_signUp = nullptr;
     PanelChampionAudition* m_audition = nullptr;
+    PanelChampionFinals* m_finals = nullptr;
 };
 
 /// The betting tournament, while it is enabled.
 class ScreenChampion final : public PanelScreen<PanelChampionLobby, ScreenId::Champion> {
 public:
     QF_RTTI(ScreenChampion, VykScreen);
+
+    bool initialize() override;
+    /// True when the overlay's visibility changed.
+    bool setGroupDetailVisible(bool visible);
+    void showGroupDetail(int32_t division, int32_t group);
+    /// The back key hides the overlay on top first, and leaves the screen once none is left.
+    bool onKeyPressed(KEY_CODE key) override;
+    void reset() override;
+
+    PanelChampionGroupDetail* groupDetail() const { return m_groupDetail; }
+
+protected:
+    void onPreEnterScreen() override;
+
+private:
+    PanelChampionGroupDetail* m_groupDetail = nullptr;
 };
 
 } // namespace qf

@@ -1,11 +1,39 @@
 #include "game/gods/view/GodsViews.h"
 
+#include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/quests/view/DailyTaskGoTo.h"
 #include "game/shop/view/MsgBoxSelectPvpGodsCard.h"
 
+#include <utility>
+
 namespace qf {
+namespace {
+
+/// The way in has asked, and its answer has not come yet.
+bool isOpening = false;
+
+void onJoinState() {
+    if (!std::exchange(isOpening, false))
+        return;
+    HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+    gods.initPvpGodsConfigData();
+    ScreenMgr::getInstance()->pushScreen(ScreenId::PvpGodsMain);
+    // A player who has never set a guard is welcomed with the rules.
+    if (gods.getPvpGodsServerIsFristJoin())
+        MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::GodRuinsWelcome);
+}
+
+} // namespace
+
+void openGodRuins() {
+    HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+    isOpening = true;
+    gods.requestGetRecommandAllReq();
+    gods.requestPvpGodsGetRecommand(0);
+    gods.requestPvpGodsUserInfo(true);
+}
 
 void connectGodsViews() {
     HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
@@ -13,7 +41,12 @@ void connectGodsViews() {
     gods.hooks.openFightLog = [] {
         ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
     };
-    DailyTaskPlaces::hooks().openGodRuins = [] { HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(true); };
+    DailyTaskPlaces::hooks().openGodRuins = [] {
+        isOpening = true;
+        HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(true);
+    };
+    isOpening = false;
+    gods.registerEvent(HandlerPvpGodsEvent::PVP_GODS_JION_STATE_SET, &gods, &onJoinState);
     MsgBoxSelectPvpGodsCard::hooks().plant = [](int slot, int cardDefId) {
         HandlerPvpGods::getInstance()->requestSetResourceCardInfo(slot, cardDefId);
     };

@@ -5,6 +5,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarAward.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
@@ -20,7 +21,10 @@ bool PanelWarChooseForce::postAttachedFromXml() {
     bindButton("m_Panel1/m_BtnUnion/m_Button", [this] { chooseForce(BATTLE_CAMP_UNION); });
     bindButton("m_Panel1/m_BtnEmpire/m_Button", [this] { chooseForce(BATTLE_CAMP_EMPIRE); });
     bindButton("m_Panel1/m_BtnBack", [] { ScreenMgr::getInstance()->popScreen(); });
-    bind("m_ButtonReward")->setVisible(false); // TODO(war): the award box, after asking for the reward configuration
+    bindButton("m_ButtonReward", [] {
+        war().requestBattleRewardCfg();
+        MsgBoxWarAward::getInstance()->showModal();
+    });
     bindButton("m_BtnHelp", [] {
         MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::WarChooseForce);
         MsgBoxHelp::getInstance()->showModal();

@@ -5,6 +5,9 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/MsgBoxWarAward.h"
+#include "game/war/view/MsgBoxWarBattleInfo.h"
+#include "game/war/view/MsgBoxWarRank.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -49,17 +52,19 @@ bool PanelWarHall::postAttachedFromXml() {
     });
     m_zoneLabels = {bind<RichLabel>("m_RLEast"), bind<RichLabel>("m_RLWest"), bind<RichLabel>("m_RLNorth")};
     // Until their boxes and screens are there, these ways stay out of sight.
-    bind("m_BtnReward")->setVisible(false); // TODO(war): the award box, after asking for the reward configuration
-    bind("m_BtnRank")->setVisible(false);   // TODO(war): the war rank box
-    bind("m_BtnMedal")->setVisible(false);  // TODO(war): the zone buff box
-    m_BtnWarInfo = bind<Button>("m_BtnWarInfo");
-    m_BtnWarInfo->setVisible(false); // TODO(war): the battle-info box
+    bindButton("m_BtnReward", [] {
+        war().requestBattleRewardCfg();
+        MsgBoxWarAward::getInstance()->showModal();
+    });
+    bindButton("m_BtnRank", [] { MsgBoxWarRank::getInstance()->showModal(); });
+    bind("m_BtnMedal")->setVisible(false); // TODO(war): the zone buff box
+    m_BtnWarInfo = bindButton("m_BtnWarInfo", [] { MsgBoxWarBattleInfo::getInstance()->showModal(); });
     m_LblExploit = bind<RichLabel>("m_Panel/m_Panel1/m_LblExploit");
     m_LblConstruction = bind<RichLabel>("m_Panel/m_Panel2/m_LblConstruction");
     m_LblTitle = bind<RichLabel>("m_Panel1/m_PicBg1/m_LblTitle");
     m_RLExploitRank = bind<RichLabel>("m_Panel/m_RLExploitRank");
     m_RLConstructionRank = bind<RichLabel>("m_Panel/m_RLConstructionRank");
-    bind("m_Panel/m_BtnWarReport")->setVisible(false); // TODO(war): the war's fight reports
+    bindButton("m_Panel/m_BtnWarReport", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarBattleVedio); });
     m_BtnBattleField =
         bindButton("m_Panel/m_BtnBattleField", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarBattleJoin); });
     m_PanelTips = bind("m_PanelTips");

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gui/actions/ActionMgr.h"
+#include "gui/core/Panel.h"
+#include "protocol/messages/BettingTournament.h"
+
+namespace qf {
+
+class PictureCard;
+class PictureMarking;
+class RichLabel;
+
+/// One fighter of a bracket: the portrait, and a strip that shows his name or his odds and slides between them.
+class PanelChampionFighterItem final : public Panel {
+public:
+    QF_RTTI(PanelChampionFighterItem, Panel);
+
+    bool postAttachedFromXml() override;
+    void setupUi(const WQXUserInfo& user, int32_t fightId);
+    /// An empty place.
+    void resetUi();
+    void showOdds(bool odds, bool animate);
+
+    int32_t getFightId() const { return m_fightId; }
+    int64_t getUserId() const { return m_userId; }
+
+private:
+    void onSwitchStop();
+    const std::string& shownText() const { return m_showingOdds ? m_oddsText : m_nameText; }
+
+    IWindow* m_Panel = nullptr;
+    RichLabel* m_LblOdds = nullptr;
+    RichLabel* m_LblName = nullptr;
+    PictureCard* m_PicHead = nullptr;
+    PictureMarking* m_PicMark = nullptr;
+    Vector3 m_rest;
+
+    int32_t m_fightId = -1;
+    int64_t m_userId = 0;
+    ActionId m_actionId = ActionMgr::genId();
+    std::string m_nameText;
+    std::string m_oddsText;
+    bool m_showingOdds = false;
+};
+
+} // namespace qf

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/champion/view/ChampionBracket.h"
+#include "gui/core/Panel.h"
+
+#include <array>
+
+namespace qf {
+
+class Button;
+class ButtonCD;
+class PictureMarking;
+class RichLabel;
+class Sprite;
+struct ButtonEvent;
+struct HandlerChampionEvent;
+
+/// The play-offs' page: the four divisions while they fight, then the last four, who passed, and the champion; names
+/// or odds, the time to the next fight, and the way to each fight's detail.
+class PanelChampionFinals final : public Panel {
+public:
+    QF_RTTI(PanelChampionFinals, Panel);
+
+    static constexpr int kDivisions = 4;
+    /// The play-off players that a division needs before it is played.
+    static constexpr std::array<int, kDivisions> kDivisionThresholds{8, 32, 64, 64};
+
+    bool postAttachedFromXml() override;
+    /// Follows the tournament while its screen is shown.
+    void enter();
+    void updateUi(bool animate);
+
+private:
+    void onDataUpdate(const HandlerChampionEvent& event);
+    void onSchedule();
+    void onSummary();
+    void updateFinalFour(bool animate);
+    void onBtnSwitchClicked();
+    void onBtnRefreshClicked();
+    void onBtnDetailClicked(const ButtonEvent& event);
+    void setSwitchCaption();
+
+    ChampionBracket m_bracket;
+    IWindow* m_PanelFinals = nullptr;
+    IWindow* m_PanelDivision = nullptr;
+    std::array<Button*, kDivisions> m_divisionButtons{};
+    std::array<RichLabel*, kDivisions> m_divisionCaptions{};
+    std::array<PictureMarking*, kDivisions> m_divisionMarks{};
+    Button* m_BtnSwitch = nullptr;
+    RichLabel* m_LblSwitch = nullptr;
+    RichLabel* m_LblTime = nullptr;
+    ButtonCD* m_BtnRefresh = nullptr;
+    bool m_showingOdds = false;
+    bool m_ticking = false;
+};
+
+} // namespace qf

@@ -1,0 +1,484 @@
+#include "game/gods/view/ScreenPvpGodsMain.h"
+
+#include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/cards/model/CardData.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/common/model/HandlerTrade.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/PanelCommonThreeDeckEditorEvent.h"
+#include "game/deck/view/ScreenCommonThreeDeckEditor.h"
+#include "game/lobby/model/PlayerSettings.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/actions/Actions.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
+
+namespace qf {
+namespace {
+
+using GodsEvent = HandlerPvpGodsEvent;
+
+constexpr int64_t kSecondsAnHour = 3'600;
+constexpr std::string_view kUnguardedStyle = "ngs_common_button_02";
+constexpr std::string_view kGuardedStyle = "ngs_common_button_01";
+constexpr auto kHelpMode = MsgBoxHelp::HELP_MODE::GodRuinsRules;
+constexpr uint32_t kShownCard = CardDisplay::Usual;
+/// The view's own look of a growth that has ended: the crop may be collected.
+constexpr int32_t kStateRipe = 2;
+
+HandlerPvpGods& gods() {
+    return *HandlerPvpGods::getInstance();
+}
+
+int64_t now() {
+    return HandlerHeartbeat::getInstance()->getServerTime();
+}
+
+void setUsable(IWindow* window, bool usable) {
+    window->setWindowState(WINDOW_STATE_ENABLED, usable);
+    window->setWindowState(WINDOW_STATE_GRAYED, !usable);
+}
+
+void showCardOf(const IButtonCard* button) {
+    if (button && button->getCardData().m_iDefID != 0)
+        MsgBoxCardView::open(button->getCardData(), {.mode = CardViewMode::Navigate});
+}
+
+/// "Pay #1 diamonds for #0? (purchase #2 of #3 today)"
+std::string priceQuestion(std::string_view what, int64_t price, int32_t ordinal, int32_t limit) {
+    return trMarkup("nin #0, xu yao zhi fu #1 jing zuan, shi fou gou mai?( jin tian di #2/#3 ci gou mai )", tr(what),
+                    price, ordinal, limit);
+}
+
+} // namespace
+
+bool PanelPvpGodsMain::postAttachedFromXml() {
+    m_BtnBack = bindButton("m_BtnBack", &PanelPvpGodsMain::onBtnReturnClicked);
+    bindButton("m_BtnHelp", [] { MsgBoxHelp::show(kHelpMode); });
+    m_LblCash = bind<RichLabel>("m_PicGold_BG/m_LblCash");
+    m_LblEnergy = bind<RichLabel>("m_PicCash_BG/m_LblCash");
+    m_Btnproduce = bindButton("m_Btnproduce", &PanelPvpGodsMain::onBtnProduceClicked);
+    m_PanelSearch = bind("m_PanelSearch");
+    m_PanelCCW = bind("m_PanelSearch/m_PanelCCW");
+    m_PanelCW = bind("m_PanelSearch/m_PanelCCW/m_PanelCW");
+    m_PicSearch = bind<Picture>("m_PanelSearch/m_PanelCCW/m_PanelCW/m_PicSearch");
+    m_PicMask = bind<Picture>("m_PanelSearch/m_PanelCCW/m_PanelCW/m_PicMask");
+    m_PicSesch = bind<Picture>("m_PicSesch");
+    m_Cloud = bind("m_Cloud");
+    m_BtnReceive = bindButton("m_Panel_Main/m_BtnReceive", &PanelPvpGodsMain::onBtnReceiveClicked);
+    bindButton("m_Panel_Main/m_BtnRecord", [] { gods().requestGetVideoList(); });
+    bindButton("m_Panel_Main/m_BtnRule", [] { MsgBoxHelp::show(kHelpMode); });
+    bindButton("m_Panel_Main/m_BtnSearch", &PanelPvpGodsMain::onBtnSearchClicked);
+    m_LblCosume = bind<RichLabel>("m_Panel_Main/m_BtnSearch/m_LblCosume");
+    m_RLTime = bind<RichLabel>("m_Panel_Main/m_RLTime");
+    m_RLSpeedDes = bind<RichLabel>("m_Panel_Main/m_RLSpeedDes");
+    m_BtnBuyTime = bindButton("m_Panel_Main/m_BtnBuyTime", &PanelPvpGodsMain::onBtnSpeedUpClicked);
+    m_RCDefTime = bind<RichLabel>("m_Panel_Main/m_PicDefTime/m_RCDefTime");
+    bindButton("m_Panel_Main/m_PicDefTime/m_BtnAddCash", &PanelPvpGodsMain::onBtnProtectTimesClicked);
+    bindButton("m_Panel_Main/m_PicAddChallageCount/m_BtnAddChallageCount",
+               &PanelPvpGodsMain::onBtnBuyChallengeCountClicked);
+    m_RLCount = bind<RichLabel>("m_Panel_Main/m_PicAddChallageCount/m_RLCount");
+
+    m_PanelSearch->setVisible(false);
+    m_Btnproduce->setVisible(false);
+    for (IWindow* window :
+         {m_PanelCCW, m_PanelCW, static_cast<IWindow*>(m_PicSearch), static_cast<IWindow*>(m_PicMask), m_Cloud})
+        m_props.addWindow(window);
+
+    for (int number = 1; number <= HandlerPvpGods::kSlots; ++number) {
+        Slot& slot = m_slots[static_cast<size_t>(number - 1)];
+        slot.guard =
+            bindButton(formatText("m_Panel_Main/m_BtnSet_#0", number), [this, number] { onBtnSetCardClicked(number); });
+        slot.guard->setTag(number);
+        slot.guard->setText(tr("PVP_GODS_SET_GUARD"));
+        slot.guardEffect = slot.guard->bind<Sprite>("m_SpriteEffect");
+        slot.guardEffect->setVisible(false);
+        slot.growPoint = bind(formatText("m_Panel_Main/m_GrowPoint_#0", number));
+        slot.card =
+            slot.growPoint->bindButton<ButtonCardHeadPiece>("m_BtnCardPiece", [&slot] { showCardOf(slot.card); });
+        slot.cardEffect = slot.growPoint->bind("m_PanelCardBgEffect");
+        slot.empty = bind<Picture>(formatText("m_Panel_Main/m_Pic_No_#0", number));
+        slot.yield = bind<ButtonReward>(formatText("m_Panel_Main/m_PanelReward/m_PanelReward_#0", number));
+        playAnimation(slot);
+    }
+    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
+                                              &PanelPvpGodsMain::onRoleInfoUpdate);
+    for (const auto& name : {GodsEvent::PVP_GODS_SET_SPEED_TIMES, GodsEvent::PVP_GODS_SET_DEFENE})
+        gods().registerEvent(name, this, &PanelPvpGodsMain::onPvpGodsRefreshInfo);
+    for (const auto& name : {GodsEvent::PVP_GODS_GET_ALL_RESOURCE, GodsEvent::PVP_GODS_SET_ALL_RESOUR})
+        gods().registerEvent(name, this, &PanelPvpGodsMain::setupUi);
+    gods().registerEvent(GodsEvent::PVP_GODS_SEARCH, this, &PanelPvpGodsMain::onStartSearchResult);
+    gods().registerEvent(GodsEvent::PVP_GODS_SEARCH_NEXT, this, &PanelPvpGodsMain::startSearch);
+    return true;
+}
+
+void PanelPvpGodsMain::playAnimation(Slot& slot) {
+    act::run(act::sequence(act::combine(act::load(slot.cardEffect->bind("m_PicCardEffect0")),
+                                        act::load(slot.cardEffect->bind("m_PicCardEffect1")),
+                                        act::load(slot.cardEffect->bind("NormalShards_Glow")))),
+             m_growActionId);
+}
+
+void PanelPvpGodsMain::onPreEnterScreen() {
+    gods().registerEvent(GodsEvent::PVP_GODS_JION_STATE_SET, this, &PanelPvpGodsMain::setupUi);
+    setupUi();
+    onRoleInfoUpdate();
+    m_ticker = everySecond({this, &PanelPvpGodsMain::reloadDataCD});
+    reloadDataCD();
+}
+
+void PanelPvpGodsMain::onPostExitScreen() {
+    m_backAllowed = true;
+    m_props.restoreProps();
+    m_ticker.release();
+    // A search whose animation still plays has asked nothing yet: leaving gives it up.
+    if (ActionMgr::getInstance()->isActionRunning(m_searchActionId)) {
+        UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpGodsMain::onRequestSearch);
+        StopAnimationSeacrh();
+    }
+    gods().unregisterEvent(GodsEvent::PVP_GODS_JION_STATE_SET, this, &PanelPvpGodsMain::setupUi);
+}
+
+void PanelPvpGodsMain::setupUi() {
+    m_myData = gods().getMyPvpGodsData();
+    m_config = PvpGodsConfig::getInstance()->getPvpGodsConfigInfo();
+    setWindState(gods().getCurrentState());
+}
+
+void PanelPvpGodsMain::setWindState(int32_t state) {
+    if (state == HandlerPvpGods::StateSetting || state == kStateRipe) {
+        setWindowsVisible(state != HandlerPvpGods::StateSetting);
+        showSpeedUps(0);
+    } else if (state == HandlerPvpGods::StateGrowing) {
+        setWindowsVisible(true);
+        showSpeedUps(gods().getAllSpeedUp());
+    }
+    setBtnState(state);
+    updateSetInfo();
+}
+
+void PanelPvpGodsMain::showSpeedUps(int32_t count) {
+    m_RLSpeedDes->setText(trMarkup("PVP_GODS_SPEED", count, m_config.XSecond / kSecondsAnHour));
+}
+
+void PanelPvpGodsMain::showChallenges() {
+    m_RLCount->setText(formatMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
+}
+
+void PanelPvpGodsMain::setWindowsVisible(bool shown) {
+    for (Slot& slot : m_slots) {
+        slot.card->setVisible(shown);
+        slot.cardEffect->setVisible(shown);
+        slot.yield->setVisible(shown);
+    }
+}
+
+void PanelPvpGodsMain::setBtnState(int32_t state) {
+    switch (state) {
+    case HandlerPvpGods::StateSetting:
+        setUsable(m_BtnBuyTime, false);
+        m_BtnReceive->setVisible(false);
+        setUsable(m_BtnReceive, false);
+        m_Btnproduce->setVisible(true);
+        break;
+    case HandlerPvpGods::StateGrowing:
+        setUsable(m_BtnBuyTime, true);
+        m_BtnReceive->setVisible(true);
+        setUsable(m_BtnReceive, false);
+        m_Btnproduce->setVisible(false);
+        break;
+    case kStateRipe:
+        setUsable(m_BtnBuyTime, false);
+        m_BtnReceive->setVisible(true);
+        setUsable(m_BtnReceive, true);
+        m_Btnproduce->setVisible(false);
+        break;
+    default: break;
+    }
+}
+
+void PanelPvpGodsMain::updateSetInfo() {
+    if (ActionMgr::getInstance()->isActionRunning(m_searchActionId)) {
+        m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, false);
+    } else {
+        m_PanelSearch->setVisible(false);
+        m_PicSesch->setVisible(false);
+        m_Cloud->setVisible(false);
+        m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, true);
+    }
+    m_LblCosume->setText(formatMarkup("#0", m_config.SearchCost));
+    showChallenges();
+    const auto& records = gods().getMyPvpGodsData().m_vecSlot;
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& slot = m_slots[i];
+        slot.empty->setVisible(false);
+        slot.guardEffect->setVisible(false);
+        const GodRuinsSlotInfo* record = i < records.size() ? &records[i] : nullptr;
+        const bool isPlanted = record && record->cardDefId >= 1;
+        const bool isShown = isPlanted && gods().getCurrentState() != HandlerPvpGods::StateSetting;
+        slot.growPoint->setVisible(isShown);
+        slot.yield->setVisible(isShown);
+        if (isShown) {
+            CardData card;
+            card.initWithCardDefId(record->cardDefId);
+            slot.card->setCardData(card, GameDefine::CARD_SIZE::Full, kShownCard);
+            slot.yield->setData(
+                {.type = ERewardItemType::CardPiece, .count = record->pieceCount, .id = record->cardDefId});
+        }
+        // A hero of 0 or -1 guards nothing.
+        const bool isGuarded = record && HandlerPvpGods::isValidId(record->defence.heroId);
+        slot.guard->setText(tr(isGuarded ? "PVP_GODS_HAVE_PROTEC" : "PVP_GODS_SET_GUARD"));
+        slot.guard->setBgStyle(isGuarded ? kGuardedStyle : kUnguardedStyle);
+        slot.guardEffect->setVisible(!isGuarded);
+        if (isGuarded)
+            slot.guardEffect->stop();
+        else
+            slot.guardEffect->start();
+    }
+}
+
+void PanelPvpGodsMain::reloadDataCD() {
+    int64_t left = gods().getGrowTimeEnd() - now();
+    if (left < 1) {
+        if (gods().getCurrentState() == HandlerPvpGods::StateGrowing)
+            setBtnState(kStateRipe);
+        left = 0;
+    }
+    m_RLTime->setText(TimeUtil::getTimeDurationStringHMS(left));
+    m_RCDefTime->setText(
+        TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(gods().getProtectedTimeEnd() - now(), 0)));
+}
+
+int PanelPvpGodsMain::getDefenCount() const {
+    if (!PlayerSettings::getPveGodsSetDefHint())
+        return 1;
+    const auto& records = gods().getMyPvpGodsData().m_vecSlot;
+    int count = 0;
+    for (size_t i = 0; i < records.size() && i < kGodRuinsSlots; ++i)
+        count += HandlerPvpGods::isValidId(records[i].defence.heroId) ? 1 : 0;
+    return count;
+}
+
+// Leaving
+
+void PanelPvpGodsMain::onBtnReturnClicked() {
+    if (getDefenCount() != 0)
+        return leave();
+    confirm(tr("PVP_GODS_RETURN_HINT"), {this, [this] {
+                                             PlayerSettings::setPveGodsSetDefHint(false);
+                                             leave();
+                                         }});
+}
+
+void PanelPvpGodsMain::leave() {
+    gods().setSearching(false);
+    ScreenMgr::getInstance()->popScreen();
+}
+
+// Searching
+
+void PanelPvpGodsMain::onBtnSearchClicked() {
+    if (getDefenCount() != 0)
+        return startSearch();
+    confirm(tr("PVP_GODS_RETURN_HINT"), {this, &PanelPvpGodsMain::startSearch});
+}
+
+void PanelPvpGodsMain::startSearch() {
+    pay(money_type::Gold, m_config.SearchCost,
+        {this, [this] {
+             playAnimationSeacrh();
+             // A second tap within the animation finds the timer already set, and asks once.
+             UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpGodsMain::onRequestSearch);
+             UiSystem::getInstance()->scheduleUpdate(kSearchSeconds, this, &PanelPvpGodsMain::onRequestSearch, 1);
+         }});
+}
+
+void PanelPvpGodsMain::onRequestSearch() {
+    if (!gods().requestSearchInfo())
+        onStartSearchResult({.m_iValue = static_cast<int32_t>(PlainResult::Failed)});
+}
+
+void PanelPvpGodsMain::playAnimationSeacrh() {
+    StopAnimationSeacrh();
+    m_backAllowed = false;
+    m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, false);
+    m_PanelSearch->setVisible(true);
+    m_PicSesch->setVisible(true);
+    m_Cloud->setVisible(true);
+    act::run(act::sequence(act::combine(act::load(m_Cloud), act::load(m_PicSearch), act::load(m_PicMask)),
+                           act::combine(act::load(m_PanelCCW), act::load(m_PanelCW))),
+             m_searchActionId);
+}
+
+void PanelPvpGodsMain::StopAnimationSeacrh() {
+    ActionMgr::getInstance()->removeActionById(m_searchActionId);
+    m_PanelSearch->setVisible(false);
+    m_PicSesch->setVisible(false);
+}
+
+void PanelPvpGodsMain::playEndSearch() {
+    m_PanelSearch->setVisible(false);
+    m_PicSesch->setVisible(false);
+    m_Cloud->setColorScale({1, 1, 1, 1});
+    m_Cloud->setVisible(true);
+}
+
+void PanelPvpGodsMain::onStartSearchResult(const HandlerPvpGodsEvent& event) {
+    StopAnimationSeacrh();
+    if (event.m_iValue == 0) {
+        playEndSearch();
+        return;
+    }
+    m_props.restoreProps();
+    m_Cloud->setVisible(false);
+    m_backAllowed = true;
+    m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, true);
+    notice("PVP_GODS_SEARCH_FAIL");
+}
+
+// The crop and the set-up
+
+void PanelPvpGodsMain::onBtnReceiveClicked() {
+    if (now() >= m_myData.m_llGrowTimeEnd)
+        gods().requestGetResourceReq();
+}
+
+void PanelPvpGodsMain::onBtnProduceClicked() {
+    gods().requestPvpGodsGetRecommand(0);
+    ScreenMgr::getInstance()->pushScreen(ScreenId::PvpGodsSet);
+}
+
+// The defence
+
+void PanelPvpGodsMain::onBtnSetCardClicked(int slot) {
+    ThreeDeckSetup setup{.onClosed = {this, &PanelPvpGodsMain::onDeckEditResult},
+                         .source = HandlerPvpGods::kSource,
+                         .model = ThreeDeckSetup::DISPLAY_MODEL::Defence,
+                         .groupCount = HandlerPvpGods::kSlots,
+                         .firstGroup = slot - 1};
+    for (const auto& [key, group] : gods().getDefendGroupCard()) {
+        setup.heroes.push_back(group.heroId);
+        setup.cards.emplace_back(group.cardIds.begin(), group.cardIds.end());
+        setup.artifacts.push_back(group.artifactIds);
+    }
+    ScreenMgr::getInstance()->pushScreen(ScreenId::CommonThreeDeckEditor);
+    if (PanelCommonThreeDeckEditor* editor = PanelCommonThreeDeckEditor::getInstance())
+        editor->setupUi(setup);
+}
+
+void PanelPvpGodsMain::onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event) {
+    if (event.button != PanelCommonThreeDeckEditorEvent::Saved)
+        return;
+    m_defence.clear();
+    bool hasEmpty = false;
+    for (size_t i = 0; i < kGodRuinsSlots; ++i) {
+        HandlerPvpGods::TS_GROUP_CARD_PVPGODS_tag group;
+        group.heroId = i < event.heroes.size() ? event.heroes[i] : 0;
+        if (i < event.cards.size()) {
+            for (const int64_t card : event.cards[i]) {
+                if (HandlerPvpGods::isValidId(card))
+                    group.cardIds.push_back(static_cast<int32_t>(card));
+            }
+        }
+        if (i < event.artifacts.size())
+            group.artifactIds = event.artifacts[i];
+        hasEmpty = hasEmpty || (!HandlerPvpGods::isValidId(group.heroId) && group.cardIds.empty());
+        m_defence.emplace(static_cast<int32_t>(i), std::move(group));
+    }
+    if (!hasEmpty)
+        return sendDefence();
+    confirm(tr("PVP_GODS_PROUCES_NO_RROCTE"), {this, &PanelPvpGodsMain::sendDefence});
+}
+
+void PanelPvpGodsMain::sendDefence() {
+    gods().requestSetDefendInfo(m_defence);
+}
+
+void PanelPvpGodsMain::onPvpGodsRefreshInfo() {
+    m_myData = gods().getMyPvpGodsData();
+    showSpeedUps(gods().getAllSpeedUp());
+    showChallenges();
+    for (size_t i = 0; i < m_myData.m_vecSlot.size() && i < m_slots.size(); ++i) {
+        const GodRuinsSlotInfo& record = m_myData.m_vecSlot[i];
+        if (record.cardDefId >= 1)
+            m_slots[i].yield->setData(
+                {.type = ERewardItemType::CardPiece, .count = record.pieceCount, .id = record.cardDefId});
+    }
+    updateSetInfo();
+}
+
+void PanelPvpGodsMain::onRoleInfoUpdate() {
+    const HandlerRole& role = *HandlerRole::getInstance();
+    m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
+    m_LblEnergy->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
+}
+
+// Purchases
+
+void PanelPvpGodsMain::onBtnBuyChallengeCountClicked() {
+    const NORMAL_BUY_COUNT_tag* record =
+        HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsChallenge);
+    const int32_t bought = record ? record->count : 0;
+    if (bought >= m_config.ChallengeBuyPerDay)
+        return notice("PVP_GODS_CHALLAGE_COUNT_MAX_#0", m_config.ChallengeBuyPerDay);
+    const int64_t cost = gods().getBuyChallageCost();
+    confirm(priceQuestion("PVP_GODS_BUY_CHALLAGE_TITEL", cost, bought + 1, m_config.ChallengeBuyPerDay),
+            {this, [cost] {
+                 pay(money_type::Cash, cost, {&gods(), [] { gods().requestBuyChallengeInfo(1); }},
+                     {.question = trMarkup("PVP_GODS_BUY_COST", cost, tr("PVP_GODS_BUY_COST_TYPE_CASH"),
+                                           tr("PVP_GODS_CHALLAGE_BUY_ONE_COUNT"))});
+             }});
+}
+
+void PanelPvpGodsMain::onBtnSpeedUpClicked() {
+    m_myData = gods().getMyPvpGodsData();
+    if (gods().getBuySpeedUpCount() >= m_config.MaxSpeedUpCount)
+        return notice("PVP_GODS_SPEEDUP_COUNT_NO_#0", m_config.MaxSpeedUpCount);
+    const int64_t cost = gods().getBuySpeedUpCost();
+    confirm(priceQuestion("PVP_GODS_BUY_SPEEDUP_TITEL", cost, m_myData.m_iSpeedUpBought + 1, m_config.MaxSpeedUpCount),
+            {this, [] {
+                 const int64_t cost = gods().getBuySpeedUpCost();
+                 pay(money_type::Cash, cost, {&gods(), [] { gods().requestSpeedUpInfo(); }},
+                     {.question = trMarkup("PVP_GODS_BUY_COST", cost, tr("PVP_GODS_BUY_COST_TYPE_CASH"),
+                                           tr("PVP_GODS_SPEEDUP_NAME"))});
+             }});
+}
+
+void PanelPvpGodsMain::onBtnProtectTimesClicked() {
+    const int32_t price = m_config.ProtectPice;
+    const int32_t hours = m_config.ProtectTime / static_cast<int32_t>(kSecondsAnHour);
+    confirm(trMarkup("PVP_GODS_BUY_PROTEC_TIME_COST", price, tr("PVP_GODS_BUY_COST_TYPE_CASH"), hours),
+            {this, [price, hours] {
+                 pay(money_type::Cash, price, {&gods(), [] { gods().requestSetProtectTimeInfo(); }},
+                     {.question = trMarkup("PVP_GODS_BUY_COST", price, tr("PVP_GODS_BUY_COST_TYPE_CASH"), hours)});
+             }});
+}
+
+// The screen
+
+void ScreenPvpGodsMain::onPostEnterScreen() {
+    PanelScreen::onPostEnterScreen();
+    FunctionLockConfig::getInstance()->setFunctionOpen(E_FUNCTION_ID::PvpHub);
+}
+
+bool ScreenPvpGodsMain::onKeyPressed(KEY_CODE key) {
+    if (key == KEY_CODE::Back && !panel().isBackAllowed())
+        return true;
+    return PanelScreen::onKeyPressed(key);
+}
+
+} // namespace qf
