@@ -51,6 +51,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegion,
     answerLegionWar,
     answerLegionCopy,
+    answerLegionWarBoards,
     answerTower,
     answerPvp,
     answerDigRooms,

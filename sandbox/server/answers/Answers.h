@@ -24,6 +24,7 @@ void answerSevenDays(Sandbox& sandbox);
 void answerLegion(Sandbox& sandbox);
 void answerLegionWar(Sandbox& sandbox);
 void answerLegionCopy(Sandbox& sandbox);
+void answerLegionWarBoards(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);

@@ -498,7 +498,7 @@ void answerDigRooms(Sandbox& sandbox) {
     });
     server.on([=](Session& session, const MsgBombReportReq&) { sendReports(session, rooms()); });
     server.everyRound([&players](Session& session) {
-        // Before the login there is no room, and no player to make yet: one made now would lack its id.
+        // Before the login there is no player yet, and asking for one would make the first account's too early.
         if (!players.hasEntered())
             return;
         SandboxPlayer& player = players.current();

@@ -60,6 +60,7 @@
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionCreate.h"
 #include "game/legion/view/MsgBoxLegionEdit.h"
@@ -72,6 +73,12 @@
 #include "game/legioncopy/view/MsgBoxLegionCopyDrop.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyMission.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -240,8 +247,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
-    // TODO(legionwar): MsgBoxPersonInGuildRankList
-    // TODO(legionwar): MsgBoxLegionRankList
+    boxes.add<MsgBoxPersonInGuildRankList>();
+    boxes.add<MsgBoxLegionRankList>();
     // TODO(legionwar): MsgBoxRollSelector
     boxes.add<MsgBoxCrusadeBox>();
     boxes.add<MsgBoxSuperPvpStore>();
@@ -272,7 +279,7 @@ void addBoxes(MsgboxMgr& boxes) {
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
-    // TODO(gods): MsgBoxCardPrew
+    boxes.add<MsgBoxCardPrew>();
     boxes.add<MsgBoxWarAward>();
     boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
@@ -309,12 +316,12 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
-    // TODO(legionwar): MsgBoxLegionNewWarWareHouse
-    // TODO(legionwar): MsgBoxLegionNewWarSignUp
+    boxes.add<MsgBoxLegionNewWarWareHouse>();
+    boxes.add<MsgBoxLegionNewWarSignUp>();
     // TODO(legionwar): MsgBoxLegionNewWarGather
     // TODO(legionwar): MsgBoxLegionNewWarHoldDetail
-    // TODO(legionwar): MsgBoxLegionNewWarTax
-    // TODO(legionwar): MsgBoxLegionNewWarReport
+    boxes.add<MsgBoxLegionNewWarTax>();
+    boxes.add<MsgBoxLegionNewWarReport>();
     // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();

@@ -299,14 +299,12 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .badge = [] { return tower().getRankAwardStatus() == HandlerTower::AWARD_STATUS::Claimable ? 1 : 0; },
          .caption = &towerCaption,
          .onEnter = [] { tower().requestTower(); }},
-        // TODO(war): Events, FactionWar
         {.place = Events, .id = "m_BtnTournament", .labelKey = "LOBBY_TOURNAMENT", .icon = "icon_trophy",
          .screen = ScreenId::Champion, .function = Tournament, .isOffered = [] { return champion().isEnable(); },
          .badge = &tournamentBadge, .onEnter = [] { champion().requestChampion(); }},
         {.place = Events, .id = "m_BtnWar", .labelKey = "LOBBY_WAR", .icon = "icon_banner", .screen = ScreenId::WarHall,
          .function = FactionWar, .isOffered = [] { return HandlerWar::getInstance()->isOpen(); },
          .badge = [] { return HandlerWar::getInstance()->getRewardsStateCount(); }},
-        // TODO(champion): Events, Tournament
         {.place = Events, .id = "m_BtnDigBomb", .labelKey = "LOBBY_DIG_BOMB", .icon = "icon_chest",
          .screen = ScreenId::DigBombMain, .function = DigBomb,
          .isOffered = [] { return HandlerDigBomb::getInstance()->isOpen(); },

@@ -58,6 +58,7 @@
 #include "game/champion/view/PanelChampionAudition.h"
 #include "game/champion/view/PanelChampionFighterItem.h"
 #include "game/champion/view/PanelChampionFinals.h"
+#include "game/champion/view/PanelChampionMyBet.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
@@ -100,6 +101,7 @@
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
@@ -115,6 +117,11 @@
 #include "game/legioncopy/view/PanelResultLegionCopy.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/legionwar/view/HoldPoint.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
@@ -339,8 +346,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetUserItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
     reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
@@ -416,7 +423,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
     reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
-    // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
+    reader.addParser<PanelParserTemplate<PanelCardPrewItem>>();
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
     reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
@@ -461,27 +468,27 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionCopyItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionCopyList>>();
 
-    // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
+    reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
     // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
     // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
+    reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
     // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
+    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
+    reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
+    reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
-    // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
     // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>

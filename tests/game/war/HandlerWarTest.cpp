@@ -83,6 +83,20 @@ TEST(WarRules, TheOwnRowTakesItsPlaceByScoreAndTheListKeepsAHundred) {
     EXPECT_EQ(full.size(), 100U);
 }
 
+TEST(WarRules, AQuestIsClaimableOnceDoneEvenBeyondItsTargetUntilTaken) {
+    const struct {
+        BATTLE::QuestTask quest;
+        bool claimable;
+    } cases[] = {
+        {{3, 5}, false},  {{5, 5}, true},  {{7, 5}, true}, // Done beyond the target.
+        {{-1, 5}, false},                                  // Taken.
+        {{1, 0}, true},   {{0, 0}, false},                 // A target of 0 counts as 1.
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(HandlerWar::isQuestClaimable(expected.quest), expected.claimable)
+            << expected.quest.progress << "/" << expected.quest.target;
+}
+
 TEST(WarRules, AnOpponentsNameIsCutAtACharacterAndThenEscaped) {
     BattleFightVideo video;
     video.opponentId = 7;

@@ -366,6 +366,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGuildWarRetreatReinReq, MsgGuildWarRetreatReinRes, kChangeSeconds>,
     kAwaits<MsgGuildWarHoldUpLevReq, MsgGuildWarHoldUpLevRes, kChangeSeconds>,
     kAwaits<MsgGuildWarAddProtectTimeReq, MsgGuildWarAddProtectTimeRes, kChangeSeconds>,
+    kAwaits<MsgGWGetRewardReq, MsgGWGetRewardRes, kChangeSeconds>,
+    kAwaits<MsgGuildWarGetStorageReq, MsgGuildWarGetStorageRes, kChangeSeconds>,
     kAwaits<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes, kChangeSeconds>,
     // The peak arena: its standing, decks, lists and store; a challenge is accepted or refused before its rounds.
     kAwaits<MsgPeakArenaChallengUserInfoReq, MsgPeakArenaChallengUserInfo, kLookupSeconds>,

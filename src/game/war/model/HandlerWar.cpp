@@ -530,10 +530,9 @@ void HandlerWar::reSetScoreRewardsData() {
 }
 
 void HandlerWar::reSetQuestRewardData() {
-    constexpr int32_t kTaken = -1;
     std::erase_if(m_questRewards, [this](const BATTLE::QuestReward& tier) {
         const auto found = m_questTasks.find(tier.questTask);
-        return found != m_questTasks.end() && found->second.progress == kTaken;
+        return found != m_questTasks.end() && found->second.progress == kQuestTaken;
     });
 }
 

@@ -10,6 +10,7 @@
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarTowers.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -207,6 +208,13 @@ public:
     static std::string displayName(const BattleFightVideo& video);
     /// Puts the player's own row into a ranking by score and numbers it; the rank it takes, or 0.
     static int32_t placeOwnRow(std::vector<BATTLE::RankInfo>& list, const BATTLE::RankInfo& own);
+    /// A quest's target, of which a target of 0 counts as 1.
+    static int32_t questTarget(const BATTLE::QuestTask& quest) { return std::max(quest.target, 1); }
+    /// Done, and not yet taken: progress beyond the target counts too.
+    static bool isQuestClaimable(const BATTLE::QuestTask& quest) {
+        return quest.progress != kQuestTaken && quest.progress >= questTarget(quest);
+    }
+    static constexpr int32_t kQuestTaken = -1;
     /// The screens from which the war's end sends the player to the lobby.
     static bool isWarScreen(ScreenId screen, bool isWarDeckEdit);
 

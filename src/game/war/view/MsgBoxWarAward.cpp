@@ -24,7 +24,6 @@ HandlerWar& war() {
 constexpr float kCountDownSeconds = 1.0F;
 constexpr int32_t kClaimed = 2;
 constexpr int32_t kClaimable = 1;
-constexpr int32_t kQuestTaken = -1;
 /// A quest tier has no score to reach.
 constexpr int32_t kNoScore = -1;
 
@@ -106,8 +105,8 @@ void PanelWarGetAwardItem::showQuest() {
     m_PicIcon_1->setVisible(false);
     m_PicIcon_2->setVisible(true);
     const BATTLE::QuestTask& quest = *war().getQuestTaskByID(getTag());
-    const int32_t target = std::max(quest.target, 1);
-    if (quest.progress == kQuestTaken) {
+    const int32_t target = HandlerWar::questTarget(quest);
+    if (quest.progress == HandlerWar::kQuestTaken) {
         m_PreViewBarHExp->setProgress(target, 0, target);
         m_ProgressBarHExp->setProgress(target, 0, target);
         m_PicSelect->setVisible(true);
@@ -119,8 +118,7 @@ void PanelWarGetAwardItem::showQuest() {
         const int32_t shown = std::min(quest.progress, target);
         m_PreViewBarHExp->setProgress(shown, 0, target);
         m_ProgressBarHExp->setProgress(shown, 0, target);
-        // A quest done beyond its target may still be claimed.
-        m_BtnClaim->setEnabled(quest.progress >= target);
+        m_BtnClaim->setEnabled(HandlerWar::isQuestClaimable(quest));
     }
     if (const WarDataConfig::QuestInfo* info = WarDataConfig::getInstance()->getWarTastInfoById(getTag()))
         m_RLItemDes->setText(info->description);
