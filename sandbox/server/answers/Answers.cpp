@@ -55,6 +55,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerTower,
     answerPvp,
     answerDigRooms,
+    answerMine,
     answerWar,
     answerChampion,
 };

@@ -73,6 +73,9 @@
 #include "game/legioncopy/view/MsgBoxLegionCopyDrop.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyMission.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarGather.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
@@ -102,6 +105,9 @@
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
+#include "game/mining/view/MsgBoxOreReward.h"
+#include "game/mining/view/MsgBoxOreStore.h"
+#include "game/mining/view/MsgboxOrePreView.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -270,9 +276,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxActivityEarnings>();
     boxes.add<MsgBoxMagicBookExchange>();
     boxes.add<MsgBoxMagicBookDetail>();
-    // TODO(mining): MsgboxOrePreView
-    // TODO(mining): MsgBoxOreReward
-    // TODO(mining): MsgBoxOreStore
+    boxes.add<MsgboxOrePreView>();
+    boxes.add<MsgBoxOreReward>();
+    boxes.add<MsgBoxOreStore>();
     boxes.add<MsgBoxEventPVEBuff>();
     boxes.add<MsgboxCardMixLucky>();
     boxes.add<MsgBoxMixReward>();
@@ -316,13 +322,13 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
+    boxes.add<MsgBoxLegionNewWarGather>();
+    boxes.add<MsgBoxLegionNewWarHoldDetail>();
+    boxes.add<MsgBoxLegionNewWarHoldTeam>();
     boxes.add<MsgBoxLegionNewWarWareHouse>();
     boxes.add<MsgBoxLegionNewWarSignUp>();
-    // TODO(legionwar): MsgBoxLegionNewWarGather
-    // TODO(legionwar): MsgBoxLegionNewWarHoldDetail
     boxes.add<MsgBoxLegionNewWarTax>();
     boxes.add<MsgBoxLegionNewWarReport>();
-    // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();
     boxes.add<MsgBoxDigBombReport>();

@@ -26,6 +26,7 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/model/HandlerOre.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -92,7 +93,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerLootPiece::getInstance(),
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
-        // TODO(mining): HandlerOre
+        HandlerOre::getInstance(),
         HandlerPvpGods::getInstance(),
         HandlerWar::getInstance(),
         HandlerChampion::getInstance(),

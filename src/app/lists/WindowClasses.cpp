@@ -125,6 +125,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarHoldTeamItem.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
 #include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
@@ -157,6 +158,7 @@
 #include "game/mining/view/DigBombCompetitionItem.h"
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/ScreenDigBombMain.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
@@ -369,6 +371,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     reader.addParser<PanelParserTemplate<PanelResultLegionCopy>>();
     // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
+    // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
@@ -470,18 +473,14 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarHoldTeamItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
     reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
     reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
@@ -491,7 +490,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
-    // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
     reader.addParser<PanelParserTemplate<PanelLangeItem>>();
@@ -529,7 +527,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
     reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
     reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
-    // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
+    reader.addParser<PanelParserTemplate<PanelOreStoreItem>>();
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
     // TODO(monopoly): PanelParserTemplate<MonoPolyChar>

@@ -47,6 +47,7 @@ void addGodsSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
+void addMineSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addLegionCopySamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
@@ -110,6 +111,7 @@ void addAllSamples(Gallery& gallery) {
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
     addDigBombSamples(gallery);
+    addMineSamples(gallery);
 }
 
 } // namespace qf
