@@ -371,7 +371,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     reader.addParser<PanelParserTemplate<PanelResultLegionCopy>>();
     // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
-    // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
