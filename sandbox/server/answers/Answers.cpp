@@ -54,6 +54,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerTower,
     answerPvp,
     answerDigRooms,
+    answerMine,
     answerWar,
     answerChampion,
 };

@@ -28,6 +28,7 @@ void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);
 void answerMaze(Sandbox& sandbox);
+void answerMine(Sandbox& sandbox);
 void answerRaceDungeon(Sandbox& sandbox);
 void answerMagicBook(Sandbox& sandbox);
 void answerMoneyBox(Sandbox& sandbox);

@@ -60,12 +60,16 @@
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionCreate.h"
 #include "game/legion/view/MsgBoxLegionEdit.h"
 #include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/MsgBoxLegionRecruit.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarGather.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
@@ -95,6 +99,9 @@
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
+#include "game/mining/view/MsgBoxOreReward.h"
+#include "game/mining/view/MsgBoxOreStore.h"
+#include "game/mining/view/MsgboxOrePreView.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -257,16 +264,16 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxActivityEarnings>();
     boxes.add<MsgBoxMagicBookExchange>();
     boxes.add<MsgBoxMagicBookDetail>();
-    // TODO(mining): MsgboxOrePreView
-    // TODO(mining): MsgBoxOreReward
-    // TODO(mining): MsgBoxOreStore
+    boxes.add<MsgboxOrePreView>();
+    boxes.add<MsgBoxOreReward>();
+    boxes.add<MsgBoxOreStore>();
     boxes.add<MsgBoxEventPVEBuff>();
     boxes.add<MsgboxCardMixLucky>();
     boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
-    // TODO(gods): MsgBoxCardPrew
+    boxes.add<MsgBoxCardPrew>();
     boxes.add<MsgBoxWarAward>();
     boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
@@ -303,13 +310,13 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
+    boxes.add<MsgBoxLegionNewWarGather>();
+    boxes.add<MsgBoxLegionNewWarHoldDetail>();
+    boxes.add<MsgBoxLegionNewWarHoldTeam>();
     boxes.add<MsgBoxLegionNewWarWareHouse>();
     boxes.add<MsgBoxLegionNewWarSignUp>();
-    // TODO(legionwar): MsgBoxLegionNewWarGather
-    // TODO(legionwar): MsgBoxLegionNewWarHoldDetail
     boxes.add<MsgBoxLegionNewWarTax>();
     boxes.add<MsgBoxLegionNewWarReport>();
-    // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();
     boxes.add<MsgBoxDigBombReport>();

@@ -25,6 +25,7 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/model/HandlerOre.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -91,7 +92,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerLootPiece::getInstance(),
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
-        // TODO(mining): HandlerOre
+        HandlerOre::getInstance(),
         HandlerPvpGods::getInstance(),
         HandlerWar::getInstance(),
         HandlerChampion::getInstance(),

@@ -37,6 +37,8 @@
 #include "game/maze/view/ScreenMaze.h"
 #include "game/mining/view/ScreenDigBombMain.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
+#include "game/mining/view/ScreenOreEnter.h"
+#include "game/mining/view/ScreenOreMap.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -136,8 +138,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenProtectPieceDeck>,
         makeScreen<ScreenShopOverView>,
         makeScreen<ScreenCardPieceActivity>,
-        // TODO(mining): ScreenOreMap
-        // TODO(mining): ScreenOreEnter
+        makeScreen<ScreenOreMap>,
+        makeScreen<ScreenOreEnter>,
         makeScreen<ScreenMagicBook>,
         makeScreen<ScreenCommonDeckEditor>,
         makeScreen<ScreenCardMixMain>,

@@ -101,6 +101,7 @@
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
@@ -117,6 +118,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarHoldTeamItem.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
 #include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
@@ -149,6 +151,7 @@
 #include "game/mining/view/DigBombCompetitionItem.h"
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/ScreenDigBombMain.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
@@ -360,7 +363,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
     reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
-    // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
@@ -415,7 +417,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
     reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
-    // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
+    reader.addParser<PanelParserTemplate<PanelCardPrewItem>>();
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
     reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
@@ -462,18 +464,14 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
     reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarHoldTeamItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
     reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
     reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
@@ -483,7 +481,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
-    // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
     reader.addParser<PanelParserTemplate<PanelLangeItem>>();
@@ -521,7 +518,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
     reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
     reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
-    // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
+    reader.addParser<PanelParserTemplate<PanelOreStoreItem>>();
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
     // TODO(monopoly): PanelParserTemplate<MonoPolyChar>

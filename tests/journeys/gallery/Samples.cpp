@@ -47,6 +47,7 @@ void addGodsSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
+void addMineSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
 void addStrongholdSamples(Gallery& gallery);
@@ -108,6 +109,7 @@ void addAllSamples(Gallery& gallery) {
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
     addDigBombSamples(gallery);
+    addMineSamples(gallery);
 }
 
 } // namespace qf

@@ -154,6 +154,8 @@ public:
 
     /// The guild's store, in its tab of the guild's screen.
     virtual void openGuildStore() = 0;
+    /// Of the player's guild, as its member list has it.
+    virtual bool isGuildMember(int64_t playerId) const = 0;
     /// The banner of the player's guild.
     virtual int32_t getWarGuildBanner() const = 0;
     /// The activity of the player's guild, which its sign-up needs.

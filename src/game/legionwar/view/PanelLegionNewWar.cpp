@@ -12,6 +12,7 @@
 #include "game/common/view/PictureMarking.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/model/NewWarRules.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
@@ -358,7 +359,7 @@ void PanelLegionNewWar::markHold(const HoldPoint& hold) {
     }
 }
 
-void PanelLegionNewWar::selectHold(int32_t holdId, int32_t /*detail*/, bool openDetail, bool mark, bool scroll) {
+void PanelLegionNewWar::selectHold(int32_t holdId, int32_t detail, bool openDetail, bool mark, bool scroll) {
     const HoldPointCfg* hold = war().getNewWarHoldPoint(holdId);
     if (!hold)
         return;
@@ -368,9 +369,8 @@ void PanelLegionNewWar::selectHold(int32_t holdId, int32_t /*detail*/, bool open
     const int32_t y = hold->y - NewWarRules::kMapOriginY;
     m_EditBoxX->setInt(x);
     m_EditBoxY->setInt(y);
-    if (openDetail) {
-        // TODO(legionwar): MsgBoxLegionNewWarHoldDetail with the stronghold and the detail's argument
-    }
+    if (openDetail)
+        MsgBoxLegionNewWarHoldDetail::open(holdId, detail);
     startLocation(x, y, mark, scroll);
 }
 
