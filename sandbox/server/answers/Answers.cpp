@@ -50,6 +50,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSocial,
     answerLegion,
     answerLegionWar,
+    answerLegionCopy,
     answerLegionWarBoards,
     answerTower,
     answerPvp,

@@ -23,6 +23,7 @@ void answerCardPacks(Sandbox& sandbox);
 void answerSevenDays(Sandbox& sandbox);
 void answerLegion(Sandbox& sandbox);
 void answerLegionWar(Sandbox& sandbox);
+void answerLegionCopy(Sandbox& sandbox);
 void answerLegionWarBoards(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);

@@ -67,6 +67,12 @@
 #include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/MsgBoxLegionRecruit.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyDrop.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyMission.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarGather.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
@@ -233,6 +239,12 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxLegionEdit>();
     boxes.add<MsgBoxLegionFlag>();
     boxes.add<MsgBoxLegionMemberInfo>();
+    boxes.add<MsgBoxLegionCopyAllocationRecord>();
+    boxes.add<MsgBoxLegionCopyHurtRank>();
+    boxes.add<MsgBoxLegionCopyBooty>();
+    boxes.add<MsgBoxLegionCopyMission>();
+    boxes.add<MsgBoxLegionCopyBootyDetail>();
+    boxes.add<MsgBoxLegionCopyDrop>();
     boxes.add<MsgBoxLegionRecruit>();
     boxes.add<MsgBoxLegionApp>();
     // TODO(legionwar): MsgBoxLegionWarRankWorld

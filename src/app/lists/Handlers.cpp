@@ -15,6 +15,7 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
@@ -85,7 +86,7 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerDungeon::getInstance(),
         HandlerCardEvolve::getInstance(),
         HandlerLegion::getInstance(),
-        // TODO(legioncopy): HandlerLegionCopy
+        HandlerLegionCopy::getInstance(),
         HandlerGem::getInstance(),
         HandlerSuperPvp::getInstance(),
         HandlerTower::getInstance(),

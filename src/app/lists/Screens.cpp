@@ -27,6 +27,7 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
+#include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
 #include "game/lobby/view/ScreenGameMenu.h"
@@ -122,7 +123,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLegionPortal>,
         makeScreen<ScreenLegionMgr>,
         makeScreen<ScreenLegionSearch>,
-        // TODO(legioncopy): ScreenLegionCopy
+        makeScreen<ScreenLegionCopy>,
         makeScreen<ScreenGemDrawSelect>,
         makeScreen<ScreenGemDraw>,
         makeScreen<ScreenGemBackpack>,

@@ -109,6 +109,13 @@
 #include "game/legion/view/PanelLegionMine.h"
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legion/view/PanelLegionWar.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
+#include "game/legioncopy/view/PanelLegionCopyList.h"
+#include "game/legioncopy/view/PanelResultLegionCopy.h"
+#include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
@@ -362,7 +369,8 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
     reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
-    // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
+    reader.addParser<PanelParserTemplate<PanelResultLegionCopy>>();
+    // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
@@ -451,16 +459,16 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionWar>>();
     reader.addParser<PanelParserTemplate<PanelMemberMenu>>();
 
-    // TODO(legioncopy): ButtonParserTemplate<LegionCopyPoint>
-    // TODO(legioncopy): PanelParserTemplate<PanelAllocationRecordItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyAssignItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyManual>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyQueue>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyQueueItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelHurtRankItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
+    reader.addParser<ButtonParserTemplate<LegionCopyPoint>>();
+    reader.addParser<PanelParserTemplate<PanelAllocationRecordItem>>();
+    reader.addParser<PanelParserTemplate<PanelBootyAssignItem>>();
+    reader.addParser<PanelParserTemplate<PanelBootyItem>>();
+    reader.addParser<PanelParserTemplate<PanelBootyManual>>();
+    reader.addParser<PanelParserTemplate<PanelBootyQueue>>();
+    reader.addParser<PanelParserTemplate<PanelBootyQueueItem>>();
+    reader.addParser<PanelParserTemplate<PanelHurtRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionCopyItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionCopyList>>();
 
     reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();

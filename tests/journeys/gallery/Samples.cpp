@@ -49,6 +49,7 @@ void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
 void addMineSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
+void addLegionCopySamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
 void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
@@ -101,6 +102,7 @@ void addAllSamples(Gallery& gallery) {
     addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
+    addLegionCopySamples(gallery);
     addLegionWarSamples(gallery);
     addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
