@@ -29,6 +29,8 @@ public:
 
     /// Before the first login, this is the player whom the first account will get.
     SandboxPlayer& current();
+    /// Whether an account has entered the game: before it, `current` makes the first account's player.
+    bool hasEntered() const { return m_currentId != kNobody; }
     /// Replaces the current player: a test's way to begin as a newcomer.
     SandboxPlayer& startAs(SandboxPlayer::Kind kind);
 

@@ -1,7 +1,9 @@
 #include "game/champion/model/HandlerChampion.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BettingTournament.h"
+#include "protocol/messages/Session.h"
 #include "protocol/records/Kinds.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -203,6 +205,63 @@ TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     ASSERT_TRUE(isShown("PanelChampionGroupDetail/m_Panel1/m_BtnVideo"));
     tap("PanelChampionGroupDetail/m_Panel1/m_BtnVideo");
     ASSERT_TRUE(awaitScreen(ScreenId::CommonVideo));
+}
+
+TEST_F(ChampionJourney, WinningsAreClaimedAndAChampionBetIsPlacedOnceARefusalHasPassed) {
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelRight/m_BtnMyBet"));
+    tap("m_PanelRight/m_BtnMyBet");
+    ASSERT_TRUE(await("PanelChampionMyBet/PanelChampionMyBetItem[1]"));
+    const int32_t pending = champion().getPendingBetReward();
+    ASSERT_GT(pending, 0);
+    EXPECT_TRUE(expect("PanelChampionMyBet/m_PanelMyBet", "Won"));
+    EXPECT_TRUE(expect("PanelChampionMyBet/m_PanelMyBet", "Lost 200"));
+    shot("my bets");
+    const int64_t cashBefore = playerOf(sandbox()).balances[money_type::Cash];
+    tap("PanelChampionMyBet/m_PanelMyBet/m_PanelTop/m_BtnClaim");
+    const std::vector<std::string> shown = dismissNotices();
+    EXPECT_THAT(shown, testing::Contains(testing::HasSubstr(std::to_string(pending))));
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], cashBefore + pending);
+    EXPECT_EQ(champion().getPendingBetReward(), 0);
+    EXPECT_FALSE(driver().find("PanelChampionMyBet/m_PanelMyBet/m_PanelTop/m_BtnClaim")->isEnabled());
+
+    tap("PanelChampionMyBet/m_TabBar/m_BtnChampion");
+    ASSERT_TRUE(await("PanelChampionMyBet/PanelChampionMyBetUserItem[0]/m_BtnBet"));
+    EXPECT_TRUE(expect("PanelChampionMyBet/PanelChampionMyBetUserItem[0]", "Your bet: 500"));
+    shot("champion bets");
+    // The server refuses the first: nothing changes, and the list stays usable.
+    sandbox().messages().refuseOnce<MsgWQXChampionBetReq, MsgWQXChampionBetRes>(E_WQX_RESULT::OverLimit);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tap("PanelChampionMyBet/PanelChampionMyBetUserItem[0]/m_BtnBet");
+        ASSERT_TRUE(await("MsgBoxChampionBet/m_BtnOk"));
+        tap("MsgBoxChampionBet/m_BtnOk");
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+        ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
+        if (attempt == 0)
+            dismissNotice("That is more than a bet may be.");
+        wait(1);
+    }
+    EXPECT_TRUE(expect("PanelChampionMyBet/PanelChampionMyBetUserItem[0]", "Your bet: 600"));
+    EXPECT_EQ(tournament().championStakes[880001], 600);
+    back();
+    ASSERT_TRUE(await("m_PanelRight/m_BtnMyBet"));
+}
+
+TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect) {
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+    sandbox().messages().loseAnswerOnce<MsgWQXGetPlayOffDivisionReq>();
+    tap("m_PanelBottom/m_BtnRefresh");
+    wait(1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    const auto limit = static_cast<float>(AwaitedRequest::find(MsgWQXGetPlayOffDivisionReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat("the division", [this] { return !isShown("PanelProgress"); }, limit + 10));
+    EXPECT_THAT(sandbox().messages().received<MsgClientReConnect>(), testing::SizeIs(1));
+    dismissNotices();
+    // The bracket is there and takes touches again.
+    tap("m_PanelFinals/m_BtnDetail41");
+    ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
 }
 
 TEST_F(ChampionJourney, AFinishedTournamentIsNoLongerOffered) {

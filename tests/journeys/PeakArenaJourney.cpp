@@ -5,6 +5,7 @@
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
+#include "game/quests/view/DailyTaskGoTo.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Tournament.h"
@@ -269,6 +270,23 @@ TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndTheP
     tap("m_BtnSuperPvp");
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
     EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
+// A daily task's "Go" takes the hall's way in, through the set-up of a defence that is missing.
+TEST_F(PeakArenaJourney, TheDailyTaskLeadsIntoThePeakArena) {
+    ASSERT_TRUE(launch());
+    wait(1);
+    constexpr E_DailyTaskType kPeakArenaTask = 10;
+    goToDailyTask(kPeakArenaTask);
+    // Without a defence, the hall's way asks for one first.
+    answerBox("defence decks", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+    fillGroups();
+    press("m_BtnConfirm");
+    answerBox("Defend with these groups?", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    EXPECT_TRUE(await("SuperPvpPlayerItem[2]"));
 }
 
 TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {

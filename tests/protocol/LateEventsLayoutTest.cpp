@@ -49,8 +49,8 @@ TEST(LateEventsLayout, AwakenLevelsComeLast) {
     const auto reports =
         decodeExactly<MsgGuildWarReportRes>("z:8 0100 u8:1 " + report + kMirroredDeck + kMirroredDeck + "i32:1 i32:2");
     EXPECT_EQ(reports.reports.at(0).exploit, 40);
-    EXPECT_EQ(reports.reports.at(0).guildName.str(), "Oak");
-    EXPECT_EQ(reports.reports.at(0).defender.hero.awaken, 2);
+    EXPECT_EQ(reports.reports.at(0).enemyGuildName.str(), "Oak");
+    EXPECT_EQ(reports.reports.at(0).enemyGroup.hero.awaken, 2);
 }
 
 TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {

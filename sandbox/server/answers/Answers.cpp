@@ -50,9 +50,12 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSocial,
     answerLegion,
     answerLegionWar,
+    answerLegionCopy,
+    answerLegionWarBoards,
     answerTower,
     answerPvp,
     answerDigRooms,
+    answerMine,
     answerWar,
     answerChampion,
 };

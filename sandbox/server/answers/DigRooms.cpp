@@ -498,6 +498,9 @@ void answerDigRooms(Sandbox& sandbox) {
     });
     server.on([=](Session& session, const MsgBombReportReq&) { sendReports(session, rooms()); });
     server.everyRound([&players](Session& session) {
+        // Before the login there is no player yet, and asking for one would make the first account's too early.
+        if (!players.hasEntered())
+            return;
         SandboxPlayer& player = players.current();
         SandboxDigRooms& held = player.state<SandboxDigRooms>();
         if (held.room && advance(session, held, player))

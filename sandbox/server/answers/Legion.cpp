@@ -146,7 +146,16 @@ void seed(LegionWorld& world) {
 
 Guild* guildOf(LegionWorld& world, const SandboxPlayer& player) {
     const auto found = world.guilds.find(player.profile.guildId);
-    return found == world.guilds.end() ? nullptr : &found->second;
+    if (found == world.guilds.end())
+        return nullptr;
+    // A player made before the login joined without his id, which the login gave him since.
+    constexpr int64_t kNoId = 0;
+    Guild& guild = found->second;
+    const auto unnamed = std::ranges::find(guild.members, kNoId, &Member::id);
+    if (player.profile.playerId != kNoId && unnamed != guild.members.end() &&
+        std::ranges::none_of(guild.members, [&](const Member& member) { return member.id == player.profile.playerId; }))
+        unnamed->id = player.profile.playerId;
+    return &guild;
 }
 
 Member* memberOf(Guild& guild, int64_t id) {
@@ -446,6 +455,7 @@ void sendDetail(Session& session, LegionWorld& world, SandboxPlayer& player) {
         answer.ownedFlags = guild->ownedBanners;
         answer.chiefVoteOpen = guild->chiefVoteRunning;
         answer.chiefVoteEndTime = static_cast<int32_t>(guild->chiefVoteEnd);
+        answer.bootyAssignTimes = guild->bootyAssignmentsLeft;
     }
     session.send(answer);
 }

@@ -52,6 +52,8 @@ struct LegionWorld {
         std::vector<Application> applications;
         bool chiefVoteRunning = false;
         int64_t chiefVoteEnd = 0;
+        /// How often its officers may still give the dungeon's booty by hand today.
+        int32_t bootyAssignmentsLeft = 3;
     };
 
     std::map<int64_t, Guild> guilds;

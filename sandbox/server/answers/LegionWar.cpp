@@ -618,6 +618,73 @@ void orderHold(Session& session, LegionWarWorld& war, WarMap& map, const Sandbox
     session.send(answer);
 }
 
+/// The monsters that hold a stronghold nobody has taken: two troops of the pool's first copies.
+std::vector<GuildWar_Troop_Summary> monstersOf(const Hold& hold) {
+    constexpr std::array<std::pair<const char*, int32_t>, 2> kMonsters{{{"Marsh Troll", 3}, {"Stone Golem", 5}}};
+    std::vector<GuildWar_Troop_Summary> troops;
+    int32_t id = 900;
+    for (const auto& [name, heroType] : kMonsters) {
+        GuildWar_Troop_Summary troop;
+        troop.troopId = ++id;
+        troop.heroDefId = heroType;
+        troop.name = name;
+        troop.troopType = 1;
+        troop.status = 3;
+        troop.holdId = hold.id;
+        troops.push_back(troop);
+    }
+    return troops;
+}
+
+void sendGarrison(Session& session, WarMap& map, int32_t holdId) {
+    advance(map);
+    MsgGuildWarHoldTroopsRes answer;
+    answer.holdId = holdId;
+    const Hold* hold = holdOf(map, holdId);
+    if (!hold) {
+        answer.result = R::WrongHold;
+        session.send(answer);
+        return;
+    }
+    for (const auto* troops : {&map.myTroops, &map.guildTroops}) {
+        for (const Troop& troop : *troops) {
+            if (troop.holdId != holdId || (troop.state != 3 && troop.state != 4))
+                continue;
+            (troop.side == 0 ? answer.attackers : answer.defenders).push_back(summaryOf(troop));
+        }
+    }
+    if (hold->owner == 0)
+        answer.monsters = monstersOf(*hold);
+    session.send(answer);
+}
+
+void sendMonsterDeck(Session& session, WarMap& map, const SandboxPlayer& player,
+                     const MsgGuildWarMonsterDetailReq& request) {
+    MsgGuildWarMonsterDetailRes answer;
+    answer.monsterId = request.monsterId;
+    answer.troopId = request.troopId;
+    const Hold* hold = holdOf(map, request.monsterId);
+    const std::vector<GuildWar_Troop_Summary> monsters =
+        hold ? monstersOf(*hold) : std::vector<GuildWar_Troop_Summary>{};
+    const auto monster = std::ranges::find(monsters, request.troopId, &GuildWar_Troop_Summary::troopId);
+    if (monster == monsters.end()) {
+        answer.result = R::WrongMonster;
+        session.send(answer);
+        return;
+    }
+    const Troop built = makeTroop(monster->troopId, player, map.copies, 0, kTroopCards);
+    answer.group.name = monster->name.str();
+    if (!map.copies.heroes.empty())
+        answer.group.hero = map.copies.heroes.front();
+    answer.group.hero.heroType = monster->heroDefId;
+    for (const int64_t id : built.cards) {
+        if (const auto card = std::ranges::find(map.copies.cards, id, &MirroBattleCard::cardInsId);
+            card != map.copies.cards.end())
+            answer.group.cards.push_back(*card);
+    }
+    session.send(answer);
+}
+
 template <class Answer, class Request>
 void care(Session& session, WarMap& map, const Request& request) {
     Answer answer;
@@ -749,6 +816,14 @@ void answerLegionWar(Sandbox& sandbox) {
                                                   hold.owner = 0;
                                                   hold.defenders = 0;
                                               });
+    });
+    server.on([&](Session& session, const MsgGuildWarHoldTroopsReq& request) {
+        seed(sandbox, map);
+        sendGarrison(session, map, request.holdId);
+    });
+    server.on([&](Session& session, const MsgGuildWarMonsterDetailReq& request) {
+        seed(sandbox, map);
+        sendMonsterDeck(session, map, players.current(), request);
     });
     server.on([&](Session& session, const MsgGuildWarReinListReq&) {
         seed(sandbox, map);

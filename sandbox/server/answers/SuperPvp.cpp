@@ -193,7 +193,13 @@ void sendDecks(Session& session, const PeakArena& arena) {
     session.send(answer);
 }
 
-void sendRivalDecks(Session& session, int64_t playerId) {
+void sendRivalDecks(Session& session, int64_t playerId, int64_t ownId) {
+    if (playerId == ownId) {
+        // The player's own row of the ranking: an answer, so that nothing waits for one.
+        MsgPeakArenaPlayerDetailResult own;
+        own.playerId = playerId;
+        return session.send(own);
+    }
     const auto found = std::ranges::find(rivals(), playerId, &Rival::playerId);
     if (found == rivals().end())
         return logError("sandbox: no peak-arena rival %lld", static_cast<long long>(playerId));
@@ -347,8 +353,8 @@ void answerSuperPvp(Sandbox& sandbox) {
     server.on([&sandbox](Session& session, const MsgPeakArenaSelftDetailReqeust&) {
         sendDecks(session, peakArenaOf(sandbox));
     });
-    server.on([](Session& session, const MsgPeakArenaPlayerDetailReqeust& request) {
-        sendRivalDecks(session, request.targetId);
+    server.on([&sandbox](Session& session, const MsgPeakArenaPlayerDetailReqeust& request) {
+        sendRivalDecks(session, request.targetId, playersOf(sandbox).current().profile.playerId);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSetDefendCardReq& request) {
         MsgPeakArenaSetDefendCardRes answer;

@@ -60,12 +60,28 @@
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionCreate.h"
 #include "game/legion/view/MsgBoxLegionEdit.h"
 #include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/MsgBoxLegionRecruit.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyDrop.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyMission.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarGather.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -89,6 +105,9 @@
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
+#include "game/mining/view/MsgBoxOreReward.h"
+#include "game/mining/view/MsgBoxOreStore.h"
+#include "game/mining/view/MsgboxOrePreView.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -220,6 +239,12 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxLegionEdit>();
     boxes.add<MsgBoxLegionFlag>();
     boxes.add<MsgBoxLegionMemberInfo>();
+    boxes.add<MsgBoxLegionCopyAllocationRecord>();
+    boxes.add<MsgBoxLegionCopyHurtRank>();
+    boxes.add<MsgBoxLegionCopyBooty>();
+    boxes.add<MsgBoxLegionCopyMission>();
+    boxes.add<MsgBoxLegionCopyBootyDetail>();
+    boxes.add<MsgBoxLegionCopyDrop>();
     boxes.add<MsgBoxLegionRecruit>();
     boxes.add<MsgBoxLegionApp>();
     // TODO(legionwar): MsgBoxLegionWarRankWorld
@@ -228,8 +253,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardPackPreview>();
     // TODO(legionwar): MsgboxLegionPlayerInfo
     // TODO(legionwar): MsgBoxLegionShipList
-    // TODO(legionwar): MsgBoxPersonInGuildRankList
-    // TODO(legionwar): MsgBoxLegionRankList
+    boxes.add<MsgBoxPersonInGuildRankList>();
+    boxes.add<MsgBoxLegionRankList>();
     // TODO(legionwar): MsgBoxRollSelector
     boxes.add<MsgBoxCrusadeBox>();
     boxes.add<MsgBoxSuperPvpStore>();
@@ -251,16 +276,16 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxActivityEarnings>();
     boxes.add<MsgBoxMagicBookExchange>();
     boxes.add<MsgBoxMagicBookDetail>();
-    // TODO(mining): MsgboxOrePreView
-    // TODO(mining): MsgBoxOreReward
-    // TODO(mining): MsgBoxOreStore
+    boxes.add<MsgboxOrePreView>();
+    boxes.add<MsgBoxOreReward>();
+    boxes.add<MsgBoxOreStore>();
     boxes.add<MsgBoxEventPVEBuff>();
     boxes.add<MsgboxCardMixLucky>();
     boxes.add<MsgBoxMixReward>();
     // TODO(gods): MsgBoxEnemyPlayerInfo
     // TODO(gods): MsgBoxPvpGodsSelectBooty
     boxes.add<MsgBoxSelectPvpGodsCard>();
-    // TODO(gods): MsgBoxCardPrew
+    boxes.add<MsgBoxCardPrew>();
     boxes.add<MsgBoxWarAward>();
     boxes.add<MsgBoxWarBattleJion>();
     // TODO(war): MsgBoxWarRouteSelect
@@ -297,13 +322,13 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     // TODO(champion): MsgBoxChampionBetBuffInfo
     // TODO(champion): MsgBoxChampionScoreBuffInfo
-    // TODO(legionwar): MsgBoxLegionNewWarWareHouse
-    // TODO(legionwar): MsgBoxLegionNewWarSignUp
-    // TODO(legionwar): MsgBoxLegionNewWarGather
-    // TODO(legionwar): MsgBoxLegionNewWarHoldDetail
-    // TODO(legionwar): MsgBoxLegionNewWarTax
-    // TODO(legionwar): MsgBoxLegionNewWarReport
-    // TODO(legionwar): MsgBoxLegionNewWarHoldTeam
+    boxes.add<MsgBoxLegionNewWarGather>();
+    boxes.add<MsgBoxLegionNewWarHoldDetail>();
+    boxes.add<MsgBoxLegionNewWarHoldTeam>();
+    boxes.add<MsgBoxLegionNewWarWareHouse>();
+    boxes.add<MsgBoxLegionNewWarSignUp>();
+    boxes.add<MsgBoxLegionNewWarTax>();
+    boxes.add<MsgBoxLegionNewWarReport>();
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();
     boxes.add<MsgBoxDigBombReport>();

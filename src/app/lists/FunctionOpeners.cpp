@@ -11,6 +11,7 @@
 #include "game/gem/model/HandlerGemEvent.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/PanelLegionMgr.h"
+#include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/mining/model/HandlerDigBomb.h"
@@ -54,12 +55,25 @@ bool openGuild(const ModuleMgr::Request& request) {
     const bool hasGuild = HandlerLegion::getInstance()->hasGuild();
     if (!pushes(hasGuild ? ScreenId::LegionMgr : ScreenId::LegionPortal)(request))
         return false;
-    if (hasGuild && request.text == "store")
-        ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().selectTab(PanelLegionMgr::TabStore);
+    if (!hasGuild)
+        return true;
+    PanelLegionMgr& guild = ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel();
+    if (request.text == "store")
+        guild.selectTab(PanelLegionMgr::TabStore);
+    // "2_5_31" opens stronghold 5 on the war's map, for reinforcement 31; the chat's stronghold links begin with 1.
+    constexpr int32_t kStrongholdView = 2;
+    constexpr int32_t kChatStronghold = 1;
+    const std::vector<std::string> parts = StringUtil::splitString(request.text, "_");
+    const int32_t view = parts.size() > 1 ? StringUtil::str2int(parts[0]) : 0;
+    if (view == kStrongholdView || view == kChatStronghold) {
+        const int32_t holdId = StringUtil::str2int(parts[1]);
+        if (holdId != 0)
+            guild.strongholdPage().selectHold(holdId, parts.size() > 2 ? StringUtil::str2int(parts[2]) : 0, true, false,
+                                              false);
+        guild.selectTab(PanelLegionMgr::TabNewWar);
+    }
     // The war's copies come with every visit, for its troops' decks.
-    if (hasGuild)
-        HandlerLegion::getInstance()->requestNewWarGetCards();
-    // TODO(legionwar): a text "2_5_1" centres the stronghold map on stronghold 5, 1
+    HandlerLegion::getInstance()->requestNewWarGetCards();
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
@@ -25,6 +26,7 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/model/HandlerOre.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -84,14 +86,14 @@ std::vector<IMsgHandler*> listHandlers() {
         HandlerDungeon::getInstance(),
         HandlerCardEvolve::getInstance(),
         HandlerLegion::getInstance(),
-        // TODO(legioncopy): HandlerLegionCopy
+        HandlerLegionCopy::getInstance(),
         HandlerGem::getInstance(),
         HandlerSuperPvp::getInstance(),
         HandlerTower::getInstance(),
         HandlerLootPiece::getInstance(),
         HandlerMagicBook::getInstance(),
         HandlerPveBuff::getInstance(),
-        // TODO(mining): HandlerOre
+        HandlerOre::getInstance(),
         HandlerPvpGods::getInstance(),
         HandlerWar::getInstance(),
         HandlerChampion::getInstance(),

@@ -36,7 +36,8 @@
 #include "game/lobby/view/MsgBoxMapEntrance.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/mining/model/HandlerDigBomb.h"
-#include "game/mining/view/DigBombViews.h"
+#include "game/mining/model/HandlerOre.h"
+#include "game/mining/view/MiningViews.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/role/model/HandlerRole.h"
@@ -341,7 +342,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Portals, .id = "m_BtnDungeon", .labelKey = "LOBBY_DUNGEON", .icon = "icon_skull",
          .screen = ScreenId::Dungeon, .function = RaceDungeon},
         {.place = Portals, .id = "m_BtnOre", .labelKey = "LOBBY_MINE", .icon = "icon_crystal",
-         .screen = ScreenId::OreEnter, .function = Mine, .isOffered = whileOn(Feature::Ore)},
+         .screen = ScreenId::OreEnter, .function = Mine, .isOffered = whileOn(Feature::Ore), .caption = &mineCaption,
+         .onEnter = [] { HandlerOre::getInstance()->requestDoubleScoreTime(); }},
         {.place = Portals, .id = "m_BtnMagicBook", .labelKey = "LOBBY_MAGIC_BOOK", .icon = "icon_book",
          .screen = ScreenId::MagicBook, .function = MagicBook, .isOffered = whileOn(Feature::MagicBook)},
         {.place = Portals, .id = "m_BtnPvpGods", .labelKey = "LOBBY_GOD_RUINS", .icon = "icon_orb",

@@ -27,6 +27,7 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
 #include "game/legion/view/PanelLegionSearch.h"
+#include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
 #include "game/lobby/view/ScreenGameMenu.h"
@@ -37,6 +38,8 @@
 #include "game/maze/view/ScreenMaze.h"
 #include "game/mining/view/ScreenDigBombMain.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
+#include "game/mining/view/ScreenOreEnter.h"
+#include "game/mining/view/ScreenOreMap.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -120,7 +123,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenLegionPortal>,
         makeScreen<ScreenLegionMgr>,
         makeScreen<ScreenLegionSearch>,
-        // TODO(legioncopy): ScreenLegionCopy
+        makeScreen<ScreenLegionCopy>,
         makeScreen<ScreenGemDrawSelect>,
         makeScreen<ScreenGemDraw>,
         makeScreen<ScreenGemBackpack>,
@@ -136,8 +139,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenProtectPieceDeck>,
         makeScreen<ScreenShopOverView>,
         makeScreen<ScreenCardPieceActivity>,
-        // TODO(mining): ScreenOreMap
-        // TODO(mining): ScreenOreEnter
+        makeScreen<ScreenOreMap>,
+        makeScreen<ScreenOreEnter>,
         makeScreen<ScreenMagicBook>,
         makeScreen<ScreenCommonDeckEditor>,
         makeScreen<ScreenCardMixMain>,

@@ -25,6 +25,7 @@
 #include "game/gods/model/PvpGodsConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/ConfigLegionFlag.h"
+#include "game/legioncopy/model/LegionCopyConfig.h"
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/map/model/MapPassRecommendConfig.h"
@@ -68,7 +69,7 @@ std::vector<IBaseConfig*> listTables() {
         ConfigHelp::getInstance(),
         CardPackConfig::getInstance(),
         ActivityConfig::getInstance(),
-        // TODO(legioncopy): LegionCopyConfig
+        LegionCopyConfig::getInstance(),
         MagicBookConfig::getInstance(),
         PveBuffConfig::getInstance(),
         PvpGodsConfig::getInstance(),

@@ -31,7 +31,10 @@
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/gods/view/GodsViews.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legion/view/PanelLegionMgr.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/NewWarViews.h"
+#include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -46,7 +49,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
-#include "game/mining/view/DigBombViews.h"
+#include "game/mining/view/MiningViews.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
@@ -202,7 +205,10 @@ void connectViews() {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();
     };
-    // TODO(legionwar): the stronghold box's id
+    MsgBoxLegionNewWarHoldDetail::hooks.locateHold = [](int32_t holdId) {
+        ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().strongholdPage().selectHold(holdId, 0, false,
+                                                                                                    true, true);
+    };
     PanelCommonDeckEditor::hooks.isTroopLocked = [](int troopId) {
         const GuildWar_Troop_Summary* troop = HandlerLegion::getInstance()->getMyCardGroup(troopId);
         return troop && troop->troopId > 0 && troop->status != TroopState::Home;

@@ -58,6 +58,7 @@
 #include "game/champion/view/PanelChampionAudition.h"
 #include "game/champion/view/PanelChampionFighterItem.h"
 #include "game/champion/view/PanelChampionFinals.h"
+#include "game/champion/view/PanelChampionMyBet.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/combat/view/CombatLoseTip.h"
 #include "game/combat/view/CombatStage.h"
@@ -100,6 +101,7 @@
 #include "game/equip/view/PanelMaterSelectItem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
@@ -107,10 +109,23 @@
 #include "game/legion/view/PanelLegionMine.h"
 #include "game/legion/view/PanelLegionSearch.h"
 #include "game/legion/view/PanelLegionWar.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
+#include "game/legioncopy/view/PanelLegionCopyList.h"
+#include "game/legioncopy/view/PanelResultLegionCopy.h"
+#include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/legionwar/view/HoldPoint.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
+#include "game/legionwar/view/PanelLegionNewWarHoldTeamItem.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHold.h"
 #include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
 #include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
@@ -143,6 +158,7 @@
 #include "game/mining/view/DigBombCompetitionItem.h"
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
+#include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/ScreenDigBombMain.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
@@ -332,8 +348,8 @@ void addWindowClasses(UiParser& reader) {
     // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
     reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionMyBetUserItem>
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionMyBetUserItem>>();
     // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
     // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
     reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
@@ -353,7 +369,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelFinalSkill>>();
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
     reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
-    // TODO(legioncopy): PanelParserTemplate<PanelResultLegionCopy>
+    reader.addParser<PanelParserTemplate<PanelResultLegionCopy>>();
     // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
@@ -409,7 +425,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGemExchangeItem>>();
     reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
-    // TODO(gods): PanelParserTemplate<PanelCardPrewItem>
+    reader.addParser<PanelParserTemplate<PanelCardPrewItem>>();
     // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
     reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
@@ -443,41 +459,36 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionWar>>();
     reader.addParser<PanelParserTemplate<PanelMemberMenu>>();
 
-    // TODO(legioncopy): ButtonParserTemplate<LegionCopyPoint>
-    // TODO(legioncopy): PanelParserTemplate<PanelAllocationRecordItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyAssignItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyManual>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyQueue>
-    // TODO(legioncopy): PanelParserTemplate<PanelBootyQueueItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelHurtRankItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyItem>
-    // TODO(legioncopy): PanelParserTemplate<PanelLegionCopyList>
+    reader.addParser<ButtonParserTemplate<LegionCopyPoint>>();
+    reader.addParser<PanelParserTemplate<PanelAllocationRecordItem>>();
+    reader.addParser<PanelParserTemplate<PanelBootyAssignItem>>();
+    reader.addParser<PanelParserTemplate<PanelBootyItem>>();
+    reader.addParser<PanelParserTemplate<PanelBootyManual>>();
+    reader.addParser<PanelParserTemplate<PanelBootyQueue>>();
+    reader.addParser<PanelParserTemplate<PanelBootyQueueItem>>();
+    reader.addParser<PanelParserTemplate<PanelHurtRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionCopyItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionCopyList>>();
 
-    // TODO(legionwar): FastScrollParserTemplate<GuildRankFastList>
+    reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
     reader.addParser<ButtonParserTemplate<HoldPoint>>();
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelGuildRankItem>
+    reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGroupItem>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarHoldTeamItem>
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarHoldTeamItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarReportItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarTaxItem>>();
+    reader.addParser<PanelParserTemplate<PanelLegionNewWarWareHouseItem>>();
+    reader.addParser<PanelParserTemplate<PanelPersonalInGuildRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelPersonalRankItem>>();
+    reader.addParser<FastScrollParserTemplate<PersonalRankFastList>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHold>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarLegionHoldItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarMilitaryItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarReportItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarTaxItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionNewWarWareHouseItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalInGuildRankItem>
-    // TODO(legionwar): PanelParserTemplate<PanelPersonalRankItem>
-    // TODO(legionwar): FastScrollParserTemplate<PersonalRankFastList>
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
-    // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
     reader.addParser<PanelParserTemplate<PanelLangeItem>>();
@@ -515,7 +526,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDigBombReportItem>>();
     reader.addParser<PanelParserTemplate<PanelDigBombReportLayerItem>>();
     reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
-    // TODO(mining): PanelParserTemplate<PanelOreStoreItem>
+    reader.addParser<PanelParserTemplate<PanelOreStoreItem>>();
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
     // TODO(monopoly): PanelParserTemplate<MonoPolyChar>

@@ -84,21 +84,21 @@ struct FightReport {
     std::array<int32_t, 2> unused2{};
     NameBlock<36> unused3;
     uint8_t unused4 = 0;
-    uint8_t side = 0; ///< The own one: 0 attack, 1 defence.
-    uint8_t isWin = 0;
+    uint8_t side = 0;   ///< The own one: 0 attack, 1 defence.
+    uint8_t result = 0; ///< Not 0: the own side won.
     int32_t unused5 = 0;
     int32_t exploit = 0;
     uint8_t unused6 = 0;
     int32_t holdId = 0;
-    int32_t guildFlagId = 0;
-    GuildNameBlock guildName;
+    int32_t enemyGuildFlag = 0;
+    GuildNameBlock enemyGuildName;
     int32_t unused7 = 0;
-    MirroCardGroup attacker;
-    MirroCardGroup defender;
+    MirroCardGroup selfGroup; ///< The own guild's troop.
+    MirroCardGroup enemyGroup;
 
     void fields(auto& io) {
-        io(unused1, fightTime, unused2, unused3, unused4, side, isWin, unused5, exploit, unused6, holdId, guildFlagId);
-        io(guildName, unused7, attacker, defender);
+        io(unused1, fightTime, unused2, unused3, unused4, side, result, unused5, exploit, unused6, holdId);
+        io(enemyGuildFlag, enemyGuildName, unused7, selfGroup, enemyGroup);
     }
 };
 
@@ -257,7 +257,7 @@ struct MsgGuildWarReportRes : Message<MsgGuildWarReportRes, 6964> {
     void fields(auto& io) {
         io(unused, isLastPart, isAppend, wire::list<uint8_t>(reports, {.cap = kMaxReports}));
         io(wire::pass(reports, reports.size(),
-                      [](auto& io, auto& report) { io(report.attacker.hero.awaken, report.defender.hero.awaken); }));
+                      [](auto& io, auto& report) { io(report.selfGroup.hero.awaken, report.enemyGroup.hero.awaken); }));
     }
 };
 

@@ -349,3 +349,81 @@ TEST_F(LegionNewWarTest, ACopysUpdatesReachItsPoolEntryAndItsRecord) {
 
 } // namespace
 } // namespace qf
+
+namespace qf {
+namespace {
+
+TEST_F(LegionNewWarTest, ClaimsSayWhyTheyAreRefusedAndResetForgetsRankingsWarehouseAndReports) {
+    startFight();
+    for (const auto& name :
+         {WarEvent::GET_REWARD, WarEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE, WarEvent::LEGION_NEWWAR_REPORT})
+        listening.listen(legion, name,
+                         [this](const HandlerLegionEvent& event) { events.emplace_back(event.getName()); });
+    MsgGWRankInfoRes ranking;
+    ranking.rankType = GW_REWARD_GUILD;
+    ranking.listKey = 4;
+    ranking.myRank = 1;
+    deliverMessage(ranking);
+    legion.requestGWRankInfoReq(GW_REWARD_GUILD);
+    EXPECT_THAT(sent, Contains(MsgGWRankInfoReq::ID));
+
+    MsgGWGetRewardRes claim;
+    claim.rankType = GW_REWARD_GUILD;
+    claim.result = R::AlreadyClaimed;
+    deliverMessage(claim);
+    EXPECT_TRUE(legion.rankings().isCanGetAward(GW_REWARD_GUILD)) << "a refusal leaves the flag";
+    EXPECT_THAT(events, Not(Contains("GET_REWARD")));
+    claim.result = R::Ok;
+    deliverMessage(claim);
+    EXPECT_FALSE(legion.rankings().isCanGetAward(GW_REWARD_GUILD));
+    EXPECT_THAT(events, Contains("GET_REWARD"));
+
+    MsgGuildWarCheckStorageRes storage;
+    storage.rewards = {{.kind = ERewardItemType::Gold, .id = 0, .count = 500}};
+    deliverMessage(storage);
+    const size_t toldBefore = prompts.texts().size();
+    MsgGuildWarGetStorageRes claimAll;
+    claimAll.result = R::NoReward;
+    deliverMessage(claimAll);
+    EXPECT_EQ(prompts.texts().size(), toldBefore + 1) << "a refused claim of all is told";
+    EXPECT_EQ(legion.records().m_newWarWareHouseState, WAREHOUSE_UNCLAIMED);
+    claimAll.result = R::Ok;
+    deliverMessage(claimAll);
+    EXPECT_EQ(legion.records().m_newWarWareHouseState, WAREHOUSE_CLAIMED);
+    EXPECT_EQ(legion.records().m_newWarWareHouse.size(), 1U) << "the rewards stay in view";
+
+    MsgGuildWarPointsDetailRes points;
+    points.entries.resize(2);
+    deliverMessage(points);
+    MsgGuildWarReportRes reports;
+    reports.reports.resize(1);
+    deliverMessage(reports);
+    EXPECT_THAT(events, Not(Contains("LEGION_NEWWAR_REPORT"))) << "only a list's last page tells";
+    reports.isAppend = 1;
+    reports.isLastPart = 1;
+    deliverMessage(reports);
+    EXPECT_THAT(events, Contains("LEGION_NEWWAR_REPORT"));
+    EXPECT_EQ(legion.records().reports.size(), 2U);
+
+    legion.reset();
+    EXPECT_EQ(legion.rankings().getMyRankGrade(GW_REWARD_GUILD), 0);
+    EXPECT_EQ(legion.rankings().getRankVersion(GW_REWARD_GUILD), 0);
+    EXPECT_TRUE(legion.records().m_newWarWareHouse.empty());
+    EXPECT_TRUE(legion.records().m_newWarPointDetails.empty());
+    EXPECT_TRUE(legion.records().reports.empty());
+}
+
+TEST_F(LegionNewWarTest, ThePointsLogIsAskedForOnlyWhileTheWarRunsForASignedUpGuild) {
+    startFight();
+    legion.requestNewWarPointsDetail();
+    EXPECT_THAT(sent, Contains(MsgGuildWarPointsDetailReq::ID));
+    sent.clear();
+    MsgGuildWarMainInfoNewRes notSigned = header();
+    notSigned.isSignedUp = 0;
+    deliverMessage(notSigned);
+    legion.requestNewWarPointsDetail();
+    EXPECT_THAT(sent, Not(Contains(MsgGuildWarPointsDetailReq::ID)));
+}
+
+} // namespace
+} // namespace qf

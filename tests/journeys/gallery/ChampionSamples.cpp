@@ -38,6 +38,22 @@ void addChampionSamples(Gallery& gallery) {
                 openAt(HandlerChampion::STAGE_FINALS, "m_PanelFinals/m_Panel3/m_Lst/m_LblName"), restore);
     gallery.add("ScreenChampion.divisions", openAt(HandlerChampion::STAGE_DIVISIONS, "m_BtnDivision3"), restore);
     gallery.add(
+        "ScreenChampion.bets",
+        [](JourneyTest& game) {
+            openAt(HandlerChampion::STAGE_FINALS, "m_PanelRight/m_BtnMyBet")(game);
+            game.tap("m_PanelRight/m_BtnMyBet");
+            settle(game, "PanelChampionMyBet/PanelChampionMyBetItem[1]");
+        },
+        restore);
+    gallery.add(
+        "ScreenChampion.championBets",
+        [](JourneyTest& game) {
+            openAt(HandlerChampion::STAGE_FINALS, "m_PanelBottom/m_BtnBet")(game);
+            game.tap("m_PanelBottom/m_BtnBet");
+            settle(game, "PanelChampionMyBet/PanelChampionMyBetUserItem[4]");
+        },
+        restore);
+    gallery.add(
         "ScreenChampion.group",
         [](JourneyTest& game) {
             openAt(HandlerChampion::STAGE_FINALS, "m_PanelFinals/m_BtnDetail41")(game);

@@ -51,6 +51,13 @@ void addGodsSamples(Gallery& gallery) {
         game.awaitScreen(ScreenId::PvpGodsSet);
         settle(game, "PanelSelectCardItem[2]");
     });
+    gallery.add("MsgBoxCardPrew", [](JourneyTest& game) {
+        openOwnRuins(game);
+        game.tap("m_Btnproduce");
+        game.awaitScreen(ScreenId::PvpGodsSet);
+        game.tap("m_PanelDeckEditor/m_BtnDes");
+        settle(game, "MsgBoxCardPrew/PanelCardPrewItem[0]/m_BtnCardHead_2");
+    });
 }
 
 } // namespace qf

@@ -26,6 +26,9 @@ HandlerLegion& legion() {
 
 void openGuild(JourneyTest& game) {
     game.open(ScreenId::LegionMgr);
+    // The screen keeps the tab that an earlier entry chose: the members are on the first.
+    game.await("m_TabButton0");
+    game.tap("m_TabButton0");
     game.await("PanelLegionMemberItem[4]");
     game.wait(kRestSeconds);
 }

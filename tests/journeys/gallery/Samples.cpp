@@ -47,7 +47,10 @@ void addGodsSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
+void addMineSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
+void addLegionCopySamples(Gallery& gallery);
+void addLegionWarSamples(Gallery& gallery);
 void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
@@ -99,6 +102,8 @@ void addAllSamples(Gallery& gallery) {
     addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
+    addLegionCopySamples(gallery);
+    addLegionWarSamples(gallery);
     addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
@@ -106,6 +111,7 @@ void addAllSamples(Gallery& gallery) {
     addSuperPvpSamples(gallery);
     addArenaSamples(gallery);
     addDigBombSamples(gallery);
+    addMineSamples(gallery);
 }
 
 } // namespace qf

@@ -110,7 +110,8 @@ void PanelShopOverView::onBtnItemClicked(size_t index) {
     case SHOP_TYPE_LEGION: ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Guild, "store"); return;
     case SHOP_TYPE_SUPER_PVP: return hooks().openSuperPvpStore();
     case SHOP_TYPE_ORE:
-        // TODO(mining): show MsgBoxOreStore
+        // The box asks for its goods as it opens.
+        MsgboxMgr::getInstance()->showBox("MsgBoxOreStore");
         return;
     case SHOP_TYPE_PEACH_HOUSE: return openFunction(E_FUNCTION_ID::PeachHouseShop);
     case SHOP_TYPE_MATERIA: return openFunction(E_FUNCTION_ID::MateriaShop);

@@ -4,11 +4,13 @@
 #include "base/Translate.h"
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/PanelChampionFighterItem.h"
+#include "game/champion/view/PanelChampionMyBet.h"
 #include "game/champion/view/ScreenChampion.h"
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -66,7 +68,18 @@ bool PanelChampionFinals::postAttachedFromXml() {
                [] { champion().requestGetCardGroup(HandlerRole::getInstance()->getPlayerId()); });
     m_LblTime = bind<RichLabel>("m_PanelBottom/m_LblTime");
     m_BtnRefresh = bindButton<ButtonCD>("m_PanelBottom/m_BtnRefresh", &PanelChampionFinals::onBtnRefreshClicked);
-    // TODO(champion): m_BtnBet and m_BtnMyBet open PanelChampionMyBet, m_BtnRank MsgBoxChampionRankList
+    const auto showsBets = [](int tab) {
+        return [tab] {
+            if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenChampion>())
+                screen->showMyBets(tab);
+        };
+    };
+    bindButton("m_PanelBottom/m_BtnBet", showsBets(PanelChampionMyBet::TAB_CHAMPION));
+    m_betPrompt = bind<Sprite>("m_PanelBottom/m_BtnBet/m_Sprite");
+    bindButton("m_PanelRight/m_BtnMyBet", showsBets(PanelChampionMyBet::TAB_FIGHTS));
+    m_myBetMark = bind<PictureMarking>("m_PanelRight/m_BtnMyBet/m_PicMark");
+    m_myBetMark->setCount(0);
+    // TODO(champion): m_PanelRight/m_BtnRank opens MsgBoxChampionRankList, its badge getCanGetAwardCount(0)
     setSwitchCaption();
     return true;
 }
@@ -90,15 +103,20 @@ void PanelChampionFinals::onDataUpdate(const HandlerChampionEvent& event) {
         onSummary();
     } else if (event.is(ChampionEvent::CHAMPION_DIVISION_UPDATE)) {
         updateUi(true);
-    } else if (!event.is(ChampionEvent::CHAMPION_MY_BET_UPDATE) && !event.is(ChampionEvent::CHAMPION_PLAYER_UPDATE)) {
+    } else if (event.is(ChampionEvent::CHAMPION_MY_BET_UPDATE) || event.is(ChampionEvent::CHAMPION_PLAYER_UPDATE)) {
+        m_myBetMark->setCount((champion().getPendingBetReward() != 0 ? 1 : 0) +
+                              (champion().getPendingChampionBetReward() != 0 ? 1 : 0));
+    } else {
         updateUi(false);
     }
 }
 
 void PanelChampionFinals::onSummary() {
     m_ticking = champion().isStage(Stage::STAGE_DIVISIONS) || champion().isStage(Stage::STAGE_FINALS);
-    if (!m_ticking)
+    if (!m_ticking) {
+        m_betPrompt->setVisible(false);
         return;
+    }
     champion().requestGetAllPlayer();
     champion().requestGetMyBet();
     const int32_t asked = champion().getRequestedDivision();
@@ -106,6 +124,8 @@ void PanelChampionFinals::onSummary() {
                                       ? (asked == HandlerChampion::DIV_NONE ? HandlerChampion::DIV_FIRST : asked)
                                       : HandlerChampion::DIV_FINALS);
     // TODO(champion): in stage 5 also requestRangeInitList(0) for the ranking box
+    m_betPrompt->start(Sprite::kLoopsOfFile);
+    m_betPrompt->setVisible(champion().getStageRound() <= 1 && champion().isStage(Stage::STAGE_DIVISIONS));
     onSchedule();
 }
 

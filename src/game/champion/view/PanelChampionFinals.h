@@ -50,6 +50,8 @@ private:
     RichLabel* m_LblSwitch = nullptr;
     RichLabel* m_LblTime = nullptr;
     ButtonCD* m_BtnRefresh = nullptr;
+    Sprite* m_betPrompt = nullptr;
+    PictureMarking* m_myBetMark = nullptr;
     bool m_showingOdds = false;
     bool m_ticking = false;
 };

@@ -4,6 +4,7 @@
 #include "game/champion/view/PanelChampionAudition.h"
 #include "game/champion/view/PanelChampionFinals.h"
 #include "game/champion/view/PanelChampionGroupDetail.h"
+#include "game/champion/view/PanelChampionMyBet.h"
 #include "game/champion/view/PanelChampionSignUp.h"
 #include "game/common/model/ConfigHelp.h"
 #include "game/common/view/MsgBoxHelp.h"
@@ -94,10 +95,15 @@ bool ScreenChampion::initialize() {
     if (!PanelScreen::initialize())
         return false;
     m_groupDetail = createChild<PanelChampionGroupDetail>();
-    if (!UiParser::getInstance()->attachFromFile(PanelChampionGroupDetail::kLayout, m_groupDetail))
-        return false;
-    CoordinateUtil::centerWindow(m_groupDetail);
-    m_groupDetail->setVisible(false);
+    m_myBet = createChild<PanelChampionMyBet>();
+    const std::pair<IWindow*, std::string_view> overlays[] = {{m_groupDetail, PanelChampionGroupDetail::kLayout},
+                                                              {m_myBet, PanelChampionMyBet::kLayout}};
+    for (const auto& [overlay, layout] : overlays) {
+        if (!UiParser::getInstance()->attachFromFile(layout, overlay))
+            return false;
+        CoordinateUtil::centerWindow(overlay);
+        overlay->setVisible(false);
+    }
     return true;
 }
 
@@ -105,20 +111,32 @@ void ScreenChampion::onPreEnterScreen() {
     PanelScreen::onPreEnterScreen();
     if (m_groupDetail)
         m_groupDetail->enter();
+    if (m_myBet)
+        m_myBet->enter();
 }
 
 void ScreenChampion::reset() {
     PanelScreen::reset();
     setGroupDetailVisible(false);
+    setMyBetVisible(false);
+}
+
+bool ScreenChampion::setOverlayVisible(IWindow* overlay, bool visible) {
+    if (!overlay || overlay->isVisible() == visible)
+        return false;
+    overlay->setVisible(visible);
+    // An overlay covers the whole screen, so what lies below it is not drawn meanwhile.
+    const bool anyShown = (m_groupDetail && m_groupDetail->isVisible()) || (m_myBet && m_myBet->isVisible());
+    panel().setVisible(!anyShown);
+    return true;
 }
 
 bool ScreenChampion::setGroupDetailVisible(bool visible) {
-    if (!m_groupDetail || m_groupDetail->isVisible() == visible)
-        return false;
-    m_groupDetail->setVisible(visible);
-    // The overlay covers the whole screen, so the lobby below it is not drawn meanwhile.
-    panel().setVisible(!visible);
-    return true;
+    return setOverlayVisible(m_groupDetail, visible);
+}
+
+bool ScreenChampion::setMyBetVisible(bool visible) {
+    return setOverlayVisible(m_myBet, visible);
 }
 
 void ScreenChampion::showGroupDetail(int32_t division, int32_t group) {
@@ -128,9 +146,16 @@ void ScreenChampion::showGroupDetail(int32_t division, int32_t group) {
     setGroupDetailVisible(true);
 }
 
+void ScreenChampion::showMyBets(int tab) {
+    if (!m_myBet)
+        return;
+    m_myBet->setupUi(tab);
+    setMyBetVisible(true);
+}
+
 bool ScreenChampion::onKeyPressed(KEY_CODE key) {
-    // TODO(champion): then the bets panel and the division detail, PanelChampionMyBet and PanelChampionDivisionDetail
-    if (key == KEY_CODE::Back && setGroupDetailVisible(false))
+    // TODO(champion): then the division detail, PanelChampionDivisionDetail
+    if (key == KEY_CODE::Back && (setGroupDetailVisible(false) || setMyBetVisible(false)))
         return true;
     return PanelScreen::onKeyPressed(key);
 }

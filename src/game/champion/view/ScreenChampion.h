@@ -10,6 +10,7 @@ class PanelChampionSignUp;
 class PanelChampionAudition;
 class PanelChampionFinals;
 class PanelChampionGroupDetail;
+class PanelChampionMyBet;
 class Picture;
 class TabBar;
 class TabButton;
@@ -54,6 +55,9 @@ public:
     /// True when the overlay's visibility changed.
     bool setGroupDetailVisible(bool visible);
     void showGroupDetail(int32_t division, int32_t group);
+    bool setMyBetVisible(bool visible);
+    /// The player's bets, on the tab of fights or of the champion.
+    void showMyBets(int tab);
     /// The back key hides the overlay on top first, and leaves the screen once none is left.
     bool onKeyPressed(KEY_CODE key) override;
     void reset() override;
@@ -64,7 +68,10 @@ protected:
     void onPreEnterScreen() override;
 
 private:
+    bool setOverlayVisible(IWindow* overlay, bool visible);
+
     PanelChampionGroupDetail* m_groupDetail = nullptr;
+    PanelChampionMyBet* m_myBet = nullptr;
 };
 
 } // namespace qf

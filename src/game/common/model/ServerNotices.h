@@ -15,7 +15,7 @@ struct ServerNotices {
     /// HandlerAchievement fills it in: the list is asked for again.
     std::function<void()> onAchievementAlreadyClaimed = [] {};
     /// Whether the player has entered that guild dungeon, and is on its screen or in one of its fights.
-    // TODO(legioncopy): HandlerLegionCopy fills it in
+    /// HandlerLegionCopy fills it in.
     std::function<bool(int dungeon)> isInGuildDungeon = [](int) { return false; };
 
     void show(const MsgUINotify& message) const;

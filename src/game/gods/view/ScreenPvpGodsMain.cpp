@@ -80,7 +80,8 @@ bool PanelPvpGodsMain::postAttachedFromXml() {
     m_PicSesch = bind<Picture>("m_PicSesch");
     m_Cloud = bind("m_Cloud");
     m_BtnReceive = bindButton("m_Panel_Main/m_BtnReceive", &PanelPvpGodsMain::onBtnReceiveClicked);
-    bindButton("m_Panel_Main/m_BtnRecord", [] { gods().requestGetVideoList(); });
+    // TODO(gods): the fight log's God Ruins tab, which this button opens; until then the button stays hidden
+    bindButton("m_Panel_Main/m_BtnRecord", [] { gods().requestGetVideoList(); })->setVisible(false);
     bindButton("m_Panel_Main/m_BtnRule", [] { MsgBoxHelp::show(kHelpMode); });
     bindButton("m_Panel_Main/m_BtnSearch", &PanelPvpGodsMain::onBtnSearchClicked);
     m_LblCosume = bind<RichLabel>("m_Panel_Main/m_BtnSearch/m_LblCosume");

@@ -16,6 +16,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
+#include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/view/MsgBoxSelectPvpGodsCard.h"
 #include "gui/controls/Button.h"
@@ -117,7 +118,7 @@ bool PanelSelectHeroItem::postAttachedFromXml() {
 
 bool PanelPvpGodsSet::postAttachedFromXml() {
     m_BtnReturn = bindButton("m_BtnReturn", &PanelPvpGodsSet::onBtnReturnClicked);
-    // TODO(gods): MsgBoxCardPrew opens from m_BtnDes
+    bindButton("m_PanelDeckEditor/m_BtnDes", [] { MsgBoxCardPrew::getInstance()->showModal(); });
     bindButton("m_PanelDeckEditor/m_BtnHelp", [] { MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::GodRuinsRules); });
     m_LblCash = bind<RichLabel>("m_PanelDeckEditor/m_PanelPower/m_LblCash");
     m_LblAction = bind<RichLabel>("m_PanelDeckEditor/m_PanelCost/m_LblAction");

@@ -127,6 +127,8 @@ public:
     bool isManager() const;
     bool isWarManager() const override { return isManager(); }
     int32_t getWarGuildActivity() const override { return m_core.activity; }
+    bool isGuildMember(int64_t playerId) const override { return getMemberInfo(playerId) != nullptr; }
+    int32_t getWarGuildBanner() const override { return m_core.bannerId; }
     void openGuildStore() override;
     int32_t getMatchSearchKeyLv(std::string_view name) const;
     /// Asks the guild screen to show its store.

@@ -117,8 +117,7 @@ bool PanelLegionMgr::postAttachedFromXml() {
 }
 
 bool PanelLegionMgr::initialize() {
-    // TODO(legioncopy): the guild dungeons' list, and its tab
-    m_TabBar->showTab(TabDungeon, false, true);
+    m_TabBar->showTab(TabDungeon, true, true);
     return true;
 }
 

@@ -224,7 +224,13 @@ void LegionNewWar::subscribeNewWar() {
     subscribe(&LegionNewWar::onMsgNewWarHoldTeamRes);
     subscribe(&LegionNewWar::onMsgNewWarPlayerInfoRes1);
     subscribe(&LegionNewWar::onMsgNewWarMonsterDetailRes);
-    // TODO(legionwar): the answers of rankings, warehouse, points and reports
+    subscribe(&LegionNewWar::onMsgLegionRewardCfg);
+    subscribe(&LegionNewWar::onMsgGWGetRewardRes);
+    subscribe(&LegionNewWar::onMsgGWRankInfoRes);
+    subscribe(&LegionNewWar::onMsgNewWarPointsDetailRes);
+    subscribe(&LegionNewWar::onMsgNewWarWareHouseRes);
+    subscribe(&LegionNewWar::onMsgNewWarGetWareHouseRewardRes);
+    subscribe(&LegionNewWar::onMsgNewWarReportRes);
     InstanceSources::supply(kSource, *this);
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Stronghold, [this](int id) {
         const HoldPointCfg* hold = getNewWarHoldPoint(id);
@@ -249,6 +255,8 @@ void LegionNewWar::resetNewWar() {
          {REQ_MY_TROOPS, REQ_GUILD_TROOPS, REQ_GATHER_LIST, REQ_MAIN, REQ_COUNTDOWN, REQ_WAR_CARDS})
         m_war.m_newWarRequestTimes[kind] = 0;
     fillEmptySlots();
+    m_rankings = NewWarRankings{};
+    m_records = NewWarRecords{};
     m_editTroop = 0;
     m_offeredGather = 0;
 }
@@ -1379,6 +1387,107 @@ std::optional<CarePrice> LegionNewWar::getRelivePrice(InstanceKind kind, int ins
 
 std::optional<CarePrice> LegionNewWar::getRecoverPrice(InstanceKind kind, int insId) const {
     return getRecoverCost(insId, kind == InstanceKind::Card);
+}
+
+// Rankings, the warehouse, the points log and the reports
+
+void LegionNewWar::requestGetRewardCfg(E_GW_REWARDTYPE type) {
+    MsgGWRankRewardCfgReq request;
+    request.rankType = static_cast<uint8_t>(type);
+    sendMessage(request);
+}
+
+void LegionNewWar::requestGWRankInfoReq(E_GW_REWARDTYPE type) {
+    MsgGWRankInfoReq request;
+    request.listKey = m_rankings.getRankVersion(type);
+    request.rankType = static_cast<uint8_t>(type);
+    sendMessage(request);
+}
+
+void LegionNewWar::requestGetRewardReq(E_GW_REWARDTYPE type) {
+    MsgGWGetRewardReq request;
+    request.rankType = static_cast<uint8_t>(type);
+    sendMessage(request);
+}
+
+bool LegionNewWar::requestRangeInitList() {
+    requestGetRewardCfg(GW_REWARD_GUILD);
+    requestGetRewardCfg(GW_REWARD_PERSON);
+    requestGWRankInfoReq(GW_REWARD_GUILD);
+    requestGWRankInfoReq(GW_REWARD_PERSON);
+    return true;
+}
+
+void LegionNewWar::onMsgLegionRewardCfg(const MsgGWRankRewardCfgRes& answer) {
+    const auto type = static_cast<E_GW_REWARDTYPE>(answer.rankType);
+    m_rankings.applyRewardCfg(type, answer);
+    if (type == GW_REWARD_PERSON)
+        raiseNewWar(WarEvent::LEGION_PERSON_REWARD_CFG);
+    else if (type == GW_REWARD_GUILD)
+        raiseNewWar(WarEvent::LEGION_GUILD_REWARD_CFG);
+}
+
+void LegionNewWar::onMsgGWRankInfoRes(const MsgGWRankInfoRes& answer) {
+    const auto type = static_cast<E_GW_REWARDTYPE>(answer.rankType);
+    m_rankings.applyRankInfo(type, answer);
+    switch (type) {
+    case GW_REWARD_GUILD: raiseNewWar(WarEvent::LEGION_GUILD_RANK_LIST); break;
+    case GW_REWARD_PERSON: raiseNewWar(WarEvent::LEGION_PERSON_RANK_LIST); break;
+    case GW_REWARD_PERSON_IN_GUILD: raiseNewWar(WarEvent::LEGION_PERSONR_IN_GUILD_LIST); break;
+    default: break;
+    }
+}
+
+void LegionNewWar::onMsgGWGetRewardRes(const MsgGWGetRewardRes& answer) {
+    if (notify(answer.result, 0, formatText("S-#0-", answer.rankType)))
+        return;
+    m_rankings.setClaimed(static_cast<E_GW_REWARDTYPE>(answer.rankType));
+    raiseNewWar(WarEvent::GET_REWARD);
+}
+
+void LegionNewWar::requestNewWarWareHouse() {
+    sendMessage(MsgGuildWarCheckStorageReq{});
+}
+
+void LegionNewWar::requestNewWarGetWareHouseReward() {
+    sendMessage(MsgGuildWarGetStorageReq{});
+}
+
+void LegionNewWar::requestNewWarPointsDetail() {
+    if (isNewWarEnable() && m_war.m_newWarSignedUp)
+        sendMessage(MsgGuildWarPointsDetailReq{});
+}
+
+void LegionNewWar::requestNewWarReport() {
+    sendMessage(MsgGuildWarReportReq{});
+}
+
+void LegionNewWar::onMsgNewWarWareHouseRes(const MsgGuildWarCheckStorageRes& answer) {
+    if (notify(answer.result, 0, "S-"))
+        return;
+    m_records.m_newWarWareHouse = answer.rewards;
+    m_records.m_newWarWareHouseState = answer.claimState;
+    raiseNewWar(WarEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE);
+}
+
+void LegionNewWar::onMsgNewWarGetWareHouseRewardRes(const MsgGuildWarGetStorageRes& answer) {
+    // A refused claim says why; the button stays as it was, to be tried again.
+    if (!notify(answer.result, 0, "S-"))
+        m_records.m_newWarWareHouseState = WAREHOUSE_CLAIMED;
+    raiseNewWar(WarEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE);
+}
+
+void LegionNewWar::onMsgNewWarPointsDetailRes(const MsgGuildWarPointsDetailRes& answer) {
+    if (notify(answer.result, 0, "S-"))
+        return;
+    m_records.m_newWarPointDetails = answer.entries;
+    raiseNewWar(WarEvent::LEGION_NEWWAR_POINT_DETAIL);
+}
+
+void LegionNewWar::onMsgNewWarReportRes(const MsgGuildWarReportRes& answer) {
+    m_records.applyReports(answer);
+    if (answer.isLastPart != 0)
+        raiseNewWar(WarEvent::LEGION_NEWWAR_REPORT);
 }
 
 } // namespace qf

@@ -2,6 +2,8 @@
 
 #include "base/events/Hook.h"
 #include "game/legionwar/model/HandlerLegionEvent.h"
+#include "game/legionwar/model/NewWarRankings.h"
+#include "game/legionwar/model/NewWarRecords.h"
 #include "game/legionwar/model/NewWarState.h"
 #include "net/IMsgHandler.h"
 
@@ -134,8 +136,30 @@ public:
     void requestNewWarAddDefGroupMax(int32_t holdId);
     void requestNewWarAbandHold(int32_t holdId);
 
+    // Rankings, the warehouse, the points log and the reports
+    const NewWarRankings& rankings() const { return m_rankings; }
+    const NewWarRecords& records() const { return m_records; }
+    /// 1 when the type's rank reward may be claimed now.
+    int32_t getGetHaveAward(E_GW_REWARDTYPE type) const { return m_rankings.getGetHaveAward(type, getNewWarStage()); }
+    void requestGetRewardCfg(E_GW_REWARDTYPE type);
+    void requestGWRankInfoReq(E_GW_REWARDTYPE type);
+    void requestGetRewardReq(E_GW_REWARDTYPE type);
+    /// Both reward tables, then both rankings.
+    bool requestRangeInitList();
+    void requestNewWarWareHouse();
+    void requestNewWarGetWareHouseReward();
+    /// Only while the war runs for a signed-up guild.
+    void requestNewWarPointsDetail();
+    void requestNewWarReport();
+
     /// The guild's store, in its tab of the guild's screen.
     virtual void openGuildStore() = 0;
+    /// Of the player's guild, as its member list has it.
+    virtual bool isGuildMember(int64_t playerId) const = 0;
+    /// The banner of the player's guild.
+    virtual int32_t getWarGuildBanner() const = 0;
+    /// The activity of the player's guild, which its sign-up needs.
+    virtual int32_t getWarGuildActivity() const = 0;
 
 protected:
     LegionNewWar();
@@ -147,7 +171,6 @@ protected:
     /// The guild handler's copy of the player's guild.
     void setNewWarGuildId(int64_t guildId) { m_guildId = guildId; }
     virtual bool isWarManager() const = 0;
-    virtual int32_t getWarGuildActivity() const = 0;
 
 private:
     NewWarAsker asker() const;
@@ -186,6 +209,13 @@ private:
     void onMsgNewWarPlayerInfoRes1(const MsgGuildWarTroopDetailRes& answer);
     void onMsgNewWarMonsterDetailRes(const MsgGuildWarMonsterDetailRes& answer);
     void showViewedGroup(const MirroCardGroup& group, bool monster);
+    void onMsgLegionRewardCfg(const MsgGWRankRewardCfgRes& answer);
+    void onMsgGWGetRewardRes(const MsgGWGetRewardRes& answer);
+    void onMsgGWRankInfoRes(const MsgGWRankInfoRes& answer);
+    void onMsgNewWarWareHouseRes(const MsgGuildWarCheckStorageRes& answer);
+    void onMsgNewWarGetWareHouseRewardRes(const MsgGuildWarGetStorageRes& answer);
+    void onMsgNewWarPointsDetailRes(const MsgGuildWarPointsDetailRes& answer);
+    void onMsgNewWarReportRes(const MsgGuildWarReportRes& answer);
 
     // Source 6 of the deck screens and views.
     const SC_CARDINFO* findCard(int insId) const override { return getNewWarCardInfo(insId); }
@@ -205,6 +235,8 @@ private:
 
     static inline LegionNewWar* s_instance = nullptr;
     NewWarState m_war;
+    NewWarRankings m_rankings;
+    NewWarRecords m_records;
     int64_t m_guildId = 0;
     int32_t m_editTroop = 0; ///< The troop whose deck was fetched to be edited; 0 for none.
     int32_t m_offeredGather = 0;

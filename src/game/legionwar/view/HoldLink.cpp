@@ -3,6 +3,7 @@
 #include "base/StringBuilder.h"
 #include "game/common/view/LinkElement.h"
 #include "game/legionwar/model/LegionNewWar.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "gui/controls/RichLabel.h"
 
@@ -32,7 +33,7 @@ std::optional<HoldLink> HoldLink::clicked(const RichLabelEvent& event) {
 }
 
 void HoldLink::open() const {
-    // TODO(legionwar): MsgBoxLegionNewWarHoldDetail::setupUi(holdId, gatherId), shown modally
+    MsgBoxLegionNewWarHoldDetail::open(holdId, gatherId);
 }
 
 void openTroopDeck(int32_t troopId, int64_t key, bool monster) {

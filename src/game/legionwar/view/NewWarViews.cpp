@@ -1,6 +1,7 @@
 #include "game/legionwar/view/NewWarViews.h"
 
 #include "game/legionwar/model/LegionNewWar.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 
@@ -12,6 +13,10 @@ void connectNewWarViews(LegionNewWar& handler) {
     war->registerEvent(HandlerLegionEvent::LEGION_NEWWAR_CARDGROUP_VIEW, war,
                        [war] { MsgBoxPlayerInfo::getInstance()->showTroop(war->getPlayerCardGroup()); });
     war->newWarHooks.troopViewRefused = [] { MsgBoxPlayerInfo::getInstance()->showTroopFailure(); };
+    war->newWarHooks.getShownHold = [] {
+        const MsgBoxLegionNewWarHoldDetail* box = MsgBoxLegionNewWarHoldDetail::findInstance();
+        return box && box->isShowing() ? box->getHoldId() : 0;
+    };
     war->newWarHooks.joinOfferedGather = [] {
         ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_LEGION_GROUP);
     };

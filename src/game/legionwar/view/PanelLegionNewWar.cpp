@@ -12,7 +12,13 @@
 #include "game/common/view/PictureMarking.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/model/NewWarRules.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarSignUp.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/MsgBoxLegionRankList.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/view/MsgBoxChat.h"
@@ -96,11 +102,14 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     m_EditBoxY = bind<EditBox>("m_Panel1/m_EditBoxY");
     m_PanelNotice = bind<IWindow>("m_PanelNotice");
     m_LblNotice = bind<RichLabel>("m_PanelNotice/m_LblNotice");
+    m_BtnSignUp = bindButton("m_BtnSignUp", [] { MsgBoxLegionNewWarSignUp::getInstance()->showModal(); });
+    m_BtnRank = bindButton("m_BtnRank", [] { MsgBoxLegionRankList::getInstance()->showModal(); });
+    m_RankMarkCount = bind<PictureMarking>("m_BtnRank/m_RankMarkCount");
+    m_BtnWareHouse = bindButton("m_BtnWareHouse", [] { MsgBoxLegionNewWarWareHouse::getInstance()->showModal(); });
+    m_BtnReport = bindButton("m_BtnReport", [] { MsgBoxLegionNewWarReport::getInstance()->showModal(); });
+    m_ReportMarkCount = bind<PictureMarking>("m_BtnReport/m_ReportMarkCount");
     m_BtnDetail =
         bindButton("m_BtnDetail", [] { ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_MY_GROUP); });
-    // TODO(legionwar): the sign-up, rankings, warehouse and reports, with the badges of the two
-    for (const char* id : {"m_BtnSignUp", "m_BtnRank", "m_BtnWareHouse", "m_BtnReport"})
-        bind<IWindow>(id)->setVisible(false);
 
     m_PanelHold->detachChild(m_PanelLocation);
     m_PanelHold->removeAllChildren();
@@ -142,12 +151,12 @@ void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
         updateRoad();
     });
     m_onScreen.listen(war(),
-                      {WarEvent::LEGION_NEWWAR_SIGNUP, WarEvent::LEGION_NEWWAR_MAIN, WarEvent::LEGION_NEWWAR_COUNTDOWN},
+                      {WarEvent::LEGION_NEWWAR_SIGNUP, WarEvent::LEGION_NEWWAR_MAIN, WarEvent::LEGION_NEWWAR_COUNTDOWN,
+                       WarEvent::LEGION_NEWWAR_REPORT, WarEvent::GET_REWARD},
                       [this] {
                           updateUi();
                           updateRoad();
                       });
-    // TODO(legionwar): LEGION_NEWWAR_REPORT redraws the reports' badge
     if (m_holdWindows.size() != war().war().m_newWarHolds.size()) {
         setupUi();
         setupRoad();
@@ -155,7 +164,7 @@ void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
     updateUi();
     updateRoad();
     war().requestNewWar();
-    // TODO(legionwar): HandlerLegion::requestNewWarReport
+    war().requestNewWarReport();
     nextNoticeAction();
     if (isSelected && m_selectedHoldId == 0) {
         const std::vector<int32_t> candidates = randomCandidates();
@@ -231,13 +240,19 @@ void PanelLegionNewWar::updateUi() {
     m_PanelExample->setVisible(enabled);
     const E_NEWWAR_STAGE stage = handler.getNewWarStage();
     m_BtnRandom->setVisible(enabled && stage == NEWWAR_STAGE_FIGHT);
-    for (IWindow* button :
-         std::initializer_list<IWindow*>{m_BtnStore, m_BtnZoomOut, m_BtnZoomIn, m_Panel1, m_BtnDetail})
+    for (IWindow* button : std::initializer_list<IWindow*>{m_BtnStore, m_BtnZoomOut, m_BtnZoomIn, m_Panel1, m_BtnDetail,
+                                                           m_BtnRank, m_BtnReport, m_BtnWareHouse})
         button->setVisible(enabled);
+    if (enabled) {
+        m_RankMarkCount->setCount(handler.getGetHaveAward(GW_REWARD_GUILD) + handler.getGetHaveAward(GW_REWARD_PERSON));
+        m_ReportMarkCount->setCount(
+            handler.records().countUnseen(PlayerSettings::getLegionNewWarReportState(), state.m_newWarId));
+    }
     m_PicMsgNum->setCount(HandlerChat::getInstance()->getNewMsgNum(kGuildChannel));
     m_BtnSignNone->setVisible(false);
     m_PanelTime->setVisible(true);
     m_BtnCancel->setVisible(false);
+    m_BtnSignUp->setVisible(false);
 
     const int64_t at = now();
     int64_t left = 0;
@@ -247,7 +262,7 @@ void PanelLegionNewWar::updateUi() {
         status = tr("LEGION_NEWWAR_C_TIME_SIGNUP");
         left = state.m_newWarSignUpEnd - at;
         m_BtnCancel->setVisible(state.m_newWarSignedUp);
-        // TODO(legionwar): the sign-up button, where the cancel button is not
+        m_BtnSignUp->setVisible(!state.m_newWarSignedUp);
         break;
     case NEWWAR_STAGE_FIGHT:
         status = tr("LEGION_NEWWAR_C_TIME_FIGHT");
@@ -344,7 +359,7 @@ void PanelLegionNewWar::markHold(const HoldPoint& hold) {
     }
 }
 
-void PanelLegionNewWar::selectHold(int32_t holdId, int32_t /*detail*/, bool openDetail, bool mark, bool scroll) {
+void PanelLegionNewWar::selectHold(int32_t holdId, int32_t detail, bool openDetail, bool mark, bool scroll) {
     const HoldPointCfg* hold = war().getNewWarHoldPoint(holdId);
     if (!hold)
         return;
@@ -354,9 +369,8 @@ void PanelLegionNewWar::selectHold(int32_t holdId, int32_t /*detail*/, bool open
     const int32_t y = hold->y - NewWarRules::kMapOriginY;
     m_EditBoxX->setInt(x);
     m_EditBoxY->setInt(y);
-    if (openDetail) {
-        // TODO(legionwar): MsgBoxLegionNewWarHoldDetail with the stronghold and the detail's argument
-    }
+    if (openDetail)
+        MsgBoxLegionNewWarHoldDetail::open(holdId, detail);
     startLocation(x, y, mark, scroll);
 }
 

@@ -90,6 +90,12 @@ private:
     IWindow* m_PicAction = nullptr;
     PictureMarking* m_PicMsgNum = nullptr;
     Button* m_BtnStore = nullptr;
+    Button* m_BtnSignUp = nullptr;
+    Button* m_BtnRank = nullptr;
+    PictureMarking* m_RankMarkCount = nullptr;
+    Button* m_BtnWareHouse = nullptr;
+    Button* m_BtnReport = nullptr;
+    PictureMarking* m_ReportMarkCount = nullptr;
     Button* m_BtnDetail = nullptr;
     IWindow* m_PanelTime = nullptr;
     RichLabel* m_LblTime = nullptr;

@@ -9,6 +9,7 @@
 #include "game/legionwar/model/NewWarRules.h"
 #include "game/legionwar/model/TroopTotals.h"
 #include "game/legionwar/view/HoldLink.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
 #include "game/legionwar/view/PictureNewWarBuff.h"
 #include "game/legionwar/view/PictureNewWarOrder.h"
 #include "game/role/model/HandlerRole.h"
@@ -241,7 +242,9 @@ void PanelLegionNewWarGroupItem::onBtnSelectClicked() {
 }
 
 void PanelLegionNewWarGroupItem::onBtnDetectClicked() {
-    // TODO(legionwar): MsgBoxLegionNewWarHoldTeam::setupUi(the troop's stronghold), shown modally
+    MsgBoxLegionNewWarHoldTeam& team = *MsgBoxLegionNewWarHoldTeam::getInstance();
+    team.setupUi(m_troop.holdId);
+    team.showModal();
 }
 
 void PanelLegionNewWarGroupItem::onLinkClicked(const RichLabelEvent& event) {

@@ -28,10 +28,10 @@ constexpr struct {
 
 } // namespace
 
-void MapMenu::bind(IWindow& world) {
+void MapMenu::bind(IWindow& world, std::string_view menuId) {
     m_BtnToggleMenu = world.bind<ToggleButton>("m_BtnToggleMenu");
     m_RemainSpriteSp1 = world.bind<Sprite>("m_RemainSpriteSp1");
-    m_Panel1 = world.bind<PopupMenu>("m_Panel1");
+    m_Panel1 = world.bind<PopupMenu>(menuId);
     m_BtnHero = m_Panel1->bind<Button>("m_BtnHero");
     m_BtnUpgrade = m_Panel1->bind<Button>("m_BtnUpgrade");
     m_RemainSpriteSp0 = m_Panel1->bind<Sprite>("m_BtnCard/m_RemainSpriteSp0");

@@ -2,6 +2,8 @@
 
 #include "base/events/IEventDispatcher.h"
 
+#include <string_view>
+
 namespace qf {
 
 class Button;
@@ -13,7 +15,8 @@ class ToggleButton;
 /// The world map's fold-out menu to the deck, the draws and the upgrades. It also points out a new deck slot.
 class MapMenu final : public IEventDispatcher {
 public:
-    void bind(IWindow& world);
+    /// The menu is the PopupMenu of that id; the toggle and its sparkle are found by theirs.
+    void bind(IWindow& world, std::string_view menuId = "m_Panel1");
     /// Hides the entries whose functions are locked.
     void updateEntries() const;
     void fold() const;

@@ -39,7 +39,6 @@ public:
     void onGameReset() override;
 
     // TODO(legionwar): set its mode, with PanelResultLegionWar
-    // TODO(legioncopy): set its mode, with PanelResultLegionCopy
     void setMode(CombatType type, CombatResultMode mode) { m_modes[type] = std::move(mode); }
 
     /// Shows a panel that the layout holds hidden, until the box closes.

@@ -51,7 +51,7 @@ void PvPRankRowBase::fillPlayer(const TowerUserRankInfo& entry, std::string_view
     m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
     const std::string name = MonsterNameConfig::getInstance()->getMonsterName(entry.name.str());
     m_LblName->setText(StringUtilEx::formatSystemFont(name));
-    m_LblName->setTip(name);
+    m_LblName->setTip(StringUtilEx::formatSystemFont(name));
     m_LblLevel->setText(trMarkup(levelKey, entry.level));
     m_LblScore->setText(trMarkup(scoreKey, entry.score));
 }

@@ -42,7 +42,7 @@ void PanelRankItem::setupUi(const ChallengeUserRankInfo& entry) {
     m_PicHead->setHeroInfo(entry.heroDefId, GameDefine::CARD_SIZE::Small);
     const std::string name = MonsterNameConfig::getInstance()->getMonsterName(entry.name.str());
     m_LblName->setText(StringUtilEx::formatSystemFont(name));
-    m_LblName->setTip(name);
+    m_LblName->setTip(StringUtilEx::formatSystemFont(name));
     m_LblLevel->setText(trMarkup("PVP_RANK_LIST_ITEM_LEVEL_#0", entry.level));
     m_LblPower->setText(trMarkup("PVP_RANK_LIST_ITEM_POWER_#0", entry.power));
     m_LblWinRate->setText(trMarkup("PVP_RANK_LIST_ITEM_WIN_RATE_#0", entry.winRate));

@@ -50,8 +50,9 @@ int64_t now() {
 /// A name from the server, as plain text in the system font; the same text is the tip.
 void showName(RichLabel& label, std::string_view name) {
     const std::string shown = MonsterNameConfig::getInstance()->getMonsterName(name);
-    label.setText(StringUtilEx::formatSystemFont(shown));
-    label.setTip(shown);
+    const std::string text = StringUtilEx::formatSystemFont(shown);
+    label.setText(text);
+    label.setTip(text);
 }
 
 std::string dateText(std::string_view key, int64_t time) {

@@ -64,6 +64,11 @@ bool PanelPvpMain::isSuperPvpShown() {
     return HandlerSuperPvp::isShown();
 }
 
+void PanelPvpMain::openSuperPvp() {
+    m_opensSuperPvp = true;
+    superPvp().requestSuperPvpDeckInfo();
+}
+
 void PanelPvpMain::onSuperPvpOpen() {
     // Reports asked for by the peak arena's own pages are theirs.
     if (!m_opensSuperPvp)
@@ -135,10 +140,8 @@ void PanelPvpMain::enter(Entry entry) {
         triggerTutorial("pvp_rob_enter");
         break;
     case EntrySuperPvp:
-        if (isSuperPvpShown()) {
-            m_opensSuperPvp = true;
-            superPvp().requestSuperPvpDeckInfo();
-        }
+        if (isSuperPvpShown())
+            openSuperPvp();
         break;
     default: break;
     }

@@ -22,6 +22,9 @@ public:
     QF_RTTI(PanelPvpMain, ScreenPanel);
     static constexpr char kLayout[] = "ui/huds/pvp_main.ui";
 
+    /// Into the peak arena, through its defence's set-up when it has none: from the hall or from elsewhere.
+    void openSuperPvp();
+
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
     void onPostEnterScreen() override;

@@ -4,11 +4,13 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/MonsterNameConfig.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
 #include "game/map/view/MsgBoxCombatResult.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/pvp/view/PanelResultSuperPvp.h"
+#include "game/pvp/view/ScreenPvpMain.h"
 #include "game/quests/view/DailyTaskGoTo.h"
 
 namespace qf {
@@ -55,9 +57,11 @@ void connectSuperPvpViews() {
     hooks.showDefenceGroups = &showDefenceGroups;
     hooks.closeFightBoxes = &closeFightBoxes;
     PanelShopOverView::hooks().openSuperPvpStore = &openSuperPvpStore;
+    // A daily task's way in goes the hall's way: the defence first, if there is none yet.
     DailyTaskPlaces::hooks().openPeakArena = [] {
-        if (HandlerSuperPvp::isShown())
-            superPvp().requestSuperPvpDeckInfo();
+        ScreenPvpMain* hall = ScreenMgr::getInstance()->getScreen<ScreenPvpMain>();
+        if (HandlerSuperPvp::isShown() && hall)
+            hall->panel().openSuperPvp();
     };
 }
 

@@ -1,10 +1,11 @@
-#include "game/mining/view/DigBombViews.h"
+#include "game/mining/view/MiningViews.h"
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "net/HandlerHeartbeat.h"
 
@@ -27,6 +28,12 @@ std::string digBombCaption() {
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
     const int64_t left = digs.isGetAwardTime() ? digs.m_nEndTime - now : digs.m_nAwardTime - now;
     return left > 0 ? trMarkup("LOBBY_DIG_BOMB_TIME_#0", TimeUtil::getTimeDurationString(left, true)) : std::string();
+}
+
+std::string mineCaption() {
+    const int64_t end = HandlerOre::getInstance()->getOreDoubleTime()[1];
+    const int64_t left = end - HandlerHeartbeat::getInstance()->getServerTime();
+    return left > 0 ? trMarkup("LOBBY_MINE_DOUBLE_#0", TimeUtil::getTimeDurationString(left, true)) : std::string();
 }
 
 } // namespace qf

@@ -11,4 +11,7 @@ void connectDigBombViews();
 /// The hub's caption of the dig rooms: the time left to play, or to claim.
 std::string digBombCaption();
 
+/// The portal menu's caption of the mine: the double score's time left, while it runs.
+std::string mineCaption();
+
 } // namespace qf

@@ -1,0 +1,146 @@
+#include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
+
+#include "base/StringBuilder.h"
+#include "base/Translate.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/common/model/DefineConfig.h"
+#include "game/common/model/Prompts.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
+
+namespace qf {
+namespace {
+
+using Copy = HandlerLegionCopy;
+using CopyEvent = HandlerLegionCopyEvent;
+
+HandlerLegionCopy& copies() {
+    return *HandlerLegionCopy::getInstance();
+}
+
+std::string nameOf(const Copy::AREAITEM_INFO_tag& item) {
+    return DefineConfig::getRewardNameByKey(ERewardItemType{item.rewardType}, item.rewardId);
+}
+
+bool isBelowAllowance() {
+    return copies().getBootyCount(HandlerRole::getInstance()->getPlayerId()) < copies().getBootyAllowance();
+}
+
+} // namespace
+
+std::string bootyApplyQuestion(int32_t itemId) {
+    const int32_t applied = copies().getApplied();
+    const Copy::AREAITEM_INFO_tag* current = copies().getAreaItemInfoById(applied);
+    if (applied == 0 || !current)
+        return {};
+    const int32_t rank = copies().getApplyRank(applied);
+    if (applied == itemId)
+        return trMarkup("LEGION_COPY_CANCLE_APPLY", nameOf(*current), rank);
+    const Copy::AREAITEM_INFO_tag* wanted = copies().getAreaItemInfoById(itemId);
+    return wanted ? trMarkup("LEGION_COPY_APPLY_CONFIRM", nameOf(*current), rank, nameOf(*wanted)) : std::string();
+}
+
+// A row
+
+bool PanelBootyItem::postAttachedFromXml() {
+    m_LblName = bind<RichLabel>("m_LblName");
+    m_LblDesc = bind<RichLabel>("m_LblDesc");
+    m_LblNums = bind<RichLabel>("m_LblNums");
+    m_PanelReward = bind<ButtonReward>("m_PanelReward");
+    m_BtnApply = bindButton("m_BtnApply", &PanelBootyItem::onBtnApplyClicked);
+    bindButton("m_BtnApply1", &PanelBootyItem::onBtnApplyClicked);
+    m_BtnDetail = bindButton("m_BtnDetail", [this] { openDetail(MsgBoxLegionCopyBootyDetail::VIEW_QUEUE); });
+    m_BtnSpecify = bindButton("m_BtnSpecify", [this] { openDetail(MsgBoxLegionCopyBootyDetail::VIEW_MANUAL); });
+    return true;
+}
+
+void PanelBootyItem::setupUi(const Copy::AREAITEM_INFO_tag& item) {
+    m_itemId = item.itemId;
+    m_BtnSpecify->setVisible(HandlerLegion::getInstance()->isManager());
+    m_BtnSpecify->setEnabled(item.count > 0);
+    m_BtnDetail->setVisible(item.applicants > 0);
+    const int32_t rank = copies().getApplyRank(item.itemId);
+    m_LblDesc->setText(rank > 0 ? tr("LEGION_COPY_BOOTY_APPLYRANK", rank)
+                                : tr("LEGION_COPY_BOOTY_APPLYNUMS", item.applicants));
+    m_LblDesc->setVisible(item.applicants > 0);
+    m_BtnApply->setVisible(rank <= 0);
+    m_LblName->setText(escapeMarkup(nameOf(item)));
+    m_PanelReward->setData(
+        {.type = ERewardItemType{item.rewardType}, .count = item.count, .id = item.rewardId, .showCount = false});
+    m_LblNums->setText(formatText("X#0", item.count));
+}
+
+void PanelBootyItem::onBtnApplyClicked() {
+    if (m_itemId < 1)
+        return;
+    if (copies().getApplied() == 0) {
+        if (isBelowAllowance())
+            copies().requestLegionCopyBootApply(m_itemId);
+        else
+            alert(tr("LEGION_COPY_MAX_BOOTY"));
+        return;
+    }
+    if (std::string question = bootyApplyQuestion(m_itemId); !question.empty())
+        confirm(std::move(question), {this, &PanelBootyItem::onMsgBoxConfirm});
+}
+
+void PanelBootyItem::onMsgBoxConfirm() {
+    if (m_itemId == 0)
+        return;
+    if (m_itemId == copies().getApplied())
+        copies().requestLegionCopyBootyApplyCancel();
+    else if (isBelowAllowance())
+        copies().requestLegionCopyBootApply(m_itemId);
+    else
+        alert(tr("LEGION_COPY_MAX_BOOTY"));
+}
+
+void PanelBootyItem::openDetail(int mode) {
+    MsgBoxLegionCopyBootyDetail& detail = *MsgBoxLegionCopyBootyDetail::getInstance();
+    detail.setupUi(m_itemId, static_cast<MsgBoxLegionCopyBootyDetail::E_VIEW_MODE>(mode));
+    detail.showModal();
+    MsgBoxLegionCopyBooty::getInstance()->closeModal();
+}
+
+// The box
+
+bool MsgBoxLegionCopyBooty::postAttachedFromXml() {
+    bindButton("m_BtnReturn", &MsgBoxLegionCopyBooty::closeModal);
+    m_rows.bind(*this, "m_List/m_PanelBootyItemTemplate");
+    m_LblCount = bind<RichLabel>("m_PicActivity/m_LblCount");
+    return true;
+}
+
+void MsgBoxLegionCopyBooty::setupUi(int copyId) {
+    m_copyId = copyId;
+    m_listening.clear();
+    HandlerLegionCopy& handler = copies();
+    for (const auto& name : {CopyEvent::LEGIONCOPY_BOOTY, CopyEvent::LEGIONCOPY_APPLY_RANK})
+        m_listening.listen(handler, name, &MsgBoxLegionCopyBooty::onBootList);
+    for (const auto& name : {CopyEvent::LEGIONCOPY_BOOTY_APPLY, CopyEvent::LEGIONCOPY_BOOTY_APPLY_CANCEL,
+                             CopyEvent::LEGIONCOPY_BOOTY_ASSIGN})
+        m_listening.listen(handler, name, [this] { copies().requestLegionCopyAreaItemReq(m_copyId); });
+    handler.requestLegionCopyAreaItemReq(copyId);
+}
+
+void MsgBoxLegionCopyBooty::onShow() {
+    const int32_t allowance = copies().getBootyAllowance();
+    m_LblCount->setText(tr("LEGION_COPY_MAIN_C_BOOTY",
+                           allowance - copies().getBootyCount(HandlerRole::getInstance()->getPlayerId()), allowance));
+}
+
+void MsgBoxLegionCopyBooty::onClose() {
+    m_listening.clear();
+}
+
+void MsgBoxLegionCopyBooty::onBootList() {
+    const Copy::LEGIONCOPY_tag* copy = copies().getLegionCopyById(m_copyId);
+    if (!copy)
+        return;
+    m_rows.show(copy->booty, &PanelBootyItem::setupUi);
+}
+
+} // namespace qf

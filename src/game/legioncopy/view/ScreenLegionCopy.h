@@ -1,0 +1,124 @@
+#pragma once
+
+#include "game/common/view/PanelScreen.h"
+#include "game/map/view/MapMenu.h"
+#include "gui/controls/Button.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace qf {
+
+struct FileLoaderEvent;
+struct HandlerLegionCopyEvent;
+class Particle;
+class Picture;
+class ProgressBarH;
+class RichLabel;
+class ScrollContainer;
+
+/// A stage of a guild dungeon on its map: its number and progress; the current one plays its effects, those still
+/// ahead are greyed. Its layout id is "point_#0" with the stage id.
+class LegionCopyPoint final : public Button {
+public:
+    QF_RTTI(LegionCopyPoint, Button);
+
+    bool postAttachedFromXml() override;
+    void setupUi(int copyId, int areaId);
+    const std::string& getName() const { return m_name; }
+    int getAreaId() const { return m_areaId; }
+
+private:
+    void showEffects(bool isShown);
+
+    std::string m_name;
+    int m_copyId = 0;
+    int m_areaId = 0;
+    Particle* m_Particle = nullptr;
+    Picture* m_Pic03 = nullptr;
+    Picture* m_Pic04 = nullptr;
+    RichLabel* m_RichLabel = nullptr;
+    IWindow* m_PanelProgress = nullptr;
+    RichLabel* m_LblExp = nullptr;
+    ProgressBarH* m_ProgressBarH = nullptr;
+    Picture* m_Pic01 = nullptr; ///< Not every point has it.
+};
+
+/// One guild dungeon at a time as a map whose stages are points; the player pages between the dungeons open or
+/// beaten, fights a stage from its box, buys fights, and opens the booty and the damage ranking. The map pictures
+/// are downloaded when first needed; only the shown dungeon's and its neighbours' stay in texture memory.
+class PanelLegionCopy final : public ScreenPanel {
+public:
+    QF_RTTI(PanelLegionCopy, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/legion_copy.ui";
+    static constexpr char kPagePattern[] = "legion_copy/legion_copy_#0.ui";
+    static constexpr char kPicturePattern[] = "maps/map_#0.jpg";
+    static constexpr size_t kNumDots = 10;
+    static constexpr Vector4 kCurrentDot{1, 1, 1, 0.5F};
+    static constexpr Vector4 kOtherDot{1, 1, 1, 0.2F};
+    static constexpr float kTickSeconds = 1.0F;
+
+    bool postAttachedFromXml() override;
+    /// Gives the battle's result box its panel for the guild dungeon's fights.
+    bool initialize() override;
+    void onPostEnterScreen() override;
+    void onPostExitScreen() override;
+    void reset() override;
+    void terminate() override { reset(); }
+
+    /// Shows a dungeon: true when it could be shown now; false while its picture downloads, or without its record.
+    bool enterCopy(int copyId);
+    int getCurrentCopyId() const { return m_copyId; }
+    /// The picture of a dungeon's map, below the external files' folder.
+    static std::string pictureOf(int copyId);
+    static std::string pageLayoutOf(int copyId);
+    LegionCopyPoint* findPoint(int copyId, int areaId) const;
+
+    void insertCopy(int copyId);
+    void startPreload(int copyId);
+    void updateCopy(int copyId);
+    void updateUi();
+    void updateArrow();
+    void enableDrag(bool isEnabled);
+
+private:
+    bool isOnScreen() const;
+    void downloadPicture(int copyId);
+    void releaseFarPictures();
+    void onCountDown();
+    void onDataUpdate(const HandlerLegionCopyEvent& event);
+    void onScrollStop();
+    void onPackageDownloadResult(const FileLoaderEvent& event);
+    void onPackagePreload(const FileLoaderEvent& event);
+    void onPointClicked(const LegionCopyPoint& point);
+    void turn(int pages);
+    void onBtnBuyClicked();
+    void askFightBuy();
+    void onMsgBoxFightBuyConfirm();
+
+    int m_copyId = 0;
+    int m_areaId = 0;
+    int m_downloadingCopyId = 0;
+    std::map<int, IWindow*> m_pages;
+    std::map<int, std::map<std::string, LegionCopyPoint*>> m_points;
+
+    Picture* m_PicturePass = nullptr;
+    RichLabel* m_LblNumber = nullptr;
+    ScrollContainer* m_ScrollContainer = nullptr;
+    Button* m_BtnPrev = nullptr;
+    Button* m_BtnNext = nullptr;
+    Picture* m_PictureTitle = nullptr;
+    RichLabel* m_LblTitle = nullptr;
+    Picture* m_PicTime = nullptr;
+    RichLabel* m_LblTime = nullptr;
+    std::array<Picture*, kNumDots> m_dots{};
+    MapMenu m_menu;
+};
+
+struct ScreenLegionCopy final : PanelScreen<PanelLegionCopy, ScreenId::LegionCopy> {
+    QF_RTTI(ScreenLegionCopy, VykScreen);
+};
+
+} // namespace qf

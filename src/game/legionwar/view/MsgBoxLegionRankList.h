@@ -1,0 +1,143 @@
+#pragma once
+
+#include "game/common/view/MsgBox.h"
+#include "game/legionwar/model/NewWarRankings.h"
+#include "gui/controls/FastScroll.h"
+#include "gui/layout/UiParser.h"
+
+#include <vector>
+
+namespace qf {
+
+class Button;
+class ButtonReward;
+class Picture;
+class PictureCard;
+class PictureMarking;
+class RichLabel;
+class TabBar;
+
+/// The reward buttons of a rank: the layout's first, and copies to its right as a rank pays more.
+class RankRewardRow {
+public:
+    void bind(ButtonReward* first) { m_buttons = {first}; }
+    /// Shows the rewards of the range; `shown` false hides every button.
+    void show(const WQXReward& range, bool shown = true);
+
+private:
+    std::vector<ButtonReward*> m_buttons;
+};
+
+/// A line of an exploit ranking: medal or position, face, name, exploit and the rewards of its rank.
+class NewWarRankItem : public Panel {
+public:
+    QF_RTTI(NewWarRankItem, Panel);
+
+    bool postAttachedFromXml() override;
+    /// `index` counts from 0; the line shows the entry ranked index + 1.
+    void setupUi(int32_t index);
+
+protected:
+    virtual E_GW_REWARDTYPE rankType() const = 0;
+
+private:
+    Picture* m_PicRankIcon = nullptr;
+    RichLabel* m_LblRank = nullptr;
+    RichLabel* m_LblName = nullptr;
+    RichLabel* m_LblMilitaryExploit = nullptr;
+    PictureCard* m_PicHead = nullptr;
+    RankRewardRow m_rewards;
+    int32_t m_index = 0;
+};
+
+class PanelGuildRankItem final : public NewWarRankItem {
+public:
+    QF_RTTI(PanelGuildRankItem, NewWarRankItem);
+
+protected:
+    E_GW_REWARDTYPE rankType() const override { return GW_REWARD_GUILD; }
+};
+
+class PanelPersonalRankItem final : public NewWarRankItem {
+public:
+    QF_RTTI(PanelPersonalRankItem, NewWarRankItem);
+
+protected:
+    E_GW_REWARDTYPE rankType() const override { return GW_REWARD_PERSON; }
+};
+
+/// The lines of one ranking, made as they scroll into view from the layout's first line.
+template <class Item>
+class NewWarRankFastList : public FastScroll {
+public:
+    void addDataList(int32_t count) {
+        m_count = count;
+        if (getChildCount() > 0)
+            setItemCount(count);
+    }
+
+protected:
+    bool onChildrenDataChanged(int index, IWindow* item) override {
+        if (!item)
+            return false;
+        item->setVisible(index >= 0 && index < m_count);
+        auto* line = dynamic_cast<Item*>(item);
+        if (line && index >= 0 && index < m_count)
+            line->setupUi(index);
+        return line != nullptr;
+    }
+
+    std::unique_ptr<IWindow> cloneChild() override {
+        const auto* sample = dynamic_cast<Item*>(getChildByIndex(0));
+        return sample ? cloneWindow(*sample) : nullptr;
+    }
+
+private:
+    int32_t m_count = 0;
+};
+
+class GuildRankFastList final : public NewWarRankFastList<PanelGuildRankItem> {
+public:
+    QF_RTTI(GuildRankFastList, FastScroll);
+};
+
+class PersonalRankFastList final : public NewWarRankFastList<PanelPersonalRankItem> {
+public:
+    QF_RTTI(PersonalRankFastList, FastScroll);
+};
+
+/// The stronghold war's guild and personal exploit rankings, the player's own standing with its reward, and the
+/// claim of it once the fight is over. Its listeners stay for its life, so that a hidden box keeps up to date.
+class MsgBoxLegionRankList final : public MsgBox<MsgBoxLegionRankList> {
+public:
+    QF_RTTI(MsgBoxLegionRankList, PanelModal);
+    static constexpr std::string_view kLayout = "ui/huds/legion_ranking_list.ui";
+
+    bool postAttachedFromXml() override;
+    void updateMyRankPanelInfo();
+
+private:
+    void onShow() override;
+    void onTabChanged();
+    void onRankList(E_GW_REWARDTYPE type);
+
+    TabBar* m_TabBar = nullptr;
+    PictureMarking* m_GuildMarkRank = nullptr;
+    PictureMarking* m_PersonalMarkRank = nullptr;
+    GuildRankFastList* m_GuildRankFastList = nullptr;
+    Picture* m_GuildEmpty = nullptr;
+    PersonalRankFastList* m_PersonalRankFastList = nullptr;
+    Picture* m_PersonalEmpty = nullptr;
+    Button* m_BtnGetAward = nullptr;
+    Button* m_BtnShowInGuildRank = nullptr;
+    RichLabel* m_LblMilitaryExploit = nullptr;
+    RichLabel* m_LblName = nullptr;
+    PictureCard* m_PicHead = nullptr;
+    RichLabel* m_LblRank = nullptr;
+    RichLabel* m_LblRankText = nullptr;
+    RichLabel* m_LabGetAwardInfo = nullptr;
+    RankRewardRow m_rewards;
+    E_GW_REWARDTYPE m_type = GW_REWARD_GUILD;
+};
+
+} // namespace qf

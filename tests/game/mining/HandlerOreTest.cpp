@@ -1,0 +1,152 @@
+#include "game/mining/model/HandlerOre.h"
+
+#include "tests/gui/GuiTest.h"
+#include "tests/support/Deliver.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/Probe.h"
+#include "tests/support/RecordingPrompts.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using OreEvent = HandlerOreEvent;
+
+MINE::MineInfo cell(int32_t position, int16_t cost = 5) {
+    MINE::MineInfo info;
+    info.cellIndex = position;
+    info.cost = cost;
+    return info;
+}
+
+/// The handler as the message queue feeds it.
+class HandlerOreTest : public GuiTest {
+protected:
+    HandlerOreTest() {
+        IMsgMgr::getInstance()->initialize();
+        ore.initialize();
+        Prompts::connect(&prompts);
+        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
+        for (const auto& name : {OreEvent::ORE_CURR_POS_UPDATE, OreEvent::ORE_PICK_INFO, OreEvent::ORE_STORE_UPDATE,
+                                 OreEvent::ORE_ADD_CHANGE})
+            listening.listen(ore, name, [this](const OreEvent& event) { events.emplace_back(event.getName()); });
+    }
+
+    ~HandlerOreTest() override {
+        IMsgMgr::getInstance()->unregisterEvent(&probe);
+        Prompts::connect(nullptr);
+        ore.terminate();
+        IMsgMgr::getInstance()->terminate();
+    }
+
+    void deliverPaths() {
+        MsgMineSyncR config;
+        config.result = MsgMineSyncR::Result::Ok;
+        config.configVersion = 9;
+        config.entranceCells = {{{1, cell(1)}, {2, cell(2)}}, {{1, cell(1)}}, {{1, cell(1)}}};
+        config.rewardPreviews = {{7, {{ERewardItemType::Card, 10, 1}}}};
+        config.entrancePreviewIds = {7};
+        config.entrancePreviewTexts = {"11_5_1|2_100_3"};
+        deliverMessage(config);
+        MsgMineInfoR positions;
+        positions.positions = {1, 1, 1};
+        deliverMessage(positions);
+    }
+
+    HandlerOre& ore = *HandlerOre::getInstance();
+    RecordingPrompts prompts;
+    IEventDispatcher listener;
+    Subscriptions listening{listener};
+    std::vector<std::string> events;
+    Probe probe;
+    std::vector<MsgId> sent;
+    const ToleratedError unconnected{"send message"};
+};
+
+TEST_F(HandlerOreTest, ThePreviewTextsGoAheadOfTheirGroupTheLastFirst) {
+    deliverPaths();
+    EXPECT_THAT(*ore.getOreRewardPreView(MINE::ENTRANCE_ENERGY),
+                ElementsAre(RewardItem{ERewardItemType::Card, 100, 3},
+                            RewardItem{static_cast<ERewardItemType>(11), 5, 1},
+                            RewardItem{ERewardItemType::Card, 10, 1}));
+    std::vector<RewardItem> group;
+    HandlerOre::addPreviewExtras("3_0", group);
+    EXPECT_THAT(group, ElementsAre(RewardItem{static_cast<ERewardItemType>(3), 0, 0}));
+    // An entrance without a preview id has no preview, not another entrance's.
+    EXPECT_EQ(ore.getOreRewardPreView(MINE::ENTRANCE_CASH_1), nullptr);
+    EXPECT_THAT(events, ElementsAre("ORE_CURR_POS_UPDATE")); // The positions; the configuration raises nothing.
+}
+
+TEST_F(HandlerOreTest, ADigKeepsItsRewardsButTheOreScoreAndARefusalLeavesThePlaceReady) {
+    deliverPaths();
+    events.clear();
+    MsgMineR dug;
+    dug.result = MsgMineR::Result::AlsoOk;
+    dug.entranceType = 0;
+    dug.position = 2;
+    dug.rewards = {{ERewardItemType::Card, 203, 1}, {ERewardItemType::Ore, 0, 30}};
+    dug.rewardStore = 45;
+    deliverMessage(dug);
+    EXPECT_THAT(ore.getRewardInfo(), ElementsAre(RewardItem{ERewardItemType::Card, 203, 1}));
+    EXPECT_EQ(ore.getRewardStore(), 45);
+    EXPECT_EQ(ore.getMapCurrPos(0), 2);
+    EXPECT_EQ(ore.getMapCurrPos(-1), -1);
+    EXPECT_EQ(ore.getMapCurrPos(3), -1);
+
+    dug.entranceType = 5; // Outside the list: the rewards are kept, no position.
+    deliverMessage(dug);
+    MsgMineR refused;
+    refused.result = MsgMineR::Result::Failed;
+    deliverMessage(refused);
+    EXPECT_EQ(ore.getMapCurrPos(0), 2);
+    EXPECT_THAT(events, ElementsAre("ORE_PICK_INFO", "ORE_PICK_INFO", "ORE_CURR_POS_UPDATE"));
+    EXPECT_THAT(prompts.texts(), ElementsAre("MsgMineR::RESULT_TOKEN_DEF = 2"));
+}
+
+TEST_F(HandlerOreTest, AddedOreKeepsKnownPositionsAndIgnoresAnUnknownEntrance) {
+    deliverPaths();
+    events.clear();
+    MsgMineEventPasv added;
+    added.entranceType = 3;
+    added.cells = {{25, cell(25)}};
+    deliverMessage(added);
+    EXPECT_TRUE(events.empty());
+    added.entranceType = 0;
+    added.cells = {{2, cell(2, 99)}, {25, cell(25)}};
+    deliverMessage(added);
+    EXPECT_EQ(ore.getOreInfo(MINE::ENTRANCE_ENERGY, 2)->cost, 5);
+    EXPECT_NE(ore.getOreInfo(MINE::ENTRANCE_ENERGY, 25), nullptr);
+    EXPECT_THAT(events, ElementsAre("ORE_ORE_CHANAGE"));
+    MsgMineSyncR unchanged;
+    unchanged.result = MsgMineSyncR::Result::Unchanged;
+    deliverMessage(unchanged);
+    EXPECT_EQ(ore.getOreMapInfo(MINE::ENTRANCE_ENERGY)->size(), 3U);
+}
+
+TEST_F(HandlerOreTest, SalesAndPurchasesAndAResetThatForgetsThePlayer) {
+    ore.requestSellOk(); // Nothing to sell: nothing sent.
+    MsgMineTradeInfoR goods;
+    goods.items = {SecretShopSlot{.price = 40}};
+    deliverMessage(goods);
+    ore.requestOreStoreBuy(0);
+    MsgMineTradeR bought;
+    bought.result = MsgMineTradeR::Result::Ok;
+    deliverMessage(bought);
+    MsgMineTradeR short_;
+    short_.result = MsgMineTradeR::Result::NotEnoughScore;
+    deliverMessage(short_);
+    EXPECT_THAT(sent, ElementsAre(MsgMineTrade::ID, MsgMineTradeInfo::ID)); // The bought list is asked for again.
+    EXPECT_THAT(prompts.texts(), ElementsAre(tr("ORE_SCORE_NOT_ENOUGH")));
+
+    deliverPaths();
+    ore.reset();
+    EXPECT_TRUE(ore.getOreStore().empty());
+    EXPECT_EQ(ore.getOreMapInfo(MINE::ENTRANCE_ENERGY), nullptr);
+    EXPECT_EQ(ore.getMapCurrPos(0), -1);
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,239 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/ScreenId.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/legioncopy/model/HandlerLegionCopy.h"
+#include "game/legioncopy/view/ScreenLegionCopy.h"
+#include "protocol/messages/GuildBooty.h"
+#include "protocol/messages/GuildDungeon.h"
+#include "protocol/messages/Session.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+using Result = ELegionCopyResult;
+
+constexpr int kOpenDungeon = 2;
+
+class LegionCopyJourney : public JourneyTest {
+protected:
+    /// From the lobby's guild building to the dungeons' tab.
+    bool enterList() {
+        if (!goToLobby() || !tap("m_BtnLegion") || !awaitScreen(ScreenId::LegionMgr))
+            return false;
+        // The guild screen takes touches once it has come in.
+        wait(1);
+        if (!tap("m_TabButton4") || !await("PanelLegionCopyItem[3]"))
+            return false;
+        wait(1); // Until the configuration, which the page asked for with the list, has come too.
+        return true;
+    }
+
+    /// Into the open dungeon's map, once its picture is there.
+    bool enterDungeon() {
+        return enterList() && tap("PanelLegionCopyItem[1]/m_BtnEnter") && awaitScreen(ScreenId::LegionCopy) &&
+               driver().awaitThat(
+                   "the map", [this] { return panel().getCurrentCopyId() == kOpenDungeon && isShown("point_2"); }) &&
+               awaitGone("MsgBoxCombatLoading");
+    }
+
+    PanelLegionCopy& panel() { return ScreenMgr::getInstance()->getScreen<ScreenLegionCopy>()->panel(); }
+    HandlerLegionCopy& copies() { return *HandlerLegionCopy::getInstance(); }
+
+    void playFight() {
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        await("MsgBoxCombatLoading");
+        driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+        awaitGone("MsgBoxCombatLoading");
+    }
+};
+
+TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOneIsEntered) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    expect("PanelLegionCopyItem[0]/m_LblName", "The Ashen Crypt");
+    expect("PanelLegionCopyItem[0]/m_LblExp", "100.00%");
+    expect("PanelLegionCopyItem[1]/m_LblExp", "33.33%");
+    expect("PanelLegionCopyItem[2]/m_LblExp", "Not opened");
+    expect("PanelLegionCopyItem[3]/m_LblDesc", "cannot open it yet");
+    EXPECT_FALSE(isShown("PanelLegionCopyItem[3]/m_BtnEnter"));
+    EXPECT_FALSE(isShown("PanelLegionCopyItem[2]/m_BtnEnter"));
+    EXPECT_TRUE(isShown("PanelLegionCopyItem[2]/m_BtnReset")) << "an officer may open it";
+    shot("list");
+
+    // The booty log, from the page.
+    ASSERT_TRUE(tap("m_PanelCopyList/m_BtnRecord"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyAllocationRecord/PanelAllocationRecordItem[1]"));
+    expect("MsgBoxLegionCopyAllocationRecord/PanelAllocationRecordItem[0]", "the daily share-out");
+    expect("MsgBoxLegionCopyAllocationRecord/PanelAllocationRecordItem[1]", "Aldric");
+    shot("log");
+    ASSERT_TRUE(tap("MsgBoxLegionCopyAllocationRecord/m_BtnClose"));
+
+    // What it drops, from the boss's portrait.
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_PicHead"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyDrop/ButtonReward[3]"));
+    expect("MsgBoxLegionCopyDrop/m_LblTitle", "Drowned Halls");
+    ASSERT_TRUE(tap("MsgBoxLegionCopyDrop/m_BtnClose"));
+
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat(
+        "the map", [this] { return panel().getCurrentCopyId() == kOpenDungeon && isShown("point_2"); }));
+    awaitGone("MsgBoxCombatLoading");
+    expect("m_LblNumber", "3");
+    expect("m_LblTitle", "Drowned Halls");
+    EXPECT_TRUE(isShown("m_BtnPrev")) << "the beaten dungeon lies before it";
+    EXPECT_FALSE(isShown("m_BtnNext"));
+    shot("map");
+}
+
+TEST_F(LegionCopyJourney, AStageIsFoughtTheBossTakesDamageAndANoFightsRefusalLeavesTheMapUsable) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1); // The box asks for the stage's monsters and progress as it opens.
+    const int32_t bossBefore = copies().getCopyAreaById(kOpenDungeon, 2)->bossHp;
+    expect("MsgBoxLegionCopyMission/m_LblTitle", "The Sunken Nave");
+    expect("MsgBoxLegionCopyMission/m_BtnFight", "Fight");
+    shot("stage");
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnFight"));
+    playFight();
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionCopy"));
+    wait(1.5f);
+    expect("MsgBoxCombatResult/m_PanelResultLegionCopy", "Damage");
+    shot("result");
+    tap("MsgBoxCombatResult");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("rank rose"))) << "the player now leads";
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("fewer fights",
+                                   [this] { return copies().getLegionCopyById(kOpenDungeon)->fightsLeft == 2; }));
+    expect("m_LblNumber", "2");
+
+    // The stage box asks for the boss again: its wounds stay.
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1);
+    ASSERT_TRUE(driver().awaitThat("the wounded boss",
+                                   [&] { return copies().getCopyAreaById(kOpenDungeon, 2)->bossHp < bossBefore; }));
+
+    server().refuseOnce<MsgLegionCopyFightReq, MsgLegionCopyFightRes>(Result::NoFightsLeft);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(0.5f);
+    dismissNotice("no fights left");
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    ASSERT_TRUE(tap("m_BtnRank")) << "the map still takes touches";
+    ASSERT_TRUE(await("MsgBoxLegionCopyHurtRank/PanelHurtRankItem[2]"));
+    EXPECT_TRUE(expect("MsgBoxLegionCopyHurtRank/PanelHurtRankItem[1]", "12,600")) << "the player's damage now leads";
+    EXPECT_TRUE(isShown("MsgBoxLegionCopyHurtRank/m_LblRank"));
+    shot("ranking");
+}
+
+TEST_F(LegionCopyJourney, FightsAreBoughtAtTheirPriceAndTooLittleCashSendsNothing) {
+    // Enough for one fight of 20 diamonds, not for two.
+    constexpr int64_t kCash = 25;
+    constexpr int64_t kPrice = 20;
+    playerOf(sandbox()).balances[money_type::Cash] = kCash;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("m_BtnBuy"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "20 diamonds");
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    wait(0.5f);
+    dismissNotice("Fight bought");
+    EXPECT_EQ(copies().getLegionCopyById(kOpenDungeon)->fightsLeft, 4);
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], kCash - kPrice);
+    expect("m_LblNumber", "4");
+    shot("bought");
+
+    ASSERT_TRUE(tap("m_BtnBuy"));
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgLegionCopyBuyFightCountReq>().size(), 1U) << "nothing more was sent";
+    shot("short");
+    EXPECT_TRUE(expect("MsgBoxCommon", "not have enough diamonds"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnClose"));
+    wait(1);
+    ASSERT_TRUE(tap("m_BtnBooty")) << "the map still takes touches";
+    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[0]"));
+}
+
+TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == 1; }));
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(tap("m_BtnBooty"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[2]/m_BtnApply"));
+    wait(1); // The box asks for the booty and the player's applications as it opens.
+    expect("MsgBoxLegionCopyBooty/m_LblCount", "2 of 2");
+    shot("booty");
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnApply"));
+    ASSERT_TRUE(driver().awaitThat("the application", [this] { return copies().getApplied() > 0; }));
+    wait(1);
+    expect("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_LblDesc", "2 in line");
+    shot("applied");
+
+    // The queue for it, with the player in it.
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[1]"));
+    expect("MsgBoxLegionCopyBootyDetail/m_LblTime", "Next share-out");
+    shot("queue");
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/m_BtnReturn"));
+
+    // An officer gives the item; the first try is refused.
+    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
+    expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual/m_LblDesc", "3");
+    shot("assign");
+    server().refuseOnce<MsgLegionCopySpoilsAssignReq, MsgLegionCopySpoilsAssignRes>(Result::NotOfficer);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    wait(0.5f);
+    dismissNotice("Only the guild's officers");
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    wait(0.5f);
+    dismissNotice("has been assigned");
+    wait(1);
+    expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual/m_LblDesc", "2");
+    EXPECT_EQ(server().received<MsgLegionCopySpoilsAssignReq>().size(), 2U);
+}
+
+// The list waits behind the spinner for the dungeons; a lost answer comes through a reconnect, and the rows with it.
+TEST_F(LegionCopyJourney, ALostListComesAgainThroughAReconnect) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    wait(1);
+    MessageServer& messages = sandbox().messages();
+    messages.loseAnswerOnce<MsgLegionCopyInfoReq>();
+    ASSERT_TRUE(tap("m_TabButton4"));
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgLegionCopyInfoReq::ID);
+    ASSERT_TRUE(awaited);
+    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+    wait(limit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    ASSERT_TRUE(driver().awaitThat(
+        "the answer", [&] { return messages.received<MsgClientReConnect>().size() == 1 && !isShown("PanelProgress"); },
+        limit));
+    dismissNotices();
+    ASSERT_TRUE(await("PanelLegionCopyItem[1]/m_BtnEnter"));
+    expect("PanelLegionCopyItem[1]/m_LblExp", "33.33%");
+}
+
+} // namespace
+} // namespace qf

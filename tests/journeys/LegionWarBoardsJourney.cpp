@@ -1,0 +1,155 @@
+#include "game/common/model/ScreenId.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "protocol/messages/GuildWarHolds.h"
+#include "protocol/messages/GuildWarTroops.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/LegionWar.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+using R = E_GUILD_WAR_RESPONSE;
+using Stage = LegionWarWorld::Stage;
+
+/// The stronghold war's boxes, opened from its page of the guild's screen.
+class LegionWarBoardsJourney : public JourneyTest {
+protected:
+    bool enterWarPage(Stage stage) {
+        legionWarOf(sandbox()).firstStage = stage;
+        return launch() && goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr) &&
+               tap("m_TabButton1") && await("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[0]");
+    }
+
+    HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
+};
+
+TEST_F(LegionWarBoardsJourney, AnOfficerSignsTheGuildUpAfterARefusalLeftTheBoxUsable) {
+    legionWarOf(sandbox()).signedUp = false;
+    ASSERT_TRUE(enterWarPage(Stage::SignUp));
+    ASSERT_TRUE(await("m_PanelWarNew/m_BtnSignUp"));
+    EXPECT_FALSE(isShown("m_PanelWarNew/m_BtnCancel"));
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnSignUp"));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarSignUp/m_BtnConfirm"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarSignUp/m_LblCount", "Guilds signed up: 5"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarSignUp/m_LblSignUpTime", "Sign-up:"));
+    shot("sign-up");
+
+    server().refuseOnce<MsgGuildWarApplyReq, MsgGuildWarApplyRes>(R::SignUpOver);
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarSignUp/m_BtnConfirm"));
+    wait(0.5f);
+    dismissNotice();
+    EXPECT_FALSE(legion().war().m_newWarSignedUp);
+    ASSERT_TRUE(await("m_PanelWarNew/m_BtnSignUp")) << "the page still offers the sign-up";
+
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnSignUp"));
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarSignUp/m_BtnConfirm"));
+    wait(0.5f);
+    dismissNotice();
+    EXPECT_TRUE(legion().war().m_newWarSignedUp);
+    EXPECT_TRUE(await("m_PanelWarNew/m_BtnCancel"));
+    EXPECT_FALSE(isShown("m_PanelWarNew/m_BtnSignUp"));
+    EXPECT_EQ(server().received<MsgGuildWarApplyReq>().size(), 2U);
+}
+
+TEST_F(LegionWarBoardsJourney, TheRankRewardIsClaimedAfterARefusalAndTheBadgesGoOut) {
+    ASSERT_TRUE(enterWarPage(Stage::Reward));
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnRank"));
+    ASSERT_TRUE(await("MsgBoxLegionRankList/m_GuildRankFastList/PanelGuildRankItem[3]"));
+    EXPECT_TRUE(expect("MsgBoxLegionRankList/m_GuildRankFastList/PanelGuildRankItem[0]/m_LblName", "Iron Wolves"));
+    EXPECT_TRUE(expect("MsgBoxLegionRankList/m_GuildRankFastList/PanelGuildRankItem[3]/m_LblRank", "4"));
+    EXPECT_TRUE(expect("MsgBoxLegionRankList/m_SelfRankInfo/m_LblName", "Ember Hall"));
+    EXPECT_FALSE(isShown("MsgBoxLegionRankList/m_BtnShowInGuildRank")) << "only the players' tab has it";
+    EXPECT_EQ(legion().getGetHaveAward(GW_REWARD_GUILD), 1);
+    EXPECT_TRUE(isShown("MsgBoxLegionRankList/m_GuildMarkRank"));
+    shot("guild-ranking");
+
+    server().refuseOnce<MsgGWGetRewardReq, MsgGWGetRewardRes>(R::NotOpen);
+    ASSERT_TRUE(tap("MsgBoxLegionRankList/m_BtnGetAward"));
+    wait(0.5f);
+    dismissNotice();
+    EXPECT_TRUE(legion().rankings().isCanGetAward(GW_REWARD_GUILD));
+    ASSERT_TRUE(tap("MsgBoxLegionRankList/m_BtnGetAward")) << "still there to be tried again";
+    wait(0.5f);
+    const std::vector<std::string> told = dismissNotices();
+    EXPECT_FALSE(told.empty()) << "the claim shows what it gave";
+    EXPECT_FALSE(legion().rankings().isCanGetAward(GW_REWARD_GUILD));
+    EXPECT_TRUE(expect("MsgBoxLegionRankList/m_BtnGetAward", "Claimed"));
+    EXPECT_FALSE(isShown("MsgBoxLegionRankList/m_GuildMarkRank"));
+
+    ASSERT_TRUE(tap("MsgBoxLegionRankList/m_TB_Constru"));
+    wait(0.5f);
+    ASSERT_TRUE(await("MsgBoxLegionRankList/m_PersonalRankFastList/PanelPersonalRankItem[0]"));
+    ASSERT_TRUE(tap("MsgBoxLegionRankList/m_BtnShowInGuildRank"));
+    ASSERT_TRUE(await("MsgBoxPersonInGuildRankList/PanelPersonalInGuildRankItem[3]"));
+    EXPECT_TRUE(expect("MsgBoxPersonInGuildRankList/PanelPersonalInGuildRankItem[0]/m_LblName", "Brannoc"));
+    EXPECT_TRUE(expect("MsgBoxPersonInGuildRankList/m_PanelPersonalInGuildRank/m_LblRank", "3"));
+    shot("in-guild");
+    ASSERT_TRUE(tap("MsgBoxPersonInGuildRankList/m_BtnReturn"));
+    ASSERT_TRUE(tap("MsgBoxLegionRankList/m_BtnClose"));
+    EXPECT_TRUE(awaitGone("MsgBoxLegionRankList"));
+    EXPECT_EQ(server().received<MsgGWGetRewardReq>().size(), 2U);
+}
+
+TEST_F(LegionWarBoardsJourney, TheWarehouseIsClaimedThroughALostAnswerAndAFailedClaimSaysWhy) {
+    ASSERT_TRUE(enterWarPage(Stage::Reward));
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnWareHouse"));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarWareHouse/PanelLegionNewWarWareHouseItem[2]"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarWareHouse/m_LblCount", "450"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarWareHouse/m_LblTime", "Claim them within"));
+    shot("warehouse");
+
+    server().refuseOnce<MsgGuildWarGetStorageReq, MsgGuildWarGetStorageRes>(R::NoReward);
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarWareHouse/m_BtnGetAll"));
+    wait(0.5f);
+    dismissNotice();
+    EXPECT_EQ(legion().records().m_newWarWareHouseState, WAREHOUSE_UNCLAIMED);
+
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarWareHouse/m_BtnRecord"));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarTax/PanelLegionNewWarTaxItem[3]"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarTax/PanelLegionNewWarTaxItem[0]/m_LblCount", "150")) << "the latest on top";
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarTax/PanelLegionNewWarTaxItem[1]/m_LblName", "Isolde <the Swift>"));
+    shot("points-log");
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarTax/m_BtnClose"));
+
+    // The claim's answer is lost: the spinner lets go through the reconnect, which brings it.
+    server().loseAnswerOnce<MsgGuildWarGetStorageReq>();
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarWareHouse/m_BtnGetAll"));
+    for (int second = 0; second < 40 && legion().records().m_newWarWareHouseState != WAREHOUSE_CLAIMED; ++second)
+        wait(1);
+    EXPECT_EQ(legion().records().m_newWarWareHouseState, WAREHOUSE_CLAIMED);
+    dismissNotices();
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarWareHouse/m_BtnGetAll", "Claimed"));
+    EXPECT_TRUE(isShown("MsgBoxLegionNewWarWareHouse/PanelLegionNewWarWareHouseItem[0]")) << "the rewards stay";
+    EXPECT_EQ(server().received<MsgGuildWarGetStorageReq>().size(), 2U);
+}
+
+TEST_F(LegionWarBoardsJourney, ReportsComeInTwoPagesShowBothTroopsAndAreNoLongerNewOnceSeen) {
+    ASSERT_TRUE(enterWarPage(Stage::Fight));
+    ASSERT_TRUE(await("m_PanelWarNew/m_ReportMarkCount"));
+    EXPECT_EQ(legion().records().reports.size(), 3U);
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnReport"));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[1]/m_LblDesc", "-5"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_LblTime", "1 days 2 hours ago"));
+    shot("reports");
+
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_BtnSwitch"));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_PanelPlayer"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_LblPlayerName1", "Varga <Red>"));
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_BtnSwitch"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_LblPlayerLegion1", "Wild Host"));
+    shot("reports-switched");
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_BtnView1"));
+    ASSERT_TRUE(await("MsgBoxPlayerInfo"));
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxPlayerInfo", "Varga"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxPlayerInfo"));
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/m_BtnClose"));
+    ASSERT_TRUE(awaitGone("MsgBoxLegionNewWarReport"));
+    EXPECT_TRUE(awaitGone("m_PanelWarNew/m_ReportMarkCount")) << "seen";
+}
+
+} // namespace
+} // namespace qf

@@ -1,0 +1,137 @@
+#include "game/common/view/ScreenMgr.h"
+#include "game/mining/model/HandlerOre.h"
+#include "game/mining/view/ScreenOreMap.h"
+#include "protocol/messages/Mine.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Mine.h"
+#include "tests/journeys/LoginJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kDig = "m_BtnActionPick";
+
+class MineJourney : public LoginJourney {
+protected:
+    HandlerOre& ore() { return *HandlerOre::getInstance(); }
+    SandboxPlayer& player() { return playersOf(sandbox()).current(); }
+
+    /// From the portal menu into the given entrance's map.
+    void enterMap(int entrance) {
+        ASSERT_TRUE(launch());
+        tap("m_BtnPortals");
+        ASSERT_TRUE(await("m_BtnOre"));
+        tap("m_BtnOre");
+        ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+        wait(1);
+        tap("m_List/m_Item" + std::to_string(entrance) + "/m_BtnCost");
+        ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
+        wait(1);
+    }
+
+    /// Digs and waits for the reward box.
+    void dig() {
+        tap(kDig);
+        ASSERT_TRUE(await("MsgBoxOreReward"));
+        wait(1);
+    }
+};
+
+TEST_F(MineJourney, ADigFindsACardAndOreWhoseRewardsAreSoldAndTheScoreBuysInTheStore) {
+    enterMap(0);
+    shot("map");
+    EXPECT_TRUE(expect("m_BtnActionPick/m_PanelTip/m_LblNum", "Free"));
+    const size_t cardsBefore = player().cards.size();
+    const int64_t oreBefore = player().balances[money_type::Ore];
+    dig();
+    shot("rewards");
+    EXPECT_EQ(ore().getMapCurrPos(0), 2);
+    EXPECT_EQ(player().cards.size(), cardsBefore + 1);
+    EXPECT_TRUE(expect("MsgBoxOreReward/m_LblAwardTip", "45 ore score"));
+    tap("MsgBoxOreReward/m_BtnSell");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("Sold for 45 ore score.")));
+    EXPECT_EQ(player().cards.size(), cardsBefore);
+    EXPECT_EQ(player().balances[money_type::Ore], oreBefore + 30 + 45); // The dig's ore, then the sale.
+
+    tap("m_BtnStore");
+    ASSERT_TRUE(await("MsgBoxOreStore/m_GridList/PanelOreStoreItem[0]"));
+    wait(1);
+    shot("store");
+    const int64_t goldBefore = player().balances[money_type::Gold];
+    tap("MsgBoxOreStore/m_GridList/PanelOreStoreItem[0]/m_Btn");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(
+        driver().awaitThat("the goods", [&] { return player().balances[money_type::Gold] == goldBefore + 5000; }));
+    EXPECT_THAT(dismissNotices(), testing::Not(testing::IsEmpty()));
+    // Sold out now: the store asked for its goods again.
+    EXPECT_THAT(server().received<MsgMineTradeInfo>(), testing::SizeIs(2));
+    EXPECT_TRUE(ore().getOreStore()[0].isSold());
+}
+
+TEST_F(MineJourney, ARefusedDigLeavesTheButtonReadyAndTooLittleEnergyOffersEnergy) {
+    enterMap(0);
+    server().refuseOnce<MsgMine, MsgMineR>(MsgMineR::Result::Failed);
+    tap(kDig);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("RESULT_TOKEN_DEF = 2")));
+    EXPECT_TRUE(driver().find(kDig)->isEnabled());
+    dig();
+    tap("MsgBoxOreReward/m_BtnIgone");
+    dismissNotices();
+
+    // The second position costs five energy.
+    server().withNewestSession([&](Session& session) {
+        player().earn(session, money_type::Energy, 2 - player().balances[money_type::Energy]);
+    });
+    wait(1);
+    server().forgetRequests();
+    tap(kDig);
+    wait(1);
+    EXPECT_TRUE(server().received<MsgMine>().empty());
+    EXPECT_TRUE(driver().find(kDig)->isEnabled());
+}
+
+TEST_F(MineJourney, TheStoreRefusesShortOfScore) {
+    enterMap(1);
+    player().balances[money_type::Ore] = 10;
+    tap("m_BtnStore");
+    ASSERT_TRUE(await("MsgBoxOreStore/m_GridList/PanelOreStoreItem[2]"));
+    tap("MsgBoxOreStore/m_GridList/PanelOreStoreItem[2]/m_Btn");
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("Not enough ore score.")));
+    EXPECT_FALSE(ore().getOreStore()[2].isSold());
+    EXPECT_TRUE(isShown("MsgBoxOreStore"));
+}
+
+TEST_F(MineJourney, AddedOreOpensItsPositionsWhileTheBoxesWait) {
+    enterMap(0);
+    PanelOreMap& map = ScreenMgr::getInstance()->getScreen<ScreenOreMap>()->panel();
+    sandbox().messages().push(addedOre(0));
+    ASSERT_TRUE(driver().awaitThat("the reveal", [&] { return map.isOpening(); }));
+    EXPECT_TRUE(isShown("m_LblEventTip"));
+    shot("opening");
+    ASSERT_TRUE(driver().awaitThat("the reveal's end", [&] { return !map.isOpening(); }, 30));
+    EXPECT_FALSE(isShown("m_LblEventTip"));
+    EXPECT_EQ(ore().getOreMapInfo(MINE::ENTRANCE_ENERGY)->size(), 30U);
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
+    // On another entrance the back key ends a reveal, and the next one leaves.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    tap("m_List/m_Item1/m_BtnCost");
+    ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
+    wait(1);
+    sandbox().messages().push(addedOre(1));
+    ASSERT_TRUE(driver().awaitThat("the reveal", [&] { return map.isOpening(); }));
+    back();
+    EXPECT_FALSE(map.isOpening());
+    EXPECT_TRUE(awaitScreen(ScreenId::OreMap));
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::OreEnter));
+}
+
+} // namespace
+} // namespace qf
