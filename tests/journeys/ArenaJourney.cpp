@@ -13,7 +13,7 @@
 namespace qf {
 namespace {
 
-class ArenaJourney : public JourneyTest {
+class ArenaJourney : public JourneyTest, public IEventDispatcher {
 protected:
     void enterLobby() {
         ASSERT_TRUE(open(ScreenId::PvPLobby));
@@ -23,11 +23,39 @@ protected:
     PanelPvPLobby& lobby() const { return ScreenMgr::getInstance()->getScreen<ScreenPvPLobby>()->panel(); }
 
     size_t received(auto message) { return sandbox().messages().received<decltype(message)>().size(); }
+
+    /// A battle of the arena lasts a few dozen turns of both sides.
+    static constexpr float kLongestBattleSeconds = 180;
+
+    /// What each show-over made of the turn that it named.
+    struct Turn {
+        bool isOwn = false;
+        bool isBusy = false;
+    };
+    std::vector<Turn> turns;
+
+    void noteTurns() {
+        HandlerPvp::getInstance()->registerEvent(HandlerPvpEvent::PVP_COMBAT_SHOWOVER, this, [this] {
+            const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
+            turns.push_back({.isOwn = HandlerPvp::getInstance()->isRoundSelf(),
+                             .isBusy = battle && battle->checkCombatState(CombatData::Busy)});
+        });
+    }
+
+    /// Through the battle's settings box, as a player does.
+    void setAutoPlay() {
+        tap("m_PanelOp/m_BtnAuto");
+        ASSERT_TRUE(await("MsgBoxPvpSetting/m_TabAT"));
+        tap("MsgBoxPvpSetting/m_TabAT");
+        tap("MsgBoxPvpSetting/m_BtnModel");
+        awaitGone("MsgBoxPvpSetting");
+    }
 };
 
 TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     forceOutcome(sandbox(), true);
     ASSERT_TRUE(launch());
+    noteTurns();
     enterLobby();
     shot("lobby");
     expect("m_PicTicketBg/m_LblTicket", "3");
@@ -44,20 +72,17 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     shot("pre-fight");
     expect("MsgBoxPvpShowTime/m_PanelPlayer1", "Bandit Chief");
 
-    HandlerCombat& combat = *HandlerCombat::getInstance();
     driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
-    // Each turn is played by the player and then shown to the arena, until the battle ends.
-    for (int turn = 0; turn < 40 && !isShown("MsgBoxCombatResult"); ++turn) {
-        driver().awaitThat("the player's turn or the end", [&combat, this] {
-            const CombatData* battle = combat.getCombatData();
-            return isShown("MsgBoxCombatResult") ||
-                   (battle && HandlerPvp::getInstance()->isRoundSelf() && !battle->checkCombatState(CombatData::Busy));
-        });
-        if (isShown("MsgBoxCombatResult"))
-            break;
-        combat.requestContinueCombat({}, true);
-        wait(1);
-    }
+    // The player hands their turns to the battle's own auto play, and watches the two sides take turns.
+    setAutoPlay();
+    ASSERT_TRUE(driver().awaitThat("the rival's turn", [this] { return !turns.empty() && !turns.back().isOwn; }));
+    shot("rival's turn");
+    ASSERT_TRUE(driver().awaitThat(
+        "the battle's end", [this] { return isShown("MsgBoxCombatResult"); }, kLongestBattleSeconds));
+    // A turn of the rival's keeps the player's hands off the battle; their own turn gives it back.
+    ASSERT_GE(turns.size(), 2U);
+    EXPECT_TRUE(std::ranges::all_of(turns, [](const Turn& turn) { return turn.isOwn || turn.isBusy; }));
+    EXPECT_TRUE(std::ranges::any_of(turns, [](const Turn& turn) { return turn.isOwn && !turn.isBusy; }));
     ASSERT_TRUE(await("MsgBoxCombatResult"));
     EXPECT_GE(received(MsgPVPShowOverReq{}), 1U);
     EXPECT_GE(received(MsgPVPContinueCombatReq{}), 1U);
@@ -70,6 +95,48 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     dismissNotices();
     ASSERT_TRUE(awaitScreen(ScreenId::PvPLobby));
     expect("m_PicTicketBg/m_LblTicket", "2");
+}
+
+TEST_F(ArenaJourney, AGameRestartedInTheMiddleOfABattleIsPutBackIntoItAndMatchesAgainAfterIt) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
+    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    ASSERT_TRUE(driver().awaitThat("the player's turn", [&combat] {
+        const CombatData* battle = combat.getCombatData();
+        return battle && HandlerPvp::getInstance()->isRoundSelf() && !battle->checkCombatState(CombatData::Busy);
+    }));
+    const int32_t roundLeft = combat.getCombatData()->getRound();
+
+    // The game ends with the battle half played, and the server keeps it going.
+    quit();
+    ASSERT_TRUE(launch());
+    noteTurns();
+    ASSERT_TRUE(driver().awaitThat("the battle to come back", [] {
+        const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
+        return battle && battle->isArena() && HandlerCombat::getInstance()->isCombatRunning();
+    }));
+    // Each login asks for a battle to resume: the first found none.
+    EXPECT_EQ(received(MsgPVPCombatInitInfoReq{}), 2U);
+    ASSERT_TRUE(awaitGone("MsgBoxCombatLoading"));
+    // The battle is shown from its opening to where it stands, and goes on from there.
+    ASSERT_TRUE(driver().awaitThat("the turn after the rounds already played", [this] { return !turns.empty(); }));
+    EXPECT_GE(HandlerCombat::getInstance()->getCombatData()->getRound(), roundLeft);
+    shot("back in the battle");
+    setAutoPlay();
+    ASSERT_TRUE(driver().awaitThat(
+        "the battle's end", [this] { return isShown("MsgBoxCombatResult"); }, kLongestBattleSeconds));
+    dismissBoxes();
+    ASSERT_TRUE(goToLobby());
+
+    // With the battle over, the arena matches again.
+    enterLobby();
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
+    EXPECT_EQ(received(MsgPVPFightReq{}), 2U);
 }
 
 TEST_F(ArenaJourney, AGivenUpBattleEndsAtOnceAsALoss) {

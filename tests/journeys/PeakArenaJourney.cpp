@@ -160,6 +160,38 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     EXPECT_TRUE(superPvp().getSuperPvpStore()[1].isSold());
 }
 
+TEST_F(PeakArenaJourney, TheRankGathersItsScoreHourByHourUpToTheCapAndItIsClaimed) {
+    constexpr std::string_view kGathered = "m_PanelTotalScore/m_LblTotalScore";
+    const auto hoursGoBy = [this](int64_t hours) {
+        peakScoreOf(sandbox()).gatheredAt -= hours * SandboxPeakScore::kHour;
+        wait(0.5f);
+        back();
+        ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+        enterArena();
+    };
+    ASSERT_TRUE(launch());
+    enterArena();
+    EXPECT_TRUE(expect(kGathered, "80/100"));
+    tap("m_PanelRankAward/m_BtnAward");
+    std::vector<std::string> shown = dismissNotices();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(shown.front(), testing::HasSubstr("80"));
+    EXPECT_TRUE(expect(kGathered, "0/100"));
+
+    // Rank 18 earns 30 an hour.
+    hoursGoBy(1);
+    EXPECT_TRUE(expect(kGathered, "30/100"));
+    // Hours left unclaimed gather no more than the cap.
+    hoursGoBy(5);
+    EXPECT_TRUE(expect(kGathered, "100/100"));
+    shot("gathered");
+    tap("m_PanelRankAward/m_BtnAward");
+    shown = dismissNotices();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(shown.front(), testing::HasSubstr("100"));
+    EXPECT_TRUE(expect(kGathered, "0/100"));
+}
+
 TEST_F(PeakArenaJourney, TheRestAfterAChallengeIsBoughtOffAndTheNextChallengeOpens) {
     constexpr std::string_view kFight = "SuperPvpPlayerItem[0]/m_BtnFight";
     constexpr std::string_view kCoolingTime = "m_PanelList/m_LblCoolingTime";

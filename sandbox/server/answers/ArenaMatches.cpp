@@ -1,6 +1,9 @@
 // The real-time arena's matches: a ticket buys a match against a computer rival, whose battle is played a turn each
 // through the arena's own messages, with a show-over after every turn; a match may be cancelled, or given up as a loss.
+// The rival moves once the player has seen the round before its own, as another player would. A battle outlives the
+// player's connection: a player who comes back asks for it, and is given it from its opening.
 
+#include "base/StringUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/LiveArena.h"
 #include "sandbox/server/MessageServer.h"
@@ -68,14 +71,39 @@ void match(Sandbox& sandbox, Session& session) {
     --arena.tickets;
     state.isFighting = true;
     session.send(preFightOf(playerOf(sandbox)));
-    startFight(
-        sandbox, session,
-        {.type = static_cast<int32_t>(CombatType::Arena), .enemy = rival(), .onEnd = [&sandbox](Session&, bool isWon) {
-             SandboxArena& standing = arenaOf(sandbox);
-             standing.bpScore += isWon ? kPointsAWin : kPointsALoss;
-             standing.rpScore += isWon ? kPointsAWin : 0;
-             sandbox.state<ArenaMatch>().isFighting = false;
-         }});
+    startFight(sandbox, session,
+               {.type = static_cast<int32_t>(CombatType::Arena),
+                .enemy = rival(),
+                .onEnd =
+                    [&sandbox](Session&, bool isWon) {
+                        SandboxArena& standing = arenaOf(sandbox);
+                        standing.bpScore += isWon ? kPointsAWin : kPointsALoss;
+                        standing.rpScore += isWon ? kPointsAWin : 0;
+                        sandbox.state<ArenaMatch>().isFighting = false;
+                    },
+                .isTurnByTurn = true});
+}
+
+/// Names the turn that begins; in the rival's, the rival then plays it.
+void showOver(Sandbox& sandbox, Session& session) {
+    // One that comes after the battle has ended, given up say, has nothing left to name.
+    const std::optional<FightTurn> turn = turnOfFight(sandbox);
+    if (!turn || !sandbox.state<ArenaMatch>().isFighting)
+        return;
+    MsgPVPShowOverRes answer;
+    answer.currentPlayer = turn->side == 0 ? kOwnSeat : kRivalSeat;
+    answer.round = turn->round;
+    session.send(answer);
+    moveRival(sandbox, session);
+}
+
+/// The battle that runs, from its opening; an empty script when none does, which the client passes over.
+void resume(Sandbox& sandbox, Session& session) {
+    MsgPVPCombatInitInfo answer;
+    if (sandbox.state<ArenaMatch>().isFighting)
+        answer.combatScript =
+            std::string(asText(StringUtil::compressData(asBytes(wholeFight(sandbox))).value_or(Bytes())));
+    session.send(answer);
 }
 
 } // namespace
@@ -86,12 +114,8 @@ void answerArenaMatches(Sandbox& sandbox) {
     server.on([&sandbox](Session& session, const MsgPVPContinueCombatReq& request) {
         continueFight(sandbox, session, request.moves, request.automatic);
     });
-    server.on([&sandbox](Session& session, const MsgPVPShowOverReq&) {
-        MsgPVPShowOverRes answer;
-        answer.currentPlayer = kOwnSeat;
-        answer.round = roundOfFight(sandbox);
-        session.send(answer);
-    });
+    server.on([&sandbox](Session& session, const MsgPVPShowOverReq&) { showOver(sandbox, session); });
+    server.on([&sandbox](Session& session, const MsgPVPCombatInitInfoReq&) { resume(sandbox, session); });
     server.on([&sandbox](Session& session, const MsgPVPSeeVideoReq&) {
         showReplay(sandbox, session, {.type = static_cast<int32_t>(CombatType::Arena), .enemy = rival()});
     });

@@ -80,7 +80,10 @@ LineUp deckOf(SandboxPlayer& player) {
 }
 
 ToyBattle::Terms termsOf(Sandbox& sandbox, const Fight& fight) {
-    ToyBattle::Terms terms{fight.type, fight.params, {fight.own ? *fight.own : deckOf(playerOf(sandbox)), fight.enemy}};
+    ToyBattle::Terms terms{.type = fight.type,
+                           .params = fight.params,
+                           .sides = {fight.own ? *fight.own : deckOf(playerOf(sandbox)), fight.enemy},
+                           .isTurnByTurn = fight.isTurnByTurn};
     if (const std::optional<bool> forcedWin = sandbox.state<CombatState>().forcedWin)
         terms.winner = *forcedWin ? 0 : 1;
     return terms;
@@ -159,9 +162,24 @@ void concedeFight(Sandbox& sandbox, Session& session) {
     finishIfOver(sandbox, session);
 }
 
-int32_t roundOfFight(Sandbox& sandbox) {
+std::optional<FightTurn> turnOfFight(Sandbox& sandbox) {
     const auto& battle = sandbox.state<CombatState>().battle;
-    return battle ? battle->getRound() : 0;
+    if (!battle)
+        return std::nullopt;
+    return FightTurn{.round = battle->getRound(), .side = battle->getMover()};
+}
+
+void moveRival(Sandbox& sandbox, Session& session) {
+    auto& state = sandbox.state<CombatState>();
+    if (!state.battle || !state.battle->awaitsSecond())
+        return;
+    sendScript(session, state.battle->moveSecond(), {.isOpening = false});
+    finishIfOver(sandbox, session);
+}
+
+std::string wholeFight(Sandbox& sandbox) {
+    const auto& battle = sandbox.state<CombatState>().battle;
+    return battle ? battle->whole() : std::string();
 }
 
 std::pair<std::string, bool> playThrough(Sandbox& sandbox, const Fight& fight) {

@@ -27,6 +27,13 @@ struct Fight {
     std::function<void(Session&, bool isWon)> onEnd;
     /// For a mode whose cards keep their wounds: what the player's side has left, just before `onEnd`.
     std::function<void(const Remains& own)> onRemains;
+    /// The rival's rounds wait for `moveRival`, as another player's would; the player's rounds wait for their choices.
+    bool isTurnByTurn = false;
+};
+
+struct FightTurn {
+    int32_t round = 0;
+    int32_t side = 0; ///< 0 the player's, 1 the rival's.
 };
 
 /// Sends the opening script, and answers the player's choices from then on.
@@ -37,8 +44,12 @@ void showReplay(Sandbox& sandbox, Session& session, const Fight& fight);
 void continueFight(Sandbox& sandbox, Session& session, const std::vector<KEY_VAL>& choices, bool isAuto);
 /// The player gives the running battle up, which ends it as a loss.
 void concedeFight(Sandbox& sandbox, Session& session);
-/// The round that the running battle has reached; 0 without one.
-int32_t roundOfFight(Sandbox& sandbox);
+/// The round that the running battle has reached, and whose it is; nothing without a battle.
+std::optional<FightTurn> turnOfFight(Sandbox& sandbox);
+/// In a battle of turns, the rival plays the round that waits for it; nothing happens in the player's round.
+void moveRival(Sandbox& sandbox, Session& session);
+/// The running battle's script from its opening, for a player who comes back to it; empty without one.
+std::string wholeFight(Sandbox& sandbox);
 /// Plays a battle through, unseen and by itself: its script, and whether the player won.
 std::pair<std::string, bool> playThrough(Sandbox& sandbox, const Fight& fight);
 

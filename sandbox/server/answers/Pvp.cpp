@@ -690,8 +690,6 @@ void answerPvp(Sandbox& sandbox) {
     server.on(
         [&sandbox](Session& session, const MsgPVPGetAwardReq& request) { claimArenaAward(sandbox, session, request); });
     server.on([&sandbox](Session& session, const MsgPVPVideoListReq&) { sendArenaVideos(sandbox, session); });
-    // No arena battle is left running between sessions here, so there is nothing to resume.
-    server.on([](Session&, const MsgPVPCombatInitInfoReq&) {});
 }
 
 } // namespace qf

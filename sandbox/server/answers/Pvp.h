@@ -54,7 +54,20 @@ struct SandboxArena {
     int32_t claimed = 0;
 };
 
+/// The peak-arena score that the player's rank gathers by the hour, up to the cap that the page shows, until claimed.
+struct SandboxPeakScore {
+    static constexpr int64_t kHour = 3600;
+    /// As the content's table of the peak arena has them.
+    static constexpr int32_t kCap = 100;
+    static constexpr int32_t kStarting = 80;
+
+    int32_t stored = kStarting;
+    /// The hours from then on are not paid yet; 0 until the player is first seen.
+    int64_t gatheredAt = 0;
+};
+
 SandboxLadder& ladderOf(Sandbox& sandbox);
+SandboxPeakScore& peakScoreOf(Sandbox& sandbox);
 SandboxRobbing& robbingOf(Sandbox& sandbox);
 /// Placed.
 SandboxArena& arenaOf(Sandbox& sandbox);

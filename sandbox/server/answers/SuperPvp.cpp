@@ -24,7 +24,6 @@ namespace qf {
 namespace {
 
 constexpr int32_t kStartingRank = 18;
-constexpr int32_t kStartingCoins = 80;
 constexpr size_t kOffered = 3;
 constexpr size_t kRoundsToWin = 2;
 constexpr int32_t kHonourAWin = 30;
@@ -97,7 +96,6 @@ struct PeakArena {
     PeakArenaGroups attack;
     /// The player's place; the rivals fill the others in their order.
     int32_t rank = kStartingRank;
-    int32_t storedCoins = kStartingCoins;
     std::vector<PeakArenaVideoInfo> logs;
     bool hasOlderLogs = false; ///< The fights from before this session are in the logs.
     int64_t nextVideoId = kFirstVideo;
@@ -108,6 +106,35 @@ struct PeakArena {
 
 PeakArena& peakArenaOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<PeakArena>();
+}
+
+SandboxPeakScore& peakScoreOf(SandboxPlayer& player) {
+    return player.state<SandboxPeakScore>();
+}
+
+/// The hourly score of a place, as the content's table of the peak arena pays it: the first row that reaches it.
+int32_t scorePerHour(int32_t rank) {
+    struct Row {
+        int32_t lastRank;
+        int32_t score;
+    };
+    constexpr std::array kRows{Row{1, 60}, Row{3, 50}, Row{10, 40}, Row{50, 30}, Row{200, 20}, Row{10000, 10}};
+    const auto row = std::ranges::find_if(kRows, [rank](const Row& row) { return rank <= row.lastRank; });
+    return rank < 1 || row == kRows.end() ? 0 : row->score;
+}
+
+/// Pays the whole hours gone by since the score was last gathered, at the rank held now.
+void gather(SandboxPlayer& player) {
+    SandboxPeakScore& score = peakScoreOf(player);
+    const int64_t now = TimeUtil::getNowTimeStamp();
+    if (score.gatheredAt == 0)
+        score.gatheredAt = now;
+    const int64_t hours = (now - score.gatheredAt) / SandboxPeakScore::kHour;
+    if (hours <= 0)
+        return;
+    score.gatheredAt += hours * SandboxPeakScore::kHour;
+    const int64_t gathered = score.stored + hours * scorePerHour(player.state<PeakArena>().rank);
+    score.stored = static_cast<int32_t>(std::min<int64_t>(gathered, SandboxPeakScore::kCap));
 }
 
 /// The rival at a place of the ladder, or null for the player's own place and places past the rivals.
@@ -175,7 +202,7 @@ void sendInfo(Session& session, SandboxPlayer& player, PeakArena& arena) {
     MsgPeakArenaChallengUserInfo info;
     info.playerId = player.profile.playerId;
     info.rank = arena.rank;
-    info.storedAward = arena.storedCoins;
+    info.storedAward = peakScoreOf(player).stored;
     // The three places just above the player's, or below it for the first.
     const int32_t first = std::max(1, arena.rank - static_cast<int32_t>(kOffered));
     for (int32_t rank = first; info.opponents.size() < kOffered && rank <= arena.rank + static_cast<int32_t>(kOffered);
@@ -337,8 +364,17 @@ void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCar
 
 } // namespace
 
+SandboxPeakScore& peakScoreOf(Sandbox& sandbox) {
+    return peakScoreOf(playerOf(sandbox));
+}
+
 void answerSuperPvp(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
+    server.everyRound([&sandbox](Session&) {
+        // Before the login there is no player yet, and asking for one would make the first account's too early.
+        if (playersOf(sandbox).hasEntered())
+            gather(playersOf(sandbox).current());
+    });
     playersOf(sandbox).onPurchase(E_NORMAL_BUY_TYPE::PeakArenaShopRefresh,
                                   [&sandbox](Session& session, SandboxPlayer&, int32_t) {
                                       PeakArena& arena = peakArenaOf(sandbox);
@@ -371,9 +407,8 @@ void answerSuperPvp(Sandbox& sandbox) {
         sendRankList(session, peakArenaOf(sandbox), playerOf(sandbox));
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaTakeRankAwardReq&) {
-        PeakArena& arena = peakArenaOf(sandbox);
         MsgPeakArenaTakeRankAwardRes answer;
-        answer.amountTaken = std::exchange(arena.storedCoins, 0);
+        answer.amountTaken = std::exchange(peakScoreOf(playerOf(sandbox)).stored, 0);
         playerOf(sandbox).earn(session, money_type::PeakArenaCoin, answer.amountTaken);
         session.send(answer);
     });

@@ -36,7 +36,16 @@ void ScriptWriter::addCast(int id, int action, const std::vector<Json::Value>& h
 }
 
 std::string ScriptWriter::take() {
+    for (const Json::Value& step : m_steps)
+        m_taken.append(step);
     return writeJson(std::exchange(m_steps, Json::Value(Json::arrayValue)));
+}
+
+std::string ScriptWriter::whole() const {
+    Json::Value steps = m_taken;
+    for (const Json::Value& step : m_steps)
+        steps.append(step);
+    return writeJson(steps);
 }
 
 } // namespace qf

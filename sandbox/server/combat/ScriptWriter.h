@@ -78,9 +78,12 @@ public:
 
     /// The script so far. The next begins empty.
     std::string take();
+    /// Every step written, from the first: the battle as a player who comes back to it sees it.
+    std::string whole() const;
 
 private:
     Json::Value m_steps{Json::arrayValue};
+    Json::Value m_taken{Json::arrayValue};
 };
 
 } // namespace qf

@@ -29,7 +29,8 @@ bool isReady(const Figures::Card& card) {
 
 } // namespace
 
-ToyBattle::ToyBattle(const Figures& figures, const Terms& terms) : m_destinedWinner(terms.winner) {
+ToyBattle::ToyBattle(const Figures& figures, const Terms& terms)
+    : m_destinedWinner(terms.winner), m_isTurnByTurn(terms.isTurnByTurn) {
     std::vector<Json::Value> players;
     for (size_t index = 0; index < m_sides.size(); ++index) {
         const LineUp& lineUp = terms.sides[index];
@@ -76,8 +77,18 @@ std::string ToyBattle::open(bool isAuto) {
 }
 
 std::string ToyBattle::resume(const std::vector<KEY_VAL>& choices, bool isAuto) {
+    // The first side's choices, out of its turn, play nothing.
+    if (awaitsSecond() || isOver())
+        return m_script.take();
     finishRound(choices, isAuto);
     return run(isAuto);
+}
+
+std::string ToyBattle::moveSecond() {
+    if (!awaitsSecond())
+        return m_script.take();
+    finishRound({}, true);
+    return run(false);
 }
 
 std::string ToyBattle::concede(int side) {
@@ -91,7 +102,8 @@ std::string ToyBattle::concede(int side) {
 std::string ToyBattle::run(bool isAuto) {
     while (!isOver()) {
         beginRound();
-        if (turn() == 0 && !isAuto && std::ranges::any_of(mover().hand, isReady))
+        const bool mayPlay = std::ranges::any_of(mover().hand, isReady);
+        if (m_isTurnByTurn ? turn() == 1 || mayPlay : turn() == 0 && !isAuto && mayPlay)
             break;
         finishRound({}, true);
     }

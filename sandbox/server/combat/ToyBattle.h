@@ -19,6 +19,8 @@ public:
         std::array<LineUp, 2> sides;
         /// The side that wins whatever is played.
         std::optional<int> winner;
+        /// Each round waits for its side's move, the second side's too, which `moveSecond` plays.
+        bool isTurnByTurn = false;
     };
 
     ToyBattle(const Figures& figures, const Terms& terms);
@@ -29,9 +31,16 @@ public:
     std::string resume(const std::vector<KEY_VAL>& choices, bool isAuto);
     /// The side gives the battle up: the other has won, and the script ends there.
     std::string concede(int side);
+    /// In a battle of turns, the second side plays the round that waits for it: the script to the next move.
+    std::string moveSecond();
+    /// Every step so far, from the opening.
+    std::string whole() const { return m_script.whole(); }
 
     bool isOver() const { return m_winner.has_value(); }
     int getRound() const { return m_round; }
+    /// The side whose round it is.
+    int getMover() const { return turn(); }
+    bool awaitsSecond() const { return m_isTurnByTurn && !isOver() && m_round > 0 && turn() == 1; }
     bool hasFirstWon() const { return m_winner == 0; }
     Remains remainsOf(int side) const;
 
@@ -66,6 +75,7 @@ private:
     std::array<Side, 2> m_sides;
     std::array<size_t, 2> m_numCards{};
     const std::optional<int> m_destinedWinner;
+    const bool m_isTurnByTurn;
     std::optional<int> m_winner;
     int m_round = 0;
     ScriptWriter m_script;

@@ -146,12 +146,12 @@ bool HandlerCombat::playScript(std::string_view script) {
     return startHeldScript(script, true);
 }
 
-bool HandlerCombat::startHeldScript(std::string_view script, bool isOwnFight) {
+bool HandlerCombat::startHeldScript(std::string_view script, bool isOwnFight, bool mustEnd) {
     if (refuseWhileRunning())
         return false;
     dropBattle();
     startCombat({});
-    return initializeCombatData(isOwnFight, inflate(script).value_or(std::string(script)), true);
+    return initializeCombatData(isOwnFight, inflate(script).value_or(std::string(script)), mustEnd);
 }
 
 void HandlerCombat::settleFight(CombatType type, bool isWon) {
@@ -239,7 +239,10 @@ void HandlerCombat::onMsgPvPPreFightInfo(const MsgPVPPreFightInfo& info) {
 }
 
 void HandlerCombat::onMsgPvPCombatInitInfo(const MsgPVPCombatInitInfo& info) {
-    if (startHeldScript(info.combatScript, true))
+    // An empty script: no battle runs for the player. The battle that does runs on, and is played from where it is.
+    if (info.combatScript.empty() || !arena.mayResume())
+        return;
+    if (startHeldScript(info.combatScript, true, false))
         arena.resumed();
 }
 

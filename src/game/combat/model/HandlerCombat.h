@@ -77,7 +77,9 @@ public:
         /// A match was found, and its battle is started; or it was refused, with its code.
         Hook<void(const MsgPVPPreFightInfo& info)> matched{"HandlerCombat.arena.matched"};
         Hook<void(int32_t result)> refused{"HandlerCombat.arena.refused"};
-        /// A battle that was running when the client lost it has come back.
+        /// Whether a battle that was running when the client lost it may come back: only while the season fights.
+        Hook<bool()> mayResume{"HandlerCombat.arena.mayResume"};
+        /// Such a battle has come back.
         Hook<void()> resumed{"HandlerCombat.arena.resumed"};
         /// Every step of the round has been shown: the arena is told, and names the next turn.
         Hook<void()> roundShown{"HandlerCombat.arena.roundShown"};
@@ -190,7 +192,7 @@ private:
 
     bool refuseWhileRunning() const;
     void startCombat(std::string splashText);
-    bool startHeldScript(std::string_view script, bool isOwnFight);
+    bool startHeldScript(std::string_view script, bool isOwnFight, bool mustEnd = true);
     void stopPlayback();
     void dropBattle();
 

@@ -31,6 +31,7 @@ void ArenaFights::connect(HandlerPvp& pvp) {
             HandlerPvp::notifyPvP(code);
         pvp.dispatchEvent(HandlerPvpEvent::PVP_FIGHT_INFO);
     };
+    combat.arena.mayResume = [&pvp] { return pvp.isFightingTime(); };
     combat.arena.resumed = [&pvp] {
         // A resumed battle shows the player on the first side.
         pvp.setSelfSeat(static_cast<int32_t>(CombatSide::Own));
@@ -51,6 +52,7 @@ void ArenaFights::disconnect() {
     HandlerCombat::ArenaHooks& arena = HandlerCombat::getInstance()->arena;
     arena.matched = nullptr;
     arena.refused = nullptr;
+    arena.mayResume = nullptr;
     arena.resumed = nullptr;
     arena.roundShown = nullptr;
     HandlerCombat::getInstance()->setMode(CombatType::Arena, {});

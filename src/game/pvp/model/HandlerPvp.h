@@ -140,6 +140,8 @@ public:
     static bool notifyPvP(E_PVP_RES code, std::string_view text = {});
 
     const PvpArenaState& arena() const { return m_arena; }
+    /// Whether the season is in its fighting time, when matches are played and a running battle may come back.
+    bool isFightingTime() const { return m_arena.isFightingPhase(now()); }
     const std::vector<TowerUserRankInfo>& getPvPRankList(E_PVP_RANK_TYPE type) const;
     const std::vector<PVPFightVideo>& getVideos() const { return m_videos; }
     int64_t getRoundDeadline() const { return roundDeadline; }

@@ -36,6 +36,7 @@ struct PvpArenaState {
     std::vector<ScoreAward> battleAwards;  ///< The best first; identifiers from kFirstBattleRewardId.
 
     bool isInSeason(int64_t now) const { return seasonBegin <= now && now <= seasonEnd; }
+    bool isFightingPhase(int64_t now) const { return seasonBegin <= now && now <= fightEnd; }
     bool isRewardPhase(int64_t now) const { return fightEnd <= now && now <= seasonEnd; }
     bool isClaimed(int32_t bit) const { return bit >= 0 && bit < kClaimBits && (claimedRewards & (1 << bit)) != 0; }
 
