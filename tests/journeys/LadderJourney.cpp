@@ -90,6 +90,25 @@ TEST_F(LadderJourney, AChallengeRefusedForTheCoolDownIsExplainedAndTheQueuedBoxe
     EXPECT_TRUE(isShown(kFirstFight));
 }
 
+TEST_F(LadderJourney, AChallengeThatTheLadderFailsEndsItsWaitAndTheQueuedBoxesStillShow) {
+    enterLadder();
+    sandbox().messages().once([this](Session& session, const MsgChallengUser&) {
+        playersOf(sandbox()).grantShown(session, {{ERewardItemType::Gold, 0, 321}});
+        session.send(MsgTounamentError{});
+    });
+    tap(kFirstFight);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_FALSE(isShown("PanelProgress"));
+    tap("MsgBoxCommon/m_BtnOk");
+    dismissNotice("321");
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    // The next challenge is fought.
+    forceOutcome(sandbox(), true);
+    tap(kFirstFight);
+    playFight();
+    EXPECT_EQ(ladder().rank, 108);
+}
+
 TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
     forceOutcome(sandbox(), true);
     enterLadder();

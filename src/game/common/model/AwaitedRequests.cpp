@@ -202,8 +202,15 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgHeroSell, MsgHeroSellRes, kChangeSeconds>,
     kAwaits<MsgSellGemReq, MsgSellGemResult, kChangeSeconds>,
     kAwaits<MsgArtifactSell, MsgArtifactSellRes, kChangeSeconds>,
-    kAwaits<MsgRequestTounamentInfos, MsgChallengUserInfo, kLookupSeconds>,
-    kAwaits<MsgChallengUser, MsgChallengUserRs, kBattleSeconds>,
+    // The ladder's error ends a wait of the ladder's.
+    kRefusable<MsgRequestTounamentInfos, MsgChallengUserInfo, kLookupSeconds, MsgTounamentError>,
+    kRefusable<MsgChallengUser, MsgChallengUserRs, kBattleSeconds, MsgTounamentError>,
+    // A player's details, whichever way they are asked for, may fail as one.
+    kRefusable<MsgGetPlayerDetailReqeust, MsgGetPlayerDetailResult, kLookupSeconds, MsgGetPlayerDetailError>,
+    kRefusable<MsgGetChallengeDetailReqeust, MsgGetChallengeDetailResult, kLookupSeconds, MsgGetPlayerDetailError,
+               MsgTounamentError>,
+    kRefusable<MsgGetRevengeTargetInfoReq, MsgGetRevengeTargetInfoResult, kLookupSeconds, MsgGetPlayerDetailError>,
+    kRefusable<MsgGetHuntTargetDetailReq, MsgGetHuntTargetDetailResult, kLookupSeconds, MsgGetPlayerDetailError>,
     kAwaits<MsgRequestTounamentRanking, MsgTounamentRankingEx, kLookupSeconds>,
     kAwaits<MsgSearchMapArea, MsgSearchMapAreaRes, kBattleSeconds>,
     kAwaits<MsgRequestTounamentVidieo, MsgTounamentVidieos, kLookupSeconds>,

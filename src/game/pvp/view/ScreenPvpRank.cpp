@@ -77,6 +77,8 @@ bool RankPlayerItem::postAttachedFromXml() {
     m_LblRank = bind<RichLabel>("m_LblRank");
     m_LblPower = bind<RichLabel>("m_LblPower");
     m_BtnFight = bindButton<ButtonAction>("m_BtnFight", &RankPlayerItem::onBtnFightClicked);
+    pvp().registerEvent(PvpEvent::PVP_TOUNAMENT_ERROR, this, &RankPlayerItem::onLadderError);
+    HandlerCombat::getInstance()->registerEvent(HandlerCombatEvent::COMBAT_END, this, &RankPlayerItem::onCombatEnd);
     return true;
 }
 
@@ -121,6 +123,24 @@ void RankPlayerItem::onChallengeUserResult(const HandlerPvpEvent& event) {
         return;
     HandlerCombat::getInstance()->cancelCombat();
     alert(refusalText(event.value));
+}
+
+void RankPlayerItem::onLadderError() {
+    if (!m_challenge.isWaiting())
+        return;
+    giveUpChallenge();
+    HandlerCombat::getInstance()->cancelCombat();
+    alert(refusalText(static_cast<int32_t>(ChallengeResult::Failed)));
+}
+
+void RankPlayerItem::onCombatEnd(const HandlerCombatEvent& event) {
+    if (event.wasCancelled && m_challenge.isWaiting())
+        giveUpChallenge();
+}
+
+void RankPlayerItem::giveUpChallenge() {
+    m_challenge.cancel();
+    m_queueClosed.release();
 }
 
 // The ladder

@@ -13,6 +13,7 @@ class ButtonAction;
 class ButtonCardHead;
 class RichLabel;
 class Sprite;
+struct HandlerCombatEvent;
 struct HandlerPvpEvent;
 
 /// One opponent that the ladder offers: who, at which rank and with what power, and the button to challenge them.
@@ -29,6 +30,11 @@ public:
 private:
     void onBtnFightClicked();
     void onChallengeUserResult(const HandlerPvpEvent& event);
+    /// The ladder failed the challenge without a result of its own.
+    void onLadderError();
+    /// A battle given up before the challenge's answer: nothing waits for it any longer.
+    void onCombatEnd(const HandlerCombatEvent& event);
+    void giveUpChallenge();
 
     RichLabel* m_LblPlayerName = nullptr;
     ButtonCardHead* m_BtnCardHead = nullptr;
