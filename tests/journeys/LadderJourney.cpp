@@ -5,6 +5,9 @@
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/RequestBuyPvpATL.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/TabBar.h"
+#include "gui/controls/TabButton.h"
+#include "gui/core/DynamicAttribute.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
@@ -107,6 +110,41 @@ TEST_F(LadderJourney, AChallengeThatTheLadderFailsEndsItsWaitAndTheQueuedBoxesSt
     tap(kFirstFight);
     playFight();
     EXPECT_EQ(ladder().rank, 108);
+}
+
+TEST_F(LadderJourney, TheLogAskedForATabThatItDoesNotShowOpensOnOneThatItDoes) {
+    ASSERT_TRUE(launch());
+    ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    wait(1);
+    const auto* tabs = dynamic_cast<const TabBar*>(driver().find("m_ScrollContainer/m_TabBar"));
+    ASSERT_TRUE(tabs);
+    const TabButton* chosen = tabs->getTabButton(tabs->getCurrentTab());
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(chosen->isVisible());
+}
+
+TEST_F(LadderJourney, AnOpponentsDetailsAreShownAndALateAnswerAboutAnotherIsNot) {
+    constexpr int32_t kOtherRank = 999;
+    enterLadder();
+    sandbox().messages().once([](Session& session, const MsgGetChallengeDetailReqeust& request) {
+        // The answer to a box closed before it came, then this box's own.
+        MsgGetChallengeDetailResult late;
+        late.playerId = request.playerId + 1;
+        late.rank = kOtherRank;
+        session.send(late);
+        MsgGetChallengeDetailResult answer;
+        answer.playerId = request.playerId;
+        answer.rank = 108;
+        session.send(answer);
+    });
+    tap("RankPlayerItem[0]/m_BtnCardHead");
+    ASSERT_TRUE(await("MsgBoxPlayerInfo/m_LblRank"));
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxPlayerInfo/m_LblRank", "108"));
+    tap("MsgBoxPlayerInfo/m_BtnClose");
+    awaitGone("MsgBoxPlayerInfo");
+    EXPECT_TRUE(isShown(kFirstFight));
 }
 
 TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {

@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
@@ -54,6 +55,13 @@ void addArenaSamples(Gallery& gallery) {
             showOnTab<MsgBoxPvPReward>(game, "m_BtnBattle", "m_PanelBattle/m_List/PanelPvPRewardBattleItem[3]");
         },
         [](JourneyTest& game) { backToFirstTab<MsgBoxPvPReward>(game, "m_BtnRank"); });
+    // Matching, before the fight is asked for at its third second; leaving the lobby gives the matching up.
+    gallery.add("ScreenPvPLobby.matching", [](JourneyTest& game) {
+        game.open(ScreenId::PvPLobby);
+        game.wait(1);
+        game.tap("m_PanelBottom/m_BtnMatch");
+        settle(game, "MsgBoxCommon", 0);
+    });
     // The player against a computer rival, who moves first.
     gallery.add("MsgBoxPvpShowTime", [](JourneyTest& game) {
         MsgPVPPreFightInfo info;

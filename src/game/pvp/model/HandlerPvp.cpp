@@ -11,6 +11,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/pvp/model/ArenaFights.h"
 #include "game/pvp/model/PvpConfig.h"
+#include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/PieceHunt.h"
@@ -346,9 +347,10 @@ const std::vector<TowerUserRankInfo>& HandlerPvp::getPvPRankList(E_PVP_RANK_TYPE
 }
 
 bool HandlerPvp::isRoundSelf() const {
-    // The battle's sides carry no player ids: the seat that the pre-fight info gave is the player's own.
+    // The player sits on the first side, in the seat that the pre-fight info or the resumed battle gave.
     const CombatData* battle = arenaBattle();
-    return battle && selfSeat >= 0 && static_cast<int32_t>(battle->getRoundSide()) == selfSeat;
+    return battle && selfSeat >= 0 && static_cast<int32_t>(battle->getRoundSide()) == selfSeat &&
+           battle->getPlayer(CombatSide::Own).userID == HandlerRole::getInstance()->getPlayerId();
 }
 
 int64_t HandlerPvp::updatePvPRoundThinkTime() {

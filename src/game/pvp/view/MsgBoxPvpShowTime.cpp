@@ -17,6 +17,20 @@ namespace {
 
 constexpr uint32_t kHeroFlags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
 constexpr int kOnce = 1;
+/// The hero is drawn flat in the box, in the order of its tree, and not pressed with its button.
+constexpr uint32_t kDrawnInDepth = WINDOW_STATE_INHERIT_DRAW_STATE | WINDOW_STATE_DEPTH_TEST;
+/// How far the hero's level stands out of the hero, so that nothing of the hero covers it.
+constexpr float kLevelLift = 13;
+
+void flatten(IWindow* hero) {
+    IWindow* content = hero->find("m_PanelContent");
+    for (IWindow* part : {hero, content, content ? content->find("m_MeshBg") : nullptr}) {
+        if (part)
+            part->setWindowState(kDrawnInDepth, false);
+    }
+    if (IWindow* level = content ? content->find("m_LblLevel") : nullptr)
+        level->setPosition(level->getPosition().x, level->getPosition().y, kLevelLift);
+}
 
 } // namespace
 
@@ -29,6 +43,7 @@ bool MsgBoxPvpShowTime::postAttachedFromXml() {
                       .segmentIcon = panel.bind<Picture>("m_PicSegment"),
                       .segment = panel.bind<RichLabel>("m_LblSegment"),
                       .level = panel.bind<RichLabel>("m_LblLevel")};
+        flatten(m_sides[i].hero);
     }
     bindButton("m_Panel/m_BtnClose", &MsgBoxPvpShowTime::closeModal);
     return true;

@@ -48,9 +48,10 @@ void connectPlayerInfo() {
     MsgBoxPlayerInfo::supplyRequest(Mode::VIEW_HURT_RANK, request(&HandlerPvp::requestPlayerInfo));
     MsgBoxPlayerInfo::supplyRequest(Mode::VIEW_TOWER_RANK, request(&HandlerPvp::requestPlayerInfo));
     MsgBoxPlayerInfo::supplyRequest(Mode::VIEW_LOOT_TARGET, request(&HandlerPvp::queryLootableTargetDetail));
-    // The box takes only the answer it waits for.
+    // The box takes only the answer it waits for: a late one about another player is not it.
     handler->registerEvent(PvpEvent::PLAYER_INFO_UPDATE, handler, [](const HandlerPvpEvent& event) {
-        MsgBoxPlayerInfo::getInstance()->showPlayer(event.rank, event.honor, event.combatData);
+        if (MsgBoxPlayerInfo& box = *MsgBoxPlayerInfo::getInstance(); box.awaits(event.playerId))
+            box.showPlayer(event.rank, event.honor, event.combatData);
     });
     handler->registerEvent(PvpEvent::PLAYER_INFO_FAILED, handler,
                            [] { MsgBoxPlayerInfo::getInstance()->showFailure(); });

@@ -5,6 +5,7 @@
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/TabBar.h"
+#include "gui/controls/TabButton.h"
 #include "gui/core/DynamicAttribute.h"
 
 #include <ranges>
@@ -64,6 +65,9 @@ void PanelPvpLog::showTab(TABS tab) {
     m_TabBar->showTab(TAB_PVP, true, true);
     m_TabBar->enableTab(TAB_SUPER_PVP,
                         HandlerSuperPvp::isShown() && locks().checkFunctionLock(E_FUNCTION_ID::PeakArena).empty());
+    // A tab that is not shown is never chosen: the one chosen before stays.
+    if (const TabButton* button = m_TabBar->getTabButton(tab); !button || !button->isVisible())
+        tab = m_currentTab;
     m_currentTab = tab;
     m_TabBar->selectTab(tab);
     switch (tab) {

@@ -199,6 +199,7 @@ void PanelPvpRank::updateUi() {
     m_LblCurrDeck->setText(trMarkup("PVP_RANK_DECK_#0", role.getCurrGroupId()));
     m_LblCurrPower->setInt(role.getCurrGroupPower());
     m_LblRank->setInt(pvp().getRank(HandlerPvp::RANK_TYPE_SELF));
+    CoordinateUtil::centerToTarget(m_SpriteRank, m_LblRank);
     updateCoolingDownTime();
     updateRemainCount();
     m_rows.show(pvp().challengeCandidates, &RankPlayerItem::setupUi);

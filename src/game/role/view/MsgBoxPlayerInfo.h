@@ -35,6 +35,9 @@ public:
 
     MsgBoxPlayerInfo* setupId(int64_t playerId, VIEW_MODE mode);
     /// A rank or honour below 0 is left out.
+    /// Whether an answer about that player is the one the box waits for. Asked by a log, the box knows no player,
+    /// and any is.
+    bool awaits(int64_t playerId) const { return m_isWaiting && (m_mode == VIEW_BY_VIDEO || playerId == m_playerId); }
     void showPlayer(int rank, int honor, const PlayerCombatDataEx4& side);
     /// The player could not be found: the box stops waiting and closes.
     void showFailure();
