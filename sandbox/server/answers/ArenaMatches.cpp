@@ -28,9 +28,11 @@ constexpr int32_t kOwnSegment = 3;
 constexpr int32_t kPointsAWin = 30;
 constexpr int32_t kPointsALoss = 5;
 
-struct ArenaMatch {
-    bool isFighting = false;
-};
+/// Until it ends, or another battle takes its place.
+bool isFighting(Sandbox& sandbox) {
+    const std::optional<FightTurn> turn = turnOfFight(sandbox);
+    return turn && turn->type == static_cast<int32_t>(CombatType::Arena);
+}
 
 LineUp rival() {
     return {.name = "monster_1", .level = kRivalLevel, .heroDefId = kRivalHeroDef, .cardDefIds = {203, 303, 1503}};
@@ -58,9 +60,8 @@ MsgPVPPreFightInfo preFightOf(const SandboxPlayer& player) {
 
 void match(Sandbox& sandbox, Session& session) {
     SandboxArena& arena = arenaOf(sandbox);
-    ArenaMatch& state = sandbox.state<ArenaMatch>();
     MsgPVPFightRes answer;
-    if (state.isFighting)
+    if (isFighting(sandbox))
         answer.result = E_PVP_RES::InRoom;
     else if (arena.tickets < 1)
         answer.result = E_PVP_RES::NoFreeFights;
@@ -69,7 +70,6 @@ void match(Sandbox& sandbox, Session& session) {
         return;
 
     --arena.tickets;
-    state.isFighting = true;
     session.send(preFightOf(playerOf(sandbox)));
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Arena),
@@ -79,7 +79,6 @@ void match(Sandbox& sandbox, Session& session) {
                         SandboxArena& standing = arenaOf(sandbox);
                         standing.bpScore += isWon ? kPointsAWin : kPointsALoss;
                         standing.rpScore += isWon ? kPointsAWin : 0;
-                        sandbox.state<ArenaMatch>().isFighting = false;
                     },
                 .isTurnByTurn = true});
 }
@@ -88,7 +87,7 @@ void match(Sandbox& sandbox, Session& session) {
 void showOver(Sandbox& sandbox, Session& session) {
     // One that comes after the battle has ended, given up say, has nothing left to name.
     const std::optional<FightTurn> turn = turnOfFight(sandbox);
-    if (!turn || !sandbox.state<ArenaMatch>().isFighting)
+    if (!turn || !isFighting(sandbox))
         return;
     MsgPVPShowOverRes answer;
     answer.currentPlayer = turn->side == 0 ? kOwnSeat : kRivalSeat;
@@ -100,7 +99,7 @@ void showOver(Sandbox& sandbox, Session& session) {
 /// The battle that runs, from its opening; an empty script when none does, which the client passes over.
 void resume(Sandbox& sandbox, Session& session) {
     MsgPVPCombatInitInfo answer;
-    if (sandbox.state<ArenaMatch>().isFighting)
+    if (isFighting(sandbox))
         answer.combatScript =
             std::string(asText(StringUtil::compressData(asBytes(wholeFight(sandbox))).value_or(Bytes())));
     session.send(answer);

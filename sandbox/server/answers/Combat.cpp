@@ -163,10 +163,10 @@ void concedeFight(Sandbox& sandbox, Session& session) {
 }
 
 std::optional<FightTurn> turnOfFight(Sandbox& sandbox) {
-    const auto& battle = sandbox.state<CombatState>().battle;
-    if (!battle)
+    const CombatState& state = sandbox.state<CombatState>();
+    if (!state.battle)
         return std::nullopt;
-    return FightTurn{.round = battle->getRound(), .side = battle->getMover()};
+    return FightTurn{.type = state.type, .round = state.battle->getRound(), .side = state.battle->getMover()};
 }
 
 void moveRival(Sandbox& sandbox, Session& session) {

@@ -32,6 +32,7 @@ struct Fight {
 };
 
 struct FightTurn {
+    int32_t type = 0; ///< Of the battle.
     int32_t round = 0;
     int32_t side = 0; ///< 0 the player's, 1 the rival's.
 };
@@ -44,7 +45,7 @@ void showReplay(Sandbox& sandbox, Session& session, const Fight& fight);
 void continueFight(Sandbox& sandbox, Session& session, const std::vector<KEY_VAL>& choices, bool isAuto);
 /// The player gives the running battle up, which ends it as a loss.
 void concedeFight(Sandbox& sandbox, Session& session);
-/// The round that the running battle has reached, and whose it is; nothing without a battle.
+/// The running battle's mode, the round it has reached and whose it is; nothing without a battle.
 std::optional<FightTurn> turnOfFight(Sandbox& sandbox);
 /// In a battle of turns, the rival plays the round that waits for it; nothing happens in the player's round.
 void moveRival(Sandbox& sandbox, Session& session);
