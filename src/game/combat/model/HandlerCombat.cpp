@@ -239,7 +239,7 @@ void HandlerCombat::onMsgPvPPreFightInfo(const MsgPVPPreFightInfo& info) {
 }
 
 void HandlerCombat::onMsgPvPCombatInitInfo(const MsgPVPCombatInitInfo& info) {
-    // An empty script: no battle runs for the player. The battle that does runs on, and is played from where it is.
+    // An empty script: no battle runs for the player. One that does is shown from its opening, and goes on from there.
     if (info.combatScript.empty() || !arena.mayResume())
         return;
     if (startHeldScript(info.combatScript, true, false))
