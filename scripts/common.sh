@@ -12,10 +12,10 @@ is_installed() {
     dpkg-query -W -f '${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null | grep -Eqx "($architecture) installed"
 }
 
-# Installs whatever scripts/packages.txt lists and this machine lacks.
+# install_packages [LIST]: installs whatever the list (scripts/packages.txt) names and this machine lacks.
 install_packages() {
-    local package architecture missing=() sudo=()
-    for package in $(grep -v '^#' scripts/packages.txt); do
+    local list=${1:-scripts/packages.txt} package architecture missing=() sudo=()
+    for package in $(grep -v '^#' "$list"); do
         is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
