@@ -56,9 +56,9 @@ struct BoardCell {
 };
 
 constexpr BoardCell kBoard[] = {
-    {1, 1, 2, 0},   {2, 2, 3, 0},   {3, 2, 4, 0},   {4, 3, 5, 0},    {5, 7, 6, 0},   {6, 2, 7, 0},   {7, 4, 8, 0},
-    {8, 2, 9, 19},  {9, 2, 10, 0},  {10, 9, 11, 0}, {11, 2, 12, 0},  {12, 5, 13, 0}, {13, 2, 14, 0}, {14, 8, 15, 0},
-    {15, 2, 16, 0}, {16, 10, 17, 0}, {17, 7, 18, 0}, {18, 2, 1, 0}, {19, 2, 20, 0}, {20, 11, 10, 0},
+    {1, 1, 2, 0},   {2, 2, 3, 0},    {3, 2, 4, 0},   {4, 3, 5, 0},   {5, 7, 6, 0},   {6, 2, 7, 0},    {7, 4, 8, 0},
+    {8, 2, 9, 19},  {9, 2, 10, 0},   {10, 9, 11, 0}, {11, 2, 12, 0}, {12, 5, 13, 0}, {13, 2, 14, 0},  {14, 8, 15, 0},
+    {15, 2, 16, 0}, {16, 10, 17, 0}, {17, 7, 18, 0}, {18, 2, 1, 0},  {19, 2, 20, 0}, {20, 11, 10, 0},
 };
 
 // Money and prices, as the floor's rows have them.
@@ -401,7 +401,9 @@ void sendMonoPolyTurn(Session& session, const RichmanRoundBody& body, bool decis
     const size_t partSize = bytes.size() / kAnswerParts + 1;
     for (size_t part = 0; part < kAnswerParts; ++part) {
         MsgRichmanStringRes message;
-        message.marker = part == 0 ? BatchMarker::First : part + 1 == kAnswerParts ? BatchMarker::Last : BatchMarker::Middle;
+        message.marker = part == 0                  ? BatchMarker::First
+                         : part + 1 == kAnswerParts ? BatchMarker::Last
+                                                    : BatchMarker::Middle;
         const size_t begin = std::min(part * partSize, bytes.size());
         const size_t end = std::min(begin + partSize, bytes.size());
         message.part.assign(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin);
@@ -453,8 +455,9 @@ void answerMonoPoly(Sandbox& sandbox) {
     });
     server.on([vault](Session& session, const MsgRichmanSetGroupReq& request) {
         MonoPolyVault& state = vault();
-        const bool known = state.bagHeroes.contains(request.heroId) &&
-                           std::ranges::all_of(request.cardIds, [&state](int16_t id) { return state.bagCards.contains(id); });
+        const bool known =
+            state.bagHeroes.contains(request.heroId) &&
+            std::ranges::all_of(request.cardIds, [&state](int16_t id) { return state.bagCards.contains(id); });
         if (known) {
             state.deckHero = request.heroId;
             state.deckCards = request.cardIds;

@@ -192,10 +192,10 @@ TEST_F(HandlerActivityMonoPolyTest, TheStatusFollowsTheTimesStrictly) {
         int64_t now;
         Status expected;
     };
-    for (const Case& test : {Case{false, 150, Status::Disabled}, Case{true, 99, Status::NotStarted},
-                             Case{true, 100, Status::Running}, Case{true, 200, Status::Running},
-                             Case{true, 201, Status::Rewarding}, Case{true, 300, Status::Rewarding},
-                             Case{true, 301, Status::Ended}})
+    for (const Case& test :
+         {Case{false, 150, Status::Disabled}, Case{true, 99, Status::NotStarted}, Case{true, 100, Status::Running},
+          Case{true, 200, Status::Running}, Case{true, 201, Status::Rewarding}, Case{true, 300, Status::Rewarding},
+          Case{true, 301, Status::Ended}})
         EXPECT_EQ(MonoPolyRules::status(test.enabled, true, times, test.now), test.expected) << test.now;
     EXPECT_EQ(MonoPolyRules::status(true, false, times, 150), Status::Locked);
 
@@ -424,8 +424,8 @@ TEST_F(HandlerActivityMonoPolyTest, EachRunIsBracketedAndATimeTunnelTipsTheNextR
     activity.getMonoPolyEvents().clear();
 
     // The first event stands on the tunnel too: no tip before the first run.
-    activity.parseEvent({made(1, Kind::kDice, 3, 0, 0, 3), made(1, 99, 0, 0, 0, 3), made(3, Kind::kDice, 4, 0, 0, 3),
-                         made(3, 99)});
+    activity.parseEvent(
+        {made(1, Kind::kDice, 3, 0, 0, 3), made(1, 99, 0, 0, 0, 3), made(3, Kind::kDice, 4, 0, 0, 3), made(3, 99)});
     EXPECT_THAT(queuedActions(), ElementsAre(Kind::kRunMarker, Kind::kDice, 99, Kind::kTimeTunnelTip, Kind::kRunMarker,
                                              Kind::kDice, 99, Kind::kRunMarker, Kind::kListEnd));
     EXPECT_EQ(event().eventQueue[3].ownerUser, 3);
@@ -444,8 +444,8 @@ TEST_F(HandlerActivityMonoPolyTest, PassingTheStartMarksItsGoldWhichTheWalkTakes
     EXPECT_FALSE(activity.popMovmentInfo(taken, 3, true));
     ASSERT_TRUE(activity.popMovmentInfo(taken, 1, true));
     EXPECT_EQ(taken.num, 200);
-    EXPECT_THAT(queuedActions(), ElementsAre(Kind::kRunMarker, Kind::kDice, Kind::kPassStart, Kind::kRunMarker,
-                                             Kind::kListEnd));
+    EXPECT_THAT(queuedActions(),
+                ElementsAre(Kind::kRunMarker, Kind::kDice, Kind::kPassStart, Kind::kRunMarker, Kind::kListEnd));
     ASSERT_TRUE(activity.popMovmentInfo(taken, 1, false));
     EXPECT_EQ(taken.action, Kind::kRunMarker);
     activity.getMonoPolyEvents().clear();
@@ -478,13 +478,13 @@ TEST_F(HandlerActivityMonoPolyTest, DoublesEarnFreeThrowsThatARivalSpendsWithATi
     EXPECT_FALSE(MonoPolyRules::isDouble(122));
     EXPECT_FALSE(MonoPolyRules::isDouble(35));
 
-    activity.parseEvent({made(2, Kind::kDice, 33), made(2, Kind::kDice, 35), made(1, Kind::kDice, 33),
-                         made(1, Kind::kDice, 35)});
+    activity.parseEvent(
+        {made(2, Kind::kDice, 33), made(2, Kind::kDice, 35), made(1, Kind::kDice, 33), made(1, Kind::kDice, 35)});
     EXPECT_FALSE(board().freeDice.contains(2));
     EXPECT_EQ(board().freeDice.at(1), 1);
-    EXPECT_THAT(queuedActions(), ElementsAre(Kind::kRunMarker, Kind::kDice, Kind::kFreeDiceTip, Kind::kDice,
-                                             Kind::kRunMarker, Kind::kDice, Kind::kDice, Kind::kRunMarker,
-                                             Kind::kListEnd));
+    EXPECT_THAT(queuedActions(),
+                ElementsAre(Kind::kRunMarker, Kind::kDice, Kind::kFreeDiceTip, Kind::kDice, Kind::kRunMarker,
+                            Kind::kDice, Kind::kDice, Kind::kRunMarker, Kind::kListEnd));
     EXPECT_EQ(event().eventQueue[3].num, 35);
 }
 

@@ -203,7 +203,8 @@ public:
         Hook<void(int32_t rolled, const std::vector<RewardItem>& rewards)> playMonoPolyTempleRoll{
             "HandlerActivity.playMonoPolyTempleRoll"};
         /// Shows the boss of the cell the player stands on in its room.
-        Hook<void(const MsgRichmanBossInfoRes& boss)> refreshMonoPolyBossRoom{"HandlerActivity.refreshMonoPolyBossRoom"};
+        Hook<void(const MsgRichmanBossInfoRes& boss)> refreshMonoPolyBossRoom{
+            "HandlerActivity.refreshMonoPolyBossRoom"};
     } hooks;
 
     static HandlerActivity* getInstance();

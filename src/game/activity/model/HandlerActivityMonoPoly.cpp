@@ -240,10 +240,11 @@ bool HandlerActivity::isMonoPolyEnabled() const {
 
 MonoPolyRules::Status HandlerActivity::getMonoPolyStatus() const {
     const bool open = FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::Monopoly);
-    return MonoPolyRules::status(
-        isMonoPolyEnabled(), open,
-        {.start = m_monoPoly.monoPolyStartTime, .reward = m_monoPoly.monoPolyRewardTime, .end = m_monoPoly.monoPolyEndTime},
-        now());
+    return MonoPolyRules::status(isMonoPolyEnabled(), open,
+                                 {.start = m_monoPoly.monoPolyStartTime,
+                                  .reward = m_monoPoly.monoPolyRewardTime,
+                                  .end = m_monoPoly.monoPolyEndTime},
+                                 now());
 }
 
 const RankAward* HandlerActivity::canClaimMonoPolyRankReward() const {

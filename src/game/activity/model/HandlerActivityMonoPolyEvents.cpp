@@ -3,12 +3,12 @@
 // and losses, and the bag, props, gold and free throws kept in step. A long answer comes in parts, put together here.
 
 #include "base/Log.h"
+#include "base/StreamReader.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/social/model/HandlerChat.h"
-#include "base/StreamReader.h"
 #include "protocol/messages/BoardGame.h"
 
 #include <algorithm>
@@ -19,9 +19,9 @@ namespace {
 namespace Kind = MonoPolyEvent;
 
 /// The events whose type decides how the gains and losses after them read.
-constexpr int32_t kCauseTypes[] = {Kind::kTimeTunnel, Kind::kGodBuilding, Kind::kPassStart,   Kind::kHouseRaised,
-                                   Kind::kPropSpent,  Kind::kFight,       Kind::kCellChanged, Kind::kBoxOpened,
-                                   Kind::kMystery,    Kind::kTempleAward, Kind::kRent,        Kind::kRobbery,
+constexpr int32_t kCauseTypes[] = {Kind::kTimeTunnel, Kind::kGodBuilding,     Kind::kPassStart,   Kind::kHouseRaised,
+                                   Kind::kPropSpent,  Kind::kFight,           Kind::kCellChanged, Kind::kBoxOpened,
+                                   Kind::kMystery,    Kind::kTempleAward,     Kind::kRent,        Kind::kRobbery,
                                    Kind::kBail,       Kind::kFightWithReplay, Kind::kBossHurt};
 
 /// A text a cause, for one kind of gain or loss.

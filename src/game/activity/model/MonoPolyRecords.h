@@ -32,7 +32,9 @@ constexpr int32_t kOccupy = 38;
 constexpr int32_t kPayBail = 39;
 constexpr int32_t kFightPrison = 40;
 /// What a board decision is charged in: gold, not a prop.
-constexpr bool costsGold(int32_t action) { return action == kPayRent || action == kRobber; }
+constexpr bool costsGold(int32_t action) {
+    return action == kPayRent || action == kRobber;
+}
 } // namespace MonoPolyAction
 
 /// The kinds of the events of a turn: the server's, then those that the client adds to show them.
