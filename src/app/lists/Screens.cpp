@@ -40,6 +40,7 @@
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/mining/view/ScreenOreEnter.h"
 #include "game/mining/view/ScreenOreMap.h"
+#include "game/monopoly/view/ScreenMonoPolyLobby.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -173,7 +174,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,
         // TODO(monopoly): ScreenMonoPolyBag
-        // TODO(monopoly): ScreenMonoPolyLobby
+        makeScreen<ScreenMonoPolyLobby>,
         // TODO(monopoly): ScreenMonoPoly
         // TODO(monopoly): ScreenMonoPolyBoss
     };

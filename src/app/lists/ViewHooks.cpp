@@ -50,6 +50,7 @@
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/mining/view/MiningViews.h"
+#include "game/monopoly/view/MonoPolyViews.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
@@ -142,6 +143,7 @@ void connectViews() {
     connectDigBombViews();
     connectNewWarViews(*HandlerLegion::getInstance());
     connectGodsViews();
+    connectMonoPolyLobbyViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);

@@ -48,6 +48,7 @@ void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
 void addMineSamples(Gallery& gallery);
+void addMonoPolyLobbySamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addLegionCopySamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
@@ -112,6 +113,7 @@ void addAllSamples(Gallery& gallery) {
     addArenaSamples(gallery);
     addDigBombSamples(gallery);
     addMineSamples(gallery);
+    addMonoPolyLobbySamples(gallery);
 }
 
 } // namespace qf
