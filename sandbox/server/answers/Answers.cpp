@@ -46,6 +46,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerSkyGate,
     answerGodRuins,
     answerMonoPolyShops,
+    answerMonoPoly,
     answerSuperPvp,
     answerArenaMatches,
     answerSocial,

@@ -33,6 +33,7 @@ void answerMine(Sandbox& sandbox);
 void answerRaceDungeon(Sandbox& sandbox);
 void answerMagicBook(Sandbox& sandbox);
 void answerMoneyBox(Sandbox& sandbox);
+void answerMonoPoly(Sandbox& sandbox);
 void answerTrader(Sandbox& sandbox);
 void answerRole(Sandbox& sandbox);
 void answerPieces(Sandbox& sandbox);
