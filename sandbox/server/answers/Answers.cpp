@@ -45,6 +45,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCrusade,
     answerSkyGate,
     answerGodRuins,
+    answerMonoPolyShops,
     answerMonoPoly,
     answerSuperPvp,
     answerArenaMatches,

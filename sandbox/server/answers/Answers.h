@@ -45,6 +45,7 @@ void answerPvp(Sandbox& sandbox);
 void answerCrusade(Sandbox& sandbox);
 void answerSkyGate(Sandbox& sandbox);
 void answerGodRuins(Sandbox& sandbox);
+void answerMonoPolyShops(Sandbox& sandbox);
 void answerSuperPvp(Sandbox& sandbox);
 void answerArenaMatches(Sandbox& sandbox);
 void answerQuests(Sandbox& sandbox);

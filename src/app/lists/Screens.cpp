@@ -41,6 +41,8 @@
 #include "game/mining/view/ScreenOreEnter.h"
 #include "game/mining/view/ScreenOreMap.h"
 #include "game/monopoly/view/ScreenMonoPolyLobby.h"
+#include "game/monopoly/view/PanelMonoPolyBag.h"
+#include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -175,8 +177,10 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenPvPLobby>,
         // TODO(monopoly): ScreenMonoPolyBag
         makeScreen<ScreenMonoPolyLobby>,
+        makeScreen<ScreenMonoPolyBag>,
+        // TODO(monopoly): ScreenMonoPolyLobby
         // TODO(monopoly): ScreenMonoPoly
-        // TODO(monopoly): ScreenMonoPolyBoss
+        makeScreen<ScreenMonoPolyBoss>,
     };
     // clang-format on
 }

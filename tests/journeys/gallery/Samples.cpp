@@ -44,6 +44,7 @@ void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addGodsSamples(Gallery& gallery);
+void addMonoPolyBoxesSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
@@ -100,6 +101,7 @@ void addAllSamples(Gallery& gallery) {
     addFundSamples(gallery);
     addDungeonSamples(gallery);
     addGodsSamples(gallery);
+    addMonoPolyBoxesSamples(gallery);
     addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
