@@ -34,6 +34,11 @@ protected:
     }
 
     bool isBoardLoaded() { return activity().getMonoPolyMap().mapReady; }
+
+    /// The box opens its gates before it closes.
+    bool awaitLoadingClosed() {
+        return driver().awaitThat("the loading box closed", [this] { return !isShown("MsgBoxCombatLoading"); }, 5);
+    }
 };
 
 TEST_F(MonoPolyLobbyJourney, TheLobbyShowsTheTicketsAndDeckAndAPlayEntersABoard) {
@@ -43,6 +48,7 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShowsTheTicketsAndDeckAndAPlayEntersABoard)
     EXPECT_TRUE(expect("m_PanelBottom/m_LblBagCount", "Cards 5/30"));
     EXPECT_TRUE(expect("m_PanelLeft/m_PanelFloor/m_LblFloor", "1"));
     EXPECT_TRUE(isShown("m_PanelBottom/m_BtnHero"));
+    EXPECT_EQ(activity().getMonoPolyStatus(), MonoPolyRules::Status::Running);
 
     tap(kPlay);
     ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
@@ -50,7 +56,7 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShowsTheTicketsAndDeckAndAPlayEntersABoard)
     EXPECT_EQ(activity().getMonoPolyMap().MapID, 1);
     EXPECT_EQ(activity().getMonoPolyMap().players.size(), 4U);
     EXPECT_EQ(activity().getMonoPolyGameMoney(), 2000);
-    ASSERT_TRUE(driver().awaitThat("the loading box closed", [this] { return !isShown("MsgBoxCombatLoading"); }, 5));
+    ASSERT_TRUE(awaitLoadingClosed());
     // The ticket is spent: the lobby shows what is left once it is back.
     EXPECT_EQ(activity().getMonoPoly().monoPolyTickets, 2);
 }
@@ -60,7 +66,7 @@ TEST_F(MonoPolyLobbyJourney, ARefusedEntryClosesTheLoadingBoxAndTheLobbyStaysUsa
     server().refuseOnce<MsgRichmanEnterMapReq, MsgRichmanEnterMapRes>(E_Richman_RES::NoTicket);
     tap(kPlay);
     EXPECT_THAT(dismissNotices(), Contains(HasSubstr("You need a ticket to enter a board.")));
-    EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
+    EXPECT_TRUE(awaitLoadingClosed());
     EXPECT_FALSE(isBoardLoaded());
     EXPECT_EQ(vault().tickets, 3);
 
@@ -68,6 +74,7 @@ TEST_F(MonoPolyLobbyJourney, ARefusedEntryClosesTheLoadingBoxAndTheLobbyStaysUsa
     tap(kPlay);
     ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
     EXPECT_EQ(vault().tickets, 2);
+    EXPECT_TRUE(awaitLoadingClosed());
 }
 
 TEST_F(MonoPolyLobbyJourney, AMapLostBehindTheSpinnerComesAgainThroughTheReconnect) {
@@ -76,11 +83,12 @@ TEST_F(MonoPolyLobbyJourney, AMapLostBehindTheSpinnerComesAgainThroughTheReconne
     tap(kPlay);
     const AwaitedRequest* info = AwaitedRequest::find(MsgRichmanMapInfoReq::ID);
     ASSERT_TRUE(info);
-    ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); },
-                                   3 * static_cast<float>(info->timeLimitSeconds)));
+    ASSERT_TRUE(driver().awaitThat(
+        "the board", [this] { return isBoardLoaded(); }, 3 * static_cast<float>(info->timeLimitSeconds)));
     EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
     dismissNotices();
     EXPECT_EQ(vault().tickets, 2);
+    EXPECT_TRUE(awaitLoadingClosed());
 }
 
 } // namespace

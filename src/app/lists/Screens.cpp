@@ -40,9 +40,9 @@
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/mining/view/ScreenOreEnter.h"
 #include "game/mining/view/ScreenOreMap.h"
-#include "game/monopoly/view/ScreenMonoPolyLobby.h"
 #include "game/monopoly/view/PanelMonoPolyBag.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
+#include "game/monopoly/view/ScreenMonoPolyLobby.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -175,10 +175,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,
-        // TODO(monopoly): ScreenMonoPolyBag
         makeScreen<ScreenMonoPolyLobby>,
         makeScreen<ScreenMonoPolyBag>,
-        // TODO(monopoly): ScreenMonoPolyLobby
         // TODO(monopoly): ScreenMonoPoly
         makeScreen<ScreenMonoPolyBoss>,
     };

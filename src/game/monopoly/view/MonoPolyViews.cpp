@@ -23,7 +23,8 @@ HandlerActivity& activity() {
 }
 
 int64_t secondsToEnd() {
-    return std::max<int64_t>(0, activity().getMonoPoly().monoPolyEndTime - HandlerHeartbeat::getInstance()->getServerTime());
+    return std::max<int64_t>(0, activity().getMonoPoly().monoPolyEndTime -
+                                    HandlerHeartbeat::getInstance()->getServerTime());
 }
 
 } // namespace
@@ -49,19 +50,18 @@ int monoPolyBadge() {
     return (activity.canClaimMonoPolyRankReward() ? 1 : 0) + (activity.canClaimMonoPolyFloorReward() ? 1 : 0);
 }
 
-
 void connectMonoPolyLobbyViews() {
-    MsgBoxBuyScroll::supply(
-        MsgBoxBuyScroll::BUY_TYPE::BoardGameTicket,
-        {.getStock =
-             [] {
-                 const MonoPolyEventState& event = activity().getMonoPoly();
-                 const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-                 return MsgBoxBuyScroll::Stock{.held = event.monoPolyTickets,
-                                               .cap = activity().getMonoPolyTicketMax(),
-                                               .secondsToFree = std::max<int64_t>(0, event.monoPolyTicketTime - now)};
-             },
-         .onFreeItemDue = {&activity(), [] { activity().requestMonoPolySummary(); }}});
+    MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::BoardGameTicket,
+                            {.getStock =
+                                 [] {
+                                     const MonoPolyEventState& event = activity().getMonoPoly();
+                                     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+                                     return MsgBoxBuyScroll::Stock{
+                                         .held = event.monoPolyTickets,
+                                         .cap = activity().getMonoPolyTicketMax(),
+                                         .secondsToFree = std::max<int64_t>(0, event.monoPolyTicketTime - now)};
+                                 },
+                             .onFreeItemDue = {&activity(), [] { activity().requestMonoPolySummary(); }}});
     CommonRewards& rewards = *CommonRewards::getInstance();
     rewards.supply(CommonRewardKind::MonopolyRank,
                    {.claim = [] { activity().requestMonoPolyGetAward(kRankAward); }, .getSecondsLeft = secondsToEnd});

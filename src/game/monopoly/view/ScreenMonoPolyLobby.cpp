@@ -83,7 +83,7 @@ bool PanelMonoPolyLobby::postAttachedFromXml() {
     m_LblFloor = floor.bind<RichLabel>("m_LblFloor");
     m_LblFloorTag = floor.bind<RichLabel>("m_LblFloorTag");
     m_PanelShop = left.bind("m_PanelShop");
-    m_PanelShop->bindButton("m_BtnShop", &PanelMonoPolyLobby::onBtnShopClicked);
+    m_PanelShop->bindButton("m_BtnShop", [this] { onBtnShopClicked(); });
     m_LblLeftTime = bind<RichLabel>("m_LblLeftTime");
     m_LblRewardTime = bind<RichLabel>("m_LblRewardTime");
     bindButton("m_BtnRank", [] { MsgboxMgr::getInstance()->showBox("MsgBoxMonoPolyRank"); });
@@ -93,7 +93,7 @@ bool PanelMonoPolyLobby::postAttachedFromXml() {
     m_LblCoin = bind<RichLabel>("m_PicScoreBg/m_LblCoin");
 
     IWindow& bottom = *bind("m_PanelBottom");
-    m_BtnHero = bottom.bindButton<ButtonHero>("m_BtnHero", &PanelMonoPolyLobby::onBtnHeroClicked);
+    m_BtnHero = bottom.bindButton<ButtonHero>("m_BtnHero", [this] { onBtnHeroClicked(); });
     for (size_t i = 0; i < kCardSlots; ++i) {
         IWindow& head = *bottom.bind(formatText("m_GridCards/m_PanelHead#0", static_cast<int>(i)));
         m_slots[i].head = head.bindButton<ButtonCardHead>("m_BtnHead", [this, i] { onBtnCardClicked(i); });
@@ -102,11 +102,12 @@ bool PanelMonoPolyLobby::postAttachedFromXml() {
     }
     bottom.bindButton("m_BtnBag", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::MonoPolyBag); });
     m_LblBagCount = bottom.bind<RichLabel>("m_LblBagCount");
-    bottom.bindButton("m_BtnEditDeck", &PanelMonoPolyLobby::onBtnEditClicked);
-    m_BtnMatch = bottom.bindButton<ButtonAction>("m_BtnMatch", &PanelMonoPolyLobby::onBtnFightClicked);
+    bottom.bindButton("m_BtnEditDeck", [this] { onBtnEditClicked(); });
+    m_BtnMatch = bottom.bindButton<ButtonAction>("m_BtnMatch", [this] { onBtnFightClicked(); });
 
     score.setVisible(false);
-    m_LblTicket->setTip(trMarkup("MONOPOLY_LOBBY_TICKET_C_TIP", activity().getMonoPolyTicketDuration() / kSecondsAnHour));
+    m_LblTicket->setTip(
+        trMarkup("MONOPOLY_LOBBY_TICKET_C_TIP", activity().getMonoPolyTicketDuration() / kSecondsAnHour));
     return true;
 }
 
@@ -175,8 +176,7 @@ void PanelMonoPolyLobby::onCountDown() {
     const auto duration = [](int64_t seconds) { return TimeUtil::getTimeDurationString(seconds, false); };
     if (status < Status::Rewarding) {
         m_LblLeftTime->setText(trMarkup("MONOPOLY_LOBBY_MAIN_CD_#0", duration(event.monoPolyEndTime - time)));
-        m_LblRewardTime->setText(
-            trMarkup("MONOPOLY_LOBBY_REWARD_COMING", duration(event.monoPolyRewardTime - time)));
+        m_LblRewardTime->setText(trMarkup("MONOPOLY_LOBBY_REWARD_COMING", duration(event.monoPolyRewardTime - time)));
     } else if (status == Status::Rewarding) {
         m_LblLeftTime->setText(tr("MONOPOLY_LOBBY_MAIN_OVER"));
         m_LblRewardTime->setText(trMarkup("MONOPOLY_LOBBY_REWARD_CD_#0", duration(event.monoPolyEndTime - time)));
@@ -200,8 +200,8 @@ void PanelMonoPolyLobby::onBtnFightClicked() {
         return notice("PANEL_MONOPOLY_BAG_C_FULL");
     stopLoading();
     m_progress = 0;
-    UiSystem::getInstance()->scheduleUpdate(
-        kLoadingTick, this, [this](const SystemEvent& tick) { onLoadingUpdate(tick.elapsed); });
+    UiSystem::getInstance()->scheduleUpdate(kLoadingTick, this,
+                                            [this](const SystemEvent& tick) { onLoadingUpdate(tick.elapsed); });
     m_loading = Guard([this] {
         UiSystem::getInstance()->unscheduleUpdate(this);
         MsgBoxCombatLoading::getInstance()->loadingEnd();
