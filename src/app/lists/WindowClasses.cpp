@@ -250,6 +250,7 @@
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
+#include "gui/controls/TabBar.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 
@@ -258,11 +259,16 @@
 namespace qf {
 namespace {
 
-// Card and hero buttons read their attributes as any button does; their families insist only on the base.
+// Card and hero buttons read their attributes as any button does; their families differ from the button's only in
+// their names, and insist on the base.
 template <std::derived_from<IButtonCard> Card>
-using IButtonCardParserTemplate = ButtonParserTemplate<Card>;
+struct IButtonCardParserTemplate final : WindowFactory<Card, ButtonParser> {
+    QF_RTTI(IButtonCardParserTemplate, ButtonParser);
+};
 template <std::derived_from<IButtonHero> Hero>
-using IButtonHeroParserTemplate = ButtonParserTemplate<Hero>;
+struct IButtonHeroParserTemplate final : WindowFactory<Hero, ButtonParser> {
+    QF_RTTI(IButtonHeroParserTemplate, ButtonParser);
+};
 
 } // namespace
 
@@ -309,7 +315,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
     reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();
-    reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
+    reader.addParser<TabBarParserTemplate<SpecialTabBar>>();
     reader.addParser<PanelParserTemplate<SpecialTabItem>>();
     reader.addParser<PanelParserTemplate<WinnerInfoItem>>();
 
@@ -446,7 +452,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeroViewEquipSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewSkill>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
-    reader.addParser<ButtonParserTemplate<PanelTalentView>>();
+    reader.addParser<PanelParserTemplate<PanelTalentView>>();
 
     reader.addParser<ButtonActionParserTemplate<BtnLegion>>();
     reader.addParser<PanelParserTemplate<LegionStoreItem>>();
@@ -471,7 +477,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionCopyList>>();
 
     reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
-    reader.addParser<ButtonParserTemplate<HoldPoint>>();
+    reader.addParser<PanelParserTemplate<HoldPoint>>();
     reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();
@@ -489,6 +495,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
+    // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
+    // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
+    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
+    // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
     reader.addParser<PanelParserTemplate<PanelLangeItem>>();
