@@ -19,6 +19,7 @@
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/login/view/LoadServerListATL.h"
+#include "game/mining/model/HandlerOre.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelRechargeItem.h"
 #include "game/shop/view/PanelVIPMallItem.h"
@@ -138,6 +139,8 @@ TEST(StoredNames, EventsRaisedUnderAnotherTextThanTheirNameKeepIt) {
         {"HandlerPvpGodsEvent::PVP_GODS_SET_SPEED_TIMES", HandlerPvpGodsEvent::PVP_GODS_SET_SPEED_TIMES.text,
          "PVP_GODS_SET_PROTE_TIMES"},
         {"PanelDeckEvent::SHOW_VIEW_ARTIFACT", PanelDeckEvent::SHOW_VIEW_ARTIFACT.text, "SHOW_VIEW_ARTIFACE"},
+        {"HandlerOreEvent::ORE_ADD_CHANGE", HandlerOreEvent::ORE_ADD_CHANGE.text, "ORE_ORE_CHANAGE"},
+        {"HandlerOreEvent::ORE_TIME_CHANGE", HandlerOreEvent::ORE_TIME_CHANGE.text, "ORE_DOUBLE_TIME"},
         {"HandlerLegionEvent::CREATE_LEGION_RESULT", HandlerLegionEvent::CREATE_LEGION_RESULT.text,
          "LEGION_CREATE_RESULT"},
         {"HandlerLegionEvent::SENT_LEGION_APPLICATION", HandlerLegionEvent::SENT_LEGION_APPLICATION.text,
