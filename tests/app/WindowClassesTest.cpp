@@ -456,8 +456,8 @@ const std::set<std::string_view> kAwaited{
     "PanelWarTowerItem",
 };
 
-// The lobby's own entries, which its layouts name beside the game's classes.
-const std::set<std::string_view> kLobbyClasses{"ButtonLobbyEntry", "PanelLobbyEntries"};
+// Classes that layouts name beside those above: the lobby's entries, built from its list of ways in.
+const std::set<std::string_view> kOwnClasses{"ButtonLobbyEntry", "PanelLobbyEntries"};
 
 class WindowClassesTest : public testing::Test {
 protected:
@@ -486,12 +486,12 @@ TEST_F(WindowClassesTest, EveryClassIsReadByTheFamilyThatItsLayoutsExpect) {
 
     size_t registered = 0;
     for (const std::string_view tag : reader.getClassNames()) {
-        if (builtIn.contains(std::string(tag)) || kLobbyClasses.contains(tag))
+        if (builtIn.contains(std::string(tag)) || kOwnClasses.contains(tag))
             continue;
         ++registered;
         const auto family = familyOf.find(tag);
         if (family == familyOf.end()) {
-            ADD_FAILURE() << tag << " is no class that layouts name";
+            ADD_FAILURE() << tag << " is in no family above, nor among the own classes";
             continue;
         }
         EXPECT_EQ(std::string_view(reader.findParser(tag)->getRtti()->getClsName()), family->second) << tag;
@@ -504,7 +504,7 @@ TEST_F(WindowClassesTest, EveryClassIsReadByTheFamilyThatItsLayoutsExpect) {
             EXPECT_NE(reader.findParser(tag), nullptr) << tag;
     }
     EXPECT_EQ(registered + awaited, kGameClasses);
-    EXPECT_EQ(reader.getClassNames().size(), builtIn.size() + kLobbyClasses.size() + registered);
+    EXPECT_EQ(reader.getClassNames().size(), builtIn.size() + kOwnClasses.size() + registered);
 }
 
 // A row that names one class and makes another would build the wrong window wherever a layout names it.
