@@ -8,7 +8,9 @@
 #include "game/common/model/GameResMgr.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/SoundMgr.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/deck/view/PanelDeckEvent.h"
+#include "game/dungeon/view/PanelCrusadeAdversary.h"
 #include "game/gem/model/GemFilters.h"
 #include "game/gem/model/HandlerGemEvent.h"
 #include "game/gods/model/HandlerPvpGods.h"
@@ -28,6 +30,7 @@
 #include "loader/FileLoaderMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/edition/Endpoints.h"
+#include "platform/gl/GlStub.h"
 
 #include <gmock/gmock.h>
 
@@ -150,6 +153,26 @@ TEST(StoredNames, EventsRaisedUnderAnotherTextThanTheirNameKeepIt) {
     };
     for (const Name& event : events)
         EXPECT_EQ(event.text, event.expected) << event.member;
+}
+
+// The questions of timelines and the crusade's fights take their windows from pools that keep two idle ones; a third
+// given back is destroyed, so that a burst of questions leaves no pile of hidden boxes behind.
+template <class Window>
+void expectTwoKept(WndPool<Window>& pool) {
+    pool.clear();
+    EXPECT_TRUE(pool.checkIn(std::make_unique<Window>()));
+    EXPECT_TRUE(pool.checkIn(std::make_unique<Window>()));
+    EXPECT_FALSE(pool.checkIn(std::make_unique<Window>()));
+    EXPECT_EQ(pool.size(), 2U);
+    EXPECT_NE(pool.checkOut(), nullptr);
+    EXPECT_EQ(pool.size(), 1U);
+    pool.clear();
+}
+
+TEST(StartupPools, TheCommonBoxAndTheCrusadeAdversaryKeepTwoIdleWindows) {
+    GlStub gl;
+    expectTwoKept(MsgBoxCommon::getPool());
+    expectTwoKept(PanelCrusadeAdversary::getPool());
 }
 
 } // namespace
