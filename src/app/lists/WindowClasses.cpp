@@ -495,11 +495,6 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionNewWarOptionGroup>>();
     reader.addParser<PanelParserTemplate<PictureNewWarBuff>>();
     reader.addParser<PictureParserTemplate<PictureNewWarOrder>>();
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankContributeItem>
-    // TODO(legionwar): PanelParserTemplate<LegionWarRankWorldItem>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionReport>
-    // TODO(legionwar): PanelParserTemplate<PanelLegionShipInfo>
-    // TODO(legionwar): RichLabelParserTemplate<RichLabelSelect>
 
     reader.addParser<ButtonParserTemplate<ButtonLanguage>>();
     reader.addParser<PanelParserTemplate<PanelLangeItem>>();
