@@ -98,7 +98,7 @@ bool openGemDraw(const ModuleMgr::Request& request) {
     if (request.text.empty())
         return pushes(ScreenId::GemDrawSelect)(request);
     const auto money = static_cast<int32_t>(request.parameter);
-    return pushes(ScreenId::GemDraw, DynamicAttribute().setInt("GEM_DRAW_MONEYTYPE", money))(request);
+    return pushes(ScreenId::GemDraw, DynamicAttribute().setInt(HandlerGemEvent::GEM_DRAW_MONEYTYPE, money))(request);
 }
 
 /// The parameter is the position whose forge list shows.

@@ -254,6 +254,7 @@
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
+#include "gui/controls/TabBar.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 
@@ -262,11 +263,16 @@
 namespace qf {
 namespace {
 
-// Card and hero buttons read their attributes as any button does; their families insist only on the base.
+// Card and hero buttons read their attributes as any button does; their families differ from the button's only in
+// their names, and insist on the base.
 template <std::derived_from<IButtonCard> Card>
-using IButtonCardParserTemplate = ButtonParserTemplate<Card>;
+struct IButtonCardParserTemplate final : WindowFactory<Card, ButtonParser> {
+    QF_RTTI(IButtonCardParserTemplate, ButtonParser);
+};
 template <std::derived_from<IButtonHero> Hero>
-using IButtonHeroParserTemplate = ButtonParserTemplate<Hero>;
+struct IButtonHeroParserTemplate final : WindowFactory<Hero, ButtonParser> {
+    QF_RTTI(IButtonHeroParserTemplate, ButtonParser);
+};
 
 } // namespace
 
@@ -313,7 +319,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelTraderItem>>();
     reader.addParser<PanelParserTemplate<PanelTraderRewardItem>>();
     reader.addParser<PanelParserTemplate<PlayRewardlog>>();
-    reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
+    reader.addParser<TabBarParserTemplate<SpecialTabBar>>();
     reader.addParser<PanelParserTemplate<SpecialTabItem>>();
     reader.addParser<PanelParserTemplate<WinnerInfoItem>>();
 
@@ -450,7 +456,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelHeroViewEquipSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewSkill>>();
     reader.addParser<PanelParserTemplate<PanelHeroViewTalent>>();
-    reader.addParser<ButtonParserTemplate<PanelTalentView>>();
+    reader.addParser<PanelParserTemplate<PanelTalentView>>();
 
     reader.addParser<ButtonActionParserTemplate<BtnLegion>>();
     reader.addParser<PanelParserTemplate<LegionStoreItem>>();
@@ -475,7 +481,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLegionCopyList>>();
 
     reader.addParser<FastScrollParserTemplate<GuildRankFastList>>();
-    reader.addParser<ButtonParserTemplate<HoldPoint>>();
+    reader.addParser<PanelParserTemplate<HoldPoint>>();
     reader.addParser<PanelParserTemplate<PanelGuildRankItem>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWar>>();
     reader.addParser<PanelParserTemplate<PanelLegionNewWarGatherItem>>();

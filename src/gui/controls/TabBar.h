@@ -68,9 +68,17 @@ private:
     bool m_beingBuilt = false;
 };
 
-struct TabBarParser : ControlParser<TabBarParser, TabBar> {
+/// Reads only what every window has, so that its family can make other strips of tabs too; a `TabBar` it makes takes
+/// in its tabs once the layout has added them all.
+struct TabBarParser : WindowFactory<TabBar, IWindowParser> {
     QF_RTTI(TabBarParser, IWindowParser);
-    static void read(const LayoutElement& /*element*/, TabBar& bar) { bar.m_beingBuilt = true; }
+    bool parseWindow(const LayoutElement& element, IWindow& window) const override {
+        if (!IWindowParser::parseWindow(element, window))
+            return false;
+        if (auto* bar = dynamic_cast<TabBar*>(&window))
+            bar->m_beingBuilt = true;
+        return true;
+    }
 };
 
 QF_PARSER_TEMPLATE(TabBarParserTemplate, TabBarParser);

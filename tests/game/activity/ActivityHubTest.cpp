@@ -45,7 +45,7 @@ protected:
         UiParser& reader = *UiParser::getInstance();
         reader.addParser<PictureParserTemplate<PictureMarking>>();
         reader.addParser<PanelParserTemplate<SpecialTabItem>>();
-        reader.addParser<SpecialTabBarParserTemplate<SpecialTabBar>>();
+        reader.addParser<TabBarParserTemplate<SpecialTabBar>>();
         reader.addParser<PanelParserTemplate<PanelActivityAll>>();
         IMsgMgr::getInstance()->initialize();
         activity.initialize();

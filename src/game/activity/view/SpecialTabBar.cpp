@@ -18,9 +18,11 @@ bool SpecialTabBar::postAttachedFromXml() {
     IWindow* parent = getParent();
     if (!parent)
         return false;
-    // Tabs stand in a row that scrolls sideways only.
+    // Tabs stand in a row that scrolls sideways only, and stops at its ends; the layout gives the bar only what every
+    // window has.
     setListState(LIST_STATE_ROW, true);
     setListState(LIST_STATE_COLUMN | LIST_STATE_WINDOWED, false);
+    setScrollState(SCROLL_STATE_HORIZONTAL | SCROLL_STATE_BOUNDED, true);
     setScrollState(SCROLL_STATE_VERTICAL, false);
     const std::vector<IWindow*> children = getChildren();
     for (size_t index = 0; index < children.size(); ++index) {

@@ -56,11 +56,4 @@ private:
     float m_goal = 0;
 };
 
-struct SpecialTabBarParser : ControlParser<SpecialTabBarParser, SpecialTabBar, ListParser> {
-    QF_RTTI(SpecialTabBarParser, ListParser);
-    static void read(const LayoutElement& /*element*/, SpecialTabBar& /*bar*/) {}
-};
-
-QF_PARSER_TEMPLATE(SpecialTabBarParserTemplate, SpecialTabBarParser);
-
 } // namespace qf

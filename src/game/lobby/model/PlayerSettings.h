@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/SoundMgr.h"
 
 #include <cstdint>
 #include <string>
@@ -12,9 +14,10 @@ namespace qf {
 class PlayerSettings {
 public:
     // Settings keys, for the device
-    static constexpr const char* SOUND_STATE = "SOUND_STATE";
-    static constexpr const char* SOUND_EFFECT_STATE = "SOUND_EFFECT_STATE";
-    static constexpr const char* AUTO_COMBAT_STATE = "AUTO_COMBAT_STATE";
+    // The sounds' and the battle's switches are read where they act, under the same keys.
+    static constexpr const char* SOUND_STATE = SoundMgr::kMusicSetting.data();
+    static constexpr const char* SOUND_EFFECT_STATE = SoundMgr::kEffectsSetting.data();
+    static constexpr const char* AUTO_COMBAT_STATE = HandlerCombat::AUTO_COMBAT_STATE.data();
     static constexpr const char* CHARGE_WARN_STATE = HandlerTrade::kChargeWarnKey;
     static constexpr const char* LOCAL_LANGUAGE = "LOCAL_LANGUAGE";
     static constexpr const char* PVEBUFF_CHARGE_WARN_STATE = "PVEBUFF_CHARGE_WARN_STATE";
