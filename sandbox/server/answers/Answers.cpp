@@ -52,6 +52,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionWar,
     answerLegionCopy,
     answerLegionWarBoards,
+    answerLegionShipWar,
     answerTower,
     answerPvp,
     answerDigRooms,

@@ -51,6 +51,7 @@ void addMineSamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addLegionCopySamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
+void addLegionShipWarSamples(Gallery& gallery);
 void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
@@ -104,6 +105,7 @@ void addAllSamples(Gallery& gallery) {
     addLegionSamples(gallery);
     addLegionCopySamples(gallery);
     addLegionWarSamples(gallery);
+    addLegionShipWarSamples(gallery);
     addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);
