@@ -22,6 +22,8 @@ constexpr float kFaceAngle = kTurn / MsgBoxRollSelector::kFaces;
 constexpr float kEveryUpdate = 0;
 constexpr int kUntilStopped = -1;
 constexpr int kLastSettle = 5;
+/// Faces turned further from the player than this are hidden.
+constexpr float kFrontAngle = kFaceAngle * 1.4F;
 
 constexpr std::string_view kLightIn = "animation_lobby_danru";
 constexpr std::string_view kLightFlash = "animation_lobby_danchu2";
@@ -69,6 +71,7 @@ bool MsgBoxRollSelector::postAttachedFromXml() {
     m_labels[0] = bind<RichLabelSelect>("m_PanelScroll/m_RLTemplate");
     createSelectLabel();
     setSelectLabelTxt();
+    showFrontFaces();
     for (Picture* light : {m_PicLightLeft, m_PicLightRight})
         light->setAlpha(0);
     return true;
@@ -99,6 +102,16 @@ float MsgBoxRollSelector::getDrumAngle() const {
 void MsgBoxRollSelector::setDrumAngle(float angle) {
     const Vector3& rotation = m_PanelScroll->getRotation();
     m_PanelScroll->setRotation(angle, rotation.y, rotation.z);
+    showFrontFaces();
+}
+
+void MsgBoxRollSelector::showFrontFaces() {
+    // The drum is drawn without depth: only the faces turned towards the player show.
+    const float drum = getDrumAngle();
+    for (RichLabelSelect* face : m_labels) {
+        const float turned = wrapped(drum + face->getRotation().x + kPi) - kPi;
+        face->setVisible(std::abs(turned) < kFrontAngle);
+    }
 }
 
 void MsgBoxRollSelector::setSelectIdx(int face) {

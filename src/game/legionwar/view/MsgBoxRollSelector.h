@@ -66,6 +66,7 @@ private:
     void onEnd();
     void rotateArrow(Picture* arrow, bool left);
     void setDrumAngle(float angle);
+    void showFrontFaces();
 
     Panel* m_PanelScroll = nullptr;
     Picture* m_PicArrowLeft = nullptr;
