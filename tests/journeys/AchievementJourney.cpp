@@ -153,7 +153,7 @@ TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxAsFarAsTheScreenHasRoomAndClo
 
     // The drag that begins it is held at the top; the box grows over half a second, and stays whole on the screen.
     ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, 40));
-    wait(MsgBoxAchievement::EXPAND_TIME + 0.2f);
+    wait(ExpandingList::kExpandSeconds + 0.2f);
     EXPECT_FLOAT_EQ(box.getSize().y, boxSize.y + growth);
     EXPECT_FLOAT_EQ(list.getSize().y, listSize.y + growth);
     EXPECT_FLOAT_EQ(box.toScreen({}).y, overhang);

@@ -54,6 +54,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerLegionWar,
     answerLegionCopy,
     answerLegionWarBoards,
+    answerLegionShipWar,
     answerTower,
     answerPvp,
     answerDigRooms,

@@ -25,6 +25,7 @@ void answerLegion(Sandbox& sandbox);
 void answerLegionWar(Sandbox& sandbox);
 void answerLegionCopy(Sandbox& sandbox);
 void answerLegionWarBoards(Sandbox& sandbox);
+void answerLegionShipWar(Sandbox& sandbox);
 void answerLobby(Sandbox& sandbox);
 void answerLogin(Sandbox& sandbox);
 void answerMap(Sandbox& sandbox);

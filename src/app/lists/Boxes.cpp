@@ -81,7 +81,12 @@
 #include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
 #include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxLegionShipList.h"
+#include "game/legionwar/view/MsgBoxLegionTargetInfo.h"
+#include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
+#include "game/legionwar/view/MsgBoxRollSelector.h"
+#include "game/legionwar/view/MsgboxLegionPlayerInfo.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/lobby/view/MsgBoxEnterName.h"
 #include "game/lobby/view/MsgBoxEntertainYards.h"
@@ -255,15 +260,15 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxLegionCopyDrop>();
     boxes.add<MsgBoxLegionRecruit>();
     boxes.add<MsgBoxLegionApp>();
-    // TODO(legionwar): MsgBoxLegionWarRankWorld
-    // TODO(legionwar): MsgBoxLegionWarRankContribute
-    // TODO(legionwar): MsgBoxLegionTargetInfo
+    boxes.add<MsgBoxLegionWarRankWorld>();
+    boxes.add<MsgBoxLegionWarRankContribute>();
+    boxes.add<MsgBoxLegionTargetInfo>();
     boxes.add<MsgBoxCardPackPreview>();
-    // TODO(legionwar): MsgboxLegionPlayerInfo
-    // TODO(legionwar): MsgBoxLegionShipList
+    boxes.add<MsgboxLegionPlayerInfo>();
+    boxes.add<MsgBoxLegionShipList>();
     boxes.add<MsgBoxPersonInGuildRankList>();
     boxes.add<MsgBoxLegionRankList>();
-    // TODO(legionwar): MsgBoxRollSelector
+    boxes.add<MsgBoxRollSelector>();
     boxes.add<MsgBoxCrusadeBox>();
     boxes.add<MsgBoxSuperPvpStore>();
     boxes.add<MsgBoxSuperPvpBattleVideoList>();

@@ -121,7 +121,10 @@
 #include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
 #include "game/legionwar/view/MsgBoxLegionRankList.h"
+#include "game/legionwar/view/MsgBoxLegionShipList.h"
+#include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
+#include "game/legionwar/view/MsgBoxRollSelector.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
@@ -130,6 +133,7 @@
 #include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
 #include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
 #include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
+#include "game/legionwar/view/PanelResultLegionWar.h"
 #include "game/legionwar/view/PictureNewWarBuff.h"
 #include "game/legionwar/view/PictureNewWarOrder.h"
 #include "game/lobby/view/MailItems.h"
@@ -380,7 +384,11 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelLoseEffect>>();
     reader.addParser<PanelParserTemplate<PanelResultDungeon>>();
     reader.addParser<PanelParserTemplate<PanelResultLegionCopy>>();
-    // TODO(legionwar): PanelParserTemplate<PanelResultLegionWar>
+    reader.addParser<PanelParserTemplate<PanelResultLegionWar>>();
+    reader.addParser<PanelParserTemplate<PanelLegionShipInfo>>();
+    reader.addParser<PanelParserTemplate<PanelLegionReport>>();
+    reader.addParser<PanelParserTemplate<LegionWarRankWorldItem>>();
+    reader.addParser<PanelParserTemplate<LegionWarRankContributeItem>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
     reader.addParser<PanelParserTemplate<PanelResultLoseRecommend>>();
     reader.addParser<PanelParserTemplate<PanelResultMaze>>();
@@ -388,6 +396,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelResultSuperPvp>>();
     reader.addParser<PictureParserTemplate<PictureCardSlot>>();
     reader.addParser<RichLabelParserTemplate<RichLabelFloating>>();
+    reader.addParser<RichLabelParserTemplate<RichLabelSelect>>();
 
     reader.addParser<FastScrollParserTemplate<CardListSupportGray>>();
     reader.addParser<FastScrollParserTemplate<CardsInfoList>>();

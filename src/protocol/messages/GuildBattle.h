@@ -197,8 +197,8 @@ struct MsgGetWorldGuildRankListResult : Message<MsgGetWorldGuildRankListResult, 
     struct RankItem {
         int64_t guildId = 0;
         std::string name;
-        int32_t unused = 0;
-        int32_t rank = 0; ///< 0 or less: not ranked.
+        int32_t flagId = 0; ///< The guild's banner.
+        int32_t rank = 0;   ///< 0 or less: not ranked.
         int32_t treasure = 0;
         int32_t shipCount = 0;
         int32_t robbedTimes = 0;
@@ -207,7 +207,7 @@ struct MsgGetWorldGuildRankListResult : Message<MsgGetWorldGuildRankListResult, 
         int32_t cash = 0;
 
         void fields(auto& io) {
-            io(guildId, wire::bounded(name), unused, rank, treasure, shipCount, robbedTimes, honor, credit, cash);
+            io(guildId, wire::bounded(name), flagId, rank, treasure, shipCount, robbedTimes, honor, credit, cash);
         }
     };
 

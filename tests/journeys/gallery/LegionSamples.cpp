@@ -6,11 +6,10 @@
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/MsgBoxLegionRecruit.h"
 #include "game/legion/view/PanelLegionMgr.h"
-#include "game/legion/view/PanelLegionWar.h"
 #include "game/role/model/HandlerRole.h"
-#include "net/HandlerHeartbeat.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Legion.h"
+#include "sandbox/server/answers/LegionShipWar.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int64_t kMorwen = 5101;
 constexpr int32_t kMember = 1;
-constexpr int64_t kHour = 3600;
 
 HandlerLegion& legion() {
     return *HandlerLegion::getInstance();
@@ -37,24 +35,6 @@ void openSearch(JourneyTest& game) {
     game.open(ScreenId::LegionSearch);
     game.await("PanelLegionSearchItem[3]");
     game.wait(kRestSeconds);
-}
-
-/// The transport war running, the guild in it, with convoys of every size and the own one.
-void runWar() {
-    LegionTransportWar& war = legion().editTransportWar();
-    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-    war.startTime = now - kHour;
-    war.endTime = now + 2 * kHour;
-    war.joined = true;
-    war.treasure = 4200;
-    war.treasureRank = 7;
-    war.transports = 3;
-    war.guilds = {{.guildId = 402, .name = "Iron Wolves", .convoys = 4},
-                  {.guildId = 403, .name = "Silver Oaks", .convoys = 95, .hasHorse = true},
-                  {.guildId = 7001, .name = "Silver Lanterns", .convoys = 35},
-                  {.guildId = 404, .name = "Night <Owls>", .convoys = 60},
-                  {.guildId = 405, .name = "The Last Banner of the North", .convoys = 0}};
-    war.own = {.guildId = LegionWorld::kEmberHall, .name = "Ember Hall", .convoys = 3, .isOwn = true};
 }
 
 template <class Box>
@@ -88,14 +68,17 @@ void addLegionSamples(Gallery& gallery) {
         game.await("LegionStoreItem[5]");
         game.wait(kRestSeconds);
     });
-    gallery.add("ScreenLegionMgr.war", [](JourneyTest& game) {
-        openGuild(game);
-        runWar();
-        game.tap("m_TabButton3");
-        ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().warPage().setupUi();
-        legion().dispatchEvent(HandlerLegionEvent::SELF_TEAMS_UPDATE);
-        game.wait(kRestSeconds);
-    });
+    // The guild in the war, with convoys of several sizes, a marked one and the own one.
+    gallery.add(
+        "ScreenLegionMgr.war",
+        [](JourneyTest& game) {
+            shipWarOf(game.sandbox()).joined = true;
+            openGuild(game);
+            game.tap("m_TabButton3");
+            game.await("m_PanelWar/m_BtnShipSelf");
+            game.wait(kRestSeconds);
+        },
+        [](JourneyTest& game) { shipWarOf(game.sandbox()) = ShipWarWorld{}; });
     // The stronghold war in its fight: the map around a stronghold that the guild may attack.
     gallery.add("ScreenLegionMgr.strongholds", [](JourneyTest& game) {
         openGuild(game);
@@ -105,10 +88,8 @@ void addLegionSamples(Gallery& gallery) {
     });
     gallery.add("ScreenLegionMgr.warJoin", [](JourneyTest& game) {
         openGuild(game);
-        runWar();
-        legion().editTransportWar().joined = false;
         game.tap("m_TabButton3");
-        ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().warPage().setupUi();
+        game.await("m_PanelWar/m_BtnTreasure");
         game.wait(kRestSeconds);
     });
     gallery.add("MsgBoxLegionCreate", [](JourneyTest& game) {

@@ -53,6 +53,7 @@ void addMonoPolyLobbySamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addLegionCopySamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
+void addLegionShipWarSamples(Gallery& gallery);
 void addStrongholdSamples(Gallery& gallery);
 void addSkyGateSamples(Gallery& gallery);
 void addTowerSamples(Gallery& gallery);
@@ -107,6 +108,7 @@ void addAllSamples(Gallery& gallery) {
     addLegionSamples(gallery);
     addLegionCopySamples(gallery);
     addLegionWarSamples(gallery);
+    addLegionShipWarSamples(gallery);
     addStrongholdSamples(gallery);
     addSkyGateSamples(gallery);
     addTowerSamples(gallery);

@@ -105,6 +105,7 @@ bool HandlerLegion::initialize() {
     subscribe(&HandlerLegion::onMsgGuildShopUpdate);
     subscribe(&HandlerLegion::onMsgGuildShopBuyResult);
     subscribeNewWar();
+    subscribeShipWar();
     HandlerGameMenu::getInstance()->hooks.getGuildStanding = [this] { return getGuildStanding(); };
     HandlerChat& chat = *HandlerChat::getInstance();
     chat.hooks.isGuildFeatureOn = [] { return isFeatureOn(Feature::Legion); };
@@ -122,6 +123,7 @@ bool HandlerLegion::initialize() {
 void HandlerLegion::terminate() {
     unsubscribeAll();
     unsubscribeNewWar();
+    unsubscribeShipWar();
     HandlerGameMenu::getInstance()->hooks.getGuildStanding = nullptr;
     HandlerChat::getInstance()->hooks.isGuildFeatureOn = nullptr;
     HandlerChat::getInstance()->hooks.applyToGuild = nullptr;
@@ -134,8 +136,8 @@ void HandlerLegion::terminate() {
 
 bool HandlerLegion::reset() {
     m_core = {};
-    m_transportWar = {};
     resetNewWar();
+    resetShipWar();
     m_isChatApplication = false;
     for (RequestThrottle* throttle : {&m_searching, &m_applying, &m_cancelling, &m_recruiting})
         throttle->end();
@@ -327,10 +329,6 @@ HandlerGameMenu::GuildStanding HandlerLegion::getGuildStanding() const {
         return Member;
     const int limit = HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildMaxMembers);
     return static_cast<int>(getNumMember()) >= limit ? OfficerOfFullGuild : Officer;
-}
-
-bool HandlerLegion::isLegionWarStart() const {
-    return m_transportWar.isRunning(HandlerHeartbeat::getInstance()->getServerTime());
 }
 
 // The player's model

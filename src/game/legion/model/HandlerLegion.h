@@ -75,8 +75,7 @@ struct LegionCore {
     bool quitting = false; ///< The next loss of the guild is the player's own leaving.
 };
 
-/// The player's guild and the only voice that speaks of guilds to the server. The guild war adds a part of its own,
-/// and keeps the transport war's state that the guild screen shows.
+/// The player's guild and the only voice that speaks of guilds to the server. The guild wars add a part of their own.
 class HandlerLegion final : public LegionNewWar {
 public:
     QF_RTTI(HandlerLegion, IMsgHandler);
@@ -137,11 +136,6 @@ public:
     /// What the lobby's invitations need to know of the player's place in his guild.
     HandlerGameMenu::GuildStanding getGuildStanding() const;
 
-    /// The transport war as the guild screen shows it.
-    const LegionTransportWar& getTransportWar() const { return m_transportWar; }
-    LegionTransportWar& editTransportWar() { return m_transportWar; }
-    bool isLegionWarStart() const;
-
 private:
     HandlerLegion();
 
@@ -172,7 +166,6 @@ private:
     void onMsgGuildShopBuyResult(const MsgGuildShopBuyResult& answer);
 
     LegionCore m_core;
-    LegionTransportWar m_transportWar;
     RequestThrottle m_searching;
     RequestThrottle m_applying;
     RequestThrottle m_cancelling;

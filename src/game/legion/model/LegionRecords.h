@@ -53,27 +53,4 @@ struct _ST_MEMBER_INFO {
     bool isSelf = false;
 };
 
-/// One guild's convoys in the transport war.
-struct ST_LEGION_IN_WAR {
-    int64_t guildId = 0;
-    std::string name;
-    int32_t convoys = 0;
-    bool hasHorse = false;
-    bool isOwn = false;
-};
-
-/// What the transport-war page shows of the war. The war's own part of the handler keeps it current.
-struct LegionTransportWar {
-    int64_t startTime = 0; ///< Server seconds; the war runs from the start up to, not including, the end.
-    int64_t endTime = 0;
-    bool joined = false;
-    int32_t treasure = 0;
-    int32_t treasureRank = 0;
-    int32_t transports = 0;
-    std::vector<ST_LEGION_IN_WAR> guilds;
-    ST_LEGION_IN_WAR own;
-
-    bool isRunning(int64_t now) const { return startTime <= now && now < endTime; }
-};
-
 } // namespace qf

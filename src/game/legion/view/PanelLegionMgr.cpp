@@ -201,8 +201,9 @@ void PanelLegionMgr::queryInitInfo() {
         break;
     default: break;
     }
-    // TODO(legionwar): HandlerLegion::queryWarMainInfo, unless the war is switched off or the player comes back
-    // from choosing an attack team
+    // Coming back from choosing an attack team, the war is asked for once the fight is over.
+    if (isFeatureOn(Feature::LegionWar) && !m_PanelWar->isReturning())
+        legion().queryWarMainInfo();
     m_PanelWar->clearReturning();
 }
 
@@ -214,9 +215,7 @@ void PanelLegionMgr::onTabChanged(const TabBarEvent& event) {
         break;
     case TabNewWar: m_PanelWarNew->randomLocationHold(false, true); break;
     case TabStore: legion().queryLegionStore(); break;
-    case TabWar:
-        // TODO(legionwar): HandlerLegion::queryWarMainInfo
-        break;
+    case TabWar: legion().queryWarMainInfo(); break;
     default: break;
     }
     playBgm();
@@ -320,8 +319,7 @@ void PanelLegionMgr::onWarInfoUpdate() {
 void PanelLegionMgr::onWarClosed() {
     if (currentTab() != TabWar)
         return;
-    // TODO(legionwar): on its OK, HandlerLegion::queryWarMainInfo
-    alert(tr("LEGION_WAR_CLOSE_NOTIFY"));
+    alert(tr("LEGION_WAR_CLOSE_NOTIFY"), {this, [] { legion().queryWarMainInfo(); }});
 }
 
 // The store

@@ -1,6 +1,7 @@
 #include "game/legion/view/PanelLegionWar.h"
 
 #include "base/TimeUtil.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/ConfigHelp.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
@@ -9,17 +10,27 @@
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/legion/model/ConfigLegionFlag.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/model/LegionRules.h"
+#include "game/legionwar/view/MsgBoxLegionShipList.h"
+#include "game/legionwar/view/MsgBoxLegionTargetInfo.h"
+#include "game/legionwar/view/MsgBoxLegionWarRank.h"
+#include "game/legionwar/view/MsgBoxRollSelector.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "gui/actions/Actions.h"
+#include "gui/actions/Tweens.h"
 #include "gui/animation/FlashSprite.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 
 #include <algorithm>
+#include <numbers>
 #include <random>
 
 namespace qf {
@@ -27,6 +38,10 @@ namespace {
 
 HandlerLegion& legion() {
     return *HandlerLegion::getInstance();
+}
+
+MsgBoxRollSelector& wheel() {
+    return *MsgBoxRollSelector::getInstance();
 }
 
 const LegionTransportWar& war() {
@@ -127,9 +142,21 @@ void BtnLegion::setupUi(const ST_LEGION_IN_WAR& guild) {
 
 // The page
 
-PanelLegionWar::~PanelLegionWar() = default;
+const float PanelLegionWar::ROTATE_SPEED_FRONT = -std::numbers::pi_v<float>;
+const float PanelLegionWar::ROTATE_SPEED_MID = -std::numbers::pi_v<float> * 0.5F;
+const float PanelLegionWar::ROTATE_SPEED_BACK = -std::numbers::pi_v<float> / 3;
+const float PanelLegionWar::ROTATE_SPEED_SKY = -std::numbers::pi_v<float> / 6;
+
+PanelLegionWar::PanelLegionWar() : m_rotateActionId(ActionMgr::genId()), m_refreshActionId(ActionMgr::genId()) {}
+
+PanelLegionWar::~PanelLegionWar() {
+    ActionMgr::getInstance()->removeActionById(m_rotateActionId);
+    ActionMgr::getInstance()->removeActionById(m_refreshActionId);
+}
 
 bool PanelLegionWar::postAttachedFromXml() {
+    m_layers = {bind("m_ScrlBg/m_PanelMesh/m_MeshSky"), bind("m_ScrlBg/m_PanelMesh/m_MeshBack"),
+                bind("m_ScrlBg/m_PanelMesh/m_MeshMid"), bind("m_ScrlBg/m_PanelMesh/m_MeshFront")};
     m_PanelLegions = bind("m_ScrlBg/m_PanelMesh/m_PanelLegions");
     bindEach(m_convoys, "m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShip#0", 0);
     for (BtnLegion* convoy : m_convoys)
@@ -149,8 +176,8 @@ bool PanelLegionWar::postAttachedFromXml() {
     m_Sprite = bind<Sprite>("m_BtnTreasure/m_Sprite");
     m_BtnMyTeam = bindButton("m_BtnMyTeam", &PanelLegionWar::onBtnMyTeamClicked);
     m_BtnRefresh = bindButton<ButtonCD>("m_BtnRefresh", &PanelLegionWar::onBtnRefreshClicked);
-    bindButton("m_BtnRankWorld", &PanelLegionWar::onBtnRankClicked);
-    bindButton("m_BtnRankContribute", &PanelLegionWar::onBtnRankClicked);
+    bindButton("m_BtnRankWorld", [this] { onBtnRankClicked(true); });
+    bindButton("m_BtnRankContribute", [this] { onBtnRankClicked(false); });
     // For the page's whole life: the answer may come while the deck editor is still closing.
     legion().registerEvent(HandlerLegionEvent::ATTACK_LEGION_RESULT, this, &PanelLegionWar::onAttackLegionResult);
     return true;
@@ -161,11 +188,11 @@ void PanelLegionWar::onAttackLegionResult(const HandlerLegionEvent& event) {
         const int sector = LegionRules::wheelSector(
             event.value, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildWarAttackBase, 1));
         m_wheelSector = sector;
-        // TODO(legionwar): MsgBoxRollSelector::setSelectIdx with the sector, and the fight once the wheel stops
+        wheel().setSelectIdx(sector);
         return;
     }
-    // TODO(legionwar): close the match wheel and stop its spin
-    SoundMgr::getInstance()->stopAllEffect();
+    // Whatever the refusal, the player is not left waiting at the wheel.
+    closeWheel();
     const auto* refusal = std::ranges::find(kAttackRefusals, event.result, &AttackRefusal::code);
     if (refusal == std::end(kAttackRefusals))
         return;
@@ -181,14 +208,22 @@ void PanelLegionWar::onPreEnterScreen() {
     whileShown().listen(legion(), HandlerLegionEvent::TRANSPORT_TREASURE_RESULT,
                         [this](const HandlerLegionEvent& event) { onTransportResult(event); });
     whileShown().listen(legion(), HandlerLegionEvent::SELF_TEAMS_UPDATE, [this] { onSelfTeamsChanged(); });
-    // TODO(legionwar): "BATTLE_CARD_INFO" opens the attack team's editor, "TARGET_LEGION_DETAIL" the target's box,
-    // and the wheel's "SCROLL_STOP" starts the fight
+    whileShown().listen(legion(), HandlerLegionEvent::BATTLE_CARD_INFO, [this] { onBattleCardInfoUpdate(); });
+    whileShown().listen(legion(), HandlerLegionEvent::TARGET_LEGION_DETAIL,
+                        [this](const HandlerLegionEvent& event) { onTargetLegionDetail(event); });
+    whileShown().listen(wheel(), PanelSelectEvent::SCROLL_STOP, [this] { onSelectScrollStop(); });
 }
 
 void PanelLegionWar::onPostExitScreen() {
     m_startTimer = {};
     m_endTimer = {};
-    // TODO(legionwar): stop the background's turning and the match wheel, and close its box
+    rotateBg(false);
+    closeWheel();
+}
+
+void PanelLegionWar::closeWheel() {
+    wheel().endSpin();
+    wheel().closeModal();
     SoundMgr::getInstance()->stopAllEffect();
 }
 
@@ -223,7 +258,7 @@ void PanelLegionWar::setupUi() {
                     m_convoys[index]->setupUi(state.guilds[index]);
                 m_convoys[index]->setVisible(isThere);
             }
-            // TODO(legionwar): turn the background's layers
+            rotateBg(true);
             m_PanelLegions->setVisible(true);
         } else {
             showJoinHint();
@@ -263,8 +298,10 @@ void PanelLegionWar::endWarCD() {
         m_PicBgCD->setVisible(false);
         m_endTimer = {};
         m_LblJoinWarTip->setVisible(false);
-        if (m_BtnTreasure->isVisible())
+        if (m_BtnTreasure->isVisible()) {
             m_Sprite->stop();
+            rotateBg(false);
+        }
         return;
     }
     m_LblWarEndCD->setText(trMarkup("LEGION_WAR_END_CD_#0", TimeUtil::getTimeDurationStringHMS(war().endTime - at)));
@@ -277,19 +314,28 @@ void PanelLegionWar::onBtnTreasureClicked() {
     }
     m_BtnTreasure->setEnabled(false);
     m_Sprite->stop();
-    // TODO(legionwar): HandlerLegion::enterWar; until the war can be joined, the button is given back
-    m_BtnTreasure->setEnabled(true);
+    if (!legion().enterWar())
+        m_BtnTreasure->setEnabled(true);
 }
 
 void PanelLegionWar::onEnterWarResult(const HandlerLegionEvent& event) {
     constexpr int32_t kAlreadyJoined = 3;
     constexpr int32_t kSystemError = 4;
+    m_BtnTreasure->setEnabled(true);
     if (event.result == kAlreadyJoined)
         notice("LEGION_WAR_ALREADY_JOINED");
     else if (event.result == kSystemError)
         notice("LEGION_MGR_SYSTEM_ERROR");
-    // TODO(legionwar): on 0, the transport team's deck editor, whose choice starts the shipping
-    m_BtnTreasure->setEnabled(true);
+    if (event.result != 0)
+        return;
+    ScreenMgr::getInstance()->pushScreen(ScreenId::CommonDeckEditor);
+    PanelCommonDeckEditor::getInstance()->setupUi(
+        {.onClosed = {this, &PanelLegionWar::onShipDeckEditResult}, .source = GameDefine::INSTANCE_SRC_LEGION_SHIP});
+}
+
+void PanelLegionWar::onShipDeckEditResult(const PanelCommonDeckEditorEvent& event) {
+    if (event.button == PanelCommonDeckEditorEvent::Taken)
+        legion().startShipping(event.hero, event.cards, event.artifacts);
 }
 
 void PanelLegionWar::onTransportResult(const HandlerLegionEvent& event) {
@@ -302,42 +348,133 @@ void PanelLegionWar::onTransportResult(const HandlerLegionEvent& event) {
 }
 
 void PanelLegionWar::onBtnMyTeamClicked() {
-    // TODO(legionwar): MsgBoxLegionShipList, the own transports
+    MsgBoxLegionShipList::getInstance()->showModal();
 }
 
 void PanelLegionWar::onBtnShipClicked(const BtnLegion* ship) {
     if (!isFeatureOn(Feature::LegionWar)) {
         notice("LEGION_WAR_CLOSED");
-        // TODO(legionwar): HandlerLegion::queryWarMainInfo
+        legion().queryWarMainInfo();
         return;
     }
-    if (ship->getGuildId() == legion().getGuildId()) {
-        // TODO(legionwar): MsgBoxLegionShipList, the own transports
+    // The own convoy's button carries no guild: it is the own transports too.
+    if (ship->getGuildId() == legion().getGuildId() || ship == m_BtnShipSelf) {
+        MsgBoxLegionShipList::getInstance()->showModal();
         return;
     }
-    m_targetGuildId = ship->getGuildId();
-    // TODO(legionwar): HandlerLegion::queryTargetLegionDetail with the target
+    legion().queryTargetLegionDetail(ship->getGuildId());
+}
+
+void PanelLegionWar::onTargetLegionDetail(const HandlerLegionEvent& event) {
+    m_targetGuildId = event.targetId;
+    if (event.result != 0)
+        return;
+    MsgBoxLegionTargetInfo::getInstance()->setupUi(legion().getTargetLegionDetail());
+    MsgBoxLegionTargetInfo::getInstance()->showModal();
+}
+
+void PanelLegionWar::onBattleCardInfoUpdate() {
+    m_isReturning = true;
+    const ShipWarAttackTeam& last = legion().getLastAttackTeam();
+    ScreenMgr::getInstance()->pushScreen(ScreenId::CommonDeckEditor);
+    PanelCommonDeckEditor::getInstance()->setupUi({.onClosed = {this, &PanelLegionWar::onBattleDeckEditResult},
+                                                   .source = GameDefine::INSTANCE_SRC_LEGION_BATTLE,
+                                                   .hero = last.hero,
+                                                   .cards = last.cards,
+                                                   .artifacts = last.artifacts});
+}
+
+void PanelLegionWar::onBattleDeckEditResult(const PanelCommonDeckEditorEvent& event) {
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.unregisterEvent(this);
+    if (event.button != PanelCommonDeckEditorEvent::Taken) {
+        m_isReturning = false;
+        return;
+    }
+    m_isReturning = true;
+    wheel().showModal();
+    wheel().startSpin();
+    rotateBg(true);
+    combat.registerEvent(HandlerCombatEvent::COMBAT_END, this, &PanelLegionWar::onCombatEnd);
+    legion().attackLegion(m_targetGuildId, event.hero, event.cards, event.artifacts);
+}
+
+void PanelLegionWar::onSelectScrollStop() {
+    act::run(act::sequence(act::delay(kFightDelaySeconds), act::call(this, &PanelLegionWar::endSpinCallback)));
+}
+
+void PanelLegionWar::endSpinCallback() {
+    HandlerCombat::getInstance()->beginFight();
+    wheel().closeModal();
+}
+
+void PanelLegionWar::onCombatEnd() {
+    legion().queryWarMainInfo();
 }
 
 void PanelLegionWar::onBtnRefreshClicked() {
     m_BtnRefresh->setupCD(kRefreshCooldownSeconds, false);
-    // TODO(legionwar): HandlerLegion::queryWarMainInfo, and the background's refresh animation
+    legion().queryWarMainInfo();
+    playBgRefreshAct();
 }
 
-void PanelLegionWar::onBtnRankClicked() {
+void PanelLegionWar::rotateBg(bool on) {
+    ActionMgr& actions = *ActionMgr::getInstance();
+    if (!on) {
+        actions.removeActionById(m_rotateActionId);
+        for (IWindow* layer : m_layers)
+            layer->setRotation(Vector3{});
+        return;
+    }
+    if (actions.isActionRunning(m_refreshActionId) || actions.isActionRunning(m_rotateActionId))
+        return;
+    const std::array<float, 4> turns{ROTATE_SPEED_SKY, ROTATE_SPEED_BACK, ROTATE_SPEED_MID, ROTATE_SPEED_FRONT};
+    auto turning = act::combine();
+    for (size_t layer = 0; layer < m_layers.size(); ++layer)
+        turning->addAction(
+            std::make_unique<ActionRotateBy>(m_layers[layer], Vector3{0, 0, turns[layer]}, kRotateSeconds));
+    act::run(act::sequence(std::move(turning), act::call(this, &PanelLegionWar::onActRotateStop)), m_rotateActionId);
+}
+
+void PanelLegionWar::onActRotateStop() {
+    // Once round, and again: the layers turn for as long as the page shows the war.
+    UiSystem::getInstance()->scheduleUpdate(0, this, [this] { rotateBg(true); }, 0);
+}
+
+void PanelLegionWar::playBgRefreshAct() {
+    ActionMgr& actions = *ActionMgr::getInstance();
+    if (actions.isActionRunning(m_refreshActionId))
+        return;
+    actions.removeActionById(m_rotateActionId);
+    auto refresh = act::combine(act::alphaTo(m_PanelLegions, 1, 0, kFadeSeconds));
+    for (IWindow* layer : m_layers)
+        refresh->addAction(act::load(layer));
+    act::run(act::sequence(std::move(refresh), act::call(this, &PanelLegionWar::onActRefreshStop)), m_refreshActionId);
+}
+
+void PanelLegionWar::onActRefreshStop() {
+    act::run(act::alphaTo(m_PanelLegions, 0, 1, kFadeSeconds));
+    if (war().joined)
+        UiSystem::getInstance()->scheduleUpdate(0, this, [this] { rotateBg(true); }, 0);
+}
+
+void PanelLegionWar::onBtnRankClicked(bool world) {
     if (legion().isLegionWarStart()) {
-        showRanking();
+        showRanking(world);
         return;
     }
     ask({.message = tr("LEGION_WAR_RANK_PRE_TIP"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-        {this, [this](const MsgBoxEvent& answer) {
+        {this, [this, world](const MsgBoxEvent& answer) {
              if (answer.button == MsgBoxEvent::Yes)
-                 showRanking();
+                 showRanking(world);
          }});
 }
 
-void PanelLegionWar::showRanking() {
-    // TODO(legionwar): MsgBoxLegionWarRankWorld or MsgBoxLegionWarRankContribute, by the button
+void PanelLegionWar::showRanking(bool world) {
+    if (world)
+        MsgBoxLegionWarRankWorld::getInstance()->showModal();
+    else
+        MsgBoxLegionWarRankContribute::getInstance()->showModal();
 }
 
 void PanelLegionWar::onSelfTeamsChanged() {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/common/model/Guard.h"
-#include "game/legion/model/LegionRecords.h"
+#include "game/legionwar/model/ShipWarState.h"
+#include "gui/actions/ActionMgr.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/core/Panel.h"
 
@@ -16,6 +17,7 @@ class Picture;
 class RichLabel;
 class Sprite;
 struct HandlerLegionEvent;
+struct PanelCommonDeckEditorEvent;
 
 /// One guild's convoy in the transport war: its ships, its name, and the horse that leads the strongest.
 class BtnLegion final : public ButtonAction {
@@ -49,7 +51,16 @@ public:
     static constexpr size_t kConvoys = 7;
     static constexpr int kRefreshCooldownSeconds = 5;
     static constexpr float kTickSeconds = 1;
+    static constexpr float kRotateSeconds = 60;
+    static constexpr float kFadeSeconds = 0.36F;
+    static constexpr float kFightDelaySeconds = 0.5F;
+    // How far each layer of the background turns in one rotation.
+    static const float ROTATE_SPEED_FRONT;
+    static const float ROTATE_SPEED_MID;
+    static const float ROTATE_SPEED_BACK;
+    static const float ROTATE_SPEED_SKY;
 
+    PanelLegionWar();
     ~PanelLegionWar() override;
 
     int getWheelSector() const { return m_wheelSector; }
@@ -71,13 +82,26 @@ private:
     void onBtnMyTeamClicked();
     void onBtnShipClicked(const BtnLegion* ship);
     void onBtnRefreshClicked();
-    void onBtnRankClicked();
-    void showRanking();
+    void onBtnRankClicked(bool world);
+    void showRanking(bool world);
     void onAttackLegionResult(const HandlerLegionEvent& event);
     void onEnterWarResult(const HandlerLegionEvent& event);
+    void onShipDeckEditResult(const PanelCommonDeckEditorEvent& event);
     void onTransportResult(const HandlerLegionEvent& event);
+    void onTargetLegionDetail(const HandlerLegionEvent& event);
+    void onBattleCardInfoUpdate();
+    void onBattleDeckEditResult(const PanelCommonDeckEditorEvent& event);
+    void onSelectScrollStop();
+    void endSpinCallback();
+    void onCombatEnd();
     void onSelfTeamsChanged();
+    void closeWheel();
+    void rotateBg(bool on);
+    void playBgRefreshAct();
+    void onActRotateStop();
+    void onActRefreshStop();
 
+    std::array<IWindow*, 4> m_layers{}; ///< The background's: sky, back, middle and front.
     std::array<BtnLegion*, kConvoys> m_convoys{};
     BtnLegion* m_BtnShipSelf = nullptr;
     IWindow* m_PanelLegions = nullptr;
@@ -96,6 +120,8 @@ private:
     ButtonCD* m_BtnRefresh = nullptr;
     Guard m_startTimer;
     Guard m_endTimer;
+    ActionId m_rotateActionId;
+    ActionId m_refreshActionId;
     int64_t m_targetGuildId = 0;
     int m_wheelSector = 0; ///< Where the match wheel stops for the last accepted attack.
     bool m_isReturning = false;

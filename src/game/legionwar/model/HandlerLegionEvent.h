@@ -41,6 +41,11 @@ struct HandlerLegionEvent : Event<HandlerLegionEvent> {
     QF_EVENT(ATTACK_LEGION_RESULT);
     QF_EVENT(TARGET_LEGION_DETAIL);
     QF_EVENT(SELF_TEAMS_UPDATE);
+    QF_EVENT(LEGION_SHIP_LIST_INFO);
+    QF_EVENT(LEGION_SHIP_BATTLE); ///< Its value is the ship.
+    QF_EVENT(LEGION_SHIP_DETAIL); ///< Its value is the ship.
+    static constexpr Name WAR_RANK_WORLD_LIST{"WAR_RANK_WORLD_UPDATE"};
+    static constexpr Name WAR_RANK_CONTRIBUTE_LIST{"WAR_RANK_CONTRIBUTE_UPDATE"};
 
     // Of the stronghold war. A troop's deck, fetched to be edited or only to be viewed, is told under a name of
     // each, so that the editor opens only for the deck that was asked for it.
@@ -68,8 +73,8 @@ struct HandlerLegionEvent : Event<HandlerLegionEvent> {
     QF_EVENT(LEGION_PERSONR_IN_GUILD_LIST);
 
     int32_t result = 0;   ///< The server's code for the answered request.
-    int32_t value = 1;    ///< The banner of BOUGHT_FLAG_RESULT.
-    int64_t targetId = 0; ///< The member or applicant concerned; in the war, the troop.
+    int32_t value = 1;    ///< The banner of BOUGHT_FLAG_RESULT; the transport war's match value or ship.
+    int64_t targetId = 0; ///< The member or applicant concerned; in the war, the troop or the target guild.
     bool flag = false;    ///< LEGION_CHANGED: the player left of his own accord.
 };
 

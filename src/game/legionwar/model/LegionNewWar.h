@@ -2,6 +2,7 @@
 
 #include "base/events/Hook.h"
 #include "game/legionwar/model/HandlerLegionEvent.h"
+#include "game/legionwar/model/LegionShipWar.h"
 #include "game/legionwar/model/NewWarRankings.h"
 #include "game/legionwar/model/NewWarRecords.h"
 #include "game/legionwar/model/NewWarState.h"
@@ -17,8 +18,8 @@ class LegionConfig;
 /// The stronghold war, as the guild handler holds it: the schedule counted down on the server's clock, the map and
 /// its owners, the troops and the war copies of the player's cards (instance source 6), the calls for
 /// reinforcements, and every request with its throttle. Each answer raises its HandlerLegionEvent on the handler.
-/// The guild handler derives from it and tells it the guild id and the player's duty.
-class LegionNewWar : public IMsgHandler, private InstanceProvider {
+/// The guild handler derives from it and tells it the guild id and the player's duty. The transport war lies beneath.
+class LegionNewWar : public LegionShipWar, private InstanceProvider {
 public:
     static constexpr GameDefine::INSTANCE_SRC kSource = GameDefine::INSTANCE_SRC_LEGION_NEW_WAR;
     static constexpr int64_t kMainInterval = 30;

@@ -10,6 +10,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/GameActions.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legionwar/view/PanelResultLegionWar.h"
 #include "game/login/model/AccountMgr.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/PanelResultLoseRecommend.h"
@@ -89,6 +90,8 @@ bool MsgBoxCombatResult::postAttachedFromXml() {
     setMode(Campaign, {.showVideos = showCampaignVideos});
     setMode(Custom, {.showVideos = showCampaignVideos});
     setMode(Rob, {.showVideos = showRobVideos});
+    const auto showRob = [this] { showPanel<PanelResultLegionWar>("m_PanelResultLegionWar").setupUi(); };
+    setMode(LegionWar, {.showVictory = showRob, .showDefeat = showRob});
     return true;
 }
 

@@ -38,7 +38,6 @@ public:
     void closeModal() override;
     void onGameReset() override;
 
-    // TODO(legionwar): set its mode, with PanelResultLegionWar
     void setMode(CombatType type, CombatResultMode mode) { m_modes[type] = std::move(mode); }
 
     /// Shows a panel that the layout holds hidden, until the box closes.

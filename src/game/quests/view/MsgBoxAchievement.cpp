@@ -8,7 +8,6 @@
 #include "game/quests/model/AchieveConfig.h"
 #include "game/quests/model/HandlerEarnCoin.h"
 #include "game/quests/view/PanelEarnCoin.h"
-#include "gui/actions/ActionLerp.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
@@ -160,7 +159,6 @@ bool MsgBoxAchievement::postAttachedFromXml() {
     m_PanelFrame = bind<Picture>("m_Slider/m_PanelFrame");
     m_Picture1 = bind<Picture>("m_Slider/m_Picture1");
     m_List = bind<List>("m_Slider/m_List");
-    m_List->setScrollState(SCROLL_STATE_HORIZONTAL | SCROLL_STATE_VERTICAL, false);
     auto* sample = bind<PanelAchievementItem>("m_Slider/m_List/m_PanelItem");
     if (sample->getParent())
         m_template.reset(static_cast<PanelAchievementItem*>(sample->getParent()->takeChild(sample).release()));
@@ -168,18 +166,12 @@ bool MsgBoxAchievement::postAttachedFromXml() {
     if (questPanel->getParent())
         m_PanelEarnCoin.reset(static_cast<PanelEarnCoin*>(questPanel->getParent()->takeChild(questPanel).release()));
 
-    m_base = {.box = getSize(),
-              .slider = m_Slider->getSize(),
-              .list = m_List->getSize(),
-              .picBg = m_PicBg->getSize(),
-              .frame = m_PanelFrame->getSize(),
-              .picture1 = m_Picture1->getSize(),
-              .sliderPosition = m_Slider->getPosition(),
-              .returnPosition = m_BtnReturn->getPosition()};
-    m_returnTarget = {getSize().x - m_BtnReturn->getSize().x, 0, 0};
-    m_expandId = ActionMgr::genId();
-
-    m_Slider->registerEvent(SliderEvent::SLIDE_PRETOUCH, this, [this] { setExpandMode(true); });
+    m_expanding.bind({.box = this,
+                      .slider = m_Slider,
+                      .list = m_List,
+                      .closeButton = m_BtnReturn,
+                      .growing = {m_PicBg, m_PanelFrame, m_Picture1},
+                      .filler = m_Pic});
     achievements().registerEvent(HandlerAchievementEvent::ACHIEVELIST_UPDATE, this, &MsgBoxAchievement::onListUpdate);
     HandlerEarnCoin& quests = *HandlerEarnCoin::getInstance();
     quests.registerEvent(HandlerEarnCoinEvent::EARNCOIN_LIST_INIT, this, &MsgBoxAchievement::onEarnCoinUpdate);
@@ -207,7 +199,7 @@ void MsgBoxAchievement::onShow() {
 }
 
 void MsgBoxAchievement::onClose() {
-    setExpandMode(false);
+    m_expanding.setExpandMode(false);
 }
 
 void MsgBoxAchievement::onListUpdate(const HandlerAchievementEvent& event) {
@@ -325,55 +317,6 @@ void MsgBoxAchievement::onEarnCoinCashStop(const IEvent& event) {
     item->unregisterEvent(this);
     m_List->detachChild(item);
     m_PanelEarnCoin->destroyItem(item);
-}
-
-void MsgBoxAchievement::setExpandMode(bool expanded) {
-    ActionMgr& actions = *ActionMgr::getInstance();
-    if (!expanded) {
-        if (!std::exchange(m_bExpanded, false))
-            return;
-        actions.removeActionById(m_expandId);
-        applyGrowth({});
-        m_Slider->setPosition(m_base.sliderPosition);
-        m_Slider->setSlideState(SLIDE_STATE_MIN_LIMIT | SLIDE_STATE_MAX_LIMIT, false);
-        m_BtnReturn->setPosition(m_base.returnPosition);
-        return;
-    }
-    if (std::exchange(m_bExpanded, true) || actions.isActionRunning(m_expandId))
-        return;
-    // A box taller than the screen loses its lower frame: it grows as far as the screen has room for it and the
-    // ribbon over its top, staying centred, and its list scrolls the rest.
-    const IWindow* title = find("m_LblTitle");
-    const float overhang = title ? std::max(-title->getPosition().y, 0.0F) : 0;
-    const float room = std::max(UiSystem::getInstance()->getDesignSize().y - m_base.box.y - 2 * overhang, 0.0F);
-    const float growth = std::clamp(m_List->getContentSize().y - m_base.list.y, 0.0F, room);
-    m_maxGrowth = {0, growth, 0};
-    m_basePosition = getPosition();
-    m_Slider->setMinPosition(m_base.sliderPosition - m_maxGrowth);
-    m_Slider->setMaxPosition(m_base.sliderPosition);
-    m_Slider->setSlideState(SLIDE_STATE_MIN_LIMIT | SLIDE_STATE_MAX_LIMIT, true);
-    m_Slider->setPosition(m_base.sliderPosition);
-    act::run(std::make_unique<ActionLerp>(this, &MsgBoxAchievement::onExpandStep, 0.0F, EXPAND_TIME, EXPAND_TIME),
-             m_expandId);
-}
-
-void MsgBoxAchievement::onExpandStep(const ActionLerpEvent& step) {
-    if (step.actionId != m_expandId || !m_bExpanded)
-        return;
-    const float share = std::clamp(step.value / EXPAND_TIME, 0.0F, 1.0F);
-    applyGrowth(m_maxGrowth * share);
-    m_BtnReturn->setPosition(m_base.returnPosition * (1 - share) + m_returnTarget * share);
-}
-
-void MsgBoxAchievement::applyGrowth(const Vector3& offset) {
-    setPosition(m_basePosition - offset / 2);
-    setSize(m_base.box + offset);
-    m_PicBg->setSize(m_base.picBg + offset);
-    m_PanelFrame->setSize(m_base.frame + offset);
-    m_Picture1->setSize(m_base.picture1 + offset);
-    m_List->setSize(m_base.list + offset);
-    m_Slider->setSize(m_base.slider + offset);
-    m_Pic->setSize(offset);
 }
 
 } // namespace qf

@@ -3,6 +3,7 @@
 #include "game/common/view/MsgBox.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "gui/actions/ActionEvent.h"
+#include "gui/layout/ExpandingList.h"
 
 #include <memory>
 #include <vector>
@@ -83,7 +84,6 @@ class MsgBoxAchievement final : public MsgBox<MsgBoxAchievement> {
 public:
     QF_RTTI(MsgBoxAchievement, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/achievement.ui";
-    static constexpr float EXPAND_TIME = 0.5F;
 
     MsgBoxAchievement();
     ~MsgBoxAchievement() override;
@@ -108,10 +108,6 @@ private:
     void layoutEarnCoinItems(int startIndex);
     PanelAchievementItem* rowAt(size_t position);
 
-    void setExpandMode(bool expanded);
-    void onExpandStep(const ActionLerpEvent& step);
-    void applyGrowth(const Vector3& offset);
-
     Button* m_BtnReturn = nullptr;
     Slider* m_Slider = nullptr;
     Picture* m_PicBg = nullptr;
@@ -128,16 +124,7 @@ private:
     bool m_bClaimAnimating = false;
     Handle<PanelAchievementItem> m_trackedRow;
 
-    bool m_bExpanded = false;
-    ActionId m_expandId = kNoAction;
-    struct Base {
-        Vector3 box, slider, list, picBg, frame, picture1;
-        Vector3 sliderPosition, returnPosition;
-    } m_base;
-    Vector3 m_returnTarget;
-    Vector3 m_maxGrowth;
-    /// Where the box stood when it began to grow.
-    Vector3 m_basePosition;
+    ExpandingList m_expanding;
 };
 
 } // namespace qf

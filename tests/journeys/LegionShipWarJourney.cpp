@@ -1,0 +1,209 @@
+#include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/ScreenId.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/MsgBoxRollSelector.h"
+#include "protocol/messages/GuildBattle.h"
+#include "protocol/messages/Session.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/LegionShipWar.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kPage = "m_PanelWar";
+constexpr std::string_view kShipList = "MsgBoxLegionShipList";
+
+/// The transport war, on the last page of the guild's screen.
+class LegionShipWarJourney : public JourneyTest {
+protected:
+    bool enterWarPage(bool joined) {
+        shipWarOf(sandbox()).joined = joined;
+        return launch() && goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr) &&
+               tap("m_TabButton3") && await(joined ? "m_PanelWar/m_BtnMyTeam" : "m_PanelWar/m_LblJoinWarTip") &&
+               (wait(1), true);
+    }
+
+    /// In the deck editor that opened: the first card and the first hero, then the deck is taken.
+    bool chooseTeam() {
+        return awaitScreen(ScreenId::CommonDeckEditor) && (wait(0.5f), true) &&
+               tap("m_ScrollCards/ButtonCardHead[0]/m_SelectAll") && tap("m_TabHeroes") && (wait(0.2f), true) &&
+               tap("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll") && tap("m_BtnSave") &&
+               awaitScreen(ScreenId::LegionMgr);
+    }
+
+    /// The target box of that convoy, then its rob and the attack team's editor.
+    bool robConvoy(int index) {
+        const std::string convoy = std::string(kPage) + "/m_BtnShip" + std::to_string(index);
+        return tap(convoy) && await("MsgBoxLegionTargetInfo/m_BtnRob") && tap("MsgBoxLegionTargetInfo/m_BtnRob") &&
+               awaitGone("MsgBoxLegionTargetInfo");
+    }
+
+    HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
+};
+
+TEST_F(LegionShipWarJourney, AMemberJoinsAndSendsAShipAfterARefusedTransport) {
+    ASSERT_TRUE(enterWarPage(false));
+    EXPECT_TRUE(isShown("m_PanelWar/m_LblJoinWarTip"));
+    EXPECT_TRUE(expect("m_PanelWar/m_LblWarEndCD", "0"));
+    shot("join");
+
+    server().refuseOnce<MsgStartShipingTreasureReq, MsgStartShipingTreasureResult>(
+        static_cast<MsgStartShipingTreasureResult::Result>(2));
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnTreasure"));
+    ASSERT_TRUE(chooseTeam());
+    dismissNotice("could not");
+    ASSERT_TRUE(await("m_PanelWar/m_BtnTreasure")) << "the page still offers the war";
+    EXPECT_FALSE(legion().getTransportWar().joined);
+
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnTreasure"));
+    ASSERT_TRUE(chooseTeam());
+    ASSERT_TRUE(await("m_PanelWar/m_BtnMyTeam"));
+    EXPECT_TRUE(legion().getTransportWar().joined);
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShipSelf")) << "the own convoy sets out";
+    EXPECT_TRUE(isShown("m_PanelWar/m_BtnShip4"));
+    EXPECT_FALSE(isShown("m_PanelWar/m_BtnShip5"));
+    EXPECT_TRUE(expect("m_PanelWar/m_BtnShip0/m_LblName", "Iron Wolves"));
+    shot("convoys");
+
+    wait(1);
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    ASSERT_TRUE(await(std::string(kShipList) + "/PanelLegionShipInfo[0]"));
+    EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblName", "Team 1"));
+    EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in 0"));
+    EXPECT_EQ(server().received<MsgStartShipingTreasureReq>().size(), 2U);
+    shot("my-ship");
+}
+
+TEST_F(LegionShipWarJourney, ARobTurnsTheLevelWheelToItsBattleAfterATargetWithoutTeamsIsRefused) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip3"));
+
+    // Thornwatch has no team on the way.
+    ASSERT_TRUE(robConvoy(3));
+    ASSERT_TRUE(chooseTeam());
+    ASSERT_TRUE(await("MsgBoxRollSelector"));
+    wait(0.5f);
+    dismissNotice("no team on the way");
+    ASSERT_TRUE(awaitGone("MsgBoxRollSelector")) << "the wheel does not hold the player";
+    EXPECT_FALSE(MsgBoxRollSelector::getInstance()->isSpinning());
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip0")) << "the page is usable";
+
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnShip0"));
+    ASSERT_TRUE(await("MsgBoxLegionTargetInfo/m_BtnRob"));
+    EXPECT_TRUE(expect("MsgBoxLegionTargetInfo/m_LblName", "Iron Wolves"));
+    EXPECT_TRUE(expect("MsgBoxLegionTargetInfo/m_LblTreasure", "5400"));
+    shot("target");
+    ASSERT_TRUE(tap("MsgBoxLegionTargetInfo/m_BtnRob"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(0.5f);
+    // The last attack's team is offered again.
+    EXPECT_EQ(legion().getLastAttackTeam().cards.size(), 1U);
+    ASSERT_TRUE(tap("m_BtnSave"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("MsgBoxRollSelector"));
+    wait(1.5f);
+    EXPECT_TRUE(MsgBoxRollSelector::getInstance()->isSpinning());
+    shot("wheel");
+
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    ASSERT_TRUE(driver().awaitThat("the fight", [&] { return combat.isCombatRunning(); }));
+    EXPECT_FALSE(isShown("MsgBoxRollSelector"));
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
+    wait(1.5f);
+    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblRobResult", "Robbed!"));
+    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblKilled", "4"));
+    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblTreasureTotal", "160"));
+    shot("result");
+    tap("MsgBoxCombatResult");
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    EXPECT_EQ(server().received<MsgAttackBattleGuildReq>().size(), 2U);
+    driver().awaitThat("the war asked again", [&] { return server().received<MsgQueryBattleMainReq>().size() >= 3U; });
+}
+
+TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughTheReconnect) {
+    ASSERT_TRUE(enterWarPage(true));
+    const std::string list(kShipList);
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    ASSERT_TRUE(await(list + "/PanelLegionShipInfo[2]"));
+    EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[0]/m_LblName", "Team 3")) << "the highest first";
+    EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in 0"));
+    EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[1]/m_LblTime", "Robbed on the way"));
+    EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[2]/m_LblTime", "Arrived"));
+
+    // A team that nobody attacked has nothing to open.
+    ASSERT_TRUE(tap(list + "/PanelLegionShipInfo[0]/m_ToggleDetails"));
+    dismissNotice("Nobody has attacked");
+    ASSERT_TRUE(tap(list + "/PanelLegionShipInfo[2]/m_ToggleDetails"));
+    ASSERT_TRUE(await(list + "/PanelLegionShipInfo[2]/PanelLegionReport[1]"));
+    EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[2]/PanelLegionReport[1]/m_LblName", "Varga <Red>"));
+    EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[2]/PanelLegionReport[0]/m_LblTreasures", "+15"));
+    EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[2]/PanelLegionReport[1]/m_LblDefense", "Robbed"));
+    wait(0.7f);
+    shot("fights");
+
+    ASSERT_TRUE(tap(list + "/PanelLegionShipInfo[0]/m_BtnHeroHead"));
+    ASSERT_TRUE(await("MsgboxLegionPlayerInfo/m_BtnCardHead3"));
+    EXPECT_TRUE(expect("MsgboxLegionPlayerInfo/m_LblPlayerName", "Team 3"));
+    EXPECT_FALSE(isShown("MsgboxLegionPlayerInfo/m_BtnCardHead4"));
+    shot("team");
+    ASSERT_TRUE(tap("MsgboxLegionPlayerInfo/m_BtnClose"));
+    ASSERT_TRUE(awaitGone("MsgboxLegionPlayerInfo"));
+    ASSERT_TRUE(tap(list + "/m_BtnClose"));
+    ASSERT_TRUE(awaitGone(list));
+
+    // The list's answer is lost: the spinner holds until the reconnect brings it.
+    MessageServer& messages = sandbox().messages();
+    messages.loseAnswerOnce<MsgGetMyShipListReq>();
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgGetMyShipListReq::ID);
+    ASSERT_TRUE(awaited);
+    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+    wait(limit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    ASSERT_TRUE(driver().awaitThat(
+        "the answer", [&] { return messages.received<MsgClientReConnect>().size() == 1 && !isShown("PanelProgress"); },
+        limit));
+    dismissNotices();
+    ASSERT_TRUE(await(list + "/PanelLegionShipInfo[2]"));
+    EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[2]/m_LblTime", "Arrived"));
+    ASSERT_TRUE(tap(list + "/m_BtnClose")) << "the box is usable";
+}
+
+TEST_F(LegionShipWarJourney, TheRankingsListTheOwnGuildFirstAndARowOpensItsRewards) {
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnRankWorld"));
+    ASSERT_TRUE(await("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[4]"));
+    EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_LblName", "Ember Hall"));
+    EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[1]/m_LblName", "Iron Wolves"));
+    EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[4]/m_LblRank", "5"));
+    EXPECT_FALSE(isShown("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_PanelReward"));
+    ASSERT_TRUE(tap("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_BtnMode"));
+    ASSERT_TRUE(await("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_PanelReward"));
+    EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_RichLabel", "rank 3"));
+    EXPECT_FALSE(isShown("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_PanelCash")) << "no cash at rank 3";
+    shot("world");
+    ASSERT_TRUE(tap("MsgBoxLegionWarRankWorld/m_BtnClose"));
+    ASSERT_TRUE(awaitGone("MsgBoxLegionWarRankWorld"));
+    // Opened again within its cooldown, it asks nothing.
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnRankWorld"));
+    ASSERT_TRUE(await("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[4]"));
+    EXPECT_EQ(server().received<MsgGetWorldGuildRankListReq>().size(), 1U);
+    ASSERT_TRUE(tap("MsgBoxLegionWarRankWorld/m_BtnClose"));
+
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnRankContribute"));
+    ASSERT_TRUE(await("MsgBoxLegionWarRankContribute/LegionWarRankContributeItem[3]"));
+    EXPECT_TRUE(expect("MsgBoxLegionWarRankContribute/LegionWarRankContributeItem[1]/m_LblName", "Brannoc"));
+    EXPECT_TRUE(expect("MsgBoxLegionWarRankContribute/LegionWarRankContributeItem[3]/m_LblName", "Isolde <the Swift>"));
+    shot("contribution");
+}
+
+} // namespace
+} // namespace qf
