@@ -204,7 +204,7 @@ MsgBattleZoneRankListR zoneRanks(int32_t zone) {
     MsgBattleZoneRankListR ranks;
     ranks.stamp = kZoneRankVersion;
     ranks.zone = zone;
-    for (int32_t day = 1; day <= 2; ++day) {
+    for (int32_t day = 0; day < 2; ++day) {
         BATTLE::DayZoneRankInfo info;
         for (size_t line = 0; line < WarState::kLines; ++line) {
             for (int32_t place = 0; place < 3; ++place) {
@@ -634,7 +634,7 @@ void answerWar(Sandbox& sandbox) {
     server.on([](Session& session, const MsgBattleTowerGetCfg&) { session.send(towerConfig()); });
     server.on([](Session& session, const MsgBattleGetLineBuff&) {
         MsgBattleLineBuff buffs;
-        buffs.lineBuffs = {{0, 5, 1}, {2, 8, 2}};
+        buffs.lineBuffs = {{0, 5, 1}, {1, 6, 3}, {2, 8, 2}};
         session.send(buffs);
     });
 }
