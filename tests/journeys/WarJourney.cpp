@@ -186,12 +186,15 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     tap("m_PanelEast/m_BtnBattle");
     ASSERT_TRUE(await("MsgBoxWarBattleJion"));
     tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
-    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+    // The zone's map takes the choice's place, and the hall keeps one place on the stack below it.
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
     EXPECT_EQ(kept().zone, BATTLE_ZONE_EAST);
     EXPECT_EQ(war().getCurrBattleZone(), BATTLE_ZONE_EAST);
-    // The hall keeps one place on the stack.
     const auto& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattleJoin), 0);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
 
     // The fronts still fought over, north first; none has been won in the sandbox's war.
     tap("m_BtnWarInfo");

@@ -32,6 +32,8 @@ constexpr int32_t kRivals = 12;
 constexpr int32_t kTopExploit = 2'400;
 constexpr int32_t kExploitStep = 170;
 constexpr int32_t kRivalLevel = 30;
+/// The matched opponent's hero, of the sample heroes' five levels.
+constexpr int32_t kRivalHeroLevel = 4;
 constexpr int32_t kRivalHeroTypes = 8;
 constexpr int64_t kFirstRivalId = 810'000;
 constexpr int32_t kPointsAWin = 15;
@@ -301,7 +303,7 @@ void fightChain(Session& session, const SandboxPlayer& player, WarState& war) {
 
 void sendMatch(Session& session, WarState& war) {
     MsgBattleFightMatchInfo match;
-    match.hero = {.instanceId = kFirstRivalId, .heroTypeId = 3, .level = kRivalLevel, .hp = 900, .skillId = 0};
+    match.hero = {.instanceId = kFirstRivalId, .heroTypeId = 3, .level = kRivalHeroLevel, .hp = 900, .skillId = 0};
     match.hero.gemIds = {};
     for (int32_t index = 0; index < 4; ++index) {
         BattleCard card{.instanceId = kFirstRivalId + index, .hp = 300, .cardDefId = 301 + index * kIdsAType};
