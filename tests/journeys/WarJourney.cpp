@@ -1,8 +1,11 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/NoticeQueues.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/ScreenWarBattle.h"
 #include "gui/core/IWindow.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
@@ -481,6 +484,16 @@ TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {
 // A zone's rankings by line and day from the hall, page by page, and the zones' buffs from the map.
 TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
     enterMap();
+    // A war notice scrolls over the map while it is shown.
+    MsgMarqueeNotify notice;
+    notice.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
+    notice.repeatCount = 2;
+    notice.text = "The union's banner rises over the eastern pass.";
+    notice.textMode = MsgMarqueeNotify::TextMode::Literal;
+    sandbox().messages().push(notice);
+    ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "eastern pass"));
+    shot("notice");
     tap("m_PanelDown/m_BtnBuff");
     const std::string buffs = "MsgBoxWarBuff/m_PanelProfile/m_PanelBuff";
     ASSERT_TRUE(await(buffs + "0/m_PanelBuff/m_LblLvl"));
@@ -493,6 +506,10 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
 
     tap("m_PanelDown/m_BtnRank");
     ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
+    // Off the map its strip stops and waits.
+    wait(1);
+    const PanelWarBattle& map = ScreenMgr::getInstance()->getScreen<ScreenWarBattle>()->panel();
+    EXPECT_FALSE(map.find<IWindow>("m_PanelNotice")->isVisible());
     const std::string blocks = "m_ListRank/PanelWarBattleRankInfo";
     ASSERT_TRUE(await(blocks + "[5]"));
     wait(1);
@@ -505,6 +522,9 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
     shot("next line");
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
+    // Back on the map the notice plays again.
+    ASSERT_TRUE(driver().awaitThat("the notice", [&map] { return map.find<IWindow>("m_PanelNotice")->isVisible(); }));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "eastern pass"));
 
     // The mirror fight goes from the editor straight into a battle against a copy, for a horn.
     keepLineUp();
