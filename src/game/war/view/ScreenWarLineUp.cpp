@@ -91,7 +91,8 @@ bool PanelWarLineUp::onKeyPressed(KEY_CODE /*key*/) {
 }
 
 void PanelWarLineUp::onPostEnterScreen() {
-    m_secondsLeft = kMatchSeconds;
+    // A match may have come while the screen slid in.
+    m_secondsLeft = war().m_fightState == HandlerWar::FIGHT_MATCHED ? kStartSeconds : kMatchSeconds;
     startCountDown();
     whileShown().listen(war(), HandlerWarEvent::WAR_BATTLE_STATE_UPDATE, &PanelWarLineUp::onDataUpdate);
     updateUi();
