@@ -309,6 +309,30 @@ TEST_F(WarJourney, AClaimAfterTheEndIsRefusedAndTheBoxStays) {
     ASSERT_TRUE(awaitGone("MsgBoxWarAward"));
 }
 
+// A power fight takes all the horns that it needs, after asking; the line-up follows with the request marked.
+TEST_F(WarJourney, APowerFightAsksForItsHornsAndSpendsThem) {
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    tap("m_PanelDown/m_BtnCombat");
+    ASSERT_TRUE(await(kRoute + "1/m_BtnPowerFight"));
+    wait(1);
+    tap(kRoute + "1/m_BtnPowerFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(1);
+    tap("m_BtnSave");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "3"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarLineUp));
+    MessageServer& server = sandbox().messages();
+    ASSERT_EQ(server.received<MsgBattleFightReq>().size(), 1U);
+    EXPECT_TRUE(server.received<MsgBattleFightReq>().front().powerFight);
+    EXPECT_EQ(server.received<MsgBattleFightReq>().front().line, 1);
+    EXPECT_EQ(war().m_horns, 0);
+    EXPECT_EQ(kept().horns, 0);
+}
+
 // A line fight from the map: the route box, the editor with the last line-up, the wait for a match and the match,
 // then ten fights in a row as they come in, and one of them replayed.
 TEST_F(WarJourney, ALineFightGoesThroughTheLineUpToTenResultsAndAReplay) {
