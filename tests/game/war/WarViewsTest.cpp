@@ -1,10 +1,14 @@
 #include "base/StringBuilder.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/model/JointWarCfg.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
 #include "game/war/view/ScreenWarBattle.h"
+#include "game/war/view/ScreenWarTower.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 #include "gui/style/PieceInfo.h"
 #include "tests/gui/GuiTest.h"
@@ -130,6 +134,46 @@ TEST_F(PanelWarBattleTest, TowersCountsAndBarsFollowTheLinesFigures) {
     EXPECT_EQ(unionSide.progress->getTip(), "1 : 3");
     EXPECT_FALSE(map->getRoad(BATTLE_CAMP_UNION, 1).tower->isVisible());
     EXPECT_EQ(map->getRoad(BATTLE_CAMP_UNION, 1).progressBar->getProgress(), 50);
+}
+
+/// One tower of the construction screen, from its layout, with a level table of two levels.
+class PanelWarTowerItemTest : public GuiTest {
+protected:
+    PanelWarTowerItemTest() {
+        UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarTowerItem>>();
+        screenPanel = screen().createChild<PanelWarTower>();
+        EXPECT_TRUE(UiParser::getInstance()->attachFromFile(PanelWarTower::kLayout, screenPanel));
+        JointWarCfg::getInstance()->initialize({}, {{1, 1, 5, 100}, {2, 1, 10, 300}}, {});
+        item = dynamic_cast<PanelWarTowerItem*>(screenPanel->find<IWindow>("m_Grid")->getChildren().at(1));
+    }
+    ~PanelWarTowerItemTest() override { JointWarCfg::getInstance()->initialize({}, {}, {}); }
+
+    std::string text(std::string_view id) { return item->bind<RichLabel>(id)->getText(); }
+    bool shows(std::string_view icon) { return item->bind<Picture>(icon)->isVisible(); }
+
+    PanelWarTower* screenPanel = nullptr;
+    PanelWarTowerItem* item = nullptr;
+};
+
+TEST_F(PanelWarTowerItemTest, ATowerShowsItsLevelTowardsTheNextAndAFullBarAtTheTop) {
+    item->updateUi({{0, 1}, {1, 45}, {4, 1}});
+    EXPECT_THAT(text("m_LblTiltle"), testing::HasSubstr("1"));
+    EXPECT_EQ(text("m_PanelExp/m_LblPercent"), "15.00%");
+    EXPECT_TRUE(shows("m_ItemIcon1"));
+    EXPECT_FALSE(shows("m_ItemIcon2"));
+
+    // At the top: the top-level text, a full bar whatever the points, only the last icon.
+    item->updateUi({{0, 2}, {1, 7}});
+    EXPECT_EQ(text("m_PanelExp/m_LblPercent"), "100.00%");
+    EXPECT_EQ(item->bind<ProgressBarH>("m_PanelExp/m_PreViewBarHExp")->getProgress(), 300);
+    EXPECT_FALSE(shows("m_ItemIcon1"));
+    EXPECT_TRUE(shows("m_ItemIcon2"));
+    EXPECT_EQ(item->getLine(), 1);
+
+    // Unbuilt: no effect, the first level's requirement as the target.
+    item->updateUi({{1, 50}, {4, 2}});
+    EXPECT_EQ(text("m_PanelExp/m_LblPercent"), "50.00%");
+    EXPECT_TRUE(shows("m_ItemIcon0"));
 }
 
 } // namespace
