@@ -1,9 +1,16 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/NoticeQueues.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/ScreenWarBattle.h"
+#include "gui/core/IWindow.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/FactionWarTowers.h"
+#include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/War.h"
@@ -32,6 +39,58 @@ protected:
         ASSERT_TRUE(awaitScreen(expected));
         wait(1);
     }
+
+    /// From the hall, into the zone that the player stands in, whose copies of cards and heroes have come.
+    void enterMap() {
+        kept().camp = BATTLE_CAMP_EMPIRE;
+        kept().zone = BATTLE_ZONE_EAST;
+        enterWar(ScreenId::WarHall);
+        dismissNotices();
+        tap("m_Panel/m_BtnBattleField");
+        ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
+        ASSERT_TRUE(driver().awaitThat("the war's copies", [this] { return !war().copies().empty(); }));
+        wait(1);
+    }
+
+    /// The player's last line-up, which the route box offers the editor again: the first hero and three cards.
+    void keepLineUp() {
+        std::vector<int> heroes;
+        std::vector<int> cards;
+        war().copies().getAllHero(heroes);
+        war().copies().getAllCard(cards);
+        ASSERT_FALSE(heroes.empty());
+        ASSERT_GE(cards.size(), 3U);
+        war().m_lastHero = heroes.front();
+        war().m_lastCards.assign(cards.begin(), cards.begin() + 3);
+    }
+
+    /// From the map's fight button through the route box to the editor, whose saved deck goes to the line-up.
+    void fightOnFirstLine() {
+        tap("m_PanelDown/m_BtnCombat");
+        ASSERT_TRUE(await(kRoute + "0/m_BtnFight"));
+        wait(1);
+        tap(kRoute + "0/m_BtnFight");
+        ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+        wait(1);
+        tap("m_BtnSave");
+        ASSERT_TRUE(awaitScreen(ScreenId::WarLineUp));
+        wait(1);
+    }
+
+    /// The check before a purchase asks whether to spend the cash, while the player's setting has it ask.
+    void answerPurchase() {
+        wait(1);
+        if (isShown("MsgBoxCommon/m_BtnYes"))
+            tap("MsgBoxCommon/m_BtnYes");
+        wait(1);
+    }
+
+    bool isEnabled(std::string_view path) {
+        const IWindow* window = driver().find(path);
+        return window && window->isEnabled();
+    }
+
+    const std::string kRoute = "MsgBoxWarRouteSelect/m_PlayerItem";
 };
 
 TEST_F(WarJourney, AForceIsChosenAndJoinedAndTheHallShowsIt) {
@@ -130,12 +189,15 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     tap("m_PanelEast/m_BtnBattle");
     ASSERT_TRUE(await("MsgBoxWarBattleJion"));
     tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
-    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+    // The zone's map takes the choice's place, and the hall keeps one place on the stack below it.
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
     EXPECT_EQ(kept().zone, BATTLE_ZONE_EAST);
     EXPECT_EQ(war().getCurrBattleZone(), BATTLE_ZONE_EAST);
-    // The hall keeps one place on the stack.
     const auto& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattleJoin), 0);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
 
     // The fronts still fought over, north first; none has been won in the sandbox's war.
     tap("m_BtnWarInfo");
@@ -245,6 +307,262 @@ TEST_F(WarJourney, AClaimAfterTheEndIsRefusedAndTheBoxStays) {
     EXPECT_TRUE(isShown(awards + "[0]/m_BtnClaim"));
     tap("MsgBoxWarAward/m_BtnReturn");
     ASSERT_TRUE(awaitGone("MsgBoxWarAward"));
+}
+
+// A power fight takes all the horns that it needs, after asking; the line-up follows with the request marked.
+TEST_F(WarJourney, APowerFightAsksForItsHornsAndSpendsThem) {
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    tap("m_PanelDown/m_BtnCombat");
+    ASSERT_TRUE(await(kRoute + "1/m_BtnPowerFight"));
+    wait(1);
+    tap(kRoute + "1/m_BtnPowerFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(1);
+    tap("m_BtnSave");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "3"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarLineUp));
+    MessageServer& server = sandbox().messages();
+    ASSERT_EQ(server.received<MsgBattleFightReq>().size(), 1U);
+    EXPECT_TRUE(server.received<MsgBattleFightReq>().front().powerFight);
+    EXPECT_EQ(server.received<MsgBattleFightReq>().front().line, 1);
+    EXPECT_EQ(war().m_horns, 0);
+    EXPECT_EQ(kept().horns, 0);
+}
+
+// A line fight from the map: the route box, the editor with the last line-up, the wait for a match and the match,
+// then ten fights in a row as they come in, and one of them replayed.
+TEST_F(WarJourney, ALineFightGoesThroughTheLineUpToTenResultsAndAReplay) {
+    kept().chainWins = HandlerWar::kChainWins;
+    kept().delaysMatch = true;
+    enterMap();
+    EXPECT_TRUE(expect("m_Panel1/m_PicBg1/m_LblTitle", "Eastern Front"));
+    EXPECT_TRUE(expect("m_PanelHorn/m_LblHorn", "3"));
+    shot("map");
+    keepLineUp();
+
+    tap("m_PanelDown/m_BtnCombat");
+    ASSERT_TRUE(await(kRoute + "2/m_LblDesc"));
+    wait(1);
+    EXPECT_TRUE(expect(kRoute + "1/m_LblTitle", "Second line"));
+    shot("routes");
+    tap("MsgBoxWarRouteSelect/m_BtnHelp");
+    ASSERT_TRUE(await("MsgBoxWarPowerFightPreView/m_GridAdwards/PanelRebateAdwardItem[0]"));
+    wait(1);
+    shot("power rewards");
+    tap("MsgBoxWarPowerFightPreView/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxWarPowerFightPreView"));
+    tap("MsgBoxWarRouteSelect/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxWarRouteSelect"));
+
+    fightOnFirstLine();
+    MessageServer& server = sandbox().messages();
+    ASSERT_EQ(server.received<MsgBattleFightReq>().size(), 1U);
+    EXPECT_EQ(server.received<MsgBattleFightReq>().front().line, 0);
+    EXPECT_EQ(server.received<MsgBattleFightReq>().front().cardIds.size(), 3U);
+    EXPECT_TRUE(isShown("m_PanelTip"));
+    EXPECT_FALSE(isEnabled("m_BtnFight"));
+    EXPECT_TRUE(expect("m_LblTime", "Matching"));
+    shot("waiting");
+
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnFight"); }));
+    wait(1);
+    EXPECT_TRUE(isShown("m_PanelInfo1/m_PanelCards/m_BtnCardHead3"));
+    EXPECT_FALSE(isShown("m_PanelInfo1/m_PanelCards/m_BtnCardHead4"));
+    EXPECT_TRUE(expect("m_LblTime", "The fight starts in"));
+    shot("matched");
+
+    tap("m_BtnFight");
+    const std::string results = "MsgBoxWarBattleResult/m_List/PanelWarBattleResultItem";
+    ASSERT_TRUE(await(results + "[9]"));
+    wait(1);
+    EXPECT_FALSE(isShown(results + "[10]"));
+    EXPECT_TRUE(expect(results + "[0]/m_PicResult1/m_LblWin", "10 in a row"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleResult/m_LblDesc", "Your chain of fights is over."));
+    EXPECT_TRUE(expect("MsgBoxWarBattleResult/m_LblTitle", "First line"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarBattle);
+    shot("results");
+    dismissNotices(); // The end of the chain.
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    tap(results + "[3]/m_BtnPlayBack");
+    ASSERT_TRUE(driver().awaitThat(
+        "the replay", [&] { return combat.isCombatRunning() && !server.received<MsgBattleVedioReq>().empty(); }));
+    EXPECT_EQ(server.received<MsgBattleVedioReq>().front().videoId, war().m_liveFeed[3].video.videoId);
+    EXPECT_FALSE(isShown("MsgBoxWarBattleResult"));
+}
+
+// Without a horn the line's fight offers the horns for sale, and one bought lets it start; matched, the deck goes back
+// to the editor once the fight is let go, and the next match is cancelled after a second thought.
+TEST_F(WarJourney, AFightWithoutAHornSellsOneAndAMatchedFightIsEditedAndCancelled) {
+    kept().horns = 0;
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    tap("m_PanelDown/m_BtnCombat");
+    ASSERT_TRUE(await(kRoute + "0/m_BtnFight"));
+    wait(1);
+    tap(kRoute + "0/m_BtnFight");
+    ASSERT_TRUE(await("MsgBoxBuyScroll/m_BtnYes"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxBuyScroll/m_LblScroll", "x0"));
+    shot("no horn");
+    tap("MsgBoxBuyScroll/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the horns", [this] { return war().m_horns > 0; }));
+    dismissNotices();
+    EXPECT_EQ(sandbox().messages().received<MsgNormalBuyReq>().size(), 1U);
+    ASSERT_TRUE(awaitGone("MsgBoxBuyScroll"));
+    // The route box is still there, and its fight goes on now.
+    EXPECT_TRUE(isEnabled(kRoute + "0/m_BtnFight"));
+    tap("MsgBoxWarRouteSelect/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxWarRouteSelect"));
+    EXPECT_TRUE(expect("m_PanelHorn/m_LblHorn", std::to_string(war().m_horns)));
+
+    fightOnFirstLine();
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnEdit"); }));
+    MessageServer& server = sandbox().messages();
+    tap("m_BtnEdit");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    ASSERT_EQ(server.received<MsgBattleFightExitReq>().size(), 1U);
+    EXPECT_TRUE(server.received<MsgBattleFightExitReq>().front().cancel);
+    wait(1);
+    tap("m_BtnSave");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarLineUp));
+    EXPECT_EQ(server.received<MsgBattleFightReq>().size(), 2U);
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnCancel"); }));
+
+    tap("m_BtnCancel");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    shot("cancel");
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+    tap("m_BtnCancel");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
+    EXPECT_EQ(kept().fightState, -1);
+    EXPECT_FALSE(war().isCombating());
+    EXPECT_EQ(server.received<MsgBattleFightExitReq>().size(), 2U);
+}
+
+// From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a
+// purchase refused; each time the screen stays to go on.
+TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {
+    enterMap();
+    tap("m_PanelDown/m_BtnTower");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarTower));
+    const std::string towers = "m_Grid/PanelWarTowerItem";
+    ASSERT_TRUE(driver().awaitThat("the towers", [this] { return war().m_towerMaterials == kept().materials; }));
+    wait(1);
+    EXPECT_TRUE(expect(towers + "[1]/m_LblTiltle", "Second line level 2"));
+    EXPECT_TRUE(expect("m_PicMat/m_LblMat", "30"));
+    shot("towers");
+
+    const int32_t before = kept().towers[1][1];
+    tap(towers + "[1]/m_BtnDonate");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "donated"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_GT(kept().towers[1][1], before);
+    ASSERT_TRUE(driver().awaitThat("the new figures", [this] { return expect("m_PicMat/m_LblMat", "20"); }));
+
+    // The server finds too few materials: the notice says so, and the tower stays as it was.
+    kept().materials = 0;
+    tap(towers + "[0]/m_BtnDonate");
+    EXPECT_FALSE(dismissNotices().empty());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarTower);
+    kept().materials = 20;
+
+    tap("m_PicMat/m_BtnAddMaterial");
+    ASSERT_TRUE(await("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy3"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy2", "50 materials"));
+    shot("materials");
+    MessageServer& server = sandbox().messages();
+    server.refuseOnce<MsgBattleTowerBuyMaterialReq, MsgBattleTowerBuyMaterialRes>(E_BATTLE_RES::NotEnoughMoney);
+    tap("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy1");
+    answerPurchase();
+    EXPECT_FALSE(dismissNotices().empty());
+    EXPECT_EQ(kept().materials, 20);
+    EXPECT_TRUE(isShown("MsgBoxWarBuyMaterials"));
+
+    tap("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy1");
+    answerPurchase();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_EQ(kept().materials, 30);
+    EXPECT_EQ(server.received<MsgBattleTowerBuyMaterialReq>().back().buyId, 1);
+    tap("MsgBoxWarBuyMaterials/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxWarBuyMaterials"));
+    ASSERT_TRUE(driver().awaitThat("the bought materials", [this] { return expect("m_PicMat/m_LblMat", "30"); }));
+}
+
+// A zone's rankings by line and day from the hall, page by page, and the zones' buffs from the map.
+TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
+    enterMap();
+    // A war notice scrolls over the map while it is shown.
+    MsgMarqueeNotify notice;
+    notice.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
+    notice.repeatCount = 2;
+    notice.text = "The union's banner rises over the eastern pass.";
+    notice.textMode = MsgMarqueeNotify::TextMode::Literal;
+    sandbox().messages().push(notice);
+    ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "eastern pass"));
+    shot("notice");
+    tap("m_PanelDown/m_BtnBuff");
+    const std::string buffs = "MsgBoxWarBuff/m_PanelProfile/m_PanelBuff";
+    ASSERT_TRUE(await(buffs + "0/m_PanelBuff/m_LblLvl"));
+    wait(1);
+    EXPECT_TRUE(expect(buffs + "0/m_LblBuffTitle", "Northern Front"));
+    EXPECT_TRUE(isShown(buffs + "2/m_LblNoBuff"));
+    shot("buffs");
+    tap("MsgBoxWarBuff/m_PanelProfile/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxWarBuff"));
+
+    tap("m_PanelDown/m_BtnRank");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
+    // Off the map its strip stops and waits.
+    wait(1);
+    const PanelWarBattle& map = ScreenMgr::getInstance()->getScreen<ScreenWarBattle>()->panel();
+    EXPECT_FALSE(map.find<IWindow>("m_PanelNotice")->isVisible());
+    const std::string blocks = "m_ListRank/PanelWarBattleRankInfo";
+    ASSERT_TRUE(await(blocks + "[5]"));
+    wait(1);
+    EXPECT_TRUE(expect(blocks + "[0]/m_LblTitle", "The empire on the first line"));
+    EXPECT_TRUE(expect(blocks + "[3]/m_LblTitle", "The union on the first line"));
+    EXPECT_TRUE(expect("m_PicBg1/m_LblTitle", "Eastern Front"));
+    shot("zone ranking");
+    tap("m_BtnPage");
+    wait(1);
+    shot("next line");
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
+    // Back on the map the notice plays again.
+    ASSERT_TRUE(driver().awaitThat("the notice", [&map] { return map.find<IWindow>("m_PanelNotice")->isVisible(); }));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "eastern pass"));
+
+    // The mirror fight goes from the editor straight into a battle against a copy, for a horn.
+    keepLineUp();
+    tap("m_PanelDown/m_BtnMat");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(1);
+    tap("m_BtnSave");
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    MessageServer& server = sandbox().messages();
+    ASSERT_TRUE(driver().awaitThat("the mirror fight", [&] {
+        return combat.isCombatRunning() && !server.received<MsgBattleLogisticsFightReq>().empty();
+    }));
+    EXPECT_EQ(server.received<MsgBattleLogisticsFightReq>().front().heroId,
+              war().getInstanceID64(war().m_lastHero, false));
 }
 
 } // namespace

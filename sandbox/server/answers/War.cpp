@@ -32,6 +32,8 @@ constexpr int32_t kRivals = 12;
 constexpr int32_t kTopExploit = 2'400;
 constexpr int32_t kExploitStep = 170;
 constexpr int32_t kRivalLevel = 30;
+/// The matched opponent's hero, of the sample heroes' five levels.
+constexpr int32_t kRivalHeroLevel = 4;
 constexpr int32_t kRivalHeroTypes = 8;
 constexpr int64_t kFirstRivalId = 810'000;
 constexpr int32_t kPointsAWin = 15;
@@ -204,7 +206,7 @@ MsgBattleZoneRankListR zoneRanks(int32_t zone) {
     MsgBattleZoneRankListR ranks;
     ranks.stamp = kZoneRankVersion;
     ranks.zone = zone;
-    for (int32_t day = 1; day <= 2; ++day) {
+    for (int32_t day = 0; day < 2; ++day) {
         BATTLE::DayZoneRankInfo info;
         for (size_t line = 0; line < WarState::kLines; ++line) {
             for (int32_t place = 0; place < 3; ++place) {
@@ -301,7 +303,7 @@ void fightChain(Session& session, const SandboxPlayer& player, WarState& war) {
 
 void sendMatch(Session& session, WarState& war) {
     MsgBattleFightMatchInfo match;
-    match.hero = {.instanceId = kFirstRivalId, .heroTypeId = 3, .level = kRivalLevel, .hp = 900, .skillId = 0};
+    match.hero = {.instanceId = kFirstRivalId, .heroTypeId = 3, .level = kRivalHeroLevel, .hp = 900, .skillId = 0};
     match.hero.gemIds = {};
     for (int32_t index = 0; index < 4; ++index) {
         BattleCard card{.instanceId = kFirstRivalId + index, .hp = 300, .cardDefId = 301 + index * kIdsAType};
@@ -634,7 +636,7 @@ void answerWar(Sandbox& sandbox) {
     server.on([](Session& session, const MsgBattleTowerGetCfg&) { session.send(towerConfig()); });
     server.on([](Session& session, const MsgBattleGetLineBuff&) {
         MsgBattleLineBuff buffs;
-        buffs.lineBuffs = {{0, 5, 1}, {2, 8, 2}};
+        buffs.lineBuffs = {{0, 5, 1}, {1, 6, 3}, {2, 8, 2}};
         session.send(buffs);
     });
 }

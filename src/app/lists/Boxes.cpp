@@ -174,8 +174,13 @@
 #include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/MsgBoxWarBattleInfo.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
+#include "game/war/view/MsgBoxWarBattleResult.h"
+#include "game/war/view/MsgBoxWarBuff.h"
+#include "game/war/view/MsgBoxWarBuyMaterials.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
+#include "game/war/view/MsgBoxWarPowerFightPreView.h"
 #include "game/war/view/MsgBoxWarRank.h"
+#include "game/war/view/MsgBoxWarRouteSelect.h"
 
 namespace qf {
 
@@ -301,16 +306,16 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardPrew>();
     boxes.add<MsgBoxWarAward>();
     boxes.add<MsgBoxWarBattleJion>();
-    // TODO(war): MsgBoxWarRouteSelect
-    // TODO(war): MsgBoxWarBuff
-    // TODO(war): MsgBoxWarBattleResult
+    boxes.add<MsgBoxWarRouteSelect>();
+    boxes.add<MsgBoxWarBuff>();
+    boxes.add<MsgBoxWarBattleResult>();
     boxes.add<MsgBoxWarRank>();
     boxes.add<MsgBoxWarBattleInfo>();
     boxes.add<MsgBoxWarChooseForce>();
-    // TODO(war): MsgBoxWarBuyMaterials
+    boxes.add<MsgBoxWarBuyMaterials>();
     boxes.add<MsgBoxExchange>();
     boxes.add<MsgBoxGetRandomEvent>();
-    // TODO(war): MsgBoxWarPowerFightPreView
+    boxes.add<MsgBoxWarPowerFightPreView>();
     boxes.add<MsgBoxMagicBookSearch>();
     // TODO(champion): MsgBoxChampionRankList
     boxes.add<PanelCommonThreeDeckView>();

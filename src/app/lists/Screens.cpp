@@ -80,10 +80,14 @@
 #include "game/upgrade/view/ScreenSell.h"
 #include "game/upgrade/view/ScreenSkillSell.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "game/war/view/ScreenWarBattle.h"
 #include "game/war/view/ScreenWarBattleJoin.h"
+#include "game/war/view/ScreenWarBattleRank.h"
 #include "game/war/view/ScreenWarBattleVedio.h"
 #include "game/war/view/ScreenWarChooseForce.h"
 #include "game/war/view/ScreenWarHall.h"
+#include "game/war/view/ScreenWarLineUp.h"
+#include "game/war/view/ScreenWarTower.h"
 
 namespace qf {
 
@@ -151,13 +155,13 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenPvpGodsMain>,
         // TODO(gods): ScreenPvpGodsMainEnemy
         makeScreen<ScreenWarHall>,
-        // TODO(war): ScreenWarLineUp
+        makeScreen<ScreenWarLineUp>,
         makeScreen<ScreenWarBattleVedio>,
         makeScreen<ScreenWarChooseForce>,
         makeScreen<ScreenWarBattleJoin>,
-        // TODO(war): ScreenWarBattleRank
-        // TODO(war): ScreenWarTower
-        // TODO(war): ScreenWarBattle
+        makeScreen<ScreenWarBattleRank>,
+        makeScreen<ScreenWarTower>,
+        makeScreen<ScreenWarBattle>,
         makeScreen<ScreenSkillDrawSelect>,
         makeScreen<ScreenSkillSell>,
         makeScreen<ScreenCardViewSmall>,

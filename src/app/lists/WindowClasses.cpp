@@ -253,8 +253,13 @@
 #include "game/upgrade/view/PanelSkillUpgradeItem.h"
 #include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/MsgBoxWarBattleInfo.h"
+#include "game/war/view/MsgBoxWarBattleResult.h"
+#include "game/war/view/MsgBoxWarBuff.h"
 #include "game/war/view/MsgBoxWarRank.h"
+#include "game/war/view/MsgBoxWarRouteSelect.h"
+#include "game/war/view/ScreenWarBattleRank.h"
 #include "game/war/view/ScreenWarBattleVedio.h"
+#include "game/war/view/ScreenWarTower.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/RichLabelParser.h"
@@ -678,15 +683,15 @@ void addWindowClasses(UiParser& reader) {
 
     reader.addParser<PanelParserTemplate<BattleZoneInfoPanel>>();
     reader.addParser<PanelParserTemplate<PanelWarAwardRankItem>>();
-    // TODO(war): PanelParserTemplate<PanelWarBattleRankInfo>
-    // TODO(war): PanelParserTemplate<PanelWarBattleRankItem>
-    // TODO(war): PanelParserTemplate<PanelWarBattleResultItem>
+    reader.addParser<PanelParserTemplate<PanelWarBattleRankInfo>>();
+    reader.addParser<PanelParserTemplate<PanelWarBattleRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelWarBattleResultItem>>();
     reader.addParser<PanelParserTemplate<PanelWarBattleVedioItem>>();
-    // TODO(war): PanelParserTemplate<PanelWarBuffItem>
+    reader.addParser<PanelParserTemplate<PanelWarBuffItem>>();
     reader.addParser<PanelParserTemplate<PanelWarGetAwardItem>>();
     reader.addParser<PanelParserTemplate<PanelWarRankItem>>();
-    // TODO(war): PanelParserTemplate<PanelWarRouteSelectItem>
-    // TODO(war): PanelParserTemplate<PanelWarTowerItem>
+    reader.addParser<PanelParserTemplate<PanelWarRouteSelectItem>>();
+    reader.addParser<PanelParserTemplate<PanelWarTowerItem>>();
     reader.addParser<FastScrollParserTemplate<WarRankFastList>>();
 }
 

@@ -184,6 +184,7 @@ protected:
         {"WAR_BATTLE_RESULT_C_WAR_OVER", "WAR_BATTLE_RESULT_C_WAR_OVER"},
         {"WAR_AWARD_NOT_TIME", "WAR_AWARD_NOT_TIME"},
         {"WAR_RES_FAIL_NO_TICKET", "WAR_RES_FAIL_NO_TICKET"},
+        {"WAR_RES_FAIL", "WAR_RES_FAIL"},
         {"WAR_RELIVE_RES_SYSTEM_ERROR", "WAR_RELIVE_RES_SYSTEM_ERROR"},
         {"WAR_RECOVER_RES_NOT_OPEN", "WAR_RECOVER_RES_NOT_OPEN"},
         {"COMMON_WAR_NPC_NAME", "Sentry"},
@@ -494,6 +495,37 @@ TEST_F(HandlerWarTest, AHeroesHealthChangesOnlyItsWarRecord) {
     deliverMessage(update);
     EXPECT_EQ(war.copies().getHeroInfo(hero), nullptr);
     EXPECT_EQ(war.getInstanceID32(77, false), WarCopies::kNoLocalId);
+}
+
+// A matched fight is let go before its deck goes back to the editor; a refused cancel keeps it, and opens nothing.
+TEST_F(HandlerWarTest, AnEditOfAMatchedFightCancelsItFirstAndOpensTheEditorOnTheAnswer) {
+    openWar();
+    std::vector<E_BATTLE_LINE> edited;
+    int popped = 0;
+    war.hooks.editLineUp = [&edited](E_BATTLE_LINE line) { edited.push_back(line); };
+    war.hooks.popScreen = [&popped] { ++popped; };
+    war.requestBattleFight(0, {}, {}, BATTLE_LINE_2, false);
+    deliverMessage(MsgBattleFightRes());
+    deliverMessage(MsgBattleFightMatchInfo());
+    ASSERT_EQ(war.m_fightState, HandlerWar::FIGHT_MATCHED);
+
+    war.requestBattleCancel(true, true);
+    MsgBattleFightExitRes refused;
+    refused.result = E_BATTLE_RES::Failed;
+    deliverMessage(refused);
+    EXPECT_TRUE(edited.empty());
+    EXPECT_EQ(war.m_fightState, HandlerWar::FIGHT_MATCHED);
+
+    war.requestBattleCancel(true, true);
+    deliverMessage(MsgBattleFightExitRes());
+    EXPECT_THAT(edited, ElementsAre(BATTLE_LINE_2));
+    EXPECT_EQ(popped, 1);
+    EXPECT_FALSE(war.isCombating());
+
+    // A plain cancel opens nothing.
+    war.requestBattleCancel(true);
+    deliverMessage(MsgBattleFightExitRes());
+    EXPECT_EQ(edited.size(), 1U);
 }
 
 } // namespace

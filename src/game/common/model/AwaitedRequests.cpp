@@ -141,6 +141,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgBattleTowerBuyMaterialReq, MsgBattleTowerBuyMaterialRes, kChangeSeconds>,
     kAwaits<MsgBattleReliveReq, MsgBattleReliveRes, kChangeSeconds>,
     kAwaits<MsgBattleCureReq, MsgBattleCureRes, kChangeSeconds>,
+    kAwaits<MsgBattleGetLineBuff, MsgBattleLineBuff, kLookupSeconds>,
+    kAwaits<MsgBattleTowerGetMyInfoReq, MsgBattleTowerMyInfo, kLookupSeconds>,
+    kAwaits<MsgBattleLogisticsFightReq, MsgBattleLogisticsFightRes, kChangeSeconds>,
     kRefusable<MsgBattleVedioReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     // A daily buff's purchase; the list is asked for on the way into the game.
     kAwaits<MsgActivateBuffSlotReq, MsgActivateBuffSlotResult, kChangeSeconds>,

@@ -14,7 +14,6 @@ public:
     QF_RTTI(MsgBoxBuyScroll, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/sky_volume_battle.ui";
 
-    // TODO(war): supply WarHorn
     enum class BUY_TYPE { TowerScroll, PieceChance, WarHorn, ArenaTicket, BoardGameTicket };
 
     struct Stock {

@@ -68,7 +68,7 @@ public:
         /// Set when the faction war's route asked for a fight beyond the day's.
         Hook<std::optional<ExtraFightPrice>()> getExtraFight{"PanelCommonDeckEditor.hooks.getExtraFight"};
     };
-    static Hooks hooks; // TODO(war): HandlerWar fills getExtraFight
+    static Hooks hooks;
 
     /// Null before the screens are built.
     static PanelCommonDeckEditor* getInstance();

@@ -19,6 +19,7 @@
 #include "net/HandlerHeartbeat.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -246,6 +247,7 @@ bool HandlerWar::reset() {
     m_rankRewardOffered = {};
     m_popupFlags = POPUP_NONE;
     m_cancelRequested = true;
+    m_editAfterCancel = false;
     m_extraFight = false;
     m_lastHero = -1;
     m_freeTimeEnd = 0;
@@ -351,8 +353,9 @@ bool HandlerWar::requestBattleFight(int hero, const std::vector<int>& cards, con
     return sendMessage(request);
 }
 
-bool HandlerWar::requestBattleCancel(bool cancel) {
+bool HandlerWar::requestBattleCancel(bool cancel, bool toEdit) {
     m_cancelRequested = cancel;
+    m_editAfterCancel = cancel && toEdit;
     MsgBattleFightExitReq request;
     request.cancel = cancel;
     return sendMessage(request);
@@ -895,6 +898,7 @@ void HandlerWar::onMsgBattleFightRes(const MsgBattleFightRes& answer) {
 }
 
 void HandlerWar::onMsgBattleFightExitRes(const MsgBattleFightExitRes& answer) {
+    const bool toEdit = std::exchange(m_editAfterCancel, false);
     if (answer.result != E_BATTLE_RES::Ok) {
         notifyMsg(answer.result);
         return;
@@ -903,6 +907,11 @@ void HandlerWar::onMsgBattleFightExitRes(const MsgBattleFightExitRes& answer) {
     hooks.popScreen();
     if (!m_cancelRequested)
         hooks.showFightResults();
+    else if (toEdit)
+        hooks.editLineUp(E_BATTLE_LINE{m_currLine});
+    // A cancelled fight may give its horn back.
+    if (m_cancelRequested)
+        requestBattleInfo();
     dispatchEvent(WarEvent::WAR_BATTLE_STATE_UPDATE);
 }
 

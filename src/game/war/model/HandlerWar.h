@@ -117,6 +117,8 @@ public:
         /// The line-up of a fight just accepted.
         Hook<void()> pushLineUp{"HandlerWar.pushLineUp"};
         Hook<void()> stopLineUpCountDown{"HandlerWar.stopLineUpCountDown"};
+        /// The deck of a fight just cancelled so that it may change: the editor again, for that line.
+        Hook<void(E_BATTLE_LINE line)> editLineUp{"HandlerWar.editLineUp"};
         /// The choice of a force, with that force's figures; false when the box would not open.
         Hook<bool(const Force&)> chooseForce{"HandlerWar.chooseForce"};
         Hook<void()> showFightResults{"HandlerWar.showFightResults"};
@@ -144,7 +146,8 @@ public:
     bool requestBattleZoneInfo(E_BATTLE_ZONE zone);
     bool requestBattleFight(int hero, const std::vector<int>& cards, const std::vector<int64_t>& artifacts,
                             E_BATTLE_LINE line, bool extra);
-    bool requestBattleCancel(bool cancel);
+    /// Fight now, or cancel; a cancel `toEdit` opens the editor for the line once the server has let the fight go.
+    bool requestBattleCancel(bool cancel, bool toEdit = false);
     bool requestBattleRelive(int id, bool card);
     bool requestBattleCardGroup();
     bool requestBattleReport(uint8_t from, uint8_t count);
@@ -327,6 +330,7 @@ private:
     int64_t m_freeTimeEnd = 0;
     std::array<int32_t, kBattleZones> m_zoneRankVersion{};
     bool m_cancelRequested = true;
+    bool m_editAfterCancel = false;
     int32_t m_popupFlags = POPUP_NONE;
     bool m_extraFight = false;
     /// The server time of the last tick; 0 before the first.

@@ -4,6 +4,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/view/MsgBoxWarBattleJion.h"
+#include "game/war/view/MsgBoxWarBuff.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/RichLabel.h"
 
@@ -45,7 +46,7 @@ constexpr std::string_view kZonePanels[kBattleZones] = {"m_PanelEast", "m_PanelW
 
 bool PanelWarBattlejion::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
-    bind("m_BtnBuff")->setVisible(false); // TODO(war): the zone buff box
+    bindButton("m_BtnBuff", [] { MsgBoxWarBuff::getInstance()->showModal(); });
     for (int zone = 0; zone < kBattleZones; ++zone) {
         IWindow* panel = bind(kZonePanels[zone]);
         m_zones[static_cast<size_t>(zone)] = panel;
@@ -90,8 +91,10 @@ void PanelWarBattlejion::onBattleJoin(const HandlerWarEvent& event) {
     // A refused join has told why, and the choice stays.
     if (event.result != E_BATTLE_RES::Ok)
         return;
-    // TODO(war): the battlefield map of the zone, in place of the choice
-    ScreenMgr::getInstance()->popScreen();
+    // The zone's map takes the choice's place.
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    screens.popScreen();
+    screens.pushScreen(ScreenId::WarBattle);
 }
 
 } // namespace qf

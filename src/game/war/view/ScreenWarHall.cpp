@@ -7,7 +7,9 @@
 #include "game/war/model/HandlerWar.h"
 #include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/MsgBoxWarBattleInfo.h"
+#include "game/war/view/MsgBoxWarBuff.h"
 #include "game/war/view/MsgBoxWarRank.h"
+#include "game/war/view/ScreenWarBattleRank.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -34,6 +36,8 @@ constexpr int kDecidingZones = 2;
 /// The outcome in which the union has won.
 constexpr int32_t kUnionWon = 1;
 
+constexpr std::string_view kZoneRankButtons[kBattleZones] = {"m_BtnRankEast", "m_BtnRankWest", "m_BtnRankNorth"};
+
 std::string rankText(std::string_view key, int32_t rank) {
     return rank < 1 ? trMarkup(key, tr("WAR_FORCE_HALL_NOT_IN_RANK")) : trMarkup(key, rank);
 }
@@ -51,13 +55,12 @@ bool PanelWarHall::postAttachedFromXml() {
         screens.popToScreen(ScreenId::Lobby);
     });
     m_zoneLabels = {bind<RichLabel>("m_RLEast"), bind<RichLabel>("m_RLWest"), bind<RichLabel>("m_RLNorth")};
-    // Until their boxes and screens are there, these ways stay out of sight.
     bindButton("m_BtnReward", [] {
         war().requestBattleRewardCfg();
         MsgBoxWarAward::getInstance()->showModal();
     });
     bindButton("m_BtnRank", [] { MsgBoxWarRank::getInstance()->showModal(); });
-    bind("m_BtnMedal")->setVisible(false); // TODO(war): the zone buff box
+    bindButton("m_BtnMedal", [] { MsgBoxWarBuff::getInstance()->showModal(); });
     m_BtnWarInfo = bindButton("m_BtnWarInfo", [] { MsgBoxWarBattleInfo::getInstance()->showModal(); });
     m_LblExploit = bind<RichLabel>("m_Panel/m_Panel1/m_LblExploit");
     m_LblConstruction = bind<RichLabel>("m_Panel/m_Panel2/m_LblConstruction");
@@ -65,8 +68,12 @@ bool PanelWarHall::postAttachedFromXml() {
     m_RLExploitRank = bind<RichLabel>("m_Panel/m_RLExploitRank");
     m_RLConstructionRank = bind<RichLabel>("m_Panel/m_RLConstructionRank");
     bindButton("m_Panel/m_BtnWarReport", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarBattleVedio); });
-    m_BtnBattleField =
-        bindButton("m_Panel/m_BtnBattleField", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarBattleJoin); });
+    // The zone's map once the player stands in one, else the choice of a zone.
+    m_BtnBattleField = bindButton("m_Panel/m_BtnBattleField", [] {
+        const int zone = war().getCurrBattleZone();
+        ScreenMgr::getInstance()->pushScreen(zone >= 0 && zone < kBattleZones ? ScreenId::WarBattle
+                                                                              : ScreenId::WarBattleJoin);
+    });
     m_PanelTips = bind("m_PanelTips");
     m_RLWinStreak = bind<RichLabel>("m_PanelTips/m_RLWinStreak");
     m_PicEmpireBg = bind<Picture>("m_Panel1/m_PicEmpireBg");
@@ -76,8 +83,8 @@ bool PanelWarHall::postAttachedFromXml() {
     m_PanelTipsOver = bind("m_PanelTipsOver");
     m_RLWin = bind<RichLabel>("m_PanelTipsOver/m_RLWin");
     m_BtnView = bindButton("m_Panel/m_BtnView", &PanelWarHall::onBtnView);
-    for (std::string_view id : {"m_BtnRankEast", "m_BtnRankWest", "m_BtnRankNorth"})
-        bind(id)->setVisible(false); // TODO(war): the battlefield ranking of that zone
+    for (const E_BATTLE_ZONE zone : {BATTLE_ZONE_EAST, BATTLE_ZONE_WEST, BATTLE_ZONE_NORTH})
+        bindButton(kZoneRankButtons[zone], [zone] { PanelWarBattleRank::open(zone); });
     return true;
 }
 
@@ -130,9 +137,6 @@ void PanelWarHall::onBattleInfo() {
 
     const bool isDecided = handler.m_warResult != -1;
     m_BtnBattleField->setEnabled(!isDecided);
-    // The way to the zone's own map is not there yet: the button leads to the choice of a zone only.
-    const int zone = handler.getCurrBattleZone();
-    m_BtnBattleField->setVisible(zone < 0 || zone >= kBattleZones); // TODO(war): the battlefield map of the zone
     m_PanelTipsOver->setVisible(isDecided);
     const bool unionWon = handler.m_warResult == kUnionWon;
     m_RLWin->setText(tr(isUnion ? (unionWon ? "WAR_FORCE_HALL_UNION_FINAL_WIN" : "WAR_FORCE_HALL_UNION_FINAL_LOSE")

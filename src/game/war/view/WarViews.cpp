@@ -2,10 +2,15 @@
 
 #include "game/common/model/CommonRewards.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/model/JointWarCfg.h"
+#include "game/war/view/MsgBoxWarBattleResult.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
+#include "game/war/view/MsgBoxWarRouteSelect.h"
+#include "game/war/view/ScreenWarLineUp.h"
 
 #include <algorithm>
 
@@ -44,6 +49,28 @@ void connectWarViews() {
         box.showModal();
         return true;
     };
+    hooks.pushLineUp = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarLineUp); };
+    hooks.stopLineUpCountDown = [] {
+        if (ScreenWarLineUp* screen = ScreenMgr::getInstance()->getScreen<ScreenWarLineUp>())
+            screen->panel().stopCountDown();
+    };
+    hooks.showFightResults = [] { MsgBoxWarBattleResult::getInstance()->showModal(); };
+    hooks.editLineUp = [](E_BATTLE_LINE line) { MsgBoxWarRouteSelect::getInstance()->editCard(line, false); };
+    PanelCommonDeckEditor::hooks.getExtraFight = [] {
+        const MsgBoxWarRouteSelect* box = MsgBoxWarRouteSelect::findInstance();
+        return box ? box->getExtraFight() : std::nullopt;
+    };
+    MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::WarHorn,
+                            {.getStock =
+                                 [] {
+                                     return MsgBoxBuyScroll::Stock{.held = war().m_horns,
+                                                                   .cap =
+                                                                       JointWarCfg::getInstance()->m_hornsPerPurchase,
+                                                                   .secondsToFree = war().getLeftFreeTime()};
+                                 },
+                             .onFreeItemDue = {&war(), [] { war().requestBattleInfo(); }}});
+    for (const auto& name : {HandlerWarEvent::WAR_BATTLE_ZONE_INFO, HandlerWarEvent::RECEIVE_BATTLE_INFO})
+        war().registerEvent(name, &war(), [] { MsgBoxBuyScroll::onDataUpdate(); });
     supplyRankReward(CommonRewardKind::WarBattleRank, BATTLE::REWARD_EXPLOIT_RANK);
     supplyRankReward(CommonRewardKind::WarBuildRank, BATTLE::REWARD_CONSTRUCTION_RANK);
 }

@@ -1,0 +1,180 @@
+#include "base/StringBuilder.h"
+#include "game/war/model/HandlerWar.h"
+#include "game/war/model/JointWarCfg.h"
+#include "game/war/view/MsgBoxWarBattleResult.h"
+#include "game/war/view/ScreenWarBattle.h"
+#include "game/war/view/ScreenWarTower.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/ProgressBarH.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
+#include "gui/style/PieceInfo.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+namespace {
+
+WarFight fightOf(bool won, int32_t streak) {
+    WarFight fight;
+    fight.video.won = won ? 1 : 0;
+    fight.video.winStreak = streak;
+    return fight;
+}
+
+TEST(WarViewRules, TheChainsTimeLeftFollowsItsBestStreakOfWinsAndTheStateOfTheFight) {
+    struct Case {
+        std::vector<WarFight> feed;
+        int32_t state;
+        int32_t seconds;
+    };
+    const Case cases[] = {
+        {{}, HandlerWar::FIGHT_MATCHED, 2'190}, // 37 minutes, rounded up.
+        {{fightOf(true, 3), fightOf(true, 2)}, HandlerWar::FIGHT_ACCEPTED, 1'500},
+        {{fightOf(true, 12)}, HandlerWar::FIGHT_ACCEPTED, 60},
+        {{fightOf(true, 2), fightOf(false, 7)}, HandlerWar::FIGHT_LEFT, 1'710}, // A loss's streak counts for nothing.
+        {{fightOf(true, 1)}, HandlerWar::FIGHT_IDLE, 2'160},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MsgBoxWarBattleResult::chainSecondsLeft(c.feed, c.state), c.seconds) << c.seconds;
+}
+
+TEST(WarViewRules, ALinesBarShowsTheUnionsShareAndHalfWhenNeitherHasScored) {
+    EXPECT_EQ(PanelWarBattle::scoreShare(0, 0), 50);
+    EXPECT_EQ(PanelWarBattle::scoreShare(1, 3), 25);
+    EXPECT_EQ(PanelWarBattle::scoreShare(7, 0), 100);
+    EXPECT_EQ(PanelWarBattle::scoreShare(0, 9), 0);
+    // Beyond what 32 bits hold.
+    EXPECT_EQ(PanelWarBattle::scoreShare(3'000'000'000, 1'000'000'000), 75);
+}
+
+/// The map of the east, from its layout, with the figures of both sides set by the test.
+class PanelWarBattleTest : public GuiTest {
+protected:
+    PanelWarBattleTest() {
+        map = screen().createChild<PanelWarBattle>();
+        EXPECT_TRUE(UiParser::getInstance()->attachFromFile(PanelWarBattle::kLayout, map));
+    }
+
+    HandlerWar::LineState& line(int camp, int number) {
+        return war.getForce(BATTLE_ZONE_EAST, camp)->lines[static_cast<size_t>(number)];
+    }
+    Picture& marker(int camp, int number, int index) {
+        return *map->getRoad(camp, number).markers[static_cast<size_t>(index)];
+    }
+    /// Where the marker stands in its layout.
+    Vector3 slot(std::string_view id, int number) {
+        return layout->bind<Picture>(formatText("m_PanelBattle/m_PanelRoad#0/", number + 1) + std::string(id))
+            ->getPosition();
+    }
+    static std::string pieceOf(const Picture& picture) {
+        return picture.getPieceInfo() ? picture.getPieceInfo()->getId() : std::string();
+    }
+
+    HandlerWar& war = *HandlerWar::getInstance();
+    PanelWarBattle* map = nullptr;
+    IWindow* layout = loadFile("ui/huds/gassen_western_battle.ui");
+};
+
+TEST_F(PanelWarBattleTest, TheStrongerSidesFrontMarkerAdvancesAndEqualSidesMeetInTheMiddle) {
+    line(BATTLE_CAMP_UNION, 0).level = 3;
+    line(BATTLE_CAMP_EMPIRE, 0).level = 0;
+    line(BATTLE_CAMP_UNION, 1).level = 2;
+    line(BATTLE_CAMP_EMPIRE, 1).level = 2;
+    line(BATTLE_CAMP_UNION, 2).level = 0;
+    line(BATTLE_CAMP_EMPIRE, 2).level = 0;
+    map->setupUi(BATTLE_ZONE_EAST);
+
+    // Three against none: all three shown, the front one on the empire's rear slot, the state panel visible.
+    for (int index = 0; index < PanelWarBattle::kMarkers; ++index) {
+        EXPECT_TRUE(marker(BATTLE_CAMP_UNION, 0, index).isVisible());
+        EXPECT_FALSE(marker(BATTLE_CAMP_EMPIRE, 0, index).isVisible());
+    }
+    EXPECT_EQ(marker(BATTLE_CAMP_UNION, 0, 0).getPosition(), slot("m_PicRoleR3", 0));
+    EXPECT_TRUE(map->getRoad(BATTLE_CAMP_UNION, 0).state->isVisible());
+
+    // Two against two: markers 2 and 3 of each side, the second drawn on the first's slot.
+    EXPECT_FALSE(marker(BATTLE_CAMP_UNION, 1, 0).isVisible());
+    EXPECT_TRUE(marker(BATTLE_CAMP_UNION, 1, 1).isVisible());
+    EXPECT_EQ(marker(BATTLE_CAMP_UNION, 1, 1).getPosition(), slot("m_PicRoleL1", 1));
+    EXPECT_EQ(marker(BATTLE_CAMP_EMPIRE, 1, 1).getPosition(), slot("m_PicRoleR1", 1));
+    const IWindow& state = *map->getRoad(BATTLE_CAMP_UNION, 1).state;
+    const float middle = (slot("m_PicRoleL1", 1).x + slot("m_PicRoleR1", 1).x + marker(0, 1, 0).getSize().x) / 2 +
+                         map->getRoad(BATTLE_CAMP_UNION, 1).road->getPosition().x;
+    EXPECT_FLOAT_EQ(state.getPosition().x + state.getSize().x / 2, middle);
+
+    // None on either side: no marker, and no state panel.
+    EXPECT_FALSE(map->getRoad(BATTLE_CAMP_UNION, 2).state->isVisible());
+
+    // The next redraw starts from the layout again.
+    line(BATTLE_CAMP_UNION, 0).level = 1;
+    line(BATTLE_CAMP_EMPIRE, 0).level = 1;
+    map->setupUi(BATTLE_ZONE_EAST);
+    EXPECT_EQ(marker(BATTLE_CAMP_UNION, 0, 0).getPosition(), slot("m_PicRoleL1", 0));
+    EXPECT_EQ(marker(BATTLE_CAMP_UNION, 0, 2).getPosition(), slot("m_PicRoleL1", 0));
+}
+
+TEST_F(PanelWarBattleTest, TowersCountsAndBarsFollowTheLinesFigures) {
+    line(BATTLE_CAMP_UNION, 0) = {.value = 4, .roleCount = 9, .level = 1, .score = 1};
+    line(BATTLE_CAMP_EMPIRE, 0) = {.value = 0, .roleCount = 10, .level = 1, .score = 3};
+    line(BATTLE_CAMP_UNION, 1) = {.value = 0, .roleCount = 0, .level = 0, .score = 0};
+    line(BATTLE_CAMP_EMPIRE, 1) = {.value = 0, .roleCount = 0, .level = 0, .score = 0};
+    map->setupUi(BATTLE_ZONE_EAST);
+
+    const PanelWarBattle::TS_ROAD_TAG& unionSide = map->getRoad(BATTLE_CAMP_UNION, 0);
+    const PanelWarBattle::TS_ROAD_TAG& empire = map->getRoad(BATTLE_CAMP_EMPIRE, 0);
+    EXPECT_EQ(pieceOf(*unionSide.towerPicture), "formal_icon_a369");
+    EXPECT_EQ(pieceOf(*empire.towerPicture), "formal_icon_a392");
+    EXPECT_TRUE(unionSide.count->isVisible());
+    EXPECT_FALSE(empire.count->isVisible());
+    EXPECT_EQ(unionSide.progressBar->getProgress(), 25);
+    EXPECT_EQ(unionSide.progress->getTip(), "1 : 3");
+    EXPECT_FALSE(map->getRoad(BATTLE_CAMP_UNION, 1).tower->isVisible());
+    EXPECT_EQ(map->getRoad(BATTLE_CAMP_UNION, 1).progressBar->getProgress(), 50);
+}
+
+/// One tower of the construction screen, from its layout, with a level table of two levels.
+class PanelWarTowerItemTest : public GuiTest {
+protected:
+    PanelWarTowerItemTest() {
+        UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarTowerItem>>();
+        screenPanel = screen().createChild<PanelWarTower>();
+        EXPECT_TRUE(UiParser::getInstance()->attachFromFile(PanelWarTower::kLayout, screenPanel));
+        JointWarCfg::getInstance()->initialize({}, {{1, 1, 5, 100}, {2, 1, 10, 300}}, {});
+        item = dynamic_cast<PanelWarTowerItem*>(screenPanel->find<IWindow>("m_Grid")->getChildren().at(1));
+    }
+    ~PanelWarTowerItemTest() override { JointWarCfg::getInstance()->initialize({}, {}, {}); }
+
+    std::string text(std::string_view id) { return item->bind<RichLabel>(id)->getText(); }
+    bool shows(std::string_view icon) { return item->bind<Picture>(icon)->isVisible(); }
+
+    PanelWarTower* screenPanel = nullptr;
+    PanelWarTowerItem* item = nullptr;
+};
+
+TEST_F(PanelWarTowerItemTest, ATowerShowsItsLevelTowardsTheNextAndAFullBarAtTheTop) {
+    item->updateUi({{0, 1}, {1, 45}, {4, 1}});
+    EXPECT_THAT(text("m_LblTiltle"), testing::HasSubstr("1"));
+    EXPECT_EQ(text("m_PanelExp/m_LblPercent"), "15.00%");
+    EXPECT_TRUE(shows("m_ItemIcon1"));
+    EXPECT_FALSE(shows("m_ItemIcon2"));
+
+    // At the top: the top-level text, a full bar whatever the points, only the last icon.
+    item->updateUi({{0, 2}, {1, 7}});
+    EXPECT_EQ(text("m_PanelExp/m_LblPercent"), "100.00%");
+    EXPECT_EQ(item->bind<ProgressBarH>("m_PanelExp/m_PreViewBarHExp")->getProgress(), 300);
+    EXPECT_FALSE(shows("m_ItemIcon1"));
+    EXPECT_TRUE(shows("m_ItemIcon2"));
+    EXPECT_EQ(item->getLine(), 1);
+
+    // Unbuilt: no effect, the first level's requirement as the target.
+    item->updateUi({{1, 50}, {4, 2}});
+    EXPECT_EQ(text("m_PanelExp/m_LblPercent"), "50.00%");
+    EXPECT_TRUE(shows("m_ItemIcon0"));
+}
+
+} // namespace
+} // namespace qf
