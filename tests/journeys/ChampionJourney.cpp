@@ -314,6 +314,12 @@ TEST_F(ChampionJourney, TheRankingsShowEachStandingAndItsRewardIsClaimedOnce) {
 
     tap("MsgBoxChampionRankList/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
+    // The finals' tab opens the rankings too, on the tab last chosen.
+    tap("m_TabBar/m_BtnFinals");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionBetRankAwardItem[1]"));
+    wait(1);
+    tap("MsgBoxChampionRankList/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
     ASSERT_TRUE(await("m_PanelRight/m_BtnRank"));
 }
 
