@@ -88,6 +88,11 @@ bool MsgBoxChampionRankList::postAttachedFromXml() {
     return true;
 }
 
+void MsgBoxChampionRankList::onGameReset() {
+    m_rewardType = kTabRewardTypes[TAB_FINAL_RANK];
+    m_TabBar->selectTab(TAB_FINAL_RANK);
+}
+
 void MsgBoxChampionRankList::onShow() {
     champion().requestRangeInitList(0);
     tickWhileShown({this, &MsgBoxChampionRankList::reloadDataCD});

@@ -28,6 +28,8 @@ public:
     enum Tab : int { TAB_FINAL_RANK = 0, TAB_BET_RANK = 1, TAB_SCORE_STEPS = 2, TAB_COUNT = 3 };
 
     bool postAttachedFromXml() override;
+    /// Another account opens on the final ranking again.
+    void onGameReset() override;
     int32_t getRewardType() const { return m_rewardType; }
 
     void updateSelfRank();
