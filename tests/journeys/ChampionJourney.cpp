@@ -79,6 +79,14 @@ TEST_F(ChampionJourney, SigningUpNeedsTheLevelAndThenRegistersThreeGroups) {
     // Another player's name is shown as written, not read as markup.
     EXPECT_TRUE(expect("m_LstRegister", "<Rook & Ivy>"));
     shot("sign-up");
+    // The rankings open from the sign-up too, with nothing to claim yet.
+    tap("m_PanelSignUp/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionRankItem[2]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelSelf", "My place: not ranked"));
+    EXPECT_FALSE(isShown("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward"));
+    tap("MsgBoxChampionRankList/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
 
     tap("m_PanelSignUp/m_BtnSignUp");
     ASSERT_TRUE(await("MsgBoxCommon"));
