@@ -79,6 +79,14 @@ TEST_F(ChampionJourney, SigningUpNeedsTheLevelAndThenRegistersThreeGroups) {
     // Another player's name is shown as written, not read as markup.
     EXPECT_TRUE(expect("m_LstRegister", "<Rook & Ivy>"));
     shot("sign-up");
+    // The rankings open from the sign-up too, with nothing to claim yet.
+    tap("m_PanelSignUp/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionRankItem[2]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelSelf", "My place: not ranked"));
+    EXPECT_FALSE(isShown("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward"));
+    tap("MsgBoxChampionRankList/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
 
     tap("m_PanelSignUp/m_BtnSignUp");
     ASSERT_TRUE(await("MsgBoxCommon"));
@@ -246,6 +254,155 @@ TEST_F(ChampionJourney, WinningsAreClaimedAndAChampionBetIsPlacedOnceARefusalHas
     EXPECT_EQ(tournament().championStakes[880001], 600);
     back();
     ASSERT_TRUE(await("m_PanelRight/m_BtnMyBet"));
+}
+
+TEST_F(ChampionJourney, TheRankingsShowEachStandingAndItsRewardIsClaimedOnce) {
+    tournament().stage = HandlerChampion::STAGE_RESULTS;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelRight/m_BtnRank"));
+    tap("m_PanelRight/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionRankItem[2]"));
+    const std::string championName = champion().getRankUserInfo(1).name;
+    ASSERT_FALSE(championName.empty());
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/PanelChampionRankItem[0]", championName));
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/PanelChampionRankItem[2]", "Top 4"));
+    // Grade 3 stands for the eighth place.
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelSelf", "My place: 8"));
+    shot("final ranking");
+    wait(1);
+    tap("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward");
+    EXPECT_THAT(dismissNotices(), testing::Not(testing::IsEmpty())) << "the claim shows what it gave";
+    EXPECT_TRUE(tournament().claimed[HandlerChampion::REWARD_FINAL_RANK]);
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward", "Claimed"));
+    EXPECT_FALSE(driver().find("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward")->isEnabled());
+
+    tap("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampBetRankItem[3]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelSelf", "My bet rank: 12"));
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelSelf/m_LblScoreBuff", "5.00%+"));
+    shot("bet ranking");
+    // A refused claim changes nothing, and the claim stays offered.
+    sandbox().messages().refuseOnce<MsgWQXGetRewardReq, MsgWQXGetRewardRes>(MsgWQXGetRewardRes::Result::AlreadyClaimed);
+    tap("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward");
+    dismissNotice("You have claimed this reward already.");
+    EXPECT_FALSE(tournament().claimed[HandlerChampion::REWARD_BET_RANK]);
+    tap("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward");
+    EXPECT_THAT(dismissNotices(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(tournament().claimed[HandlerChampion::REWARD_BET_RANK]);
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward", "Claimed"));
+
+    // The score bonus: three rounds won reach the row of two, and the bar counts the rows.
+    tap("MsgBoxChampionRankList/m_PanelSelf/m_LblScoreBuff");
+    ASSERT_TRUE(await("MsgBoxChampionScoreBuffInfo/PanelChampionScoreBuffItem[3]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxChampionScoreBuffInfo/m_LblPercent", "3/4"));
+    EXPECT_TRUE(expect("MsgBoxChampionScoreBuffInfo/PanelChampionScoreBuffItem[0]", "+5.00%"));
+    shot("score bonus");
+    tap("MsgBoxChampionScoreBuffInfo/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionScoreBuffInfo"));
+
+    // The steps of the bet points: the first is taken, 650 points reach the next two.
+    tap("MsgBoxChampionRankList/m_TabBar/m_BtnRankAward");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionBetRankAwardItem[4]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelRankPoints", "My bet points: 650"));
+    const auto step = [](int index) {
+        return "MsgBoxChampionRankList/PanelChampionBetRankAwardItem[" + std::to_string(index) + "]/m_BtnGetAward";
+    };
+    EXPECT_TRUE(expect(step(0), "Claimed"));
+    EXPECT_FALSE(driver().find(step(0))->isEnabled());
+    EXPECT_FALSE(driver().find(step(3))->isEnabled()) << "1000 points are not reached";
+    shot("bet points");
+    tap(step(1));
+    EXPECT_THAT(dismissNotices(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(tournament().scoreStates[1], 1);
+    EXPECT_TRUE(expect(step(1), "Claimed"));
+    EXPECT_TRUE(driver().find(step(2))->isEnabled());
+
+    tap("MsgBoxChampionRankList/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
+    // The finals' tab opens the rankings too, on the tab last chosen.
+    tap("m_TabBar/m_BtnFinals");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionBetRankAwardItem[1]"));
+    wait(1);
+    tap("MsgBoxChampionRankList/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
+    ASSERT_TRUE(await("m_PanelRight/m_BtnRank"));
+}
+
+TEST_F(ChampionJourney, ADivisionsBracketShowsWhoPassedAndOpensEachFight) {
+    tournament().stage = HandlerChampion::STAGE_DIVISIONS;
+    enterTournament();
+    ASSERT_TRUE(await("m_BtnDivision0"));
+    wait(1);
+    tap("m_BtnDivision0");
+    const std::string slot = "PanelChampionDivisionDetail/m_PanelFighter/m_Panel";
+    ASSERT_TRUE(await(slot + "16/m_Lst/m_LblName"));
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTitle", "Division 1"));
+    EXPECT_TRUE(expect(slot + "1", champion().getFightReport(1, HandlerChampion::GROUP_FIRST)->fighter1.name));
+    // The first fights are decided: the first of each pair went on.
+    const std::string pass = "PanelChampionDivisionDetail/m_PanelPass/m_Panel16/m_PicPass";
+    EXPECT_TRUE(isShown(pass + "1"));
+    EXPECT_FALSE(isShown(pass + "2"));
+    EXPECT_FALSE(isShown("PanelChampionDivisionDetail/m_PanelPass/m_Panel1/m_PicPass31"));
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblWinner", "???"));
+    shot("division");
+
+    tap("PanelChampionDivisionDetail/m_BtnSwitch");
+    wait(1);
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_BtnSwitch", "Show names"));
+    const int32_t odds = champion().getUserLastOdds(champion().getFightReport(1, 1)->fighter1.playerId);
+    EXPECT_TRUE(expect(slot + "1/m_Lst/m_LblName", ChampionRules::oddsText(odds)));
+
+    tap("PanelChampionDivisionDetail/m_BtnDetail11");
+    ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
+    // The back key leaves the fight for the bracket, then the bracket for the tournament.
+    back();
+    ASSERT_TRUE(awaitGone("PanelChampionGroupDetail"));
+    EXPECT_TRUE(isShown("PanelChampionDivisionDetail"));
+    back();
+    ASSERT_TRUE(awaitGone("PanelChampionDivisionDetail"));
+    ASSERT_TRUE(await("m_BtnDivision1"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Champion);
+}
+
+TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakesOnAFighter) {
+    tournament().stage = HandlerChampion::STAGE_FINALS;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_Panel2/m_PicHead"));
+    tap("m_PanelFinals/m_Panel2/m_PicHead");
+    ASSERT_TRUE(await("PanelChampionDivisionDetail/m_PanelFighter/m_Panel1/m_Lst/m_LblName"));
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTitle", "Division 3"));
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTime", "This division has been fought"));
+    EXPECT_TRUE(isShown("PanelChampionDivisionDetail/m_PanelPass/m_Panel1/m_PicPass31"));
+
+    // The division's final is decided and its winner fights on in the finals, with the stakes on him there.
+    const WQXFightRecord& final = *champion().getFightReport(3, HandlerChampion::GROUP_DIVISION_FINAL);
+    const WQXUserInfo& winner = final.winnerId == final.fighter1.playerId ? final.fighter1 : final.fighter2;
+    const int32_t stake = champion().getUserLastBet(winner.playerId);
+    ASSERT_GT(stake, 0);
+    back();
+    ASSERT_TRUE(awaitGone("PanelChampionDivisionDetail"));
+    tap("m_PanelFinals/m_Panel2/m_PanelBuff/m_BtnBuff");
+    ASSERT_TRUE(await("MsgBoxChampionBetBuffInfo/PanelChampionBetBuffItem[4]"));
+    EXPECT_TRUE(expect("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName", winner.name));
+    EXPECT_TRUE(expect("MsgBoxChampionBetBuffInfo/m_PanelProgress/m_LblPercent", std::to_string(stake) + "/"));
+    EXPECT_TRUE(isShown("MsgBoxChampionBetBuffInfo/m_PanelBuff/m_Panel/m_LblBuffDesc"));
+    EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo/m_LblBuffTip"));
+    shot("bet buff");
+
+    // His groups: refused once, the box stays usable, and then shown.
+    sandbox().messages().refuseOnce<MsgWQXGetCombatData, MsgWQXErrorMsg>(E_WQX_RESULT::NoPlayer);
+    tap("MsgBoxChampionBetBuffInfo/m_BtnDeck");
+    dismissNotice("That player is not in the tournament.");
+    tap("MsgBoxChampionBetBuffInfo/m_BtnDeck");
+    ASSERT_TRUE(await("PanelCommonThreeDeckView"));
+    back();
+    ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
+    tap("MsgBoxChampionBetBuffInfo/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionBetBuffInfo"));
+    ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
 }
 
 TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect) {

@@ -489,7 +489,7 @@ void answerChampion(Sandbox& sandbox) {
             answer.result = MsgWQXGetRewardRes::Result::AlreadyClaimed;
         else {
             tournament.claimed[position] = true;
-            playersOf(sandbox).grant(session, rewards);
+            playersOf(sandbox).grantShown(session, rewards);
         }
         session.send(answer);
     });
@@ -505,7 +505,7 @@ void answerChampion(Sandbox& sandbox) {
             answer.result = MsgWQXGetRewardRes::Result::AlreadyClaimed;
         else {
             tournament.scoreStates[step] = 1;
-            playersOf(sandbox).grant(session, steps[step].rewards);
+            playersOf(sandbox).grantShown(session, steps[step].rewards);
         }
         session.send(answer);
     });

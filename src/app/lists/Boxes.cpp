@@ -36,6 +36,9 @@
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/champion/view/MsgBoxChampionBet.h"
+#include "game/champion/view/MsgBoxChampionBetBuffInfo.h"
+#include "game/champion/view/MsgBoxChampionRankList.h"
+#include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/combat/view/MsgBoxBattleReport.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
@@ -317,7 +320,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGetRandomEvent>();
     boxes.add<MsgBoxWarPowerFightPreView>();
     boxes.add<MsgBoxMagicBookSearch>();
-    // TODO(champion): MsgBoxChampionRankList
+    boxes.add<MsgBoxChampionRankList>();
     boxes.add<PanelCommonThreeDeckView>();
     boxes.add<MsgBoxChampionBet>();
     boxes.add<MsgboxMulReward>();
@@ -338,8 +341,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxGiftDropList>();
     boxes.add<MsgBoxGiftRankList>();
     boxes.add<MsgBoxCardCollectionAddPlanView>();
-    // TODO(champion): MsgBoxChampionBetBuffInfo
-    // TODO(champion): MsgBoxChampionScoreBuffInfo
+    boxes.add<MsgBoxChampionBetBuffInfo>();
+    boxes.add<MsgBoxChampionScoreBuffInfo>();
     boxes.add<MsgBoxLegionNewWarGather>();
     boxes.add<MsgBoxLegionNewWarHoldDetail>();
     boxes.add<MsgBoxLegionNewWarHoldTeam>();

@@ -55,6 +55,9 @@
 #include "game/cards/view/PanelHeroViewEquip.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/cards/view/SkillItem.h"
+#include "game/champion/view/ChampionRankLists.h"
+#include "game/champion/view/MsgBoxChampionBetBuffInfo.h"
+#include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/champion/view/PanelChampionAudition.h"
 #include "game/champion/view/PanelChampionFighterItem.h"
 #include "game/champion/view/PanelChampionFinals.h"
@@ -357,20 +360,20 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelCardSkillItem>>();
     reader.addParser<PanelParserTemplate<PanelInheritSkill>>();
 
-    // TODO(champion): FastScrollParserTemplate<ChampBetRankFastList>
-    // TODO(champion): FastScrollParserTemplate<ChampionBetRankAwardList>
-    // TODO(champion): FastScrollParserTemplate<ChampionRankFastList>
-    // TODO(champion): PanelParserTemplate<PanelChampBetRankItem>
+    reader.addParser<FastScrollParserTemplate<ChampBetRankFastList>>();
+    reader.addParser<FastScrollParserTemplate<ChampionBetRankAwardList>>();
+    reader.addParser<FastScrollParserTemplate<ChampionRankFastList>>();
+    reader.addParser<PanelParserTemplate<PanelChampBetRankItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionAudition>>();
     reader.addParser<PanelParserTemplate<PanelChampionAuditionItem>>();
-    // TODO(champion): PanelParserTemplate<PanelChampionBetBuffItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionBetRankAwardItem>
+    reader.addParser<PanelParserTemplate<PanelChampionBetBuffItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionBetRankAwardItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionFighterItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionFinals>>();
     reader.addParser<PanelParserTemplate<PanelChampionMyBetItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionMyBetUserItem>>();
-    // TODO(champion): PanelParserTemplate<PanelChampionRankItem>
-    // TODO(champion): PanelParserTemplate<PanelChampionScoreBuffItem>
+    reader.addParser<PanelParserTemplate<PanelChampionRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelChampionScoreBuffItem>>();
     reader.addParser<PanelParserTemplate<PanelChampionSignUp>>();
     reader.addParser<PanelParserTemplate<PanelChapionRegisterItem>>();
     reader.addParser<PanelParserTemplate<PanelCommonVideoItem>>();

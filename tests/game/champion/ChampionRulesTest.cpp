@@ -121,6 +121,58 @@ TEST(ChampionConfigTable, TiersAreFoundByThresholdWithTheFirstAsFallBack) {
     }
 }
 
+TEST(ChampionRules, ABuffIsEarnedByAKnownTypeAtATiersStake) {
+    struct Case {
+        rules::BuffReach reach;
+        bool earned;
+    } const cases[] = {
+        {{.stake = 499, .tierBet = 500, .hasTier = true, .knownType = true}, false}, // below the first tier
+        {{.stake = 500, .tierBet = 500, .hasTier = true, .knownType = true}, true},
+        {{.stake = 90000, .tierBet = 50000, .hasTier = true, .knownType = true}, true}, // beyond the last
+        {{.stake = 900, .tierBet = 500, .hasTier = true, .knownType = false}, false},   // no buff of that type
+        {{.stake = 900, .tierBet = 0, .hasTier = false, .knownType = true}, false},     // no tiers
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(rules::hasEarnedBuff(test.reach), test.earned) << test.reach.stake << " on " << test.reach.tierBet;
+}
+
+TEST(ChampionRules, OnlyTheScoreRowReachedExactlyStandsOutAndRowsAheadAreGrey) {
+    struct Case {
+        int32_t rounds;
+        int32_t roundCount;
+        bool greyed;
+        bool opaque;
+    } const cases[] = {
+        {3, 2, false, false}, // passed
+        {3, 5, true, false},  // ahead
+        {5, 5, false, true},  // reached exactly
+        {9, 8, false, false}, // beyond the last
+        {0, 2, true, false},
+    };
+    for (const Case& test : cases) {
+        const rules::ScoreRowLook look = rules::scoreRowLook(test.rounds, test.roundCount);
+        EXPECT_EQ(look.greyed, test.greyed) << test.rounds << " of " << test.roundCount;
+        EXPECT_EQ(look.opaque, test.opaque) << test.rounds << " of " << test.roundCount;
+    }
+    EXPECT_EQ(rules::percentText(5), "5.00");
+}
+
+TEST(ChampionRules, ARankingsClaimAsksForTheKindOfTheShownRanking) {
+    struct Case {
+        int32_t shown;
+        int32_t grade;
+        int32_t kind;
+    } const cases[] = {
+        {rules::kFinalRankReward, 0, rules::kFinalRankReward},
+        {rules::kFinalRankReward, 6, rules::kFinalRankReward},
+        {rules::kFinalRankReward, 7, rules::kSpecialReward}, // beyond the graded places
+        {rules::kBetRankReward, 9, rules::kBetRankReward},
+        {4, 2, rules::kBetRankReward}, // the score steps' own claims go elsewhere
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(rules::rankClaimKind(test.shown, test.grade), test.kind) << test.shown << " grade " << test.grade;
+}
+
 TEST(ChampionConfigTable, BelowTheFirstThresholdTheFirstTierStands) {
     const MemoryFiles files{{"configs/WQXBuff.xml", R"(<r><BetBuff>
           <BuffDef><Bet>100</Bet><Attack>1</Attack><Hp>1</Hp><Range>1</Range></BuffDef>

@@ -1,5 +1,9 @@
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/MsgBoxChampionBet.h"
+#include "game/champion/view/MsgBoxChampionBetBuffInfo.h"
+#include "game/champion/view/MsgBoxChampionRankList.h"
+#include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
+#include "game/champion/view/ScreenChampion.h"
 #include "game/common/view/ScreenMgr.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Champion.h"
@@ -72,6 +76,51 @@ void addChampionSamples(Gallery& gallery) {
         },
         [](JourneyTest& game) {
             MsgBoxChampionBet::getInstance()->closeModal();
+            restore(game);
+        });
+    gallery.add(
+        "ScreenChampion.division",
+        [](JourneyTest& game) {
+            openAt(HandlerChampion::STAGE_DIVISIONS, "m_BtnDivision0")(game);
+            game.tap("m_BtnDivision0");
+            settle(game, "PanelChampionDivisionDetail/m_PanelFighter/m_Panel16/m_Lst/m_LblName");
+        },
+        [](JourneyTest& game) {
+            if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenChampion>())
+                screen->setDivisionDetailVisible(false);
+            restore(game);
+        });
+    gallery.add(
+        "MsgBoxChampionRankList",
+        [](JourneyTest& game) {
+            openAt(HandlerChampion::STAGE_RESULTS, "m_PanelRight/m_BtnRank")(game);
+            game.tap("m_PanelRight/m_BtnRank");
+            settle(game, "MsgBoxChampionRankList/PanelChampionRankItem[2]");
+        },
+        [](JourneyTest& game) {
+            MsgBoxChampionRankList::getInstance()->closeModal();
+            restore(game);
+        });
+    gallery.add(
+        "MsgBoxChampionScoreBuffInfo",
+        [](JourneyTest& game) {
+            openAt(HandlerChampion::STAGE_RESULTS, "m_PanelRight/m_BtnRank")(game);
+            MsgBoxChampionScoreBuffInfo::getInstance()->showModal();
+            settle(game, "MsgBoxChampionScoreBuffInfo/PanelChampionScoreBuffItem[3]");
+        },
+        [](JourneyTest& game) {
+            MsgBoxChampionScoreBuffInfo::getInstance()->closeModal();
+            restore(game);
+        });
+    gallery.add(
+        "MsgBoxChampionBetBuffInfo",
+        [](JourneyTest& game) {
+            openAt(HandlerChampion::STAGE_FINALS, "m_PanelFinals/m_Panel2/m_PanelBuff/m_BtnBuff")(game);
+            game.tap("m_PanelFinals/m_Panel2/m_PanelBuff/m_BtnBuff");
+            settle(game, "MsgBoxChampionBetBuffInfo/PanelChampionBetBuffItem[4]");
+        },
+        [](JourneyTest& game) {
+            MsgBoxChampionBetBuffInfo::getInstance()->closeModal();
             restore(game);
         });
 }

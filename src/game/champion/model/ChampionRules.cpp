@@ -82,4 +82,24 @@ Totals championBetTotals(const std::vector<WQXUserInfo>& players, int64_t champi
     return totals;
 }
 
+std::string percentText(int32_t percent) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(percent));
+    return text;
+}
+
+bool hasEarnedBuff(const BuffReach& reach) {
+    return reach.hasTier && reach.knownType && reach.stake >= reach.tierBet;
+}
+
+ScoreRowLook scoreRowLook(int32_t rounds, int32_t roundCount) {
+    return {.greyed = rounds < roundCount, .opaque = rounds == roundCount};
+}
+
+int32_t rankClaimKind(int32_t shownKind, int32_t grade) {
+    if (shownKind != kFinalRankReward)
+        return kBetRankReward;
+    return grade >= kRewardedGrades ? kSpecialReward : kFinalRankReward;
+}
+
 } // namespace qf::ChampionRules

@@ -30,6 +30,12 @@ inline constexpr int32_t kStakeStep = 100;
 inline constexpr int kStakeDigits = 9;
 /// Odds are in hundredths.
 inline constexpr int32_t kOddsUnit = 100;
+/// The reward kinds that a ranking's claim asks for, as the server numbers them.
+inline constexpr int32_t kFinalRankReward = 1;
+inline constexpr int32_t kBetRankReward = 2;
+inline constexpr int32_t kSpecialReward = 3;
+/// Final grades 0 to 6 have rewards of their own; any grade beyond them earns the special reward.
+inline constexpr int32_t kRewardedGrades = 7;
 
 /// What a stake wins at those odds, rounded up to a whole unit; 0 for nothing staked. Never overflows.
 int64_t winnings(int64_t stake, int32_t odds);
@@ -39,6 +45,8 @@ int32_t clampStake(int64_t stake, int64_t balance);
 int32_t parseStake(std::string_view text, int64_t balance);
 /// 150 reads "1.50".
 std::string oddsText(int32_t odds);
+/// A whole percentage with two decimals: 5 reads "5.00".
+std::string percentText(int32_t percent);
 
 /// Whether the record has a winner among its two sides.
 bool isDecided(const WQXFightRecord& fight);
@@ -54,6 +62,29 @@ struct Totals {
 Totals fightBetTotals(const std::vector<WQXFightRecord>& myBets);
 /// The champion bets, which win once the final has a winner above 0.
 Totals championBetTotals(const std::vector<WQXUserInfo>& players, int64_t championId);
+
+/// A bet buff as the stakes on a fighter reach it: the stakes, the tier that they reach (the first tier below it,
+/// null without tiers), and whether the buff's type is one the battles know.
+struct BuffReach {
+    int32_t stake = 0;
+    int32_t tierBet = 0;
+    bool hasTier = false;
+    bool knownType = false;
+};
+/// Whether the stakes have earned the fighter a buff: a known type, and at least the bet of a tier.
+bool hasEarnedBuff(const BuffReach& reach);
+
+/// How a score-buff row looks at so many won rounds: its value is grey until the row is reached, and the row stands
+/// out only at exactly its round count.
+struct ScoreRowLook {
+    bool greyed = false;
+    bool opaque = false;
+};
+ScoreRowLook scoreRowLook(int32_t rounds, int32_t roundCount);
+
+/// The reward kind that a claim of the shown ranking asks for: the bet ranking's or the score steps' stand for the
+/// bet rank, and a final grade above the rewarded ones claims the special reward.
+int32_t rankClaimKind(int32_t shownKind, int32_t grade);
 
 } // namespace ChampionRules
 } // namespace qf

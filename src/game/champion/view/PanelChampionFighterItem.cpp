@@ -1,21 +1,31 @@
 #include "game/champion/view/PanelChampionFighterItem.h"
 
+#include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/champion/model/ChampionConfig.h"
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/MsgBoxChampionBetBuffInfo.h"
+#include "game/champion/view/ScreenChampion.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/PictureMarking.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/tower/model/PveBuffConfig.h"
 #include "gui/actions/ActionEvent.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/actions/Actions.h"
+#include "gui/controls/Button.h"
 #include "gui/controls/Label.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
 namespace {
 
 constexpr std::string_view kSwitchAction = "shuaxin";
+constexpr std::string_view kBuffIcon = "douqi_icon";
+constexpr std::string_view kSlotPrefix = "m_Panel";
 /// Lets the strip's labels wrap their text by words.
 constexpr uint32_t kWrapped = 16;
 
@@ -33,9 +43,49 @@ bool PanelChampionFighterItem::postAttachedFromXml() {
     m_LblName->setVisible(false);
     m_LblOdds->setTextStyle(kWrapped, true);
     m_LblName->setTextStyle(kWrapped, true);
-    // TODO(champion): the portrait of a finals slot opens its division's bracket, PanelChampionDivisionDetail
-    // TODO(champion): a slot with m_PanelBuff has a buff button that opens MsgBoxChampionBetBuffInfo
+    // A finalist's portrait opens the bracket of the division he won.
+    m_PicHead->setTouchable(true);
+    m_PicHead->registerEvent(WindowEvent::WINDOW_CLICKED, this, &PanelChampionFighterItem::onPicHeadClicked);
+    // Only the slots whose layout has room for it have a buff button.
+    if (find("m_PanelBuff")) {
+        m_BtnBuff = bindButton("m_PanelBuff/m_BtnBuff", &PanelChampionFighterItem::onBtnBuffClicked);
+        bind<Picture>("m_PanelBuff/m_BtnBuff/m_Picture")->setPieceInfo(kBuffIcon);
+        m_BtnBuff->setGrayed(true);
+    }
     return true;
+}
+
+void PanelChampionFighterItem::showBuff() {
+    if (!m_BtnBuff)
+        return;
+    const HandlerChampion& tournament = *HandlerChampion::getInstance();
+    const int32_t type = tournament.getUserLastBuff(m_userId);
+    const int32_t stake = tournament.getUserLastBet(m_userId);
+    const ChampionConfig::BetBuffDef* tier = ChampionConfig::getInstance()->getBetBuff(stake);
+    const bool known = type != 0 && PveBuffConfig::getInstance()->getPveBuffTypeInfo(type) != nullptr;
+    m_BtnBuff->setGrayed(!ChampionRules::hasEarnedBuff(
+        {.stake = stake, .tierBet = tier ? tier->bet : 0, .hasTier = tier != nullptr, .knownType = known}));
+}
+
+void PanelChampionFighterItem::onPicHeadClicked() {
+    const WQXFightRecord* fight = HandlerChampion::getInstance()->getFightReport(m_fightId);
+    if (!fight || fight->division != HandlerChampion::DIV_FINALS)
+        return;
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenChampion>();
+    if (!screen)
+        return;
+    // The finals' slots m_Panel0 to m_Panel3 stand for divisions 1 to 4, whose winners they are.
+    std::string place = getId();
+    StringUtil::replaceString(place, kSlotPrefix, "");
+    const int slot = StringUtil::str2int(place);
+    if (slot >= 0)
+        screen->showDivisionDetail(slot + HandlerChampion::DIV_FIRST);
+}
+
+void PanelChampionFighterItem::onBtnBuffClicked() {
+    MsgBoxChampionBetBuffInfo* box = MsgBoxChampionBetBuffInfo::getInstance();
+    box->setupUi(m_fightId, m_userId);
+    box->showModal();
 }
 
 void PanelChampionFighterItem::setupUi(const WQXUserInfo& user, int32_t fightId) {
@@ -54,6 +104,7 @@ void PanelChampionFighterItem::setupUi(const WQXUserInfo& user, int32_t fightId)
     m_PicHead->setVisible(true);
     m_LblName->setText(shownText());
     m_PicMark->setVisible(user.playerId == HandlerRole::getInstance()->getPlayerId());
+    showBuff();
 }
 
 void PanelChampionFighterItem::resetUi() {
@@ -67,6 +118,8 @@ void PanelChampionFighterItem::resetUi() {
     m_LblName->setText("");
     m_LblOdds->setText("");
     m_PicHead->setVisible(false);
+    if (m_BtnBuff)
+        m_BtnBuff->setGrayed(true);
 }
 
 void PanelChampionFighterItem::showOdds(bool odds, bool animate) {

@@ -6,6 +6,7 @@
 
 namespace qf {
 
+class Button;
 class PictureCard;
 class PictureMarking;
 class RichLabel;
@@ -26,6 +27,9 @@ public:
 
 private:
     void onSwitchStop();
+    void showBuff();
+    void onPicHeadClicked();
+    void onBtnBuffClicked();
     const std::string& shownText() const { return m_showingOdds ? m_oddsText : m_nameText; }
 
     IWindow* m_Panel = nullptr;
@@ -33,6 +37,8 @@ private:
     RichLabel* m_LblName = nullptr;
     PictureCard* m_PicHead = nullptr;
     PictureMarking* m_PicMark = nullptr;
+    /// Null for a slot without a buff button.
+    Button* m_BtnBuff = nullptr;
     Vector3 m_rest;
 
     int32_t m_fightId = -1;

@@ -3,6 +3,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/MsgBoxChampionRankList.h"
 #include "game/champion/view/PanelChampionFighterItem.h"
 #include "game/champion/view/PanelChampionMyBet.h"
 #include "game/champion/view/ScreenChampion.h"
@@ -60,7 +61,10 @@ bool PanelChampionFinals::postAttachedFromXml() {
         m_divisionCaptions[static_cast<size_t>(index)] = bind<RichLabel>(path + "/m_RichLabel");
         m_divisionMarks[static_cast<size_t>(index)] = bind<PictureMarking>(path + "/m_PicMark");
         m_divisionMarks[static_cast<size_t>(index)]->setVisible(false);
-        // TODO(champion): a division's button opens its bracket, PanelChampionDivisionDetail
+        m_divisionButtons[static_cast<size_t>(index)]->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [index] {
+            if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenChampion>())
+                screen->showDivisionDetail(HandlerChampion::DIV_FIRST + index);
+        });
     }
     m_BtnSwitch = bindButton("m_PanelBottom/m_BtnSwitch", &PanelChampionFinals::onBtnSwitchClicked);
     m_LblSwitch = bind<RichLabel>("m_PanelBottom/m_BtnSwitch/m_RichLabel");
@@ -79,7 +83,9 @@ bool PanelChampionFinals::postAttachedFromXml() {
     bindButton("m_PanelRight/m_BtnMyBet", showsBets(PanelChampionMyBet::TAB_FIGHTS));
     m_myBetMark = bind<PictureMarking>("m_PanelRight/m_BtnMyBet/m_PicMark");
     m_myBetMark->setCount(0);
-    // TODO(champion): m_PanelRight/m_BtnRank opens MsgBoxChampionRankList, its badge getCanGetAwardCount(0)
+    bindButton("m_PanelRight/m_BtnRank", [] { MsgBoxChampionRankList::getInstance()->showModal(); });
+    m_rankMark = bind<PictureMarking>("m_PanelRight/m_BtnRank/m_PicMark");
+    m_rankMark->setCount(0);
     setSwitchCaption();
     return true;
 }
@@ -91,6 +97,10 @@ void PanelChampionFinals::enter() {
                          ChampionEvent::CHAMPION_MY_BET_UPDATE, ChampionEvent::CHAMPION_SUMMARY,
                          ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
                         &PanelChampionFinals::onDataUpdate);
+    whileShown().listen(champion(),
+                        {ChampionEvent::CHAMPION_FINAL_RANK_LIST, ChampionEvent::CHAMPION_GET_REWARD,
+                         ChampionEvent::CHAMPION_BET_RANGE_LIST},
+                        &PanelChampionFinals::onEventRankList);
     onSchedule();
     updateUi(false);
 }
@@ -123,10 +133,15 @@ void PanelChampionFinals::onSummary() {
     champion().requestGetDivision(champion().isStage(Stage::STAGE_DIVISIONS)
                                       ? (asked == HandlerChampion::DIV_NONE ? HandlerChampion::DIV_FIRST : asked)
                                       : HandlerChampion::DIV_FINALS);
-    // TODO(champion): in stage 5 also requestRangeInitList(0) for the ranking box
+    if (champion().getStage() == Stage::STAGE_RESULTS)
+        champion().requestRangeInitList(0);
     m_betPrompt->start(Sprite::kLoopsOfFile);
     m_betPrompt->setVisible(champion().getStageRound() <= 1 && champion().isStage(Stage::STAGE_DIVISIONS));
     onSchedule();
+}
+
+void PanelChampionFinals::onEventRankList() {
+    m_rankMark->setCount(champion().getCanGetAwardCount(0));
 }
 
 void PanelChampionFinals::onSchedule() {

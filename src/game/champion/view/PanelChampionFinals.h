@@ -34,6 +34,7 @@ private:
     void onDataUpdate(const HandlerChampionEvent& event);
     void onSchedule();
     void onSummary();
+    void onEventRankList();
     void updateFinalFour(bool animate);
     void onBtnSwitchClicked();
     void onBtnRefreshClicked();
@@ -52,6 +53,7 @@ private:
     ButtonCD* m_BtnRefresh = nullptr;
     Sprite* m_betPrompt = nullptr;
     PictureMarking* m_myBetMark = nullptr;
+    PictureMarking* m_rankMark = nullptr;
     bool m_showingOdds = false;
     bool m_ticking = false;
 };

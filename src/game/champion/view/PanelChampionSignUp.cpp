@@ -4,6 +4,7 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/MsgBoxChampionRankList.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
@@ -56,7 +57,7 @@ bool PanelChampionSignUp::postAttachedFromXml() {
     m_LblTime = bind<RichLabel>("m_PanelGet/m_LblTime");
     m_PicEmpty = bind<Picture>("m_PicEmpty");
     m_PicEmpty->setVisible(false);
-    // TODO(champion): m_BtnRank opens MsgBoxChampionRankList
+    bindButton("m_BtnRank", [] { MsgBoxChampionRankList::getInstance()->showModal(); });
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "game/champion/view/ScreenChampion.h"
 
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/MsgBoxChampionRankList.h"
 #include "game/champion/view/PanelChampionAudition.h"
+#include "game/champion/view/PanelChampionDivisionDetail.h"
 #include "game/champion/view/PanelChampionFinals.h"
 #include "game/champion/view/PanelChampionGroupDetail.h"
 #include "game/champion/view/PanelChampionMyBet.h"
@@ -41,6 +43,9 @@ bool PanelChampionLobby::postAttachedFromXml() {
     m_TabBar->setTouchable(true);
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     bindButton("m_BtnHelp", [] { MsgBoxHelp::show(ConfigHelp::HELP_MODE::Tournament); });
+    // The finals' tab also opens the rankings, where the play-offs end.
+    m_tabs[TAB_FINALS].button->registerEvent(WindowEvent::WINDOW_CLICKED, this,
+                                             [] { MsgBoxChampionRankList::getInstance()->showModal(); });
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelChampionLobby::onBtnTabBarChanged);
     return true;
 }
@@ -94,9 +99,12 @@ void PanelChampionLobby::onBtnTabBarChanged() {
 bool ScreenChampion::initialize() {
     if (!PanelScreen::initialize())
         return false;
+    // The group detail opens from a division's bracket, so it lies above it.
+    m_divisionDetail = createChild<PanelChampionDivisionDetail>();
     m_groupDetail = createChild<PanelChampionGroupDetail>();
     m_myBet = createChild<PanelChampionMyBet>();
-    const std::pair<IWindow*, std::string_view> overlays[] = {{m_groupDetail, PanelChampionGroupDetail::kLayout},
+    const std::pair<IWindow*, std::string_view> overlays[] = {{m_divisionDetail, PanelChampionDivisionDetail::kLayout},
+                                                              {m_groupDetail, PanelChampionGroupDetail::kLayout},
                                                               {m_myBet, PanelChampionMyBet::kLayout}};
     for (const auto& [overlay, layout] : overlays) {
         if (!UiParser::getInstance()->attachFromFile(layout, overlay))
@@ -109,6 +117,8 @@ bool ScreenChampion::initialize() {
 
 void ScreenChampion::onPreEnterScreen() {
     PanelScreen::onPreEnterScreen();
+    if (m_divisionDetail)
+        m_divisionDetail->enter();
     if (m_groupDetail)
         m_groupDetail->enter();
     if (m_myBet)
@@ -119,6 +129,7 @@ void ScreenChampion::reset() {
     PanelScreen::reset();
     setGroupDetailVisible(false);
     setMyBetVisible(false);
+    setDivisionDetailVisible(false);
 }
 
 bool ScreenChampion::setOverlayVisible(IWindow* overlay, bool visible) {
@@ -126,7 +137,8 @@ bool ScreenChampion::setOverlayVisible(IWindow* overlay, bool visible) {
         return false;
     overlay->setVisible(visible);
     // An overlay covers the whole screen, so what lies below it is not drawn meanwhile.
-    const bool anyShown = (m_groupDetail && m_groupDetail->isVisible()) || (m_myBet && m_myBet->isVisible());
+    const bool anyShown = (m_groupDetail && m_groupDetail->isVisible()) || (m_myBet && m_myBet->isVisible()) ||
+                          (m_divisionDetail && m_divisionDetail->isVisible());
     panel().setVisible(!anyShown);
     return true;
 }
@@ -137,6 +149,17 @@ bool ScreenChampion::setGroupDetailVisible(bool visible) {
 
 bool ScreenChampion::setMyBetVisible(bool visible) {
     return setOverlayVisible(m_myBet, visible);
+}
+
+bool ScreenChampion::setDivisionDetailVisible(bool visible) {
+    return setOverlayVisible(m_divisionDetail, visible);
+}
+
+void ScreenChampion::showDivisionDetail(int32_t division) {
+    if (!m_divisionDetail)
+        return;
+    setDivisionDetailVisible(true);
+    m_divisionDetail->setupUi(division);
 }
 
 void ScreenChampion::showGroupDetail(int32_t division, int32_t group) {
@@ -154,8 +177,8 @@ void ScreenChampion::showMyBets(int tab) {
 }
 
 bool ScreenChampion::onKeyPressed(KEY_CODE key) {
-    // TODO(champion): then the division detail, PanelChampionDivisionDetail
-    if (key == KEY_CODE::Back && (setGroupDetailVisible(false) || setMyBetVisible(false)))
+    if (key == KEY_CODE::Back &&
+        (setGroupDetailVisible(false) || setMyBetVisible(false) || setDivisionDetailVisible(false)))
         return true;
     return PanelScreen::onKeyPressed(key);
 }

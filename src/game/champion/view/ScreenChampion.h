@@ -8,6 +8,7 @@ namespace qf {
 
 class PanelChampionSignUp;
 class PanelChampionAudition;
+class PanelChampionDivisionDetail;
 class PanelChampionFinals;
 class PanelChampionGroupDetail;
 class PanelChampionMyBet;
@@ -56,6 +57,9 @@ public:
     bool setGroupDetailVisible(bool visible);
     void showGroupDetail(int32_t division, int32_t group);
     bool setMyBetVisible(bool visible);
+    bool setDivisionDetailVisible(bool visible);
+    /// The bracket of a division, 1 to 4.
+    void showDivisionDetail(int32_t division);
     /// The player's bets, on the tab of fights or of the champion.
     void showMyBets(int tab);
     /// The back key hides the overlay on top first, and leaves the screen once none is left.
@@ -63,6 +67,7 @@ public:
     void reset() override;
 
     PanelChampionGroupDetail* groupDetail() const { return m_groupDetail; }
+    PanelChampionDivisionDetail* divisionDetail() const { return m_divisionDetail; }
 
 protected:
     void onPreEnterScreen() override;
@@ -70,6 +75,7 @@ protected:
 private:
     bool setOverlayVisible(IWindow* overlay, bool visible);
 
+    PanelChampionDivisionDetail* m_divisionDetail = nullptr;
     PanelChampionGroupDetail* m_groupDetail = nullptr;
     PanelChampionMyBet* m_myBet = nullptr;
 };
