@@ -102,6 +102,7 @@
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
 #include "game/gods/view/MsgBoxCardPrew.h"
+#include "game/gods/view/PanelPvpGodsBattleVideoList.h"
 #include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
@@ -426,7 +427,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
     reader.addParser<PanelParserTemplate<PanelCardPrewItem>>();
-    // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
+    reader.addParser<PanelParserTemplate<PanelPvpGodsVideoItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
 
@@ -545,7 +546,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelPvPScoreRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPvPSegmentRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
-    // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
+    reader.addParser<PanelParserTemplate<PanelPvpGodsLogItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpRobLogItem>>();
     reader.addParser<PanelParserTemplate<PanelRankItem>>();
