@@ -42,10 +42,15 @@ std::string countIn(const Unit& unit, int64_t duration) {
     return tr(count > 1 ? unit.pluralKey : unit.singularKey, count);
 }
 
+/// A part of one unit reads as the singular, as "1 day"; any other count, 0 too, as the plural, as "0 hours".
+std::string countOf(const Unit& unit, int64_t count) {
+    return tr(count == 1 ? unit.singularKey : unit.pluralKey, count);
+}
+
 std::string countInBoth(const Unit& major, const Unit& minor, int64_t duration, bool showZero) {
-    std::string text = tr(major.pluralKey, duration / major.seconds);
+    std::string text = countOf(major, duration / major.seconds);
     if (const int64_t rest = duration % major.seconds / minor.seconds; rest != 0 || showZero)
-        text += " " + tr(minor.pluralKey, rest);
+        text += " " + countOf(minor, rest);
     return text;
 }
 

@@ -1,3 +1,4 @@
+#include "base/events/AwaitOnce.h"
 #include "base/events/EventDispatcherMgr.h"
 #include "base/events/Subscriptions.h"
 #include "tests/support/LogGuard.h"
@@ -179,6 +180,24 @@ TEST_F(Events, DispatchersAreFoundByIdExactlyWhileTheyLiveAndPagesOfDeadOnesGo) 
             visited.push_back(&dispatcher);
     });
     EXPECT_THAT(visited, testing::ElementsAre(many.front().get(), many.back().get(), &late));
+}
+
+TEST_F(Events, AnAwaitedAnswerIsHeardOnceAndAnUnsentRequestAwaitsNothing) {
+    AwaitOnce<Listener> wait(a);
+    EXPECT_TRUE(wait.send(sender, DoorEvent::OPENED, &Listener::onDoor, [] { return true; }));
+    sender.invokeEvent(DoorEvent::OPENED, {.door = 1});
+    sender.invokeEvent(DoorEvent::OPENED, {.door = 2});
+    EXPECT_EQ(std::exchange(calls, {}), "a1");
+    EXPECT_FALSE(wait.isWaiting());
+
+    EXPECT_FALSE(wait.send(sender, DoorEvent::OPENED, &Listener::onDoor, [] { return false; }));
+    EXPECT_FALSE(sender.invokeEvent(DoorEvent::OPENED, {.door = 3}));
+
+    // An answer queued for a wait that was then given up is not heard either.
+    wait.send(sender, DoorEvent::OPENED, &Listener::onAnything, [] { return true; });
+    sender.dispatchEvent(DoorEvent::OPENED, {.door = 4});
+    wait.cancel();
+    EXPECT_EQ(drain(), "");
 }
 
 } // namespace

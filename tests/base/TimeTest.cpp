@@ -20,7 +20,9 @@ protected:
     const TestCatalog m_catalog{{"TIME_FORMAT_YMD_#0_#1_#2", "#2.#1.#0"},
                                 {"TIME_FORMAT_MDHM_#0_#1_#2_#3", "#0/#1 #2:#3"},
                                 {"TIME_FORMAT_DHM_#0_#1_#2", "#0d #1:#2"},
+                                {"TIME_DAY_#0", "#0 day"},
                                 {"TIME_DAYS_#0", "#0d"},
+                                {"TIME_HOUR_#0", "#0 hour"},
                                 {"TIME_HOURS_#0", "#0h"},
                                 {"TIME_MINITES_#0", "#0m"},
                                 {"TIME_SECONDS_#0", "#0s"}};
@@ -80,11 +82,11 @@ TEST_F(Time, WritesDurations) {
         {getHumanReadableDurations(13 * kSecondsPerDay), "TIME_WEEK_1"},
         {getHumanReadableDurations(90 * kSecondsPerDay), "TIME_MONTHES_3"},
         {getHumanReadableDurations(400 * kSecondsPerDay), "TIME_YEAR_1"},
-        {getLeftTimeFormatAuto(90061), "1d 1h"},
-        {getLeftTimeFormatAuto(90061, {.ceilHours = true}), "1d 2h"},
-        {getLeftTimeFormatAuto(90059, {.ceilHours = true}), "1d 1h"},
-        {getLeftTimeFormatAuto(3600, {.ceilHours = true}), "1h"},
-        {getLeftTimeFormatAuto(3600, {.showZero = true}), "1h 0m"},
+        {getLeftTimeFormatAuto(90061), "1 day 1 hour"},
+        {getLeftTimeFormatAuto(2 * 90061, {.ceilHours = true}), "2d 3h"},
+        {getLeftTimeFormatAuto(90059, {.ceilHours = true}), "1 day 1 hour"},
+        {getLeftTimeFormatAuto(3600, {.ceilHours = true}), "1 hour"},
+        {getLeftTimeFormatAuto(3600, {.showZero = true}), "1 hour 0m"},
         {getLeftTimeFormatAuto(59), "0m 59s"},
     };
     for (const auto& [text, expected] : cases)

@@ -52,6 +52,11 @@ constexpr auto kSamples = [] {
 /// A picture thinner than this share of a text's height is a line through it or under it.
 constexpr float kLineShare = 0.35F;
 
+/// A button this near a side of the screen, and in the band of its header, stands in the screen's top corner.
+constexpr float kCornerReach = 100;
+/// The header bar's height.
+constexpr float kHeaderBand = 62;
+
 /// The dimming layer of the modal screen, which is no box.
 constexpr std::string_view kModalBackground = "m_PanelModelScreenBg";
 
@@ -313,6 +318,32 @@ void collectCutControls(IWindow& window, std::vector<std::string>& cut) {
         collectCutControls(*child, cut);
 }
 
+bool isPinned(const IWindow& window, const IWindow& layer) {
+    for (const IWindow* at = &window; at && at != &layer; at = at->getParent()) {
+        if (at->getScreenPin() != IWindow::ScreenPin::None)
+            return true;
+    }
+    return false;
+}
+
+void collectUnpinnedCornerControls(IWindow& window, IWindow& layer, const Rect& screen,
+                                   std::vector<std::string>& found) {
+    // The rows of a list or a grid go with their content, wherever it lies.
+    if (!window.isVisible() || dynamic_cast<ScrollContainer*>(&window) || dynamic_cast<List*>(&window) ||
+        dynamic_cast<GridList*>(&window) || dynamic_cast<Grid*>(&window) || isInTutorial(window))
+        return;
+    if (dynamic_cast<Button*>(&window)) {
+        const Rect shown = windowRect(window);
+        const bool isBySide = shown.left - screen.left < kCornerReach || screen.right - shown.right < kCornerReach;
+        const bool isInHeader = shown.top - screen.top < kHeaderBand;
+        if (isBySide && isInHeader && !isPinned(window, layer))
+            found.push_back(pathOf(window) + " stands in a corner of the screen without keeping to its side");
+        return;
+    }
+    for (IWindow* child : window.getChildren())
+        collectUnpinnedCornerControls(*child, layer, screen, found);
+}
+
 void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN))
         return;
@@ -407,6 +438,12 @@ std::vector<std::string> findCoveredTexts(IWindow& layer) {
     return found;
 }
 
+std::vector<std::string> findUnpinnedCornerControls(IWindow& screen) {
+    std::vector<std::string> found;
+    collectUnpinnedCornerControls(screen, screen, screenRect(), found);
+    return found;
+}
+
 std::vector<std::string> findOverflowingTexts(IWindow& layer) {
     std::vector<std::string> found;
     collectOverflowingTexts(layer, screenRect(), found);
@@ -446,8 +483,11 @@ std::vector<std::string> findAll() {
     // A menu that holds the touches until it closes stands over the screen as a box does.
     if (IWindow* captured = ui.getCapturedWindow(); captured && captured->isVisible() && layers.empty())
         layers.push_back(captured);
-    if (Screen* screen = ui.getCurrentScreen(); screen && layers.empty())
+    if (Screen* screen = ui.getCurrentScreen(); screen && layers.empty()) {
         layers.push_back(screen);
+        std::vector<std::string> more = findUnpinnedCornerControls(*screen);
+        found.insert(found.end(), more.begin(), more.end());
+    }
     for (IWindow* layer : layers) {
         layOut(*layer);
         for (auto* find : {&findCutControls, &findCoveredTexts, &findOverflowingTexts}) {

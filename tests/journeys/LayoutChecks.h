@@ -18,6 +18,9 @@ std::vector<std::string> findCutControls(IWindow& layer);
 std::vector<std::string> findCoveredTexts(IWindow& layer);
 /// A text wider than the window that holds it.
 std::vector<std::string> findOverflowingTexts(IWindow& layer);
+/// A button in a top corner of a screen, such as a help button, that stays in the layout's middle column where the
+/// screen is wider, in place of keeping to the screen's side as the way back and the title bar do.
+std::vector<std::string> findUnpinnedCornerControls(IWindow& screen);
 /// A box shown on the modal screen that is wider or taller than the screen.
 std::vector<std::string> findOversizedBoxes();
 

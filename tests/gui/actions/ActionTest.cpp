@@ -4,6 +4,8 @@
 #include "gui/actions/Actions.h"
 #include "gui/actions/AnimationDataMgr.h"
 #include "gui/core/Panel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ImageCache.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/StubbedUi.h"
@@ -18,7 +20,11 @@ using testing::IsEmpty;
 
 class Actions : public testing::Test, public StubbedUi {
 protected:
-    ~Actions() override { files.freeXmlDocCache(); }
+    ~Actions() override {
+        // The decoder may still be reading a picture from the files below, which go before the UI does.
+        Engine::getInstance()->images().waitUntilIdle();
+        files.freeXmlDocCache();
+    }
 
     void step(float dt, int frames = 1) {
         for (int frame = 0; frame < frames; ++frame)

@@ -299,13 +299,11 @@ void PanelPvpRobLogItem::showCostMsgBox() {
 }
 
 void PanelPvpRobLogItem::requestRevenge() {
-    pvp().registerEvent(PvpEvent::PVP_REVENGE_RESULT, this, &PanelPvpRobLogItem::onRevengeResult);
-    if (!pvp().requestRevenge(m_logId))
-        pvp().unregisterEvent(PvpEvent::PVP_REVENGE_RESULT, this, &PanelPvpRobLogItem::onRevengeResult);
+    m_revenge.send(pvp(), PvpEvent::PVP_REVENGE_RESULT, &PanelPvpRobLogItem::onRevengeResult,
+                   [this] { return pvp().requestRevenge(m_logId); });
 }
 
 void PanelPvpRobLogItem::onRevengeResult(const HandlerPvpEvent& event) {
-    pvp().unregisterEvent(PvpEvent::PVP_REVENGE_RESULT, this, &PanelPvpRobLogItem::onRevengeResult);
     constexpr int32_t kShownByNumber[] = {3, 5};
     switch (static_cast<RevengeResult>(event.value)) {
     case RevengeResult::Ok: HandlerCombat::getInstance()->beginFight(); return;

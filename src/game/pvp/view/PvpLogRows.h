@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/AwaitOnce.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "gui/core/Panel.h"
 #include "protocol/messages/GodRuins.h"
@@ -112,6 +113,7 @@ private:
     Button* m_BtnPlayBack = nullptr;
     int64_t m_logId = 0;
     int64_t m_time = 0;
+    AwaitOnce<PanelPvpRobLogItem> m_revenge{*this};
 };
 
 } // namespace qf

@@ -107,17 +107,14 @@ void RankPlayerItem::onBtnFightClicked() {
         HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Tournament, 2);
         return;
     }
-    pvp().registerEvent(PvpEvent::PVP_CHALLENGE_USER_RESULT, this, &RankPlayerItem::onChallengeUserResult);
-    if (!pvp().requestChallengeUser(m_playerId, m_rank)) {
-        pvp().unregisterEvent(PvpEvent::PVP_CHALLENGE_USER_RESULT, this, &RankPlayerItem::onChallengeUserResult);
+    if (!m_challenge.send(pvp(), PvpEvent::PVP_CHALLENGE_USER_RESULT, &RankPlayerItem::onChallengeUserResult,
+                          [this] { return pvp().requestChallengeUser(m_playerId, m_rank); }))
         return;
-    }
     m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
     HandlerCombat::getInstance()->beginFight();
 }
 
 void RankPlayerItem::onChallengeUserResult(const HandlerPvpEvent& event) {
-    pvp().unregisterEvent(PvpEvent::PVP_CHALLENGE_USER_RESULT, this, &RankPlayerItem::onChallengeUserResult);
     // Accepted, the battle holds the boxes itself; refused, they may come again.
     m_queueClosed.release();
     if (event.value == static_cast<int32_t>(ChallengeResult::Ok))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/AwaitOnce.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/layout/RowList.h"
@@ -38,6 +39,7 @@ private:
     int32_t m_rank = 0;
     /// The boxes wait from the challenge until its answer; the battle then holds them itself.
     Guard m_queueClosed;
+    AwaitOnce<RankPlayerItem> m_challenge{*this};
 };
 
 /// The ladder: the player's rank, deck and power, the cool-down and the challenges left, and the four opponents

@@ -132,16 +132,14 @@ void PanelPvpRob::startSearch() {
 
 void PanelPvpRob::onRequestSearch() {
     m_searchAsked = true;
-    pvp().registerEvent(PvpEvent::PVP_ROB_SEARCH_RESULT, this, &PanelPvpRob::onRobSearchResult);
-    if (!pvp().requestSearchRobTarget()) {
-        pvp().unregisterEvent(PvpEvent::PVP_ROB_SEARCH_RESULT, this, &PanelPvpRob::onRobSearchResult);
+    if (!m_search.send(pvp(), PvpEvent::PVP_ROB_SEARCH_RESULT, &PanelPvpRob::onRobSearchResult,
+                       [] { return pvp().requestSearchRobTarget(); })) {
         stopAnimation();
         m_searching.release();
     }
 }
 
 void PanelPvpRob::onRobSearchResult() {
-    pvp().unregisterEvent(PvpEvent::PVP_ROB_SEARCH_RESULT, this, &PanelPvpRob::onRobSearchResult);
     stopAnimation();
     m_searching.release();
     if (pvp().robSearchOutcome != 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/AwaitOnce.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/actions/ActionMgr.h"
@@ -52,6 +53,7 @@ private:
     Guard m_ticker;
     /// From the fee's check to the server's answer: one search at a time, and one fee.
     Guard m_searching;
+    AwaitOnce<PanelPvpRob> m_search{*this};
     /// Whether the running search has gone to the server, past its animation.
     bool m_searchAsked = false;
 };

@@ -53,29 +53,23 @@ bool HandlerSkyGate::initialize() {
     subscribe(&HandlerSkyGate::onMsgFightLogs);
     subscribe(&HandlerSkyGate::onMsgRank);
     subscribe([this](const MsgBuyLadderBuffResult& answer) {
-        m_ladderBuffBuyRes = answer;
         dispatchEvent(HandlerSkyGateEvent::SKYGATE_LADDERBUFFBUYRES, {.m_ladderBuffBuyRes = answer});
     });
     subscribe([this](const MsgRefreshLadderBuffShopResult& answer) {
-        m_ladderShopRefreshRes = answer;
         dispatchEvent(HandlerSkyGateEvent::SKYGATE_LADDERBUFFREFRESH, {.m_ladderShopRefreshRes = answer});
     });
     subscribe(&HandlerSkyGate::onMsgLadderShop);
     subscribe([this](const MsgBuyLadderScoreResult& answer) {
-        m_ladderScoreRes = answer;
         dispatchEvent(HandlerSkyGateEvent::SKYGATE_LADDERBUFFSCORERES, {.m_ladderScoreRes = answer});
     });
     subscribe([this](const MsgBuyLadderShopRefleshTimeResult& answer) {
-        m_ladderShopTimeRes = answer;
         dispatchEvent(HandlerSkyGateEvent::SKYGATE_LADDERBUFFTIME, {.m_ladderShopTimeRes = answer});
     });
     subscribe(&HandlerSkyGate::onMsgPieceShop);
     subscribe([this](const MsgZetaPieceShopRefreshRes& answer) {
-        m_pieceShopRefreshRes = answer;
         dispatchEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPREFRESH, {.m_pieceShopRefreshRes = answer});
     });
     subscribe([this](const MsgZetaPieceShopBuyRes& answer) {
-        m_pieceShopBuyRes = answer;
         dispatchEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPBUYRES, {.m_pieceShopBuyRes = answer});
     });
     return true;
@@ -99,16 +93,8 @@ bool HandlerSkyGate::reset() {
     m_fightRes = {};
     m_sweepRes = {};
     m_awardsInfo = {};
-    m_normalBuyRes = {};
     m_fightLogInfos = {};
-    m_ladderBuffBuyRes = {};
-    m_ladderShop = {};
-    m_ladderShopRefreshRes = {};
-    m_ladderScoreRes = {};
-    m_ladderShopTimeRes = {};
     m_pieceShop = {};
-    m_pieceShopRefreshRes = {};
-    m_pieceShopBuyRes = {};
     return true;
 }
 
@@ -201,35 +187,34 @@ bool HandlerSkyGate::isAllowedSweeping() const {
 void HandlerSkyGate::onMsgInfo(const MsgZetaTauriInfoRes& message) {
     m_info = message;
     m_infoSinceFight = true;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, {.m_info = message});
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES);
 }
 
 void HandlerSkyGate::onMsgFight(const MsgZetaTauriFightRes& answer) {
     m_fightRes = answer;
-    invokeEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTRES, {.m_fightRes = answer});
+    invokeEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTRES);
     if (answer.result == PlainResult::Ok)
         HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::SkyGateFightEnded, 0, {}, 0);
 }
 
 void HandlerSkyGate::onMsgSweep(const MsgZetaTauriSweetRes& answer) {
     m_sweepRes = answer;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURISWEETRES, {.m_sweepRes = answer});
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURISWEETRES);
 }
 
 void HandlerSkyGate::onMsgAwards(const MsgZetaTauriAwardsInfo& message) {
     m_awardsInfo = message;
     m_awardsSinceFight = true;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO, {.m_awardsInfo = message});
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO);
 }
 
 void HandlerSkyGate::onMsgNormalBuy(const MsgNormalBuyRes& answer) {
-    m_normalBuyRes = answer;
     dispatchEvent(HandlerSkyGateEvent::SKYGATE_NORMALBUYRES, {.m_normalBuyRes = answer});
 }
 
 void HandlerSkyGate::onMsgFightLogs(const MsgZetaTauriFightlogInfos& message) {
     m_fightLogInfos = message;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTLOGINFOS, {.m_fightLogInfos = message});
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTLOGINFOS);
 }
 
 void HandlerSkyGate::onMsgRank(const MsgZetaTauriRankInfoRes& answer) {
@@ -240,7 +225,6 @@ void HandlerSkyGate::onMsgRank(const MsgZetaTauriRankInfoRes& answer) {
 }
 
 void HandlerSkyGate::onMsgLadderShop(const MsgLadderBuffShopUpdate& message) {
-    m_ladderShop = message;
     m_score = message.score;
     dispatchEvent(HandlerSkyGateEvent::SKYGATE_LADDERBUFFSHOPUPDATE, {.m_ladderShop = message});
 }
@@ -248,7 +232,7 @@ void HandlerSkyGate::onMsgLadderShop(const MsgLadderBuffShopUpdate& message) {
 void HandlerSkyGate::onMsgPieceShop(const MsgZetaPieceShopStatRes& message) {
     m_pieceShop = message;
     m_score = message.score;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPINFO, {.m_pieceShop = message});
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPINFO);
 }
 
 } // namespace qf

@@ -28,18 +28,13 @@ struct HandlerSkyGateEvent : Event<HandlerSkyGateEvent> {
     QF_EVENT(SKYGATE_PIECESHOPREFRESH);
     QF_EVENT(SKYGATE_PIECESHOPBUYRES);
 
-    MsgZetaTauriInfoRes m_info;
-    MsgZetaTauriFightRes m_fightRes;
-    MsgZetaTauriSweetRes m_sweepRes;
-    MsgZetaTauriAwardsInfo m_awardsInfo;
+    // The state that the handler keeps is read from it; the other answers travel in their events alone.
     MsgNormalBuyRes m_normalBuyRes;
-    MsgZetaTauriFightlogInfos m_fightLogInfos;
     MsgBuyLadderBuffResult m_ladderBuffBuyRes;
     MsgLadderBuffShopUpdate m_ladderShop;
     MsgRefreshLadderBuffShopResult m_ladderShopRefreshRes;
     MsgBuyLadderScoreResult m_ladderScoreRes;
     MsgBuyLadderShopRefleshTimeResult m_ladderShopTimeRes;
-    MsgZetaPieceShopStatRes m_pieceShop;
     MsgZetaPieceShopRefreshRes m_pieceShopRefreshRes;
     MsgZetaPieceShopBuyRes m_pieceShopBuyRes;
 };
@@ -161,16 +156,8 @@ private:
     MsgZetaTauriFightRes m_fightRes;
     MsgZetaTauriSweetRes m_sweepRes;
     MsgZetaTauriAwardsInfo m_awardsInfo;
-    MsgNormalBuyRes m_normalBuyRes;
     MsgZetaTauriFightlogInfos m_fightLogInfos;
-    MsgBuyLadderBuffResult m_ladderBuffBuyRes;
-    MsgLadderBuffShopUpdate m_ladderShop;
-    MsgRefreshLadderBuffShopResult m_ladderShopRefreshRes;
-    MsgBuyLadderScoreResult m_ladderScoreRes;
-    MsgBuyLadderShopRefleshTimeResult m_ladderShopTimeRes;
     MsgZetaPieceShopStatRes m_pieceShop;
-    MsgZetaPieceShopRefreshRes m_pieceShopRefreshRes;
-    MsgZetaPieceShopBuyRes m_pieceShopBuyRes;
     bool m_infoSinceFight = false;
     bool m_awardsSinceFight = false;
 };

@@ -98,7 +98,7 @@ protected:
 
 private:
     void onExchange(const PanelSkyGateBuffEvent& event);
-    void onPieceShopInfo(const HandlerSkyGateEvent& event);
+    void onPieceShopInfo();
     void onPieceShopBuy(const HandlerSkyGateEvent& event);
 
     MsgZetaPieceShopStatRes m_shopState;

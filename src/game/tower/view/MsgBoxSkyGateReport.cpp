@@ -19,9 +19,9 @@ void MsgBoxSkyGateReport::onShow() {
     HandlerSkyGate::getInstance()->requestZetaTauriFightLogInfo(m_gateId);
 }
 
-void MsgBoxSkyGateReport::onSkyGateFightLogInfo(const HandlerSkyGateEvent& event) {
+void MsgBoxSkyGateReport::onSkyGateFightLogInfo() {
     m_lines.clear();
-    const auto& logs = event.m_fightLogInfos.logs;
+    const auto& logs = HandlerSkyGate::getInstance()->getFightLogInfos().logs;
     for (size_t index = 0; index < logs.size(); ++index)
         m_lines.append().setupUi(logs[index], static_cast<int32_t>(index), PanelFightItem::Kind::SkyGate);
 }

@@ -21,7 +21,7 @@ protected:
     void onShow() override;
 
 private:
-    void onSkyGateFightLogInfo(const HandlerSkyGateEvent& event);
+    void onSkyGateFightLogInfo();
 
     int m_gateId = 0;
     RowList<PanelFightItem> m_lines;

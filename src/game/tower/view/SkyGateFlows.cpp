@@ -61,15 +61,15 @@ void SkyGateChallengeRequestATL::onStart() {
     m_record->requestSent = true;
 }
 
-void SkyGateChallengeRequestATL::onFightReply(const HandlerSkyGateEvent& event) {
+void SkyGateChallengeRequestATL::onFightReply() {
     m_events.clear();
-    m_record->fightRes = event.m_fightRes;
+    m_record->fightRes = HandlerSkyGate::getInstance()->getFightRes();
     m_record->replyReceived = true;
     // A refused fight sends no script: a battle begun for it would wait for one for ever.
-    if (event.m_fightRes.result == PlainResult::Ok)
+    if (m_record->fightRes.result == PlainResult::Ok)
         HandlerCombat::getInstance()->beginFight();
     else
-        notice("SKYGATE_FIGHT_REFUSED_#0", static_cast<int>(event.m_fightRes.result));
+        notice("SKYGATE_FIGHT_REFUSED_#0", static_cast<int>(m_record->fightRes.result));
 }
 
 void SkyGateCombatATL::watch(std::unique_ptr<TimeLine> wait, Handle<TimeLine>& handle, bool isInfo) {
@@ -248,11 +248,11 @@ void SkyGateSweepRequestATL::onStart() {
     m_record->requestSent = true;
 }
 
-void SkyGateSweepRequestATL::onSweepReply(const HandlerSkyGateEvent& event) {
+void SkyGateSweepRequestATL::onSweepReply() {
     m_events.clear();
-    m_record->sweepRes = event.m_sweepRes;
+    m_record->sweepRes = HandlerSkyGate::getInstance()->getSweepRes();
     m_record->replyReceived = true;
-    if (event.m_sweepRes.result != MsgZetaTauriSweetRes::Result::Ok)
+    if (m_record->sweepRes.result != MsgZetaTauriSweetRes::Result::Ok)
         removeWaits();
 }
 

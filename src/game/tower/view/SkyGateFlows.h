@@ -38,7 +38,7 @@ protected:
     void onInternalAbort() override { m_events.clear(); }
 
 private:
-    void onFightReply(const HandlerSkyGateEvent& event);
+    void onFightReply();
 
     int m_gate;
     SkyGateFightRequestRecord* m_record;
@@ -105,7 +105,7 @@ protected:
     void onInternalAbort() override { m_events.clear(); }
 
 private:
-    void onSweepReply(const HandlerSkyGateEvent& event);
+    void onSweepReply();
     void removeWaits();
 
     int m_target;
