@@ -279,6 +279,30 @@ TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyTakesNothingWhenTheTimeRunsOut
     EXPECT_THAT(server().received<MsgGodRuinsGetRewardReq>(), SizeIs(0));
 }
 
+TEST_F(GodRuinsJourney, WhenTheTimeRunsOutWithNonePickedTheLastPieceOnOfferIsTaken) {
+    enter();
+    searchFound();
+    vault().isBootyOpen = true;
+    server().push([] {
+        MsgGodRuinsEndchallengeNtf end;
+        end.won = 1;
+        return end;
+    }());
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_3"));
+    server().push([] {
+        MsgGodRuinsBeginchallengeRes begin;
+        begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 1;
+        return begin;
+    }());
+    ASSERT_TRUE(awaitGone("MsgBoxPvpGodsSelectBooty"));
+    ASSERT_TRUE(
+        driver().awaitThat("the claim", [this] { return !server().received<MsgGodRuinsGetRewardReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgGodRuinsGetRewardReq>()[0].slot, 3);
+    dismissBoxes();
+}
+
 TEST_F(GodRuinsJourney, AChallengeWhoseTimeHasPassedEndsOnce) {
     enter();
     searchFound();
