@@ -6,6 +6,7 @@
 #include "gui/core/IWindow.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -349,6 +350,43 @@ TEST_F(GodRuinsJourney, TheRecordsListTheFightsWhoseSlotFightsReplay) {
     const auto asked = server().received<MsgGodRuinsGetVideo>();
     ASSERT_THAT(asked, SizeIs(1));
     EXPECT_EQ(asked[0].videoId, fight.videos[1].videoId);
+}
+
+TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapForAnEmptyPlace) {
+    enter();
+    searchFound();
+    // An earlier fight against the first slot was lost, but felled its first defender and its hero.
+    server().push([] {
+        MsgGodRuinschallengeRes result;
+        result.slotIndex = 1;
+        result.defenderHps = {0, 900, 900};
+        result.defenderHeroHp = 0;
+        return result;
+    }());
+    server().once([](Session& session, const MsgGodRuinsGetUserSlotCombatData& request) {
+        MsgGetPlayerDetailResult answer;
+        answer.playerId = request.opponentId;
+        answer.formation.name = NameBlock<35>("Mirelle");
+        answer.formation.heroDefId = 301;
+        answer.formation.level = 28;
+        answer.formation.power = 2'400;
+        answer.formation.cards.resize(0);
+        for (const int32_t defId : {200, kNoDefinition, 300, 800})
+            answer.formation.cards.push_back({.cardDefId = defId});
+        session.send(answer);
+    });
+    press("m_Panel_Main/m_BtnSet_1");
+    ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead2"));
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead3")) << "the empty place leaves no gap";
+    EXPECT_TRUE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull0"));
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull1"));
+    EXPECT_FALSE(driver().find("MsgBoxEnemyPlayerInfo/m_BtnHero")->isEnabled()) << "the fallen hero";
+    shot("fallen");
+    press("MsgBoxEnemyPlayerInfo/m_BtnView");
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull0")) << "artifacts never fall";
+    press("MsgBoxEnemyPlayerInfo/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxEnemyPlayerInfo"));
+    EXPECT_TRUE(driver().find("m_Panel_Main/m_BtnSet_1")->isEnabled());
 }
 
 TEST_F(GodRuinsJourney, TheBackKeyEndsTheChallengeAsTheReturnButtonDoes) {
