@@ -255,6 +255,34 @@ TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     EXPECT_EQ(vault().plunder[0].type, vault().enemySlots[0].cardDefId);
 }
 
+TEST_F(GodRuinsJourney, AWinOverRuinsWithASlotUnguardedFromTheStartOffersTheBootyInItsTurn) {
+    enter();
+    searchFound();
+    // The first slot had nobody to guard it when the challenge began.
+    server().push([] {
+        MsgGodRuinsBeginchallengeRes begin;
+        begin.challengeEndTime = TimeUtil::getNowTimeStamp() + 600;
+        begin.slotStates = {1, 0, 0};
+        return begin;
+    }());
+    wait(0.5f);
+    vault().isBootyOpen = true;
+    server().push([] {
+        MsgGodRuinsEndchallengeNtf end;
+        end.won = 1;
+        return end;
+    }());
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "no notice comes first";
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_3");
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
+    ASSERT_TRUE(await("MsgBoxCardReward"));
+    EXPECT_EQ(server().received<MsgGodRuinsGetRewardReq>().back().slot, 3);
+    wait(2);
+    tap("MsgBoxCardReward");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+}
+
 TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyTakesNothingWhenTheTimeRunsOut) {
     enter();
     vault().rivalBooty = 0;
