@@ -12,6 +12,7 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
@@ -20,6 +21,7 @@
 #include "game/gods/view/GodsPrompts.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
@@ -421,6 +423,8 @@ void PanelPvpGodsMain::onRoleInfoUpdate() {
     const HandlerRole& role = *HandlerRole::getInstance();
     m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
     m_LblEnergy->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
+    m_LblCash->setTip(getCashTip());
+    m_LblEnergy->setTip(getSysEnergyLeftTimeStr());
 }
 
 // Purchases

@@ -12,6 +12,7 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
@@ -21,6 +22,7 @@
 #include "game/gods/view/MsgBoxPvpGodsSelectBooty.h"
 #include "game/gods/view/ScreenPvpGodsMain.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
@@ -340,6 +342,8 @@ void PanelPvpGodsMainEnemy::onRoleInfoUpdate() {
     const HandlerRole& role = *HandlerRole::getInstance();
     m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
     m_LblEnergy->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
+    m_LblCash->setTip(getCashTip());
+    m_LblEnergy->setTip(getSysEnergyLeftTimeStr());
 }
 
 // The screen
