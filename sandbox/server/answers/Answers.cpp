@@ -45,6 +45,8 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerCrusade,
     answerSkyGate,
     answerGodRuins,
+    answerMonoPolyShops,
+    answerMonoPoly,
     answerSuperPvp,
     answerArenaMatches,
     answerSocial,

@@ -110,6 +110,14 @@
 #include "game/mining/view/MsgBoxOreReward.h"
 #include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/MsgboxOrePreView.h"
+#include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
+#include "game/monopoly/view/MsgBoxMonoPolyCombatResult.h"
+#include "game/monopoly/view/MsgBoxMonoPolyOption.h"
+#include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
+#include "game/monopoly/view/MsgBoxMonoPolyRank.h"
+#include "game/monopoly/view/MsgBoxMonoPolyReward.h"
+#include "game/monopoly/view/MsgBoxMonoPolyShop.h"
+#include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxPvpSetting.h"
@@ -349,15 +357,15 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxPvpSetting>();
     boxes.add<MsgBoxPvpShowTime>();
     boxes.add<MsgBoxConsumeRank>();
-    // TODO(monopoly): MsgBoxMonoPolyShop
-    // TODO(monopoly): MsgBoxMonoPolyReward
-    // TODO(monopoly): MsgBoxMonoPolyRank
-    // TODO(monopoly): MsgBoxMonoPolyOption
-    // TODO(monopoly): MsgBoxMonoPolyPropBag
-    // TODO(monopoly): MsgBoxMonoPolyCombatResult
+    boxes.add<MsgBoxMonoPolyShop>();
+    boxes.add<MsgBoxMonoPolyReward>();
+    boxes.add<MsgBoxMonoPolyRank>();
+    boxes.add<MsgBoxMonoPolyOption>();
+    boxes.add<MsgBoxMonoPolyPropBag>();
+    boxes.add<MsgBoxMonoPolyCombatResult>();
     // TODO(monopoly): MsgBoxDiceSelect
-    // TODO(monopoly): MsgBoxMonoPolyBlockShop
-    // TODO(monopoly): MsgBoxMonoPolyTemple
+    boxes.add<MsgBoxMonoPolyBlockShop>();
+    boxes.add<MsgBoxMonoPolyTemple>();
     boxes.add<MsgBoxHeroAwakePreView>();
     boxes.add<MsgBoxPelmora>();
     boxes.add<MsgBoxAgreement>();

@@ -41,6 +41,9 @@
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/mining/view/ScreenOreEnter.h"
 #include "game/mining/view/ScreenOreMap.h"
+#include "game/monopoly/view/PanelMonoPolyBag.h"
+#include "game/monopoly/view/PanelMonoPolyBoss.h"
+#include "game/monopoly/view/ScreenMonoPolyLobby.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -173,10 +176,10 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,
-        // TODO(monopoly): ScreenMonoPolyBag
-        // TODO(monopoly): ScreenMonoPolyLobby
+        makeScreen<ScreenMonoPolyLobby>,
+        makeScreen<ScreenMonoPolyBag>,
         // TODO(monopoly): ScreenMonoPoly
-        // TODO(monopoly): ScreenMonoPolyBoss
+        makeScreen<ScreenMonoPolyBoss>,
     };
     // clang-format on
 }

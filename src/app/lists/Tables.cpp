@@ -5,6 +5,7 @@
 #include "game/activity/model/CardPackConfig.h"
 #include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/GiftCouponConfig.h"
+#include "game/activity/model/MonoPolyConfig.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/InheritConfig.h"
 #include "game/champion/model/ChampionConfig.h"
@@ -81,7 +82,7 @@ std::vector<IBaseConfig*> listTables() {
         LegionConfig::getInstance(),
         ChampionConfig::getInstance(),
         DigBombConfig::getInstance(),
-        // TODO(monopoly): MonoPolyConfig
+        MonoPolyConfig::getInstance(),
     };
     // clang-format on
 }

@@ -50,6 +50,11 @@
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/mining/view/MiningViews.h"
+#include "game/monopoly/view/MonoPolyViews.h"
+#include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
+#include "game/monopoly/view/MsgBoxMonoPolyShop.h"
+#include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
+#include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "game/pvp/view/ArenaViews.h"
 #include "game/pvp/view/PvpViews.h"
 #include "game/pvp/view/SuperPvpViews.h"
@@ -142,6 +147,7 @@ void connectViews() {
     connectDigBombViews();
     connectNewWarViews(*HandlerLegion::getInstance());
     connectGodsViews();
+    connectMonoPolyLobbyViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);
@@ -162,6 +168,23 @@ void connectViews() {
             inheritance->setupUi(card, skip);
     };
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
+    HandlerActivity::Hooks& monoPoly = HandlerActivity::getInstance()->hooks;
+    monoPoly.showMonoPolyCellShop = [](const std::vector<SecretShopSlot>& slots, const std::string& title) {
+        MsgBoxMonoPolyBlockShop::getInstance()->setupUi(slots, title, true);
+        MsgBoxMonoPolyBlockShop::getInstance()->showModal();
+    };
+    monoPoly.markMonoPolyCellShopSold = [](int32_t slot) { MsgBoxMonoPolyBlockShop::getInstance()->setupSold(slot); };
+    monoPoly.showMonoPolyMerchant = [](const std::vector<RICHMAN_SHOP_ITEM>& goods) {
+        MsgBoxMonoPolyShop::getInstance()->setupUi(goods);
+        MsgBoxMonoPolyShop::getInstance()->showModal();
+    };
+    monoPoly.playMonoPolyTempleRoll = [](int32_t rolled, const std::vector<RewardItem>& rewards) {
+        MsgBoxMonoPolyTemple::getInstance()->playRoll(rolled, rewards);
+    };
+    monoPoly.refreshMonoPolyBossRoom = [](const MsgRichmanBossInfoRes& boss) {
+        if (auto* room = ScreenMgr::getInstance()->getScreen<ScreenMonoPolyBoss>())
+            room->panel().setupUi(&boss);
+    };
     MsgBoxHelp::figures().getCapsuleCost = [] { return HandlerCapsule::getInstance()->getCashConsumeBaseCount(); };
     MsgBoxHelp::figures().getCapsuleCount = [] { return HandlerCapsule::getInstance()->getTreasureInitCount(); };
     ButtonReward::hooks().previewCardDraw = &previewFundDraw;

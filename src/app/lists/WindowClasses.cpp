@@ -162,6 +162,10 @@
 #include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/ScreenDigBombMain.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
+#include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
+#include "game/monopoly/view/MsgBoxMonoPolyRank.h"
+#include "game/monopoly/view/MsgBoxMonoPolyReward.h"
+#include "game/monopoly/view/MsgBoxMonoPolyShop.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -531,12 +535,12 @@ void addWindowClasses(UiParser& reader) {
 
     // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
     // TODO(monopoly): PanelParserTemplate<MonoPolyChar>
-    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyBlockShopItem>
+    reader.addParser<PanelParserTemplate<PanelMonoPolyBlockShopItem>>();
     // TODO(monopoly): ScrollContainerParserTemplate<PanelMonoPolyMap>
-    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyRewardFloorItem>
-    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyRewardRankItem>
-    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyScoreRankItem>
-    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyShopItem>
+    reader.addParser<PanelParserTemplate<PanelMonoPolyRewardFloorItem>>();
+    reader.addParser<PanelParserTemplate<PanelMonoPolyRewardRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelMonoPolyScoreRankItem>>();
+    reader.addParser<PanelParserTemplate<PanelMonoPolyShopItem>>();
     // TODO(monopoly): PanelParserTemplate<PanelMonoPolyUserItem>
     reader.addParser<PanelParserTemplate<PanelWinEffect>>();
 

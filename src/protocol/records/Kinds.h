@@ -138,7 +138,8 @@ enum class E_NORMAL_BUY_TYPE : int32_t {
     ProphesyFight = 25,
     MateriaShopRefresh = 26,
     PvpTicket = 27,
-    Last = 28,
+    BoardGameTicket = 28,
+    Last = 29,
 };
 
 } // namespace qf

@@ -53,7 +53,7 @@ TEST(ServerList, OnlyAServerListIsOne) {
 
 TEST(ServerList, FillsTheServersAndTheSwitches) {
     ServerListDocument::parse(R"({
-        "Update": {"isGemShowFlag": "0", "isOreShowFlag": [], "isEnableMonoPoly": "1", "isTraderFlag": "1",
+        "Update": {"isGemShowFlag": "0", "isOreShowFlag": [], "isEnableMonoPoly": "0", "isTraderFlag": "1",
                    "LinkLcTime": ["8:00", "9:30", "bad", "1:00", "23:00"]},
         "Server": [7, {"Status": "2", "LoginServer": "off:1"},
                    {"Status": "1", "LoginServer": "on:1\r\n", "GameServer": "g:1,first\r\ng:2,second"}]})")

@@ -44,10 +44,12 @@ void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addGodsSamples(Gallery& gallery);
+void addMonoPolyBoxesSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
 void addMineSamples(Gallery& gallery);
+void addMonoPolyLobbySamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addLegionCopySamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
@@ -99,6 +101,7 @@ void addAllSamples(Gallery& gallery) {
     addFundSamples(gallery);
     addDungeonSamples(gallery);
     addGodsSamples(gallery);
+    addMonoPolyBoxesSamples(gallery);
     addChampionSamples(gallery);
     addMagicBookSamples(gallery);
     addLegionSamples(gallery);
@@ -112,6 +115,7 @@ void addAllSamples(Gallery& gallery) {
     addArenaSamples(gallery);
     addDigBombSamples(gallery);
     addMineSamples(gallery);
+    addMonoPolyLobbySamples(gallery);
 }
 
 } // namespace qf

@@ -3,10 +3,12 @@
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/common/model/UniversalPieceRewards.h"
 #include "game/hero/model/HeroConfig.h"
+#include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
@@ -101,17 +103,22 @@ bool HandlerActivity::initialize() {
         return box ? std::optional(box->storeIcon) : std::nullopt;
     };
     mall.canBuyMoneyBox = std::bind_front(&HandlerActivity::canBuyMoneyBox, this);
-    // TODO(monopoly): the board game's answers
+    subscribeMonoPoly();
     HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
                                                    &HandlerActivity::onOneDayBegin);
-    // TODO(monopoly): on HandlerCommonEvent::NORMAL_BUY_UPDATE of type 28, requestMonoPolySummary
     return true;
 }
 
 void HandlerActivity::terminate() {
     unsubscribeAll();
     HandlerHeartbeat::getInstance()->unregisterEvent(this);
+    HandlerCommon::getInstance()->unregisterEvent(this);
+    // The views' own registrations, made with the handler as their receiver.
+    unregisterEvent(this);
+    InstanceSources::withdraw(kMonoPolySource);
     HandlerRole::getInstance()->hooks.cashSpent = nullptr;
+    HandlerRole::getInstance()->hooks.getBoardGold = nullptr;
+    HandlerGameMenu::getInstance()->hooks.mayClaim = nullptr;
     HandlerUpgrade::hooks.askAboutCollectionCards = nullptr;
     HandlerMall::Hooks& mall = HandlerMall::getInstance()->hooks;
     mall.findMoneyBoxIcon = nullptr;
@@ -132,6 +139,7 @@ bool HandlerActivity::reset() {
     m_sevenDay = {};
     stopSevenDayTimers();
     forgetCardMixPlayer();
+    forgetMonoPoly();
     return true;
 }
 

@@ -6,7 +6,10 @@
 #include "game/activity/model/CardEventRecords.h"
 #include "game/activity/model/CardMixRecords.h"
 #include "game/activity/model/GambleRecords.h"
+#include "game/activity/model/MonoPolyRecords.h"
+#include "game/activity/model/MonoPolyRules.h"
 #include "game/activity/model/SevenDayRecords.h"
+#include "game/common/model/InstanceSources.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/LuckyBag.h"
@@ -60,6 +63,7 @@ struct MsgAwardBagGetInfoResult;
 struct MsgAwardBagBuyOneResult;
 struct MsgAwardBagPreviewResult;
 struct SystemEvent;
+struct HandlerCommonEvent;
 
 struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(ACTIVITY_STATE);
@@ -134,10 +138,23 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     /// A mix was refused, and the player told why; nothing was spent.
     QF_EVENT(CARD_MIX_REFUSED);
 
+    // The board game.
+    /// The player's standing, the ranking or the bag changed, or a reward claim was answered.
+    QF_EVENT(MONOPOLY_UPDATE);
+    /// The board request's progress changed, or replacement cards were claimed.
+    QF_EVENT(MONOPOLY_STATE_UPDATE);
+    /// A turn's answer has arrived, with its code in `result`, also when it was refused.
+    QF_EVENT(MONOPOLY_PROP_USE);
+    static constexpr Name MONOPOLY_SHOP_UPDATE{"MONOPOLY_SHOP_USE"};
+    /// A board is loaded and its boss known; or, with the code in `result`, the way onto one was refused.
+    QF_EVENT(MONOPOLY_MAP_ENTER);
+    QF_EVENT(MONOPOLY_CARD_GROUP);
+
     MsgDragonBroadcastPasv broadcast;
     /// The tree's winner, of CASECOW_PLAYER_INFO_UPDATE: a second broadcast may come before the first is heard.
     MsgMoneyTreeBroadcast treeWinner;
     uint8_t flag = 0;
+    E_Richman_RES result = E_Richman_RES::Ok;
 };
 
 /// A card or hero that earns a box of its own rather than a line among the notices.
@@ -152,7 +169,7 @@ struct RewardReveal {
 
 /// The server's voice for every timed activity: which are open, what they pay, and the state of the daily rewards,
 /// the paid offers and the festivals, which the lobby, the hub and the feature boxes read.
-class HandlerActivity final : public IMsgHandler {
+class HandlerActivity final : public IMsgHandler, private InstanceProvider {
 public:
     QF_RTTI(HandlerActivity, IMsgHandler);
 
@@ -174,6 +191,20 @@ public:
 
     struct Hooks {
         Hook<void(const RewardReveal&)> reveal{"HandlerActivity.reveal"};
+        // The board game's boxes, which its views fill in.
+        /// Opens the shop of the cell the player stands on, with its title.
+        Hook<void(const std::vector<SecretShopSlot>& slots, const std::string& title)> showMonoPolyCellShop{
+            "HandlerActivity.showMonoPolyCellShop"};
+        Hook<void(int32_t slot)> markMonoPolyCellShopSold{"HandlerActivity.markMonoPolyCellShopSold"};
+        /// Opens the travelling merchant with the goods.
+        Hook<void(const std::vector<RICHMAN_SHOP_ITEM>& goods)> showMonoPolyMerchant{
+            "HandlerActivity.showMonoPolyMerchant"};
+        /// Plays the own player's temple roll.
+        Hook<void(int32_t rolled, const std::vector<RewardItem>& rewards)> playMonoPolyTempleRoll{
+            "HandlerActivity.playMonoPolyTempleRoll"};
+        /// Shows the boss of the cell the player stands on in its room.
+        Hook<void(const MsgRichmanBossInfoRes& boss)> refreshMonoPolyBossRoom{
+            "HandlerActivity.refreshMonoPolyBossRoom"};
     } hooks;
 
     static HandlerActivity* getInstance();
@@ -385,6 +416,89 @@ public:
 
     const CardMixState& getCardMix() const { return m_mix; }
 
+    // The board game.
+
+    using MONOPOLY_MAP_tag = qf::MONOPOLY_MAP_tag;
+    using PropItem_Cfg = MonoPolyConfig::PropItem_Cfg;
+    static constexpr auto kMonoPolySource = GameDefine::INSTANCE_SRC_ACTIVITY;
+
+    /// Asks for the player's standing only, once the reward table is known.
+    void requestMonoPolySummary();
+    void requestMonoPolyInfo();
+    void requestMonoPolyAwardCfg();
+    /// 0 the rank's reward, 1 the floor's.
+    void requestMonoPolyGetAward(int32_t kind);
+    void requestMonoPolyRankList();
+    /// Drops the bag's cards, or its heroes.
+    void requestMonoPolyAbandon(const std::vector<int64_t>& ids, bool cards);
+    void requestMonoPolyMapInfo();
+    void requestMonoPolySetCardGroup(int32_t hero, const std::vector<int32_t>& cards);
+    /// A throw, a prop or the answer to the cell: an action while the server waits for a decision, else a throw.
+    void requestMonoPolyRoll(int32_t action, int16_t targetUser, int32_t param, bool flag = false);
+    void requestMonoPolyEnterMap(int32_t mapId);
+    void requestMonoPolyCombat();
+    void requestMonoPolyShopInfo(bool refresh);
+    void requestMonoPolyShopBuy(int32_t slot);
+    void requestMonoPolyGiveUp();
+    void requestMonoPolyBlockShop();
+    void requestMonoPolyBlockShopBuy(int32_t slot);
+    void requestMonoPolyBossInfo(bool refresh);
+    void requestMonoPolyClaim();
+    void requestMonoPolyGameShopInfo(bool refresh);
+    void requestMonoPolyGameShopBuy(int32_t goodsId);
+
+    /// Whether the server list opens the event; it is open until told otherwise.
+    bool isMonoPolyEnabled() const;
+    MonoPolyRules::Status getMonoPolyStatus() const;
+    /// The reward row that the own rank or floor reaches, during the reward phase only.
+    const RankAward* canClaimMonoPolyRankReward() const;
+    const RankAward* canClaimMonoPolyFloorReward() const;
+    int32_t getMonoPolyTicketMax() const;
+    int32_t getMonoPolyTicketDuration() const;
+    int32_t getMonoPolyBagCardMax() const;
+    int32_t getMonoPolyBagHeroMax() const;
+    int32_t getMonoPolyBagCardCurr() const { return static_cast<int32_t>(m_monoPoly.bagCards.size()); }
+    int32_t getMonoPolyBagHeroCurr() const { return static_cast<int32_t>(m_monoPoly.bagHeroes.size()); }
+    int32_t getMonoPolyRewardCount() const { return 0; }
+    /// The own player's board gold.
+    int32_t getMonoPolyGameMoney() const;
+    const RichmanUserInfo* getMonoPolyChar(int64_t playerId) const;
+    const PropItem_Cfg* getMonoPolyPropItem(int32_t type) const;
+    /// Offered by the merchant and not yet bought.
+    bool getMonoPolyGameShopItemState(int32_t goodsId) const;
+    const SC_CARDINFO_EX* getCardInfo(int32_t insId) const;
+    const SC_HEROINFO_EX* getHeroInfo(int32_t insId) const;
+    /// The bag's instances, highest id first.
+    void getAllCommonCard(std::vector<int>& out) const;
+    void getAllCommonHero(std::vector<int>& out) const;
+    /// Whether the player can pay for the action: gold for rent and the robber, else a prop of that type. With `show`
+    /// a refusal is told, in `text` unless it is empty.
+    bool checkMonoPolyPropItem(int32_t type, int32_t amount, bool show, const std::string& text = {}) const;
+    /// Tells a result's failure; false for success.
+    bool notifyMonoPoly(E_Richman_RES code) const;
+    /// ORs the bits in, or clears them all with 0.
+    void gotoMonoPolyState(int32_t state);
+
+    void insertMonoPolyCard(int32_t insId, int32_t defId);
+    void insertMonoPolyHero(int32_t insId, int32_t defId);
+    void insertMonoPolyProp(int32_t type, int32_t amount);
+    void lostMonoPolyCard(int32_t insId);
+    void lostMonoPolyHero(int32_t insId);
+    void lostMonoPolyProp(int32_t type, int32_t amount);
+
+    /// Appends a turn's events to the queue that the board plays, with the markers, cell changes and texts it shows.
+    void parseEvent(const std::vector<RICHMAN_ACTION_EVENT>& events);
+    /// Takes the oldest event; or, for a player passing the start, the gold that passing brings, from anywhere in the
+    /// queue. False when there is none.
+    bool popMovmentInfo(RICHMAN_ACTION_EVENT& out, int64_t playerId, bool passStart);
+
+    const MonoPolyEventState& getMonoPoly() const { return m_monoPoly; }
+    int32_t getMonoPolyState() const { return m_monoPoly.monoPolyState; }
+    const MONOPOLY_MAP_tag& getMonoPolyMap() const { return m_monoPolyMap; }
+    /// The board screen lowers the boss's health and counts the own free throws as it plays them.
+    MONOPOLY_MAP_tag& editMonoPolyMap() { return m_monoPolyMap; }
+    std::deque<RICHMAN_ACTION_EVENT>& getMonoPolyEvents() { return m_monoPoly.eventQueue; }
+
 private:
     HandlerActivity() = default;
 
@@ -490,6 +604,47 @@ private:
     void onMsgMixInfo(const MsgMixInfoR& answer);
     void onMsgMixItem(const MsgMixR& answer);
 
+    void subscribeMonoPoly();
+    void onNormalBuyUpdate(const HandlerCommonEvent& event);
+    void onMonoPolySummaryRes(const MsgRichmanSummaryRes& message);
+    void onMonoPolyInfoRes(const MsgRichmanInfoRes& message);
+    void onMonoPolyAwardCfgRes(const MsgRichmanAwardCfgRes& message);
+    void onMonoPolyGetAwardRes(const MsgRichmanGetAwardRes& answer);
+    void onMonoPolyRankListRes(const MsgRichmanRankListRes& message);
+    void onMonoPolyAbandonRes(const MsgRichmanDropCardRes& answer);
+    void onMonoPolyMapInfoRes(const MsgRichmanMapInfoRes& message);
+    void onMonoPolySetCardGroupRes(const MsgRichmanCardGroup& answer);
+    void onMonoPolyRollRes(const MsgRichmanRoundRollRes& answer);
+    void onMonoPolyActionRes(const MsgRichmanRoundActionRes& answer);
+    void onMonoPolyEnterMapRes(const MsgRichmanEnterMapRes& answer);
+    void onMonoPolyCombatRes(const MsgRichmanCombatInitInfo& message);
+    void onMonoPolyShopInfoRes(const MsgRichmanShopInfo& message);
+    void onMonoPolyShopBuyRes(const MsgRichmanShopBuyRes& answer);
+    void onMonoPolyShopRefreshRes(const MsgRichmanShopRefreshRes& answer);
+    void onMonoPolyGameOverRes(const MsgRichmanGameOver& message);
+    void onMonoPolyGiveRes(const MsgRichmanSurrenderRes& answer);
+    void onMonoPolyPropPrompRes(const MsgRichmanItemPromp& message);
+    void onMonoPolyEventRes(const MsgRichmanStringRes& message);
+    void onMonoPolyBlockShopRes(const MsgRichmanCellShopListRes& message);
+    void onMonoPolyBlockShopBuyRes(const MsgRichmanCellShopBuyRes& answer);
+    void onMonoPolyBossInfoRes(const MsgRichmanBossInfoRes& message);
+    void onMonoPolyTempleRes(const MsgRichmanTempleAward& message);
+    void onMonoPolyBossRefreshRes(const MsgRichmanCellBossRefreshRes& message);
+    void onMonoPolyClaimRes(const MsgRichmanSupplementaryCardsRes& answer);
+    void onMonoPolyGameShopInfoRes(const MsgRichmanGameShopInfo& message);
+    void onMonoPolyGameShopBuyRes(const MsgRichmanGameShopBuyRes& answer);
+    void onMonoPolyGameShopRefresRes(const MsgRichmanGameShopRefreshRes& answer);
+    /// A throw's or an action's answer, whole or put together from its parts.
+    void onMonoPolyTurn(const RichmanRoundBody& answer);
+    void forgetMonoPoly();
+    /// A mail's board-game ticket, card or hero is refused while the event is closed or its room is full.
+    bool mayClaimMonoPoly(const RewardItem& reward) const;
+
+    // The event bag, as the deck editors and the bag screen see it.
+    const SC_CARDINFO* findCard(int insId) const override;
+    const SC_HEROINFO_EX* findHero(int insId) const override;
+    std::vector<int> listInstances(InstanceKind kind, int64_t owner) const override;
+
     std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
     DailyRewardState m_daily;
     PaidOfferState m_offers;
@@ -499,6 +654,8 @@ private:
     CardEventState m_cardEvents;
     SevenDayState m_sevenDay;
     CardMixState m_mix;
+    MonoPolyEventState m_monoPoly;
+    MONOPOLY_MAP_tag m_monoPolyMap;
 };
 
 } // namespace qf

@@ -6,6 +6,8 @@
 #include "net/local/StoreMessages.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/BettingTournament.h"
+#include "protocol/messages/BoardGame.h"
+#include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Buffs.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/CardCollection.h"
@@ -173,6 +175,17 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGodRuinsGetRecommandReq, MsgGodRuinsGetRecommandRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsGetRecommandAllReq, MsgGodRuinsGetRecommandAllRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
+    // The board game: its lobby, the way onto a board, and every turn, whose answer may come in parts.
+    kAwaits<MsgRichmanSummaryReq, MsgRichmanSummaryRes, kLookupSeconds>,
+    kAwaits<MsgRichmanInfoReq, MsgRichmanInfoRes, kLookupSeconds>,
+    kAwaits<MsgRichmanMapInfoReq, MsgRichmanMapInfoRes, kLookupSeconds>,
+    kAwaits<MsgRichmanEnterMapReq, MsgRichmanEnterMapRes, kChangeSeconds>,
+    kAwaits<MsgRichmanBossInfoReq, MsgRichmanBossInfoRes, kLookupSeconds>,
+    kAwaits<MsgRichmanSetGroupReq, MsgRichmanCardGroup, kChangeSeconds>,
+    kRefusable<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes, kChangeSeconds, MsgRichmanStringRes>,
+    kRefusable<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes, kChangeSeconds, MsgRichmanStringRes>,
+    kAwaits<MsgRichmanSurrenderReq, MsgRichmanSurrenderRes, kChangeSeconds>,
+    kAwaits<MsgRichmanSupplementaryCards, MsgRichmanSupplementaryCardsRes, kChangeSeconds>,
     kAwaits<MsgReqZetaTauriFightLogInfo, MsgZetaTauriFightlogInfos, kLookupSeconds>,
     kAwaits<MsgZetaPieceShopBuyReq, MsgZetaPieceShopBuyRes, kChangeSeconds>,
     kAwaits<MsgZetaPieceShopRefreshReq, MsgZetaPieceShopRefreshRes, kChangeSeconds>,

@@ -45,8 +45,8 @@ public:
     /// The modules that know fill these in when they initialise.
     struct Hooks {
         Hook<GuildStanding()> getGuildStanding{"HandlerGameMenu.getGuildStanding"}; ///< The guild fills it in.
-        /// False refuses the claim, having told the player why.
-        // TODO(monopoly): refuse while the board game is closed, or its tickets or bags are full
+        /// False refuses the claim, having told the player why. The board game refuses its own while it is closed or
+        /// its tickets or bag are full.
         Hook<bool(const RewardItem&)> mayClaim{"HandlerGameMenu.mayClaim", [](const RewardItem&) { return true; }};
     } hooks;
 

@@ -57,6 +57,7 @@ constexpr Switch kOptionalSwitches[] = {
     {Feature::Pvp, "isEnablePvP"},
     {Feature::Consume, "isEnableConsume"},
     {Feature::Pelmora, "isEnablePelmora"},
+    {Feature::Monopoly, "isEnableMonoPoly"},
 };
 
 /// Of "18:30".
@@ -82,8 +83,6 @@ void FeatureSwitches::apply(const Json::Value& update) {
         if (const auto flag = jsonString(update, member))
             set(feature, *flag != "0");
     }
-    // Whatever "isEnableMonoPoly" says: only the game server opens the board game.
-    set(Feature::Monopoly, false);
 
     parseLinkLcTime(jsonMember(update, "LinkLcTime"));
     m_mallActivity.showFlag = StringUtil::str2int(jsonString(update, "ActivityShowFlag").value_or(""));

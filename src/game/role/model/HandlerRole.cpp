@@ -36,7 +36,9 @@ bool HandlerRole::initialize() {
         return isInitialized() ? std::optional(FunctionLockConfig::Player{getLevel(), isVip()}) : std::nullopt;
     };
     HandlerCommon::Hooks& common = HandlerCommon::getInstance()->hooks;
-    common.getBalance = std::bind_front(&HandlerRole::getBalance, this);
+    common.getBalance = [this](money_type money) {
+        return money == money_type::MonopolyMoney ? hooks.getBoardGold() : getBalance(money);
+    };
     common.isVip = std::bind_front(&HandlerRole::isVip, this);
     common.getPlayerLevel = std::bind_front(&HandlerRole::getLevel, this);
     common.getPlayerId = std::bind_front(&HandlerRole::getPlayerId, this);

@@ -67,6 +67,8 @@ public:
     struct Hooks {
         /// The player has spent premium currency; the consumption ranking follows it.
         Hook<void()> cashSpent{"HandlerRole.cashSpent", [] {}};
+        /// The gold of the board game being played, which its purchases are checked against. The activities fill it.
+        Hook<int64_t()> getBoardGold{"HandlerRole.getBoardGold", [] { return int64_t{0}; }};
     } hooks;
 
     static HandlerRole* getInstance();

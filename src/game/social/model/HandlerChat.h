@@ -66,6 +66,8 @@ public:
         Hook<void()> refreshGuildWar{"HandlerChat.refreshGuildWar"};
         /// The yes of the box that tells of an expired VIP.
         Hook<void()> openPremiumStore{"HandlerChat.openPremiumStore"};
+        /// The "@monopoly_debug" command: the board game's table fills it in.
+        Hook<void(bool on)> setBoardGameDebug{"HandlerChat.setBoardGameDebug"};
     } hooks;
 
     static HandlerChat* getInstance();

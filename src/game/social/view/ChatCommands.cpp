@@ -103,7 +103,10 @@ const std::vector<Command>& commands() {
              return true;
          }},
         {"@combat", [](const Line&) { return HandlerCombat::getInstance()->startTestComat(kTestBattle), true; }},
-        // TODO(monopoly): "@monopoly_debug", with an optional flag, sets MonoPolyConfig's debug switch
+        {"@monopoly_debug",
+         [](const Line& line) {
+             return HandlerChat::getInstance()->hooks.setBoardGameDebug(!line.has(1) || line.words[1] == "1"), true;
+         }},
     };
     return kCommands;
 }

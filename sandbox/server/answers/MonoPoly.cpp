@@ -1,0 +1,508 @@
+#include "sandbox/server/answers/MonoPoly.h"
+
+#include "base/StreamWriter.h"
+#include "base/TimeUtil.h"
+#include "protocol/messages/BoardGameRewards.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Answers.h"
+
+#include <algorithm>
+
+// The board game of one player: the event runs from a day ago for three more days and then pays its rewards for two.
+// A ticket enters the board of floor 1, a ring of eighteen cells with a branch at cell 8 that rejoins at the temple.
+// The player starts on cell 15, so the first throw (2 and 3) passes the start and stops on the free plot 2. Each
+// rival throws in turn from its own list, takes a free plot it stops on and pays rent on the player's.
+
+namespace qf {
+namespace {
+
+using enum ERewardItemType;
+using Result = E_Richman_RES;
+/// The board's actions and the kinds of its events, as the client numbers them.
+namespace Act {
+constexpr int32_t kGoldGained = 1;
+constexpr int32_t kGoldLost = 2;
+constexpr int32_t kPlotOccupied = 6;
+constexpr int32_t kDice = 41;
+constexpr int32_t kPassStart = 43;
+constexpr int32_t kHouseRaised = 44;
+constexpr int32_t kRent = 58;
+constexpr int32_t kUpgradeHouse = 31;
+constexpr int32_t kOccupy = 38;
+} // namespace Act
+
+constexpr int16_t kOwnSeat = 1;
+
+constexpr int64_t kDay = 24 * 60 * 60;
+constexpr int64_t kHour = 60 * 60;
+
+// The board, as RichmanCfg.xml has it.
+constexpr int32_t kFloor = 1;
+constexpr int32_t kMapId = 1;
+constexpr int32_t kPlanId = 1;
+constexpr int16_t kEntryCell = 15;
+constexpr int32_t kCellTypeStart = 1;
+constexpr int32_t kCellTypePlot = 2;
+constexpr int32_t kCellTypePrison = 4;
+constexpr int32_t kCellTypeShop = 7;
+constexpr int32_t kCellTypeBoss = 8;
+constexpr int32_t kCellTypeTemple = 9;
+
+struct BoardCell {
+    int32_t index;
+    int32_t type;
+    int32_t next;
+    int32_t fork;
+};
+
+constexpr BoardCell kBoard[] = {
+    {1, 1, 2, 0},   {2, 2, 3, 0},    {3, 2, 4, 0},   {4, 3, 5, 0},   {5, 7, 6, 0},   {6, 2, 7, 0},    {7, 4, 8, 0},
+    {8, 2, 9, 19},  {9, 2, 10, 0},   {10, 9, 11, 0}, {11, 2, 12, 0}, {12, 5, 13, 0}, {13, 2, 14, 0},  {14, 8, 15, 0},
+    {15, 2, 16, 0}, {16, 10, 17, 0}, {17, 7, 18, 0}, {18, 2, 1, 0},  {19, 2, 20, 0}, {20, 11, 10, 0},
+};
+
+// Money and prices, as the floor's rows have them.
+constexpr int32_t kEntryGold = 2000;
+constexpr int32_t kPassStartGold = 200;
+constexpr int32_t kOccupyPrice = 400;
+constexpr int32_t kRaisePrice = 200; ///< A level.
+constexpr int32_t kRent = 100;       ///< A level.
+constexpr int32_t kMaxHouseLevel = 5;
+constexpr int32_t kBossHp = 5000;
+
+/// The player's throws, in turn: 2 and 3, then a double, then the rest.
+constexpr int32_t kOwnThrows[] = {23, 33, 41, 15, 62, 24};
+constexpr int32_t kRivalThrows[] = {4, 3, 5, 2, 6, 1};
+constexpr int32_t kDecimal = 10;
+
+/// A turn's answer with more events than this comes in parts.
+constexpr size_t kEventsInOneAnswer = 8;
+constexpr size_t kAnswerParts = 3;
+
+const BoardCell* cellOf(int32_t index) {
+    const auto* found = std::ranges::find(kBoard, index, &BoardCell::index);
+    return found == std::end(kBoard) ? nullptr : found;
+}
+
+int32_t stepsOf(int32_t faces) {
+    int32_t steps = 0;
+    for (; faces > 0; faces /= kDecimal)
+        steps += faces % kDecimal;
+    return steps;
+}
+
+/// The cells walked, the start left out; only the start cell's branch is taken.
+std::vector<int32_t> walk(int32_t from, int32_t steps) {
+    std::vector<int32_t> path;
+    const BoardCell* cell = cellOf(from);
+    for (int32_t step = 0; cell && step < steps; ++step) {
+        const int32_t next = step == 0 && cell->fork > 0 ? cell->fork : cell->next;
+        path.push_back(next);
+        cell = cellOf(next);
+    }
+    return path;
+}
+
+RICHMAN_ACTION_EVENT event(int16_t owner, int32_t cell, int32_t action, int32_t num = 0, int32_t param1 = 0,
+                           int16_t target = 0) {
+    RICHMAN_ACTION_EVENT made;
+    made.ownerUser = owner;
+    made.userCellIndex = static_cast<int16_t>(cell);
+    made.targetUser = target;
+    made.action = action;
+    made.num = num;
+    made.param1 = param1;
+    return made;
+}
+
+struct MonoPolyDecisions {
+    std::map<int32_t, MonoPolyDecision> byAction;
+};
+
+MonoPolyVault freshVault() {
+    MonoPolyVault vault;
+    vault.origin = TimeUtil::getNowTimeStamp();
+    vault.score = 1200;
+    vault.rank = 7;
+    vault.floor = kFloor;
+    vault.tickets = 3;
+    vault.nextTicketTime = vault.origin + kHour;
+    vault.deckHero = 1;
+    vault.deckCards = {1, 2, 3};
+    vault.bagCards = {{1, 101}, {2, 201}, {3, 601}, {4, 1101}, {5, 401}};
+    vault.bagHeroes = {{1, 301}, {2, 501}};
+    vault.props = {{2, 1}, {3, 2}, {4, 1}, {5, 1}, {9, 1}};
+    vault.nextInstance = 6;
+    return vault;
+}
+
+MsgRichmanInfoRes standing(const MonoPolyVault& vault) {
+    MsgRichmanInfoRes info;
+    info.score = vault.score;
+    info.rank = vault.rank;
+    info.floor = vault.floor;
+    info.tickets = vault.tickets;
+    info.nextTicketTime = vault.nextTicketTime;
+    info.deckHeroId = vault.deckHero;
+    info.deckCardIds = vault.deckCards;
+    for (const auto& [insId, defId] : vault.bagHeroes)
+        info.heroes.push_back({insId, defId});
+    for (const auto& [insId, defId] : vault.bagCards)
+        info.cards.push_back({insId, defId});
+    for (const auto& [type, count] : vault.props)
+        info.props.push_back({type, count});
+    info.claimTime = vault.claimTime;
+    return info;
+}
+
+MsgRichmanMapInfoRes boardOf(const MonoPolyVault& vault) {
+    MsgRichmanMapInfoRes board;
+    board.floor = vault.mapId;
+    board.mapIndex = vault.planId;
+    board.gold = vault.gold;
+    board.cellIndex = vault.cell;
+    board.round = vault.round;
+    board.userStatus = vault.userStatus;
+    board.actionStatus = vault.actionStatus;
+    for (const auto& [index, cell] : vault.owned)
+        board.cells.push_back({static_cast<int16_t>(index), cell.owner, cell.level});
+    for (const MonoPolyVault::Rival& rival : vault.rivals) {
+        RichmanUserInfo user;
+        user.userIndex = rival.seat;
+        user.playerId = rival.seat;
+        user.name = rival.nameKey;
+        user.cellIndex = rival.cell;
+        user.gold = rival.gold;
+        user.level = 20 + rival.seat;
+        user.headHeroId = 100 * rival.seat + 1;
+        board.users.push_back(user);
+    }
+    return board;
+}
+
+void enterBoard(MonoPolyVault& vault) {
+    vault.mapId = kMapId;
+    vault.planId = kPlanId;
+    vault.gold = kEntryGold;
+    vault.cell = kEntryCell;
+    vault.round = 1;
+    vault.userStatus = 0;
+    vault.actionStatus = 0;
+    vault.owned = {{13, {2, 2}}, {18, {3, 1}}};
+    vault.rivals = {{2, "monster_1", 11, kEntryGold}, {3, "monster_2", 4, kEntryGold}, {4, "monster_3", 9, kEntryGold}};
+    vault.ownThrows = 0;
+    vault.rivalThrows = 0;
+    vault.bossMaxHp = kBossHp;
+    vault.bossHp = kBossHp;
+}
+
+/// The events of a walk: the throw, then the start passed on the way.
+int32_t throwAndWalk(std::vector<RICHMAN_ACTION_EVENT>& events, int16_t seat, int32_t from, int32_t faces,
+                     int32_t& gold) {
+    const std::vector<int32_t> path = walk(from, stepsOf(faces));
+    const int32_t landing = path.empty() ? from : path.back();
+    events.push_back(event(seat, landing, Act::kDice, faces));
+    for (const int32_t passed : path) {
+        const BoardCell* cell = cellOf(passed);
+        if (cell && cell->type == kCellTypeStart) {
+            events.push_back(event(seat, passed, Act::kPassStart));
+            events.push_back(event(seat, passed, Act::kGoldGained, kPassStartGold));
+            gold += kPassStartGold;
+        }
+    }
+    return landing;
+}
+
+void credit(MonoPolyVault& vault, int16_t seat, int32_t amount) {
+    if (seat == kOwnSeat)
+        vault.gold += amount;
+    const auto rival = std::ranges::find(vault.rivals, seat, &MonoPolyVault::Rival::seat);
+    if (rival != vault.rivals.end())
+        rival->gold += amount;
+}
+
+/// A rival's move: it takes a free plot it can pay for, and pays rent on another's.
+void moveRival(MonoPolyVault& vault, MonoPolyVault::Rival& rival, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const int32_t faces = kRivalThrows[vault.rivalThrows++ % std::size(kRivalThrows)];
+    rival.cell = static_cast<int16_t>(throwAndWalk(events, rival.seat, rival.cell, faces, rival.gold));
+    const BoardCell* cell = cellOf(rival.cell);
+    if (!cell || cell->type != kCellTypePlot)
+        return;
+    const auto owned = vault.owned.find(rival.cell);
+    if (owned == vault.owned.end()) {
+        if (rival.gold < kOccupyPrice)
+            return;
+        rival.gold -= kOccupyPrice;
+        events.push_back(event(rival.seat, rival.cell, Act::kGoldLost, kOccupyPrice, Act::kPlotOccupied));
+        events.push_back(event(rival.seat, rival.cell, Act::kPlotOccupied, rival.cell));
+        vault.owned[rival.cell] = {rival.seat, 1};
+        return;
+    }
+    if (owned->second.owner == rival.seat)
+        return;
+    const int32_t rent = std::min(kRent * owned->second.level, rival.gold);
+    rival.gold -= rent;
+    events.push_back(event(rival.seat, rival.cell, Act::kRent, 0, 0, owned->second.owner));
+    events.push_back(event(rival.seat, rival.cell, Act::kGoldLost, rent, Act::kRent, owned->second.owner));
+    credit(vault, owned->second.owner, rent);
+    if (owned->second.owner == kOwnSeat)
+        events.push_back(event(kOwnSeat, vault.cell, Act::kGoldGained, rent));
+}
+
+/// What the player's cell asks of them once the walk ends, and the rent due on a rival's house.
+void land(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const BoardCell* cell = cellOf(vault.cell);
+    if (!cell)
+        return;
+    switch (cell->type) {
+    case kCellTypePlot: {
+        const auto owned = vault.owned.find(vault.cell);
+        if (owned == vault.owned.end() || owned->second.owner == kOwnSeat) {
+            vault.userStatus = 1;
+            return;
+        }
+        const int32_t rent = std::min(kRent * owned->second.level, vault.gold);
+        vault.gold -= rent;
+        events.push_back(event(kOwnSeat, vault.cell, Act::kRent, 0, 0, owned->second.owner));
+        events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, rent, Act::kRent, owned->second.owner));
+        credit(vault, owned->second.owner, rent);
+        return;
+    }
+    case kCellTypeShop:
+    case kCellTypeBoss:
+    case kCellTypeTemple:
+    case kCellTypePrison: vault.userStatus = 1; return;
+    default: return;
+    }
+}
+
+/// The rivals move once the player's turn has ended.
+void endTurn(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    if (vault.userStatus == 1)
+        return;
+    for (MonoPolyVault::Rival& rival : vault.rivals)
+        moveRival(vault, rival, events);
+    ++vault.round;
+}
+
+RichmanRoundBody turnAnswer(const MonoPolyVault& vault, const RichmanMoveBody& request,
+                            std::vector<RICHMAN_ACTION_EVENT> events, Result result = Result::Ok) {
+    RichmanRoundBody answer;
+    answer.result = result;
+    answer.optionType = request.operation;
+    answer.targetUser = request.targetUser;
+    answer.param = request.param;
+    answer.cellIndex = vault.cell;
+    answer.round = vault.round;
+    answer.userStatus = vault.userStatus;
+    answer.actionStatus = vault.actionStatus;
+    answer.events = std::move(events);
+    return answer;
+}
+
+void roll(Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
+    constexpr bool kThrow = false;
+    if (!vault.isPlaying())
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kThrow);
+    // A throw while the board waits for a decision on the cell comes at the wrong moment.
+    if (vault.userStatus == 1)
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTiming), kThrow);
+    std::vector<RICHMAN_ACTION_EVENT> events;
+    const int32_t faces = kOwnThrows[vault.ownThrows++ % std::size(kOwnThrows)];
+    vault.cell = static_cast<int16_t>(throwAndWalk(events, kOwnSeat, vault.cell, faces, vault.gold));
+    land(vault, events);
+    endTurn(vault, events);
+    sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kThrow);
+}
+
+Result occupy(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const BoardCell* cell = cellOf(vault.cell);
+    if (!cell || cell->type != kCellTypePlot || vault.owned.contains(vault.cell))
+        return Result::WrongCellType;
+    if (vault.gold < kOccupyPrice)
+        return Result::WrongParam;
+    vault.gold -= kOccupyPrice;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, kOccupyPrice, Act::kPlotOccupied));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kPlotOccupied, vault.cell));
+    vault.owned[vault.cell] = {kOwnSeat, 1};
+    return Result::Ok;
+}
+
+Result raise(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const auto owned = vault.owned.find(vault.cell);
+    if (owned == vault.owned.end() || owned->second.owner != kOwnSeat || owned->second.level >= kMaxHouseLevel)
+        return Result::WrongCellType;
+    const int32_t price = kRaisePrice * (owned->second.level + 1);
+    if (vault.gold < price)
+        return Result::WrongParam;
+    vault.gold -= price;
+    ++owned->second.level;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, vault.cell));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised));
+    return Result::Ok;
+}
+
+void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
+    constexpr bool kDecision = true;
+    if (!vault.isPlaying())
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kDecision);
+    if (vault.userStatus != 1)
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTiming), kDecision);
+    std::vector<RICHMAN_ACTION_EVENT> events;
+    vault.userStatus = 0;
+    Result result = Result::Ok;
+    const auto& decisions = sandbox.state<MonoPolyDecisions>().byAction;
+    if (const auto taught = decisions.find(request.operation); taught != decisions.end())
+        result = taught->second(session, vault, request, events);
+    else if (request.operation == Act::kOccupy)
+        result = occupy(vault, events);
+    else if (request.operation == Act::kUpgradeHouse)
+        result = raise(vault, events);
+    if (result != Result::Ok) {
+        vault.userStatus = 1;
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, result), kDecision);
+    }
+    vault.actionStatus = 0;
+    endTurn(vault, events);
+    sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kDecision);
+}
+
+std::vector<RankAward> rankAwards() {
+    return {{1, 1, {{Cash, 0, 500}}}, {2, 10, {{Cash, 0, 200}}}, {11, 100, {{Gold, 0, 20000}}}};
+}
+
+std::vector<RankAward> floorAwards() {
+    return {{1, 1, {{Gold, 0, 5000}}}, {2, 5, {{Cash, 0, 100}}}};
+}
+
+} // namespace
+
+MonoPolyVault& monoPolyOf(Sandbox& sandbox) {
+    return playerOf(sandbox).state<MonoPolyVault>();
+}
+
+void teachMonoPolyDecision(Sandbox& sandbox, int32_t action, MonoPolyDecision decision) {
+    sandbox.state<MonoPolyDecisions>().byAction[action] = std::move(decision);
+}
+
+void sendMonoPolyTurn(Session& session, const RichmanRoundBody& body, bool decision) {
+    if (body.events.size() <= kEventsInOneAnswer && decision) {
+        MsgRichmanRoundActionRes answer;
+        static_cast<RichmanRoundBody&>(answer) = body;
+        return session.send(answer);
+    }
+    MsgRichmanRoundRollRes answer;
+    static_cast<RichmanRoundBody&>(answer) = body;
+    if (body.events.size() <= kEventsInOneAnswer)
+        return session.send(answer);
+    StreamWriter writer;
+    answer.toStream(writer);
+    const std::span<const uint8_t> bytes = writer.getBytes();
+    const size_t partSize = bytes.size() / kAnswerParts + 1;
+    for (size_t part = 0; part < kAnswerParts; ++part) {
+        MsgRichmanStringRes message;
+        message.marker = part == 0                  ? BatchMarker::First
+                         : part + 1 == kAnswerParts ? BatchMarker::Last
+                                                    : BatchMarker::Middle;
+        const size_t begin = std::min(part * partSize, bytes.size());
+        const size_t end = std::min(begin + partSize, bytes.size());
+        message.part.assign(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin);
+        session.send(message);
+    }
+}
+
+void answerMonoPoly(Sandbox& sandbox) {
+    playersOf(sandbox).onCreate([](SandboxPlayer& player) { player.state<MonoPolyVault>() = freshVault(); });
+    playersOf(sandbox).onPurchase(E_NORMAL_BUY_TYPE::BoardGameTicket,
+                                  [&sandbox](Session&, SandboxPlayer&, int32_t) { ++monoPolyOf(sandbox).tickets; });
+    const auto vault = [&sandbox]() -> MonoPolyVault& { return monoPolyOf(sandbox); };
+    MessageServer& server = sandbox.messages();
+    server.on([vault](Session& session, const MsgRichmanSummaryReq&) {
+        MsgRichmanSummaryRes summary;
+        summary.startTime = vault().origin - kDay;
+        summary.playEndTime = vault().origin + 3 * kDay;
+        summary.endTime = vault().origin + 5 * kDay;
+        session.send(summary);
+    });
+    server.on([](Session& session, const MsgRichmanAwardCfgReq&) {
+        MsgRichmanAwardCfgRes table;
+        table.rankAwards = rankAwards();
+        table.floorAwards = floorAwards();
+        session.send(table);
+    });
+    server.on([vault](Session& session, const MsgRichmanInfoReq&) { session.send(standing(vault())); });
+    server.on([vault](Session& session, const MsgRichmanMapInfoReq&) { session.send(boardOf(vault())); });
+    server.on([vault](Session& session, const MsgRichmanEnterMapReq&) {
+        MonoPolyVault& state = vault();
+        MsgRichmanEnterMapRes answer;
+        if (state.isPlaying())
+            answer.result = Result::WrongFloor;
+        else if (state.tickets <= 0)
+            answer.result = Result::NoTicket;
+        else if (state.deckHero <= 0 || state.deckCards.empty())
+            answer.result = Result::NoDeck;
+        if (answer.result == Result::Ok) {
+            --state.tickets;
+            enterBoard(state);
+        }
+        session.send(answer);
+    });
+    server.on([vault](Session& session, const MsgRichmanBossInfoReq&) {
+        MsgRichmanBossInfoRes boss;
+        boss.bossMaxHp = vault().bossMaxHp;
+        boss.bossHp = vault().bossHp;
+        session.send(boss);
+    });
+    server.on([vault](Session& session, const MsgRichmanSetGroupReq& request) {
+        MonoPolyVault& state = vault();
+        const bool known =
+            state.bagHeroes.contains(request.heroId) &&
+            std::ranges::all_of(request.cardIds, [&state](int16_t id) { return state.bagCards.contains(id); });
+        if (known) {
+            state.deckHero = request.heroId;
+            state.deckCards = request.cardIds;
+        }
+        MsgRichmanCardGroup deck;
+        deck.heroId = static_cast<int16_t>(state.deckHero);
+        deck.cardIds = state.deckCards;
+        session.send(deck);
+    });
+    server.on([vault](Session& session, const MsgRichmanRoundRollReq& request) { roll(session, vault(), request); });
+    server.on([&sandbox, vault](Session& session, const MsgRichmanRoundActionReq& request) {
+        decide(sandbox, session, vault(), request);
+    });
+    server.on([vault](Session& session, const MsgRichmanSurrenderReq&) {
+        MonoPolyVault& state = vault();
+        MsgRichmanSurrenderRes answer;
+        if (!state.isPlaying()) {
+            answer.result = Result::NotJoined;
+        } else {
+            state.mapId = 0;
+            state.planId = 0;
+            state.owned.clear();
+            state.rivals.clear();
+        }
+        session.send(answer);
+    });
+    server.on([](Session& session, const MsgRichmanCombatInitInfoReq&) { session.send(MsgRichmanCombatInitInfo{}); });
+    server.on([vault](Session& session, const MsgRichmanSupplementaryCards&) {
+        MonoPolyVault& state = vault();
+        MsgRichmanSupplementaryCardsRes answer;
+        if (state.claimTime > TimeUtil::getNowTimeStamp()) {
+            answer.result = Result::WrongTiming;
+            return session.send(answer);
+        }
+        constexpr int32_t kReplacementCards[] = {101, 201};
+        MsgRichmanItemPromp given;
+        for (const int32_t defId : kReplacementCards) {
+            state.bagCards[state.nextInstance++] = defId;
+            given.rewards.push_back({CardVariant, defId, 1});
+        }
+        state.claimTime = TimeUtil::getNowTimeStamp() + kDay;
+        answer.result = Result::Ok;
+        session.send(answer);
+        session.send(given);
+    });
+}
+
+} // namespace qf

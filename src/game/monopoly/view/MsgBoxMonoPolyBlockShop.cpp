@@ -1,0 +1,223 @@
+#include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
+
+#include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/common/model/Currency.h"
+#include "game/common/model/DefineConfig.h"
+#include "game/common/model/HandlerTrade.h"
+#include "game/common/model/Prompts.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
+
+#include <algorithm>
+
+namespace qf {
+
+namespace {
+
+constexpr float kSecond = 1.0f;
+constexpr int kForever = 2147483647;
+/// The end of the decision on the cell.
+constexpr int32_t kEndDecision = 0;
+
+HandlerActivity& activity() {
+    return *HandlerActivity::getInstance();
+}
+
+const Currency& priceCurrency(const SecretShopSlot& slot) {
+    return Currency::of(static_cast<EShopMoney>(slot.moneyType));
+}
+
+std::string_view priceIcon(const SecretShopSlot& slot) {
+    return DefineConfig::getMoneyPieceByType(HandlerTrade::getMoneyType(static_cast<EShopMoney>(slot.moneyType)));
+}
+
+/// Whether the player's collection has room for one more of the goods; it tells the player if not.
+bool hasRoomInCollection(ERewardItemType kind) {
+    const HandlerCardsInfo& cards = *HandlerCardsInfo::getInstance();
+    switch (kind) {
+    case ERewardItemType::Card: return cards.checkMaxCardNum(1);
+    case ERewardItemType::Hero: return cards.checkMaxHeroNum(1);
+    case ERewardItemType::Artifact: return cards.checkMaxArtifactNum(1);
+    case ERewardItemType::Gem: return cards.checkMaxGemNum(1);
+    default: return true;
+    }
+}
+
+} // namespace
+
+bool PanelMonoPolyBlockShopItem::postAttachedFromXml() {
+    bind("m_LblItemNum");
+    m_RichLabel = bind<RichLabel>("m_RichLabel");
+    m_BtnReward = bind<ButtonReward>("m_BtnReward");
+    m_BtnExchange = bindButton("m_BtnExchange", &PanelMonoPolyBlockShopItem::onBtnBuy);
+    bind("m_BtnExchange/m_Picture");
+    return true;
+}
+
+void PanelMonoPolyBlockShopItem::setupUi(const SecretShopSlot& slot, int32_t index, bool isCellShop) {
+    m_isCellShop = isCellShop;
+    m_index = index;
+    m_slot = slot;
+    m_BtnExchange->setEnabled(isOnSale(slot));
+    // The colour alone tells a price that cannot be paid: filling the shop asks nothing.
+    const char* colour = priceCurrency(slot).getBalance() < slot.price ? "cs_RedColor" : "cs_White";
+    const auto kind = static_cast<ERewardItemType>(slot.rewardKind);
+    m_BtnReward->setData({.type = kind, .count = slot.count, .id = slot.itemId});
+    m_BtnExchange->setText(formatText("<image id=\"#0\" scale=\"0.5\" /><font color=\"#1\">#2</font>", priceIcon(slot),
+                                      colour, slot.price));
+    m_RichLabel->setText(DefineConfig::getRewardNameByKey(kind, slot.itemId));
+}
+
+bool PanelMonoPolyBlockShopItem::setupSold(int32_t index) {
+    const bool isThis = index == m_index;
+    if (isThis)
+        m_slot.slotFlag = false;
+    m_BtnExchange->setEnabled(isOnSale(m_slot));
+    return isThis && m_slot.moneyType == static_cast<int32_t>(EShopMoney::MonopolyMoney);
+}
+
+void PanelMonoPolyBlockShopItem::onBtnBuy() {
+    pay(static_cast<EShopMoney>(m_slot.moneyType), m_slot.price, {this, &PanelMonoPolyBlockShopItem::askToBuy},
+        {.confirm = false});
+}
+
+void PanelMonoPolyBlockShopItem::askToBuy() {
+    const auto kind = static_cast<ERewardItemType>(m_slot.rewardKind);
+    if (m_isCellShop) {
+        const HandlerActivity& handler = activity();
+        if (kind == ERewardItemType::Card && handler.getMonoPolyBagCardCurr() >= handler.getMonoPolyBagCardMax()) {
+            handler.notifyMonoPoly(E_Richman_RES::CardsFull);
+            return;
+        }
+        if (kind == ERewardItemType::Hero && handler.getMonoPolyBagHeroCurr() >= handler.getMonoPolyBagHeroMax()) {
+            handler.notifyMonoPoly(E_Richman_RES::HeroesFull);
+            return;
+        }
+        confirm(tr("MSGBOX_MONOPOLY_BLOCK_SHOP_MAIN_BUY_CONFIRM_#0", m_slot.price),
+                {this, &PanelMonoPolyBlockShopItem::buy});
+        return;
+    }
+    if (!hasRoomInCollection(kind))
+        return;
+    confirm(trMarkup("MSGBOX_MONOPOLY_BLOCK_MAIN_BUY_CONFIRM_#0_#1", Markup{priceIcon(m_slot)}, m_slot.price),
+            {this, &PanelMonoPolyBlockShopItem::buy});
+}
+
+void PanelMonoPolyBlockShopItem::buy() {
+    if (m_isCellShop)
+        activity().requestMonoPolyBlockShopBuy(m_index);
+    else
+        activity().requestMonoPolyShopBuy(m_index);
+}
+
+bool MsgBoxMonoPolyBlockShop::postAttachedFromXml() {
+    m_PanelTime = bind("m_PanelTime");
+    m_LblTime = bind<RichLabel>("m_PanelTime/m_LblTime");
+    bindButton("m_PanelTime/m_BtnRefresh", &MsgBoxMonoPolyBlockShop::onBtnRefreshClicked);
+    m_PanelScore = bind("m_PanelScore");
+    m_LblScore = bind<RichLabel>("m_PanelScore/m_LblScore");
+    m_PanelCash = bind("m_PanelCash");
+    m_PanelGold = bind("m_PanelGold");
+    m_LblGold = bind<RichLabel>("m_PanelGold/m_LblGold");
+    bindButton("m_BtnClose", &MsgBoxMonoPolyBlockShop::onBtnClose);
+    m_rows.bind(*this, "m_GridList/m_ItemTemplate");
+    m_LblTitle = bind<RichLabel>("m_LblTitle");
+    return true;
+}
+
+void MsgBoxMonoPolyBlockShop::setupUi(const std::vector<SecretShopSlot>& slots, const std::string& title,
+                                      bool isCellShop) {
+    m_isCellShop = isCellShop;
+    m_PanelTime->setVisible(!isCellShop);
+    m_PanelScore->setVisible(!isCellShop);
+    m_PanelGold->setVisible(isCellShop);
+    m_PanelCash->setVisible(isCellShop);
+    m_LblTitle->setText(title);
+    m_rows.fit(slots.size());
+    for (size_t index = 0; index < slots.size(); ++index)
+        m_rows[index].setupUi(slots[index], static_cast<int32_t>(index), isCellShop);
+    showGold();
+    m_LblScore->setText(std::to_string(Currency::of(money_type::MonopolyCoin).getBalance()));
+
+    UiSystem& ui = *UiSystem::getInstance();
+    ui.unscheduleUpdate(this, &MsgBoxMonoPolyBlockShop::onCountDown);
+    if (!isCellShop) {
+        ui.scheduleUpdate(kSecond, this, &MsgBoxMonoPolyBlockShop::onCountDown, kForever);
+        onCountDown();
+    }
+}
+
+void MsgBoxMonoPolyBlockShop::showGold() {
+    m_LblGold->setInt(activity().getMonoPolyGameMoney());
+}
+
+void MsgBoxMonoPolyBlockShop::setupSold(int32_t index) {
+    for (PanelMonoPolyBlockShopItem* row : m_rows.all()) {
+        if (!row->setupSold(index))
+            continue;
+        HandlerActivity::MONOPOLY_MAP_tag& map = activity().editMonoPolyMap();
+        const auto own = std::ranges::find(map.players, kOwnMonoPolyUser, &RichmanUserInfo::userIndex);
+        if (own != map.players.end())
+            own->gold -= row->getSlot().price;
+    }
+    showGold();
+}
+
+bool MsgBoxMonoPolyBlockShop::onKeyPressed(KEY_CODE key) {
+    // A cell's shop is left only by its close button, which ends the decision.
+    return m_isCellShop || PanelModal::onKeyPressed(key);
+}
+
+void MsgBoxMonoPolyBlockShop::onShow() {
+    whileShown().listen(activity(), HandlerActivityEvent::MONOPOLY_SHOP_UPDATE, [this] { onDataUpdate(); });
+}
+
+void MsgBoxMonoPolyBlockShop::onClose() {
+    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyBlockShop::onCountDown);
+    activity().requestMonoPolyInfo();
+}
+
+void MsgBoxMonoPolyBlockShop::onDataUpdate() {
+    showGold();
+    if (!m_isCellShop)
+        setupUi(activity().getMonoPoly().lobbyShop, tr("MSGBOX_MONOPOLY_SHOP_U_TITLE"), false);
+}
+
+void MsgBoxMonoPolyBlockShop::onCountDown() {
+    int64_t left = activity().getMonoPoly().lobbyShopTime - HandlerHeartbeat::getInstance()->getServerTime();
+    if (left <= 0) {
+        left = 0;
+        UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyBlockShop::onCountDown);
+        activity().requestMonoPolyShopInfo(true);
+    }
+    m_LblTime->setText(TimeUtil::getTimeDurationStringHMS(left));
+}
+
+void MsgBoxMonoPolyBlockShop::onBtnClose() {
+    if (m_isCellShop)
+        confirm(tr("MSGBOX_MONOPOLY_BLOCK_SHOP_C_CLOSE_CONFIRM"), {this, &MsgBoxMonoPolyBlockShop::leaveCell});
+    else
+        closeModal();
+}
+
+void MsgBoxMonoPolyBlockShop::onBtnRefreshClicked() {
+    confirm(tr("MSGBOX_MONOPOLY_SHOP_C_REFRESH_CONFIRM_#0"), {this, &MsgBoxMonoPolyBlockShop::refresh});
+}
+
+void MsgBoxMonoPolyBlockShop::refresh() {
+    activity().requestMonoPolyShopInfo(true);
+}
+
+void MsgBoxMonoPolyBlockShop::leaveCell() {
+    activity().requestMonoPolyRoll(kEndDecision, kOwnMonoPolyUser, 0, true);
+    closeModal();
+}
+
+} // namespace qf

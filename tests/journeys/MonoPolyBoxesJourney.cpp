@@ -1,0 +1,217 @@
+#include "game/activity/model/HandlerActivity.h"
+#include "game/cards/view/MsgBoxReward.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
+#include "game/monopoly/view/MsgBoxMonoPolyCombatResult.h"
+#include "game/monopoly/view/MsgBoxMonoPolyOption.h"
+#include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
+#include "game/monopoly/view/MsgBoxMonoPolyRank.h"
+#include "game/monopoly/view/MsgBoxMonoPolyShop.h"
+#include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
+#include "game/monopoly/view/PanelMonoPolyBoss.h"
+#include "gui/core/IWindow.h"
+#include "protocol/messages/BoardGameRewards.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/MonoPoly.h"
+#include "tests/journeys/JourneyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qf {
+
+using testing::SizeIs;
+
+// The sample board's temple is cell 10 and its boss cell 14. The temple takes a tenth of the gold and rolls 1, 2 and 3
+// for a prop of triple dice and 120 coins; the merchant's first pack costs 800 board gold and holds two cards.
+class MonoPolyBoxesJourney : public JourneyTest {
+protected:
+    static constexpr int16_t kTempleCell = 10;
+    static constexpr int16_t kBossCell = 14;
+
+    MonoPolyVault& vault() { return monoPolyOf(sandbox()); }
+    HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
+
+    /// A game under way, the own token waiting on the cell for the player's decision.
+    void standOn(int16_t cell, int32_t gold) {
+        MonoPolyVault& board = vault();
+        board.mapId = 1;
+        board.planId = 1;
+        board.gold = gold;
+        board.cell = cell;
+        board.userStatus = 1;
+        activity().requestMonoPolyMapInfo();
+        wait(1);
+        ASSERT_EQ(activity().getMonoPolyMap().currCell, cell);
+    }
+
+    std::vector<int32_t> actionsSent() {
+        std::vector<int32_t> actions;
+        for (const auto& request : server().received<MsgRichmanRoundActionReq>())
+            actions.push_back(request.operation);
+        return actions;
+    }
+};
+
+TEST_F(MonoPolyBoxesJourney, TheTempleRollsItsDiceAndClosesOnceItsGiftsAreSeen) {
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    MsgBoxMonoPolyTemple& temple = *MsgBoxMonoPolyTemple::getInstance();
+    temple.setupUi();
+    temple.showModal();
+    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_BtnRoll"));
+    expect("MsgBoxMonoPolyTemple/m_PicAssets/m_LbGold", "2400");
+    back();
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "the back key does not leave the temple";
+    shot("temple");
+
+    // A refused prayer is told, and the player may pray again.
+    server().refuseOnce<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes>(E_Richman_RES::WrongTiming);
+    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
+    dismissNotice();
+    ASSERT_TRUE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled());
+
+    const int32_t tripleDice = vault().props[3];
+    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
+    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
+    shot("rolled");
+    EXPECT_THAT(dismissNotices(), SizeIs(2)) << "the prop and the coins";
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple")) << "the last gift closes the temple";
+    EXPECT_EQ(vault().props[3], tripleDice + 1);
+    EXPECT_EQ(vault().gold, 2160);
+    EXPECT_EQ(actionsSent(), (std::vector<int32_t>{36, 36, 0})) << "the prayer twice, then the end of the visit";
+}
+
+TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods) {
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    MsgBoxMonoPolyShop::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyShopItem[2]/m_BtnBuy"));
+    shot("merchant");
+
+    server().refuseOnce<MsgRichmanGameShopBuyReq, MsgRichmanGameShopBuyRes>(E_Richman_RES::Failed);
+    tap("PanelMonoPolyShopItem[0]/m_BtnBuy");
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotice();
+    ASSERT_TRUE(isShown("MsgBoxMonoPolyShop")) << "a refused purchase leaves the merchant open";
+    EXPECT_EQ(vault().gold, 2400);
+
+    const size_t cards = vault().bagCards.size();
+    tap("PanelMonoPolyShopItem[0]/m_BtnBuy");
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(dismissNotices(), SizeIs(2)) << "the pack's two cards";
+    ASSERT_TRUE(expect("PanelMonoPolyShopItem[0]/m_BtnBuy", "Sold"));
+    EXPECT_FALSE(driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy")->isEnabled());
+    EXPECT_EQ(vault().gold, 1600);
+    EXPECT_EQ(vault().bagCards.size(), cards + 2);
+
+    // New goods, for cash.
+    tap("MsgBoxMonoPolyShop/m_PanelTime/m_BtnRefresh");
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotice();
+    ASSERT_TRUE(awaitGone("PanelMonoPolyShopItem[2]"));
+    EXPECT_TRUE(driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy")->isEnabled());
+    tap("MsgBoxMonoPolyShop/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
+}
+
+TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayerSaysSo) {
+    ASSERT_TRUE(launch());
+    standOn(kBossCell, 1800);
+    ASSERT_TRUE(open(ScreenId::MonoPolyBoss));
+    server().push([] {
+        MsgRichmanBossInfoRes boss;
+        boss.lineup.bossHeroId = 701;
+        boss.lineup.cardDefIds = {1400, 1500, 1900};
+        boss.lineup.cardHps = {900, 420, 1100};
+        boss.lineup.cardSkillIds = {0, 0, 0};
+        boss.bossMaxHp = 5000;
+        boss.bossHp = 3200;
+        return boss;
+    }());
+    ASSERT_TRUE(await("m_PanelView/m_GridCards/m_PanelHead2/m_BtnHead"));
+    EXPECT_FALSE(isShown("m_PanelView/m_GridCards/m_PanelHead3/m_BtnHead")) << "three guards, three slots";
+    expect("m_PanelCost/m_LblGold", "1800");
+    shot("boss");
+
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MonoPolyBoss) << "the back key stays";
+    tap("m_BtnReturn");
+    tap("MsgBoxCommon/m_BtnNo");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MonoPolyBoss);
+    EXPECT_TRUE(actionsSent().empty());
+
+    tap("m_PanelView/m_BtnFight");
+    ASSERT_TRUE(awaitGone("m_PanelView/m_BtnFight"));
+    wait(1);
+    EXPECT_EQ(actionsSent(), std::vector<int32_t>{35});
+}
+
+TEST_F(MonoPolyBoxesJourney, SettlementsTakeTheirTurnsAndEachCloseShowsTheNext) {
+    ASSERT_TRUE(launch());
+    int closed = 0;
+    Subscriptions heard{*MsgBoxMonoPolyCombatResult::getInstance()};
+    heard.listen(*MsgBoxMonoPolyCombatResult::getInstance(), MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
+                 [&closed] { ++closed; });
+    RICHMAN_ACTION_EVENT gold;
+    gold.ownerUser = 1;
+    gold.action = 1;
+    gold.num = 600;
+    RICHMAN_ACTION_EVENT lost = gold;
+    lost.action = 4;
+    lost.param1 = 201;
+    MsgBoxMonoPolyCombatResult& box = *MsgBoxMonoPolyCombatResult::getInstance();
+    box.setupUi({gold, lost}, true);
+    box.setupUi({}, false);
+
+    ASSERT_TRUE(await("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_GridList/ButtonReward"));
+    expect("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_LblReward", "+600");
+    back();
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyCombatResult")) << "the back key leaves it";
+    tap("MsgBoxMonoPolyCombatResult");
+    ASSERT_TRUE(expect("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_LblDescTag", "Defeated, but you lost nothing"));
+    tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyCombatResult"));
+    wait(0.2f);
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(MonoPolyBoxesJourney, ThePropBagThrowsTripleDiceOnceThePlayerConfirms) {
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    vault().userStatus = 0;
+    activity().requestMonoPolyMapInfo();
+    activity().requestMonoPolyInfo();
+    wait(1);
+    MsgBoxMonoPolyPropBag::getInstance()->showModal();
+    ASSERT_TRUE(await("MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[1]"));
+    tap("MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[1]");
+    ASSERT_TRUE(expect("MsgBoxMonoPolyPropBag/m_Panel/m_LblTitle", "Triple Dice"));
+    shot("props");
+
+    tap("MsgBoxMonoPolyPropBag/m_BtnUse");
+    tap("MsgBoxCommon/m_BtnNo");
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyPropBag/m_BtnUse")) << "no keeps the bag open";
+    EXPECT_TRUE(server().received<MsgRichmanRoundRollReq>().empty());
+
+    tap("MsgBoxMonoPolyPropBag/m_BtnUse");
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyPropBag"));
+    wait(1);
+    const auto throws = server().received<MsgRichmanRoundRollReq>();
+    ASSERT_THAT(throws, SizeIs(1));
+    EXPECT_EQ(throws[0].operation, 3);
+}
+
+TEST_F(MonoPolyBoxesJourney, TheRankingShowsThePlayersPlaceAmongTheRivals) {
+    ASSERT_TRUE(launch());
+    MsgBoxMonoPolyRank::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyScoreRankItem[7]"));
+    expect("MsgBoxMonoPolyRank/m_PanelSelfRank/m_LblSelfRankTag", "Your place: 7");
+    expect("PanelMonoPolyScoreRankItem[3]/m_LblRank", "4");
+    EXPECT_FALSE(isShown("PanelMonoPolyScoreRankItem[0]/m_LblRank")) << "a medal in place of the first place";
+    tap("MsgBoxMonoPolyRank/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyRank"));
+}
+
+} // namespace qf
