@@ -1,12 +1,15 @@
 #include "base/TimeUtil.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/GodRuins.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -31,6 +34,47 @@ protected:
         ASSERT_TRUE(await("MsgBoxHelp/m_BtnClose"));
         tap("MsgBoxHelp/m_BtnClose");
         awaitGone("MsgBoxHelp");
+    }
+
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.2f);
+    }
+
+    /// From the own ruins, which nobody guards: the search plays and finds the sandbox's rival.
+    void searchFound() {
+        tap("m_Panel_Main/m_BtnSearch");
+        ASSERT_TRUE(await("MsgBoxCommon"));
+        tap("MsgBoxCommon/m_BtnYes");
+        ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
+        ASSERT_TRUE(driver().awaitThat("the challenge's time",
+                                       [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > 0; }));
+        wait(1.2f);
+    }
+
+    /// Attacks the slot through its line-up and the editor, with the first card and hero, and wins.
+    void winSlot(int slot) {
+        const std::string attack = "m_Panel_Main/m_BtnSet_" + std::to_string(slot);
+        press(attack);
+        ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead2"));
+        EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead3"));
+        if (slot == 1)
+            shot("line-up");
+        press("MsgBoxEnemyPlayerInfo/m_BtnFight");
+        ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+        wait(0.5f);
+        press("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
+        press("m_TabHeroes");
+        press("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll");
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        combat.setView(nullptr);
+        press("m_BtnSave");
+        ASSERT_TRUE(await("MsgBoxCombatResult"));
+        wait(1);
+        tap("MsgBoxCombatResult");
+        ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
+        ASSERT_TRUE(driver().awaitThat(
+            "the slot done", [slot] { return HandlerPvpGods::getInstance()->getChallageSoltResult(slot) == 1; }));
     }
 
     void plant(int item) {
@@ -140,6 +184,245 @@ TEST_F(GodRuinsJourney, RuinsLostBehindTheSpinnerComeAgainThroughTheReconnect) {
     tap("MsgBoxHelp/m_BtnClose");
     dismissNotice("You are connected again.");
     ASSERT_TRUE(await("m_Btnproduce"));
+}
+
+TEST_F(GodRuinsJourney, AFoundRivalFallsSlotBySlotWithCarriedHitPointsAndARefusedClaimAsksAgain) {
+    forceOutcome(sandbox(), true);
+    enter();
+    searchFound();
+    expect("m_Panel_Main/m_BtnSet_1", "Attack");
+    EXPECT_TRUE(isShown("m_Panel_Main/m_PanelReward/m_PanelReward_3"));
+    shot("enemy");
+
+    winSlot(1);
+    EXPECT_TRUE(isShown("m_Panel_Main/m_Pic_No_1"));
+    EXPECT_FALSE(driver().find("m_Panel_Main/m_BtnSet_1")->isEnabled()) << "a beaten slot is not fought again";
+    // What the first fight left of the attackers is what the next one starts from.
+    HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+    ASSERT_FALSE(vault().cardHps.empty());
+    for (const auto& [id, hp] : vault().cardHps)
+        EXPECT_EQ(gods.getCradHp(id), hp) << "card " << id;
+    winSlot(2);
+    const auto second = server().received<MsgGodRuinschallengeReq>();
+    ASSERT_THAT(second, SizeIs(2));
+    EXPECT_EQ(second[1].slotIndex, 2);
+    winSlot(3);
+
+    // Every slot has fallen: the booty is offered.
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "Every slot has fallen! Choose your booty.");
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_3"));
+    EXPECT_FALSE(driver().find("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect")->isEnabled()) << "nothing picked yet";
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_2");
+    shot("booty");
+
+    // The claim is refused: the player is asked where to go, and the way back works.
+    server().refuseOnce<MsgGodRuinsGetRewardReq, MsgGodRuinsGetRewardRes>(PlainResult::Failed);
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon", "No booty was taken. Search for other ruins?");
+    EXPECT_EQ(server().received<MsgGodRuinsGetRewardReq>().back().slot, 2);
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "the challenge's end asks nothing more";
+    EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
+}
+
+TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
+    enter();
+    searchFound();
+    // The sandbox's rival gives up its last guard: the server ends the challenge won.
+    vault().slotResults = {1, 1, 1};
+    vault().isBootyOpen = true;
+    server().push([] {
+        MsgGodRuinsEndchallengeNtf end;
+        end.won = 1;
+        return end;
+    }());
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1");
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
+    ASSERT_TRUE(await("MsgBoxCardReward"));
+    wait(2);
+    shot("taken");
+    tap("MsgBoxCardReward");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    ASSERT_THAT(vault().plunder, SizeIs(1));
+    EXPECT_EQ(vault().plunder[0].type, vault().enemySlots[0].cardDefId);
+}
+
+TEST_F(GodRuinsJourney, AWinOverRuinsWithASlotUnguardedFromTheStartOffersTheBootyInItsTurn) {
+    enter();
+    searchFound();
+    // The first slot had nobody to guard it when the challenge began.
+    server().push([] {
+        MsgGodRuinsBeginchallengeRes begin;
+        begin.challengeEndTime = TimeUtil::getNowTimeStamp() + 600;
+        begin.slotStates = {1, 0, 0};
+        return begin;
+    }());
+    wait(0.5f);
+    vault().isBootyOpen = true;
+    server().push([] {
+        MsgGodRuinsEndchallengeNtf end;
+        end.won = 1;
+        return end;
+    }());
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "no notice comes first";
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_3");
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
+    ASSERT_TRUE(await("MsgBoxCardReward"));
+    EXPECT_EQ(server().received<MsgGodRuinsGetRewardReq>().back().slot, 3);
+    wait(2);
+    tap("MsgBoxCardReward");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+}
+
+TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyTakesNothingWhenTheTimeRunsOut) {
+    enter();
+    vault().rivalBooty = 0;
+    searchFound();
+    EXPECT_FALSE(isShown("m_Panel_Main/m_PanelReward/m_PanelReward_1"));
+    vault().isBootyOpen = true;
+    server().push([] {
+        MsgGodRuinsEndchallengeNtf end;
+        end.won = 1;
+        return end;
+    }());
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty"));
+    EXPECT_FALSE(isShown("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
+    server().push([] {
+        MsgGodRuinsBeginchallengeRes begin;
+        begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 1;
+        return begin;
+    }());
+    ASSERT_TRUE(awaitGone("MsgBoxPvpGodsSelectBooty"));
+    wait(1);
+    EXPECT_THAT(server().received<MsgGodRuinsGetRewardReq>(), SizeIs(0));
+}
+
+TEST_F(GodRuinsJourney, WhenTheTimeRunsOutWithNonePickedTheLastPieceOnOfferIsTaken) {
+    enter();
+    searchFound();
+    vault().isBootyOpen = true;
+    server().push([] {
+        MsgGodRuinsEndchallengeNtf end;
+        end.won = 1;
+        return end;
+    }());
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_3"));
+    server().push([] {
+        MsgGodRuinsBeginchallengeRes begin;
+        begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 1;
+        return begin;
+    }());
+    ASSERT_TRUE(awaitGone("MsgBoxPvpGodsSelectBooty"));
+    ASSERT_TRUE(
+        driver().awaitThat("the claim", [this] { return !server().received<MsgGodRuinsGetRewardReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgGodRuinsGetRewardReq>()[0].slot, 3);
+    dismissBoxes();
+}
+
+TEST_F(GodRuinsJourney, AChallengeWhoseTimeHasPassedEndsOnce) {
+    enter();
+    searchFound();
+    // A tick that comes late finds the time already below 0.
+    server().push([] {
+        MsgGodRuinsBeginchallengeRes begin;
+        begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 2;
+        return begin;
+    }());
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    wait(2);
+    EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
+}
+
+TEST_F(GodRuinsJourney, TheRecordsListTheFightsWhoseSlotFightsReplay) {
+    GodRuinFightMeta fight{.isAttacker = 1,
+                           .fightTime = TimeUtil::getNowTimeStamp() - 3'600,
+                           .success = 1,
+                           .power = 2'400,
+                           .level = 28,
+                           .opponentId = 88'001,
+                           .heroId = 3,
+                           .opponentName = "Mirelle",
+                           .bootyCardDefId = 600};
+    fight.videos.push_back({.videoId = fight.fightTime * 10 + 1, .slotIndex = 1, .won = 1});
+    fight.videos.push_back({.videoId = fight.fightTime * 10 + 2, .slotIndex = 2, .won = 0});
+    vault().fights = {fight};
+    enter();
+    tap("m_Panel_Main/m_BtnRecord");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    ASSERT_TRUE(await("PanelPvpGodsLogItem[0]/m_BtnPlayBack"));
+    expect("PanelPvpGodsLogItem[0]/m_LblName", "Mirelle");
+    EXPECT_TRUE(isShown("PanelPvpGodsLogItem[0]/m_BtnCardPiece")) << "the piece taken";
+    tap("PanelPvpGodsLogItem[0]/m_BtnPlayBack");
+    ASSERT_TRUE(await("PanelPvpGodsVideoItem[1]/m_BtnPlayBack"));
+    expect("PanelPvpGodsVideoItem[1]/m_LblVideoIndex", "Slot 2");
+    shot("fights");
+
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    tap("PanelPvpGodsVideoItem[1]/m_BtnPlayBack");
+    ASSERT_TRUE(driver().awaitThat("the replay", [&combat] { return combat.isCombatRunning(); }));
+    ASSERT_TRUE(driver().awaitThat("the replay's end", [&combat] { return !combat.isCombatRunning(); }));
+    const auto asked = server().received<MsgGodRuinsGetVideo>();
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].videoId, fight.videos[1].videoId);
+}
+
+TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapForAnEmptyPlace) {
+    enter();
+    searchFound();
+    // An earlier fight against the first slot was lost, but felled its first defender and its hero.
+    server().push([] {
+        MsgGodRuinschallengeRes result;
+        result.slotIndex = 1;
+        result.defenderHps = {0, 900, 900};
+        result.defenderHeroHp = 0;
+        return result;
+    }());
+    server().once([](Session& session, const MsgGodRuinsGetUserSlotCombatData& request) {
+        MsgGetPlayerDetailResult answer;
+        answer.playerId = request.opponentId;
+        answer.formation.name = NameBlock<35>("Mirelle");
+        answer.formation.heroDefId = 301;
+        answer.formation.level = 28;
+        answer.formation.power = 2'400;
+        answer.formation.cards.resize(0);
+        for (const int32_t defId : {200, kNoDefinition, 300, 800})
+            answer.formation.cards.push_back({.cardDefId = defId});
+        session.send(answer);
+    });
+    press("m_Panel_Main/m_BtnSet_1");
+    ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead2"));
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead3")) << "the empty place leaves no gap";
+    EXPECT_TRUE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull0"));
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull1"));
+    EXPECT_FALSE(driver().find("MsgBoxEnemyPlayerInfo/m_BtnHero")->isEnabled()) << "the fallen hero";
+    shot("fallen");
+    press("MsgBoxEnemyPlayerInfo/m_BtnView");
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull0")) << "artifacts never fall";
+    press("MsgBoxEnemyPlayerInfo/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxEnemyPlayerInfo"));
+    EXPECT_TRUE(driver().find("m_Panel_Main/m_BtnSet_1")->isEnabled());
+}
+
+TEST_F(GodRuinsJourney, TheBackKeyEndsTheChallengeAsTheReturnButtonDoes) {
+    enter();
+    searchFound();
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
 }
 
 } // namespace qf

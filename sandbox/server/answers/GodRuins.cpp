@@ -157,7 +157,7 @@ void findOpponent(GodRuinsVault& vault) {
         info = {};
         info.cardDefId = kDefenders[slot].plantedDefId;
         info.pieceCount = kPiecesAGrowth;
-        info.bootyLeft = kBootyPieces;
+        info.bootyLeft = vault.rivalBooty;
         GRDefendInfo& defender = info.defence;
         // The rival's defenders are its own copies, numbered apart from the player's.
         defender.heroId = kFirstRivalId * 10 + static_cast<int64_t>(slot);
@@ -242,7 +242,7 @@ void recordFight(GodRuinsVault& vault, int32_t slot, bool isWon) {
     fight.power = formationOf(static_cast<size_t>(slot - 1)).power;
     fight.level = kRivalLevel;
     fight.opponentId = vault.opponentId;
-    fight.heroId = kDefenders[slot - 1].heroDefId;
+    fight.heroId = kDefenders[slot - 1].heroDefId / kIdsAType; // The portrait is the hero's type.
     fight.opponentName = kRivalName;
     fight.bootyCardDefId = -1;
     fight.videos.push_back({.videoId = fight.fightTime * 10 + slot, .slotIndex = slot, .won = isWon ? 1 : 0});
@@ -302,6 +302,9 @@ void challenge(Sandbox& sandbox, Session& session, const MsgGodRuinschallengeReq
 
 void endChallenge(Session& session, GodRuinsVault& vault) {
     MsgGodRuinsEndchallengeNtf end;
+    // A challenge that has ended already ends nothing more.
+    if (vault.challengeEnd == 0 && !vault.isBootyOpen)
+        return session.send(end);
     const bool isWon = std::ranges::all_of(vault.slotResults, [](int32_t done) { return done == 1; });
     if (isWon && vault.isBootyOpen) {
         end.won = 1;
@@ -330,9 +333,9 @@ void claimBooty(Sandbox& sandbox, Session& session, int32_t slot) {
         vault.plunder.push_back({defId, 1});
     else
         ++taken->count;
-    playersOf(sandbox).grant(session, {ERewardItemType::CardPiece, defId, kBootyPieces});
     answer.cardDefId = defId;
     session.send(answer);
+    playersOf(sandbox).grantShown(session, {{ERewardItemType::CardPiece, defId, kBootyPieces}});
 }
 
 void plant(Sandbox& sandbox, Session& session, const MsgGodRuinsSetResourceReq& request) {

@@ -31,6 +31,7 @@ struct GodRuinsVault {
     std::map<int32_t, int32_t> cardHps;        ///< The attacking copies that have fought, by instance.
     std::map<int32_t, int32_t> heroHps;
     bool isBootyOpen = false;
+    int32_t rivalBooty = 2;               ///< The pieces that each slot of the next rival still gives.
     std::vector<GodRuinFightMeta> fights; ///< The newest last.
 };
 

@@ -64,6 +64,8 @@
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/gods/view/MsgBoxCardPrew.h"
+#include "game/gods/view/MsgBoxEnemyPlayerInfo.h"
+#include "game/gods/view/MsgBoxPvpGodsSelectBooty.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
 #include "game/legion/view/MsgBoxLegionCreate.h"
 #include "game/legion/view/MsgBoxLegionEdit.h"
@@ -303,8 +305,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEventPVEBuff>();
     boxes.add<MsgboxCardMixLucky>();
     boxes.add<MsgBoxMixReward>();
-    // TODO(gods): MsgBoxEnemyPlayerInfo
-    // TODO(gods): MsgBoxPvpGodsSelectBooty
+    boxes.add<MsgBoxEnemyPlayerInfo>();
+    boxes.add<MsgBoxPvpGodsSelectBooty>();
     boxes.add<MsgBoxSelectPvpGodsCard>();
     boxes.add<MsgBoxCardPrew>();
     boxes.add<MsgBoxWarAward>();

@@ -23,6 +23,7 @@
 #include "game/gem/view/PanelGemMaterialSelect.h"
 #include "game/gem/view/PanelGemSelect.h"
 #include "game/gods/view/ScreenPvpGodsMain.h"
+#include "game/gods/view/ScreenPvpGodsMainEnemy.h"
 #include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legion/view/PanelLegionPortal.h"
@@ -153,7 +154,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenCardMixMain>,
         makeScreen<ScreenPvpGodsSet>,
         makeScreen<ScreenPvpGodsMain>,
-        // TODO(gods): ScreenPvpGodsMainEnemy
+        makeScreen<ScreenPvpGodsMainEnemy>,
         makeScreen<ScreenWarHall>,
         makeScreen<ScreenWarLineUp>,
         makeScreen<ScreenWarBattleVedio>,

@@ -105,6 +105,7 @@
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
 #include "game/gods/view/MsgBoxCardPrew.h"
+#include "game/gods/view/PanelPvpGodsBattleVideoList.h"
 #include "game/gods/view/ScreenPvpGodsSet.h"
 #include "game/legion/view/LegionStoreItem.h"
 #include "game/legion/view/MsgBoxLegionApp.h"
@@ -453,7 +454,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelGemSlot>>();
 
     reader.addParser<PanelParserTemplate<PanelCardPrewItem>>();
-    // TODO(gods): PanelParserTemplate<PanelPvpGodsVideoItem>
+    reader.addParser<PanelParserTemplate<PanelPvpGodsVideoItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectCardItem>>();
     reader.addParser<PanelParserTemplate<PanelSelectHeroItem>>();
 
@@ -572,7 +573,7 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelPvPScoreRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPvPSegmentRankItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpClassicLogItem>>();
-    // TODO(gods): PanelParserTemplate<PanelPvpGodsLogItem>
+    reader.addParser<PanelParserTemplate<PanelPvpGodsLogItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpLogItem>>();
     reader.addParser<PanelParserTemplate<PanelPvpRobLogItem>>();
     reader.addParser<PanelParserTemplate<PanelRankItem>>();

@@ -74,6 +74,27 @@ TEST_F(MsgboxMgrTest, ShowsTheLowestTypeFirstAndSkipsWhatHasNothingToShow) {
     EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
 }
 
+// A box that shows outside the queue while another's entry is showing: closing it must not retire that entry, and
+// its own waiting entry must not show it a second time.
+TEST_F(MsgboxMgrTest, ABoxShownOutsideTheQueueDropsItsWaitingEntryAndRetiresNoOther) {
+    IEventDispatcher booty;
+    push(BoxType::LevelUp, "level");
+    boxes.pushMsgbox(BoxType::SelectBooty, booty, [this] {
+        shown.push_back("booty");
+        return true;
+    });
+    boxes.pushMsgbox(BoxType::SelectBooty, booty, [this] {
+        shown.push_back("booty again");
+        return true;
+    });
+    EXPECT_TRUE(boxes.drop(booty));
+    EXPECT_FALSE(boxes.next(booty)) << "the showing entry is another's";
+    EXPECT_FALSE(boxes.drop(booty)) << "nothing of it waits any more";
+    closeAll();
+    EXPECT_THAT(shown, ElementsAre("level"));
+    EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
+}
+
 TEST_F(MsgboxMgrTest, GuardsNestAndOnlyALeadingTutorialPassesThem) {
     Guard fight = boxes.holdClosed();
     Guard draw = boxes.holdClosed();

@@ -118,6 +118,14 @@ bool MsgboxMgr::next(const IEventDispatcher& owner) {
     return m_showing && m_currentOwner == owner.getDispatcherId() && retire();
 }
 
+bool MsgboxMgr::drop(const IEventDispatcher& owner) {
+    const DispatcherId id = owner.getDispatcherId();
+    const auto isWaiting = [&](const auto& entry) {
+        return entry.second.owner.getId() == id && !(m_showing && entry.first == m_currentKey);
+    };
+    return std::erase_if(m_queue, isWaiting) + std::erase_if(m_heldEntries, isWaiting) > 0;
+}
+
 bool MsgboxMgr::retire() {
     m_queue.erase(m_currentKey);
     m_showing = false;

@@ -116,6 +116,8 @@ public:
     bool run();
     /// Retires the showing entry, if it is the owner's, and shows the following one.
     bool next(const IEventDispatcher& owner);
+    /// Forgets the owner's entries that wait, held ones too, for a box that is about to show outside the queue.
+    bool drop(const IEventDispatcher& owner);
     void clear() { m_queue.clear(); }
 
     /// Held entries do not count; the showing one does.

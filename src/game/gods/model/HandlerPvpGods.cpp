@@ -653,6 +653,7 @@ void HandlerPvpGods::onMsgRewardResInfo(const MsgGodRuinsGetRewardRes& answer) {
     }
     addCardPrices(answer.cardDefId);
     m_bAwardPending = true;
+    hooks.awardGranted();
 }
 
 void HandlerPvpGods::onMsgGetVideoList(const MsgGodRuinsGetVideoListRes& answer) {

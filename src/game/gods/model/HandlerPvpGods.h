@@ -112,6 +112,8 @@ public:
         Hook<void()> openEnemyRuins{"HandlerPvpGods.openEnemyRuins"};
         /// The fight records came: the arena log opens on their tab.
         Hook<void()> openFightLog{"HandlerPvpGods.openFightLog"};
+        /// The booty was granted: the card reward box that shows it takes the player back when it closes.
+        Hook<void()> awardGranted{"HandlerPvpGods.awardGranted"};
     } hooks;
 
     static HandlerPvpGods* getInstance();

@@ -1,5 +1,6 @@
 #include "game/gods/view/GodsViews.h"
 
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gods/model/HandlerPvpGods.h"
@@ -41,6 +42,7 @@ void connectGodsViews() {
     gods.hooks.openFightLog = [] {
         ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
     };
+    gods.hooks.awardGranted = [] { MsgBoxCardReward::godRuins.isAward = true; };
     DailyTaskPlaces::hooks().openGodRuins = [] {
         isOpening = true;
         HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(true);

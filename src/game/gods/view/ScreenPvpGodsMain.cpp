@@ -12,13 +12,16 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/PanelCommonThreeDeckEditorEvent.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
+#include "game/gods/view/GodsPrompts.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
@@ -58,12 +61,6 @@ void showCardOf(const IButtonCard* button) {
         MsgBoxCardView::open(button->getCardData(), {.mode = CardViewMode::Navigate});
 }
 
-/// "Pay #1 diamonds for #0? (purchase #2 of #3 today)"
-std::string priceQuestion(std::string_view what, int64_t price, int32_t ordinal, int32_t limit) {
-    return trMarkup("nin #0, xu yao zhi fu #1 jing zuan, shi fou gou mai?( jin tian di #2/#3 ci gou mai )", tr(what),
-                    price, ordinal, limit);
-}
-
 } // namespace
 
 bool PanelPvpGodsMain::postAttachedFromXml() {
@@ -80,8 +77,8 @@ bool PanelPvpGodsMain::postAttachedFromXml() {
     m_PicSesch = bind<Picture>("m_PicSesch");
     m_Cloud = bind("m_Cloud");
     m_BtnReceive = bindButton("m_Panel_Main/m_BtnReceive", &PanelPvpGodsMain::onBtnReceiveClicked);
-    // TODO(gods): the fight log's God Ruins tab, which this button opens; until then the button stays hidden
-    bindButton("m_Panel_Main/m_BtnRecord", [] { gods().requestGetVideoList(); })->setVisible(false);
+    // The answer opens the arena's log on its God Ruins tab.
+    bindButton("m_Panel_Main/m_BtnRecord", [] { gods().requestGetVideoList(); });
     bindButton("m_Panel_Main/m_BtnRule", [] { MsgBoxHelp::show(kHelpMode); });
     bindButton("m_Panel_Main/m_BtnSearch", &PanelPvpGodsMain::onBtnSearchClicked);
     m_LblCosume = bind<RichLabel>("m_Panel_Main/m_BtnSearch/m_LblCosume");
@@ -426,23 +423,14 @@ void PanelPvpGodsMain::onRoleInfoUpdate() {
     const HandlerRole& role = *HandlerRole::getInstance();
     m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
     m_LblEnergy->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
+    m_LblCash->setTip(getCashTip());
+    m_LblEnergy->setTip(getSysEnergyLeftTimeStr());
 }
 
 // Purchases
 
 void PanelPvpGodsMain::onBtnBuyChallengeCountClicked() {
-    const NORMAL_BUY_COUNT_tag* record =
-        HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsChallenge);
-    const int32_t bought = record ? record->count : 0;
-    if (bought >= m_config.ChallengeBuyPerDay)
-        return notice("PVP_GODS_CHALLAGE_COUNT_MAX_#0", m_config.ChallengeBuyPerDay);
-    const int64_t cost = gods().getBuyChallageCost();
-    confirm(priceQuestion("PVP_GODS_BUY_CHALLAGE_TITEL", cost, bought + 1, m_config.ChallengeBuyPerDay),
-            {this, [cost] {
-                 pay(money_type::Cash, cost, {&gods(), [] { gods().requestBuyChallengeInfo(1); }},
-                     {.question = trMarkup("PVP_GODS_BUY_COST", cost, tr("PVP_GODS_BUY_COST_TYPE_CASH"),
-                                           tr("PVP_GODS_CHALLAGE_BUY_ONE_COUNT"))});
-             }});
+    askToBuyChallenge(m_config);
 }
 
 void PanelPvpGodsMain::onBtnSpeedUpClicked() {

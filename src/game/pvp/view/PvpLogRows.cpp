@@ -13,7 +13,9 @@
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/PvpConfig.h"
+#include "game/pvp/view/ScreenPvpLog.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "gui/controls/Button.h"
@@ -182,6 +184,73 @@ void PanelPvpRobLogItem::setupUi(const HandlerPvp::PVP_LOG_INFO_tag& log) {
     m_BtnRevenge->setVisible(robbed && log.revenged == 0);
     m_LblRevenge->setVisible(log.revenged != 0);
     m_BtnPlayBack->setText(dateText("PVP_ROB_LOG_ITEM_DATE_#0", log.time));
+}
+
+// God Ruins
+
+bool PanelPvpGodsLogItem::postAttachedFromXml() {
+    m_PicBg = bind<Picture>("m_PicBg");
+    m_PicHead = bind<PictureCard>("m_PicHead");
+    bind("m_LblLevel")->setVisible(false);
+    m_LblName = bind<RichLabel>("m_LblName");
+    m_LblPower = bind<RichLabel>("m_LblPower");
+    m_LblTime = bind<RichLabel>("m_LblTime");
+    m_LblStatus = bind<RichLabel>("m_LblStatus");
+    m_LbHeadDes = bind<RichLabel>("m_LbHeadDes");
+    m_PicStatusIcon = bind<Picture>("m_PicStatusIcon");
+    m_LblCardPiece = bind<RichLabel>("m_LblCardPiece");
+    m_BtnCardPiece = bindButton<ButtonCardHead>("m_BtnCardPiece", [this] {
+        if (m_BtnCardPiece->getCardData().m_iDefID != 0)
+            MsgBoxCardView::open(m_BtnCardPiece->getCardData(), {.mode = CardViewMode::Navigate});
+    });
+    // God Ruins has no revenge, and never gives a hero's piece.
+    for (const char* path : {"m_BtnHeroPiece", "m_BtnRevenge", "m_LblRevenge"})
+        bind(path)->setVisible(false);
+    bindButton("m_BtnPlayBack", &PanelPvpGodsLogItem::onBtnPlayBackClicked);
+    return true;
+}
+
+void PanelPvpGodsLogItem::setupUi(const GodRuinFightMeta& fight) {
+    constexpr int kOnePiece = 1;
+    m_fight = fight;
+    m_PicHead->setHeroInfo(fight.heroId, GameDefine::CARD_SIZE::Small);
+    showName(*m_LblName, fight.opponentName);
+    m_LblPower->setText(trMarkup("PVP_ROB_LOG_ITEM_POWER_#0", fight.power));
+    m_LblTime->setText(
+        trMarkup("PVP_GODS_LOG_TIME_#0",
+                 TimeUtil::getLeftTimeFormatAuto(std::max<int64_t>(0, now() - fight.fightTime), {.ceilHours = true})));
+    m_LbHeadDes->setVisible(false);
+    const bool isAttack = fight.isAttacker != 0;
+    const bool succeeded = fight.success != 0;
+    const bool hasBooty = fight.bootyCardDefId != 0 && fight.bootyCardDefId != kNoDefinition;
+    m_LblStatus->setText(tr(isAttack
+                                ? (succeeded ? "PVP_ROB_LOG_ITEM_SUCCESS" : "PVP_ROB_LOG_ITEM_FAILED")
+                                : (succeeded ? "PVP_ROB_LOG_ITEM_DETECT_SUCCESS" : "PVP_ROB_LOG_ITEM_DETECT_FAILED")));
+    m_LblStatus->setTextColorStyle(succeeded ? kSucceeded : kFailed);
+    m_PicStatusIcon->setPieceInfo(isAttack ? (succeeded ? "formal_icon_a098" : "formal_icon_a097")
+                                           : (succeeded ? "formal_icon_a100" : "formal_icon_a099"));
+    // The piece changed hands when the attack succeeded, or the defence failed.
+    const bool piecePassed = isAttack == succeeded;
+    m_LblCardPiece->setVisible(piecePassed && hasBooty);
+    // A card button without a card would show an empty frame.
+    m_BtnCardPiece->setVisible(piecePassed && hasBooty);
+    if (piecePassed && hasBooty) {
+        m_LblCardPiece->setText(formatText(isAttack ? "+#0" : "-#0", kOnePiece));
+        CardData card;
+        card.initWithCardDefId(fight.bootyCardDefId);
+        m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::MaxHp);
+        m_PicBg->setBgStyle(succeeded ? kGoodRow : kBadRow);
+    } else if (piecePassed) {
+        m_LbHeadDes->setText(tr(isAttack ? "PVP_GODS_LOG_HEAD_NO_SELECT" : "PVP_GODS_LOG_HEAD_DES"));
+        m_LbHeadDes->setVisible(true);
+    } else {
+        m_PicBg->setBgStyle(succeeded ? kGoodRow : kBadRow);
+    }
+}
+
+void PanelPvpGodsLogItem::onBtnPlayBackClicked() {
+    if (auto* log = ScreenMgr::getInstance()->getScreen<ScreenPvpLog>())
+        log->showVideoList(m_fight);
 }
 
 void PanelPvpRobLogItem::updateCardPiece(std::string_view format, int32_t cardId, int32_t heroId, bool show) {

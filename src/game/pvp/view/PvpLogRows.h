@@ -3,6 +3,7 @@
 #include "base/events/AwaitOnce.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "gui/core/Panel.h"
+#include "protocol/messages/GodRuins.h"
 
 namespace qf {
 
@@ -52,6 +53,31 @@ private:
     Button* m_BtnPlayBack = nullptr;
     int64_t m_logId = 0;
     int64_t m_time = 0;
+};
+
+/// One God Ruins fight, the player's attack or the defence of their ruins: the outcome, the piece that changed hands,
+/// and the list of its slot fights to replay.
+class PanelPvpGodsLogItem final : public Panel {
+public:
+    QF_RTTI(PanelPvpGodsLogItem, Panel);
+
+    bool postAttachedFromXml() override;
+    void setupUi(const GodRuinFightMeta& fight);
+
+private:
+    void onBtnPlayBackClicked();
+
+    Picture* m_PicBg = nullptr;
+    PictureCard* m_PicHead = nullptr;
+    RichLabel* m_LblName = nullptr;
+    RichLabel* m_LblPower = nullptr;
+    RichLabel* m_LblTime = nullptr;
+    RichLabel* m_LblStatus = nullptr;
+    RichLabel* m_LbHeadDes = nullptr;
+    Picture* m_PicStatusIcon = nullptr;
+    RichLabel* m_LblCardPiece = nullptr;
+    ButtonCardHead* m_BtnCardPiece = nullptr;
+    GodRuinFightMeta m_fight;
 };
 
 /// One robbery, by the player or of them: the outcome, the honour and piece that changed hands, the replay, and

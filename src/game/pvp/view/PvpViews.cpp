@@ -7,6 +7,7 @@
 #include "game/common/model/CommonRewards.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
+#include "game/gods/view/MsgBoxEnemyPlayerInfo.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/quests/view/ScreenAssistant.h"
@@ -52,6 +53,9 @@ void connectPlayerInfo() {
     handler->registerEvent(PvpEvent::PLAYER_INFO_UPDATE, handler, [](const HandlerPvpEvent& event) {
         if (MsgBoxPlayerInfo& box = *MsgBoxPlayerInfo::getInstance(); box.awaits(event.playerId))
             box.showPlayer(event.rank, event.honor, event.combatData);
+        // The line-up of a God Ruins slot comes as any player's detail.
+        if (MsgBoxEnemyPlayerInfo* lineUp = MsgBoxEnemyPlayerInfo::findInstance())
+            lineUp->onPlayerInfoUpdate(event.combatData);
     });
     handler->registerEvent(PvpEvent::PLAYER_INFO_FAILED, handler,
                            [] { MsgBoxPlayerInfo::getInstance()->showFailure(); });

@@ -2,11 +2,14 @@
 
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/DynamicAttribute.h"
+#include "gui/layout/UiParser.h"
 
 #include <ranges>
 
@@ -34,8 +37,8 @@ bool PanelPvpLog::postAttachedFromXml() {
     m_classicRows.bind(*this, "m_ListClassic/m_PanelPvpClassicLogItem");
     m_robRows.bind(*this, "m_ListRob/m_PanelPvpRobLogItem");
     m_superPvpRows.bind(*this, "m_ListSuperPvp/m_PanelSuperPvpLogItem");
-    // TODO(gods): the God Ruins tab lists its fights, and the screen holds their video list
     m_godsList = bind("m_ListPvpGods");
+    m_godsRows.bind(*this, "m_ListPvpGods/m_PanelPvpRobLogItem");
     m_pvpRows.bind(*this, "m_ListPvp/m_PanelPvpLogItem");
     pvp().registerEvent(HandlerPvpEvent::PVP_LOG_LIST_UPDATE, this, &PanelPvpLog::updateUi);
     superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_BATTLE_LOG, this, &PanelPvpLog::updateUi);
@@ -59,9 +62,7 @@ PanelPvpLog::TABS PanelPvpLog::tabOf(std::string_view name) const {
 }
 
 void PanelPvpLog::showTab(TABS tab) {
-    // God Ruins has no log of its own yet: its tab stays hidden.
-    m_TabBar->showTab(TAB_PVP_GODS, false, true);
-    m_godsList->setVisible(false);
+    m_TabBar->showTab(TAB_PVP_GODS, HandlerPvpGods::getInstance()->isEnabled(), true);
     m_TabBar->showTab(TAB_PVP, true, true);
     m_TabBar->enableTab(TAB_SUPER_PVP,
                         HandlerSuperPvp::isShown() && locks().checkFunctionLock(E_FUNCTION_ID::PeakArena).empty());
@@ -75,6 +76,7 @@ void PanelPvpLog::showTab(TABS tab) {
     case TAB_PVP: pvp().requestPvPVideoList(); break;
     case TAB_CLASSIC: pvp().requestLogList(HandlerPvp::VIDEO_TYPE::Ladder); break;
     case TAB_ROB: pvp().requestLogList(HandlerPvp::VIDEO_TYPE::Rob); break;
+    case TAB_PVP_GODS: HandlerPvpGods::getInstance()->requestGetVideoList(); break;
     default: break;
     }
     updateUi();
@@ -101,8 +103,39 @@ void PanelPvpLog::updateUi() {
         // The newest robbery comes last from the server, and first here.
         m_robRows.show(pvp().robLogs | std::views::reverse, &PanelPvpRobLogItem::setupUi);
         break;
+    case TAB_PVP_GODS:
+        m_godsRows.show(HandlerPvpGods::getInstance()->getFightMetaList(), &PanelPvpGodsLogItem::setupUi);
+        break;
     default: break;
     }
+}
+
+bool ScreenPvpLog::initialize() {
+    if (!PanelScreen::initialize())
+        return false;
+    m_videoList = addChild(std::make_unique<PanelPvpGodsBattleVideoList>());
+    m_videoList->setVisible(false);
+    if (!UiParser::getInstance()->attachFromFile(PanelPvpGodsBattleVideoList::kLayout, m_videoList))
+        return false;
+    CoordinateUtil::centerWindow(m_videoList);
+    return true;
+}
+
+void ScreenPvpLog::onPreEnterScreen() {
+    PanelScreen::onPreEnterScreen();
+    showVideoList(false);
+}
+
+void ScreenPvpLog::showVideoList(const GodRuinFightMeta& fight) {
+    if (!m_videoList)
+        return;
+    m_videoList->updateUI(fight);
+    showVideoList(true);
+}
+
+void ScreenPvpLog::showVideoList(bool shown) {
+    if (m_videoList)
+        m_videoList->setVisible(shown);
 }
 
 } // namespace qf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/view/PanelScreen.h"
+#include "game/gods/view/PanelPvpGodsBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
 #include "game/pvp/view/PvpLogRows.h"
 #include "gui/layout/RowList.h"
@@ -35,11 +36,26 @@ private:
     RowList<PanelPvpRobLogItem> m_robRows;
     RowList<PanelPvpLogItem> m_pvpRows;
     RowList<PanelSuperPvpLogItem> m_superPvpRows;
+    RowList<PanelPvpGodsLogItem> m_godsRows;
     TABS m_currentTab = TAB_CLASSIC;
 };
 
-struct ScreenPvpLog final : PanelScreen<PanelPvpLog, ScreenId::PvpLog> {
+/// The log, and over it the list of the slot fights of one God Ruins fight.
+class ScreenPvpLog final : public PanelScreen<PanelPvpLog, ScreenId::PvpLog> {
+public:
     QF_RTTI(ScreenPvpLog, VykScreen);
+
+    bool initialize() override;
+    /// Fills the list with the fight's slot fights and shows it.
+    void showVideoList(const GodRuinFightMeta& fight);
+    void showVideoList(bool shown);
+    PanelPvpGodsBattleVideoList* getVideoList() const { return m_videoList; }
+
+protected:
+    void onPreEnterScreen() override;
+
+private:
+    PanelPvpGodsBattleVideoList* m_videoList = nullptr;
 };
 
 } // namespace qf

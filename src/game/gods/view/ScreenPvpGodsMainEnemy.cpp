@@ -1,0 +1,370 @@
+#include "game/gods/view/ScreenPvpGodsMainEnemy.h"
+
+#include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/cards/model/CardData.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/MsgBoxCardReward.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerTrade.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
+#include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/common/view/Tutorials.h"
+#include "game/gods/view/GodsPrompts.h"
+#include "game/gods/view/MsgBoxEnemyPlayerInfo.h"
+#include "game/gods/view/MsgBoxPvpGodsSelectBooty.h"
+#include "game/gods/view/ScreenPvpGodsMain.h"
+#include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
+#include "gui/actions/Actions.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
+
+namespace qf {
+namespace {
+
+using GodsEvent = HandlerPvpGodsEvent;
+
+constexpr auto kHelpMode = MsgBoxHelp::HELP_MODE::GodRuinsRules;
+constexpr uint32_t kShownCard = CardDisplay::Usual;
+/// A slot's result once it has been beaten, or had nobody to guard it.
+constexpr int32_t kSlotDone = 1;
+
+HandlerPvpGods& gods() {
+    return *HandlerPvpGods::getInstance();
+}
+
+int64_t timeLeft() {
+    return gods().getChallengeEndTime() - HandlerHeartbeat::getInstance()->getServerTime();
+}
+
+void setUsable(IWindow* window, bool usable) {
+    window->setWindowState(WINDOW_STATE_ENABLED, usable);
+    window->setWindowState(WINDOW_STATE_GRAYED, !usable);
+}
+
+void showCardOf(const IButtonCard* button) {
+    if (button && button->getCardData().m_iDefID != 0)
+        MsgBoxCardView::open(button->getCardData(), {.mode = CardViewMode::Navigate});
+}
+
+} // namespace
+
+bool PanelPvpGodsMainEnemy::postAttachedFromXml() {
+    m_BtnBack = bindButton("m_BtnBack", &PanelPvpGodsMainEnemy::onBtnReturnClicked);
+    bindButton("m_BtnHelp", [] { MsgBoxHelp::show(kHelpMode); });
+    bindButton("m_Panel_Main/m_BtnRule", [] { MsgBoxHelp::show(kHelpMode); });
+    bindButton("m_Panel_Main/m_BtnSearch", &PanelPvpGodsMainEnemy::onBtnSearchClicked);
+    m_LblCosume = bind<RichLabel>("m_Panel_Main/m_BtnSearch/m_LblCosume");
+    bindButton("m_Panel_Main/m_PicAddChallageCount/m_BtnAddChallageCount", [this] { askToBuyChallenge(m_config); });
+    m_RLCount = bind<RichLabel>("m_Panel_Main/m_PicAddChallageCount/m_RLCount");
+    m_LblCash = bind<RichLabel>("m_PicGold_BG/m_LblCash");
+    m_LblEnergy = bind<RichLabel>("m_PicCash_BG/m_LblCash");
+    bind("m_PicDefTime")->setVisible(true);
+    m_RCDefEndTime = bind<RichLabel>("m_PicDefTime/m_RCDefEndTime");
+    bind("m_RLNoTime")->setVisible(true);
+    m_PanelSearch = bind("m_PanelSearch");
+    m_PanelCCW = bind("m_PanelSearch/m_PanelCCW");
+    m_PanelCW = bind("m_PanelSearch/m_PanelCCW/m_PanelCW");
+    m_PicMask = bind<Picture>("m_PanelSearch/m_PanelCCW/m_PanelCW/m_PicMask");
+    m_PicSesch = bind<Picture>("m_PicSesch");
+    m_Cloud = bind("m_Cloud");
+
+    for (const char* path : {"m_Btnproduce", "m_Panel_Main/m_RLSpeedDes", "m_Panel_Main/m_RLTime"})
+        bind(path)->setVisible(false);
+    m_PanelSearch->setVisible(false);
+    m_Cloud->setVisible(false);
+    for (IWindow* window : {m_PanelCCW, m_PanelCW, static_cast<IWindow*>(m_PicMask), m_Cloud})
+        m_props.addWindow(window);
+
+    for (int number = 1; number <= HandlerPvpGods::kSlots; ++number) {
+        Slot& slot = m_slots[static_cast<size_t>(number - 1)];
+        slot.attack = bindButton(formatText("m_Panel_Main/m_BtnSet_#0", number),
+                                 [this, number] { onBtnStartChallageClicked(number); });
+        slot.attack->setTag(number);
+        slot.attack->setText(tr("PVP_GODS_SET_GUARD"));
+        slot.attack->bind<Sprite>("m_SpriteEffect")->setVisible(false);
+        slot.base = bind<Picture>(formatText("m_Panel_Main/m_PicJiTan_#0", number));
+        slot.done = bind<Picture>(formatText("m_Panel_Main/m_Pic_No_#0", number));
+        slot.growPoint = bind(formatText("m_Panel_Main/m_GrowPoint_#0", number));
+        slot.card =
+            slot.growPoint->bindButton<ButtonCardHeadPiece>("m_BtnCardPiece", [&slot] { showCardOf(slot.card); });
+        slot.card->setTag(number);
+        slot.cardEffect = slot.growPoint->bind("m_PanelCardBgEffect");
+        slot.booty = bind<ButtonReward>(formatText("m_Panel_Main/m_PanelReward/m_PanelReward_#0", number));
+        slot.booty->setTag(number);
+    }
+    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
+                                              &PanelPvpGodsMainEnemy::onRoleInfoUpdate);
+    gods().registerEvent(GodsEvent::PVP_GODS_END_CHALLAGE, this, &PanelPvpGodsMainEnemy::onPvpGodsGetAllResource);
+    gods().registerEvent(GodsEvent::PVP_GODS_CHALLEAGE, this, &PanelPvpGodsMainEnemy::updateSetInfo);
+    gods().registerEvent(GodsEvent::PVP_DODS_AWARD, this, &PanelPvpGodsMainEnemy::onPvpGodsSennGetAward);
+    // Bought challenges come as a change notice.
+    gods().registerEvent(GodsEvent::PVP_GODS_SET_SPEED_TIMES, this, &PanelPvpGodsMainEnemy::updateSetInfo);
+    MsgBoxCardReward::getInstance()->registerEvent(MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD, this,
+                                                   &PanelPvpGodsMainEnemy::onEnterPvpGodsSenn);
+    return true;
+}
+
+void PanelPvpGodsMainEnemy::onPreEnterScreen() {
+    m_isLeaving = false;
+    m_isEnding = false;
+    m_config = PvpGodsConfig::getInstance()->getPvpGodsConfigInfo();
+    m_enemyData = gods().getEnemyPvpGodsData();
+    updateWindows();
+    setupUi();
+    onRoleInfoUpdate();
+    m_isTimeOutHandled = false;
+    m_ticker = everySecond({this, &PanelPvpGodsMainEnemy::reloadDataCD});
+}
+
+void PanelPvpGodsMainEnemy::onPostExitScreen() {
+    m_ticker.release();
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpGodsMainEnemy::onBackLastSeen);
+    StopAnimationCloud();
+    playEndCloud();
+}
+
+void PanelPvpGodsMainEnemy::updateWindows() {
+    for (const char* path : {"m_Panel_Main/m_BtnReceive", "m_Panel_Main/m_BtnRecord", "m_Panel_Main/m_BtnBuyTime",
+                             "m_Panel_Main/m_PicDefTime", "m_Panel_Main/m_RLSpeedDes", "m_Panel_Main/m_RLTime",
+                             "m_Panel_Main/m_PanelGrow"})
+        bind(path)->setVisible(false);
+}
+
+void PanelPvpGodsMainEnemy::setupUi() {
+    updateSetInfo();
+}
+
+void PanelPvpGodsMainEnemy::updateSetInfo() {
+    m_PicSesch->setVisible(false);
+    if (!ActionMgr::getInstance()->isActionRunning(m_cloudActionId))
+        m_Cloud->setVisible(false);
+    m_LblCosume->setText(formatMarkup("#0", m_config.SearchCost));
+    m_RLCount->setText(formatMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
+    const auto& records = gods().getEnemyPvpGodsData().m_vecSlot;
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& slot = m_slots[i];
+        const int number = static_cast<int>(i) + 1;
+        slot.attack->setText(tr("PVP_GODS_ATK"));
+        slot.done->setVisible(false);
+        const GodRuinsSlotInfo record = i < records.size() ? records[i] : GodRuinsSlotInfo{};
+        CardData card;
+        // A card that the ruins may no longer give shows neither its piece nor its glow.
+        const bool isOffered =
+            record.cardDefId > 0 && card.initWithCardDefId(record.cardDefId) && gods().isCanLvDuo(record.cardDefId);
+        slot.growPoint->setVisible(isOffered);
+        slot.cardEffect->setVisible(isOffered);
+        slot.booty->setVisible(isOffered);
+        if (isOffered) {
+            playAnimation(slot);
+            slot.card->setCardData(card, GameDefine::CARD_SIZE::Full, kShownCard);
+            slot.booty->setData(
+                card, {.type = ERewardItemType::CardPiece, .count = record.pieceCount, .id = record.cardDefId});
+        }
+        const bool isDone = gods().getChallageSoltResult(number) == kSlotDone;
+        slot.done->setVisible(isDone);
+        setUsable(slot.attack, !isDone);
+        slot.base->setWindowState(WINDOW_STATE_GRAYED, isDone);
+    }
+}
+
+void PanelPvpGodsMainEnemy::playAnimation(Slot& slot) {
+    act::run(act::sequence(act::combine(act::load(slot.cardEffect->bind("m_PicCardEffect0")),
+                                        act::load(slot.cardEffect->bind("m_PicCardEffect1")),
+                                        act::load(slot.cardEffect->bind("NormalShards_Glow")))),
+             m_growActionId);
+}
+
+void PanelPvpGodsMainEnemy::reloadDataCD() {
+    const int64_t left = timeLeft();
+    // A tick may come late, past the end: the end is handled at or below 0, once a visit.
+    if (left <= 0 && !std::exchange(m_isTimeOutHandled, true))
+        timeOut();
+    m_RCDefEndTime->setText(formatMarkup("#0", TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(left, 0))));
+    m_RLCount->setText(formatMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
+}
+
+void PanelPvpGodsMainEnemy::timeOut() {
+    if (gods().isInChallage())
+        askNextOrBack("PVP_GODS_TIME_OUT_HINT");
+    else
+        startBackScreen();
+    endChallenge();
+}
+
+void PanelPvpGodsMainEnemy::endChallenge() {
+    m_isEnding = true;
+    gods().requestRuinsEndchallenge();
+}
+
+void PanelPvpGodsMainEnemy::askNextOrBack(std::string_view key) {
+    const auto next = [this] {
+        endChallenge();
+        sendSearchInfo();
+    };
+    const auto back = [this] {
+        endChallenge();
+        startBackScreen();
+    };
+    confirm(tr(key), {this, next},
+            {.yesText = tr("PVP_GODS_TIME_OUT_YES"), .noText = tr("PVP_GODS_TIME_OUT_NO"), .onNo = {this, back}});
+}
+
+// Fights
+
+void PanelPvpGodsMainEnemy::onBtnStartChallageClicked(int slot) {
+    if (gods().getChallengeCount() < 1)
+        return askToBuyChallenge(m_config);
+    if (timeLeft() < 1)
+        return askNextOrBack("PVP_GODS_TIME_OUT_HINT");
+    const int64_t opponentId = m_enemyData.m_llPlayerId;
+    gods().setSortIndex(slot, opponentId);
+    MsgBoxEnemyPlayerInfo& box = *MsgBoxEnemyPlayerInfo::getInstance();
+    box.setupId(opponentId, MsgBoxEnemyPlayerInfo::VIEW_MODE::GodRuins, slot);
+    box.showModal();
+    gods().requestGetUserSlotCombatData(opponentId, slot);
+}
+
+void PanelPvpGodsMainEnemy::onPvpGodsGetAllResource(const HandlerPvpGodsEvent& event) {
+    // The player has ended the challenge, or left it: its end asks nothing more.
+    if (m_isLeaving || m_isEnding)
+        return;
+    MsgBoxPvpGodsSelectBooty& booty = *MsgBoxPvpGodsSelectBooty::getInstance();
+    if (event.getIsWin() == 0)
+        return booty.setUp(MsgBoxPvpGodsSelectBooty::ModeFailed);
+    if (event.m_iValue != 0)
+        return booty.setUp(MsgBoxPvpGodsSelectBooty::ModeChoose);
+    alert(tr("PVP_GODS_GET_SUCCESS_WIND"), {this, [] { MsgBoxPvpGodsSelectBooty::getInstance()->showAtOnce(); }});
+}
+
+void PanelPvpGodsMainEnemy::onPvpGodsSennGetAward(const HandlerPvpGodsEvent& event) {
+    if (event.m_iValue != 0)
+        askNextOrBack("PVP_GODS_GETREWARD_FAIL");
+}
+
+void PanelPvpGodsMainEnemy::onEnterPvpGodsSenn() {
+    gods().setAwardPending(false);
+    startBackScreen();
+}
+
+// Leaving
+
+void PanelPvpGodsMainEnemy::onBtnReturnClicked() {
+    // The clouds are gathering: the way back is already taken.
+    if (!m_BtnBack->isEnabled() || m_isLeaving)
+        return;
+    if (!gods().isInChallage()) {
+        endChallenge();
+        return startBackScreen();
+    }
+    confirm(tr("PVP_GODS_CHALLAGE_RETURN"), {this, [this] {
+                                                 endChallenge();
+                                                 startBackScreen();
+                                             }});
+}
+
+void PanelPvpGodsMainEnemy::onBtnSearchClicked() {
+    if (!gods().isInChallage())
+        return sendSearchInfo();
+    confirm(tr("PVP_GODS_CHALLAGE_RETURN"), {this, [this] {
+                                                 sendSearchInfo();
+                                                 endChallenge();
+                                             }});
+}
+
+void PanelPvpGodsMainEnemy::sendSearchInfo() {
+    if (m_isLeaving)
+        return;
+    // A short purse is told of by the payment, and the player stays.
+    pay(money_type::Gold, m_config.SearchCost,
+        {this, [this] {
+             if (std::exchange(m_isLeaving, true))
+                 return;
+             ScreenMgr::getInstance()->popScreen();
+             endChallenge();
+             if (auto* own = ScreenMgr::getInstance()->getScreen<ScreenPvpGodsMain>())
+                 own->panel().startSearch();
+         }});
+}
+
+void PanelPvpGodsMainEnemy::startBackScreen() {
+    if (m_isLeaving || ActionMgr::getInstance()->isActionRunning(m_cloudActionId))
+        return;
+    playAnimationCloud();
+    UiSystem::getInstance()->scheduleUpdate(kLeaveSeconds, this, &PanelPvpGodsMainEnemy::onBackLastSeen, 1);
+}
+
+void PanelPvpGodsMainEnemy::playAnimationCloud() {
+    StopAnimationCloud();
+    m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, false);
+    m_Cloud->setVisible(true);
+    act::run(act::sequence(act::combine(act::load(m_Cloud), act::load(m_PicMask)),
+                           act::combine(act::load(m_PanelCCW), act::load(m_PanelCW))),
+             m_cloudActionId);
+}
+
+void PanelPvpGodsMainEnemy::StopAnimationCloud() {
+    ActionMgr::getInstance()->removeActionById(m_cloudActionId);
+}
+
+void PanelPvpGodsMainEnemy::onBackLastSeen() {
+    if (m_isLeaving)
+        return;
+    StopAnimationCloud();
+    playEndCloud();
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpGodsMainEnemy::onBackLastSeen);
+    m_isLeaving = true;
+    ScreenMgr::getInstance()->popScreen();
+}
+
+void PanelPvpGodsMainEnemy::playEndCloud() {
+    m_PanelSearch->setVisible(false);
+    m_PicSesch->setVisible(false);
+    m_Cloud->setColorScale({1, 1, 1, 1});
+    m_Cloud->setVisible(false);
+    m_props.restoreProps();
+    m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, true);
+}
+
+void PanelPvpGodsMainEnemy::onRoleInfoUpdate() {
+    const HandlerRole& role = *HandlerRole::getInstance();
+    m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
+    m_LblEnergy->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
+    m_LblCash->setTip(getCashTip());
+    m_LblEnergy->setTip(getSysEnergyLeftTimeStr());
+}
+
+// The screen
+
+PanelPvpGodsMainEnemy* ScreenPvpGodsMainEnemy::findPanel() {
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenPvpGodsMainEnemy>();
+    return screen ? &screen->panel() : nullptr;
+}
+
+void ScreenPvpGodsMainEnemy::onPostEnterScreen() {
+    PanelScreen::onPostEnterScreen();
+    triggerTutorial("pvp_union_enter");
+    FunctionLockConfig::getInstance()->setFunctionOpen(E_FUNCTION_ID::PvpHub);
+}
+
+bool ScreenPvpGodsMainEnemy::onKeyPressed(KEY_CODE key) {
+    // The back key takes the return button's way: it ends the challenge, or asks first during one.
+    if (key != KEY_CODE::Back)
+        return PanelScreen::onKeyPressed(key);
+    panel().onBtnReturnClicked();
+    return true;
+}
+
+} // namespace qf

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "game/common/model/Guard.h"
+#include "game/common/view/PanelScreen.h"
+#include "game/gods/model/HandlerPvpGods.h"
+#include "gui/actions/ActionMgr.h"
+#include "gui/core/WindowPropCache.h"
+
+#include <array>
+
+namespace qf {
+
+class Button;
+class ButtonCardHeadPiece;
+class ButtonReward;
+class Picture;
+class RichLabel;
+struct HandlerPvpGodsEvent;
+
+/// The opponent's ruins during a challenge: the three slots with the card piece each guards, the challenges left and
+/// the challenge's time. Each slot's attack leads through its line-up into a fight; the challenge's end offers the
+/// booty. From here the player goes back to the own ruins under the clouds, or pays for the next search.
+class PanelPvpGodsMainEnemy final : public ScreenPanel {
+public:
+    QF_RTTI(PanelPvpGodsMainEnemy, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/gods_remains.ui";
+    /// How long the clouds gather before the screen leaves.
+    static constexpr float kLeaveSeconds = 1.0F;
+
+    bool postAttachedFromXml() override;
+    void onPreEnterScreen() override;
+    void onPostExitScreen() override;
+
+    void setupUi();
+    void updateSetInfo();
+    /// Pays for the next search, which the own ruins then play and send.
+    void sendSearchInfo();
+    /// Back to the own ruins under the clouds, once.
+    void startBackScreen();
+    /// "The challenge is over: search again (yes) or go back (no)?" Either way the challenge ends on the server.
+    void askNextOrBack(std::string_view key);
+
+    /// Ends the challenge and leaves, asking first while a fight of it is under way.
+    void onBtnReturnClicked();
+    bool isLeaving() const { return m_isLeaving; }
+
+private:
+    struct Slot {
+        Button* attack = nullptr;
+        Picture* base = nullptr;
+        Picture* done = nullptr;
+        IWindow* growPoint = nullptr;
+        ButtonCardHeadPiece* card = nullptr;
+        IWindow* cardEffect = nullptr;
+        ButtonReward* booty = nullptr;
+    };
+
+    void updateWindows();
+    void reloadDataCD();
+    void playAnimation(Slot& slot);
+    void playAnimationCloud();
+    void StopAnimationCloud();
+    void playEndCloud();
+    void onBackLastSeen();
+    void timeOut();
+    void endChallenge();
+
+    void onBtnStartChallageClicked(int slot);
+    void onBtnSearchClicked();
+    void onPvpGodsGetAllResource(const HandlerPvpGodsEvent& event);
+    void onPvpGodsSennGetAward(const HandlerPvpGodsEvent& event);
+    void onEnterPvpGodsSenn();
+    void onRoleInfoUpdate();
+
+    Button* m_BtnBack = nullptr;
+    RichLabel* m_LblCash = nullptr;
+    RichLabel* m_LblEnergy = nullptr;
+    RichLabel* m_LblCosume = nullptr;
+    RichLabel* m_RLCount = nullptr;
+    RichLabel* m_RCDefEndTime = nullptr;
+    IWindow* m_PanelSearch = nullptr;
+    IWindow* m_PanelCCW = nullptr;
+    IWindow* m_PanelCW = nullptr;
+    Picture* m_PicMask = nullptr;
+    Picture* m_PicSesch = nullptr;
+    IWindow* m_Cloud = nullptr;
+    std::array<Slot, kGodRuinsSlots> m_slots;
+
+    WindowPropCache m_props;
+    const ActionId m_growActionId = ActionMgr::genId();
+    const ActionId m_cloudActionId = ActionMgr::genId();
+    bool m_isLeaving = false;
+    bool m_isTimeOutHandled = false;
+    bool m_isEnding = false; ///< The player has asked the server to end the challenge.
+    PvpGodsValues m_config;
+    HandlerPvpGods::TS_PLAYERINFO_PVPGODS_tag m_enemyData;
+    Guard m_ticker;
+};
+
+class ScreenPvpGodsMainEnemy final : public PanelScreen<PanelPvpGodsMainEnemy, ScreenId::PvpGodsMainEnemy> {
+public:
+    QF_RTTI(ScreenPvpGodsMainEnemy, VykScreen);
+
+    PanelPvpGodsMainEnemy& getPanelPvpGodsMainEnemy() const { return panel(); }
+    /// Null before the screens are built.
+    static PanelPvpGodsMainEnemy* findPanel();
+
+protected:
+    void onPostEnterScreen() override;
+    bool onKeyPressed(KEY_CODE key) override;
+};
+
+} // namespace qf
