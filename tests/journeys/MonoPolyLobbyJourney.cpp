@@ -2,6 +2,7 @@
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/monopoly/view/MsgBoxDiceSelect.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -89,6 +90,32 @@ TEST_F(MonoPolyLobbyJourney, AMapLostBehindTheSpinnerComesAgainThroughTheReconne
     dismissNotices();
     EXPECT_EQ(vault().tickets, 2);
     EXPECT_TRUE(awaitLoadingClosed());
+}
+
+TEST_F(MonoPolyLobbyJourney, TheDiceControlThrowsTheChosenFaceAndClosingItAsksNothing) {
+    enterLobby();
+    tap(kPlay);
+    ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
+    ASSERT_TRUE(awaitLoadingClosed());
+
+    MsgBoxDiceSelect::getInstance()->showModal();
+    ASSERT_TRUE(await("MsgBoxDiceSelect/m_Panel/m_Button5"));
+    back();
+    EXPECT_FALSE(isShown("MsgBoxDiceSelect"));
+    EXPECT_TRUE(server().received<MsgRichmanRoundRollReq>().empty());
+
+    MsgBoxDiceSelect::getInstance()->showModal();
+    ASSERT_TRUE(await("MsgBoxDiceSelect/m_Panel/m_Button3"));
+    tap("MsgBoxDiceSelect/m_Panel/m_Button3");
+    ASSERT_TRUE(
+        driver().awaitThat("the throw", [this] { return !server().received<MsgRichmanRoundRollReq>().empty(); }));
+    const MsgRichmanRoundRollReq thrown = server().received<MsgRichmanRoundRollReq>().back();
+    EXPECT_EQ(thrown.operation, MonoPolyAction::kDiceControl);
+    EXPECT_EQ(thrown.targetUser, 4);
+    EXPECT_FALSE(isShown("MsgBoxDiceSelect"));
+    // The throw walks the player past the start onto the free plot, where the board waits for a decision.
+    ASSERT_TRUE(driver().awaitThat("the turn", [this] { return activity().getMonoPolyMap().userStatus == 1; }));
+    EXPECT_EQ(activity().getMonoPolyMap().currCell, 2);
 }
 
 } // namespace

@@ -118,6 +118,7 @@
 #include "game/mining/view/MsgBoxOreReward.h"
 #include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/MsgboxOrePreView.h"
+#include "game/monopoly/view/MsgBoxDiceSelect.h"
 #include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
 #include "game/monopoly/view/MsgBoxMonoPolyCombatResult.h"
 #include "game/monopoly/view/MsgBoxMonoPolyOption.h"
@@ -376,7 +377,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxMonoPolyOption>();
     boxes.add<MsgBoxMonoPolyPropBag>();
     boxes.add<MsgBoxMonoPolyCombatResult>();
-    // TODO(monopoly): MsgBoxDiceSelect
+    boxes.add<MsgBoxDiceSelect>();
     boxes.add<MsgBoxMonoPolyBlockShop>();
     boxes.add<MsgBoxMonoPolyTemple>();
     boxes.add<MsgBoxHeroAwakePreView>();

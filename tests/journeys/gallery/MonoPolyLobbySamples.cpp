@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/monopoly/view/MsgBoxDiceSelect.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -15,6 +16,8 @@ void openLobby(JourneyTest& game) {
 
 void addMonoPolyLobbySamples(Gallery& gallery) {
     gallery.add("ScreenMonoPolyLobby", openLobby);
+    gallery.add("MsgBoxDiceSelect",
+                [](JourneyTest& game) { showBox<MsgBoxDiceSelect>(game, "MsgBoxDiceSelect/m_Panel/m_Button5"); });
 }
 
 } // namespace qf

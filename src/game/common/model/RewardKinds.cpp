@@ -55,7 +55,7 @@ const Row* rowOf(ERewardItemType kind) {
         {MonopolyMoney, "MONOPOLY_GAME_MONEY", iconOf(money_type::MonopolyMoney)},
         {MonopolyScore, "COMMON_MONOPOLY_SCORE", iconOf(money_type::MonopolyCoin)},
 
-        // CardConfig supplies these
+        // CardConfig supplies these; the board game's table supplies its props, which need no row
         {Card, {}, kAnyCard},
         {CardVariant, {}, kAnyCard},
         {CardPiece, {}, kAnyPiece},
@@ -64,7 +64,6 @@ const Row* rowOf(ERewardItemType kind) {
         {Hero, {}, kAnyCard},
         {HeroVariant, {}, kAnyCard},
         {HeroPiece, {}, kAnyCard},
-        // TODO(monopoly): supply the name and icon of MonopolyProp
     };
     return findRow(rows, &Row::kind, kind);
 }

@@ -40,7 +40,9 @@ std::string monoPolyCaption() {
     const Status status = activity.getMonoPolyStatus();
     const int64_t end = status == Status::Rewarding ? event.monoPolyEndTime : event.monoPolyRewardTime;
     const int64_t left = end - HandlerHeartbeat::getInstance()->getServerTime();
-    return left > 0 && isMonoPolyOffered()
+    // Within its last day only: a longer time does not fit under the entry's icon.
+    constexpr int64_t kDay = 24 * 60 * 60;
+    return left > 0 && left < kDay && isMonoPolyOffered()
                ? trMarkup("LOBBY_MONOPOLY_TIME_#0", TimeUtil::getTimeDurationString(left, true))
                : std::string();
 }

@@ -6,7 +6,7 @@ namespace qf {
 
 /// The lobby's entry of the board game: while the event runs or pays its rewards.
 bool isMonoPolyOffered();
-/// Its caption: the time to the reward phase while the event runs, and then to its end.
+/// Its caption: the time to the reward phase while the event runs, and then to its end, within the last day.
 std::string monoPolyCaption();
 /// The rank and floor rewards that may be claimed now.
 int monoPolyBadge();
