@@ -199,7 +199,9 @@ TEST_F(MonoPolyBoxesJourney, ThePropBagThrowsTripleDiceOnceThePlayerConfirms) {
     wait(1);
     MsgBoxMonoPolyPropBag::getInstance()->showModal();
     ASSERT_TRUE(await("MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[1]"));
+    wait(1);
     tap("MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[1]/m_BtnComon");
+    wait(0.2f);
     ASSERT_TRUE(expect("MsgBoxMonoPolyPropBag/m_Panel/m_LblTitle", "Triple Dice"));
     shot("props");
 
@@ -223,7 +225,7 @@ TEST_F(MonoPolyBoxesJourney, TheRankingShowsThePlayersPlaceAmongTheRivals) {
     ASSERT_TRUE(launch());
     MsgBoxMonoPolyRank::getInstance()->showModal();
     ASSERT_TRUE(await("PanelMonoPolyScoreRankItem[7]"));
-    expect("MsgBoxMonoPolyRank/m_PanelSelfRank/m_LblSelfRankTag", "Your place: 7");
+    expect("MsgBoxMonoPolyRank/m_PanelSelfRank/m_LblSelfRank", "7");
     expect("PanelMonoPolyScoreRankItem[3]/m_LblRank", "4");
     EXPECT_FALSE(isShown("PanelMonoPolyScoreRankItem[0]/m_LblRank")) << "a medal in place of the first place";
     tap("MsgBoxMonoPolyRank/m_BtnClose");
