@@ -56,7 +56,6 @@ public:
     /// Never destroyed.
     static CommonRewards* getInstance();
 
-    // TODO(monopoly): supply MonopolyRank and MonopolyFloor
     void supply(CommonRewardKind kind, Mode mode) { m_modes[kind] = std::move(mode); }
     /// There is nothing of that kind left to claim: an open list drops its lines.
     void settle(CommonRewardKind kind) { dispatchEvent(CommonRewardsEvent::REWARD_SETTLED, {.kind = kind}); }

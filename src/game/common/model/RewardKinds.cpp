@@ -64,7 +64,7 @@ const Row* rowOf(ERewardItemType kind) {
         {Hero, {}, kAnyCard},
         {HeroVariant, {}, kAnyCard},
         {HeroPiece, {}, kAnyCard},
-        // TODO(monopoly): supply the name and icon of MonopolyProp
+        // MonoPolyConfig supplies MonopolyProp
     };
     return findRow(rows, &Row::kind, kind);
 }
