@@ -38,6 +38,7 @@
 #include "game/mining/model/HandlerDigBomb.h"
 #include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/MiningViews.h"
+#include "game/monopoly/view/MonoPolyViews.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/quests/view/MsgBoxAchievement.h"
 #include "game/role/model/HandlerRole.h"
@@ -312,7 +313,10 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .badge = [] { return HandlerDigBomb::getInstance()->GetRewardStatus() == HandlerDigBomb::Claimable ? 1 : 0; },
          .caption = &digBombCaption,
          .onEnter = [] { HandlerDigBomb::getInstance()->requestBombRankInfo(); }},
-        // TODO(monopoly): Events, Monopoly, with its countdown and badge; requestMonoPolySummary on entering
+        {.place = Events, .id = "m_BtnMonopoly", .labelKey = "LOBBY_MONOPOLY", .icon = "icon_map",
+         .screen = ScreenId::MonoPolyLobby, .function = Monopoly, .isOffered = &isMonoPolyOffered,
+         .badge = &monoPolyBadge, .caption = &monoPolyCaption,
+         .onEnter = [] { HandlerActivity::getInstance()->requestMonoPolySummary(); }},
 
         {.place = Menu, .id = "m_BtnTravel", .labelKey = "LOBBY_TRAVEL", .icon = "icon_map",
          .open = shows<MsgBoxMapEntrance>, .isOffered = whileAnyAt(Travel)},

@@ -42,6 +42,7 @@
 #include "game/mining/view/ScreenOreMap.h"
 #include "game/monopoly/view/PanelMonoPolyBag.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
+#include "game/monopoly/view/ScreenMonoPolyLobby.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/pvp/view/PanelSuperPvp.h"
 #include "game/pvp/view/PanelSuperPvpRankList.h"
@@ -174,8 +175,8 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenSevenDay>,
         makeScreen<ScreenArtifactUpgrade>,
         makeScreen<ScreenPvPLobby>,
+        makeScreen<ScreenMonoPolyLobby>,
         makeScreen<ScreenMonoPolyBag>,
-        // TODO(monopoly): ScreenMonoPolyLobby
         // TODO(monopoly): ScreenMonoPoly
         makeScreen<ScreenMonoPolyBoss>,
     };

@@ -51,6 +51,7 @@
 #include "game/maze/model/HandlerMaze.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/mining/view/MiningViews.h"
+#include "game/monopoly/view/MonoPolyViews.h"
 #include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
 #include "game/monopoly/view/MsgBoxMonoPolyShop.h"
 #include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
@@ -151,6 +152,7 @@ void connectViews() {
     connectDigBombViews();
     connectNewWarViews(*HandlerLegion::getInstance());
     connectGodsViews();
+    connectMonoPolyLobbyViews();
     PanelWorld::hooks().openMaze = &MsgBoxMazeEntry::open;
     MsgBoxHeroView::hooks().openUpgrade = [](int heroId) {
         ScreenMgr::getInstance()->pushScreen(ScreenId::HeroUpgrade);

@@ -49,6 +49,7 @@ void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
 void addDigBombSamples(Gallery& gallery);
 void addMineSamples(Gallery& gallery);
+void addMonoPolyLobbySamples(Gallery& gallery);
 void addLegionSamples(Gallery& gallery);
 void addLegionCopySamples(Gallery& gallery);
 void addLegionWarSamples(Gallery& gallery);
@@ -114,6 +115,7 @@ void addAllSamples(Gallery& gallery) {
     addArenaSamples(gallery);
     addDigBombSamples(gallery);
     addMineSamples(gallery);
+    addMonoPolyLobbySamples(gallery);
 }
 
 } // namespace qf

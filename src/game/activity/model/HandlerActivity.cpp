@@ -113,6 +113,8 @@ void HandlerActivity::terminate() {
     unsubscribeAll();
     HandlerHeartbeat::getInstance()->unregisterEvent(this);
     HandlerCommon::getInstance()->unregisterEvent(this);
+    // The views' own registrations, made with the handler as their receiver.
+    unregisterEvent(this);
     InstanceSources::withdraw(kMonoPolySource);
     HandlerRole::getInstance()->hooks.cashSpent = nullptr;
     HandlerRole::getInstance()->hooks.getBoardGold = nullptr;

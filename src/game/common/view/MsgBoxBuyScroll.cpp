@@ -28,9 +28,6 @@ struct Item {
     bool checksLimit = false;
 };
 
-/// It lies beyond the kinds whose counts the server always sends.
-constexpr E_NORMAL_BUY_TYPE kBoardGameTicket{28};
-
 /// By BUY_TYPE.
 constexpr Item kItems[] = {
     {E_NORMAL_BUY_TYPE::TowerFight, "TOWER_BATTLE_U_TITLE", "TOWER_BATTLE_SCROLL", "formal_icon_a269", true},
@@ -38,7 +35,7 @@ constexpr Item kItems[] = {
     {E_NORMAL_BUY_TYPE::BattleTicket, "WAR_BATTLE_HORN_TITLE", "WAR_BATTLE_HORN", "formal_icon_a383"},
     {E_NORMAL_BUY_TYPE::PvpTicket, "MSGBOX_BUY_SCROLL_C_PVP_TICKET_TITLE", "MSGBOX_BUY_SCROLL_C_PVP_TICKET", "pvp_icon",
      true},
-    {kBoardGameTicket, "MONOPOLY_TICKET_BUY_TITLE", {}, {}},
+    {E_NORMAL_BUY_TYPE::BoardGameTicket, "MONOPOLY_TICKET_BUY_TITLE", {}, {}},
 };
 
 std::map<BUY_TYPE, MsgBoxBuyScroll::Supplier> g_suppliers;

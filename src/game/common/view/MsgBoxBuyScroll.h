@@ -15,7 +15,6 @@ public:
     static constexpr std::string_view kLayout = "ui/huds/sky_volume_battle.ui";
 
     // TODO(war): supply WarHorn
-    // TODO(monopoly): supply BoardGameTicket
     enum class BUY_TYPE { TowerScroll, PieceChance, WarHorn, ArenaTicket, BoardGameTicket };
 
     struct Stock {

@@ -1,0 +1,79 @@
+#include "game/monopoly/view/MonoPolyViews.h"
+
+#include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/common/model/CommonRewards.h"
+#include "game/common/view/MsgBoxBuyScroll.h"
+#include "net/HandlerHeartbeat.h"
+
+#include <algorithm>
+
+namespace qf {
+
+using Status = MonoPolyRules::Status;
+
+namespace {
+
+constexpr int32_t kRankAward = 0;
+constexpr int32_t kFloorAward = 1;
+
+HandlerActivity& activity() {
+    return *HandlerActivity::getInstance();
+}
+
+int64_t secondsToEnd() {
+    return std::max<int64_t>(0, activity().getMonoPoly().monoPolyEndTime -
+                                    HandlerHeartbeat::getInstance()->getServerTime());
+}
+
+} // namespace
+
+bool isMonoPolyOffered() {
+    const Status status = HandlerActivity::getInstance()->getMonoPolyStatus();
+    return status == Status::Running || status == Status::Rewarding || status == Status::Locked;
+}
+
+std::string monoPolyCaption() {
+    const HandlerActivity& activity = *HandlerActivity::getInstance();
+    const MonoPolyEventState& event = activity.getMonoPoly();
+    const Status status = activity.getMonoPolyStatus();
+    const int64_t end = status == Status::Rewarding ? event.monoPolyEndTime : event.monoPolyRewardTime;
+    const int64_t left = end - HandlerHeartbeat::getInstance()->getServerTime();
+    return left > 0 && isMonoPolyOffered()
+               ? trMarkup("LOBBY_MONOPOLY_TIME_#0", TimeUtil::getTimeDurationString(left, true))
+               : std::string();
+}
+
+int monoPolyBadge() {
+    const HandlerActivity& activity = *HandlerActivity::getInstance();
+    return (activity.canClaimMonoPolyRankReward() ? 1 : 0) + (activity.canClaimMonoPolyFloorReward() ? 1 : 0);
+}
+
+void connectMonoPolyLobbyViews() {
+    MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::BoardGameTicket,
+                            {.getStock =
+                                 [] {
+                                     const MonoPolyEventState& event = activity().getMonoPoly();
+                                     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+                                     return MsgBoxBuyScroll::Stock{
+                                         .held = event.monoPolyTickets,
+                                         .cap = activity().getMonoPolyTicketMax(),
+                                         .secondsToFree = std::max<int64_t>(0, event.monoPolyTicketTime - now)};
+                                 },
+                             .onFreeItemDue = {&activity(), [] { activity().requestMonoPolySummary(); }}});
+    CommonRewards& rewards = *CommonRewards::getInstance();
+    rewards.supply(CommonRewardKind::MonopolyRank,
+                   {.claim = [] { activity().requestMonoPolyGetAward(kRankAward); }, .getSecondsLeft = secondsToEnd});
+    rewards.supply(CommonRewardKind::MonopolyFloor,
+                   {.claim = [] { activity().requestMonoPolyGetAward(kFloorAward); }, .getSecondsLeft = secondsToEnd});
+    activity().registerEvent(HandlerActivityEvent::MONOPOLY_UPDATE, &activity(), [] {
+        if (!activity().canClaimMonoPolyRankReward())
+            CommonRewards::getInstance()->settle(CommonRewardKind::MonopolyRank);
+        if (!activity().canClaimMonoPolyFloorReward())
+            CommonRewards::getInstance()->settle(CommonRewardKind::MonopolyFloor);
+        MsgBoxBuyScroll::onDataUpdate();
+    });
+}
+
+} // namespace qf
