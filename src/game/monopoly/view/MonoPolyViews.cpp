@@ -41,7 +41,7 @@ std::string monoPolyCaption() {
     const int64_t end = status == Status::Rewarding ? event.monoPolyEndTime : event.monoPolyRewardTime;
     const int64_t left = end - HandlerHeartbeat::getInstance()->getServerTime();
     return left > 0 && isMonoPolyOffered()
-               ? trMarkup("LOBBY_MONOPOLY_TIME_#0", TimeUtil::getTimeDurationString(left, true))
+               ? trMarkup("LOBBY_MONOPOLY_TIME_#0", TimeUtil::getHumanReadableDurations(left))
                : std::string();
 }
 
