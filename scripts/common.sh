@@ -5,11 +5,18 @@ CALLER_DIR=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ROOT=$PWD
 
-# Installs whatever scripts/packages.txt lists and this machine lacks.
+# is_installed PACKAGE[:ARCHITECTURE]: without a processor named, the machine's own or one for all.
+is_installed() {
+    local name=${1%%:*} architecture=${1#*:}
+    [[ $1 == *:* ]] || architecture="$(dpkg --print-architecture)|all"
+    dpkg-query -W -f '${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null | grep -Eqx "($architecture) installed"
+}
+
+# install_packages [LIST]: installs whatever the list (scripts/packages.txt) names and this machine lacks.
 install_packages() {
-    local package missing=() sudo=()
-    for package in $(grep -v '^#' scripts/packages.txt); do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    local list=${1:-scripts/packages.txt} package architecture missing=() sudo=()
+    for package in $(grep -v '^#' "$list"); do
+        is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
@@ -19,6 +26,11 @@ install_packages() {
         }
         sudo=(sudo)
     fi
+    # A package named with its processor, libssl-dev:arm64, is the library for building on ARM.
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/.*:\(.*\)/\1/p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+            "${sudo[@]}" dpkg --add-architecture "$architecture"
+    done
     echo "Installing ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -85,7 +85,7 @@ struct Exception {
     Location context;
 };
 
-enum class Architecture : uint16_t { Amd64 = 9, Arm64 = 0x8003 };
+enum class Architecture : uint16_t { Arm = 5, Amd64 = 9, Arm64 = 0x8003 };
 enum class Platform : uint32_t { Linux = 0x8201, Android = 0x8203 };
 
 struct SystemInfo {
@@ -137,9 +137,21 @@ struct Arm64Context {
     uint8_t floatingPoint[520] = {};
 };
 
+struct ArmContext {
+    static constexpr Architecture kArchitecture = Architecture::Arm;
+    static constexpr uint32_t kInteger = 0x40000002;
+    uint32_t flags = kInteger;
+    /// r0 to r12, sp, lr, pc.
+    uint32_t registers[16] = {};
+    uint32_t cpsr = 0;
+    /// fpscr, d0 to d31 and eight more words, which only a dump with the floating-point flag fills.
+    uint8_t floatingPoint[296] = {};
+};
+
 #pragma pack(pop)
 
 static_assert(sizeof(Header) == 32 && sizeof(Thread) == 48 && sizeof(Module) == 108 && sizeof(Exception) == 168);
-static_assert(sizeof(SystemInfo) == 56 && sizeof(Amd64Context) == 1232 && sizeof(Arm64Context) == 796);
+static_assert(sizeof(SystemInfo) == 56 && sizeof(Amd64Context) == 1232 && sizeof(Arm64Context) == 796 &&
+              sizeof(ArmContext) == 368);
 
 } // namespace qf::minidump

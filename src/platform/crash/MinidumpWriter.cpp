@@ -5,6 +5,7 @@
 
 #include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sched.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
@@ -62,6 +63,23 @@ Context registersOf(const mcontext_t& machine) {
 uintptr_t stackPointerOf(const mcontext_t& machine) {
     return machine.sp;
 }
+#elif defined(__arm__)
+using Context = ArmContext;
+
+Context registersOf(const mcontext_t& machine) {
+    const std::array kOrder = {machine.arm_r0, machine.arm_r1, machine.arm_r2,  machine.arm_r3,
+                               machine.arm_r4, machine.arm_r5, machine.arm_r6,  machine.arm_r7,
+                               machine.arm_r8, machine.arm_r9, machine.arm_r10, machine.arm_fp,
+                               machine.arm_ip, machine.arm_sp, machine.arm_lr,  machine.arm_pc};
+    Context context{.cpsr = static_cast<uint32_t>(machine.arm_cpsr)};
+    for (size_t i = 0; i < kOrder.size(); ++i)
+        context.registers[i] = static_cast<uint32_t>(kOrder[i]);
+    return context;
+}
+
+uintptr_t stackPointerOf(const mcontext_t& machine) {
+    return machine.arm_sp;
+}
 #else
 #error "The minidump writer does not know this processor's registers"
 #endif
@@ -86,7 +104,15 @@ public:
 
     /// A bare system call, since a sanitizer would object to the reading of a whole stack.
     bool writeAt(uint64_t offset, const void* bytes, size_t size) const {
-        return syscall(SYS_pwrite64, m_number, bytes, size, offset) == static_cast<long>(size);
+#if defined(__arm__)
+        // The 32-bit ARM call takes the offset in an even pair of registers, low word first, after a pad.
+        constexpr int kWordBits = 32;
+        const long written = syscall(SYS_pwrite64, m_number, bytes, size, 0, static_cast<uint32_t>(offset),
+                                     static_cast<uint32_t>(offset >> kWordBits));
+#else
+        const long written = syscall(SYS_pwrite64, m_number, bytes, size, offset);
+#endif
+        return written == static_cast<long>(size);
     }
 
 private:
@@ -150,7 +176,7 @@ Memory appendStack(DumpFile& dump, uintptr_t stackPointer) {
 }
 
 std::span<const char> findBuildId(std::span<const char> notes) {
-    Elf64_Nhdr note;
+    ElfW(Nhdr) note;
     while (notes.size() >= sizeof note) {
         std::memcpy(&note, notes.data(), sizeof note);
         const size_t descriptionStart = sizeof note + aligned(note.n_namesz);
@@ -172,14 +198,14 @@ std::optional<Module> describeModule(DumpFile& dump, const MemoryMapReader::Mapp
     if (!canBeginImage || !mapping.path.starts_with('/') || mapping.path.starts_with("/dev/"))
         return std::nullopt;
     const Descriptor file(open(mapping.path.data(), O_RDONLY | O_CLOEXEC));
-    Elf64_Ehdr elf;
+    ElfW(Ehdr) elf;
     if (!file.readAt(mapping.fileOffset, &elf, sizeof elf) || std::memcmp(elf.e_ident, ELFMAG, SELFMAG) != 0)
         return std::nullopt;
 
     Module module{.address = mapping.begin, .nameOffset = dump.appendText(mapping.path)};
     std::optional<uint64_t> imageStart;
     for (size_t i = 0; i < elf.e_phnum; ++i) {
-        Elf64_Phdr segment;
+        ElfW(Phdr) segment;
         if (!file.readAt(mapping.fileOffset + elf.e_phoff + i * sizeof segment, &segment, sizeof segment))
             break;
         if (segment.p_type == PT_LOAD) {

@@ -55,8 +55,9 @@ using File = std::unique_ptr<std::FILE, FileClose>;
 KeptTexels::KeptTexels(std::string folder) : m_folder(std::move(folder)) {}
 
 std::string KeptTexels::fileOf(std::string_view path) const {
-    char name[2 * sizeof(size_t) + 1];
-    std::snprintf(name, sizeof name, "%016zx", std::hash<std::string_view>()(path));
+    // Sixteen digits whatever the width of the hash, so that a 32-bit one is never cut to its zero padding.
+    char name[2 * sizeof(uint64_t) + 1];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(std::hash<std::string_view>()(path)));
     return m_folder + "/" + name + kExtension;
 }
 

@@ -7,7 +7,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 namespace qf {
@@ -66,6 +69,21 @@ private:
     std::string m_bytes;
 };
 
+/// How far the crashing instruction may lie from the start of its function.
+constexpr uint64_t kMostInstructionBytes = 64;
+
+/// Where the crashed thread was, as the dump's context for this processor tells it.
+uint64_t programCounterOf(const Dump& dump) {
+    const uint32_t offset = dump.exception().context.offset;
+#if defined(__x86_64__)
+    return dump.at<Amd64Context>(offset).registers[16];
+#elif defined(__aarch64__)
+    return dump.at<Arm64Context>(offset).pc;
+#elif defined(__arm__)
+    return dump.at<ArmContext>(offset).registers[15];
+#endif
+}
+
 bool sayResult(const char*, bool succeeded) {
     std::fputs(succeeded ? "dumped\n" : "not dumped\n", stderr);
     return succeeded;
@@ -111,10 +129,27 @@ TEST_F(CrashHandlerDeathTest, DescribesTheThreadThatCrashed) {
     ASSERT_TRUE(program);
     EXPECT_THAT(dump.text(program->nameOffset), testing::EndsWith("/platform-tests"));
     EXPECT_THAT(dump.bytes(program->identity), testing::StartsWith("LEpB"));
-#if defined(__x86_64__)
-    EXPECT_LT(dump.at<Amd64Context>(dump.exception().context.offset).registers[16] - function, 64U);
-#endif
+    EXPECT_LT(programCounterOf(dump) - function, kMostInstructionBytes);
 }
+
+#if defined(QF_DEBUGGER)
+TEST_F(CrashHandlerDeathTest, ADebuggerFindsTheCrashingFunctionInTheDump) {
+    EXPECT_EXIT((install(), std::thread(crashWithMarkerOnStack).join()), KilledBySignal(SIGSEGV), "^dumped");
+    std::error_code unknown;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
+    const std::string command = std::string(QF_DEBUGGER) + " --batch --no-lldbinit " + program + " --core " +
+                                m_folder.path(m_folder.files().at(0)) + " -o 'thread backtrace' 2>&1";
+    std::string printed;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> chunk{};
+        while (const size_t size = std::fread(chunk.data(), 1, chunk.size(), pipe))
+            printed.append(chunk.data(), size);
+        pclose(pipe);
+    }
+    EXPECT_THAT(printed, testing::HasSubstr("writeToBadAddress")) << command;
+    EXPECT_THAT(printed, testing::HasSubstr("crashWithMarkerOnStack"));
+}
+#endif
 
 TEST_F(CrashHandlerDeathTest, CatchesAnAbort) {
     EXPECT_EXIT((install(), std::abort()), KilledBySignal(SIGABRT), "^dumped");
