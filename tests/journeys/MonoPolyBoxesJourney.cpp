@@ -10,6 +10,7 @@
 #include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "gui/core/IWindow.h"
+#include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -219,6 +220,41 @@ TEST_F(MonoPolyBoxesJourney, ThePropBagThrowsTripleDiceOnceThePlayerConfirms) {
     const auto throws = server().received<MsgRichmanRoundRollReq>();
     ASSERT_THAT(throws, SizeIs(1));
     EXPECT_EQ(throws[0].operation, 3);
+}
+
+TEST_F(MonoPolyBoxesJourney, TheBagDropsAChosenCardButNeverTheDecksOwn) {
+    ASSERT_TRUE(launch());
+    activity().requestMonoPolyInfo();
+    wait(1);
+    ASSERT_TRUE(open(ScreenId::MonoPolyBag));
+    ASSERT_TRUE(await("m_PanelCard/m_GridList/ButtonCardHead[4]"));
+    expect("m_PanelNum/m_LblCount", "5/30");
+
+    // Nothing chosen: the player is told, and nothing is sent.
+    tap("m_BtnAbandon");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "Choose the cards to drop first.");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_TRUE(server().received<MsgRichmanDropCardReq>().empty());
+
+    // Choosing all leaves out the deck's three cards.
+    tap("m_ToggleBtnAll");
+    wait(0.2f);
+    tap("m_ToggleBtnAll");
+    wait(0.2f);
+    tap("m_PanelCard/m_GridList/ButtonCardHead[0]/m_SelectAll");
+    wait(0.2f);
+    shot("chosen");
+    tap("m_BtnAbandon");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitGone("m_PanelCard/m_GridList/ButtonCardHead[4]"));
+    expect("m_PanelNum/m_LblCount", "4/30");
+    const auto drops = server().received<MsgRichmanDropCardReq>();
+    ASSERT_THAT(drops, SizeIs(1));
+    EXPECT_THAT(drops[0].cardIds, SizeIs(1));
+    EXPECT_TRUE(drops[0].heroIds.empty());
+    EXPECT_EQ(vault().bagCards.size(), 4U);
 }
 
 TEST_F(MonoPolyBoxesJourney, TheRankingShowsThePlayersPlaceAmongTheRivals) {
