@@ -10,6 +10,7 @@
 #include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "gui/core/IWindow.h"
+#include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -65,16 +66,26 @@ TEST_F(MonoPolyBoxesJourney, TheTempleRollsItsDiceAndClosesOnceItsGiftsAreSeen) 
     EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "the back key does not leave the temple";
     shot("temple");
 
-    // A refused prayer is told, and the player may pray again.
+    // A refused prayer is told; the player leaves, and prays at the next visit.
     server().refuseOnce<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes>(E_Richman_RES::WrongTiming);
     tap("MsgBoxMonoPolyTemple/m_BtnRoll");
     dismissNotice();
-    ASSERT_TRUE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled());
+    tap("MsgBoxMonoPolyTemple/m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
+    standOn(kTempleCell, 2400);
+    temple.setupUi();
+    temple.showModal();
+    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_BtnRoll"));
 
     const int32_t tripleDice = vault().props[3];
     tap("MsgBoxMonoPolyTemple/m_BtnRoll");
     ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
     shot("rolled");
+    // The gifts wait until the dice have landed and the prayer has played.
+    ASSERT_TRUE(await("MsgBoxReward"));
     EXPECT_THAT(dismissNotices(), SizeIs(2)) << "the prop and the coins";
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple")) << "the last gift closes the temple";
     EXPECT_EQ(vault().props[3], tripleDice + 1);
@@ -91,6 +102,7 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods
 
     server().refuseOnce<MsgRichmanGameShopBuyReq, MsgRichmanGameShopBuyRes>(E_Richman_RES::Failed);
     tap("PanelMonoPolyShopItem[0]/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     dismissNotice();
     ASSERT_TRUE(isShown("MsgBoxMonoPolyShop")) << "a refused purchase leaves the merchant open";
@@ -98,6 +110,7 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods
 
     const size_t cards = vault().bagCards.size();
     tap("PanelMonoPolyShopItem[0]/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     EXPECT_THAT(dismissNotices(), SizeIs(2)) << "the pack's two cards";
     ASSERT_TRUE(expect("PanelMonoPolyShopItem[0]/m_BtnBuy", "Sold"));
@@ -107,6 +120,7 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods
 
     // New goods, for cash.
     tap("MsgBoxMonoPolyShop/m_PanelTime/m_BtnRefresh");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     dismissNotice();
     ASSERT_TRUE(awaitGone("PanelMonoPolyShopItem[2]"));
@@ -137,6 +151,7 @@ TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayer
     back();
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MonoPolyBoss) << "the back key stays";
     tap("m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
     tap("MsgBoxCommon/m_BtnNo");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MonoPolyBoss);
     EXPECT_TRUE(actionsSent().empty());
@@ -185,16 +200,20 @@ TEST_F(MonoPolyBoxesJourney, ThePropBagThrowsTripleDiceOnceThePlayerConfirms) {
     wait(1);
     MsgBoxMonoPolyPropBag::getInstance()->showModal();
     ASSERT_TRUE(await("MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[1]"));
-    tap("MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[1]");
+    wait(1);
+    tap("MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[1]/m_BtnComon");
+    wait(0.2f);
     ASSERT_TRUE(expect("MsgBoxMonoPolyPropBag/m_Panel/m_LblTitle", "Triple Dice"));
     shot("props");
 
     tap("MsgBoxMonoPolyPropBag/m_BtnUse");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
     tap("MsgBoxCommon/m_BtnNo");
     EXPECT_TRUE(isShown("MsgBoxMonoPolyPropBag/m_BtnUse")) << "no keeps the bag open";
     EXPECT_TRUE(server().received<MsgRichmanRoundRollReq>().empty());
 
     tap("MsgBoxMonoPolyPropBag/m_BtnUse");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyPropBag"));
     wait(1);
@@ -203,11 +222,46 @@ TEST_F(MonoPolyBoxesJourney, ThePropBagThrowsTripleDiceOnceThePlayerConfirms) {
     EXPECT_EQ(throws[0].operation, 3);
 }
 
+TEST_F(MonoPolyBoxesJourney, TheBagDropsAChosenCardButNeverTheDecksOwn) {
+    ASSERT_TRUE(launch());
+    activity().requestMonoPolyInfo();
+    wait(1);
+    ASSERT_TRUE(open(ScreenId::MonoPolyBag));
+    ASSERT_TRUE(await("m_PanelCard/m_GridList/ButtonCardHead[4]"));
+    expect("m_PanelNum/m_LblCount", "5/30");
+
+    // Nothing chosen: the player is told, and nothing is sent.
+    tap("m_BtnAbandon");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "Choose the cards to drop first.");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_TRUE(server().received<MsgRichmanDropCardReq>().empty());
+
+    // Choosing all leaves out the deck's three cards.
+    tap("m_ToggleBtnAll");
+    wait(0.2f);
+    tap("m_ToggleBtnAll");
+    wait(0.2f);
+    tap("m_PanelCard/m_GridList/ButtonCardHead[0]/m_SelectAll");
+    wait(0.2f);
+    shot("chosen");
+    tap("m_BtnAbandon");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitGone("m_PanelCard/m_GridList/ButtonCardHead[4]"));
+    expect("m_PanelNum/m_LblCount", "4/30");
+    const auto drops = server().received<MsgRichmanDropCardReq>();
+    ASSERT_THAT(drops, SizeIs(1));
+    EXPECT_THAT(drops[0].cardIds, SizeIs(1));
+    EXPECT_TRUE(drops[0].heroIds.empty());
+    EXPECT_EQ(vault().bagCards.size(), 4U);
+}
+
 TEST_F(MonoPolyBoxesJourney, TheRankingShowsThePlayersPlaceAmongTheRivals) {
     ASSERT_TRUE(launch());
     MsgBoxMonoPolyRank::getInstance()->showModal();
     ASSERT_TRUE(await("PanelMonoPolyScoreRankItem[7]"));
-    expect("MsgBoxMonoPolyRank/m_PanelSelfRank/m_LblSelfRankTag", "Your place: 7");
+    expect("MsgBoxMonoPolyRank/m_PanelSelfRank/m_LblSelfRank", "7");
     expect("PanelMonoPolyScoreRankItem[3]/m_LblRank", "4");
     EXPECT_FALSE(isShown("PanelMonoPolyScoreRankItem[0]/m_LblRank")) << "a medal in place of the first place";
     tap("MsgBoxMonoPolyRank/m_BtnClose");

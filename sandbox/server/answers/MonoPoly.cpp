@@ -7,6 +7,7 @@
 #include "sandbox/server/answers/Answers.h"
 
 #include <algorithm>
+#include <utility>
 
 // The board game of one player: the event runs from a day ago for three more days and then pays its rewards for two.
 // A ticket enters the board of floor 1, a ring of eighteen cells with a branch at cell 8 that rejoins at the temple.
@@ -117,6 +118,8 @@ RICHMAN_ACTION_EVENT event(int16_t owner, int32_t cell, int32_t action, int32_t 
 
 struct MonoPolyDecisions {
     std::map<int32_t, MonoPolyDecision> byAction;
+    /// What a decision sends once its turn's answer has gone.
+    std::vector<MonoPolyFollowUp> followUps;
 };
 
 MonoPolyVault freshVault() {
@@ -365,6 +368,8 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
     vault.actionStatus = 0;
     endTurn(vault, events);
     sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kDecision);
+    for (const MonoPolyFollowUp& followUp : std::exchange(sandbox.state<MonoPolyDecisions>().followUps, {}))
+        followUp(session);
 }
 
 std::vector<RankAward> rankAwards() {
@@ -383,6 +388,10 @@ MonoPolyVault& monoPolyOf(Sandbox& sandbox) {
 
 void teachMonoPolyDecision(Sandbox& sandbox, int32_t action, MonoPolyDecision decision) {
     sandbox.state<MonoPolyDecisions>().byAction[action] = std::move(decision);
+}
+
+void followMonoPolyTurn(Sandbox& sandbox, MonoPolyFollowUp followUp) {
+    sandbox.state<MonoPolyDecisions>().followUps.push_back(std::move(followUp));
 }
 
 void sendMonoPolyTurn(Session& session, const RichmanRoundBody& body, bool decision) {

@@ -64,8 +64,12 @@ using MonoPolyDecision =
     std::function<E_Richman_RES(Session&, MonoPolyVault&, const RichmanMoveBody&, std::vector<RICHMAN_ACTION_EVENT>&)>;
 
 MonoPolyVault& monoPolyOf(Sandbox& sandbox);
+/// What a decision sends once the turn's answer has gone, as the server does with the temple's gifts.
+using MonoPolyFollowUp = std::function<void(Session&)>;
+
 /// Teaches the board what the action does; the board's own know occupying, raising a house and passing.
 void teachMonoPolyDecision(Sandbox& sandbox, int32_t action, MonoPolyDecision decision);
+void followMonoPolyTurn(Sandbox& sandbox, MonoPolyFollowUp followUp);
 /// Sends a turn's answer as the server does: whole, to a throw or a decision, or in parts when it is long.
 void sendMonoPolyTurn(Session& session, const RichmanRoundBody& answer, bool decision);
 

@@ -95,6 +95,7 @@ std::vector<TowerUserRankInfo> rankingAround(const SandboxPlayer& player, int32_
     constexpr const char* kNames[] = {"monster_1", "monster_2", "monster_3", "monster_4",
                                       "monster_5", "monster_6", "monster_7", "monster_8"};
     constexpr int32_t kScoreStep = 150;
+    constexpr int32_t kHeroes[] = {3, 5, 7}; ///< Types, as rankings give them.
     constexpr int32_t kLevelOfRivals = 30;
     std::vector<TowerUserRankInfo> ranks;
     const int32_t shown = std::max<int32_t>(ownRank, static_cast<int32_t>(std::size(kNames)));
@@ -105,14 +106,14 @@ std::vector<TowerUserRankInfo> rankingAround(const SandboxPlayer& player, int32_
             row.playerId = player.profile.playerId;
             row.name = player.profile.name;
             row.level = player.profile.level;
-            row.heroId = 101;
+            row.heroId = kHeroes[0];
             row.score = ownScore;
             row.power = 1;
         } else {
             row.playerId = rank;
             row.name = kNames[rival++ % std::size(kNames)];
             row.level = kLevelOfRivals - rank;
-            row.heroId = 100 * rank + 1;
+            row.heroId = kHeroes[static_cast<size_t>(rank) % std::size(kHeroes)];
             row.score = ownScore + (ownRank - rank) * kScoreStep;
             row.power = std::max(1, 4 - rank / 3);
         }
@@ -254,7 +255,7 @@ E_Richman_RES pray(Sandbox& sandbox, Session& session, MonoPolyVault& vault,
     award.rewards = {{MonopolyProp, kTripleDice, 1}, {MonopolyCoin, 0, kTempleCoins}};
     putInBag(vault, award.rewards[0]);
     playerOf(sandbox).earn(session, money_type::MonopolyCoin, kTempleCoins);
-    session.send(award);
+    followMonoPolyTurn(sandbox, [award](Session& later) { later.send(award); });
     // The board waits on the temple until the player has seen the gifts; the client's next action ends the visit.
     vault.userStatus = 1;
     return Result::Ok;

@@ -33,6 +33,7 @@ void seatOnBoard(int32_t gold) {
     map.PrisionMoney = 300;
     RichmanUserInfo own;
     own.userIndex = 1;
+    own.playerId = 1;
     own.gold = gold;
     map.players = {own};
 }
@@ -43,6 +44,9 @@ void leaveBoard(JourneyTest& /*game*/) {
 
 Gallery::Opener optionFor(Cell cell) {
     return [cell](JourneyTest& game) {
+        // The houses' costs are the floor's, which the standing tells.
+        activity().requestMonoPolyInfo();
+        game.wait(1);
         seatOnBoard(2000);
         MsgBoxMonoPolyOption& box = *MsgBoxMonoPolyOption::getInstance();
         box.showModal();

@@ -119,9 +119,9 @@ bool MonoPolyConfig::initialize() {
     const XmlTable table(kFile);
     if (!table)
         return false;
-    for (MonoPolyMap_Cfg& map : m_maps)
+    for (MonoPolyMap_Cfg& map : maps)
         map.cells.clear();
-    m_maps.clear();
+    maps.clear();
     readGlobal(table.section("Global"));
     readHouses(table);
     readFloors(table);
@@ -143,15 +143,15 @@ void MonoPolyConfig::readGlobal(const XmlRow& global) {
                       "UserTempleCostRate", UserTempleCostRate);
     int32_t templeAwardDropId = 0;
     global.readFields("ClientTempleAwardDropId", templeAwardDropId);
-    m_templeAwardPreview.clear();
+    templeAwardPreview.clear();
     if (const auto* gift = DefineConfig::getInstance()->getGiftInfoById(templeAwardDropId)) {
         for (const DefineConfig::GiftItem& item : gift->items)
-            m_templeAwardPreview.push_back({static_cast<int32_t>(item.kind), item.id, item.count});
+            templeAwardPreview.push_back({static_cast<int32_t>(item.kind), item.id, item.count});
     }
 }
 
 void MonoPolyConfig::readHouses(const XmlRow& root) {
-    m_houses.clear();
+    houses.clear();
     for (const XmlRow& row : root.rows("FloorHouseCfg")) {
         int32_t floor = 0;
         row.readFields("Floor", floor);
@@ -165,16 +165,16 @@ void MonoPolyConfig::readHouses(const XmlRow& root) {
             numbered(row, "ForceBuy#0", level).read(house.ForceBuy);
             levels.emplace(level, house);
         }
-        m_houses[floor] = std::move(levels);
+        houses[floor] = std::move(levels);
     }
 }
 
 void MonoPolyConfig::readFloors(const XmlRow& root) {
-    m_floorMaps.clear();
+    floorMaps.clear();
     for (const XmlRow& row : root.rows("FloorMapCfg")) {
         int32_t floor = 0;
         row.readFields("Floor", floor);
-        FloorMap_Cfg& cost = m_floorMaps[floor];
+        FloorMap_Cfg& cost = floorMaps[floor];
         cost.Floor = floor;
         row.readFields("PrisionMoney", cost.PrisionMoney, "TempleCostMoney", cost.TempleCostMoney, "BOSSAwardDropId",
                        cost.BOSSAwardDropId, "BOSSHurtAwardMoney", cost.BOSSHurtAwardMoney, "HouseOccupy",
@@ -204,36 +204,36 @@ void MonoPolyConfig::readMaps(const XmlRow& root) {
             if (static_cast<int64_t>(map.cells.size()) >= map.CellNums)
                 break;
         }
-        m_maps.push_back(std::move(map));
+        maps.push_back(std::move(map));
     }
 }
 
 void MonoPolyConfig::fillProps() {
-    m_props.clear();
+    props.clear();
     for (const auto& [first, last] : kPropRanges) {
         for (int32_t type = first; type <= last; ++type)
-            m_props.insert_or_assign(type, PropItem_Cfg(type, 0));
+            props.insert_or_assign(type, PropItem_Cfg(type, 0));
     }
 }
 
 const MonoPolyConfig::PropItem_Cfg* MonoPolyConfig::getPropItem(int32_t type) const {
-    return findRow(m_props, type);
+    return findRow(props, type);
 }
 
 const MonoPolyConfig::FloorMap_Cfg* MonoPolyConfig::getFloorMapCfg(int32_t floor) const {
-    if (m_floorMaps.empty())
+    if (floorMaps.empty())
         return nullptr;
-    const FloorMap_Cfg* row = floorAtOrBelow(m_floorMaps, floor);
-    return row ? row : &m_floorMaps.begin()->second;
+    const FloorMap_Cfg* row = floorAtOrBelow(floorMaps, floor);
+    return row ? row : &floorMaps.begin()->second;
 }
 
 const MonoPolyConfig::Hourse_Cfg* MonoPolyConfig::getHourse(int32_t level, int32_t floor) const {
-    const auto* levels = floorAtOrBelow(m_houses, floor);
+    const auto* levels = floorAtOrBelow(houses, floor);
     return levels ? findRow(*levels, level) : nullptr;
 }
 
 const MonoPolyConfig::MonoPolyMap_Cfg* MonoPolyConfig::getMap(int32_t mapId, int32_t planId) const {
-    for (const MonoPolyMap_Cfg& map : m_maps) {
+    for (const MonoPolyMap_Cfg& map : maps) {
         if (map.MapID == mapId && map.planID == planId)
             return &map;
     }

@@ -135,8 +135,8 @@ public:
     static std::vector<int32_t> movePath(const std::map<int32_t, MonoPolyBlock_Cfg>& cells, int32_t from, int32_t to,
                                          bool forward);
 
-    const std::vector<MonoPolyMap_Cfg>& getMaps() const { return m_maps; }
-    const std::vector<TempleAward>& getTempleAwardPreview() const { return m_templeAwardPreview; }
+    const std::vector<MonoPolyMap_Cfg>& getMaps() const { return maps; }
+    const std::vector<TempleAward>& getTempleAwardPreview() const { return templeAwardPreview; }
 
     // The global values, with the defaults of a file that does not give them.
     int32_t MaxBagCard = 50;
@@ -161,11 +161,11 @@ private:
     void readMaps(const XmlRow& root);
     void fillProps();
 
-    std::vector<MonoPolyMap_Cfg> m_maps;
-    std::map<int32_t, PropItem_Cfg> m_props;
-    std::map<int32_t, std::map<int32_t, Hourse_Cfg>> m_houses;
-    std::map<int32_t, FloorMap_Cfg> m_floorMaps;
-    std::vector<TempleAward> m_templeAwardPreview;
+    std::vector<MonoPolyMap_Cfg> maps;
+    std::map<int32_t, PropItem_Cfg> props;
+    std::map<int32_t, std::map<int32_t, Hourse_Cfg>> houses;
+    std::map<int32_t, FloorMap_Cfg> floorMaps;
+    std::vector<TempleAward> templeAwardPreview;
 };
 
 } // namespace qf

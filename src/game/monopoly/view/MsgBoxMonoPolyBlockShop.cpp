@@ -163,7 +163,7 @@ void MsgBoxMonoPolyBlockShop::setupSold(int32_t index) {
         if (!row->setupSold(index))
             continue;
         HandlerActivity::MONOPOLY_MAP_tag& map = activity().editMonoPolyMap();
-        const auto own = std::ranges::find(map.players, kOwnMonoPolyUser, &RichmanUserInfo::userIndex);
+        const auto own = std::ranges::find(map.players, int64_t{kOwnMonoPolyUser}, &RichmanUserInfo::playerId);
         if (own != map.players.end())
             own->gold -= row->getSlot().price;
     }

@@ -100,15 +100,6 @@ void MsgBoxMonoPolyTemple::updateRollButton() {
     m_BtnRoll->setEnabled(gold >= costOf(gold, table.UserTempleCostRate) && gold >= table.UserTempleFloor);
 }
 
-void MsgBoxMonoPolyTemple::onShow() {
-    // A refused prayer brings no roll: the player may pray again, or leave.
-    whileShown().listen(activity(), HandlerActivityEvent::MONOPOLY_PROP_USE,
-                        [this](const HandlerActivityEvent& answer) {
-                            if (answer.result != E_Richman_RES::Ok && !m_queueClosed)
-                                updateRollButton();
-                        });
-}
-
 void MsgBoxMonoPolyTemple::onBtnRollClicked() {
     m_BtnRoll->setEnabled(false);
     activity().requestMonoPolyRoll(kPray, 0, 0, true);

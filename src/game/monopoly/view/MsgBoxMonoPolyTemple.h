@@ -38,7 +38,6 @@ public:
 protected:
     /// The temple is left by its own button only.
     bool onKeyPressed(KEY_CODE /*key*/) override { return true; }
-    void onShow() override;
     void onClose() override;
 
 private:

@@ -78,7 +78,7 @@ void PanelMonoPolyBoss::setupUi(const MsgRichmanBossInfoRes* boss) {
         card.m_iHp = boss->lineup.cardHps.ItemAt(slot);
         head.setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
     }
-    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual | HeroDisplay::ColoredHp);
+    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::ColoredHp);
     m_LblGold->setInt(activity().getMonoPolyGameMoney());
     m_LbNum->setInt(MonoPolyConfig::getInstance()->CellBossRefreshCost);
 

@@ -27,10 +27,6 @@ public:
     /// Fills the room from the server's answer.
     void setupUi(const MsgRichmanBossInfoRes* boss);
 
-protected:
-    /// The room is left by its own button, which asks first.
-    bool onKeyPressed(KEY_CODE /*key*/) override { return true; }
-
 private:
     void onBtnFightClicked();
     void onBtnCloseClicked();
@@ -50,6 +46,9 @@ private:
 
 struct ScreenMonoPolyBoss final : PanelScreen<PanelMonoPolyBoss, ScreenId::MonoPolyBoss> {
     QF_RTTI(ScreenMonoPolyBoss, VykScreen);
+
+    /// The room is left by its own button, which asks first.
+    bool onKeyPressed(KEY_CODE /*key*/) override { return true; }
 };
 
 } // namespace qf
