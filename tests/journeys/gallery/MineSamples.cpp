@@ -1,9 +1,11 @@
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/MsgBoxOreReward.h"
 #include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/MsgboxOrePreView.h"
 #include "game/mining/view/ScreenOreMap.h"
+#include "gui/core/UiSystem.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -12,6 +14,9 @@ namespace {
 void openMap(JourneyTest& game, int entrance) {
     game.open(ScreenId::OreEnter);
     game.wait(kRestSeconds);
+    // Whatever an earlier face left to be shown on the way in (a reward box, say) is not this face's.
+    MsgboxMgr::getInstance()->reset();
+    UiSystem::getInstance()->closeAllModalWindows();
     game.tap("m_List/m_Item" + std::to_string(entrance) + "/m_BtnCost");
     game.awaitScreen(ScreenId::OreMap);
     game.wait(kRestSeconds);
