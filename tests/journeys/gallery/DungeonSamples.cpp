@@ -11,6 +11,8 @@ namespace {
 
 void openDungeon(JourneyTest& game) {
     game.open(ScreenId::Dungeon);
+    // On the first race, whichever an earlier face left chosen.
+    game.tap("m_BtnTab0");
     game.await("PanelDungeonItem[3]");
 }
 
