@@ -86,6 +86,9 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         if (index++ % kShards != shard || (pattern && fnmatch(pattern, name.c_str(), 0) != 0))
             continue;
         SCOPED_TRACE(name);
+        // An answer that an earlier face asked for may have shown its box since.
+        if (UiSystem::getInstance()->isModalWindowShowing())
+            closeEverything(home);
         entry.open(*this);
         wait(kSettleSeconds);
         EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty()) << "a layout that does not fit the shape";
