@@ -220,13 +220,29 @@ void sendDecks(Session& session, const PeakArena& arena) {
     session.send(answer);
 }
 
-void sendRivalDecks(Session& session, int64_t playerId, int64_t ownId) {
-    if (playerId == ownId) {
-        // The player's own row of the ranking: an answer, so that nothing waits for one.
-        MsgPeakArenaPlayerDetailResult own;
-        own.playerId = playerId;
-        return session.send(own);
+/// The player's own defence, as a rival sees it: the definitions behind the decks' cards and heroes.
+void sendOwnDecks(Session& session, SandboxPlayer& player, const PeakArena& arena) {
+    MsgPeakArenaPlayerDetailResult own;
+    own.playerId = player.profile.playerId;
+    for (const PEAKARENA_CARDGROUP_INFO& deck : arena.defence) {
+        PlayerCombatDataEx4 group;
+        group.name = NameBlock<35>(player.profile.name);
+        group.level = player.profile.level;
+        if (const SandboxPlayer::Hero* hero = deck.heroes.empty() ? nullptr : player.findHero(deck.heroes.front()))
+            group.heroDefId = hero->record.heroDefId;
+        group.cards.resize(0);
+        for (const int32_t cardId : deck.cards) {
+            if (const SC_CARDINFO* card = player.findCard(cardId))
+                group.cards.push_back({.cardDefId = card->cardDefId});
+        }
+        own.groups.push_back(group);
     }
+    session.send(own);
+}
+
+void sendRivalDecks(Session& session, int64_t playerId, SandboxPlayer& player, const PeakArena& arena) {
+    if (playerId == player.profile.playerId)
+        return sendOwnDecks(session, player, arena);
     const auto found = std::ranges::find(rivals(), playerId, &Rival::playerId);
     if (found == rivals().end())
         return logError("sandbox: no peak-arena rival %lld", static_cast<long long>(playerId));
@@ -390,7 +406,7 @@ void answerSuperPvp(Sandbox& sandbox) {
         sendDecks(session, peakArenaOf(sandbox));
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaPlayerDetailReqeust& request) {
-        sendRivalDecks(session, request.targetId, playersOf(sandbox).current().profile.playerId);
+        sendRivalDecks(session, request.targetId, playerOf(sandbox), peakArenaOf(sandbox));
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSetDefendCardReq& request) {
         MsgPeakArenaSetDefendCardRes answer;
