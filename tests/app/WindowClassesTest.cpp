@@ -43,7 +43,6 @@ const Family kFamilies[]{
          "LootPieceLogItem",
          "LootPieceTarget",
          "LuckyBagGetAwardItem",
-         "MonoPolyChar",
          "MsgBoxBuyPiece",
          "MsgBoxCardReward",
          "MsgBoxCombatLoading",
@@ -226,7 +225,6 @@ const Family kFamilies[]{
          "PanelMonoPolyRewardRankItem",
          "PanelMonoPolyScoreRankItem",
          "PanelMonoPolyShopItem",
-         "PanelMonoPolyUserItem",
          "PanelMoreRechargeReward",
          "PanelOreStoreItem",
          "PanelPeachHouseItem",
@@ -352,7 +350,6 @@ const Family kFamilies[]{
     {"PictureParserTemplate",
      {
          "MazeBlock",
-         "MonoPolyBlock",
          "PanelHeroAwakeSkillItem",
          "PanelSignAwardItem",
          "PicShopCardStar",
@@ -399,7 +396,6 @@ const Family kFamilies[]{
     {"ScrollContainerParserTemplate",
      {
          "PanelMazeMap",
-         "PanelMonoPolyMap",
      }},
     {"TabBarParserTemplate",
      {
