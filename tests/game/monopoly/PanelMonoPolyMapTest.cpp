@@ -181,6 +181,15 @@ TEST_F(PanelMonoPolyMapTest, AWalkStepsCellByCellPastTheStartAndRefusesASecondMo
     driver.wait(1);
     EXPECT_THAT(steps, ElementsAre(16, 17, 18, 1, 2, 1));
     EXPECT_EQ(tokenOf(1).getPicChar()->getRotation().y, kPi);
+
+    // Off a wide cell the pawn first goes back to its resting place, which takes a little longer.
+    steps.clear();
+    board->moveTo(1, 2, true, true);
+    driver.wait(0.6f);
+    EXPECT_TRUE(steps.empty());
+    driver.wait(0.3f);
+    EXPECT_THAT(steps, ElementsAre(2));
+    EXPECT_EQ(pawnAt(1), Vector3(MonoPolyChar::kRestX, MonoPolyChar::kRestY, 0));
 }
 
 TEST_F(PanelMonoPolyMapTest, MovesThatNeedNoWalkEndAtOnce) {
