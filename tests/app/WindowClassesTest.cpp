@@ -43,6 +43,7 @@ const Family kFamilies[]{
          "LootPieceLogItem",
          "LootPieceTarget",
          "LuckyBagGetAwardItem",
+         "MonoPolyChar",
          "MsgBoxBuyPiece",
          "MsgBoxCardReward",
          "MsgBoxCombatLoading",
@@ -225,6 +226,7 @@ const Family kFamilies[]{
          "PanelMonoPolyRewardRankItem",
          "PanelMonoPolyScoreRankItem",
          "PanelMonoPolyShopItem",
+         "PanelMonoPolyUserItem",
          "PanelMoreRechargeReward",
          "PanelOreStoreItem",
          "PanelPeachHouseItem",
@@ -350,6 +352,7 @@ const Family kFamilies[]{
     {"PictureParserTemplate",
      {
          "MazeBlock",
+         "MonoPolyBlock",
          "PanelHeroAwakeSkillItem",
          "PanelSignAwardItem",
          "PicShopCardStar",
@@ -396,6 +399,7 @@ const Family kFamilies[]{
     {"ScrollContainerParserTemplate",
      {
          "PanelMazeMap",
+         "PanelMonoPolyMap",
      }},
     {"TabBarParserTemplate",
      {
@@ -434,15 +438,11 @@ const std::set<std::string_view> kAwaited{
     "PanelResultLegionWar",
     "RichLabelSelect",
     // monopoly
-    "MonoPolyBlock",
-    "MonoPolyChar",
     "PanelMonoPolyBlockShopItem",
-    "PanelMonoPolyMap",
     "PanelMonoPolyRewardFloorItem",
     "PanelMonoPolyRewardRankItem",
     "PanelMonoPolyScoreRankItem",
     "PanelMonoPolyShopItem",
-    "PanelMonoPolyUserItem",
     // war
     "PanelWarBattleRankInfo",
     "PanelWarBattleRankItem",

@@ -565,5 +565,43 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
               war().getInstanceID64(war().m_lastHero, false));
 }
 
+// A notice of the server's names what it names as written, with the cards as links, and a map that finds the player
+// out of every zone goes back to the hall beneath it.
+TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheHall) {
+    enterMap();
+    MsgMarqueeNotify notice;
+    notice.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
+    notice.repeatCount = 1;
+    notice.text = "WAR_BATTLE_NOTICE_CAPTURE";
+    notice.params = {"<b>Rook</b>", "#C101"};
+    notice.textMode = MsgMarqueeNotify::TextMode::Key;
+    sandbox().messages().push(notice);
+    ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "<b>Rook</b> took the first line"));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "with [Dawn Knight] at the head"));
+    shot("named notice");
+
+    tap("m_PanelDown/m_BtnRank");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
+    wait(1);
+    // The server's overview puts the player out of every zone while the map is covered.
+    kept().zone = -1;
+    MsgBattleOverViewRes overview;
+    overview.open = true;
+    overview.startTime = kept().start;
+    overview.endTime = kept().end;
+    overview.forceId = kept().camp;
+    overview.zone = -1;
+    overview.outcome = kept().outcome;
+    sandbox().messages().push(overview);
+    ASSERT_TRUE(driver().awaitThat("the player out of the zone", [this] { return war().getCurrBattleZone() == -1; }));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+    wait(1);
+    const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 0);
+}
+
 } // namespace
 } // namespace qf

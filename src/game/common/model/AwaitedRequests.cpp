@@ -297,6 +297,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgJoinGuildBattleReq, MsgJoinGuildBattleResult, kChangeSeconds>,
     kAwaits<MsgStartShipingTreasureReq, MsgStartShipingTreasureResult, kChangeSeconds>,
     kAwaits<MsgQueryBattleMainReq, MsgQueryBattleMainResult, kLookupSeconds>,
+    // The level wheel spins behind this one, and outlasts its limit so that a reconnect may bring the answer.
+    kAwaits<MsgAttackBattleGuildReq, MsgAttackBattleGuildResult, kChangeSeconds>,
     kAwaits<MsgQueryMyBattleCardGroupReq, MsgQueryMyBattleCardGroupResult, kLookupSeconds>,
     kAwaits<MsgGetMyShipListReq, MsgGetMyShipListResult, kLookupSeconds>,
     kAwaits<MsgGetShipBattleRecordListReq, MsgGetShipBattleRecordListResult, kLookupSeconds>,

@@ -433,9 +433,16 @@ void PanelMonoPolyMap::scrollTo(const Vector3& position, float duration) {
     const auto centre = [](float at, float viewSize, float contentSize) {
         return std::min(std::max(at - viewSize / 2, 0.0f), contentSize - viewSize);
     };
+    const float x = centre(position.x, view.x, content.x);
+    const float y = centre(position.y, view.y, content.y);
+    if (duration <= 0) {
+        // A tween would wait for the next update, and the view must be there before this frame is drawn.
+        setScrollPosition(x, y, getScrollPosition().z);
+        return;
+    }
     const Vector3& scroll = getScrollPosition();
-    tweenScrollPosX(scroll.x, centre(position.x, view.x, content.x), duration);
-    tweenScrollPosY(scroll.y, centre(position.y, view.y, content.y), duration);
+    tweenScrollPosX(scroll.x, x, duration);
+    tweenScrollPosY(scroll.y, y, duration);
 }
 
 void PanelMonoPolyMap::enableSelect(const std::vector<int32_t>& cells, int32_t cellType) {

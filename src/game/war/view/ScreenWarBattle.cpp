@@ -24,6 +24,8 @@
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -138,9 +140,15 @@ void PanelWarBattle::onPreEnterScreen() {
         handler.requestBattlePowerFightAward();
         setupUi(zone);
     } else {
+        // Back to the hall that the map stands on; only a map reached some other way brings the hall up.
         ScreenMgr& screens = *ScreenMgr::getInstance();
-        screens.popScreen();
-        screens.pushScreen(ScreenId::WarHall);
+        if (std::ranges::find(screens.getStack(), ScreenId::WarHall) != screens.getStack().end()) {
+            screens.popToScreen(ScreenId::WarHall);
+        } else {
+            screens.popScreen();
+            screens.pushScreen(ScreenId::WarHall);
+        }
+        return;
     }
     m_isShown = true;
     whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NEW_NOTICE, [this] { nextNoticeAction(); });
@@ -295,7 +303,7 @@ std::string PanelWarBattle::parserNotice(const NoticeQueues::NOTICE_INFO_tag& no
         return {};
     StringBuilder text(pattern);
     for (const std::string& param : notice.params)
-        text.add(StringUtilEx::parseStringParamFromServer(param));
+        text.add(StringUtilEx::parseStringParamFromServer(param, {.link = true, .escape = true}));
     return text.build();
 }
 
