@@ -442,13 +442,22 @@ TEST_F(WarJourney, AFightWithoutAHornSellsOneAndAMatchedFightIsEditedAndCancelle
     tap("MsgBoxCommon/m_BtnNo");
     ASSERT_TRUE(awaitGone("MsgBoxCommon"));
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+    // A cancel that the server refuses says why, and the line-up stays with its match.
+    server.refuseOnce<MsgBattleFightExitReq, MsgBattleFightExitRes>(E_BATTLE_RES::Failed);
+    tap("m_BtnCancel");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotice("The request failed.");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+    EXPECT_TRUE(war().isCombating());
+    EXPECT_TRUE(isEnabled("m_BtnCancel"));
     tap("m_BtnCancel");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
     EXPECT_EQ(kept().fightState, -1);
     EXPECT_FALSE(war().isCombating());
-    EXPECT_EQ(server.received<MsgBattleFightExitReq>().size(), 2U);
+    EXPECT_EQ(server.received<MsgBattleFightExitReq>().size(), 3U);
 }
 
 // From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a
@@ -579,6 +588,8 @@ TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheH
     ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
     EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "<b>Rook</b> took the first line"));
     EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "with [Dawn Knight] at the head"));
+    // The text comes in from the strip's right edge.
+    wait(4);
     shot("named notice");
 
     tap("m_PanelDown/m_BtnRank");
