@@ -158,7 +158,7 @@ bool PanelMonoPoly::postAttachedFromXml() {
                               [this](const PanelMonoPolyMapEvent& event) { onMovementStep(event.blockIndex); });
     m_PanelMap->registerEvent(PanelMonoPolyMapEvent::MOVMENT_END, this, [this] { internalNextEvent(true); });
     m_PanelMap->registerEvent(PanelMonoPolyMapEvent::EVENT_STOP, this, [this] { onEventStop(); });
-    activity().registerEvent(HandlerActivityEvent::MONOPOLY_MAP_ENTER, this, [this] { onEnterMap(); });
+    activity().registerEvent(HandlerActivityEvent::MONOPOLY_MAP_ENTER, this, &PanelMonoPoly::onEnterMap);
     activity().registerEvent(HandlerActivityEvent::MONOPOLY_PROP_USE, this, &PanelMonoPoly::onDataUpdate);
     // The props that need a target are used from the bag, and their target is chosen here.
     MsgBoxMonoPolyPropBag::getInstance()->hooks.startPropOption = [this](int32_t type) { startPropOption(type); };
@@ -183,7 +183,10 @@ bool PanelMonoPoly::onKeyPressed(KEY_CODE key) {
     return key == KEY_CODE::Back;
 }
 
-void PanelMonoPoly::onEnterMap() {
+void PanelMonoPoly::onEnterMap(const HandlerActivityEvent& event) {
+    // A refused entry brings no board.
+    if (event.result != E_Richman_RES::Ok || board().MapID <= 0)
+        return;
     m_PanelMap->loadMap(board(), m_PanelChar);
     resetDice();
     updateUi(false);

@@ -103,7 +103,7 @@ private:
     bool showFightSettlement();
     void resumeOn(IEventDispatcher& sender, bool isReward);
 
-    void onEnterMap();
+    void onEnterMap(const HandlerActivityEvent& event);
     void onDataUpdate(const HandlerActivityEvent& event);
     void onBlockEvent(const PanelMonoPolyMapEvent& event, int32_t kind);
     void onBlockClicked(int32_t cell);
