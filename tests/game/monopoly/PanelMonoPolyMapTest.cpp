@@ -335,25 +335,39 @@ TEST_F(PanelMonoPolyMapTest, EventEffectsPlayOnTheirTokenOrCellAndAlwaysEnd) {
 }
 
 TEST_F(PanelMonoPolyMapTest, TheBossShowsItsHealthAndFlinchesOnlyWhenItFalls) {
-    auto* text = get<RichLabel>("m_BtnProgress/m_RichLabel");
+    auto* bar = get<ProgressBarH>("m_BtnProgress/m_ProgressBarH");
     auto* hit = get<Sprite>("m_SpriteBossHit");
     auto* boss = get<Sprite>("m_SpriteBoss");
-    EXPECT_EQ(text->getText(), "1000/1000");
+    EXPECT_EQ(bar->getProgress(), 1000);
+    EXPECT_EQ(bar->getMaximum(), 1000);
     EXPECT_FALSE(hit->isVisible());
     EXPECT_THAT(boss->getSpriteFile(), testing::HasSubstr("mono_drake_standby"));
 
-    record().bossHp = 1000;
-    board->updateBoss();
-    EXPECT_FALSE(hit->isVisible());
+    // Board 1 shows the health as a bar alone; a board with a health text compares with what that text says.
+    for (const bool withText : {false, true}) {
+        SCOPED_TRACE(withText ? "with a health text" : "with the bar alone");
+        record().bossHp = 1000;
+        if (withText) {
+            auto* text = get("m_BtnProgress")->createChild<RichLabel>();
+            text->setId("m_RichLabel");
+            EXPECT_TRUE(board->loadMap(record(), token.get()));
+            EXPECT_EQ(text->getText(), "1000/1000");
+        }
+        board->updateBoss();
+        driver.wait(0.1f);
+        EXPECT_FALSE(hit->isVisible()) << "an equal health";
 
-    record().bossHp = -5;
-    board->updateBoss();
-    EXPECT_EQ(record().bossHp, 0);
-    EXPECT_EQ(text->getText(), "0/1000");
-    EXPECT_TRUE(hit->isVisible());
-    EXPECT_THAT(boss->getSpriteFile(), testing::HasSubstr("mono_drake_gethit"));
-    driver.wait(2);
-    EXPECT_THAT(boss->getSpriteFile(), testing::HasSubstr("mono_drake_standby"));
+        record().bossHp = -5;
+        board->updateBoss();
+        EXPECT_EQ(record().bossHp, 0);
+        EXPECT_EQ(bar->getProgress(), 0);
+        EXPECT_TRUE(hit->isVisible());
+        EXPECT_THAT(boss->getSpriteFile(), testing::HasSubstr("mono_drake_gethit"));
+        if (withText)
+            EXPECT_EQ(get<RichLabel>("m_BtnProgress/m_RichLabel")->getText(), "0/1000");
+        driver.wait(2);
+        EXPECT_THAT(boss->getSpriteFile(), testing::HasSubstr("mono_drake_standby"));
+    }
 }
 
 TEST_F(PanelMonoPolyMapTest, CellsReportTouchesOnceAndShowTheSelectionMarks) {

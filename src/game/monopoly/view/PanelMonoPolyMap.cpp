@@ -133,6 +133,7 @@ bool PanelMonoPolyMap::loadMap(MONOPOLY_MAP_tag& mapRecord, const MonoPolyChar* 
         m_ProgressBarH->setProgress(mapRecord.bossHp, 0, mapRecord.bossMaxHp);
     if (m_RichLabel)
         m_RichLabel->setText(formatText("#0/#1", mapRecord.bossHp, mapRecord.bossMaxHp));
+    m_shownBossHp = mapRecord.bossHp;
     updateBoss();
     return true;
 }
@@ -249,6 +250,9 @@ void PanelMonoPolyMap::updateChar(int64_t playerId, const std::string& text, flo
     MonoPolyChar* token = getChar(playerId);
     if (!token)
         return;
+    // The view goes to a token that speaks, so that its words are not left off the view or under the screen's bars.
+    if (!text.empty())
+        updateScrollPos(playerId, 0);
     bringToFront(token);
     token->setCharTip(text, seconds);
 }
@@ -262,8 +266,8 @@ void PanelMonoPolyMap::updateBoss() {
     MONOPOLY_MAP_tag& map = record();
     if (map.bossHp < 1)
         map.bossHp = 0;
-    // Without a health text the boss was last seen whole.
-    int previous = map.bossMaxHp;
+    // Without a health text, the health shown last.
+    int previous = m_shownBossHp;
     if (m_RichLabel) {
         const std::vector<std::string> parts = StringUtil::splitString(m_RichLabel->getText(), "/");
         previous = parts.empty() ? 0 : StringUtil::str2int(parts.front());
@@ -272,6 +276,7 @@ void PanelMonoPolyMap::updateBoss() {
         m_ProgressBarH->setProgress(map.bossHp, 0, map.bossMaxHp);
     if (m_RichLabel)
         m_RichLabel->setText(formatText("#0/#1", map.bossHp, map.bossMaxHp));
+    m_shownBossHp = map.bossHp;
     if (!m_SpriteBoss || !m_SpriteBossHit) {
         logError("SAFE_CAST Failed, %s[%d]", kSource, __LINE__);
         return;

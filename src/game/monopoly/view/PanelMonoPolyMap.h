@@ -60,7 +60,7 @@ public:
     void updateChar();
     /// Shows the active player's marker on that token only.
     void updateChar(int64_t playerId);
-    /// Brings the token to the front with a text over it for that long.
+    /// Brings the token to the front with a text over it for that long; the view goes to a token that speaks.
     void updateChar(int64_t playerId, const std::string& text, float seconds);
     /// The boss's health, with the hit animation when it fell since last shown.
     void updateBoss();
@@ -123,6 +123,8 @@ private:
     const RICHMAN_ACTION_EVENT* m_curEvent = nullptr;
     Sprite* m_SpriteBoss = nullptr;
     Sprite* m_SpriteBossHit = nullptr;
+    /// What the boss's health was when last shown, for a layout without a health text.
+    int32_t m_shownBossHp = 0;
     MONOPOLY_MAP_tag* m_record = nullptr;
 };
 
