@@ -10,6 +10,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/lobby/view/PanelRoleHead.h"
+#include "game/maze/view/MazeDice.h"
 #include "game/monopoly/view/MonoPolyChar.h"
 #include "game/monopoly/view/MsgBoxMonoPolyOption.h"
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
@@ -24,8 +25,6 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
-
-#include <numbers>
 
 namespace qf {
 
@@ -133,10 +132,9 @@ bool PanelMonoPoly::postAttachedFromXml() {
     m_PanelRoundTip = bind("m_PanelRoundTip");
     m_LblRoundTip = m_PanelRoundTip->bind<RichLabel>("m_LblRoundTip");
 
-    // The dice turn each face to the viewer by these angles, in degrees.
-    m_vecDiceRotation = {Vector3{0, 0, 0},        Vector3{-198, -22, 38},  Vector3{815, -82, 28},
-                         Vector3{-180, -110, -5}, Vector3{393, -84, -243}, Vector3{-76, -102, -315},
-                         Vector3{0, 244, -6}};
+    // The angles that turn each face of the game's die mesh to the viewer, the blank face 0 first.
+    for (size_t face = 0; face < kFaces; ++face)
+        m_vecDiceRotation[face] = MazeDice::rotationOf(static_cast<int32_t>(face));
 
     m_BtnCancel->setVisible(false);
     m_PanelRoundTip->setVisible(false);
@@ -245,8 +243,7 @@ void PanelMonoPoly::setDiceNumber(int32_t value) {
     m_shownValue = value;
     const std::array<int32_t, kDice> faces = facesOf(value);
     for (size_t index = 0; index < kDice; ++index)
-        m_meshes[index]->setRotation(m_vecDiceRotation[static_cast<size_t>(faces[index])] *
-                                     (std::numbers::pi_v<float> / 180));
+        m_meshes[index]->setRotation(m_vecDiceRotation[static_cast<size_t>(faces[index])]);
 }
 
 void PanelMonoPoly::onRollSpriteStop() {

@@ -153,6 +153,7 @@ private:
     RichLabel* m_LblRoundTip = nullptr;
 
     WindowPropCache m_diceProps;
+    /// In radians, by face.
     std::array<Vector3, kFaces> m_vecDiceRotation{};
     int32_t m_ePropOption = 0;
     uint8_t m_bEventPlaying = 0;
