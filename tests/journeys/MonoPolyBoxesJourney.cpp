@@ -161,6 +161,50 @@ TEST_F(MonoPolyBoxesJourney, AMerchantPurchaseLostBehindTheSpinnerComesAgainThro
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
 }
 
+TEST_F(MonoPolyBoxesJourney, TheCellShopSellsForBoardGoldAndIsLeftOnlyWhenThePlayerSaysSo) {
+    constexpr int16_t kPropShopCell = 5;
+    ASSERT_TRUE(launch());
+    standOn(kPropShopCell, 1000);
+    activity().requestMonoPolyBlockShop();
+    // Triple dice for 300 and a gun for 500 board gold.
+    constexpr std::string_view kDice = "PanelMonoPolyBlockShopItem[0]/m_BtnExchange";
+    constexpr std::string_view kGun = "PanelMonoPolyBlockShopItem[1]/m_BtnExchange";
+    ASSERT_TRUE(await(kGun));
+    expect("MsgBoxMonoPolyBlockShop/m_PanelGold/m_LblGold", "1000");
+
+    server().refuseOnce<MsgRichmanCellShopBuyReq, MsgRichmanCellShopBuyRes>(E_Richman_RES::Failed);
+    tap(kDice);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    ASSERT_TRUE(isShown("MsgBoxMonoPolyBlockShop")) << "a refused purchase leaves the shop open";
+    EXPECT_TRUE(driver().find(kDice)->isEnabled());
+
+    for (const std::string_view buy : {kDice, kGun}) {
+        tap(buy);
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+        EXPECT_THAT(dismissNotices(), SizeIs(1)) << "what was bought";
+        EXPECT_FALSE(driver().find(buy)->isEnabled()) << "sold";
+    }
+    expect("MsgBoxMonoPolyBlockShop/m_PanelGold/m_LblGold", "200");
+    EXPECT_EQ(vault().gold, 200);
+
+    back();
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyBlockShop")) << "the back key stays";
+    tap("MsgBoxMonoPolyBlockShop/m_BtnClose");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyBlockShop"));
+    EXPECT_TRUE(actionsSent().empty());
+    tap("MsgBoxMonoPolyBlockShop/m_BtnClose");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop"));
+    wait(1);
+    EXPECT_EQ(actionsSent(), std::vector<int32_t>{0}) << "leaving ends the decision";
+}
+
 TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayerSaysSo) {
     ASSERT_TRUE(launch());
     standOn(kBossCell, 1800);
