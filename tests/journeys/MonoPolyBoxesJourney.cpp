@@ -189,6 +189,7 @@ TEST_F(MonoPolyBoxesJourney, TheCellShopSellsForBoardGoldAndIsLeftOnlyWhenThePla
     }
     expect("MsgBoxMonoPolyBlockShop/m_PanelGold/m_LblGold", "200");
     EXPECT_EQ(vault().gold, 200);
+    shot("cell-shop");
 
     back();
     EXPECT_TRUE(isShown("MsgBoxMonoPolyBlockShop")) << "the back key stays";

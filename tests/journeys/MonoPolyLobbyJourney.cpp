@@ -118,6 +118,7 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShopSellsAfterARefusalAndShowsWhatItGave) {
         return buy && !buy->isEnabled();
     }));
     EXPECT_EQ(vault().props[MonoPolyAction::kDiceControl], 2);
+    shot("lobby-shop");
     back();
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop")) << "the lobby's shop closes by the back key";
 }
