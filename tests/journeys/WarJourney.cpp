@@ -52,6 +52,18 @@ protected:
         wait(1);
     }
 
+    /// The server's war notice over the map: a text as it stands, or a key and its parameters.
+    void pushNotice(std::string text, MsgMarqueeNotify::TextMode mode, int32_t repeats,
+                    std::vector<std::string> params = {}) {
+        MsgMarqueeNotify notice;
+        notice.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
+        notice.repeatCount = repeats;
+        notice.text = std::move(text);
+        notice.params = std::move(params);
+        notice.textMode = mode;
+        sandbox().messages().push(notice);
+    }
+
     /// The player's last line-up, which the route box offers the editor again: the first hero and three cards.
     void keepLineUp() {
         std::vector<int> heroes;
@@ -518,12 +530,7 @@ TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {
 TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
     enterMap();
     // A war notice scrolls over the map while it is shown.
-    MsgMarqueeNotify notice;
-    notice.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
-    notice.repeatCount = 2;
-    notice.text = "The union's banner rises over the eastern pass.";
-    notice.textMode = MsgMarqueeNotify::TextMode::Literal;
-    sandbox().messages().push(notice);
+    pushNotice("The union's banner rises over the eastern pass.", MsgMarqueeNotify::TextMode::Literal, 2);
     ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
     EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "eastern pass"));
     shot("notice");
@@ -578,13 +585,7 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
 // out of every zone goes back to the hall beneath it.
 TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheHall) {
     enterMap();
-    MsgMarqueeNotify notice;
-    notice.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
-    notice.repeatCount = 1;
-    notice.text = "WAR_BATTLE_NOTICE_CAPTURE";
-    notice.params = {"<b>Rook</b>", "#C101"};
-    notice.textMode = MsgMarqueeNotify::TextMode::Key;
-    sandbox().messages().push(notice);
+    pushNotice("WAR_BATTLE_NOTICE_CAPTURE", MsgMarqueeNotify::TextMode::Key, 1, {"<b>Rook</b>", "#C101"});
     ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
     EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "<b>Rook</b> took the first line"));
     EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "with [Dawn Knight] at the head"));
