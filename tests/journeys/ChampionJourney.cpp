@@ -214,6 +214,17 @@ TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     ASSERT_TRUE(isShown("PanelChampionGroupDetail/m_Panel1/m_BtnVideo"));
     tap("PanelChampionGroupDetail/m_Panel1/m_BtnVideo");
     ASSERT_TRUE(awaitScreen(ScreenId::CommonVideo));
+    // One replay a battle of the fight; the second one is asked for by its own id.
+    const WQXFightRecord* fight =
+        champion().getFightReport(HandlerChampion::DIV_FINALS, HandlerChampion::GROUP_FINALS_SEMI);
+    ASSERT_TRUE(fight);
+    ASSERT_EQ(fight->videos.size(), 2U);
+    ASSERT_TRUE(await("PanelCommonVideoItem[1]/m_BtnPlay"));
+    wait(1);
+    tap("PanelCommonVideoItem[1]/m_BtnPlay");
+    ASSERT_TRUE(driver().awaitThat("the replay's request",
+                                   [this] { return !sandbox().messages().received<MsgWQXGetVideoReq>().empty(); }));
+    EXPECT_EQ(sandbox().messages().received<MsgWQXGetVideoReq>().front().videoId, fight->videos[1].videoId);
 }
 
 TEST_F(ChampionJourney, WinningsAreClaimedAndAChampionBetIsPlacedOnceARefusalHasPassed) {

@@ -196,6 +196,7 @@ TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUnt
     EXPECT_FALSE(legion().isLegionWarStart());
     EXPECT_EQ(legion().getTransportWar().startTime, shipWarOf(sandbox()).start);
     EXPECT_TRUE(isShown("m_PanelWar/m_LblWarBeginCD"));
+    EXPECT_TRUE(expect("m_PanelWar/m_LblTeamNum", "Convoys: 0")) << "no ship is out before the next war";
     wait(1);
     const size_t answered = server().received<MsgQueryBattleMainReq>().size();
     wait(3);

@@ -95,6 +95,11 @@ TEST_F(MonoPolyBoardJourney, ARollWalksPastTheStartOntoAFreePlotWhereAHouseIsBou
     EXPECT_FALSE(isShown("m_BtnCancel"));
 
     tap(kRoll);
+    // The throw of 2 and 3 lands as two dice.
+    ASSERT_TRUE(driver().await("m_Mesh1", 10));
+    EXPECT_TRUE(isShown("m_Mesh0"));
+    EXPECT_FALSE(isShown("m_Mesh2"));
+    shot("dice");
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyOption/m_PanelOption1/m_BtnGoldOption1", 20));
     EXPECT_EQ(map().currCell, kFreePlot);
     EXPECT_EQ(map().players.front().cellIndex, kFreePlot);

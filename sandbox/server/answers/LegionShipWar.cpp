@@ -439,6 +439,7 @@ void ShipWarWorld::closeWindow() {
     start = end + kBetweenWars;
     end = start + kWindowSeconds;
     joined = false;
+    ships.clear();
 }
 
 int32_t ShipWarWorld::shipsOnTheWay(int64_t now) const {

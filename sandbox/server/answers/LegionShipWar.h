@@ -53,7 +53,7 @@ struct ShipWarWorld {
     std::vector<Ship> ships;
 
     void placeOnce(int64_t now);
-    /// The window that ran out is over: the next one is placed, and nobody has joined it yet.
+    /// The window that ran out is over: the next one is placed, nobody has joined it yet, and no ship is out.
     void closeWindow();
     int32_t shipsOnTheWay(int64_t now) const;
 };

@@ -10,6 +10,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/lobby/view/PanelRoleHead.h"
+#include "game/maze/view/MazeDice.h"
 #include "game/monopoly/view/MonoPolyChar.h"
 #include "game/monopoly/view/MsgBoxMonoPolyOption.h"
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
@@ -24,8 +25,6 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
-
-#include <numbers>
 
 namespace qf {
 
@@ -133,10 +132,9 @@ bool PanelMonoPoly::postAttachedFromXml() {
     m_PanelRoundTip = bind("m_PanelRoundTip");
     m_LblRoundTip = m_PanelRoundTip->bind<RichLabel>("m_LblRoundTip");
 
-    // The dice turn each face to the viewer by these angles, in degrees.
-    m_vecDiceRotation = {Vector3{0, 0, 0},        Vector3{-198, -22, 38},  Vector3{815, -82, 28},
-                         Vector3{-180, -110, -5}, Vector3{393, -84, -243}, Vector3{-76, -102, -315},
-                         Vector3{0, 244, -6}};
+    // The angles that turn each face of the game's die mesh to the viewer, the blank face 0 first.
+    for (size_t face = 0; face < kFaces; ++face)
+        m_vecDiceRotation[face] = MazeDice::rotationOf(static_cast<int32_t>(face));
 
     m_BtnCancel->setVisible(false);
     m_PanelRoundTip->setVisible(false);
@@ -158,7 +156,7 @@ bool PanelMonoPoly::postAttachedFromXml() {
                               [this](const PanelMonoPolyMapEvent& event) { onMovementStep(event.blockIndex); });
     m_PanelMap->registerEvent(PanelMonoPolyMapEvent::MOVMENT_END, this, [this] { internalNextEvent(true); });
     m_PanelMap->registerEvent(PanelMonoPolyMapEvent::EVENT_STOP, this, [this] { onEventStop(); });
-    activity().registerEvent(HandlerActivityEvent::MONOPOLY_MAP_ENTER, this, [this] { onEnterMap(); });
+    activity().registerEvent(HandlerActivityEvent::MONOPOLY_MAP_ENTER, this, &PanelMonoPoly::onEnterMap);
     activity().registerEvent(HandlerActivityEvent::MONOPOLY_PROP_USE, this, &PanelMonoPoly::onDataUpdate);
     // The props that need a target are used from the bag, and their target is chosen here.
     MsgBoxMonoPolyPropBag::getInstance()->hooks.startPropOption = [this](int32_t type) { startPropOption(type); };
@@ -183,7 +181,10 @@ bool PanelMonoPoly::onKeyPressed(KEY_CODE key) {
     return key == KEY_CODE::Back;
 }
 
-void PanelMonoPoly::onEnterMap() {
+void PanelMonoPoly::onEnterMap(const HandlerActivityEvent& event) {
+    // A refused entry brings no board.
+    if (event.result != E_Richman_RES::Ok || board().MapID <= 0)
+        return;
     m_PanelMap->loadMap(board(), m_PanelChar);
     resetDice();
     updateUi(false);
@@ -242,8 +243,7 @@ void PanelMonoPoly::setDiceNumber(int32_t value) {
     m_shownValue = value;
     const std::array<int32_t, kDice> faces = facesOf(value);
     for (size_t index = 0; index < kDice; ++index)
-        m_meshes[index]->setRotation(m_vecDiceRotation[static_cast<size_t>(faces[index])] *
-                                     (std::numbers::pi_v<float> / 180));
+        m_meshes[index]->setRotation(m_vecDiceRotation[static_cast<size_t>(faces[index])]);
 }
 
 void PanelMonoPoly::onRollSpriteStop() {

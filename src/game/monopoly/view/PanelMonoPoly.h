@@ -103,7 +103,7 @@ private:
     bool showFightSettlement();
     void resumeOn(IEventDispatcher& sender, bool isReward);
 
-    void onEnterMap();
+    void onEnterMap(const HandlerActivityEvent& event);
     void onDataUpdate(const HandlerActivityEvent& event);
     void onBlockEvent(const PanelMonoPolyMapEvent& event, int32_t kind);
     void onBlockClicked(int32_t cell);
@@ -153,6 +153,7 @@ private:
     RichLabel* m_LblRoundTip = nullptr;
 
     WindowPropCache m_diceProps;
+    /// In radians, by face.
     std::array<Vector3, kFaces> m_vecDiceRotation{};
     int32_t m_ePropOption = 0;
     uint8_t m_bEventPlaying = 0;

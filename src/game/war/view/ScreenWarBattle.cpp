@@ -252,10 +252,12 @@ void PanelWarBattle::updatePos(TS_ROAD_TAG& unionSide, TS_ROAD_TAG& empire) {
         rightPlace = marker(empire, 0)->getPosition();
         marker(empire, kMarkers - right)->setPosition(rightPlace);
     }
-    // The state panel stands beside the road, in the same panel: the road's place carries the markers' into it.
-    const Vector3& road = unionSide.road->getPosition();
-    leftPlace = leftPlace + road;
-    rightPlace = rightPlace + road;
+    // The state panel stands beside the road, in the same panel: the road's transform carries the markers' places
+    // into it.
+    IWindow& road = *unionSide.road;
+    road.updateTransform();
+    leftPlace = road.getLocalMatrix() * leftPlace;
+    rightPlace = road.getLocalMatrix() * rightPlace;
     const Vector3& leftSize = m_roads[0].markers[0]->getSize();
     const Vector3& rightSize = m_roads[kBattleLines].markers[0]->getSize();
     const Vector3& stateSize = m_roads[0].state->getSize();
