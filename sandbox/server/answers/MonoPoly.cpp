@@ -7,6 +7,7 @@
 #include "sandbox/server/answers/Answers.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 // The board game of one player: the event runs from a day ago for three more days and then pays its rewards for two.
@@ -78,6 +79,11 @@ constexpr int32_t kRaisePrice = 200; ///< A level.
 constexpr int32_t kRent = 100;       ///< A level.
 constexpr int32_t kMaxHouseLevel = 5;
 constexpr int32_t kBossHp = 5000;
+/// The boss of the lair and its guards, with their health.
+constexpr int32_t kBossHero = 701;
+constexpr std::array kBossGuards{std::pair{1400, 900}, std::pair{1500, 420}, std::pair{1900, 1100}};
+/// A fresh boss costs this much board gold, as the table's CellBossRefreshCost.
+constexpr int32_t kBossRefreshCost = 1000;
 /// The boss always wins: it hurts itself this much on the player's deck, who pays this much and loses a card.
 constexpr int32_t kBossDamage = 1200;
 constexpr int32_t kBossFightLoss = 300;
@@ -440,6 +446,19 @@ std::vector<RankAward> floorAwards() {
     return {{1, 1, {{Gold, 0, 5000}}}, {2, 5, {{Cash, 0, 100}}}};
 }
 
+MsgRichmanBossInfoRes bossOf(const MonoPolyVault& vault) {
+    MsgRichmanBossInfoRes boss;
+    boss.lineup.bossHeroId = kBossHero;
+    for (const auto& [card, hp] : kBossGuards) {
+        boss.lineup.cardDefIds.push_back(card);
+        boss.lineup.cardHps.push_back(hp);
+        boss.lineup.cardSkillIds.push_back(0);
+    }
+    boss.bossMaxHp = vault.bossMaxHp;
+    boss.bossHp = vault.bossHp;
+    return boss;
+}
+
 } // namespace
 
 MonoPolyVault& monoPolyOf(Sandbox& sandbox) {
@@ -516,11 +535,16 @@ void answerMonoPoly(Sandbox& sandbox) {
         }
         session.send(answer);
     });
-    server.on([vault](Session& session, const MsgRichmanBossInfoReq&) {
-        MsgRichmanBossInfoRes boss;
-        boss.bossMaxHp = vault().bossMaxHp;
-        boss.bossHp = vault().bossHp;
-        session.send(boss);
+    server.on([vault](Session& session, const MsgRichmanBossInfoReq&) { session.send(bossOf(vault())); });
+    server.on([vault](Session& session, const MsgRichmanCellBossRefreshReq&) {
+        // A fresh boss at full health, for the price; the boss answer that follows shows it.
+        MonoPolyVault& state = vault();
+        if (state.isPlaying() && state.gold >= kBossRefreshCost) {
+            state.gold -= kBossRefreshCost;
+            state.bossHp = state.bossMaxHp;
+        }
+        session.send(MsgRichmanCellBossRefreshRes{});
+        session.send(bossOf(state));
     });
     server.on([vault](Session& session, const MsgRichmanSetGroupReq& request) {
         MonoPolyVault& state = vault();
