@@ -149,8 +149,16 @@ TEST_F(MonoPolyBoardJourney, AGunIsFiredAtTheRivalPickedAfterACancelledChoice) {
     const int32_t rivalGold = map().players[1].gold;
 
     // The prop bag hands the gun to the board, which asks for a target; cancel gives the choice up.
-    board().startPropOption(kGun);
+    tap("m_PanelBottom/m_BtnProp");
+    constexpr std::string_view kGunInBag = "MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[3]/m_BtnComon";
+    ASSERT_TRUE(await(kGunInBag));
+    wait(1);
+    tap(kGunInBag);
+    wait(0.2f);
+    tap("MsgBoxMonoPolyPropBag/m_BtnUse");
     ASSERT_TRUE(await("m_BtnCancel"));
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyPropBag"));
+    EXPECT_EQ(board().getPropOption(), kGun);
     EXPECT_TRUE(isShown("m_PanelPropTip"));
     EXPECT_FALSE(isShown("m_BtnReturn"));
     shot("target");
