@@ -279,8 +279,8 @@ TEST_F(HandlerActivityMonoPolyTest, AMerchantPackPaidInBoardGoldTakesItFromTheOw
         E_Richman_RES result;
         int32_t goldAfter;
     };
-    for (const Case& purchase : {Case{1, E_Richman_RES::Failed, 2400}, Case{2, E_Richman_RES::Ok, 2400},
-                                 Case{1, E_Richman_RES::Ok, 1600}}) {
+    for (const Case& purchase :
+         {Case{1, E_Richman_RES::Failed, 2400}, Case{2, E_Richman_RES::Ok, 2400}, Case{1, E_Richman_RES::Ok, 1600}}) {
         activity.requestMonoPolyGameShopBuy(purchase.goods);
         MsgRichmanGameShopBuyRes answer;
         answer.result = purchase.result;
