@@ -26,7 +26,7 @@ const std::set<std::string> kNotThePlayers = {
     // The events' windows, the same for every player, which come again with the next login.
     "HandlerGiftCoupon.getStartTime", "HandlerGiftCoupon.getEndTime", "HandlerGiftCoupon.getMaxRewardRank",
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
-    "HandlerLootPiece.getActivityOpenLevel"};
+    "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart"};
 
 /// A restart within the process, as a switch of accounts makes one: the next player must find nothing of the last.
 class ResetJourney : public LoginJourney {
