@@ -213,6 +213,28 @@ TEST_F(MonoPolyBoardJourney, TheBossWinsAndTheSettlementTellsWhatTheFightCost) {
     EXPECT_EQ(map().players.front().gold, vault().gold);
 }
 
+// Events that show nothing, and token changes of a player the board does not know, are passed over in one go.
+TEST_F(MonoPolyBoardJourney, ARunOfSilentOrStrayEventsEndsAtOnceAndTheBoardWaitsForTheRoll) {
+    enterBoard();
+    constexpr int kSilentEvents = 200;
+    constexpr int16_t kUnknownSeat = 9;
+    std::deque<RICHMAN_ACTION_EVENT>& queue = activity().getMonoPolyEvents();
+    for (int index = 0; index < kSilentEvents; ++index) {
+        RICHMAN_ACTION_EVENT silent;
+        silent.ownerUser = index % 2 == 0 ? kOwnMonoPolyUser : kUnknownSeat;
+        silent.action = index % 2 == 0 ? MonoPolyEvent::kGoldGained : MonoPolyEvent::kTokenChange;
+        silent.param1 = MonoPolyEvent::kMoved;
+        queue.push_back(silent);
+    }
+    activity().gotoMonoPolyState(MonoPolyState::kReadyToPlay);
+    board().internalNextEvent(true);
+    EXPECT_TRUE(queue.empty());
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(map().players.front().gold, kEntryGold) << "a gain of nothing changes nothing";
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+}
+
 TEST_F(MonoPolyBoardJourney, AThrowLostBehindTheSpinnerComesAgainThroughTheReconnect) {
     enterBoard();
     server().loseAnswerOnce<MsgRichmanRoundRollReq>();
