@@ -155,6 +155,13 @@ TEST(StoredNames, EventsRaisedUnderAnotherTextThanTheirNameKeepIt) {
         EXPECT_EQ(event.text, event.expected) << event.member;
 }
 
+// A troop's deck fetched to be edited and one fetched only to be viewed are told under texts of their own: were they
+// one, a deck opened for viewing would open the editor as well.
+TEST(StoredNames, ATroopsDeckIsToldApartForEditingAndViewing) {
+    EXPECT_NE(HandlerLegionEvent::LEGION_NEWWAR_CARDGROUP_EDIT.text,
+              HandlerLegionEvent::LEGION_NEWWAR_CARDGROUP_VIEW.text);
+}
+
 // The questions of timelines and the crusade's fights take their windows from pools that keep two idle ones; a third
 // given back is destroyed, so that a burst of questions leaves no pile of hidden boxes behind.
 template <class Window>
@@ -169,9 +176,10 @@ void expectTwoKept(WndPool<Window>& pool) {
     pool.clear();
 }
 
-TEST(StartupPools, TheCommonBoxAndTheCrusadeAdversaryKeepTwoIdleWindows) {
+TEST(StartupPools, TheCommonBoxesAndTheCrusadeAdversaryKeepTwoIdleWindows) {
     GlStub gl;
     expectTwoKept(MsgBoxCommon::getPool());
+    expectTwoKept(MsgBoxCommonLarge::getPool());
     expectTwoKept(PanelCrusadeAdversary::getPool());
 }
 

@@ -416,44 +416,13 @@ const Family kFamilies[]{
 };
 constexpr size_t kGameClasses = 376;
 
-// Classes of modules still being built: each leaves this list once its row names it.
+// The board game's own classes, still being built: each leaves this list once its row names it, and the count below
+// then holds for all of them.
 const std::set<std::string_view> kAwaited{
-    // champion
-    "ChampBetRankFastList",
-    "ChampionBetRankAwardList",
-    "ChampionRankFastList",
-    "PanelChampBetRankItem",
-    "PanelChampionBetBuffItem",
-    "PanelChampionBetRankAwardItem",
-    "PanelChampionRankItem",
-    "PanelChampionScoreBuffItem",
-    // gods
-    "PanelPvpGodsLogItem",
-    "PanelPvpGodsVideoItem",
-    // legionwar
-    "LegionWarRankContributeItem",
-    "LegionWarRankWorldItem",
-    "PanelLegionReport",
-    "PanelLegionShipInfo",
-    "PanelResultLegionWar",
-    "RichLabelSelect",
-    // monopoly
     "MonoPolyBlock",
     "MonoPolyChar",
-    "PanelMonoPolyBlockShopItem",
     "PanelMonoPolyMap",
-    "PanelMonoPolyRewardFloorItem",
-    "PanelMonoPolyRewardRankItem",
-    "PanelMonoPolyScoreRankItem",
-    "PanelMonoPolyShopItem",
     "PanelMonoPolyUserItem",
-    // war
-    "PanelWarBattleRankInfo",
-    "PanelWarBattleRankItem",
-    "PanelWarBattleResultItem",
-    "PanelWarBuffItem",
-    "PanelWarRouteSelectItem",
-    "PanelWarTowerItem",
 };
 
 // Classes that layouts name beside those above: the lobby's entries, built from its list of ways in.
@@ -496,6 +465,7 @@ TEST_F(WindowClassesTest, EveryClassIsReadByTheFamilyThatItsLayoutsExpect) {
         }
         EXPECT_EQ(std::string_view(reader.findParser(tag)->getRtti()->getClsName()), family->second) << tag;
     }
+    // An awaited class counts only while it is absent; any other must be there.
     size_t awaited = 0;
     for (const auto& [tag, family] : familyOf) {
         if (kAwaited.contains(tag))
@@ -503,7 +473,10 @@ TEST_F(WindowClassesTest, EveryClassIsReadByTheFamilyThatItsLayoutsExpect) {
         else
             EXPECT_NE(reader.findParser(tag), nullptr) << tag;
     }
+    for (const std::string_view tag : kAwaited)
+        EXPECT_TRUE(familyOf.contains(tag)) << tag << " is awaited but in no family";
     EXPECT_EQ(registered + awaited, kGameClasses);
+    EXPECT_GE(registered, kGameClasses - kAwaited.size());
     EXPECT_EQ(reader.getClassNames().size(), builtIn.size() + kOwnClasses.size() + registered);
 }
 

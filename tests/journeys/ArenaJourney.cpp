@@ -209,6 +209,27 @@ TEST_F(ArenaJourney, BackClosesTheMatchingBoxAndCancelsTheMatch) {
     EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
 }
 
+TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::PvpRank));
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    wait(1);
+    server().loseAnswerOnce<MsgPVPVideoListReq>();
+    tap("m_ScrollContainer/m_TabBar/m_TabPvP");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    const AwaitedRequest* videos = AwaitedRequest::find(MsgPVPVideoListReq::ID);
+    ASSERT_TRUE(videos);
+    ASSERT_TRUE(driver().awaitThat(
+        "the arena's fights", [this] { return isShown("m_ListPvp/PanelPvpLogItem[2]"); },
+        2 * static_cast<float>(videos->timeLimitSeconds)));
+    EXPECT_EQ(received(MsgClientReConnect{}), 1U);
+    wait(1);
+    dismissNotice("You are connected again. Tap to continue");
+    EXPECT_FALSE(isShown("PanelProgress"));
+}
+
 TEST_F(ArenaJourney, TheRankBoxShowsBothRankingsAndALostOneComesThroughTheReconnect) {
     ASSERT_TRUE(launch());
     enterLobby();

@@ -1,4 +1,5 @@
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/core/IWindow.h"
@@ -213,6 +214,17 @@ TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     ASSERT_TRUE(isShown("PanelChampionGroupDetail/m_Panel1/m_BtnVideo"));
     tap("PanelChampionGroupDetail/m_Panel1/m_BtnVideo");
     ASSERT_TRUE(awaitScreen(ScreenId::CommonVideo));
+    // One replay a battle of the fight; the second one is asked for by its own id.
+    const WQXFightRecord* fight =
+        champion().getFightReport(HandlerChampion::DIV_FINALS, HandlerChampion::GROUP_FINALS_SEMI);
+    ASSERT_TRUE(fight);
+    ASSERT_EQ(fight->videos.size(), 2U);
+    ASSERT_TRUE(await("PanelCommonVideoItem[1]/m_BtnPlay"));
+    wait(1);
+    tap("PanelCommonVideoItem[1]/m_BtnPlay");
+    ASSERT_TRUE(driver().awaitThat("the replay's request",
+                                   [this] { return !sandbox().messages().received<MsgWQXGetVideoReq>().empty(); }));
+    EXPECT_EQ(sandbox().messages().received<MsgWQXGetVideoReq>().front().videoId, fight->videos[1].videoId);
 }
 
 TEST_F(ChampionJourney, WinningsAreClaimedAndAChampionBetIsPlacedOnceARefusalHasPassed) {
@@ -275,6 +287,10 @@ TEST_F(ChampionJourney, TheRankingsShowEachStandingAndItsRewardIsClaimedOnce) {
     EXPECT_TRUE(tournament().claimed[HandlerChampion::REWARD_FINAL_RANK]);
     EXPECT_TRUE(expect("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward", "Claimed"));
     EXPECT_FALSE(driver().find("MsgBoxChampionRankList/m_PanelSelf/m_BtnGetAward")->isEnabled());
+    // The special reward belongs to the grade beyond the rewarded ones, and to no other.
+    champion().requestGetRewardReq(HandlerChampion::REWARD_SPECIAL);
+    dismissNotice("There is no reward for you here.");
+    EXPECT_FALSE(tournament().claimed[HandlerChampion::REWARD_SPECIAL]);
 
     tap("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer");
     ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampBetRankItem[3]"));
@@ -298,6 +314,14 @@ TEST_F(ChampionJourney, TheRankingsShowEachStandingAndItsRewardIsClaimedOnce) {
     wait(1);
     EXPECT_TRUE(expect("MsgBoxChampionScoreBuffInfo/m_LblPercent", "3/4"));
     EXPECT_TRUE(expect("MsgBoxChampionScoreBuffInfo/PanelChampionScoreBuffItem[0]", "+5.00%"));
+    // Between the rows of two and four rounds no row is opaque, and only the value of four is greyed.
+    const auto scoreRow = [this](int index) {
+        return driver().find("MsgBoxChampionScoreBuffInfo/PanelChampionScoreBuffItem[" + std::to_string(index) + "]");
+    };
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_FLOAT_EQ(scoreRow(index)->getAlpha(), PanelChampionScoreBuffItem::kOtherAlpha) << index;
+        EXPECT_EQ(scoreRow(index)->find<IWindow>("m_LblValue")->isGrayed(), index == 1) << index;
+    }
     shot("score bonus");
     tap("MsgBoxChampionScoreBuffInfo/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxChampionScoreBuffInfo"));

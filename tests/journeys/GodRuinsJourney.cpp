@@ -1,9 +1,11 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "gui/core/IWindow.h"
+#include "gui/style/IGraphicsStyle.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
@@ -346,6 +348,43 @@ TEST_F(GodRuinsJourney, AChallengeWhoseTimeHasPassedEndsOnce) {
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
 }
 
+TEST_F(GodRuinsJourney, TheTimeRunningOutInAChallengeAsksWhetherToSearchAgainOrGoBack) {
+    const auto timeRunsOut = [this] {
+        HandlerPvpGods::getInstance()->setIsInChallage(true);
+        server().push([] {
+            MsgGodRuinsBeginchallengeRes begin;
+            begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 1;
+            return begin;
+        }());
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+        expect("MsgBoxCommon", "The challenge's time is over.");
+        // The challenge's end is awaited first.
+        ASSERT_TRUE(awaitGone("PanelProgress"));
+    };
+    enter();
+    searchFound();
+    timeRunsOut();
+    shot("time out");
+    // Search: the search is paid for and played from the own ruins, which find the rival again.
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the next search",
+                                   [this] { return server().received<MsgGodRuinsSearchReq>().size() == 2; }));
+    EXPECT_FALSE(server().received<MsgGodRuinsEndchallenge>().empty());
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
+    ASSERT_TRUE(driver().awaitThat("the new challenge's time",
+                                   [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > 0; }));
+    wait(1.2f);
+
+    // Go back: the clouds close and the own ruins show; nothing more is searched.
+    timeRunsOut();
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(2));
+    EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
+}
+
 TEST_F(GodRuinsJourney, TheRecordsListTheFightsWhoseSlotFightsReplay) {
     GodRuinFightMeta fight{.isAttacker = 1,
                            .fightTime = TimeUtil::getNowTimeStamp() - 3'600,
@@ -378,6 +417,76 @@ TEST_F(GodRuinsJourney, TheRecordsListTheFightsWhoseSlotFightsReplay) {
     const auto asked = server().received<MsgGodRuinsGetVideo>();
     ASSERT_THAT(asked, SizeIs(1));
     EXPECT_EQ(asked[0].videoId, fight.videos[1].videoId);
+}
+
+TEST_F(GodRuinsJourney, TheRecordsTabChosenInsideTheArenaLogFillsFromItsAnswer) {
+    const auto fightWith = [](int32_t booty) {
+        return GodRuinFightMeta{.isAttacker = 1,
+                                .fightTime = TimeUtil::getNowTimeStamp() - 600,
+                                .success = 1,
+                                .power = 2'400,
+                                .level = 28,
+                                .opponentId = 88'001,
+                                .heroId = 3,
+                                .opponentName = "Mirelle",
+                                .bootyCardDefId = booty};
+    };
+    vault().fights = {fightWith(600)};
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::PvpRank));
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    constexpr std::string_view kRow = "m_ListPvpGods/PanelPvpGodsLogItem[0]";
+    const auto background = [&] {
+        const IWindow* picture = driver().find(std::string(kRow) + "/m_PicBg");
+        return picture ? picture->getBgStyle()->getId() : std::string();
+    };
+    const auto chooseRecords = [&] {
+        tap("m_ScrollContainer/m_TabBar/m_TabPvpGods");
+        ASSERT_TRUE(await(std::string(kRow) + "/m_LblName"));
+        wait(0.5f);
+    };
+    chooseRecords();
+    expect(std::string(kRow) + "/m_LblName", "Mirelle");
+    EXPECT_TRUE(isShown(std::string(kRow) + "/m_BtnCardPiece"));
+    const std::string taken = background();
+    shot("records in the log");
+
+    // Taken without a piece chosen: the reused row shows the layout's background, not the last record's.
+    vault().fights = {fightWith(0)};
+    tap("m_ScrollContainer/m_TabBar/m_TabClassic");
+    wait(0.5f);
+    chooseRecords();
+    EXPECT_FALSE(isShown(std::string(kRow) + "/m_BtnCardPiece"));
+    EXPECT_TRUE(isShown(std::string(kRow) + "/m_LbHeadDes"));
+    EXPECT_NE(background(), taken);
+    EXPECT_THAT(server().received<MsgGodRuinsGetVideoListReq>(), SizeIs(2));
+}
+
+TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutOne) {
+    enter();
+    constexpr std::string_view kBuy = "m_Panel_Main/m_PicAddChallageCount/m_BtnAddChallageCount";
+    tap(kBuy);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "One more challenge for");
+    expect("MsgBoxCommon", "(Purchase 1 of");
+    tap("MsgBoxCommon/m_BtnYes");
+    awaitGone("MsgBoxCommon");
+    wait(0.5f);
+    // The spending is confirmed once more when the player's charge warning is on.
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the purchase",
+                                   [this] { return server().received<MsgGodRuinsBuyChallengeReq>().size() == 1; }));
+    dismissNotice("Bought.");
+
+    // Today's record is gone, so the price is unknown: nothing is offered, and certainly not for nothing.
+    HandlerCommon::getInstance()->reset();
+    tap(kBuy);
+    dismissNotice("not on sale");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_THAT(server().received<MsgGodRuinsBuyChallengeReq>(), SizeIs(1));
 }
 
 TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapForAnEmptyPlace) {

@@ -2,6 +2,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/login/model/FeatureSwitches.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/RequestBuyPvpATL.h"
 #include "game/role/model/HandlerRole.h"
@@ -114,11 +115,14 @@ TEST_F(LadderJourney, AChallengeThatTheLadderFailsEndsItsWaitAndTheQueuedBoxesSt
 
 TEST_F(LadderJourney, TheLogAskedForATabThatItDoesNotShowOpensOnOneThatItDoes) {
     ASSERT_TRUE(launch());
+    // God Ruins is switched off, so its tab is hidden.
+    FeatureSwitches::getInstance()->set(Feature::PvpGods, false);
     ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
     wait(1);
     const auto* tabs = dynamic_cast<const TabBar*>(driver().find("m_ScrollContainer/m_TabBar"));
     ASSERT_TRUE(tabs);
+    ASSERT_FALSE(isShown("m_ScrollContainer/m_TabBar/m_TabPvpGods"));
     const TabButton* chosen = tabs->getTabButton(tabs->getCurrentTab());
     ASSERT_TRUE(chosen);
     EXPECT_TRUE(chosen->isVisible());

@@ -128,6 +128,87 @@ TEST_F(LegionShipWarJourney, ARobTurnsTheLevelWheelToItsBattleAfterATargetWithou
     driver().awaitThat("the war asked again", [&] { return server().received<MsgQueryBattleMainReq>().size() >= 3U; });
 }
 
+TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneComesThroughTheReconnect) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
+    MsgBoxRollSelector& wheel = *MsgBoxRollSelector::getInstance();
+
+    // A wheel that no answer ever names gives up by itself and tells the player.
+    wheel.showModal();
+    wheel.startSpin();
+    wait(MsgBoxRollSelector::noFaceSeconds() + 1);
+    EXPECT_FALSE(wheel.isSpinning());
+    dismissNotice("Something went wrong");
+    EXPECT_FALSE(isShown("MsgBoxRollSelector"));
+
+    // An attack's answer that comes when no rob waits for it leaves the wheel without a level.
+    MsgAttackBattleGuildResult stray;
+    stray.rollValue = 1;
+    server().push(stray);
+    wait(0.5f);
+    EXPECT_EQ(wheel.getFace(), -1);
+    EXPECT_FALSE(isShown("MsgBoxRollSelector"));
+
+    // The rob's own answer is lost: the wheel spins on, braking on no earlier level, until the reconnect brings it.
+    MessageServer& messages = sandbox().messages();
+    messages.loseAnswerOnce<MsgAttackBattleGuildReq>();
+    ASSERT_TRUE(robConvoy(0));
+    ASSERT_TRUE(chooseTeam());
+    ASSERT_TRUE(await("MsgBoxRollSelector"));
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgAttackBattleGuildReq::ID);
+    ASSERT_TRUE(awaited);
+    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
+    EXPECT_GT(MsgBoxRollSelector::noFaceSeconds(), 2 * limit) << "the wheel outlasts the reconnect";
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    wait(limit - 1);
+    EXPECT_TRUE(wheel.isSpinning());
+    EXPECT_EQ(wheel.getFace(), -1);
+    EXPECT_FALSE(combat.isCombatRunning());
+    shot("wheel-waits");
+    ASSERT_TRUE(driver().awaitThat(
+        "the fight", [&] { return messages.received<MsgClientReConnect>().size() == 1 && combat.isCombatRunning(); },
+        2 * limit));
+    EXPECT_FALSE(isShown("MsgBoxRollSelector"));
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
+    wait(1.5f);
+    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblRobResult", "Robbed!"));
+    tap("MsgBoxCombatResult");
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+}
+
+TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUntilTheNextWarIsPlaced) {
+    shipWarOf(sandbox()).firstPhase = ShipWarWorld::Phase::Ending;
+    ASSERT_TRUE(enterWarPage(true));
+    EXPECT_TRUE(legion().isLegionWarStart());
+    const size_t asked = server().received<MsgQueryBattleMainReq>().size();
+
+    ASSERT_TRUE(driver().await("MsgBoxCommon", ShipWarWorld::kEndingSeconds + 2));
+    EXPECT_TRUE(expect("MsgBoxCommon/m_LblMessage", "The convoy war is over."));
+    shot("war-closed");
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnOk"));
+    // The server counts the booty a while and asks to be asked again, each time a little later.
+    ASSERT_TRUE(driver().awaitThat(
+        "the next war", [&] { return !legion().getTransportWar().joined; }, 2 * ShipWarWorld::kCountingSeconds + 2));
+    EXPECT_GE(server().received<MsgQueryBattleMainReq>().size(), asked + 3);
+    EXPECT_FALSE(legion().isLegionWarStart());
+    EXPECT_EQ(legion().getTransportWar().startTime, shipWarOf(sandbox()).start);
+    EXPECT_TRUE(isShown("m_PanelWar/m_LblWarBeginCD"));
+    EXPECT_TRUE(expect("m_PanelWar/m_LblTeamNum", "Convoys: 0")) << "no ship is out before the next war";
+    wait(1);
+    const size_t answered = server().received<MsgQueryBattleMainReq>().size();
+    wait(3);
+    EXPECT_EQ(server().received<MsgQueryBattleMainReq>().size(), answered) << "answered, it is asked no more";
+    shot("next-war");
+    // Between wars the rankings ask first.
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnRankWorld")) << "the page is usable";
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(await("MsgBoxLegionWarRankWorld"));
+}
+
 TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughTheReconnect) {
     ASSERT_TRUE(enterWarPage(true));
     const std::string list(kShipList);

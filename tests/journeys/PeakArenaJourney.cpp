@@ -124,6 +124,14 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
         EXPECT_EQ(saved[0].defenceGroups[group].cards, std::vector<int32_t>{static_cast<int32_t>(kCards[group])});
     }
     EXPECT_TRUE(HandlerSuperPvp::checkGroupHaveCard(superPvp().getDefendGroupCard()));
+    // The player's own place in the ranking shows the defence just saved, under the player's name.
+    superPvp().requestPlayerInfo(HandlerRole::getInstance()->getPlayerId());
+    ASSERT_TRUE(await("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName"));
+    wait(0.5f);
+    expect("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName", HandlerRole::getInstance()->getName());
+    EXPECT_TRUE(driver().find("PanelCommonThreeDeckView/m_PanelDeckView/m_TbrGroup/TabButton[2]")->isEnabled());
+    tap("PanelCommonThreeDeckView/m_BtnReturn");
+    awaitGone("PanelCommonThreeDeckView");
 
     // The challenge opens the editor on the defence groups, as no attack groups are held yet.
     tap("SuperPvpPlayerItem[0]/m_BtnFight");

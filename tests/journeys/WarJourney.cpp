@@ -52,6 +52,18 @@ protected:
         wait(1);
     }
 
+    /// The server's war notice over the map: a text as it stands, or a key and its parameters.
+    void pushNotice(std::string text, MsgMarqueeNotify::TextMode mode, int32_t repeats,
+                    std::vector<std::string> params = {}) {
+        MsgMarqueeNotify notice;
+        notice.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
+        notice.repeatCount = repeats;
+        notice.text = std::move(text);
+        notice.params = std::move(params);
+        notice.textMode = mode;
+        sandbox().messages().push(notice);
+    }
+
     /// The player's last line-up, which the route box offers the editor again: the first hero and three cards.
     void keepLineUp() {
         std::vector<int> heroes;
@@ -442,13 +454,22 @@ TEST_F(WarJourney, AFightWithoutAHornSellsOneAndAMatchedFightIsEditedAndCancelle
     tap("MsgBoxCommon/m_BtnNo");
     ASSERT_TRUE(awaitGone("MsgBoxCommon"));
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+    // A cancel that the server refuses says why, and the line-up stays with its match.
+    server.refuseOnce<MsgBattleFightExitReq, MsgBattleFightExitRes>(E_BATTLE_RES::Failed);
+    tap("m_BtnCancel");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    dismissNotice("The request failed.");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+    EXPECT_TRUE(war().isCombating());
+    EXPECT_TRUE(isEnabled("m_BtnCancel"));
     tap("m_BtnCancel");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
     EXPECT_EQ(kept().fightState, -1);
     EXPECT_FALSE(war().isCombating());
-    EXPECT_EQ(server.received<MsgBattleFightExitReq>().size(), 2U);
+    EXPECT_EQ(server.received<MsgBattleFightExitReq>().size(), 3U);
 }
 
 // From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a
@@ -509,12 +530,7 @@ TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {
 TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
     enterMap();
     // A war notice scrolls over the map while it is shown.
-    MsgMarqueeNotify notice;
-    notice.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
-    notice.repeatCount = 2;
-    notice.text = "The union's banner rises over the eastern pass.";
-    notice.textMode = MsgMarqueeNotify::TextMode::Literal;
-    sandbox().messages().push(notice);
+    pushNotice("The union's banner rises over the eastern pass.", MsgMarqueeNotify::TextMode::Literal, 2);
     ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
     EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "eastern pass"));
     shot("notice");
@@ -563,6 +579,40 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
     }));
     EXPECT_EQ(server.received<MsgBattleLogisticsFightReq>().front().heroId,
               war().getInstanceID64(war().m_lastHero, false));
+}
+
+// A notice of the server's names what it names as written, with the cards as links, and a map that finds the player
+// out of every zone goes back to the hall beneath it.
+TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheHall) {
+    enterMap();
+    pushNotice("WAR_BATTLE_NOTICE_CAPTURE", MsgMarqueeNotify::TextMode::Key, 1, {"<b>Rook</b>", "#C101"});
+    ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "<b>Rook</b> took the first line"));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "with [Dawn Knight] at the head"));
+    // The text comes in from the strip's right edge.
+    wait(4);
+    shot("named notice");
+
+    tap("m_PanelDown/m_BtnRank");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
+    wait(1);
+    // The server's overview puts the player out of every zone while the map is covered.
+    kept().zone = -1;
+    MsgBattleOverViewRes overview;
+    overview.open = true;
+    overview.startTime = kept().start;
+    overview.endTime = kept().end;
+    overview.forceId = kept().camp;
+    overview.zone = -1;
+    overview.outcome = kept().outcome;
+    sandbox().messages().push(overview);
+    ASSERT_TRUE(driver().awaitThat("the player out of the zone", [this] { return war().getCurrBattleZone() == -1; }));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+    wait(1);
+    const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 0);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ constexpr int32_t kFightIdsADivision = 100;
 constexpr int32_t kSignUpLevel = 35; ///< As the function lock of the sign-up asks.
 constexpr int32_t kRegistered = 12;
 constexpr int32_t kBetRankRows = 20;
+constexpr int32_t kSpecialGrade = 7; ///< The grade beyond the seven rewarded ones, which earns the special reward.
 constexpr int32_t kHeroTypes = 8;
 constexpr int32_t kHeroDefsAType = 100;
 constexpr int32_t kCardPool[] = {301, 401, 501, 601, 701};
@@ -476,7 +477,7 @@ void answerChampion(Sandbox& sandbox) {
         if (request.rewardType == RewardKind::FinalRank && tournament.rankGrade >= 0 &&
             tournament.rankGrade < static_cast<int32_t>(table.size()))
             rewards = table[static_cast<size_t>(tournament.rankGrade)].rewards;
-        else if (request.rewardType == RewardKind::Special && !table.empty())
+        else if (request.rewardType == RewardKind::Special && tournament.rankGrade == kSpecialGrade && !table.empty())
             rewards = table.front().rewards;
         else if (request.rewardType == RewardKind::BetRank)
             for (const WQXReward& row : table)

@@ -187,6 +187,11 @@ void seedShips(Sandbox& sandbox, ShipWarWorld& war, const SandboxPlayer& player)
 void sendMainInfo(Sandbox& sandbox, Session& session) {
     ShipWarWorld& war = placed(sandbox);
     MsgQueryBattleMainResult answer;
+    if (now() < war.countingUntil) {
+        answer.result = MsgQueryBattleMainResult::Result::AskAgain;
+        session.send(answer);
+        return;
+    }
     answer.treasureRank = war.treasureRank;
     answer.treasureCount = war.treasure;
     answer.shipCount = static_cast<int32_t>(war.ships.size());
@@ -422,9 +427,19 @@ void ShipWarWorld::placeOnce(int64_t now) {
     switch (firstPhase) {
     case Phase::Before: start = now + kHour; break;
     case Phase::Running: start = now - kHour; break;
+    case Phase::Ending: start = now - kWindowSeconds + kEndingSeconds; break;
     case Phase::Over: start = now - kWindowSeconds - kHour; break;
     }
     end = start + kWindowSeconds;
+    isOverWhenPlaced = end <= now;
+}
+
+void ShipWarWorld::closeWindow() {
+    countingUntil = end + kCountingSeconds;
+    start = end + kBetweenWars;
+    end = start + kWindowSeconds;
+    joined = false;
+    ships.clear();
 }
 
 int32_t ShipWarWorld::shipsOnTheWay(int64_t now) const {
@@ -498,6 +513,13 @@ void answerLegionShipWar(Sandbox& sandbox) {
         }
         if (arrived)
             notifyShips(session, war);
+        // Only a window that was running when placed is told to end, while the player may be watching it.
+        if (war.isPlaced && !war.isOverWhenPlaced && war.end <= now()) {
+            war.closeWindow();
+            MsgNotifyGuildBattleEnd notice;
+            notice.warStartTime = static_cast<int32_t>(war.start);
+            session.send(notice);
+        }
     });
 }
 

@@ -57,8 +57,6 @@ struct SandboxArena {
 /// The peak-arena score that the player's rank gathers by the hour, up to the cap that the page shows, until claimed.
 struct SandboxPeakScore {
     static constexpr int64_t kHour = 3600;
-    /// As the content's table of the peak arena has them.
-    static constexpr int32_t kCap = 100;
     static constexpr int32_t kStarting = 80;
 
     int32_t stored = kStarting;

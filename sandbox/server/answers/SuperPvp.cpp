@@ -7,6 +7,7 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/PeakArena.h"
+#include "sandbox/server/ContentTables.h"
 #include "sandbox/server/MessageServer.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace qf {
@@ -112,19 +114,37 @@ SandboxPeakScore& peakScoreOf(SandboxPlayer& player) {
     return player.state<SandboxPeakScore>();
 }
 
-/// The hourly score of a place, as the content's table of the peak arena pays it: the first row that reaches it.
-int32_t scorePerHour(int32_t rank) {
+/// What a place earns by the hour, and the most that may wait to be claimed, as the content's table has them.
+struct PeakPay {
     struct Row {
-        int32_t lastRank;
-        int32_t score;
+        int32_t lastRank = 0;
+        int32_t score = 0;
     };
-    constexpr std::array kRows{Row{1, 60}, Row{3, 50}, Row{10, 40}, Row{50, 30}, Row{200, 20}, Row{10000, 10}};
-    const auto row = std::ranges::find_if(kRows, [rank](const Row& row) { return rank <= row.lastRank; });
-    return rank < 1 || row == kRows.end() ? 0 : row->score;
-}
+    std::vector<Row> rows; ///< By rising place: the first row that reaches a place pays it.
+    int32_t cap = 0;
+
+    explicit PeakPay(const ContentTables& tables) {
+        tables.forEachRow("PeakArena.xml", [this](const XmlRow& section) {
+            if (section.name() == "PeakArenaAwards") {
+                int32_t lastRank = 0; // A row without a level repeats the one before, as the client reads it.
+                for (const XmlRow& row : section.rows("Awards")) {
+                    row.field("Level").read(lastRank);
+                    rows.push_back({lastRank, row.field("Score").toInt()});
+                }
+            } else if (section.name() == "PeakArenaAwardsLimit") {
+                section.field("MaxAwardsTake").read(cap);
+            }
+        });
+    }
+
+    int32_t scorePerHour(int32_t rank) const {
+        const auto row = std::ranges::find_if(rows, [rank](const Row& row) { return rank <= row.lastRank; });
+        return rank < 1 || row == rows.end() ? 0 : row->score;
+    }
+};
 
 /// Pays the whole hours gone by since the score was last gathered, at the rank held now.
-void gather(SandboxPlayer& player) {
+void gather(SandboxPlayer& player, const PeakPay& pay) {
     SandboxPeakScore& score = peakScoreOf(player);
     const int64_t now = TimeUtil::getNowTimeStamp();
     if (score.gatheredAt == 0)
@@ -133,8 +153,8 @@ void gather(SandboxPlayer& player) {
     if (hours <= 0)
         return;
     score.gatheredAt += hours * SandboxPeakScore::kHour;
-    const int64_t gathered = score.stored + hours * scorePerHour(player.state<PeakArena>().rank);
-    score.stored = static_cast<int32_t>(std::min<int64_t>(gathered, SandboxPeakScore::kCap));
+    const int64_t gathered = score.stored + hours * pay.scorePerHour(player.state<PeakArena>().rank);
+    score.stored = static_cast<int32_t>(std::min<int64_t>(gathered, pay.cap));
 }
 
 /// The rival at a place of the ladder, or null for the player's own place and places past the rivals.
@@ -220,13 +240,29 @@ void sendDecks(Session& session, const PeakArena& arena) {
     session.send(answer);
 }
 
-void sendRivalDecks(Session& session, int64_t playerId, int64_t ownId) {
-    if (playerId == ownId) {
-        // The player's own row of the ranking: an answer, so that nothing waits for one.
-        MsgPeakArenaPlayerDetailResult own;
-        own.playerId = playerId;
-        return session.send(own);
+/// The player's own defence, as a rival sees it: the definitions behind the decks' cards and heroes.
+void sendOwnDecks(Session& session, SandboxPlayer& player, const PeakArena& arena) {
+    MsgPeakArenaPlayerDetailResult own;
+    own.playerId = player.profile.playerId;
+    for (const PEAKARENA_CARDGROUP_INFO& deck : arena.defence) {
+        PlayerCombatDataEx4 group;
+        group.name = NameBlock<35>(player.profile.name);
+        group.level = player.profile.level;
+        if (const SandboxPlayer::Hero* hero = deck.heroes.empty() ? nullptr : player.findHero(deck.heroes.front()))
+            group.heroDefId = hero->record.heroDefId;
+        group.cards.resize(0);
+        for (const int32_t cardId : deck.cards) {
+            if (const SC_CARDINFO* card = player.findCard(cardId))
+                group.cards.push_back({.cardDefId = card->cardDefId});
+        }
+        own.groups.push_back(group);
     }
+    session.send(own);
+}
+
+void sendRivalDecks(Session& session, int64_t playerId, SandboxPlayer& player, const PeakArena& arena) {
+    if (playerId == player.profile.playerId)
+        return sendOwnDecks(session, player, arena);
     const auto found = std::ranges::find(rivals(), playerId, &Rival::playerId);
     if (found == rivals().end())
         return logError("sandbox: no peak-arena rival %lld", static_cast<long long>(playerId));
@@ -370,10 +406,10 @@ SandboxPeakScore& peakScoreOf(Sandbox& sandbox) {
 
 void answerSuperPvp(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
-    server.everyRound([&sandbox](Session&) {
+    server.everyRound([&sandbox, pay = std::make_shared<const PeakPay>(ContentTables(sandbox))](Session&) {
         // Before the login there is no player yet, and asking for one would make the first account's too early.
         if (playersOf(sandbox).hasEntered())
-            gather(playersOf(sandbox).current());
+            gather(playersOf(sandbox).current(), *pay);
     });
     playersOf(sandbox).onPurchase(E_NORMAL_BUY_TYPE::PeakArenaShopRefresh,
                                   [&sandbox](Session& session, SandboxPlayer&, int32_t) {
@@ -390,7 +426,7 @@ void answerSuperPvp(Sandbox& sandbox) {
         sendDecks(session, peakArenaOf(sandbox));
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaPlayerDetailReqeust& request) {
-        sendRivalDecks(session, request.targetId, playersOf(sandbox).current().profile.playerId);
+        sendRivalDecks(session, request.targetId, playerOf(sandbox), peakArenaOf(sandbox));
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSetDefendCardReq& request) {
         MsgPeakArenaSetDefendCardRes answer;

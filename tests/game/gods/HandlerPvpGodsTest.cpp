@@ -169,10 +169,14 @@ TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverAndARefusedOneChanges
     EXPECT_FALSE(gods.getInstIdIsHave(9));
     EXPECT_EQ(gods.getChallageSoltResult(1), 0);
 
+    // A slot outside the three is ignored whole: neither the attackers' hit points nor a result are taken.
     for (const int32_t outside : {0, 4})
-        deliverSlotResult(outside, {{7, 20}});
-    EXPECT_EQ(gods.getCradHp(7), 20);
-    EXPECT_EQ(gods.getChallageSoltResult(4), 1) << "the result map takes it; no slot's defenders do";
+        deliverSlotResult(outside, {{7, 20}, {9, 20}});
+    EXPECT_EQ(gods.getCradHp(7), 30);
+    EXPECT_FALSE(gods.getInstIdIsHave(9));
+    EXPECT_EQ(gods.getChallageSoltResult(0), 0);
+    EXPECT_EQ(gods.getChallageSoltResult(4), 0);
+    EXPECT_EQ(gods.getDefHeroHp(4), -1);
     for (const auto& [slotNumber, index] : {std::pair{0, 0}, {4, 0}, {2, 2}, {2, -1}, {1, 0}})
         EXPECT_EQ(gods.getDefCradData(slotNumber, index), -1) << slotNumber << " " << index;
     EXPECT_EQ(gods.getDefHeroHp(1), -1);
@@ -314,10 +318,17 @@ TEST_F(HandlerPvpGodsTest, ChallengesLeftWaitForTheDailyPurchaseRecord) {
                             {"configs/GodRuinsCardPiece.xml", "<r/>"}};
     ASSERT_TRUE(PvpGodsConfig::getInstance()->initialize());
     gods.initPvpGodsConfigData();
+    // Nothing is on sale before its record has come: its price is unknown.
     deliverInfo({});
     EXPECT_EQ(gods.getChallengeCount(), 0);
+    EXPECT_FALSE(gods.isChallengeOnSale());
+    EXPECT_FALSE(gods.isRefreshOnSale());
     HandlerCommon::getInstance()->onChangeCountUpdate(E_NORMAL_BUY_TYPE::GodRuinsChallenge, 2);
     EXPECT_EQ(gods.getChallengeCount(), 4) << "three free, two bought, one used";
+    EXPECT_TRUE(gods.isChallengeOnSale());
+    EXPECT_FALSE(gods.isRefreshOnSale());
+    HandlerCommon::getInstance()->onChangeCountUpdate(E_NORMAL_BUY_TYPE::GodRuinsRefresh, 0);
+    EXPECT_TRUE(gods.isRefreshOnSale());
     HandlerCommon::getInstance()->reset();
     PvpGodsConfig::getInstance()->terminate();
 }

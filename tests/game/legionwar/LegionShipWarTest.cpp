@@ -282,6 +282,17 @@ TEST_F(LegionShipWarTest, TheWorldRankingPutsTheOwnGuildFirstWithTheTitleThatFol
     EXPECT_THAT(rows, ElementsAre(std::pair{2, 20}, std::pair{1, 10}, std::pair{3, 12}, std::pair{4, 12}));
     EXPECT_TRUE(legion.getWorldRankList()[0].isMine);
 
+    // The own guild is the last that the titles cover: the entry after it takes the title of the one shown before.
+    answer.ranks = {{.guildId = 402, .rank = 1},
+                    {.guildId = 410, .rank = 2},
+                    {.guildId = 401, .rank = 3},
+                    {.guildId = 411, .rank = 4}};
+    deliverMessage(answer);
+    rows.clear();
+    for (const ST_WORLD_RANK& entry : legion.getWorldRankList())
+        rows.emplace_back(entry.rank, entry.rewardTitle);
+    EXPECT_THAT(rows, ElementsAre(std::pair{2, 20}, std::pair{1, 10}, std::pair{2, 11}, std::pair{4, 11}));
+
     answer.ranks.clear();
     deliverMessage(answer);
     EXPECT_THAT(legion.getWorldRankList(), IsEmpty()) << "the own record alone is never shown";

@@ -118,6 +118,10 @@ void addWarSamples(Gallery& gallery) {
         box.setupUi(BATTLE_ZONE_NORTH);
         showBox<MsgBoxWarBattleJion>(game, "m_Panel1/m_PanelScoreNum/m_LblScoreRight");
     });
+    gallery.add("ScreenWarChooseForce", [](JourneyTest& game) {
+        game.open(ScreenId::WarChooseForce);
+        settle(game, "m_Panel1/m_BtnEmpire/m_Button", 2);
+    });
     gallery.add("MsgBoxWarChooseForce", [](JourneyTest& game) {
         HandlerWar::getInstance()->requestForceJoinInfo(BATTLE_CAMP_UNION);
         settle(game, "MsgBoxWarChooseForce/m_Panel1/m_PanelReward/m_RLCash");

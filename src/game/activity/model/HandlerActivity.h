@@ -96,6 +96,8 @@ struct HandlerActivityEvent : Event<HandlerActivityEvent> {
     QF_EVENT(RECHARGE_REBATE_AWARD_UPDATE);
     QF_EVENT(CONSUME_UPDATE);
     QF_EVENT(CONSUME_RANK);
+    /// Named for the consumption ranking's claim, which tells its answer as CONSUME_UPDATE: nothing raises this.
+    QF_EVENT(CONSUME_GET_AWARD);
     QF_EVENT(DAILY_OFF_INFO_UPDATE);
     QF_EVENT(DAILY_OFF_BUY_UPDATE);
 

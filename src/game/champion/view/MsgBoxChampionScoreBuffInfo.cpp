@@ -8,12 +8,6 @@
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
-namespace {
-
-constexpr std::string_view kReachedColor = "cs_gold";
-constexpr std::string_view kAheadColor = "cs_text_dim";
-
-} // namespace
 
 bool PanelChampionScoreBuffItem::postAttachedFromXml() {
     m_LblRound = bind<RichLabel>("m_LblRound");
@@ -26,9 +20,7 @@ float PanelChampionScoreBuffItem::setupUi(const ChampionConfig::ScoreBuffDef& ro
         ChampionRules::scoreRowLook(HandlerChampion::getInstance()->getWinRounds(), row.roundCount);
     m_LblRound->setText(trMarkup("CHAMPION_SCORE_BUFF_ITEM_C_ROUND_#0", row.roundCount));
     m_LblValue->setText(trMarkup("CHAMPION_SCORE_BUFF_ITEM_C_VALUE_#0", ChampionRules::percentText(row.percent)));
-    // A label's disabled look is its own colour, so the value also takes the dim one.
     m_LblValue->setGrayed(look.greyed);
-    m_LblValue->setTextColorStyle(look.greyed ? kAheadColor : kReachedColor);
     const float alpha = look.opaque ? kReachedAlpha : kOtherAlpha;
     setAlpha(alpha);
     return alpha;

@@ -95,9 +95,10 @@ void PanelChampionDivisionDetail::setupUi(int32_t division) {
 
 void PanelChampionDivisionDetail::onDataUpdate(const HandlerChampionEvent& event) {
     showTime();
-    // The bracket follows every answer of a division, whatever the stage: a division is opened from the final
-    // four too, after the divisions have been played.
-    if (!event.is(ChampionEvent::CHAMPION_SCHEDULE_UPDATE))
+    // The bracket follows the answers of a division once the divisions are drawn, and after them too: a division is
+    // opened from the final four, after the divisions have been played.
+    if (!event.is(ChampionEvent::CHAMPION_SCHEDULE_UPDATE) && champion().getStage() >= Stage::STAGE_DIVISIONS &&
+        champion().getStage() <= Stage::STAGE_FINISHED)
         updateUi(true);
 }
 

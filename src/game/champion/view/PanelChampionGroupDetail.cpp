@@ -3,10 +3,9 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/ChampionViews.h"
 #include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/champion/view/ScreenChampion.h"
-#include "game/combat/model/HandlerCombat.h"
-#include "game/combat/view/ScreenCommonVideo.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
@@ -25,10 +24,6 @@ constexpr std::string_view kUnknown = "???";
 
 HandlerChampion& champion() {
     return *HandlerChampion::getInstance();
-}
-
-void playReplay(const PanelCommonVideo::Video& video) {
-    HandlerCombat::getInstance()->requestChampionFightLog(video.videoId);
 }
 
 } // namespace
@@ -123,30 +118,8 @@ void PanelChampionGroupDetail::onBtnBetClicked(size_t side) {
 }
 
 void PanelChampionGroupDetail::onBtnDetailClicked() {
-    const WQXFightRecord* fight = champion().getFightReport(m_division, m_group);
-    if (!fight)
-        return;
-    std::vector<PanelCommonVideo::Video> videos;
-    for (const WQXVideoMeta& meta : fight->videos) {
-        PanelCommonVideo::Video video;
-        video.players[0] = {.userId = fight->fighter1.playerId,
-                            .heroId = fight->fighter1.heroId,
-                            .name = fight->fighter1.name,
-                            .level = fight->fighter1.level};
-        video.players[1] = {.userId = fight->fighter2.playerId,
-                            .heroId = fight->fighter2.heroId,
-                            .name = fight->fighter2.name,
-                            .level = fight->fighter2.level};
-        video.videoId = meta.videoId;
-        video.fightKey = fight->replayExtra;
-        video.winnerId = meta.winnerId;
-        videos.push_back(std::move(video));
-    }
-    ScreenMgr& screens = *ScreenMgr::getInstance();
-    screens.pushScreen(ScreenId::CommonVideo);
-    if (auto* screen = screens.getScreen<ScreenCommonVideo>())
-        screen->panel().setupUi(std::move(videos),
-                                {this, [](const PanelCommonVideo::Video& video) { playReplay(video); }});
+    if (const WQXFightRecord* fight = champion().getFightReport(m_division, m_group))
+        showFightReplays(*fight);
 }
 
 void PanelChampionGroupDetail::onBtnRefreshClicked() {

@@ -4,10 +4,9 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/ChampionViews.h"
 #include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/champion/view/ScreenChampion.h"
-#include "game/combat/model/HandlerCombat.h"
-#include "game/combat/view/ScreenCommonVideo.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
@@ -89,32 +88,8 @@ void PanelChampionMyBetItem::setupUi(const WQXFightRecord& fight) {
 }
 
 void PanelChampionMyBetItem::onBtnDetailkClicked() {
-    const WQXFightRecord* fight = champion().getMyBet(m_fightId);
-    if (!fight)
-        return;
-    std::vector<PanelCommonVideo::Video> videos;
-    for (const WQXVideoMeta& meta : fight->videos) {
-        PanelCommonVideo::Video video;
-        video.players[0] = {.userId = fight->fighter1.playerId,
-                            .heroId = fight->fighter1.heroId,
-                            .name = fight->fighter1.name,
-                            .level = fight->fighter1.level};
-        video.players[1] = {.userId = fight->fighter2.playerId,
-                            .heroId = fight->fighter2.heroId,
-                            .name = fight->fighter2.name,
-                            .level = fight->fighter2.level};
-        video.videoId = meta.videoId;
-        video.fightKey = fight->replayExtra;
-        video.winnerId = meta.winnerId;
-        videos.push_back(std::move(video));
-    }
-    ScreenMgr& screens = *ScreenMgr::getInstance();
-    screens.pushScreen(ScreenId::CommonVideo);
-    if (auto* screen = screens.getScreen<ScreenCommonVideo>())
-        screen->panel().setupUi(std::move(videos),
-                                {this, [](const PanelCommonVideo::Video& video) {
-                                     HandlerCombat::getInstance()->requestChampionFightLog(video.videoId);
-                                 }});
+    if (const WQXFightRecord* fight = champion().getMyBet(m_fightId))
+        showFightReplays(*fight);
 }
 
 bool PanelChampionMyBetUserItem::postAttachedFromXml() {
@@ -161,6 +136,8 @@ void PanelChampionMyBetUserItem::onBtnBetClicked() {
 bool PanelChampionMyBet::postAttachedFromXml() {
     m_fights.bind(*this, "m_PanelMyBet/m_ListMyBet/m_PanelMyBetItem");
     m_players.bind(*this, "m_PanelChampion/m_ListChampion/m_PanelChampionMyBetUserItem");
+    m_ListMyBet = bind("m_PanelMyBet/m_ListMyBet");
+    m_ListChampion = bind("m_PanelChampion/m_ListChampion");
     m_PicEmpty = bind("m_PanelMyBet/m_PicEmpty");
     m_PicEmpty->setVisible(false);
     const std::array<std::string, 2> lists{"m_PanelMyBet/m_ListMyBet/m_PanelTop",
@@ -205,6 +182,9 @@ void PanelChampionMyBet::onDataUpdate() {
 void PanelChampionMyBet::setupUi(int tab) {
     m_TabBar->selectTab(tab);
     updateUi();
+    // Each opening starts at the top of both lists.
+    m_ListMyBet->setScrollPosition(0, 0, 0);
+    m_ListChampion->setScrollPosition(0, 0, 0);
 }
 
 void PanelChampionMyBet::updateUi() {

@@ -101,6 +101,8 @@ private:
     ButtonCD* m_BtnRefresh = nullptr;
     RichLabel* m_LbTotallReward = nullptr;
     IWindow* m_PicEmpty = nullptr;
+    IWindow* m_ListMyBet = nullptr;
+    IWindow* m_ListChampion = nullptr;
 };
 
 } // namespace qf

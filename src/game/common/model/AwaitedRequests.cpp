@@ -177,6 +177,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGodRuinsSpeedUpReq, MsgGodRuinsSpeedUpRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsGetRecommandReq, MsgGodRuinsGetRecommandRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsGetRecommandAllReq, MsgGodRuinsGetRecommandAllRes, kLookupSeconds>,
+    // A slot's line-up comes as a player's details.
+    kRefusable<MsgGodRuinsGetUserSlotCombatData, MsgGetPlayerDetailResult, kLookupSeconds, MsgGetPlayerDetailError>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
     // The board game: its lobby, the way onto a board, and every turn, whose answer may come in parts.
     kAwaits<MsgRichmanSummaryReq, MsgRichmanSummaryRes, kLookupSeconds>,
@@ -297,6 +299,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgJoinGuildBattleReq, MsgJoinGuildBattleResult, kChangeSeconds>,
     kAwaits<MsgStartShipingTreasureReq, MsgStartShipingTreasureResult, kChangeSeconds>,
     kAwaits<MsgQueryBattleMainReq, MsgQueryBattleMainResult, kLookupSeconds>,
+    // The level wheel spins behind this one, and outlasts its limit so that a reconnect may bring the answer.
+    kAwaits<MsgAttackBattleGuildReq, MsgAttackBattleGuildResult, kChangeSeconds>,
     kAwaits<MsgQueryMyBattleCardGroupReq, MsgQueryMyBattleCardGroupResult, kLookupSeconds>,
     kAwaits<MsgGetMyShipListReq, MsgGetMyShipListResult, kLookupSeconds>,
     kAwaits<MsgGetShipBattleRecordListReq, MsgGetShipBattleRecordListResult, kLookupSeconds>,
@@ -409,6 +413,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
     kAwaits<MsgPVPRankListReq, MsgPVPRankListRes, kLookupSeconds>,
     kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
+    kAwaits<MsgPVPAwardCfgReq, MsgPVPAwardCfgRes, kLookupSeconds>,
+    kAwaits<MsgPVPVideoListReq, MsgPVPVideoListRes, kLookupSeconds>,
     kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,

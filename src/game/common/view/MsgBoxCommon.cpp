@@ -25,6 +25,16 @@ WndPool<MsgBoxCommon>& MsgBoxCommon::getPool() {
     return *pool;
 }
 
+void MsgBoxCommonLarge::terminate() {
+    MsgBox::terminate();
+    getPool().clear();
+}
+
+WndPool<MsgBoxCommonLarge>& MsgBoxCommonLarge::getPool() {
+    static auto* pool = new WndPool<MsgBoxCommonLarge>(kLayout, kPoolCapacity);
+    return *pool;
+}
+
 bool MsgBoxCommon::postAttachedFromXml() {
     m_BtnUrl = bindAnswer("m_BtnUrl", MsgBoxEvent::Link);
     m_BtnMoney = bindAnswer<MoneyButton>("m_BtnMoney", MsgBoxEvent::Yes);

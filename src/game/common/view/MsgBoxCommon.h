@@ -66,6 +66,10 @@ class MsgBoxCommonLarge final : public MsgBox<MsgBoxCommonLarge, QuestionBox> {
 public:
     QF_RTTI(MsgBoxCommonLarge, QuestionBox);
     static constexpr std::string_view kLayout = "ui/huds/msgbox_common1.ui";
+
+    static void terminate();
+    /// Copies for long questions of their own, kept as the small box keeps them. No timeline step asks one yet.
+    static WndPool<MsgBoxCommonLarge>& getPool();
 };
 
 } // namespace qf

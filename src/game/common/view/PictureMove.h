@@ -8,6 +8,8 @@ namespace qf {
 struct PictureMoveEvent : Event<PictureMoveEvent> {
     QF_EVENT(PICTURE_INSIDE_TARGET);
     QF_EVENT(PICTURE_OUTSIDE_TARGET);
+    /// Named for a tap that does not drag; the picture tells only where a drag ended, so nothing raises it.
+    QF_EVENT(PICTURE_CLICK);
 };
 
 /// A picture that the player drags onto a target. It slides into the target or back home, and reports which.

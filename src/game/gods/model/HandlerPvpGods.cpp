@@ -340,6 +340,14 @@ int32_t HandlerPvpGods::getBuySpeedUpCost() const {
     return cost;
 }
 
+bool HandlerPvpGods::isChallengeOnSale() const {
+    return common().getNormalBuyInfo(GodRuinsChallenge) != nullptr;
+}
+
+bool HandlerPvpGods::isRefreshOnSale() const {
+    return common().getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsRefresh) != nullptr;
+}
+
 bool HandlerPvpGods::getPvpGodsServerIsFristJoin() const {
     return std::ranges::none_of(m_myData.m_mapDefGroup,
                                 [](const auto& entry) { return isValidId(entry.second.heroId); });
@@ -630,7 +638,9 @@ void HandlerPvpGods::onMsgRuinsEndchallengeInfo(const MsgGodRuinsEndchallengeNtf
 
 void HandlerPvpGods::onMsgChallengeResInfo(const MsgGodRuinschallengeRes& answer) {
     m_bSearching = false;
-    if (isOk(answer.result)) {
+    // An answer about a slot that does not exist says nothing of this challenge.
+    const bool isSlot = answer.slotIndex >= 1 && answer.slotIndex <= kSlots;
+    if (isOk(answer.result) && isSlot) {
         m_mapAtkHeroHp[answer.heroId] = answer.heroHp;
         m_mapDefHeroHp[answer.slotIndex] = answer.defenderHeroHp;
         for (const KEY_VAL& card : answer.cardHps) {
@@ -639,8 +649,7 @@ void HandlerPvpGods::onMsgChallengeResInfo(const MsgGodRuinschallengeRes& answer
             else
                 m_vecAtkCardHp.push_back({card.key, card.value});
         }
-        if (answer.slotIndex >= 1 && answer.slotIndex <= kSlots)
-            m_vecDefCardHp[static_cast<size_t>(answer.slotIndex - 1)] = answer.defenderHps;
+        m_vecDefCardHp[static_cast<size_t>(answer.slotIndex - 1)] = answer.defenderHps;
         setChallageResult(answer.slotIndex, answer.slotResult);
     }
     raise(GodsEvent::PVP_GODS_CHALLEAGE, static_cast<int32_t>(answer.result));
@@ -659,7 +668,9 @@ void HandlerPvpGods::onMsgRewardResInfo(const MsgGodRuinsGetRewardRes& answer) {
 void HandlerPvpGods::onMsgGetVideoList(const MsgGodRuinsGetVideoListRes& answer) {
     m_vecFightMeta = answer.fights;
     std::ranges::sort(m_vecFightMeta, std::ranges::greater(), &GodRuinFightMeta::fightTime);
+    // The log opens on the records; when it is open already, it refills from the event.
     hooks.openFightLog();
+    raise(GodsEvent::PVP_GODS_FIGHT_LOG);
 }
 
 void HandlerPvpGods::onMsgSetProTimeResInfo(const MsgGodRuinsSetProtectTimeRes& answer) {

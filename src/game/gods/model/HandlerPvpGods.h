@@ -35,6 +35,7 @@ struct HandlerPvpGodsEvent : Event<HandlerPvpGodsEvent> {
     QF_EVENT(PVP_DODS_AWARD);        ///< A booty claim was refused; its result.
     QF_EVENT(PVP_DODS_BUY_CHALLAGE); ///< The challenge purchase's answer came.
     QF_EVENT(PVP_GODS_ALL_RECOME);   ///< The cards above four stars that may be planted came.
+    QF_EVENT(PVP_GODS_FIGHT_LOG);    ///< The fight records came.
 
     int32_t m_iValue = 0; ///< A result code or a count.
     int32_t isWin = 0;
@@ -164,6 +165,9 @@ public:
     int32_t getChallengeCount();
     int32_t getBuyChallageCost() const;
     int32_t getBuySpeedUpCost() const;
+    /// A purchase is on sale only while the server has sent today's record of it: without one its price is unknown.
+    bool isChallengeOnSale() const;
+    bool isRefreshOnSale() const;
     int32_t getBuySpeedUpCount() const { return m_myData.m_iSpeedUpBought; }
     int32_t getAllSpeedUp() const { return m_myData.m_iSpeedUpBought + m_myData.m_iSpeedUpExtra; }
     /// No own defence group has a hero: the player has never set one up.

@@ -15,10 +15,11 @@ std::string priceQuestion(std::string_view what, int64_t price, int32_t ordinal,
 
 void askToBuyChallenge(const PvpGodsValues& config) {
     HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
-    // No purchase record for today means none bought yet.
     const NORMAL_BUY_COUNT_tag* record =
         HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsChallenge);
-    const int32_t bought = record ? record->count : 0;
+    if (!record)
+        return notice("PVP_GODS_BUY_UNAVAILABLE");
+    const int32_t bought = record->count;
     if (bought >= config.ChallengeBuyPerDay)
         return notice("PVP_GODS_CHALLAGE_COUNT_MAX_#0", config.ChallengeBuyPerDay);
     const int64_t cost = gods.getBuyChallageCost();

@@ -27,7 +27,7 @@ void PanelCardPrewItem::setupUi(int row) {
         name.setVisible(isShown);
         if (!isShown)
             continue;
-        button.setCardData(card, GameDefine::CARD_SIZE::Full, CardDisplay::Usual);
+        button.setCardData(card, GameDefine::CARD_SIZE::Combat, CardDisplay::Usual);
         name.setText(card.m_sDisplayName);
     }
 }

@@ -156,7 +156,7 @@ void MsgBoxEnemyPlayerInfo::updateUi() {
         m_heads[i]->setVisible(i < shown.size());
         if (i >= shown.size())
             continue;
-        m_heads[i]->setCardData(shown[i], CARD_SIZE::Small, kShownCard);
+        m_heads[i]->setCardData(shown[i], CARD_SIZE::Combat, kShownCard);
         // Only cards fall; artifacts never show the mark.
         const bool isFallen = m_listMode == Cards && shown[i].m_iHp == 0;
         m_heads[i]->setWindowState(WINDOW_STATE_ENABLED, !isFallen);

@@ -109,7 +109,7 @@ void MsgBoxPvpGodsSelectBooty::updateCardHeadIsRegist(int32_t picked) {
             continue;
         }
         offer.card->setVisible(true);
-        offer.card->setCardData(card, GameDefine::CARD_SIZE::Full, CardDisplay::Usual);
+        offer.card->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
         offer.card->setColorScale(picked == 0 || picked == slot ? kOffered : kPassedOver);
         offer.light->setVisible(picked == slot);
     }

@@ -30,8 +30,8 @@ void PanelPvpGodsVideoItem::setupUi(const GodRuinFightMeta& fight, const GRSlotF
     m_videoId = video.videoId;
     m_fightId = fight.fightTime;
     m_PicResult->setPieceInfo(video.won != 0 ? kWonIcon : kLostIcon);
-    m_PicHeadMe->setHeroInfo(HandlerRole::getInstance()->getProfile().faceId, GameDefine::CARD_SIZE::Full);
-    m_PicHeadEnemy->setHeroInfo(fight.heroId, GameDefine::CARD_SIZE::Full);
+    m_PicHeadMe->setHeroInfo(HandlerRole::getInstance()->getProfile().faceId, GameDefine::CARD_SIZE::Small);
+    m_PicHeadEnemy->setHeroInfo(fight.heroId, GameDefine::CARD_SIZE::Small);
     m_LblVideoIndex->setText(trMarkup("PVP_GODS_VIDEO_INDEX_#0", video.slotIndex));
 }
 

@@ -233,7 +233,7 @@ void PanelPvpGodsMain::updateSetInfo() {
         if (isShown) {
             CardData card;
             card.initWithCardDefId(record->cardDefId);
-            slot.card->setCardData(card, GameDefine::CARD_SIZE::Full, kShownCard);
+            slot.card->setCardData(card, GameDefine::CARD_SIZE::Small, kShownCard);
             slot.yield->setData(
                 {.type = ERewardItemType::CardPiece, .count = record->pieceCount, .id = record->cardDefId});
         }

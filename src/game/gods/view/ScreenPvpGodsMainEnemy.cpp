@@ -169,7 +169,7 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
         slot.booty->setVisible(isOffered);
         if (isOffered) {
             playAnimation(slot);
-            slot.card->setCardData(card, GameDefine::CARD_SIZE::Full, kShownCard);
+            slot.card->setCardData(card, GameDefine::CARD_SIZE::Small, kShownCard);
             slot.booty->setData(
                 card, {.type = ERewardItemType::CardPiece, .count = record.pieceCount, .id = record.cardDefId});
         }

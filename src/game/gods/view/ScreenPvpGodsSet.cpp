@@ -92,7 +92,7 @@ void PanelSelectCardItem::setupUi(const TS_PVP_GODS_CARD_Tag& candidate) {
     m_BtnCardPiece->setVisible(card.m_iDefID != 0);
     if (card.m_iDefID == 0)
         return;
-    m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Full, CardDisplay::Usual);
+    m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
     m_RLName->setText(card.m_sDisplayName);
     const PlantingPrice price = plantingPriceOf(candidate.defId);
     m_BtnBuy->setNum(price.price, price.money, {.forceVisible = true});
@@ -122,7 +122,7 @@ bool PanelPvpGodsSet::postAttachedFromXml() {
     bindButton("m_PanelDeckEditor/m_BtnHelp", [] { MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::GodRuinsRules); });
     m_LblCash = bind<RichLabel>("m_PanelDeckEditor/m_PanelPower/m_LblCash");
     m_LblAction = bind<RichLabel>("m_PanelDeckEditor/m_PanelCost/m_LblAction");
-    bindButton("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh", &PanelPvpGodsSet::onBtnSetRefreshClick);
+    m_BtnRefresh = bindButton("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh", &PanelPvpGodsSet::onBtnSetRefreshClick);
     m_LbNum = bind<RichLabel>("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh/m_LbNum");
     bindButton("m_PanelDeckEditor/m_PanelCard/m_BtnDefen", &PanelPvpGodsSet::onBtnFilterClicked);
     bindButton("m_PanelDeckEditor/m_PanelCard/m_Btn_Left", [this] { onBtnLeftAndRightClick(-kPageStep); });
@@ -170,9 +170,12 @@ void PanelPvpGodsSet::setupUi() {
         shown.push_back({Candidate::Kind::Own, insId, base ? base->id : card.m_iDefID});
     }
     m_cards.show(shown, &PanelSelectCardItem::setupUi);
+    // Without today's record the refresh has no price, and is greyed rather than offered free.
     const NORMAL_BUY_COUNT_tag* refresh =
         HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsRefresh);
-    m_LbNum->setText(formatMarkup("#0", refresh ? refresh->price : 0));
+    m_BtnRefresh->setEnabled(refresh != nullptr);
+    m_BtnRefresh->setGrayed(refresh == nullptr);
+    m_LbNum->setText(refresh ? formatMarkup("#0", refresh->price) : std::string());
     m_RLSpeed->setText(trMarkup("PVP_GODS_SPEED", gods().getAllSpeedUp(), m_config.ProtectTime / kSecondsAnHour));
     upDateSelectView();
 }
@@ -192,7 +195,7 @@ void PanelPvpGodsSet::upDateSelectView() {
         if (!isFilled)
             continue;
         const CardData card = cardOf(set[i]);
-        slot.card->setCardData(card, GameDefine::CARD_SIZE::Full, CardDisplay::Usual);
+        slot.card->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
         slot.name->setText(card.m_sDisplayName);
     }
 }
@@ -236,7 +239,9 @@ void PanelPvpGodsSet::beginGrowth() {
 void PanelPvpGodsSet::onBtnSetRefreshClick() {
     const NORMAL_BUY_COUNT_tag* refresh =
         HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsRefresh);
-    const int price = refresh ? refresh->price : 0;
+    if (!refresh)
+        return notice("PVP_GODS_BUY_UNAVAILABLE");
+    const int price = refresh->price;
     confirm(trMarkup("PVP_GODS_REFRESH_HINT_#0", price),
             {this, [price] {
                  pay(money_type::Cash, price, {&gods(), [] { gods().requestPvpGodsGetRecommand(1); }},

@@ -95,6 +95,7 @@ private:
     RichLabel* m_LblCash = nullptr;
     RichLabel* m_LblAction = nullptr;
     RichLabel* m_LbNum = nullptr;
+    Button* m_BtnRefresh = nullptr;
     List* m_Card_List = nullptr;
     Button* m_BtnSetDef = nullptr;
     RichLabel* m_RLSpeed = nullptr;

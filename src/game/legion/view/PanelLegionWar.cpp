@@ -1,5 +1,6 @@
 #include "game/legion/view/PanelLegionWar.h"
 
+#include "base/Log.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/ConfigHelp.h"
@@ -184,6 +185,12 @@ bool PanelLegionWar::postAttachedFromXml() {
 }
 
 void PanelLegionWar::onAttackLegionResult(const HandlerLegionEvent& event) {
+    // The wheel spins from the request to its answer. One that comes after the wheel gave up, or after the page was
+    // left, belongs to no rob: its level would stop the next rob's wheel before that rob's own answer.
+    if (!wheel().isSpinning()) {
+        logInfo("attack answer %d ignored: no rob waits at the wheel", event.result);
+        return;
+    }
     if (event.result == kAttackAccepted) {
         const int sector = LegionRules::wheelSector(
             event.value, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildWarAttackBase, 1));

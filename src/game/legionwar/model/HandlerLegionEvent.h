@@ -63,6 +63,8 @@ struct HandlerLegionEvent : Event<HandlerLegionEvent> {
     QF_EVENT(LEGION_NEWWAR_HOLD_TEAM);
     QF_EVENT(LEGION_NEWWAR_GATHER_LIST);
     QF_EVENT(LEGION_NEWWAR_POINT_DETAIL);
+    /// Named for the points log, which is told as LEGION_NEWWAR_POINT_DETAIL: nothing raises this.
+    QF_EVENT(LEGION_NEWWAR_TAX);
     QF_EVENT(LEGION_NEWWAR_WAREHOUSE_UPDATE);
     QF_EVENT(LEGION_NEWWAR_REPORT);
     QF_EVENT(GET_REWARD);

@@ -73,12 +73,13 @@ std::vector<ST_WORLD_RANK> worldRanks(const MsgGetWorldGuildRankListResult& answ
                              .isMine = isMine};
     };
     list.push_back(entry(answer.self, answer.selfRewardTitle, true));
-    int32_t title = answer.selfRewardTitle;
+    // Entry i takes title i, the skipped own entry's index included; one beyond the titles takes the title of the
+    // entry shown before it.
     for (size_t i = 0; i < answer.ranks.size(); ++i) {
-        if (i < answer.rewardTitles.size())
-            title = answer.rewardTitles[i];
-        if (answer.ranks[i].guildId != answer.self.guildId)
-            list.push_back(entry(answer.ranks[i], title, false));
+        if (answer.ranks[i].guildId == answer.self.guildId)
+            continue;
+        const int32_t title = i < answer.rewardTitles.size() ? answer.rewardTitles[i] : list.back().rewardTitle;
+        list.push_back(entry(answer.ranks[i], title, false));
     }
     return list;
 }

@@ -114,7 +114,7 @@ struct ST_CONTRIBUTE_RANK {
     bool isMine = false;
 };
 
-/// Everything the transport war keeps; `reset` makes a new one, but for the own team's name.
+/// Everything the transport war keeps; `reset` makes a new one. The own team is named when it is first told of.
 struct ShipWarState {
     LegionTransportWar war;
     ShipWarTeam shipTeam;                ///< The transport team (source 3).

@@ -2,6 +2,7 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "gui/actions/Actions.h"
@@ -9,6 +10,7 @@
 #include "gui/core/Panel.h"
 #include "gui/core/SystemEvent.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/GuildBattle.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,6 +24,8 @@ constexpr float kFaceAngle = kTurn / MsgBoxRollSelector::kFaces;
 constexpr float kEveryUpdate = 0;
 constexpr int kUntilStopped = -1;
 constexpr int kLastSettle = 5;
+/// Beyond the attack's two waits, for the reconnect between them.
+constexpr float kReconnectSeconds = 5;
 /// Faces turned further from the player than this are hidden.
 constexpr float kFrontAngle = kFaceAngle * 1.4F;
 
@@ -53,6 +57,11 @@ MsgBoxRollSelector::MsgBoxRollSelector() : m_brakingDistance(brakingDistance()) 
 
 MsgBoxRollSelector::~MsgBoxRollSelector() {
     UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxRollSelector::onSpin);
+}
+
+float MsgBoxRollSelector::noFaceSeconds() {
+    const AwaitedRequest* attack = AwaitedRequest::find(MsgAttackBattleGuildReq::ID);
+    return 2 * static_cast<float>(attack ? attack->timeLimitSeconds : 0) + kReconnectSeconds;
 }
 
 float MsgBoxRollSelector::brakingDistance() {
@@ -141,7 +150,7 @@ void MsgBoxRollSelector::startSpin() {
 void MsgBoxRollSelector::onSpin(const SystemEvent& event) {
     m_elapsed += event.elapsed;
     const float angle = getDrumAngle();
-    if (m_face == -1 && m_elapsed >= kNoFaceSeconds) {
+    if (m_face == -1 && m_elapsed >= noFaceSeconds()) {
         // The server never named the level: a wheel that spins for ever would hold the player.
         endSpin();
         closeModal();

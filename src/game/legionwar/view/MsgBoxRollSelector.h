@@ -38,8 +38,9 @@ public:
     static constexpr int kBrakeUpdates = 60;
     static constexpr float kBrakeTolerance = 0.21F;
     static constexpr float kSettleSeconds = 0.35F;
-    /// Without a face by then, no answer is coming: the wheel stops and tells the player.
-    static constexpr float kNoFaceSeconds = 20;
+    /// Without a face by then, no answer is coming: the wheel stops and tells the player. It outlasts the attack's
+    /// own time limit twice over, so that an answer lost on the way may still come through a reconnect.
+    static float noFaceSeconds();
 
     MsgBoxRollSelector();
     ~MsgBoxRollSelector() override;

@@ -21,6 +21,7 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/style/IGraphicsStyle.h"
 #include "net/HandlerHeartbeat.h"
 
 #include <algorithm>
@@ -190,6 +191,7 @@ void PanelPvpRobLogItem::setupUi(const HandlerPvp::PVP_LOG_INFO_tag& log) {
 
 bool PanelPvpGodsLogItem::postAttachedFromXml() {
     m_PicBg = bind<Picture>("m_PicBg");
+    m_layoutBg = m_PicBg->getBgStyle()->getId();
     m_PicHead = bind<PictureCard>("m_PicHead");
     bind("m_LblLevel")->setVisible(false);
     m_LblName = bind<RichLabel>("m_LblName");
@@ -243,6 +245,8 @@ void PanelPvpGodsLogItem::setupUi(const GodRuinFightMeta& fight) {
     } else if (piecePassed) {
         m_LbHeadDes->setText(tr(isAttack ? "PVP_GODS_LOG_HEAD_NO_SELECT" : "PVP_GODS_LOG_HEAD_DES"));
         m_LbHeadDes->setVisible(true);
+        // A row that showed another record before takes its layout's look again.
+        m_PicBg->setBgStyle(m_layoutBg);
     } else {
         m_PicBg->setBgStyle(succeeded ? kGoodRow : kBadRow);
     }

@@ -77,6 +77,7 @@ private:
     Picture* m_PicStatusIcon = nullptr;
     RichLabel* m_LblCardPiece = nullptr;
     ButtonCardHead* m_BtnCardPiece = nullptr;
+    std::string m_layoutBg; ///< The background the layout gives, for the records that set none.
     GodRuinFightMeta m_fight;
 };
 

@@ -42,6 +42,7 @@ bool PanelPvpLog::postAttachedFromXml() {
     m_pvpRows.bind(*this, "m_ListPvp/m_PanelPvpLogItem");
     pvp().registerEvent(HandlerPvpEvent::PVP_LOG_LIST_UPDATE, this, &PanelPvpLog::updateUi);
     superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_BATTLE_LOG, this, &PanelPvpLog::updateUi);
+    HandlerPvpGods::getInstance()->registerEvent(HandlerPvpGodsEvent::PVP_GODS_FIGHT_LOG, this, &PanelPvpLog::updateUi);
     return true;
 }
 

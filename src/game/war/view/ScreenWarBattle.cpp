@@ -24,6 +24,8 @@
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -138,9 +140,15 @@ void PanelWarBattle::onPreEnterScreen() {
         handler.requestBattlePowerFightAward();
         setupUi(zone);
     } else {
+        // Back to the hall that the map stands on; only a map reached some other way brings the hall up.
         ScreenMgr& screens = *ScreenMgr::getInstance();
-        screens.popScreen();
-        screens.pushScreen(ScreenId::WarHall);
+        if (std::ranges::find(screens.getStack(), ScreenId::WarHall) != screens.getStack().end()) {
+            screens.popToScreen(ScreenId::WarHall);
+        } else {
+            screens.popScreen();
+            screens.pushScreen(ScreenId::WarHall);
+        }
+        return;
     }
     m_isShown = true;
     whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NEW_NOTICE, [this] { nextNoticeAction(); });
@@ -244,10 +252,12 @@ void PanelWarBattle::updatePos(TS_ROAD_TAG& unionSide, TS_ROAD_TAG& empire) {
         rightPlace = marker(empire, 0)->getPosition();
         marker(empire, kMarkers - right)->setPosition(rightPlace);
     }
-    // The state panel stands beside the road, in the same panel: the road's place carries the markers' into it.
-    const Vector3& road = unionSide.road->getPosition();
-    leftPlace = leftPlace + road;
-    rightPlace = rightPlace + road;
+    // The state panel stands beside the road, in the same panel: the road's transform carries the markers' places
+    // into it.
+    IWindow& road = *unionSide.road;
+    road.updateTransform();
+    leftPlace = road.getLocalMatrix() * leftPlace;
+    rightPlace = road.getLocalMatrix() * rightPlace;
     const Vector3& leftSize = m_roads[0].markers[0]->getSize();
     const Vector3& rightSize = m_roads[kBattleLines].markers[0]->getSize();
     const Vector3& stateSize = m_roads[0].state->getSize();
@@ -295,7 +305,7 @@ std::string PanelWarBattle::parserNotice(const NoticeQueues::NOTICE_INFO_tag& no
         return {};
     StringBuilder text(pattern);
     for (const std::string& param : notice.params)
-        text.add(StringUtilEx::parseStringParamFromServer(param));
+        text.add(StringUtilEx::parseStringParamFromServer(param, {.link = true, .escape = true}));
     return text.build();
 }
 
