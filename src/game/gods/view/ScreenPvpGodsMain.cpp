@@ -6,13 +6,10 @@
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonReward.h"
-#include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/model/StringUtilEx.h"
-#include "game/common/view/BalanceTips.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
@@ -21,8 +18,6 @@
 #include "game/gods/view/GodsPrompts.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/role/view/RoleTips.h"
-#include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -51,31 +46,16 @@ int64_t now() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
 
-void setUsable(IWindow* window, bool usable) {
-    window->setWindowState(WINDOW_STATE_ENABLED, usable);
-    window->setWindowState(WINDOW_STATE_GRAYED, !usable);
-}
-
-void showCardOf(const IButtonCard* button) {
-    if (button && button->getCardData().m_iDefID != 0)
-        MsgBoxCardView::open(button->getCardData(), {.mode = CardViewMode::Navigate});
-}
-
 } // namespace
 
 bool PanelPvpGodsMain::postAttachedFromXml() {
     m_BtnBack = bindButton("m_BtnBack", &PanelPvpGodsMain::onBtnReturnClicked);
     bindButton("m_BtnHelp", [] { MsgBoxHelp::show(kHelpMode); });
-    m_LblCash = bind<RichLabel>("m_PicGold_BG/m_LblCash");
-    m_LblEnergy = bind<RichLabel>("m_PicCash_BG/m_LblCash");
+    m_purse.bind(*this);
     m_Btnproduce = bindButton("m_Btnproduce", &PanelPvpGodsMain::onBtnProduceClicked);
-    m_PanelSearch = bind("m_PanelSearch");
-    m_PanelCCW = bind("m_PanelSearch/m_PanelCCW");
-    m_PanelCW = bind("m_PanelSearch/m_PanelCCW/m_PanelCW");
+    m_clouds.bind(*this, m_props);
     m_PicSearch = bind<Picture>("m_PanelSearch/m_PanelCCW/m_PanelCW/m_PicSearch");
-    m_PicMask = bind<Picture>("m_PanelSearch/m_PanelCCW/m_PanelCW/m_PicMask");
-    m_PicSesch = bind<Picture>("m_PicSesch");
-    m_Cloud = bind("m_Cloud");
+    m_props.addWindow(m_PicSearch);
     m_BtnReceive = bindButton("m_Panel_Main/m_BtnReceive", &PanelPvpGodsMain::onBtnReceiveClicked);
     // The answer opens the arena's log on its God Ruins tab.
     bindButton("m_Panel_Main/m_BtnRecord", [] { gods().requestGetVideoList(); });
@@ -91,11 +71,7 @@ bool PanelPvpGodsMain::postAttachedFromXml() {
                &PanelPvpGodsMain::onBtnBuyChallengeCountClicked);
     m_RLCount = bind<RichLabel>("m_Panel_Main/m_PicAddChallageCount/m_RLCount");
 
-    m_PanelSearch->setVisible(false);
     m_Btnproduce->setVisible(false);
-    for (IWindow* window :
-         {m_PanelCCW, m_PanelCW, static_cast<IWindow*>(m_PicSearch), static_cast<IWindow*>(m_PicMask), m_Cloud})
-        m_props.addWindow(window);
 
     for (int number = 1; number <= HandlerPvpGods::kSlots; ++number) {
         Slot& slot = m_slots[static_cast<size_t>(number - 1)];
@@ -105,13 +81,10 @@ bool PanelPvpGodsMain::postAttachedFromXml() {
         slot.guard->setText(tr("PVP_GODS_SET_GUARD"));
         slot.guardEffect = slot.guard->bind<Sprite>("m_SpriteEffect");
         slot.guardEffect->setVisible(false);
-        slot.growPoint = bind(formatText("m_Panel_Main/m_GrowPoint_#0", number));
-        slot.card =
-            slot.growPoint->bindButton<ButtonCardHeadPiece>("m_BtnCardPiece", [&slot] { showCardOf(slot.card); });
-        slot.cardEffect = slot.growPoint->bind("m_PanelCardBgEffect");
+        slot.piece.bind(*this, number);
         slot.empty = bind<Picture>(formatText("m_Panel_Main/m_Pic_No_#0", number));
         slot.yield = bind<ButtonReward>(formatText("m_Panel_Main/m_PanelReward/m_PanelReward_#0", number));
-        playAnimation(slot);
+        slot.piece.playGlow(m_growActionId);
     }
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
                                               &PanelPvpGodsMain::onRoleInfoUpdate);
@@ -122,13 +95,6 @@ bool PanelPvpGodsMain::postAttachedFromXml() {
     gods().registerEvent(GodsEvent::PVP_GODS_SEARCH, this, &PanelPvpGodsMain::onStartSearchResult);
     gods().registerEvent(GodsEvent::PVP_GODS_SEARCH_NEXT, this, &PanelPvpGodsMain::startSearch);
     return true;
-}
-
-void PanelPvpGodsMain::playAnimation(Slot& slot) {
-    act::run(act::sequence(act::combine(act::load(slot.cardEffect->bind("m_PicCardEffect0")),
-                                        act::load(slot.cardEffect->bind("m_PicCardEffect1")),
-                                        act::load(slot.cardEffect->bind("NormalShards_Glow")))),
-             m_growActionId);
 }
 
 void PanelPvpGodsMain::onPreEnterScreen() {
@@ -179,8 +145,8 @@ void PanelPvpGodsMain::showChallenges() {
 
 void PanelPvpGodsMain::setWindowsVisible(bool shown) {
     for (Slot& slot : m_slots) {
-        slot.card->setVisible(shown);
-        slot.cardEffect->setVisible(shown);
+        slot.piece.card->setVisible(shown);
+        slot.piece.cardEffect->setVisible(shown);
         slot.yield->setVisible(shown);
     }
 }
@@ -213,9 +179,7 @@ void PanelPvpGodsMain::updateSetInfo() {
     if (ActionMgr::getInstance()->isActionRunning(m_searchActionId)) {
         m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, false);
     } else {
-        m_PanelSearch->setVisible(false);
-        m_PicSesch->setVisible(false);
-        m_Cloud->setVisible(false);
+        m_clouds.settle(false);
         m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, true);
     }
     m_LblCosume->setText(formatMarkup("#0", m_config.SearchCost));
@@ -228,12 +192,12 @@ void PanelPvpGodsMain::updateSetInfo() {
         const GodRuinsSlotInfo* record = i < records.size() ? &records[i] : nullptr;
         const bool isPlanted = record && record->cardDefId >= 1;
         const bool isShown = isPlanted && gods().getCurrentState() != HandlerPvpGods::StateSetting;
-        slot.growPoint->setVisible(isShown);
+        slot.piece.growPoint->setVisible(isShown);
         slot.yield->setVisible(isShown);
         if (isShown) {
             CardData card;
             card.initWithCardDefId(record->cardDefId);
-            slot.card->setCardData(card, GameDefine::CARD_SIZE::Small, kShownCard);
+            slot.piece.card->setCardData(card, GameDefine::CARD_SIZE::Small, kShownCard);
             slot.yield->setData(
                 {.type = ERewardItemType::CardPiece, .count = record->pieceCount, .id = record->cardDefId});
         }
@@ -314,25 +278,19 @@ void PanelPvpGodsMain::playAnimationSeacrh() {
     StopAnimationSeacrh();
     m_backAllowed = false;
     m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, false);
-    m_PanelSearch->setVisible(true);
-    m_PicSesch->setVisible(true);
-    m_Cloud->setVisible(true);
-    act::run(act::sequence(act::combine(act::load(m_Cloud), act::load(m_PicSearch), act::load(m_PicMask)),
-                           act::combine(act::load(m_PanelCCW), act::load(m_PanelCW))),
-             m_searchActionId);
+    m_clouds.search->setVisible(true);
+    m_clouds.sesch->setVisible(true);
+    m_clouds.play(m_searchActionId, m_PicSearch);
 }
 
 void PanelPvpGodsMain::StopAnimationSeacrh() {
     ActionMgr::getInstance()->removeActionById(m_searchActionId);
-    m_PanelSearch->setVisible(false);
-    m_PicSesch->setVisible(false);
+    m_clouds.search->setVisible(false);
+    m_clouds.sesch->setVisible(false);
 }
 
 void PanelPvpGodsMain::playEndSearch() {
-    m_PanelSearch->setVisible(false);
-    m_PicSesch->setVisible(false);
-    m_Cloud->setColorScale({1, 1, 1, 1});
-    m_Cloud->setVisible(true);
+    m_clouds.settle(true);
 }
 
 void PanelPvpGodsMain::onStartSearchResult(const HandlerPvpGodsEvent& event) {
@@ -342,7 +300,7 @@ void PanelPvpGodsMain::onStartSearchResult(const HandlerPvpGodsEvent& event) {
         return;
     }
     m_props.restoreProps();
-    m_Cloud->setVisible(false);
+    m_clouds.cloud->setVisible(false);
     m_backAllowed = true;
     m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, true);
     notice("PVP_GODS_SEARCH_FAIL");
@@ -420,11 +378,7 @@ void PanelPvpGodsMain::onPvpGodsRefreshInfo() {
 }
 
 void PanelPvpGodsMain::onRoleInfoUpdate() {
-    const HandlerRole& role = *HandlerRole::getInstance();
-    m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
-    m_LblEnergy->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
-    m_LblCash->setTip(getCashTip());
-    m_LblEnergy->setTip(getSysEnergyLeftTimeStr());
+    m_purse.refresh();
 }
 
 // Purchases

@@ -3,6 +3,7 @@
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/gods/model/HandlerPvpGods.h"
+#include "game/gods/view/GodRuinsLayout.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/core/WindowPropCache.h"
 
@@ -11,7 +12,6 @@
 namespace qf {
 
 class Button;
-class ButtonCardHeadPiece;
 class ButtonReward;
 class Picture;
 class RichLabel;
@@ -45,9 +45,7 @@ private:
     struct Slot {
         Button* guard = nullptr;
         Sprite* guardEffect = nullptr;
-        IWindow* growPoint = nullptr;
-        ButtonCardHeadPiece* card = nullptr;
-        IWindow* cardEffect = nullptr;
+        RuinsSlotCard piece;
         Picture* empty = nullptr;
         ButtonReward* yield = nullptr;
     };
@@ -59,7 +57,6 @@ private:
     void showSpeedUps(int32_t count);
     void showChallenges();
     void reloadDataCD();
-    void playAnimation(Slot& slot);
     void playAnimationSeacrh();
     void StopAnimationSeacrh();
     void playEndSearch();
@@ -83,16 +80,10 @@ private:
     void onBtnProtectTimesClicked();
 
     Button* m_BtnBack = nullptr;
-    RichLabel* m_LblCash = nullptr;
-    RichLabel* m_LblEnergy = nullptr;
+    RuinsPurse m_purse;
+    RuinsClouds m_clouds;
     Button* m_Btnproduce = nullptr;
-    IWindow* m_PanelSearch = nullptr;
-    IWindow* m_PanelCCW = nullptr;
-    IWindow* m_PanelCW = nullptr;
     Picture* m_PicSearch = nullptr;
-    Picture* m_PicMask = nullptr;
-    Picture* m_PicSesch = nullptr;
-    IWindow* m_Cloud = nullptr;
     Button* m_BtnReceive = nullptr;
     RichLabel* m_LblCosume = nullptr;
     RichLabel* m_RLTime = nullptr;

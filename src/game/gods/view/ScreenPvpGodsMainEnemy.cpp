@@ -7,12 +7,9 @@
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/MsgBoxCardReward.h"
-#include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/model/StringUtilEx.h"
-#include "game/common/view/BalanceTips.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
@@ -22,8 +19,6 @@
 #include "game/gods/view/MsgBoxPvpGodsSelectBooty.h"
 #include "game/gods/view/ScreenPvpGodsMain.h"
 #include "game/role/model/HandlerRole.h"
-#include "game/role/view/RoleTips.h"
-#include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -49,16 +44,6 @@ int64_t timeLeft() {
     return gods().getChallengeEndTime() - HandlerHeartbeat::getInstance()->getServerTime();
 }
 
-void setUsable(IWindow* window, bool usable) {
-    window->setWindowState(WINDOW_STATE_ENABLED, usable);
-    window->setWindowState(WINDOW_STATE_GRAYED, !usable);
-}
-
-void showCardOf(const IButtonCard* button) {
-    if (button && button->getCardData().m_iDefID != 0)
-        MsgBoxCardView::open(button->getCardData(), {.mode = CardViewMode::Navigate});
-}
-
 } // namespace
 
 bool PanelPvpGodsMainEnemy::postAttachedFromXml() {
@@ -69,24 +54,15 @@ bool PanelPvpGodsMainEnemy::postAttachedFromXml() {
     m_LblCosume = bind<RichLabel>("m_Panel_Main/m_BtnSearch/m_LblCosume");
     bindButton("m_Panel_Main/m_PicAddChallageCount/m_BtnAddChallageCount", [this] { askToBuyChallenge(m_config); });
     m_RLCount = bind<RichLabel>("m_Panel_Main/m_PicAddChallageCount/m_RLCount");
-    m_LblCash = bind<RichLabel>("m_PicGold_BG/m_LblCash");
-    m_LblEnergy = bind<RichLabel>("m_PicCash_BG/m_LblCash");
+    m_purse.bind(*this);
     bind("m_PicDefTime")->setVisible(true);
     m_RCDefEndTime = bind<RichLabel>("m_PicDefTime/m_RCDefEndTime");
     bind("m_RLNoTime")->setVisible(true);
-    m_PanelSearch = bind("m_PanelSearch");
-    m_PanelCCW = bind("m_PanelSearch/m_PanelCCW");
-    m_PanelCW = bind("m_PanelSearch/m_PanelCCW/m_PanelCW");
-    m_PicMask = bind<Picture>("m_PanelSearch/m_PanelCCW/m_PanelCW/m_PicMask");
-    m_PicSesch = bind<Picture>("m_PicSesch");
-    m_Cloud = bind("m_Cloud");
+    m_clouds.bind(*this, m_props);
 
     for (const char* path : {"m_Btnproduce", "m_Panel_Main/m_RLSpeedDes", "m_Panel_Main/m_RLTime"})
         bind(path)->setVisible(false);
-    m_PanelSearch->setVisible(false);
-    m_Cloud->setVisible(false);
-    for (IWindow* window : {m_PanelCCW, m_PanelCW, static_cast<IWindow*>(m_PicMask), m_Cloud})
-        m_props.addWindow(window);
+    m_clouds.cloud->setVisible(false);
 
     for (int number = 1; number <= HandlerPvpGods::kSlots; ++number) {
         Slot& slot = m_slots[static_cast<size_t>(number - 1)];
@@ -97,11 +73,8 @@ bool PanelPvpGodsMainEnemy::postAttachedFromXml() {
         slot.attack->bind<Sprite>("m_SpriteEffect")->setVisible(false);
         slot.base = bind<Picture>(formatText("m_Panel_Main/m_PicJiTan_#0", number));
         slot.done = bind<Picture>(formatText("m_Panel_Main/m_Pic_No_#0", number));
-        slot.growPoint = bind(formatText("m_Panel_Main/m_GrowPoint_#0", number));
-        slot.card =
-            slot.growPoint->bindButton<ButtonCardHeadPiece>("m_BtnCardPiece", [&slot] { showCardOf(slot.card); });
-        slot.card->setTag(number);
-        slot.cardEffect = slot.growPoint->bind("m_PanelCardBgEffect");
+        slot.piece.bind(*this, number);
+        slot.piece.card->setTag(number);
         slot.booty = bind<ButtonReward>(formatText("m_Panel_Main/m_PanelReward/m_PanelReward_#0", number));
         slot.booty->setTag(number);
     }
@@ -148,9 +121,9 @@ void PanelPvpGodsMainEnemy::setupUi() {
 }
 
 void PanelPvpGodsMainEnemy::updateSetInfo() {
-    m_PicSesch->setVisible(false);
+    m_clouds.sesch->setVisible(false);
     if (!ActionMgr::getInstance()->isActionRunning(m_cloudActionId))
-        m_Cloud->setVisible(false);
+        m_clouds.cloud->setVisible(false);
     m_LblCosume->setText(formatMarkup("#0", m_config.SearchCost));
     m_RLCount->setText(formatMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
     const auto& records = gods().getEnemyPvpGodsData().m_vecSlot;
@@ -164,12 +137,12 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
         // A card that the ruins may no longer give shows neither its piece nor its glow.
         const bool isOffered =
             record.cardDefId > 0 && card.initWithCardDefId(record.cardDefId) && gods().isCanLvDuo(record.cardDefId);
-        slot.growPoint->setVisible(isOffered);
-        slot.cardEffect->setVisible(isOffered);
+        slot.piece.growPoint->setVisible(isOffered);
+        slot.piece.cardEffect->setVisible(isOffered);
         slot.booty->setVisible(isOffered);
         if (isOffered) {
-            playAnimation(slot);
-            slot.card->setCardData(card, GameDefine::CARD_SIZE::Small, kShownCard);
+            slot.piece.playGlow(m_growActionId);
+            slot.piece.card->setCardData(card, GameDefine::CARD_SIZE::Small, kShownCard);
             slot.booty->setData(
                 card, {.type = ERewardItemType::CardPiece, .count = record.pieceCount, .id = record.cardDefId});
         }
@@ -178,13 +151,6 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
         setUsable(slot.attack, !isDone);
         slot.base->setWindowState(WINDOW_STATE_GRAYED, isDone);
     }
-}
-
-void PanelPvpGodsMainEnemy::playAnimation(Slot& slot) {
-    act::run(act::sequence(act::combine(act::load(slot.cardEffect->bind("m_PicCardEffect0")),
-                                        act::load(slot.cardEffect->bind("m_PicCardEffect1")),
-                                        act::load(slot.cardEffect->bind("NormalShards_Glow")))),
-             m_growActionId);
 }
 
 void PanelPvpGodsMainEnemy::reloadDataCD() {
@@ -309,10 +275,7 @@ void PanelPvpGodsMainEnemy::startBackScreen() {
 void PanelPvpGodsMainEnemy::playAnimationCloud() {
     StopAnimationCloud();
     m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, false);
-    m_Cloud->setVisible(true);
-    act::run(act::sequence(act::combine(act::load(m_Cloud), act::load(m_PicMask)),
-                           act::combine(act::load(m_PanelCCW), act::load(m_PanelCW))),
-             m_cloudActionId);
+    m_clouds.play(m_cloudActionId);
 }
 
 void PanelPvpGodsMainEnemy::StopAnimationCloud() {
@@ -330,20 +293,13 @@ void PanelPvpGodsMainEnemy::onBackLastSeen() {
 }
 
 void PanelPvpGodsMainEnemy::playEndCloud() {
-    m_PanelSearch->setVisible(false);
-    m_PicSesch->setVisible(false);
-    m_Cloud->setColorScale({1, 1, 1, 1});
-    m_Cloud->setVisible(false);
+    m_clouds.settle(false);
     m_props.restoreProps();
     m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, true);
 }
 
 void PanelPvpGodsMainEnemy::onRoleInfoUpdate() {
-    const HandlerRole& role = *HandlerRole::getInstance();
-    m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
-    m_LblEnergy->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
-    m_LblCash->setTip(getCashTip());
-    m_LblEnergy->setTip(getSysEnergyLeftTimeStr());
+    m_purse.refresh();
 }
 
 // The screen

@@ -3,6 +3,7 @@
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/gods/model/HandlerPvpGods.h"
+#include "game/gods/view/GodRuinsLayout.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/core/WindowPropCache.h"
 
@@ -11,7 +12,6 @@
 namespace qf {
 
 class Button;
-class ButtonCardHeadPiece;
 class ButtonReward;
 class Picture;
 class RichLabel;
@@ -49,15 +49,12 @@ private:
         Button* attack = nullptr;
         Picture* base = nullptr;
         Picture* done = nullptr;
-        IWindow* growPoint = nullptr;
-        ButtonCardHeadPiece* card = nullptr;
-        IWindow* cardEffect = nullptr;
+        RuinsSlotCard piece;
         ButtonReward* booty = nullptr;
     };
 
     void updateWindows();
     void reloadDataCD();
-    void playAnimation(Slot& slot);
     void playAnimationCloud();
     void StopAnimationCloud();
     void playEndCloud();
@@ -73,17 +70,11 @@ private:
     void onRoleInfoUpdate();
 
     Button* m_BtnBack = nullptr;
-    RichLabel* m_LblCash = nullptr;
-    RichLabel* m_LblEnergy = nullptr;
+    RuinsPurse m_purse;
     RichLabel* m_LblCosume = nullptr;
     RichLabel* m_RLCount = nullptr;
     RichLabel* m_RCDefEndTime = nullptr;
-    IWindow* m_PanelSearch = nullptr;
-    IWindow* m_PanelCCW = nullptr;
-    IWindow* m_PanelCW = nullptr;
-    Picture* m_PicMask = nullptr;
-    Picture* m_PicSesch = nullptr;
-    IWindow* m_Cloud = nullptr;
+    RuinsClouds m_clouds;
     std::array<Slot, kGodRuinsSlots> m_slots;
 
     WindowPropCache m_props;

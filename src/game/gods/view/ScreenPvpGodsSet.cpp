@@ -16,6 +16,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
+#include "game/gods/view/GodRuinsLayout.h"
 #include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/view/MsgBoxSelectPvpGodsCard.h"
@@ -51,11 +52,6 @@ CardData cardOf(const Candidate& candidate) {
 void showCard(const CardData& card) {
     if (card.m_iDefID != 0)
         MsgBoxCardView::open(card, {.mode = CardViewMode::Navigate});
-}
-
-void setUsable(IWindow* window, bool usable) {
-    window->setWindowState(WINDOW_STATE_ENABLED, usable);
-    window->setWindowState(WINDOW_STATE_GRAYED, !usable);
 }
 
 } // namespace
