@@ -182,21 +182,23 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyLeadsBackToTheMainLobbyWhereverItWasOpenedF
 TEST_F(MonoPolyLobbyJourney, TheLobbyBagAndBossRoomGiveTheirPanelsUpAtTheEndAndBuildThemAgainAtTheNextStart) {
     using enum ScreenId;
     ScreenMgr& screens = *ScreenMgr::getInstance();
-    const auto visit = [this] {
+    const auto visit = [this](std::string_view name) {
         ASSERT_TRUE(await("m_BtnMonopoly"));
         tap("m_BtnMonopoly");
         ASSERT_TRUE(awaitScreen(MonoPolyLobby));
         ASSERT_TRUE(await("m_PanelBottom/m_GridCards/m_PanelHead2/m_BtnHead"));
+        shot(formatText("#0-lobby", name));
         tap("m_PanelBottom/m_BtnBag");
         ASSERT_TRUE(awaitScreen(MonoPolyBag));
         ASSERT_TRUE(await("m_PanelCard/m_GridList/ButtonCardHead[4]"));
+        shot(formatText("#0-bag", name));
         tap("m_BtnReturn");
         ASSERT_TRUE(awaitScreen(MonoPolyLobby));
         tap("m_BtnReturn");
         ASSERT_TRUE(awaitScreen(Lobby));
     };
     ASSERT_TRUE(launch());
-    visit();
+    visit("first");
 
     const auto* lobby = screens.getScreen<ScreenMonoPolyLobby>();
     const auto* bag = screens.getScreen<ScreenMonoPolyBag>();
@@ -224,11 +226,12 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyBagAndBossRoomGiveTheirPanelsUpAtTheEndAndB
     for (const ScreenId id : {MonoPolyLobby, MonoPolyBag, MonoPolyBoss})
         ASSERT_TRUE(screens.initializeScreen(id));
     ASSERT_NE(room->panel(), nullptr);
-    visit();
+    visit("again");
     ASSERT_TRUE(open(MonoPolyBoss));
     activity().hooks.refreshMonoPolyBossRoom(boss);
     ASSERT_TRUE(await("m_PanelView/m_GridCards/m_PanelHead0/m_BtnHead"));
     EXPECT_FALSE(isShown("m_PanelView/m_GridCards/m_PanelHead1/m_BtnHead")) << "one guard, one slot";
+    shot("again-boss");
 }
 
 } // namespace
