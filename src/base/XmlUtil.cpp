@@ -9,7 +9,9 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace qf::XmlUtil {
 namespace {
@@ -73,6 +75,42 @@ TiXmlElement* parseText(TiXmlDocument& document, const std::string& text, bool n
 }
 
 } // namespace
+
+namespace {
+
+/// The number, if the whole text is one that needs no more than std::from_chars: no leading space or plus sign, no
+/// hexadecimal, nothing after it. Anything else is left to TinyXML, so that every text reads as it always did.
+template <class Number>
+bool readPlainNumber(const char* text, Number& number) {
+    const char* const end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, number);
+    return error == std::errc() && stop == end && stop != text;
+}
+
+} // namespace
+
+int queryIntAttribute(const TiXmlElement& element, const char* name, int* value) {
+    const char* text = element.Attribute(name);
+    if (!text)
+        return TIXML_NO_ATTRIBUTE;
+    if (int number = 0; readPlainNumber(text, number)) {
+        *value = number;
+        return TIXML_SUCCESS;
+    }
+    return element.QueryIntAttribute(name, value);
+}
+
+int queryFloatAttribute(const TiXmlElement& element, const char* name, float* value) {
+    const char* text = element.Attribute(name);
+    if (!text)
+        return TIXML_NO_ATTRIBUTE;
+    // Through a double, as TinyXML reads it, so that the value rounds alike.
+    if (double number = 0; readPlainNumber(text, number)) {
+        *value = static_cast<float>(number);
+        return TIXML_SUCCESS;
+    }
+    return element.QueryFloatAttribute(name, value);
+}
 
 TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {
     return parseText(document, text, false);

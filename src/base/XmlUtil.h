@@ -31,6 +31,12 @@ TiXmlElement* parseWithRows(TiXmlDocument& document, const std::string& text);
 /// `parse` for a file of IFileUtil.
 TiXmlElement* load(TiXmlDocument& document, std::string_view path);
 
+// An attribute read as TinyXML's own QueryIntAttribute and QueryFloatAttribute read it, with their results (the
+// value is left alone unless it is TIXML_SUCCESS), but several times quicker for a number written plainly.
+
+int queryIntAttribute(const TiXmlElement& element, const char* name, int* value);
+int queryFloatAttribute(const TiXmlElement& element, const char* name, float* value);
+
 // <name value="..."/> and <name x="..." y="..."/>. Each call appends a new child.
 
 void setXmlString(TiXmlElement& parent, const char* name, const std::string& value);
