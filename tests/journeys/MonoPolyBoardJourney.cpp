@@ -325,13 +325,19 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
+    // The throw is the decision the board still waits for: it passes the temple by, and the dice are thrown.
+    constexpr int16_t kChest = kTemple + 2;
+    vault().throws.push_back(2);
     tap(kRoll);
-    ASSERT_TRUE(awaitIdle());
+    ASSERT_TRUE(awaitIdle(60)) << "the rivals' round, then the own throw and the rivals' next";
+    EXPECT_EQ(map().currCell, kChest) << "the roll after the temple throws the dice";
+    EXPECT_EQ(vault().cell, kChest);
     dismissNotices();
     throwFrom(kTemple - 1, 1);
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
 
     const int32_t tripleDice = vault().props[3];
+    const int32_t goldBeforePrayer = vault().gold;
     tap("MsgBoxMonoPolyTemple/m_BtnRoll");
     ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
     shot("rolled");
@@ -341,7 +347,7 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple")) << "the last gift closes the temple";
     ASSERT_TRUE(awaitIdle());
     EXPECT_EQ(vault().props[3], tripleDice + 1);
-    EXPECT_EQ(vault().gold, kEntryGold - kEntryGold / 10);
+    EXPECT_EQ(vault().gold, goldBeforePrayer - goldBeforePrayer / 10);
     EXPECT_EQ(map().players.front().gold, vault().gold);
     EXPECT_THAT(decisionsSent(), ElementsAre(MonoPolyAction::kTempleRoll, MonoPolyAction::kRoll,
                                              MonoPolyAction::kTempleRoll, MonoPolyAction::kNone))
