@@ -552,6 +552,39 @@ TEST_F(MonoPolyBoardJourney, TheGodBuildingRaisesTheHouseThePlayerTaps) {
     EXPECT_THAT(decisionsSent(), Contains(MonoPolyOption::kHouseUp));
 }
 
+// A server may tell the raise before its payment. The raise's message in the middle of the screen then gives way to
+// the payment's text over the own token, where the view stands: the two are never shown over each other.
+TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsTextOverTheToken) {
+    enterBoard();
+    constexpr int16_t kFork = 8;
+    constexpr int16_t kOwnHouse = 2;
+    vault().owned[kOwnHouse] = {1, 1};
+    vault().isRaisePaidAfter = true;
+    throwFrom(kFork, 2);
+    ASSERT_TRUE(driver().await("m_BtnCancel", 20));
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(await(kOccupy));
+    const MonoPolyChar* token = board().getMap()->getChar(kOwnMonoPolyUser);
+    ASSERT_TRUE(token);
+    const IWindow* tokenTip = token->getPanelTip();
+    tap(kOccupy);
+    bool isRoundTipSeen = false;
+    bool isTokenTipSeenAfter = false;
+    bool areBothSeen = false;
+    ASSERT_TRUE(driver().awaitThat(
+        "the raise and its payment shown",
+        [&] {
+            const bool isRoundTip = isShown("m_PanelRoundTip");
+            isTokenTipSeenAfter = isTokenTipSeenAfter || (isRoundTipSeen && tokenTip->isVisible());
+            isRoundTipSeen = isRoundTipSeen || isRoundTip;
+            areBothSeen = areBothSeen || (isRoundTip && tokenTip->isVisible());
+            return isTokenTipSeenAfter && activity().getMonoPolyState() == 0 && !board().isEventPlaying();
+        },
+        20));
+    EXPECT_FALSE(areBothSeen) << "the raise's message over the payment's text";
+    EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
+}
+
 // The chest's surprises change the token and the plots as they come.
 TEST_F(MonoPolyBoardJourney, TheChestSendsBackMovesEmptiesThePurseAndTakesAPlot) {
     enterBoard();

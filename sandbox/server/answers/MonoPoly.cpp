@@ -702,9 +702,11 @@ Result raise(MonoPolyVault& vault, int32_t picked, std::vector<RICHMAN_ACTION_EV
         return Result::WrongParam;
     vault.gold -= price;
     ++owned->second.level;
-    // Paid first, as a plot is: the raise's message then stands alone on the board.
-    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised));
-    events.push_back(event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house));
+    // Paid first, as a plot is, unless a test asks for the other order.
+    const RICHMAN_ACTION_EVENT paid = event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised);
+    const RICHMAN_ACTION_EVENT raised = event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house);
+    events.push_back(vault.isRaisePaidAfter ? raised : paid);
+    events.push_back(vault.isRaisePaidAfter ? paid : raised);
     return Result::Ok;
 }
 
