@@ -578,16 +578,21 @@ TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsText
     bool isTokenTipSeenAfter = false;
     bool areBothSeen = false;
     ASSERT_TRUE(driver().awaitThat(
-        "the raise and its payment shown",
+        "the raise's message, then the payment's text",
         [&] {
             const bool isRoundTip = isShown("m_PanelRoundTip");
             isTokenTipSeenAfter = isTokenTipSeenAfter || (isRoundTipSeen && tokenTip->isVisible());
             isRoundTipSeen = isRoundTipSeen || isRoundTip;
             areBothSeen = areBothSeen || (isRoundTip && tokenTip->isVisible());
-            return isTokenTipSeenAfter && activity().getMonoPolyState() == 0 && !board().isEventPlaying();
+            return isTokenTipSeenAfter;
         },
         20));
     EXPECT_FALSE(areBothSeen) << "the raise's message over the payment's text";
+    // The effect follows the text a second later, with the view on the token.
+    wait(1.1f);
+    EXPECT_FALSE(isShown("m_PanelRoundTip"));
+    shot("paid");
+    ASSERT_TRUE(awaitIdle());
     EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
 }
 
