@@ -1,4 +1,5 @@
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/MonoPolyConfig.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/MsgboxMgr.h"
@@ -560,10 +561,12 @@ TEST_F(MonoPolyBoardJourney, TheGodBuildingRaisesTheHouseThePlayerTaps) {
 
 // A server may tell the raise before its payment. The raise's message in the middle of the screen then gives way to
 // the payment's text over the own token, where the view stands: the two are never shown over each other.
+// The house raised is the one on the fork, cell 8, whose number is also the raising prop's: it is raised for gold.
 TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsTextOverTheToken) {
     enterBoard();
     constexpr int16_t kFork = 8;
-    constexpr int16_t kOwnHouse = 2;
+    constexpr int16_t kOwnHouse = kFork;
+    constexpr int32_t kRaisePrice = 400;
     vault().owned[kOwnHouse] = {1, 1};
     vault().isRaisePaidAfter = true;
     throwFrom(kFork, 2);
@@ -577,10 +580,13 @@ TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsText
     bool isRoundTipSeen = false;
     bool isTokenTipSeenAfter = false;
     bool areBothSeen = false;
+    std::string roundTip;
     ASSERT_TRUE(driver().awaitThat(
         "the raise's message, then the payment's text",
         [&] {
             const bool isRoundTip = isShown("m_PanelRoundTip");
+            if (isRoundTip && !isRoundTipSeen)
+                roundTip = driver().text("m_PanelRoundTip/m_LblRoundTip");
             isTokenTipSeenAfter = isTokenTipSeenAfter || (isRoundTipSeen && tokenTip->isVisible());
             isRoundTipSeen = isRoundTipSeen || isRoundTip;
             areBothSeen = areBothSeen || (isRoundTip && tokenTip->isVisible());
@@ -588,6 +594,7 @@ TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsText
         },
         20));
     EXPECT_FALSE(areBothSeen) << "the raise's message over the payment's text";
+    EXPECT_THAT(roundTip, HasSubstr(" raises a house for " + std::to_string(kRaisePrice) + " gold."));
     // The effect follows the text a second later, with the view on the token.
     wait(1.1f);
     EXPECT_FALSE(isShown("m_PanelRoundTip"));
@@ -596,10 +603,54 @@ TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsText
     EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
 }
 
+// A raise by prop is told by the prop spent behind it; the raise's own cause field is the raised cell, which may carry
+// the prop's number (8) on a raise for gold.
+TEST_F(MonoPolyBoardJourney, ARaiseIsToldAsByPropOnlyWhenAPropIsSpentForIt) {
+    enterBoard();
+    constexpr int32_t kRaisingProp = 8;
+    constexpr int16_t kHouse = 8;
+    constexpr int32_t kPrice = 400;
+    const MonoPolyConfig::PropItem_Cfg* prop = MonoPolyConfig::getInstance()->getPropItem(kRaisingProp);
+    ASSERT_TRUE(prop);
+    struct Case {
+        const char* what;
+        int32_t after;    ///< What the raise is followed by, past its cell change.
+        std::string told; ///< As shown, after the player's name.
+    };
+    const Case cases[] = {
+        {"for gold", MonoPolyEvent::kGoldLost, " raises a house for " + std::to_string(kPrice) + " gold."},
+        {"by prop", MonoPolyEvent::kPropSpent, " raises a house with " + prop->name + "."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        std::deque<RICHMAN_ACTION_EVENT>& queue = activity().getMonoPolyEvents();
+        RICHMAN_ACTION_EVENT raised;
+        raised.ownerUser = kOwnMonoPolyUser;
+        raised.action = MonoPolyEvent::kHouseRaised;
+        raised.num = kPrice;
+        raised.param1 = kHouse;
+        RICHMAN_ACTION_EVENT change = raised;
+        change.action = MonoPolyEvent::kCellChange;
+        change.userCellIndex = kHouse;
+        change.num = 0;
+        RICHMAN_ACTION_EVENT paid = raised;
+        paid.action = row.after;
+        paid.num = row.after == MonoPolyEvent::kPropSpent ? 1 : kPrice;
+        paid.param1 = row.after == MonoPolyEvent::kPropSpent ? kRaisingProp : MonoPolyEvent::kHouseRaised;
+        queue.insert(queue.end(), {raised, change, paid});
+        activity().gotoMonoPolyState(MonoPolyState::kReadyToPlay);
+        board().internalNextEvent(true);
+        ASSERT_TRUE(driver().await("m_PanelRoundTip/m_LblRoundTip", 10));
+        EXPECT_THAT(driver().text("m_PanelRoundTip/m_LblRoundTip"), HasSubstr(row.told));
+        ASSERT_TRUE(awaitIdle());
+    }
+}
+
 // The chest's surprises change the token and the plots as they come.
 TEST_F(MonoPolyBoardJourney, TheChestSendsBackMovesEmptiesThePurseAndTakesAPlot) {
     enterBoard();
     constexpr int16_t kChest = 12;
+    constexpr int16_t kPrison = 7;
     constexpr int16_t kOwnHouse = 2;
     vault().owned[kOwnHouse] = {1, 1};
     activity().requestMonoPolyMapInfo();
@@ -614,6 +665,7 @@ TEST_F(MonoPolyBoardJourney, TheChestSendsBackMovesEmptiesThePurseAndTakesAPlot)
         {MonoPolyChest::PlotLost, kChest, "the own house taken"},
         {MonoPolyChest::Moved, 1, "moved to the start"},
         {MonoPolyChest::AllGoldLost, kChest, "the purse emptied"},
+        {MonoPolyChest::Prison, kPrison, "taken to the prison"},
     };
     for (const Case& visit : cases) {
         SCOPED_TRACE(visit.what);
@@ -624,14 +676,18 @@ TEST_F(MonoPolyBoardJourney, TheChestSendsBackMovesEmptiesThePurseAndTakesAPlot)
         dismissNotices();
         EXPECT_EQ(vault().cell, visit.cell);
         EXPECT_EQ(map().players.front().cellIndex, visit.cell);
+        EXPECT_EQ(board().getMap()->getChar(kOwnMonoPolyUser)->getCellIndex(), visit.cell) << "the token's own cell";
         if (visit.chest == MonoPolyChest::PlotLost) {
             EXPECT_FALSE(vault().owned.contains(kOwnHouse));
             EXPECT_NE(map().findCell(kOwnHouse)->ownerUser, kOwnMonoPolyUser);
         }
+        if (visit.chest == MonoPolyChest::AllGoldLost) {
+            EXPECT_EQ(map().players.front().gold, 0);
+            EXPECT_TRUE(expect("m_PanelOwn/m_LblCash", "0"));
+            shot("purse emptied");
+        }
     }
-    EXPECT_EQ(map().players.front().gold, 0);
-    EXPECT_TRUE(expect("m_PanelOwn/m_LblCash", "0"));
-    shot("purse emptied");
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyOption")) << "the prison asks how to leave";
 }
 
 TEST_F(MonoPolyBoardJourney, TheLastRoundEndsTheGameWithItsResultAndGoesBackToTheLobby) {

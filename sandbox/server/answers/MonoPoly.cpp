@@ -706,7 +706,7 @@ Result raise(MonoPolyVault& vault, int32_t picked, std::vector<RICHMAN_ACTION_EV
     ++owned->second.level;
     // Paid first, as a plot is, unless a test asks for the other order.
     const RICHMAN_ACTION_EVENT paid = event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised);
-    const RICHMAN_ACTION_EVENT raised = event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house);
+    const RICHMAN_ACTION_EVENT raised = event(kOwnSeat, vault.cell, Act::kHouseRaised, price, house);
     events.push_back(vault.isRaisePaidAfter ? raised : paid);
     events.push_back(vault.isRaisePaidAfter ? paid : raised);
     return Result::Ok;

@@ -29,8 +29,7 @@ using Cell = MonoPolyConfig::MonoPolyBlock_Cfg;
 /// A cell's new owner and its house, the token hidden, stand this long before the next event.
 constexpr float kCellChangeSeconds = 0.5F;
 constexpr int32_t kTipSeconds = 1;
-/// The prop that raises a house, and the cause of a fight that the own player won.
-constexpr int32_t kHouseUpProp = 8;
+/// The cause of a fight that the own player won.
 constexpr int32_t kFightWon = 1;
 /// The end of a fight's events, and a fight in the prison.
 constexpr int32_t kFightOver = 47;
@@ -59,6 +58,16 @@ bool isMapEffect(int32_t action) {
 /// The events that must find their player's record, as must every event the own one.
 bool needsOwner(int32_t action) {
     return action == Kind::kCellChange || action == Kind::kTokenChange || action == Kind::kHouseRaised;
+}
+
+/// The prop spent on a house raise. A raise's own cause field names the raised cell, so a raise by prop is known by
+/// the player's prop event that comes right behind it, past the cell changes the raise queued.
+const RICHMAN_ACTION_EVENT* propSpentOn(const RICHMAN_ACTION_EVENT& raise) {
+    for (const RICHMAN_ACTION_EVENT& next : activity().getMonoPoly().eventQueue) {
+        if (next.action != Kind::kCellChange)
+            return next.action == Kind::kPropSpent && next.ownerUser == raise.ownerUser ? &next : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -297,8 +306,8 @@ void PanelMonoPoly::onEventStop() {
     case Kind::kHouseRaised: {
         m_PanelMap->updateChar();
         const std::string name = nameOf(event.ownerUser);
-        if (event.param1 == kHouseUpProp) {
-            const MonoPolyConfig::PropItem_Cfg* prop = MonoPolyConfig::getInstance()->getPropItem(kHouseUpProp);
+        if (const RICHMAN_ACTION_EVENT* spent = propSpentOn(event)) {
+            const MonoPolyConfig::PropItem_Cfg* prop = MonoPolyConfig::getInstance()->getPropItem(spent->param1);
             updateTip(tr("E_RICHMAN_ACTION_HOUSE_UPLV_BY_PROP_#0_#1", name, prop ? prop->name : std::string()),
                       kTipSeconds);
         } else {
