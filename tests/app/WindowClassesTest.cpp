@@ -416,14 +416,9 @@ const Family kFamilies[]{
 };
 constexpr size_t kGameClasses = 376;
 
-// The board game's own classes, still being built: each leaves this list once its row names it, and the count below
-// then holds for all of them.
-const std::set<std::string_view> kAwaited{
-    "MonoPolyBlock",
-    "MonoPolyChar",
-    "PanelMonoPolyMap",
-    "PanelMonoPolyUserItem",
-};
+// Classes still being built: each leaves this list once its row names it, and the count below then holds for all of
+// them. None is awaited now.
+const std::set<std::string_view> kAwaited{};
 
 // Classes that layouts name beside those above: the lobby's entries, built from its list of ways in.
 const std::set<std::string_view> kOwnClasses{"ButtonLobbyEntry", "PanelLobbyEntries"};

@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/MsgBoxReward.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
 #include "game/monopoly/view/MsgBoxMonoPolyCombatResult.h"
@@ -12,6 +13,7 @@
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/MonoPoly.h"
@@ -21,6 +23,8 @@
 
 namespace qf {
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 // The sample board's temple is cell 10 and its boss cell 14. The temple takes a tenth of the gold and rolls 1, 2 and 3
@@ -129,6 +133,79 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
 }
 
+TEST_F(MonoPolyBoxesJourney, AMerchantPurchaseLostBehindTheSpinnerComesAgainThroughTheReconnect) {
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    MsgBoxMonoPolyShop::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyShopItem[0]/m_BtnBuy"));
+
+    server().loseAnswerOnce<MsgRichmanGameShopBuyReq>();
+    tap("PanelMonoPolyShopItem[0]/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    const AwaitedRequest* purchase = AwaitedRequest::find(MsgRichmanGameShopBuyReq::ID);
+    ASSERT_TRUE(purchase);
+    ASSERT_TRUE(driver().awaitThat(
+        "the pack sold",
+        [this] {
+            const IWindow* buy = driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy");
+            return buy && !buy->isEnabled();
+        },
+        3 * static_cast<float>(purchase->timeLimitSeconds)));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    EXPECT_THAT(server().received<MsgRichmanGameShopBuyReq>(), SizeIs(1)) << "bought once";
+    EXPECT_THAT(dismissNotices(), Contains(HasSubstr("Dawn Knight"))) << "the pack's cards are shown";
+    ASSERT_TRUE(expect("PanelMonoPolyShopItem[0]/m_BtnBuy", "Sold"));
+    EXPECT_EQ(vault().gold, 1600);
+    tap("MsgBoxMonoPolyShop/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
+}
+
+TEST_F(MonoPolyBoxesJourney, TheCellShopSellsForBoardGoldAndIsLeftOnlyWhenThePlayerSaysSo) {
+    constexpr int16_t kPropShopCell = 5;
+    ASSERT_TRUE(launch());
+    standOn(kPropShopCell, 1000);
+    activity().requestMonoPolyBlockShop();
+    // Triple dice for 300 and a gun for 500 board gold.
+    constexpr std::string_view kDice = "PanelMonoPolyBlockShopItem[0]/m_BtnExchange";
+    constexpr std::string_view kGun = "PanelMonoPolyBlockShopItem[1]/m_BtnExchange";
+    ASSERT_TRUE(await(kGun));
+    expect("MsgBoxMonoPolyBlockShop/m_PanelGold/m_LblGold", "1000");
+
+    server().refuseOnce<MsgRichmanCellShopBuyReq, MsgRichmanCellShopBuyRes>(E_Richman_RES::Failed);
+    tap(kDice);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    ASSERT_TRUE(isShown("MsgBoxMonoPolyBlockShop")) << "a refused purchase leaves the shop open";
+    EXPECT_TRUE(driver().find(kDice)->isEnabled());
+
+    for (const std::string_view buy : {kDice, kGun}) {
+        tap(buy);
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+        EXPECT_THAT(dismissNotices(), SizeIs(1)) << "what was bought";
+        EXPECT_FALSE(driver().find(buy)->isEnabled()) << "sold";
+    }
+    expect("MsgBoxMonoPolyBlockShop/m_PanelGold/m_LblGold", "200");
+    EXPECT_EQ(vault().gold, 200);
+    shot("cell-shop");
+
+    back();
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyBlockShop")) << "the back key stays";
+    tap("MsgBoxMonoPolyBlockShop/m_BtnClose");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyBlockShop"));
+    EXPECT_TRUE(actionsSent().empty());
+    tap("MsgBoxMonoPolyBlockShop/m_BtnClose");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop"));
+    wait(1);
+    EXPECT_EQ(actionsSent(), std::vector<int32_t>{0}) << "leaving ends the decision";
+}
+
 TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayerSaysSo) {
     ASSERT_TRUE(launch());
     standOn(kBossCell, 1800);
@@ -143,8 +220,8 @@ TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayer
         boss.bossHp = 3200;
         return boss;
     }());
-    ASSERT_TRUE(await("m_PanelView/m_GridCards/m_PanelHead2/m_BtnHead"));
-    EXPECT_FALSE(isShown("m_PanelView/m_GridCards/m_PanelHead3/m_BtnHead")) << "three guards, three slots";
+    ASSERT_TRUE(awaitGone("m_PanelView/m_GridCards/m_PanelHead3/m_BtnHead")) << "three guards, three slots";
+    EXPECT_TRUE(isShown("m_PanelView/m_GridCards/m_PanelHead2/m_BtnHead"));
     expect("m_PanelCost/m_LblGold", "1800");
     shot("boss");
 

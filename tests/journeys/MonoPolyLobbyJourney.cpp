@@ -1,9 +1,12 @@
+#include "base/StringBuilder.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MsgBoxDiceSelect.h"
+#include "gui/core/IWindow.h"
 #include "protocol/messages/BoardGame.h"
+#include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/MonoPoly.h"
@@ -90,6 +93,49 @@ TEST_F(MonoPolyLobbyJourney, AMapLostBehindTheSpinnerComesAgainThroughTheReconne
     dismissNotices();
     EXPECT_EQ(vault().tickets, 2);
     EXPECT_TRUE(awaitLoadingClosed());
+}
+
+TEST_F(MonoPolyLobbyJourney, TheLobbyShopSellsAfterARefusalAndShowsWhatItGave) {
+    enterLobby();
+    tap("m_PanelLeft/m_PanelShop/m_BtnShop");
+    // The fourth slot: a dice-control prop for 150 coins.
+    constexpr std::string_view kBuy = "PanelMonoPolyBlockShopItem[3]/m_BtnExchange";
+    ASSERT_TRUE(await(kBuy));
+    server().refuseOnce<MsgRichmanShopBuyReq, MsgRichmanShopBuyRes>(E_Richman_RES::Failed);
+    tap(kBuy);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(dismissNotices(), SizeIs(1)) << "the refusal is told";
+    ASSERT_TRUE(isShown("MsgBoxMonoPolyBlockShop")) << "and the shop stays open";
+    EXPECT_TRUE(driver().find(kBuy)->isEnabled());
+
+    tap(kBuy);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(dismissNotices(), Contains(HasSubstr("Lucky Die"))) << "the purchase shows what it gave";
+    ASSERT_TRUE(driver().awaitThat("the slot sold", [this, kBuy] {
+        const IWindow* buy = driver().find(kBuy);
+        return buy && !buy->isEnabled();
+    }));
+    EXPECT_EQ(vault().props[MonoPolyAction::kDiceControl], 2);
+    shot("lobby-shop");
+    back();
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop")) << "the lobby's shop closes by the back key";
+}
+
+TEST_F(MonoPolyLobbyJourney, ARefusedClaimIsToldAndTheNextOneGivesReplacementCards) {
+    enterLobby();
+    constexpr std::string_view kClaim = "m_PanelLeft/m_PanelClaim/m_BtnClaim";
+    ASSERT_TRUE(await(kClaim));
+    server().refuseOnce<MsgRichmanSupplementaryCards, MsgRichmanSupplementaryCardsRes>(E_Richman_RES::WrongTiming);
+    tap(kClaim);
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    const size_t cards = vault().bagCards.size();
+    tap(kClaim);
+    EXPECT_THAT(dismissNotices(), SizeIs(2)) << "two replacement cards";
+    EXPECT_EQ(vault().bagCards.size(), cards + 2);
+    EXPECT_TRUE(awaitGone("m_PanelLeft/m_PanelClaim")) << "claimed until tomorrow";
+    EXPECT_TRUE(expect("m_PanelBottom/m_LblBagCount", formatText("Cards #0/30", static_cast<int>(cards + 2))));
 }
 
 TEST_F(MonoPolyLobbyJourney, TheDiceControlThrowsTheChosenFaceAndClosingItAsksNothing) {

@@ -7,6 +7,7 @@
 #include "sandbox/server/answers/Answers.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 // The board game of one player: the event runs from a day ago for three more days and then pays its rewards for two.
@@ -30,6 +31,14 @@ constexpr int32_t kHouseRaised = 44;
 constexpr int32_t kRent = 58;
 constexpr int32_t kUpgradeHouse = 31;
 constexpr int32_t kOccupy = 38;
+constexpr int32_t kFightBoss = 35;
+constexpr int32_t kCardLost = 4;
+constexpr int32_t kPropSpent = 45;
+constexpr int32_t kFight = 46;
+constexpr int32_t kBossHurt = 62;
+/// The props that are used on a rival.
+constexpr int32_t kGun = 5;
+constexpr int32_t kHandcuffs = 6;
 } // namespace Act
 
 constexpr int16_t kOwnSeat = 1;
@@ -70,11 +79,23 @@ constexpr int32_t kRaisePrice = 200; ///< A level.
 constexpr int32_t kRent = 100;       ///< A level.
 constexpr int32_t kMaxHouseLevel = 5;
 constexpr int32_t kBossHp = 5000;
+/// The boss of the lair and its guards, with their health.
+constexpr int32_t kBossHero = 701;
+constexpr std::array kBossGuards{std::pair{1400, 900}, std::pair{1500, 420}, std::pair{1900, 1100}};
+/// A fresh boss costs this much board gold, as the table's CellBossRefreshCost.
+constexpr int32_t kBossRefreshCost = 1000;
+/// The boss always wins: it hurts itself this much on the player's deck, who pays this much and loses a card.
+constexpr int32_t kBossDamage = 1200;
+constexpr int32_t kBossFightLoss = 300;
+/// A rival shot at loses this much.
+constexpr int32_t kGunLoss = 250;
 
 /// The player's throws, in turn: 2 and 3, then a double, then the rest.
 constexpr int32_t kOwnThrows[] = {23, 33, 41, 15, 62, 24};
 constexpr int32_t kRivalThrows[] = {4, 3, 5, 2, 6, 1};
 constexpr int32_t kDecimal = 10;
+/// The rivals' portraits, by seat: hero types of the table.
+constexpr int32_t kRivalHeroes[] = {1, 1, 2, 3, 4};
 
 /// A turn's answer with more events than this comes in parts.
 constexpr size_t kEventsInOneAnswer = 8;
@@ -177,7 +198,7 @@ MsgRichmanMapInfoRes boardOf(const MonoPolyVault& vault) {
         user.cellIndex = rival.cell;
         user.gold = rival.gold;
         user.level = 20 + rival.seat;
-        user.headHeroId = 100 * rival.seat + 1;
+        user.headHeroId = kRivalHeroes[static_cast<size_t>(rival.seat) % std::size(kRivalHeroes)];
         board.users.push_back(user);
     }
     return board;
@@ -303,11 +324,54 @@ RichmanRoundBody turnAnswer(const MonoPolyVault& vault, const RichmanMoveBody& r
     return answer;
 }
 
+/// The boss wins every fight: the player pays, loses the bag's first card, and the boss is hurt.
+Result fightBoss(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const BoardCell* cell = cellOf(vault.cell);
+    if (!cell || cell->type != kCellTypeBoss)
+        return Result::WrongCellType;
+    constexpr int32_t kLost = 0;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kFight, 0, kLost));
+    const int32_t paid = std::min(kBossFightLoss, vault.gold);
+    vault.gold -= paid;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, paid, Act::kFight));
+    if (!vault.bagCards.empty()) {
+        const auto [instance, definition] = *vault.bagCards.begin();
+        RICHMAN_ACTION_EVENT lost = event(kOwnSeat, vault.cell, Act::kCardLost, 0, definition);
+        lost.param2 = instance;
+        events.push_back(lost);
+        vault.bagCards.erase(vault.bagCards.begin());
+    }
+    vault.bossHp = std::max(0, vault.bossHp - kBossDamage);
+    events.push_back(event(kOwnSeat, vault.cell, Act::kBossHurt, kBossDamage));
+    return Result::Ok;
+}
+
+/// A gun or handcuffs used on a rival: the prop is spent, and a shot rival pays. The turn goes on.
+void useProp(Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
+    constexpr bool kThrow = false;
+    const auto held = vault.props.find(request.operation);
+    const auto rival = std::ranges::find(vault.rivals, request.targetUser, &MonoPolyVault::Rival::seat);
+    if (held == vault.props.end() || held->second < 1 || rival == vault.rivals.end())
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongParam), kThrow);
+    if (--held->second == 0)
+        vault.props.erase(held);
+    std::vector<RICHMAN_ACTION_EVENT> events;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kPropSpent, 0, request.operation, rival->seat));
+    if (request.operation == Act::kGun) {
+        const int32_t loss = std::min(kGunLoss, rival->gold);
+        rival->gold -= loss;
+        events.push_back(event(rival->seat, rival->cell, Act::kGoldLost, loss));
+    }
+    sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kThrow);
+}
+
 void roll(Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
     constexpr bool kThrow = false;
     if (!vault.isPlaying())
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kThrow);
     // A throw while the board waits for a decision on the cell comes at the wrong moment.
+    if (request.operation == Act::kGun || request.operation == Act::kHandcuffs)
+        return useProp(session, vault, request);
     if (vault.userStatus == 1)
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTiming), kThrow);
     std::vector<RICHMAN_ACTION_EVENT> events;
@@ -361,6 +425,8 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
         result = occupy(vault, events);
     else if (request.operation == Act::kUpgradeHouse)
         result = raise(vault, events);
+    else if (request.operation == Act::kFightBoss)
+        result = fightBoss(vault, events);
     if (result != Result::Ok) {
         vault.userStatus = 1;
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, result), kDecision);
@@ -378,6 +444,19 @@ std::vector<RankAward> rankAwards() {
 
 std::vector<RankAward> floorAwards() {
     return {{1, 1, {{Gold, 0, 5000}}}, {2, 5, {{Cash, 0, 100}}}};
+}
+
+MsgRichmanBossInfoRes bossOf(const MonoPolyVault& vault) {
+    MsgRichmanBossInfoRes boss;
+    boss.lineup.bossHeroId = kBossHero;
+    for (const auto& [card, hp] : kBossGuards) {
+        boss.lineup.cardDefIds.push_back(card);
+        boss.lineup.cardHps.push_back(hp);
+        boss.lineup.cardSkillIds.push_back(0);
+    }
+    boss.bossMaxHp = vault.bossMaxHp;
+    boss.bossHp = vault.bossHp;
+    return boss;
 }
 
 } // namespace
@@ -456,11 +535,16 @@ void answerMonoPoly(Sandbox& sandbox) {
         }
         session.send(answer);
     });
-    server.on([vault](Session& session, const MsgRichmanBossInfoReq&) {
-        MsgRichmanBossInfoRes boss;
-        boss.bossMaxHp = vault().bossMaxHp;
-        boss.bossHp = vault().bossHp;
-        session.send(boss);
+    server.on([vault](Session& session, const MsgRichmanBossInfoReq&) { session.send(bossOf(vault())); });
+    server.on([vault](Session& session, const MsgRichmanCellBossRefreshReq&) {
+        // A fresh boss at full health, for the price; the boss answer that follows shows it.
+        MonoPolyVault& state = vault();
+        if (state.isPlaying() && state.gold >= kBossRefreshCost) {
+            state.gold -= kBossRefreshCost;
+            state.bossHp = state.bossMaxHp;
+        }
+        session.send(MsgRichmanCellBossRefreshRes{});
+        session.send(bossOf(state));
     });
     server.on([vault](Session& session, const MsgRichmanSetGroupReq& request) {
         MonoPolyVault& state = vault();
@@ -480,7 +564,8 @@ void answerMonoPoly(Sandbox& sandbox) {
     server.on([&sandbox, vault](Session& session, const MsgRichmanRoundActionReq& request) {
         decide(sandbox, session, vault(), request);
     });
-    server.on([vault](Session& session, const MsgRichmanSurrenderReq&) {
+    // The give-up shares its id with its answer, whose class the protocol's registry makes of either.
+    server.on([vault](Session& session, const MsgRichmanSurrenderRes&) {
         MonoPolyVault& state = vault();
         MsgRichmanSurrenderRes answer;
         if (!state.isPlaying()) {

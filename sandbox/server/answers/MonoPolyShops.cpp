@@ -176,10 +176,10 @@ void buyInLobby(Sandbox& sandbox, Session& session, MonoPolyShops& shops, int32_
     const RewardItem item{static_cast<ERewardItemType>(slot.rewardKind), slot.itemId, slot.count};
     if (item.kind == MonopolyProp)
         putInBag(monoPolyOf(sandbox), item);
-    else
-        playersOf(sandbox).grant(session, item);
     answer.rewards = {item};
     session.send(answer);
+    // The lobby's box shows nothing of a purchase: the notice tells what it gave.
+    playersOf(sandbox).grantShown(session, {item});
 }
 
 void buyInCell(Sandbox& sandbox, Session& session, MonoPolyShops& shops, int32_t index) {

@@ -41,6 +41,7 @@
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/mining/view/ScreenOreEnter.h"
 #include "game/mining/view/ScreenOreMap.h"
+#include "game/monopoly/view/PanelMonoPoly.h"
 #include "game/monopoly/view/PanelMonoPolyBag.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "game/monopoly/view/ScreenMonoPolyLobby.h"
@@ -182,7 +183,7 @@ std::vector<ScreenFactory> listScreens() {
         makeScreen<ScreenPvPLobby>,
         makeScreen<ScreenMonoPolyLobby>,
         makeScreen<ScreenMonoPolyBag>,
-        // TODO(monopoly): ScreenMonoPoly
+        makeScreen<ScreenMonoPoly>,
         makeScreen<ScreenMonoPolyBoss>,
     };
     // clang-format on

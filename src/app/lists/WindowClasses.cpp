@@ -169,10 +169,14 @@
 #include "game/mining/view/MsgBoxOreStore.h"
 #include "game/mining/view/ScreenDigBombMain.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
+#include "game/monopoly/view/MonoPolyBlock.h"
+#include "game/monopoly/view/MonoPolyChar.h"
 #include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
 #include "game/monopoly/view/MsgBoxMonoPolyRank.h"
 #include "game/monopoly/view/MsgBoxMonoPolyReward.h"
 #include "game/monopoly/view/MsgBoxMonoPolyShop.h"
+#include "game/monopoly/view/PanelMonoPolyMap.h"
+#include "game/monopoly/view/PanelMonoPolyUserItem.h"
 #include "game/pvp/view/MsgBoxPvPRank.h"
 #include "game/pvp/view/MsgBoxPvPReward.h"
 #include "game/pvp/view/MsgBoxRankAward.h"
@@ -556,15 +560,15 @@ void addWindowClasses(UiParser& reader) {
     reader.addParser<PanelParserTemplate<PanelDigBombRoom>>();
     reader.addParser<PanelParserTemplate<PanelOreStoreItem>>();
 
-    // TODO(monopoly): PictureParserTemplate<MonoPolyBlock>
-    // TODO(monopoly): PanelParserTemplate<MonoPolyChar>
+    reader.addParser<PictureParserTemplate<MonoPolyBlock>>();
+    reader.addParser<PanelParserTemplate<MonoPolyChar>>();
     reader.addParser<PanelParserTemplate<PanelMonoPolyBlockShopItem>>();
-    // TODO(monopoly): ScrollContainerParserTemplate<PanelMonoPolyMap>
+    reader.addParser<ScrollContainerParserTemplate<PanelMonoPolyMap>>();
     reader.addParser<PanelParserTemplate<PanelMonoPolyRewardFloorItem>>();
     reader.addParser<PanelParserTemplate<PanelMonoPolyRewardRankItem>>();
     reader.addParser<PanelParserTemplate<PanelMonoPolyScoreRankItem>>();
     reader.addParser<PanelParserTemplate<PanelMonoPolyShopItem>>();
-    // TODO(monopoly): PanelParserTemplate<PanelMonoPolyUserItem>
+    reader.addParser<PanelParserTemplate<PanelMonoPolyUserItem>>();
     reader.addParser<PanelParserTemplate<PanelWinEffect>>();
 
     reader.addParser<PanelParserTemplate<PanelPvPRewardBattleItem>>();

@@ -267,6 +267,31 @@ TEST_F(HandlerActivityMonoPolyTest, AMapAnswerCopiesTheBoardAndPutsTheOwnPlayerF
     EXPECT_THAT(raised, ElementsAre("MONOPOLY_MAP_ENTER"));
 }
 
+TEST_F(HandlerActivityMonoPolyTest, ABoardResumedWhileADecisionIsAwaitedStillLoads) {
+    ASSERT_TRUE(MonoPolyConfig::getInstance()->initialize());
+    int roomRefreshes = 0;
+    activity.hooks.refreshMonoPolyBossRoom = [&roomRefreshes](const MsgRichmanBossInfoRes&) { ++roomRefreshes; };
+    MsgRichmanMapInfoRes board;
+    board.floor = 7;
+    board.mapIndex = 2;
+    board.cellIndex = 5;
+    board.userStatus = 1; // the server waits for the player's decision on the plot
+    deliverMessage(board);
+    deliverMessage(MsgRichmanBossInfoRes{});
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(roomRefreshes, 0);
+    EXPECT_EQ(std::ranges::count(raised, "MONOPOLY_MAP_ENTER"), 1);
+
+    // A boss asked for on the board, while the decision waits, fills the boss room instead.
+    raised.clear();
+    activity.requestMonoPolyBossInfo(false);
+    deliverMessage(MsgRichmanBossInfoRes{});
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(roomRefreshes, 1);
+    EXPECT_EQ(std::ranges::count(raised, "MONOPOLY_MAP_ENTER"), 0);
+    activity.hooks.refreshMonoPolyBossRoom = nullptr;
+}
+
 TEST_F(HandlerActivityMonoPolyTest, ARequestIsAnActionWhileTheServerWaitsAndMarksItsStatus) {
     enterBoard();
     activity.editMonoPolyMap().userStatus = 1;
@@ -328,10 +353,19 @@ TEST_F(HandlerActivityMonoPolyTest, TheBagGainsAndLosesItsCardsHeroesAndProps) {
     activity.insertMonoPolyCard(1, 101);
     activity.insertMonoPolyCard(1, 999);
     EXPECT_EQ(event().bagCards.at(1), 101);
+    // What the board gives is found in the bag at once, as the bag screen and the deck editor look it up.
+    ASSERT_NE(activity.getCardInfo(1), nullptr);
+    EXPECT_EQ(activity.getCardInfo(1)->cardDefId, 101);
+    activity.insertMonoPolyHero(9, 302);
+    ASSERT_NE(activity.getHeroInfo(9), nullptr);
+    EXPECT_EQ(activity.getHeroInfo(9)->heroDefId, 302);
+    EXPECT_EQ(event().bagHeroInfos.size(), 3U);
     activity.lostMonoPolyCard(1);
     EXPECT_THAT(event().groupCards, ElementsAre(2));
+    EXPECT_EQ(activity.getCardInfo(1), nullptr);
     activity.lostMonoPolyHero(8);
     EXPECT_EQ(event().groupHero, 7);
+    EXPECT_EQ(activity.getHeroInfo(8), nullptr);
     activity.lostMonoPolyHero(7);
     EXPECT_EQ(event().groupHero, -1);
 

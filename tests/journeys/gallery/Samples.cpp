@@ -44,6 +44,7 @@ void addEquipMateriaSamples(Gallery& gallery);
 void addFundSamples(Gallery& gallery);
 void addDungeonSamples(Gallery& gallery);
 void addGodsSamples(Gallery& gallery);
+void addMonoPolyBoardSamples(Gallery& gallery);
 void addMonoPolyBoxesSamples(Gallery& gallery);
 void addChampionSamples(Gallery& gallery);
 void addMagicBookSamples(Gallery& gallery);
@@ -102,6 +103,7 @@ void addAllSamples(Gallery& gallery) {
     addFundSamples(gallery);
     addDungeonSamples(gallery);
     addGodsSamples(gallery);
+    addMonoPolyBoardSamples(gallery);
     addMonoPolyBoxesSamples(gallery);
     addChampionSamples(gallery);
     addMagicBookSamples(gallery);

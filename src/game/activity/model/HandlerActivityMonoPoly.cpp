@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -37,6 +38,16 @@ std::string cutName(std::string name) {
         --end;
     name.resize(end);
     return name;
+}
+
+/// A bag hero's record: its ids and what its definition tells.
+SC_HEROINFO_EX heroRecordOf(int32_t insId, int32_t defId) {
+    SC_HEROINFO_EX record;
+    record.heroId = insId;
+    record.heroDefId = defId;
+    if (const auto* def = HeroConfig::getInstance()->getHeroDef(defId))
+        record.skillIds = {def->skillID1, def->skillID2};
+    return record;
 }
 
 } // namespace
@@ -376,12 +387,17 @@ void HandlerActivity::gotoMonoPolyState(int32_t state) {
 
 // The bag.
 
+// A card or hero won on the board has its record too, or the bag and the deck editor could not show it before the
+// next standing arrives.
+
 void HandlerActivity::insertMonoPolyCard(int32_t insId, int32_t defId) {
-    m_monoPoly.bagCards.try_emplace(insId, defId);
+    if (m_monoPoly.bagCards.try_emplace(insId, defId).second && !getCardInfo(insId))
+        m_monoPoly.bagCardInfos.push_back({.cardId = insId, .cardDefId = defId});
 }
 
 void HandlerActivity::insertMonoPolyHero(int32_t insId, int32_t defId) {
-    m_monoPoly.bagHeroes.try_emplace(insId, defId);
+    if (m_monoPoly.bagHeroes.try_emplace(insId, defId).second && !getHeroInfo(insId))
+        m_monoPoly.bagHeroInfos.push_back(heroRecordOf(insId, defId));
 }
 
 void HandlerActivity::insertMonoPolyProp(int32_t type, int32_t amount) {
@@ -395,10 +411,12 @@ void HandlerActivity::insertMonoPolyProp(int32_t type, int32_t amount) {
 void HandlerActivity::lostMonoPolyCard(int32_t insId) {
     std::erase(m_monoPoly.groupCards, insId);
     m_monoPoly.bagCards.erase(insId);
+    std::erase_if(m_monoPoly.bagCardInfos, [insId](const SC_CARDINFO_EX& card) { return card.cardId == insId; });
 }
 
 void HandlerActivity::lostMonoPolyHero(int32_t insId) {
     m_monoPoly.bagHeroes.erase(insId);
+    std::erase_if(m_monoPoly.bagHeroInfos, [insId](const SC_HEROINFO_EX& hero) { return hero.heroId == insId; });
     if (m_monoPoly.groupHero == insId)
         m_monoPoly.groupHero = -1;
 }
@@ -449,12 +467,7 @@ void HandlerActivity::onMonoPolyInfoRes(const MsgRichmanInfoRes& message) {
     event.bagHeroInfos.clear();
     for (const KEY_VAL& hero : message.heroes) {
         event.bagHeroes.try_emplace(hero.key, hero.value);
-        SC_HEROINFO_EX record;
-        record.heroId = hero.key;
-        record.heroDefId = hero.value;
-        if (const auto* def = HeroConfig::getInstance()->getHeroDef(hero.value))
-            record.skillIds = {def->skillID1, def->skillID2};
-        event.bagHeroInfos.push_back(record);
+        event.bagHeroInfos.push_back(heroRecordOf(hero.key, hero.value));
     }
 
     const int64_t interval = getMonoPolyTicketDuration();
@@ -554,6 +567,7 @@ void HandlerActivity::onMonoPolyMapInfoRes(const MsgRichmanMapInfoRes& message) 
     if (map.MapID <= 0 || map.planID <= 0)
         return requestMonoPolyEnterMap(map.MapID);
     map.mapReady = true;
+    m_monoPoly.bossAskedByMapLoad = true;
     requestMonoPolyBossInfo(false);
 }
 
@@ -568,7 +582,9 @@ void HandlerActivity::onMonoPolyEnterMapRes(const MsgRichmanEnterMapRes& answer)
 void HandlerActivity::onMonoPolyBossInfoRes(const MsgRichmanBossInfoRes& message) {
     m_monoPolyMap.bossMaxHp = message.bossMaxHp;
     m_monoPolyMap.bossHp = message.bossHp;
-    if (m_monoPolyMap.userStatus == 1 && hooks.refreshMonoPolyBossRoom.isConnected())
+    // A board resumed while the server waits for a decision, on whatever cell, is still loaded first.
+    const bool forMapLoad = std::exchange(m_monoPoly.bossAskedByMapLoad, false);
+    if (!forMapLoad && m_monoPolyMap.userStatus == 1 && hooks.refreshMonoPolyBossRoom.isConnected())
         hooks.refreshMonoPolyBossRoom(message);
     else
         raise(HandlerActivityEvent::MONOPOLY_MAP_ENTER);

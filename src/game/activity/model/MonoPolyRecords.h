@@ -160,6 +160,8 @@ struct MonoPolyEventState {
     std::vector<RICHMAN_SHOP_ITEM> merchantGoods;
     /// A turn answer that comes in parts, as received so far.
     std::string stringBuffer;
+    /// The boss was asked for by a map load, whose answer the board waits for to load, whatever the cell.
+    bool bossAskedByMapLoad = false;
 };
 
 } // namespace qf

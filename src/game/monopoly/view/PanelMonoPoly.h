@@ -1,0 +1,184 @@
+#pragma once
+
+#include "game/activity/model/MonoPolyRecords.h"
+#include "game/common/model/Guard.h"
+#include "game/common/view/PanelScreen.h"
+#include "gui/core/WindowPropCache.h"
+#include "gui/layout/RowList.h"
+
+#include <array>
+#include <vector>
+
+namespace qf {
+
+class Button;
+class ButtonAction;
+class Mesh;
+class MonoPolyChar;
+class PanelMonoPolyMap;
+class PanelMonoPolyUserItem;
+class PanelRoleHead;
+class Picture;
+class RichLabel;
+class Sprite;
+struct HandlerActivityEvent;
+struct PanelCommonDeckEditorEvent;
+struct PanelMonoPolyMapEvent;
+
+/// The options that wait for the player to pick a target on the board: four props and the god-building's house.
+namespace MonoPolyOption {
+constexpr int32_t kNone = 0;
+constexpr int32_t kTimeTunnel = 4; ///< To one of the own houses.
+constexpr int32_t kGun = 5;        ///< At a rival.
+constexpr int32_t kHandcuffs = 6;  ///< On a rival.
+constexpr int32_t kIllegal = 7;    ///< On a rival's house.
+constexpr int32_t kHouseUp = 31;   ///< One of the own houses, raised by the god-building.
+} // namespace MonoPolyOption
+
+/// The board: the map with its tokens, the other players, the own gold and the round, the three dice and the
+/// buttons around them. Taps become board requests; their answers come back as events, which the board plays one
+/// after another until the queue is empty, and then it offers what the own cell asks for or lights the roll button.
+class PanelMonoPoly final : public ScreenPanel {
+public:
+    QF_RTTI(PanelMonoPoly, ScreenPanel);
+    static constexpr char kLayout[] = "ui/huds/monopoly_game.ui";
+    static constexpr size_t kDice = 3;
+    /// A die shows the faces 1 to 6; any other digit shows the blank face 0.
+    static constexpr int32_t kFaces = 7;
+
+    ~PanelMonoPoly() override;
+
+    bool postAttachedFromXml() override;
+    void onPostEnterScreen() override;
+    void onPostExitScreen() override;
+
+    /// How many dice a throw of that value shows: one per decimal digit, the ones first.
+    static size_t diceShown(int32_t value);
+    /// The face each die shows of that value, the ones first.
+    static std::array<int32_t, kDice> facesOf(int32_t value);
+    /// The seat (1 for the own player) of the richest player; ties keep the earlier seat.
+    static int32_t richestOf(const std::vector<RichmanUserInfo>& players);
+    /// The cells a prop or a god-building may be used on, and the mark they get.
+    struct Targets {
+        std::vector<int32_t> cells;
+        int32_t cellType = 0;
+    };
+    static Targets targetsOf(int32_t option, const MONOPOLY_MAP_tag& map, int32_t floor);
+
+    void updateUi(bool full);
+    void resetDice();
+    void playRollDice(int32_t unused = 0);
+    void setDiceNumber(int32_t value);
+    void playDiceLight(bool on);
+    void startRoll(int32_t unused = 0);
+    /// Enters the choice of a target for that prop or cell option, or leaves it with 0.
+    bool startPropOption(int32_t option);
+    /// A short message over the board; it goes after that many seconds unless 0.
+    void updateTip(const std::string& text, int32_t seconds);
+    /// Asks whether to give the board up.
+    void close();
+
+    /// Plays the next queued event, or ends the run when none is left. Only a forced call goes on while an event
+    /// is showing.
+    void internalNextEvent(bool force);
+    /// What the own cell asks for at the end of a run: true when the player must answer something first.
+    bool checkOption();
+
+    int32_t getPropOption() const { return m_ePropOption; }
+    bool isEventPlaying() const { return m_bEventPlaying != 0; }
+    PanelMonoPolyMap* getMap() const { return m_PanelMap; }
+
+protected:
+    bool onKeyPressed(KEY_CODE key) override;
+
+private:
+    /// True when the next event is to be taken at once.
+    bool playNext(bool force);
+    /// Shows the current event: true when something later resumes the playback.
+    bool showEvent();
+    bool isConsistent(const RICHMAN_ACTION_EVENT& event) const;
+    void finishRun();
+    bool openOption(const MonoPolyConfig::MonoPolyBlock_Cfg& cell);
+    bool showCellChange();
+    bool showFightSettlement();
+    void resumeOn(IEventDispatcher& sender, bool isReward);
+
+    void onEnterMap(const HandlerActivityEvent& event);
+    void onDataUpdate(const HandlerActivityEvent& event);
+    void onBlockEvent(const PanelMonoPolyMapEvent& event, int32_t kind);
+    void onBlockClicked(int32_t cell);
+    void onMovementStep(int32_t cell);
+    void onEventStop();
+    void onRollSpriteStop();
+    void onRollActionStop();
+    void onBlockActionStop();
+    void onEventGameOver();
+    void onCharClicked(PanelMonoPolyUserItem& row);
+
+    void onBtnRollClicked();
+    void onBtnEditClicked();
+    void onBtnCancelClicked();
+    void openDeckEditor(void (PanelMonoPoly::*onClosed)(const PanelCommonDeckEditorEvent&));
+    void onRollEditResult(const PanelCommonDeckEditorEvent& result);
+    void onDeckEditResult(const PanelCommonDeckEditorEvent& result);
+    void onCloseConfirm();
+    void onTipTimeOut();
+
+    RichmanUserInfo* playerOf(int32_t seat) const;
+    std::string nameOf(int32_t seat) const;
+
+    PanelMonoPolyMap* m_PanelMap = nullptr;
+    PanelRoleHead* m_PanelHead = nullptr;
+    RichLabel* m_LblCash = nullptr;
+    Picture* m_PicRichest = nullptr;
+    Button* m_BtnTurn = nullptr;
+    RichLabel* m_LblRoundCurr = nullptr;
+    RichLabel* m_LblRoundMax = nullptr;
+    RowList<PanelMonoPolyUserItem> m_users;
+    /// The token that the map copies for each player; taken out of the layout and kept here.
+    MonoPolyChar* m_PanelChar = nullptr;
+    ButtonAction* m_BtnRoll = nullptr;
+    Sprite* m_rollGlow = nullptr;
+    Button* m_BtnCard = nullptr;
+    Button* m_BtnProp = nullptr;
+    Button* m_BtnBag = nullptr;
+    Button* m_BtnShop = nullptr;
+    Button* m_BtnReturn = nullptr;
+    Button* m_BtnCancel = nullptr;
+    std::array<Mesh*, kDice> m_meshes{};
+    Sprite* m_Sprite1 = nullptr;
+    IWindow* m_PanelPropTip = nullptr;
+    RichLabel* m_LblPropTip = nullptr;
+    IWindow* m_PanelRoundTip = nullptr;
+    RichLabel* m_LblRoundTip = nullptr;
+
+    WindowPropCache m_diceProps;
+    /// In radians, by face.
+    std::array<Vector3, kFaces> m_vecDiceRotation{};
+    int32_t m_ePropOption = 0;
+    uint8_t m_bEventPlaying = 0;
+    RICHMAN_ACTION_EVENT m_curEvent;
+    int32_t m_shownValue = 0;
+
+    /// What ends the showing of the current event, when it is not one of the map's own events.
+    Subscriptions m_awaited{*this};
+    /// The deck editor was opened from here: coming back from it does not restart the playback.
+    bool m_isEditingDeck = false;
+    /// The server waits for the player's decision on the own cell, and the board has offered it.
+    bool m_isDecisionOffered = false;
+    /// Set while the playback takes events, so that a showing which ends at once goes on in the same loop.
+    bool m_isTaking = false;
+    bool m_isResumeAsked = false;
+    /// Level-up and achievement notices wait while a run plays.
+    std::array<Guard, 2> m_pausedBoxes;
+};
+
+class ScreenMonoPoly final : public PanelScreen<PanelMonoPoly, ScreenId::MonoPoly> {
+public:
+    QF_RTTI(ScreenMonoPoly, VykScreen);
+
+protected:
+    void onPreEnterScreen() override;
+};
+
+} // namespace qf
