@@ -18,9 +18,6 @@ namespace {
 using R = E_GUILD_WAR_RESPONSE;
 using WarEvent = HandlerLegionEvent;
 
-/// A cured copy has all of its hit points.
-constexpr int32_t kWholePercent = 100;
-
 } // namespace
 
 // The troops
@@ -294,7 +291,7 @@ void LegionNewWar::onMsgNewWarRecoverCardRes(const MsgGuildWarCardsCureRes& answ
     if (notify(answer.result, 0, formatText("S-Cure-#0-#1-", card ? "card" : "hero", answer.instanceId)))
         return;
     const int32_t id = getInstanceID32(answer.instanceId, card);
-    m_war.pool.heal(id, card, NewWarPool::kTableHp, kWholePercent, false);
+    m_war.pool.heal(id, card, NewWarPool::kTableHp, InstanceProvider::kWholePercent, false);
     HandlerCardsInfo::getInstance()->dispatchEvent(card ? HandlerCardsInfoEvent::CARD_RECOVER_UPDATE
                                                         : HandlerCardsInfoEvent::HERO_RECOVER_UPDATE,
                                                    HandlerCardsInfoEvent{.targetId = id, .isCard = card});
