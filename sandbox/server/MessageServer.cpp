@@ -109,6 +109,8 @@ void MessageServer::answer(Session& session, const Frame& frame) {
         session.loseAnswers();
     if (frame.id == MsgPing::ID)
         releaseHeldOf(session);
+    if (frame.id == MsgClientLoginToG::ID || frame.id == MsgClientReConnect::ID)
+        leaveEarlierSessions(session);
 
     m_requests.push_back({request, md5(asText(frame.bytes))});
     for (const auto& observer : m_observers)
@@ -172,6 +174,16 @@ void MessageServer::releaseHeldOf(Session& session) {
     });
     for (const Held& held : due)
         respondNow(session, *held.request, false);
+}
+
+void MessageServer::leaveEarlierSessions(const Session& newest) {
+    for (const auto& session : m_sessions) {
+        if (session.get() == &newest || session->getListener() != Session::Listener::Game || !session->isOpen())
+            continue;
+        // Before the login that follows forgets what was sent.
+        releaseHeldOf(*session);
+        session->close();
+    }
 }
 
 void MessageServer::nextRound() {

@@ -200,6 +200,10 @@ private:
     void releaseHeld(bool all);
     /// Sends the answers held for this connection.
     void releaseHeldOf(Session& session);
+    /// A player who logs in again, or reconnects, has left their earlier connection, and the client sends again what
+    /// it sent there and was not told had arrived. What comes late on that connection, behind the new one's request,
+    /// is neither counted nor carried out, or it would be done twice and the counts of both sides would part.
+    void leaveEarlierSessions(const Session& newest);
     /// Chaos counts its delays in these.
     void nextRound();
     void waitForClients(int milliseconds) const;

@@ -72,22 +72,22 @@ void HandlerHeartbeat::onMsgHeartbeat(const MsgPong& pong) {
     --m_session.unansweredPings;
     synchronizeServerTime(pong.serverTime, pong.clientTimeMs);
     const int64_t now = getServerTime();
-    if (m_lastObservedServerTime != 0 && !TimeUtil::isSameDay(now, m_lastObservedServerTime, m_session.zoneOffset))
+    if (m_lastObservedServerTime != 0 && !TimeUtil::isSameDay(now, m_lastObservedServerTime, m_clock.zoneOffset))
         dispatchEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN);
     m_lastObservedServerTime = now;
 }
 
 void HandlerHeartbeat::synchronizeServerTime(int64_t serverTime, int32_t pingTime) {
-    m_session.serverTime = serverTime;
-    m_session.pingTime = pingTime;
+    m_clock.serverTime = serverTime;
+    m_clock.pingTime = pingTime;
     if (!std::exchange(m_session.synchronised, true))
         dispatchEvent(HandlerHeartbeatEvent::HEARTBEAT_INIT_EVENT);
 }
 
 int64_t HandlerHeartbeat::getServerTime() const {
     // Unsigned arithmetic: the client's clock wraps, and the server may have sent any number.
-    const auto elapsedMs = static_cast<int32_t>(TimeUtil::getTime() - static_cast<uint32_t>(m_session.pingTime));
-    return static_cast<int64_t>(static_cast<uint64_t>(m_session.serverTime) +
+    const auto elapsedMs = static_cast<int32_t>(TimeUtil::getTime() - static_cast<uint32_t>(m_clock.pingTime));
+    return static_cast<int64_t>(static_cast<uint64_t>(m_clock.serverTime) +
                                 static_cast<uint64_t>(elapsedMs / kMillisecondsPerSecond));
 }
 

@@ -43,8 +43,8 @@ public:
     /// Whether a pong has told the server's time yet; until then getServerTime is the client's guess.
     bool isServerTimeSynchronised() const { return m_session.synchronised; }
 
-    void setServerTimeOfZone(int32_t seconds) { m_session.zoneOffset = seconds; }
-    int32_t getServerTimeOfZoneInSecs() const { return m_session.zoneOffset; }
+    void setServerTimeOfZone(int32_t seconds) { m_clock.zoneOffset = seconds; }
+    int32_t getServerTimeOfZoneInSecs() const { return m_clock.zoneOffset; }
 
 private:
     /// What a reset forgets.
@@ -54,6 +54,11 @@ private:
         int32_t unansweredPings = 0;
 
         bool synchronised = false;
+    };
+
+    /// The server's clock as last told. It outlasts a reset, so that while a broken connection is mended the timed
+    /// features go on counting from it rather than from the epoch.
+    struct ServerClock {
         int64_t serverTime = 0;
         int32_t pingTime = 0;
         int32_t zoneOffset = 0;
@@ -67,6 +72,7 @@ private:
     void stopTimer();
 
     SessionState m_session;
+    ServerClock m_clock;
     /// It outlasts a reset, so that a day which changes while the player is cut off is still announced.
     int64_t m_lastObservedServerTime = 0;
     std::function<bool()> m_isInGame;

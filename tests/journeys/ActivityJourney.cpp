@@ -243,6 +243,22 @@ TEST_F(ActivityJourney, TheOnlineBoxShowsItsPrizesUntilItIsDueAndThenPaysOnce) {
     EXPECT_THAT(server().received<MsgOnlineBoxTakeReq>(), testing::SizeIs(1));
 }
 
+TEST_F(ActivityJourney, TheOnlineBoxCountsOnFromWhereItWasWhileALostConnectionIsMended) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnOnlineBox"));
+    wait(1);
+    const int32_t left = activity().getOnLineCurrEndTime();
+    ASSERT_GT(left, 0);
+    const std::string sign = driver().find("m_BtnOnlineBox/m_LblName")->getShownText();
+
+    server().cut();
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    EXPECT_THAT(activity().getOnLineCurrEndTime(), testing::AllOf(testing::Gt(0), testing::Le(left)));
+    wait(1);
+    EXPECT_EQ(driver().find("m_BtnOnlineBox/m_LblName")->getShownText().size(), sign.size()) << sign;
+    shot("online box during the break");
+}
+
 TEST_F(ActivityJourney, ACrossPromotionCodeIsCheckedAndItsTaskMarked) {
     ASSERT_TRUE(launch());
     wait(1);

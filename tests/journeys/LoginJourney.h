@@ -59,6 +59,12 @@ protected:
     }
 
     bool restartAsAnotherAccount() {
+        admitAsAnotherAccount();
+        IApplication::getInstance()->restartGame({});
+        return awaitGame();
+    }
+    /// The next login to the game server enters another account than the one that asks.
+    void admitAsAnotherAccount() {
         server().replace([this](Session& session, const MsgClientLoginToG& request) {
             state().accountId = request.identity + 1;
             MsgGameServerLoginResp admission;
@@ -67,8 +73,6 @@ protected:
             for (const auto& push : state().onEnter)
                 push(session);
         });
-        IApplication::getInstance()->restartGame({});
-        return awaitGame();
     }
 
     static constexpr float kPatience = 60;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 namespace qf {
@@ -101,6 +102,40 @@ std::string whatStaysLocked() {
     return text.str();
 }
 
+/// The screens and boxes that random play has shown, by their class names.
+class Reached {
+public:
+    void look() {
+        const ScreenMgr& screens = *ScreenMgr::getInstance();
+        if (const VykScreen* screen = screens.getScreenById(screens.getCurScreenId()))
+            m_names.insert(screen->getRtti()->getClsName());
+        if (const ModalScreen* modal = UiSystem::getInstance()->getModalScreen()) {
+            for (const IWindow* box : modal->getChildren())
+                if (box->isVisible())
+                    m_names.insert(box->getRtti()->getClsName());
+        }
+    }
+
+    /// Those of the game's screens and boxes that never showed.
+    std::string never() const {
+        std::set<std::string> all;
+        const ScreenMgr& screens = *ScreenMgr::getInstance();
+        for (const ScreenId id : screens.getScreenIds())
+            all.insert(screens.getScreenById(id)->getRtti()->getClsName());
+        for (const auto& entry : MsgboxMgr::getInstance()->getTemplates())
+            if (const IWindow* box = entry->getBox())
+                all.insert(box->getRtti()->getClsName());
+        std::string text;
+        for (const std::string& name : all)
+            if (!m_names.contains(name))
+                text += " " + name;
+        return text;
+    }
+
+private:
+    std::set<std::string> m_names;
+};
+
 class MonkeyJourney : public JourneyTest {};
 
 TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
@@ -114,6 +149,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     // is no reason: the game finds it overdue and reconnects by itself.
     int played = 0;
     int launches = 1;
+    Reached reached;
     for (uint32_t round = 0; played < game.steps; ++round) {
         if (game.startsInHub && round % 2 == 0)
             ASSERT_TRUE(openHubTab(*this, ActivityHubRules::TAB_ID::TAB_WELFARE, "m_PanelGetWelfare"))
@@ -123,7 +159,10 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         if (!game.isCalm)
             sandbox().messages().setChaos(game.seed + round);
         Monkey monkey(driver(), game.seed + round);
-        played += monkey.play(game.startsInHub ? std::min(kHubStint, game.steps - played) : game.steps - played);
+        // Step by step, which plays the same game as all at once, to see what shows.
+        const int stint = game.startsInHub ? std::min(kHubStint, game.steps - played) : game.steps - played;
+        for (int step = 0; step < stint && monkey.play(1) == 1; ++step, ++played)
+            reached.look();
         sandbox().messages().setChaos(std::nullopt);
         // What the bad network held back comes now, so that its notices show before the way home and not over the
         // hub of the next round.
@@ -137,7 +176,8 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         ASSERT_TRUE(driver().isHome()) << driver().tree();
         ASSERT_EQ(whatStaysLocked(), "") << "after " << played << " steps:\n" << whatHolds();
     }
-    std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches\n";
+    std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches\n"
+              << "never shown:" << reached.never() << "\n";
 }
 
 /// A whole battle that plays on for so many rounds before its end, with no choice to make.

@@ -149,8 +149,16 @@ TEST_F(MonoPolyBoardJourney, AGunIsFiredAtTheRivalPickedAfterACancelledChoice) {
     const int32_t rivalGold = map().players[1].gold;
 
     // The prop bag hands the gun to the board, which asks for a target; cancel gives the choice up.
-    board().startPropOption(kGun);
+    tap("m_PanelBottom/m_BtnProp");
+    constexpr std::string_view kGunInBag = "MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[3]/m_BtnComon";
+    ASSERT_TRUE(await(kGunInBag));
+    wait(1);
+    tap(kGunInBag);
+    wait(0.2f);
+    tap("MsgBoxMonoPolyPropBag/m_BtnUse");
     ASSERT_TRUE(await("m_BtnCancel"));
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyPropBag"));
+    EXPECT_EQ(board().getPropOption(), kGun);
     EXPECT_TRUE(isShown("m_PanelPropTip"));
     EXPECT_FALSE(isShown("m_BtnReturn"));
     shot("target");
@@ -203,6 +211,28 @@ TEST_F(MonoPolyBoardJourney, TheBossWinsAndTheSettlementTellsWhatTheFightCost) {
     EXPECT_EQ(vault().bagCards.size(), bagCards - 1);
     EXPECT_EQ(map().bossHp, vault().bossHp) << "the boss's wound shows on the board";
     EXPECT_EQ(map().players.front().gold, vault().gold);
+}
+
+// Events that show nothing, and token changes of a player the board does not know, are passed over in one go.
+TEST_F(MonoPolyBoardJourney, ARunOfSilentOrStrayEventsEndsAtOnceAndTheBoardWaitsForTheRoll) {
+    enterBoard();
+    constexpr int kSilentEvents = 200;
+    constexpr int16_t kUnknownSeat = 9;
+    std::deque<RICHMAN_ACTION_EVENT>& queue = activity().getMonoPolyEvents();
+    for (int index = 0; index < kSilentEvents; ++index) {
+        RICHMAN_ACTION_EVENT silent;
+        silent.ownerUser = index % 2 == 0 ? kOwnMonoPolyUser : kUnknownSeat;
+        silent.action = index % 2 == 0 ? MonoPolyEvent::kGoldGained : MonoPolyEvent::kTokenChange;
+        silent.param1 = MonoPolyEvent::kMoved;
+        queue.push_back(silent);
+    }
+    activity().gotoMonoPolyState(MonoPolyState::kReadyToPlay);
+    board().internalNextEvent(true);
+    EXPECT_TRUE(queue.empty());
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(map().players.front().gold, kEntryGold) << "a gain of nothing changes nothing";
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
 }
 
 TEST_F(MonoPolyBoardJourney, AThrowLostBehindTheSpinnerComesAgainThroughTheReconnect) {

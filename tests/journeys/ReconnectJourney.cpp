@@ -6,9 +6,12 @@
 #include "game/common/model/NormalBuyATL.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/LoginJourney.h"
 #include "timeline/RootTimeLine.h"
@@ -98,6 +101,52 @@ TEST_F(ReconnectJourney, ARequestLostBehindTheSpinnerIsSentAgainThroughAReconnec
     EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::IsEmpty());
     awaitRecovery();
     expectBoughtOnce();
+}
+
+TEST_F(ReconnectJourney, ARequestLostRightAfterTheReconnectThatSentAnotherAgainIsSentAgainToo) {
+    // The player asks for something while the reconnect is under way: that request reaches the server ahead of the
+    // purchase that is sent again.
+    IEventDispatcher listener;
+    bool hasAsked = false;
+    IMsgMgr& client = *IMsgMgr::getInstance();
+    client.registerEvent(IMsgMgrEvent::SEND_MESSAGE, &listener, [&](const IMsgMgrEvent& sent) {
+        if (sent.msgId == MsgClientReConnect::ID && !std::exchange(hasAsked, true))
+            client.sendMessage(MsgSysEnergyInfoReq{});
+    });
+    constexpr int32_t kDiamonds = 1000;
+    playerOf(sandbox()).balances[money_type::Cash] = kDiamonds;
+    ASSERT_TRUE(launch());
+    const auto buyEnergy = [this] {
+        result = {};
+        RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<NormalBuyATL>(
+            NormalBuyATL::Info{.type = E_NORMAL_BUY_TYPE::Energy, .count = 1, .result = &result}));
+        ASSERT_TRUE(awaitQuestion("Buy energy for"));
+        answer("m_BtnYes");
+        ASSERT_TRUE(awaitQuestion("Spend diamonds"));
+        answer("m_BtnYes");
+    };
+    server().loseRequestOnce<MsgNormalBuyReq>();
+    // The first request after the purchase is sent again, the ranking's of what the player has spent, is lost too,
+    // and so is the next purchase, which follows it on the stalled connection.
+    server().loseRequestOnce<MsgConsumeInfoReq>();
+    buyEnergy();
+    awaitRecovery();
+    EXPECT_TRUE(hasAsked);
+    EXPECT_THAT(server().received<MsgSysEnergyInfoReq>(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(server().received<MsgConsumeInfoReq>(), testing::SizeIs(1));
+    dismissBoxes();
+
+    buyEnergy();
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat(
+        "the second purchase", [this] { return result.done; }, limit + MsgDelayMgr::kCheckSeconds + 2));
+    client.unregisterEvent(&listener);
+    EXPECT_EQ(result.outcome, NormalBuyATL::Outcome::Bought);
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(2));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), testing::SizeIs(1));
+    EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(2));
+    EXPECT_THAT(server().received<MsgConsumeInfoReq>(), testing::SizeIs(2));
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], role.getCash());
 }
 
 TEST_F(ReconnectJourney, AnAnswerLostBehindTheSpinnerComesAgainWithoutASecondPurchase) {

@@ -81,6 +81,23 @@ TEST_F(Heartbeat, TheServerClockCountsFromThePingAcrossAWrapOfTheClientClock) {
     EXPECT_EQ(heartbeat.getServerTime(), 5002);
 }
 
+TEST_F(Heartbeat, TheServerClockRunsOnWhileTheConnectionIsMended) {
+    constexpr int64_t kServerTime = 1'800'000'000;
+    server.once([&](Session& session, const MsgPing& ping) {
+        MsgPong pong = pongOf(ping.clientTimeMs);
+        pong.serverTime = kServerTime;
+        session.send(pong);
+    });
+    heartbeat.setServerTimeOfZone(kSecondsPerHour);
+    heartbeat.startHeartbeat();
+    server.converse();
+    heartbeat.reset();
+    clock.advance(3);
+    EXPECT_EQ(heartbeat.getServerTime(), kServerTime + 3);
+    EXPECT_EQ(heartbeat.getServerTimeOfZoneInSecs(), kSecondsPerHour);
+    EXPECT_FALSE(heartbeat.isServerTimeSynchronised());
+}
+
 TEST_F(Heartbeat, ANewDayInTheServersZoneIsAnnouncedOnceEvenAcrossAReset) {
     // An hour east of UTC, and 12 seconds before midnight there.
     clock.setWallSeconds(20'000LL * kSecondsPerDay - kSecondsPerHour - 12);

@@ -1,4 +1,6 @@
 #include "base/Digest.h"
+#include "net/Descriptor.h"
+#include "net/Frame.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/PeachHouse.h"
 #include "protocol/messages/Session.h"
@@ -10,6 +12,8 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <optional>
 
@@ -22,6 +26,35 @@ struct Listener : IMsgHandler {
     bool reset() override { return true; }
 
     using IMsgHandler::subscribe;
+};
+
+/// A client's connection of the test's own, beside the message manager's, which can stay open as a client leaves it.
+class RawConnection {
+public:
+    explicit RawConnection(uint16_t port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        m_isConnected = ::connect(m_socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    bool isConnected() const { return m_isConnected; }
+
+    void send(const IMsg& message) {
+        const Bytes frame = encodeFrame(message).value();
+        ::send(m_socket.get(), frame.data(), frame.size(), MSG_NOSIGNAL);
+    }
+
+    /// Reads what has come, and tells whether the server has hung up.
+    bool isHungUp() {
+        uint8_t block[4096];
+        ssize_t count = 0;
+        while ((count = recv(m_socket.get(), block, sizeof block, MSG_DONTWAIT)) > 0) {
+        }
+        return count == 0 || (count < 0 && errno != EAGAIN);
+    }
+
+private:
+    Descriptor m_socket;
+    bool m_isConnected = false;
 };
 
 /// A seed whose network does this to the first request and answers the next.
@@ -137,6 +170,50 @@ TEST(SandboxReconnect, ALateAnswerTellsOfTheMomentThatTheReconnectCame) {
     EXPECT_EQ(reached->lastIndex, 1);
     // What the client asked for since has reached it, and is not sent again.
     EXPECT_EQ(houses, 1);
+}
+
+TEST(SandboxReconnect, WhatComesLateOnTheConnectionThatThePlayerLeftIsNeitherCountedNorCarriedOut) {
+    constexpr int64_t kAccount = 1;
+    const std::string key = md5(accessTokenOf(kAccount));
+    MsgClientLoginToG login;
+    login.identity = kAccount;
+    login.sessionKey = key;
+    MsgClientReConnect reconnect;
+    reconnect.identity = kAccount;
+    reconnect.sessionKey = key;
+    struct Case {
+        const char* name;
+        const IMsg& later;
+        /// The server's count of requests once the late one has come.
+        int32_t reached;
+    };
+    // The first request was counted before the client left; a new login counts from 0.
+    const Case cases[] = {{"reconnect", reconnect, 1}, {"login", login, 0}};
+    for (const auto& [name, later, reached] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
+        MessageServer& server = sandbox.messages();
+        IMsgMgr::getInstance()->initialize();
+
+        RawConnection earlier(server.getGamePort());
+        ASSERT_TRUE(earlier.isConnected());
+        earlier.send(login);
+        earlier.send(MsgSysEnergyInfoReq{});
+        server.converse();
+        RawConnection newer(server.getGamePort());
+        ASSERT_TRUE(newer.isConnected());
+        newer.send(later);
+        server.converse();
+        // Sent before the client left, it was held up on the way.
+        earlier.send(MsgPeachHouseInfoReq{});
+        server.converse();
+
+        EXPECT_EQ(sandbox.state<LoginState>().lastRequest.lastIndex, reached);
+        EXPECT_TRUE(server.received<MsgPeachHouseInfoReq>().empty());
+        EXPECT_TRUE(earlier.isHungUp());
+        EXPECT_FALSE(newer.isHungUp());
+    }
 }
 
 } // namespace

@@ -41,11 +41,25 @@ ActionPtr Screen::createAction(std::string_view name, ActionId id) {
 
 void Screen::playTransition(std::string_view name, void (Screen::*onEnd)()) {
     if (ActionPtr action = createAction(name, m_transitionId)) {
-        action->registerEvent(ActionEvent::ACTION_STOPPED, this, onEnd);
+        m_transitionEnd = onEnd;
+        action->registerEvent(ActionEvent::ACTION_STOPPED, this, &Screen::onTransitionStopped);
         ActionMgr::getInstance()->runAction(std::move(action));
     } else {
+        m_transitionEnd = nullptr;
         (this->*onEnd)();
     }
+}
+
+void Screen::onTransitionStopped() {
+    if (const auto onEnd = std::exchange(m_transitionEnd, nullptr))
+        (this->*onEnd)();
+}
+
+void Screen::endTransition() {
+    const auto onEnd = std::exchange(m_transitionEnd, nullptr);
+    resetAnimation();
+    if (onEnd)
+        (this->*onEnd)();
 }
 
 bool Screen::isAnimate() const {

@@ -22,6 +22,8 @@ public:
     bool isAnimate() const;
     /// Stops that action and undoes what it did to the screen.
     void resetAnimation();
+    /// Stops that action as `resetAnimation` does, and raises the event of its end, as if it had played out.
+    void endTransition();
 
     /// What the screen was last entered with.
     const DynamicAttribute& getArguments() const { return m_arguments; }
@@ -34,11 +36,14 @@ private:
     void playTransition(std::string_view name, void (Screen::*onEnd)());
     void onEnterAnimEnd();
     void onExitAnimEnd();
+    void onTransitionStopped();
     void onExitHeard();
 
     DynamicAttribute m_arguments;
     Vector3 m_deviceSize;
     ActionId m_transitionId;
+    /// What the transition under way calls when it ends.
+    void (Screen::*m_transitionEnd)() = nullptr;
 };
 
 } // namespace qf

@@ -267,6 +267,29 @@ TEST_F(HandlerActivityMonoPolyTest, AMapAnswerCopiesTheBoardAndPutsTheOwnPlayerF
     EXPECT_THAT(raised, ElementsAre("MONOPOLY_MAP_ENTER"));
 }
 
+TEST_F(HandlerActivityMonoPolyTest, AMerchantPackPaidInBoardGoldTakesItFromTheOwnToken) {
+    enterBoard(2400);
+    constexpr int32_t kBoardGold = static_cast<int32_t>(money_type::MonopolyMoney);
+    MsgRichmanGameShopInfo merchant;
+    merchant.items = {{1, kBoardGold, 800, 4302}, {2, static_cast<int32_t>(money_type::Cash), 120, 4303}};
+    deliverMessage(merchant);
+
+    struct Case {
+        int32_t goods;
+        E_Richman_RES result;
+        int32_t goldAfter;
+    };
+    for (const Case& purchase :
+         {Case{1, E_Richman_RES::Failed, 2400}, Case{2, E_Richman_RES::Ok, 2400}, Case{1, E_Richman_RES::Ok, 1600}}) {
+        activity.requestMonoPolyGameShopBuy(purchase.goods);
+        MsgRichmanGameShopBuyRes answer;
+        answer.result = purchase.result;
+        deliverMessage(answer);
+        EXPECT_EQ(activity.getMonoPolyGameMoney(), purchase.goldAfter)
+            << "goods " << purchase.goods << ", result " << static_cast<int>(purchase.result);
+    }
+}
+
 TEST_F(HandlerActivityMonoPolyTest, ABoardResumedWhileADecisionIsAwaitedStillLoads) {
     ASSERT_TRUE(MonoPolyConfig::getInstance()->initialize());
     int roomRefreshes = 0;

@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace qf {
 namespace {
 
@@ -127,6 +130,80 @@ TEST(MessageLedger, KeepsTheLatestRequestsAndTrustsOnlyAMatchingReport) {
     for (int32_t index = 61; index <= 62; ++index)
         ledger.noteSent(MsgServiceNotifyVersionUp::ID, frameOf(index));
     EXPECT_THAT(ledger.findMissed(reportOf(58)), SizeIs(2));
+}
+
+/// The requests of a game, and which of them reach the server, in the order in which it counts them.
+class LedgerWire {
+public:
+    /// A request that reaches the server, or is lost on a connection that breaks.
+    void send(bool reaches) {
+        ++m_sent;
+        m_ledger.noteSent(MsgServiceNotifyVersionUp::ID, frameOf(m_sent));
+        if (reaches)
+            m_reached.push_back(m_sent);
+    }
+    /// The server takes the reconnect in, and answers with how far the requests had got at that moment.
+    void reconnect() {
+        MsgClientReConnect request;
+        m_ledger.fill(request);
+        m_report = {};
+        if (!m_reached.empty()) {
+            m_report.lastDigest = md5(asText(frameOf(m_reached.back())));
+            m_report.lastMsgId = MsgServiceNotifyVersionUp::ID;
+            m_report.lastIndex = static_cast<int32_t>(m_reached.size());
+        }
+    }
+    /// The answer comes, and what it says is missing is sent again.
+    void answer() {
+        for (const IMsg* message : m_ledger.findMissed(m_report))
+            m_reached.push_back(static_cast<const MsgServiceNotifyVersionUp&>(*message).acceptedTermsVersion);
+    }
+
+    int32_t getSent() const { return m_sent; }
+    const std::vector<int32_t>& getReached() const { return m_reached; }
+
+private:
+    static Bytes frameOf(int32_t index) {
+        MsgServiceNotifyVersionUp request;
+        request.acceptedTermsVersion = index;
+        return *encodeFrame(request);
+    }
+
+    MessageLedger m_ledger;
+    int32_t m_sent = 0;
+    std::vector<int32_t> m_reached;
+    MsgSyncLastRecvMsg m_report;
+};
+
+TEST(MessageLedger, EveryRequestReachesTheServerOnceThroughReconnectsThatFollowOneAnother) {
+    // s: a request that reaches the server, l: one lost as the connection breaks, r: the reconnect, which the server
+    // takes in, a: its answer. What is sent between the two goes on the new connection.
+    const char* const games[] = {
+        "ssl r a",
+        "sss r a",
+        "ssll r s a",
+        // Broken again before anything is sent after the requests sent again.
+        "ssl r s a r a",
+        "ssl r ss a l r a",
+        "ssl r s a sl r s a ll r ss a",
+    };
+    for (const std::string_view game : games) {
+        SCOPED_TRACE(game);
+        LedgerWire wire;
+        for (const char step : game) {
+            if (step == 's' || step == 'l')
+                wire.send(step == 's');
+            else if (step == 'r')
+                wire.reconnect();
+            else if (step == 'a')
+                wire.answer();
+        }
+        std::vector<int32_t> reached = wire.getReached();
+        std::ranges::sort(reached);
+        std::vector<int32_t> sent(static_cast<size_t>(wire.getSent()));
+        std::iota(sent.begin(), sent.end(), 1);
+        EXPECT_EQ(reached, sent);
+    }
 }
 
 TEST(TestIdentities, ACutListGivesTheIdentitiesThatAreWhole) {

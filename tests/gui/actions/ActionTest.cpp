@@ -271,5 +271,20 @@ TEST_F(Actions, AChangeOfScreensLastsAsLongAsItsAction) {
     EXPECT_THAT(heard, ElementsAre("entered"));
 }
 
+TEST_F(Actions, AScreenEnteredAgainWhileItStillLeavesHasLeftFirst) {
+    disk.add("actions/fade.act", R"(<ActionAlphaTo to="1" duration="1"/>)");
+    Screen first;
+    Screen second;
+    for (const auto& name : {WindowEvent::PRE_ENTER_SCREEN, WindowEvent::POST_EXIT_SCREEN})
+        first.registerEvent(name, window, [this](const WindowEvent& event) { heard.emplace_back(event.getName()); });
+    ui.setCurrentScreen(&first);
+    ui.setCurrentScreen(&second, "fade", "fade");
+    step(0.25f, 3);
+    ui.setCurrentScreen(&first, "fade", "fade");
+    step(0.5f, 4);
+    EXPECT_THAT(heard, ElementsAre("PRE_ENTER_SCREEN", "POST_EXIT_SCREEN", "PRE_ENTER_SCREEN"));
+    EXPECT_FALSE(ui.isScreenChanging());
+}
+
 } // namespace
 } // namespace qf

@@ -28,6 +28,8 @@ public:
         m_entries.insert_or_assign(name, Entry{std::move(open), std::move(restore)});
     }
 
+    void remove(const std::string& name) { m_entries.erase(name); }
+
     const std::map<std::string, Entry>& getEntries() const { return m_entries; }
 
 private:
@@ -64,6 +66,14 @@ void showBox(JourneyTest& game, std::string_view ready, float seconds = kRestSec
 /// A tab of the activity hub, as the sandbox's data fills it, at rest once `ready` is there.
 void showHubTab(JourneyTest& game, ActivityHubRules::TAB_ID tab, std::string_view ready);
 Gallery::Opener hubTab(ActivityHubRules::TAB_ID tab, std::string_view ready);
+
+/// Every screen that the screen manager holds, opened as it is, under its class name.
+void addScreens(Gallery& gallery);
+/// Every box that the box manager builds, shown as it is, under its name.
+void addBoxes(Gallery& gallery);
+
+/// Ends any fight, closes every box and goes back to the screen `home`, between two entries.
+void closeEverything(JourneyTest& game, ScreenId home);
 
 /// See Samples.cpp.
 void addAllSamples(Gallery& gallery);

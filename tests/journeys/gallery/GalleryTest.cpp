@@ -31,40 +31,7 @@ constexpr Shape kWide{"16x9", {1138, 640}};
 constexpr Shape kTablet{"4x3", {1024, 768}};
 constexpr Shape kTall{"19.5x9", {2340, 1080}};
 
-void addScreens(Gallery& gallery) {
-    const ScreenMgr& screens = *ScreenMgr::getInstance();
-    for (const ScreenId id : screens.getScreenIds()) {
-        const std::string name = screens.getScreenById(id)->getRtti()->getClsName();
-        EXPECT_NE(name, VykScreen::RTTI.getClsName()) << "screen " << static_cast<int>(id) << " lacks a QF_RTTI";
-        gallery.add(name, [id](JourneyTest& game) { game.open(id); });
-    }
-}
-
-void addBoxes(Gallery& gallery) {
-    for (const auto& entry : MsgboxMgr::getInstance()->getTemplates()) {
-        // A class whose boxes come from a pool has no single one to show.
-        IWindow* box = entry->getBox();
-        if (!box)
-            continue;
-        gallery.add(std::string(entry->getName()), [box](JourneyTest&) {
-            if (auto* modal = dynamic_cast<PanelModal*>(box))
-                modal->showModal();
-            else
-                UiSystem::getInstance()->showModalWindow(box);
-        });
-    }
-}
-
-class GalleryTest : public JourneyTest, public testing::WithParamInterface<std::tuple<Shape, int>> {
-protected:
-    void closeEverything(ScreenId home) {
-        HandlerCombat::getInstance()->cancelCombat();
-        MsgboxMgr::getInstance()->reset();
-        UiSystem::getInstance()->closeAllModalWindows();
-        ScreenMgr::getInstance()->reset(home);
-        awaitScreen(home);
-    }
-};
+class GalleryTest : public JourneyTest, public testing::WithParamInterface<std::tuple<Shape, int>> {};
 
 /// QUILLFEN_GALLERY='ScreenDeck*' picks entries by name; each shard shows every kShards-th of them.
 TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
@@ -88,12 +55,12 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         SCOPED_TRACE(name);
         // An answer that an earlier face asked for may have shown its box since.
         if (UiSystem::getInstance()->isModalWindowShowing())
-            closeEverything(home);
+            closeEverything(*this, home);
         entry.open(*this);
         wait(kSettleSeconds);
         EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty()) << "a layout that does not fit the shape";
         driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));
-        closeEverything(home);
+        closeEverything(*this, home);
         if (entry.restore)
             entry.restore(*this);
         ++shown;

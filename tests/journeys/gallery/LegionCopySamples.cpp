@@ -71,6 +71,14 @@ void addLegionCopySamples(Gallery& gallery) {
         box.showModal();
         game.wait(kRestSeconds);
     });
+    // The fight button's caption of a beaten stage is the longest.
+    gallery.add("MsgBoxLegionCopyMission.cleared", [](JourneyTest& game) {
+        openMap(game, kBeaten);
+        MsgBoxLegionCopyMission& box = *MsgBoxLegionCopyMission::getInstance();
+        box.setupUi(kBeaten, 2);
+        box.showModal();
+        game.wait(kRestSeconds);
+    });
     gallery.add("MsgBoxLegionCopyMission.preview", [](JourneyTest& game) {
         openMap(game, kOpen);
         MsgBoxLegionCopyMission& box = *MsgBoxLegionCopyMission::getInstance();

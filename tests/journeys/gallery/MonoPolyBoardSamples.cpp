@@ -1,5 +1,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/monopoly/view/PanelMonoPoly.h"
+#include "game/monopoly/view/PanelMonoPolyMap.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "tests/journeys/gallery/Gallery.h"
 
@@ -29,10 +31,36 @@ void leaveBoard(JourneyTest& game) {
     activity().gotoMonoPolyState(0);
 }
 
+/// The same board later in the game: three on the start and a rival beside them, houses of each colour and several
+/// levels along the bottom row, the boss hurt, the own token marked and a rival speaking.
+void openCrowdedBoard(JourneyTest& game) {
+    constexpr int32_t kSampleMap = 1;
+    activity().requestMonoPolyEnterMap(kSampleMap);
+    game.driver().awaitThat("the board's map", [] { return activity().getMonoPolyMap().mapReady; });
+    MONOPOLY_MAP_tag& map = activity().editMonoPolyMap();
+    constexpr int64_t kRival = 3;
+    for (RichmanUserInfo& player : map.players)
+        player.cellIndex = player.playerId == kRival ? 2 : 1;
+    for (auto& [index, cell] : map.cells) {
+        if (cell.cellType == MonoPolyCellType::kHousePlot && index <= MonoPolyCellType::kShop) {
+            cell.ownerUser = 1 + index % MonoPolyConfig::kLastPlayer;
+            cell.houseLevel = 1 + index % MonoPolyConfig::kHouseLevels;
+        }
+    }
+    map.bossHp = map.bossMaxHp / 3;
+    game.open(ScreenId::MonoPoly);
+    settle(game, "m_ListUser/PanelMonoPolyUserItem[2]");
+    PanelMonoPolyMap& shown = *ScreenMgr::getInstance()->getScreen<ScreenMonoPoly>()->panel().getMap();
+    shown.updateChar(kOwnMonoPolyUser);
+    shown.updateChar(kRival, "Bandit Chief paid 400 gold for the plot.", 0);
+    game.wait(kRestSeconds);
+}
+
 } // namespace
 
 void addMonoPolyBoardSamples(Gallery& gallery) {
     gallery.add("ScreenMonoPoly", openBoard, leaveBoard);
+    gallery.add("ScreenMonoPoly.crowded", openCrowdedBoard, leaveBoard);
 }
 
 } // namespace qf

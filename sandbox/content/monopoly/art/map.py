@@ -4,8 +4,8 @@ the lower right of its corner."""
 from theme.art.svg import *
 
 # Room around the cells lets the view centre on the corner cells too, clear of the board screen's bars.
-WIDTH, HEIGHT = 1760, 1060
-COLUMN, ROW, LEFT, TOP = 190, 200, 140, 260
+WIDTH, HEIGHT = 1820, 1060
+COLUMN, ROW, LEFT, TOP = 170, 200, 400, 260
 # The ring of eighteen cells clockwise from the start, then the branch from cell 8 to the temple.
 GRID = {1: (0, 3), 2: (1, 3), 3: (2, 3), 4: (3, 3), 5: (4, 3), 6: (5, 3), 7: (6, 3), 8: (6, 2), 9: (6, 1),
         10: (6, 0), 11: (5, 0), 12: (4, 0), 13: (3, 0), 14: (2, 0), 15: (1, 0), 16: (0, 0), 17: (0, 1), 18: (0, 2),

@@ -238,6 +238,7 @@ void HandlerActivity::requestMonoPolyGameShopInfo(bool refresh) {
 }
 
 void HandlerActivity::requestMonoPolyGameShopBuy(int32_t goodsId) {
+    m_monoPoly.merchantGoodsAsked = goodsId;
     MsgRichmanGameShopBuyReq request;
     request.itemId = goodsId;
     sendMessage(request);
@@ -736,8 +737,18 @@ void HandlerActivity::onMonoPolyGameShopInfoRes(const MsgRichmanGameShopInfo& me
 }
 
 void HandlerActivity::onMonoPolyGameShopBuyRes(const MsgRichmanGameShopBuyRes& answer) {
+    const int32_t asked = std::exchange(m_monoPoly.merchantGoodsAsked, 0);
     if (notifyMonoPoly(answer.result))
         return;
+    // Goods paid in board gold take it from the own token, as a cell shop's do: the answers tell the gold only
+    // with the next board.
+    const auto& goods = m_monoPoly.merchantGoods;
+    const auto bought = std::ranges::find(goods, asked, &RICHMAN_SHOP_ITEM::itemId);
+    auto& players = m_monoPolyMap.players;
+    const auto own = std::ranges::find(players, int64_t{kOwnMonoPolyUser}, &RichmanUserInfo::playerId);
+    if (bought != goods.end() && bought->moneyType == static_cast<int32_t>(money_type::MonopolyMoney) &&
+        own != players.end())
+        own->gold -= bought->price;
     for (const RewardItem& reward : answer.rewards)
         notifyRewardItem(reward.kind, reward.id, reward.count, {});
     requestMonoPolyGameShopInfo(false);

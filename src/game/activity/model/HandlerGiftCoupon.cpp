@@ -48,11 +48,13 @@ void HandlerGiftCoupon::terminate() {
     clearAllEvents();
     reset();
     m_startTime = m_endTime = m_settleEndTime = m_rankRewardEndTime = 0;
-    m_state = m_maxRewardRank = m_selectTypeId = 0;
-    selectedRankIndex = 0;
+    m_state = m_maxRewardRank = 0;
 }
 
 bool HandlerGiftCoupon::reset() {
+    // The box and the ranking tab that the last account chose.
+    m_selectTypeId = 0;
+    selectedRankIndex = 0;
     m_giftItems.clear();
     for (GiftRankData& ranking : m_rankings)
         ranking = GiftRankData{};

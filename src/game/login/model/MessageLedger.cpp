@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "protocol/messages/Session.h"
 
+#include <iterator>
+
 namespace qf {
 namespace {
 
@@ -42,7 +44,7 @@ void MessageLedger::fill(MsgClientReConnect& request) {
     request.receivedCount = m_recvMsgCount;
 }
 
-std::vector<const IMsg*> MessageLedger::findMissed(const MsgSyncLastRecvMsg& lastReached) const {
+std::vector<const IMsg*> MessageLedger::findMissed(const MsgSyncLastRecvMsg& lastReached) {
     auto entry = m_sendCache.find(lastReached.lastIndex);
     if (entry == m_sendCache.end()) {
         logError("Error, can not find the message in the send cache list");
@@ -62,9 +64,25 @@ std::vector<const IMsg*> MessageLedger::findMissed(const MsgSyncLastRecvMsg& las
 
     std::vector<const IMsg*> missed;
     // One sent since would arrive twice.
-    while (++entry != m_sendCache.end() && entry->first <= m_sentBeforeReconnect)
-        missed.push_back(entry->second.message.get());
+    for (auto later = std::next(entry); later != m_sendCache.end() && later->first <= m_sentBeforeReconnect; ++later)
+        missed.push_back(later->second.message.get());
+    if (!missed.empty() && m_sentBeforeReconnect < m_sendMsgCount)
+        renumberAsReached(lastReached.lastIndex);
+    m_sentBeforeReconnect = std::numeric_limits<int32_t>::max();
     return missed;
+}
+
+void MessageLedger::renumberAsReached(int32_t lastReached) {
+    // Those sent since the reconnect come first, and the missed ones follow them; the numbers of both stay apart.
+    const int32_t missedCount = m_sentBeforeReconnect - lastReached;
+    const int32_t sentSinceCount = m_sendMsgCount - m_sentBeforeReconnect;
+    std::vector<decltype(m_sendCache)::node_type> moved;
+    while (!m_sendCache.empty() && std::prev(m_sendCache.end())->first > lastReached)
+        moved.push_back(m_sendCache.extract(std::prev(m_sendCache.end())));
+    for (auto& node : moved) {
+        node.key() += node.key() > m_sentBeforeReconnect ? -missedCount : sentSinceCount;
+        m_sendCache.insert(std::move(node));
+    }
 }
 
 } // namespace qf

@@ -21,11 +21,15 @@ public:
 
     /// Says how far the client has got. What is sent after it goes on the new connection, and so reaches the server.
     void fill(MsgClientReConnect& request);
-    /// The requests after the last one that reached the server, oldest first, up to the reconnect. If that one is not
-    /// known, or was another, this is logged and there are none.
-    std::vector<const IMsg*> findMissed(const MsgSyncLastRecvMsg& lastReached) const;
+    /// The requests after the last one that reached the server, oldest first, up to the reconnect, to be sent again.
+    /// If that one is not known, or was another, this is logged and there are none. The server counts them after
+    /// those sent since the reconnect, and the cache is numbered again in that order, so that a later report finds
+    /// what it names.
+    std::vector<const IMsg*> findMissed(const MsgSyncLastRecvMsg& lastReached);
 
 private:
+    void renumberAsReached(int32_t lastReached);
+
     std::string m_lastRecvMsgMd5;
     MsgId m_lastRecvMsgId = 0;
     int32_t m_recvMsgCount = 0;

@@ -37,12 +37,18 @@ void HandlerMaze::terminate() {
     unsubscribeAll();
     HandlerAssistant::getInstance()->hooks.hasOpenedMaze = nullptr;
     reset();
-    m_state = MAZE_STATE_IDLE;
-    m_status = {};
-    m_mazeInfo = {};
 }
 
 bool HandlerMaze::reset() {
+    // The maze that the last account stood in, its place and its rival are not the next one's.
+    m_status = {};
+    m_mazeInfo = {};
+    m_curPosition = 0;
+    m_state = MAZE_STATE_IDLE;
+    m_changeFlag = {};
+    m_rivalInfo = {};
+    m_lastChangedCell = 0;
+    m_lastChangedCellType = {};
     m_moveQueue.clear();
     m_openedMazes.clear();
     m_resetInfo.clear();

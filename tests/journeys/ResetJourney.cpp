@@ -1,0 +1,91 @@
+#include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/core/UiSystem.h"
+#include "tests/journeys/HandlerQueries.h"
+#include "tests/journeys/LoginJourney.h"
+#include "tests/journeys/gallery/Gallery.h"
+
+#include <set>
+
+namespace qf {
+namespace {
+
+/// What a reset keeps on purpose, or what changes without any player.
+const std::set<std::string> kNotThePlayers = {
+    // Counted from the clock, which runs on.
+    "HandlerActivity.getOnLineCurrEndTime", "HandlerDigBomb.getTimeRemaining", "HandlerFinancial.getTimeRemaining",
+    "HandlerGiftCoupon.getRemainGiftCouponEndTime", "HandlerMagicBook.getLeftTime", "HandlerRole.getSysEnergyLeftTime",
+    "HandlerWar.getTimeRemaining",
+    // The server's clock, which outlasts a reset so that a new day is still announced.
+    "HandlerHeartbeat.getServerTime",
+    // Read from the content, which a restart keeps, or from the content and the level together.
+    "HandlerActivity.getSevenDayTime", "HandlerUpgrade.levelExpTable", "HandlerMall.getVipIntro",
+    "HandlerMall.getVipRewardCash", "HandlerPvpGods.getNeedCardLeve", "HandlerPvpGods.getNeedCardStart",
+    "HandlerLegion.getMyTroops", "HandlerLegion.isPersonalJoin", "HandlerActivity.getMonoPolyBagCardMax",
+    "HandlerActivity.getMonoPolyBagHeroMax",
+    // The events' windows, the same for every player, which come again with the next login.
+    "HandlerGiftCoupon.getStartTime", "HandlerGiftCoupon.getEndTime", "HandlerGiftCoupon.getMaxRewardRank",
+    "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
+    "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart"};
+
+/// A restart within the process, as a switch of accounts makes one: the next player must find nothing of the last.
+class ResetJourney : public LoginJourney {
+protected:
+    /// Opens each entry, lets it come to rest, looks at it and closes it again.
+    void visitEach(const Gallery& gallery, ScreenId home, const std::function<void()>& look = [] {}) {
+        for (const auto& [name, entry] : gallery.getEntries()) {
+            SCOPED_TRACE(name);
+            if (UiSystem::getInstance()->isModalWindowShowing())
+                closeEverything(*this, home);
+            entry.open(*this);
+            wait(kRestSeconds);
+            look();
+            closeEverything(*this, home);
+            if (entry.restore)
+                entry.restore(*this);
+        }
+    }
+};
+
+TEST_F(ResetJourney, TheNextAccountFindsNothingOfTheLastInAnyHandlerOrScreen) {
+    const std::vector<HandlerQuery> queries = listHandlerQueries();
+    const std::vector<std::string> asNew = askAll(queries);
+    ASSERT_TRUE(launch());
+    const ScreenId home = ScreenMgr::getInstance()->getCurScreenId();
+    const std::string firstName = HandlerRole::getInstance()->getName();
+    const int64_t firstId = HandlerRole::getInstance()->getPlayerId();
+
+    // Each module's screens ask for the player's state as they open, those that need more with the gallery's data.
+    Gallery screens;
+    addScreens(screens);
+    Gallery samples;
+    addAllSamples(samples);
+    Gallery bare = screens;
+    for (const auto& [name, entry] : samples.getEntries()) {
+        if (screens.getEntries().contains(name)) {
+            screens.add(name, entry.open, entry.restore);
+            bare.remove(name);
+        }
+    }
+    visitEach(screens, home);
+
+    admitAsAnotherAccount();
+    IApplication::getInstance()->restartGame({});
+    const std::vector<std::string> afterReset = askAll(queries);
+    for (size_t i = 0; i < queries.size(); ++i) {
+        if (!kNotThePlayers.contains(queries[i].name))
+            EXPECT_EQ(afterReset[i], asNew[i]) << queries[i].name << " outlasts the reset";
+    }
+
+    ASSERT_TRUE(awaitGame());
+    ASSERT_NE(HandlerRole::getInstance()->getPlayerId(), firstId);
+    ASSERT_NE(HandlerRole::getInstance()->getName(), firstName);
+    for (const HandlerQuery& query : queries)
+        EXPECT_THAT(query.ask(), testing::Not(testing::HasSubstr(firstName))) << query.name;
+
+    // The samples' data is the first player's kind; the screens that open on what the player has show the next one's.
+    visitEach(bare, home, [&] { EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr(firstName))); });
+}
+
+} // namespace
+} // namespace qf
