@@ -416,10 +416,6 @@ const Family kFamilies[]{
 };
 constexpr size_t kGameClasses = 376;
 
-// Classes still being built: each leaves this list once its row names it, and the count below then holds for all of
-// them. None is awaited now.
-const std::set<std::string_view> kAwaited{};
-
 // Classes that layouts name beside those above: the lobby's entries, built from its list of ways in.
 const std::set<std::string_view> kOwnClasses{"ButtonLobbyEntry", "PanelLobbyEntries"};
 
@@ -460,18 +456,9 @@ TEST_F(WindowClassesTest, EveryClassIsReadByTheFamilyThatItsLayoutsExpect) {
         }
         EXPECT_EQ(std::string_view(reader.findParser(tag)->getRtti()->getClsName()), family->second) << tag;
     }
-    // An awaited class counts only while it is absent; any other must be there.
-    size_t awaited = 0;
-    for (const auto& [tag, family] : familyOf) {
-        if (kAwaited.contains(tag))
-            awaited += reader.findParser(tag) == nullptr ? 1 : 0;
-        else
-            EXPECT_NE(reader.findParser(tag), nullptr) << tag;
-    }
-    for (const std::string_view tag : kAwaited)
-        EXPECT_TRUE(familyOf.contains(tag)) << tag << " is awaited but in no family";
-    EXPECT_EQ(registered + awaited, kGameClasses);
-    EXPECT_GE(registered, kGameClasses - kAwaited.size());
+    for (const auto& [tag, family] : familyOf)
+        EXPECT_NE(reader.findParser(tag), nullptr) << tag;
+    EXPECT_EQ(registered, kGameClasses);
     EXPECT_EQ(reader.getClassNames().size(), builtIn.size() + kOwnClasses.size() + registered);
 }
 

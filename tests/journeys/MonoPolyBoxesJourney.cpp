@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/common/model/AwaitedRequests.h"
@@ -10,6 +11,7 @@
 #include "game/monopoly/view/MsgBoxMonoPolyShop.h"
 #include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
@@ -130,6 +132,32 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods
     dismissNotice();
     ASSERT_TRUE(awaitGone("PanelMonoPolyShopItem[2]"));
     EXPECT_TRUE(driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy")->isEnabled());
+    tap("MsgBoxMonoPolyShop/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
+}
+
+TEST_F(MonoPolyBoxesJourney, TheMerchantRenewsItsGoodsForNothingWhenTheCountdownRunsOut) {
+    constexpr int64_t kRenewalSeconds = 10 * 60; ///< ShopRefreshTime of the sample tables.
+    constexpr int64_t kSecondsLeft = 2;
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    vault().merchantTime = TimeUtil::getNowTimeStamp() - kRenewalSeconds + kSecondsLeft;
+    const int64_t cash = HandlerRole::getInstance()->getBalance(money_type::Cash);
+    MsgBoxMonoPolyShop::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyShopItem[2]/m_BtnBuy"));
+
+    const auto countdownShows = [this](std::string_view time) {
+        return driver().awaitThat(time, [this, time] {
+            return driver().text("MsgBoxMonoPolyShop/m_PanelTime/m_LblTime").find(time) != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(countdownShows("00:00")) << "the countdown reaches its end";
+    ASSERT_TRUE(awaitGone("PanelMonoPolyShopItem[2]")) << "the new goods";
+    EXPECT_TRUE(driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy")->isEnabled());
+    EXPECT_TRUE(countdownShows("09:5")) << "counting down to the next renewal";
+    EXPECT_THAT(server().received<MsgRichmanGameShopRefreshReq>(), SizeIs(0)) << "no paid refresh is asked for";
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::Cash), cash);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing to confirm, nothing refused";
     tap("MsgBoxMonoPolyShop/m_BtnClose");
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
 }

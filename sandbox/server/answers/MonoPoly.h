@@ -54,6 +54,7 @@ struct MonoPolyVault {
     size_t rivalThrows = 0;
     int32_t bossMaxHp = 0;
     int32_t bossHp = 0;
+    int64_t merchantTime = 0; ///< When the merchant's goods were last renewed; 0 before the first showing.
 
     bool isPlaying() const { return mapId > 0; }
 };

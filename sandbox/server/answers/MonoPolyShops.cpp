@@ -85,8 +85,7 @@ struct MonoPolyShops {
     int64_t lobbyRefresh = 0;
     std::vector<SecretShopSlot> cell;
     int32_t merchantRefreshes = 0;
-    int32_t merchantSold = 0; ///< Bit i: pack i is bought.
-    int64_t merchantTime = 0;
+    int32_t merchantSold = 0;      ///< Bit i: pack i is bought.
     std::array<bool, 2> claimed{}; ///< Of the rank's and the floor's reward.
 };
 
@@ -150,12 +149,27 @@ void sendLobbyShop(Session& session, MonoPolyShops& shops) {
     session.send(info);
 }
 
-void sendMerchant(Session& session, MonoPolyShops& shops) {
-    if (shops.merchantTime == 0)
-        shops.merchantTime = TimeUtil::getNowTimeStamp();
+/// New goods for the merchant, with nothing of them sold.
+void renewMerchant(MonoPolyShops& shops, MonoPolyVault& vault, int64_t now) {
+    ++shops.merchantRefreshes;
+    shops.merchantSold = 0;
+    vault.merchantTime = now;
+}
+
+/// Whether the merchant's goods have reached their renewal time, when they are renewed for nothing.
+bool merchantIsDue(const MonoPolyVault& vault, int64_t now) {
+    return vault.merchantTime != 0 && vault.merchantTime + kShopRefreshSeconds <= now;
+}
+
+void sendMerchant(Session& session, MonoPolyShops& shops, MonoPolyVault& vault) {
+    const int64_t now = TimeUtil::getNowTimeStamp();
+    if (vault.merchantTime == 0)
+        vault.merchantTime = now;
+    else if (merchantIsDue(vault, now))
+        renewMerchant(shops, vault, now);
     MsgRichmanGameShopInfo info;
     info.soldMask = shops.merchantSold;
-    info.lastRefreshTime = shops.merchantTime;
+    info.lastRefreshTime = vault.merchantTime;
     info.items = merchantGoods(shops.merchantRefreshes);
     session.send(info);
 }
@@ -295,19 +309,22 @@ void answerMonoPolyShops(Sandbox& sandbox) {
     server.on([&sandbox, shops](Session& session, const MsgRichmanCellShopBuyReq& request) {
         buyInCell(sandbox, session, shops(), request.slotIndex);
     });
-    server.on([shops](Session& session, const MsgRichmanGameShopInfoReq&) { sendMerchant(session, shops()); });
+    server.on([&sandbox, shops](Session& session, const MsgRichmanGameShopInfoReq&) {
+        sendMerchant(session, shops(), monoPolyOf(sandbox));
+    });
     server.on([&sandbox, shops](Session& session, const MsgRichmanGameShopBuyReq& request) {
         buyFromMerchant(sandbox, session, shops(), request.itemId);
     });
     server.on([&sandbox, shops](Session& session, const MsgRichmanGameShopRefreshReq&) {
+        // Goods past their renewal time are renewed for nothing; earlier, the refresh is paid for.
+        MonoPolyVault& vault = monoPolyOf(sandbox);
+        const int64_t now = TimeUtil::getNowTimeStamp();
         MsgRichmanGameShopRefreshRes answer;
-        if (!playerOf(sandbox).charge(session, money_type::Cash, kMerchantRefreshPrice)) {
+        if (!merchantIsDue(vault, now) && !playerOf(sandbox).charge(session, money_type::Cash, kMerchantRefreshPrice)) {
             answer.result = Result::Failed;
             return session.send(answer);
         }
-        ++shops().merchantRefreshes;
-        shops().merchantSold = 0;
-        shops().merchantTime = TimeUtil::getNowTimeStamp();
+        renewMerchant(shops(), vault, now);
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgRichmanRankListReq&) {

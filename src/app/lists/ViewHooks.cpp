@@ -180,8 +180,7 @@ void connectViews() {
     };
     monoPoly.markMonoPolyCellShopSold = [](int32_t slot) { MsgBoxMonoPolyBlockShop::getInstance()->setupSold(slot); };
     monoPoly.showMonoPolyMerchant = [](const std::vector<RICHMAN_SHOP_ITEM>& goods) {
-        MsgBoxMonoPolyShop::getInstance()->setupUi(goods);
-        MsgBoxMonoPolyShop::getInstance()->showModal();
+        MsgBoxMonoPolyShop::getInstance()->showGoods(goods);
     };
     monoPoly.playMonoPolyTempleRoll = [](int32_t rolled, const std::vector<RewardItem>& rewards) {
         MsgBoxMonoPolyTemple::getInstance()->playRoll(rolled, rewards);

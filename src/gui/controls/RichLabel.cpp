@@ -34,8 +34,11 @@ bool isWhiteSpace(char character) {
 /// return (which it would drop), nothing that ends the text early, and valid UTF-8.
 bool isPlainText(std::string_view text) {
     constexpr std::string_view kMarkup("<&\r\0", 4);
+    constexpr unsigned char kFirstNonAscii = 0x80;
+    const bool isAscii =
+        std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < kFirstNonAscii; });
     return text.find_first_of(kMarkup) == std::string_view::npos && !std::ranges::all_of(text, isWhiteSpace) &&
-           utf8::find_invalid(text.begin(), text.end()) == text.end();
+           (isAscii || utf8::find_invalid(text.begin(), text.end()) == text.end());
 }
 
 } // namespace

@@ -297,6 +297,9 @@ bool IWindow::drawChangesOverKeptFrame(std::span<IWindow* const> roots, const Re
     }
 
     IRenderSystem& system = *IRenderSystem::getInstance();
+    VertexCache& cache = *VertexCacheMgr::getInstance();
+    if (!cache.beginPatches())
+        return false;
     system.holdDraws(true);
     bool inPlace = true;
     static std::vector<IWindow*> above;
@@ -317,6 +320,7 @@ bool IWindow::drawChangesOverKeptFrame(std::span<IWindow* const> roots, const Re
             break;
     }
     system.holdDraws(false);
+    cache.endPatches();
     return inPlace && system.getHeldDraws() == 0;
 }
 

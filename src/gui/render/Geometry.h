@@ -57,6 +57,16 @@ struct GeometryRun {
     static constexpr uint32_t kNoUniforms = ~0u;
 };
 
+/// A quad of a recording, with the place and size that it had before it was transformed, so that the recording can be
+/// moved by writing its corners again.
+struct MovableQuad {
+    Vector3 position;
+    Vector3 size;
+    uint32_t firstVertex = 0;
+    /// Which of the matrices that the recording may be moved with drew it.
+    uint32_t transform = 0;
+};
+
 /// Transformed vertices in runs, as the vertex cache takes them: either made for one frame, or kept by a window from
 /// frame to frame. The vectors only grow; the counts say how much of them is used.
 struct Geometry {
@@ -69,13 +79,21 @@ struct Geometry {
     size_t uniformCount = 0;
     /// False when some of what was to be drawn was skipped, or drawn past the cache.
     bool complete = true;
+    /// In a recording: every vertex lies in one of `quads`, drawn with one of the matrices that the recording was
+    /// begun with, so that it can be moved without being drawn again.
+    bool movable = false;
+    /// How many matrices it was begun with.
+    uint32_t moveTransforms = 0;
+    std::vector<MovableQuad> quads;
+    size_t quadCount = 0;
     /// The cache's count of flushes when it was last queued, which it must outlast unchanged.
     uint64_t queuedAt = 0;
 
     void clear() {
         runs.clear();
-        vertexCount = indexCount = uniformCount = 0;
+        vertexCount = indexCount = uniformCount = quadCount = 0;
         complete = true;
+        movable = false;
     }
     const ShaderUniforms* uniformsOf(const GeometryRun& run) const {
         return run.uniforms == GeometryRun::kNoUniforms ? nullptr : &uniforms[run.uniforms];

@@ -21,12 +21,18 @@ public:
             draw();
             return;
         }
-        const bool unchanged = m_isKept && m_version == version && isCurrent(world, data);
+        const bool looksSame = m_isKept && m_version == version && looksAsBefore(data);
+        bool unchanged = looksSame && world.hasAxesOf(m_world) && hasOriginOf(world);
+        if (looksSame && !unchanged && canMoveTo(world, data)) {
+            // Only moved: its corners are written again where it now stands, as drawing it anew would.
+            moveTo(world, data);
+            unchanged = true;
+        }
         if (unchanged && !cache.isCheckingKept()) [[likely]]
             return cache.handOn(m_geometry);
         if (unchanged)
             cache.keepForCheck(m_geometry);
-        cache.beginRecording(m_geometry);
+        beginRecording(world, data);
         draw();
         m_isKept = cache.endRecording();
         if (unchanged && m_isKept)
@@ -36,14 +42,27 @@ public:
     }
 
 private:
-    [[gnu::always_inline]] bool isCurrent(const Matrix4x4& world, const RenderData& data) const {
+    /// Compared a column at a time, which is compiled inline.
+    [[gnu::always_inline]] bool hasOriginOf(const Matrix4x4& world) const {
+        return __builtin_memcmp(m_world.m + Matrix4x4::kOrigin, world.m + Matrix4x4::kOrigin, sizeof(Lanes)) == 0;
+    }
+    /// All that it was made from but the matrix.
+    [[gnu::always_inline]] bool looksAsBefore(const RenderData& data) const {
         const IRenderSystem& system = *IRenderSystem::getInstance();
         // Bit for bit: what is equal so is certainly drawn the same.
         return m_generation == system.getLookGeneration() && m_state == data.state && m_grayScale == data.grayScale &&
                __builtin_memcmp(&m_colorScale, &data.colorScale, sizeof m_colorScale) == 0 &&
-               __builtin_memcmp(&m_world, &world, sizeof m_world) == 0 &&
                m_renderState.isEqual(system.getRenderState()) && texturesAreThere();
     }
+    /// Whether what was drawn can follow the matrix without being drawn again: it is all quads drawn with the matrix
+    /// or with that of the render data, and neither turned, scaled or leant since, so that nothing but the place of
+    /// the corners can have changed.
+    bool canMoveTo(const Matrix4x4& world, const RenderData& data) const {
+        return m_geometry.movable && world.hasAxesOf(m_world) && data.world.hasAxesOf(world);
+    }
+    void moveTo(const Matrix4x4& world, const RenderData& data);
+    /// Records what is drawn next, so that it can be moved with the two matrices if it is drawn with them alone.
+    void beginRecording(const Matrix4x4& world, const RenderData& data);
     bool texturesAreThere() const;
     void remember(const Matrix4x4& world, const RenderData& data);
 

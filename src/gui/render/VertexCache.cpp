@@ -141,6 +141,8 @@ bool VertexCache::addVerts(const Paint& paint, const Matrix4x4& transform, std::
     if (!QF_ASSERT(positions.size() <= BatchPlan::kMaxVertices))
         return false;
     Geometry& geometry = target();
+    // Its vertices are not quads that a move could write again.
+    geometry.movable = false;
     const auto vertexCount = static_cast<uint32_t>(positions.size());
     GeometryRun& run = runFor(geometry, paint, vertexCount, static_cast<uint32_t>(indices.size()));
 
@@ -216,7 +218,7 @@ void VertexCache::checkAgainstKept(const Geometry& made) {
     }
 }
 
-void VertexCache::beginRecording(Geometry& geometry) {
+void VertexCache::beginRecording(Geometry& geometry, std::span<const Matrix4x4> transforms) {
     QF_ASSERT(!m_recording);
     // Geometry that waits to be drawn must stay as it was queued.
     if (geometry.queuedAt == m_flushes)
@@ -224,6 +226,50 @@ void VertexCache::beginRecording(Geometry& geometry) {
     geometry.clear();
     m_recording = &geometry;
     m_recordingQueued = 0;
+    m_moveTransformCount = std::min(transforms.size(), m_moveTransforms.size());
+    std::copy_n(transforms.begin(), m_moveTransformCount, m_moveTransforms.begin());
+    geometry.movable = m_moveTransformCount > 0 && transforms.size() <= m_moveTransforms.size();
+    geometry.moveTransforms = static_cast<uint32_t>(m_moveTransformCount);
+}
+
+void VertexCache::noteQuad(Geometry& geometry, const Matrix4x4& transform, const Quad& quad, uint32_t firstVertex) {
+    if (!geometry.movable)
+        return;
+    const auto* const begin = m_moveTransforms.begin();
+    const auto* const end = begin + m_moveTransformCount;
+    // Column by column, which is compiled inline.
+    const auto* const found = std::find_if(begin, end, [&](const Matrix4x4& known) {
+        return known.hasAxesOf(transform) &&
+               __builtin_memcmp(known.m + Matrix4x4::kOrigin, transform.m + Matrix4x4::kOrigin, sizeof(Lanes)) == 0;
+    });
+    if (found == end) {
+        geometry.movable = false;
+        return;
+    }
+    if (geometry.quadCount == geometry.quads.size())
+        geometry.quads.emplace_back();
+    geometry.quads[geometry.quadCount++] = {.position = quad.position,
+                                            .size = quad.size,
+                                            .firstVertex = firstVertex,
+                                            .transform = static_cast<uint32_t>(found - begin)};
+}
+
+void VertexCache::moveRecorded(Geometry& geometry, std::span<const Matrix4x4> transforms) {
+    if (!QF_ASSERT(geometry.movable && transforms.size() >= geometry.moveTransforms))
+        return;
+    // Geometry that waits to be drawn must stay as it was queued.
+    if (geometry.queuedAt == m_flushes)
+        flush();
+    for (size_t index = 0; index < geometry.quadCount; ++index) {
+        const MovableQuad& quad = geometry.quads[index];
+        Lanes corners[Quad::kCorners];
+        quadCorners(transforms[quad.transform], quad.position, quad.size, corners);
+        TexturedVertex* const out = &geometry.vertices[quad.firstVertex];
+        for (int corner = 0; corner < Quad::kCorners; ++corner)
+            storeLanes(out[corner].position, corners[corner]);
+    }
+    for (GeometryRun& run : geometry.runs)
+        run.hasBounds = false;
 }
 
 void VertexCache::queueRecorded() {
@@ -396,15 +442,32 @@ const VertexCache::KeptRun* VertexCache::keptRunAt(uint32_t vertex) const {
     return holds ? &kept : nullptr;
 }
 
-bool VertexCache::beginPatch(const FrameSpan& span) {
-    if (!canPatch() || span.frame == 0 || span.frame != m_keptNumber || m_recording || m_patching || !m_queue.empty())
+bool VertexCache::beginPatches() {
+    if (!canPatch() || m_recording || m_patching || !m_queue.empty())
         return false;
+    // The parts are gathered where the frame's own geometry would be, which is set aside until the end.
     std::swap(m_frame, m_patch);
     std::swap(m_queue, m_patchQueue);
-    m_frame.clear();
-    m_queue.clear();
     m_patching = true;
     m_patchSpoilt = false;
+    return true;
+}
+
+void VertexCache::endPatches() {
+    if (!std::exchange(m_patching, false))
+        return;
+    std::swap(m_frame, m_patch);
+    std::swap(m_queue, m_patchQueue);
+    m_patchQueue.clear();
+    m_patchBase = {};
+    m_spanFrame = 0;
+}
+
+bool VertexCache::beginPatch(const FrameSpan& span) {
+    if (!m_patching || span.frame == 0 || span.frame != m_keptNumber)
+        return false;
+    m_frame.clear();
+    m_queue.clear();
     m_frameComplete = true;
     m_patchBase = {.firstVertex = span.firstVertex, .firstIndex = span.firstIndex};
     m_spanFrame = m_keptNumber;
@@ -430,35 +493,32 @@ bool VertexCache::beginPatch(const FrameSpan& span) {
 bool VertexCache::endPatch(const FrameSpan& span) {
     if (!QF_ASSERT(m_patching))
         return false;
-    std::swap(m_frame, m_patch);
-    std::swap(m_queue, m_patchQueue);
-    m_patching = false;
     m_patchBase = {};
     m_spanFrame = 0;
-    // What was queued refers to the frame's own geometry by its place, which now holds the patch.
-    const bool onlyOwn =
-        std::ranges::all_of(m_patchQueue, [&](const Queued& queued) { return queued.geometry == &m_frame; });
-    m_patchQueue.clear();
-    if (m_patchSpoilt || !m_frameComplete || !onlyOwn || !m_hasKeptFrame || !fitsInPlace(span))
+    // Gathered in the frame's own place, while the kept frame's geometry is set aside.
+    const Geometry& made = m_frame;
+    Geometry& kept = m_patch;
+    // What was queued refers to the frame's own geometry by its place.
+    const bool onlyOwn = std::ranges::all_of(m_queue, [&](const Queued& queued) { return queued.geometry == &made; });
+    if (m_patchSpoilt || !m_frameComplete || !onlyOwn || !m_hasKeptFrame || !fitsInPlace(span, made, kept))
         return false;
 
     uint32_t at = span.firstVertex;
-    for (const GeometryRun& piece : m_patch.runs) {
+    for (const GeometryRun& piece : made.runs) {
         if (piece.vertexCount == 0)
             continue;
-        const KeptRun& kept = *keptRunAt(at);
-        const TexturedVertex* from = &m_patch.vertices[piece.firstVertex];
-        copyVertices(from, piece.vertexCount, &m_frame.vertices[at]);
-        TexturedVertex* drawn = kept.drawnFrom + (at - kept.run.firstVertex);
-        if (drawn != &m_frame.vertices[at])
+        const KeptRun& run = *keptRunAt(at);
+        const TexturedVertex* from = &made.vertices[piece.firstVertex];
+        copyVertices(from, piece.vertexCount, &kept.vertices[at]);
+        TexturedVertex* drawn = run.drawnFrom + (at - run.run.firstVertex);
+        if (drawn != &kept.vertices[at])
             copyVertices(from, piece.vertexCount, drawn);
         at += piece.vertexCount;
     }
     return true;
 }
 
-bool VertexCache::fitsInPlace(const FrameSpan& span) const {
-    const Geometry& made = m_patch;
+bool VertexCache::fitsInPlace(const FrameSpan& span, const Geometry& made, const Geometry& kept) const {
     if (made.vertexCount != span.vertexCount || made.indexCount != span.indexCount)
         return false;
     // Where other draw calls or a clip rectangle could meet it, its geometry must stay within what it covered.
@@ -468,26 +528,30 @@ bool VertexCache::fitsInPlace(const FrameSpan& span) const {
     for (const GeometryRun& piece : made.runs) {
         if (piece.vertexCount == 0 && piece.indexCount == 0)
             continue;
-        const KeptRun* kept = keptRunAt(at);
-        if (!kept || at + piece.vertexCount > kept->run.firstVertex + kept->run.vertexCount)
+        const KeptRun* keptRun = keptRunAt(at);
+        if (!keptRun || at + piece.vertexCount > keptRun->run.firstVertex + keptRun->run.vertexCount)
             return false;
-        const GeometryRun& old = kept->run;
+        const GeometryRun& old = keptRun->run;
         const ShaderUniforms* uniforms = made.uniformsOf(piece);
         const bool samePaint = piece.shader == old.shader && piece.texture == old.texture &&
                                piece.isGray == old.isGray && piece.gray == old.gray &&
                                piece.takesFills == old.takesFills && piece.renderState.isEqual(old.renderState) &&
-                               (uniforms != nullptr) == kept->hasUniforms && (!uniforms || *uniforms == kept->uniforms);
+                               (uniforms != nullptr) == keptRun->hasUniforms &&
+                               (!uniforms || *uniforms == keptRun->uniforms);
         if (!samePaint)
             return false;
         // The indices stand as they were, counted from the old run's first vertex.
         const auto base = static_cast<uint16_t>(at - old.firstVertex);
-        for (uint32_t index = 0; index < piece.indexCount; ++index) {
-            if (static_cast<uint16_t>(made.indices[piece.firstIndex + index] + base) !=
-                m_frame.indices[indexAt + index])
-                return false;
-        }
+        const uint16_t* madeIndices = &made.indices[piece.firstIndex];
+        const uint16_t* keptIndices = &kept.indices[indexAt];
+        // Without a branch in the loop, which the compiler then compares many lanes at a time.
+        uint16_t differs = 0;
+        for (uint32_t index = 0; index < piece.indexCount; ++index)
+            differs |= static_cast<uint16_t>(static_cast<uint16_t>(madeIndices[index] + base) ^ keptIndices[index]);
+        if (differs != 0)
+            return false;
         if (manyCalls || old.renderState.has(RenderState::Clip)) {
-            const ClipBounds was = measure(std::span(&m_frame.vertices[at], piece.vertexCount));
+            const ClipBounds was = measure(std::span(&kept.vertices[at], piece.vertexCount));
             const ClipBounds is = measure(std::span(&made.vertices[piece.firstVertex], piece.vertexCount));
             if (is.left < was.left || is.top < was.top || is.right > was.right || is.bottom > was.bottom)
                 return false;

@@ -10,6 +10,8 @@
 #include "gui/render/KeptFrame.h"
 #include "gui/style/IStyle.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <span>
@@ -45,6 +47,11 @@ struct Paint {
 class VertexCache : private BatchPlan::RunBounds {
 public:
     [[gnu::always_inline]] bool addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad);
+    /// Quads of one paint but for their colours, one colour a quad, as the glyphs of a text: the paint is looked at
+    /// once for all of them, and they come out as one `addRect` a quad would make them.
+    /// `quadAt(index, quad, color)` gives the quads in order.
+    template <class QuadAt>
+    void addRects(const Paint& paint, const Matrix4x4& transform, size_t count, QuadAt&& quadAt);
     /// A flat colour, through the white texel of the paint's texture, or with the paint of what was drawn just before
     /// it where that takes fills, so that the colour joins its batch.
     bool addFill(Paint paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size);
@@ -79,8 +86,13 @@ public:
             m_recording->complete = false;
     }
 
-    /// Until endRecording, what is added goes into `geometry`, which is cleared first.
-    void beginRecording(Geometry& geometry);
+    /// Until endRecording, what is added goes into `geometry`, which is cleared first. Where all of it is drawn as
+    /// quads with one of `transforms` (at most kMostMoveTransforms), it can be moved later (`moveRecorded`).
+    void beginRecording(Geometry& geometry, std::span<const Matrix4x4> transforms = {});
+    /// Writes the corners of a movable recording again with `transforms`, which stand in the places of those that it
+    /// was begun with, as if it had been drawn with them.
+    void moveRecorded(Geometry& geometry, std::span<const Matrix4x4> transforms);
+    static constexpr size_t kMostMoveTransforms = 2;
     /// Queues what was recorded. Tells whether all of it went through the cache and can be handed on again.
     bool endRecording();
     bool isRecording() const { return m_recording != nullptr; }
@@ -152,8 +164,12 @@ public:
     bool canPatch() const { return m_hasKeptFrame && m_keptPatchable; }
     /// The frame that spans of the kept frame name, or 0 where none can be patched.
     uint32_t getPatchableFrame() const { return canPatch() ? m_keptNumber : 0; }
-    /// Until `endPatch`, what is added is gathered apart, to stand in the span's place; nothing is drawn meanwhile,
-    /// and a flush only spoils the patch. False if the span is not of the kept frame.
+    /// Until `endPatches`, the kept frame is drawn over in parts: nothing is drawn meanwhile, and a flush only spoils
+    /// the part being gathered. False where the kept frame cannot be patched.
+    bool beginPatches();
+    void endPatches();
+    /// Between the two: until `endPatch`, what is added is gathered apart, to stand in the span's place. False if the
+    /// span is not of the kept frame.
     bool beginPatch(const FrameSpan& span);
     /// Writes what was gathered over the span, and tells whether it could: it must have the span's shape, the same
     /// vertices and indices in runs of the same paint, all of it complete, and, where order or clipping could depend
@@ -189,6 +205,8 @@ private:
     /// Whether the frame's open run is the last thing queued, and can take this one whole.
     bool canJoin(const GeometryRun& open, const GeometryRun& run, const ShaderUniforms* uniforms) const;
     void addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices);
+    /// Notes a quad of the recording, in its own space, for a move.
+    void noteQuad(Geometry& geometry, const Matrix4x4& transform, const Quad& quad, uint32_t firstVertex);
     void queueRecorded();
     void clearQueue();
     void drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
@@ -205,10 +223,13 @@ private:
     void keepRun(const GeometryRun& run, TexturedVertex* drawnFrom);
     /// The kept run that holds the vertex, or null.
     const KeptRun* keptRunAt(uint32_t vertex) const;
-    bool fitsInPlace(const FrameSpan& span) const;
+    bool fitsInPlace(const FrameSpan& span, const Geometry& made, const Geometry& kept) const;
 
     Geometry m_frame;
     Geometry* m_recording = nullptr;
+    /// What the recording may be moved with.
+    std::array<Matrix4x4, kMostMoveTransforms> m_moveTransforms;
+    size_t m_moveTransformCount = 0;
     /// How many of the recording's runs are queued already.
     size_t m_recordingQueued = 0;
     std::vector<Queued> m_queue;
@@ -233,13 +254,15 @@ private:
     /// Counts the runs queued from geometry other than the frame's own.
     uint64_t m_foreignRuns = 0;
     std::vector<KeptRun> m_keptRuns;
-    /// During a patch: where the gathered geometry will stand, and the frame's own, set aside meanwhile.
+    /// During a patch: where the gathered geometry will stand, and the frame's own, set aside meanwhile while the
+    /// parts are gathered where the frame's own would be.
     struct {
         uint32_t firstVertex = 0;
         uint32_t firstIndex = 0;
     } m_patchBase;
     Geometry m_patch;
     std::vector<Queued> m_patchQueue;
+    /// Between `beginPatches` and `endPatches`.
     bool m_patching = false;
     /// Something in the patch flushed: what it gathered cannot stand for its subtree.
     bool m_patchSpoilt = false;
@@ -322,6 +345,64 @@ constexpr Word packed(size_t from, size_t count, bool ones) {
     std::memcpy(out + kHead, &tail, sizeof(tail));
 }
 
+/// The corners of a quad in the order of `Quad::corner`. A recording that is moved has its corners written again by
+/// the same arithmetic, so that they come out as if drawn anew.
+[[gnu::always_inline]] inline void quadCorners(const Matrix4x4& transform, const Vector3& at, const Vector3& size,
+                                               Lanes (&corners)[Quad::kCorners]) {
+    // One corner and the two edges give the other three for an addition each.
+    const Lanes origin =
+        transform.column(0) * at.x + transform.column(1) * at.y + transform.column(2) * at.z + transform.column(3);
+    const Lanes across = transform.column(0) * size.x;
+    const Lanes down = transform.column(1) * size.y;
+    corners[0] = origin;
+    corners[1] = origin + down;
+    corners[2] = origin + down + across;
+    corners[3] = origin + across;
+}
+
+template <class QuadAt>
+void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_t count, QuadAt&& quadAt) {
+    if (!paint) {
+        noteSkipped();
+        return;
+    }
+    Geometry& geometry = target();
+    size_t done = 0;
+    while (done < count) {
+        // As many as the run can take, as one quad at a time would fill it before beginning the next.
+        GeometryRun& run = runFor(geometry, paint, Quad::kCorners, std::size(Quad::kIndices));
+        const size_t room = (BatchPlan::kMaxVertices - run.vertexCount) / Quad::kCorners;
+        const size_t taken = std::min(count - done, std::max<size_t>(room, 1));
+        if (geometry.vertexCount + taken * Quad::kCorners > geometry.vertices.size() ||
+            geometry.indexCount + taken * std::size(Quad::kIndices) > geometry.indices.size()) [[unlikely]]
+            grow(geometry, geometry.vertexCount + taken * Quad::kCorners,
+                 geometry.indexCount + taken * std::size(Quad::kIndices));
+        for (size_t index = done; index < done + taken; ++index) {
+            Quad quad;
+            Vector4 color;
+            quadAt(index, quad, color);
+            Lanes corners[Quad::kCorners];
+            quadCorners(transform, quad.position, quad.size, corners);
+            const Lanes lanes = loadLanes(&color.x);
+            if (m_recording) [[unlikely]]
+                noteQuad(geometry, transform, quad, static_cast<uint32_t>(geometry.vertexCount));
+            TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
+            for (int corner = 0; corner < Quad::kCorners; ++corner) {
+                storeLanes(out[corner].position, corners[corner]);
+                out[corner].uv = quad.uv(corner);
+                storeLanes(out[corner].color, lanes);
+            }
+            writeQuadIndices(geometry.indices.data() + geometry.indexCount, static_cast<uint16_t>(run.vertexCount));
+            geometry.indexCount += std::size(Quad::kIndices);
+            run.indexCount += static_cast<uint32_t>(std::size(Quad::kIndices));
+            geometry.vertexCount += Quad::kCorners;
+            run.vertexCount += Quad::kCorners;
+        }
+        run.hasBounds = false;
+        done += taken;
+    }
+}
+
 /// The indices count from the next vertex to be added.
 inline void VertexCache::addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices) {
     uint16_t* out = geometry.indices.data() + geometry.indexCount;
@@ -339,16 +420,13 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
     Geometry& geometry = target();
     GeometryRun& run = runFor(geometry, paint, Quad::kCorners, std::size(Quad::kIndices));
 
-    // One corner and the two edges give the other three for an addition each.
-    const Vector3& at = quad.position;
-    const Lanes origin =
-        transform.column(0) * at.x + transform.column(1) * at.y + transform.column(2) * at.z + transform.column(3);
-    const Lanes across = transform.column(0) * quad.size.x;
-    const Lanes down = transform.column(1) * quad.size.y;
+    Lanes corners[Quad::kCorners];
+    quadCorners(transform, quad.position, quad.size, corners);
     const Lanes color = loadLanes(&paint.color.x);
     const Vector2 uvs[] = {quad.uv(0), quad.uv(1), quad.uv(2), quad.uv(3)};
-    const Lanes corners[] = {origin, origin + down, origin + down + across, origin + across};
 
+    if (m_recording) [[unlikely]]
+        noteQuad(geometry, transform, quad, static_cast<uint32_t>(geometry.vertexCount));
     TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
     for (int corner = 0; corner < Quad::kCorners; ++corner) {
         storeLanes(out[corner].position, corners[corner]);

@@ -9,8 +9,12 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace qf {
 namespace {
+
+constexpr unsigned char kFirstNonAscii = 0x80;
 
 int fontSizeOf(const TiXmlElement& xml, const RichLabel& label) {
     int size = label.getFontSize();
@@ -42,12 +46,21 @@ int CharElementParser::parse(ElementList& elements, const TiXmlElement& xml, con
 int CharElementParser::addCharacters(ElementList& elements, IFont* font, std::string_view text, int fontSize,
                                      ColorStyle* color) {
     const size_t before = elements.size();
-    const std::u16string codes = StringUtil::utf8to16(text);
-    elements.reserve(before + codes.size());
-    for (const char16_t code : codes) {
-        auto character = std::make_shared<CharElement>();
-        if (character->initialize(font, code, fontSize, color))
-            elements.push_back(std::move(character));
+    // Most texts are ASCII, whose bytes are their code units: they need no decoding.
+    text = text.substr(0, text.find('\0'));
+    const bool isAscii =
+        std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < kFirstNonAscii; });
+    const std::u16string decoded = isAscii ? std::u16string() : StringUtil::utf8to16(text);
+    const size_t count = isAscii ? text.size() : decoded.size();
+    if (!font || count == 0)
+        return 0;
+    // One allocation for the whole run: each character shares the ownership of the block, which goes with the last.
+    const std::shared_ptr<CharElement[]> block = std::make_unique<CharElement[]>(count);
+    elements.reserve(before + count);
+    for (size_t index = 0; index < count; ++index) {
+        const char16_t code = isAscii ? static_cast<char16_t>(text[index]) : decoded[index];
+        if (block[index].initialize(font, code, fontSize, color))
+            elements.emplace_back(block, &block[index]);
     }
     return static_cast<int>(elements.size() - before);
 }

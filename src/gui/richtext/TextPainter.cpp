@@ -7,6 +7,7 @@
 #include "gui/text/SystemFont.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qf {
 namespace {
@@ -123,19 +124,62 @@ bool TextPainter::mainTakesFills() const {
 
 bool TextPainter::paintCharacters(IShader& shader, const ShaderUniforms& uniforms,
                                   TextLayout::Characters characters) const {
+    // Glyphs of one page go to the cache together, a batch at a time, in their order.
+    constexpr size_t kBatch = 64;
+    std::array<const CharElement*, kBatch> glyphs;
+    size_t count = 0;
+    ITexture* page = nullptr;
+    const ColorStyle* lastStyle = nullptr;
+    Vector4 lastColor;
+    const auto send = [&] {
+        if (count == 0)
+            return;
+        VertexCacheMgr::getInstance()->addRects(
+            paintOf(shader, uniforms, page), m_transform, count, [&](size_t index, Quad& quad, Vector4& color) {
+                const CharElement& glyph = *glyphs[index];
+                const ColorStyle* style = glyph.getColorStyle() ? glyph.getColorStyle() : &m_look.color;
+                if (style != lastStyle) {
+                    lastStyle = style;
+                    lastColor = style->getColorWithScale(m_state, m_textColor);
+                }
+                quad = quadOf(glyph);
+                color = lastColor;
+            });
+        count = 0;
+    };
+
     bool hasSystemGlyphs = false;
     for (const IGraphElement* element : characters) {
         if (element->hasState(ElementState::Invisible))
             continue;
         const CharElement* character = asCharacter(element);
-        if (!character)
+        if (!character) {
+            send();
             element->render(m_transform, m_data);
-        else if (isSystemGlyph(*character))
+            continue;
+        }
+        if (isSystemGlyph(*character)) {
             hasSystemGlyphs = true;
-        else
-            addQuad(shader, uniforms, *character, quadOf(*character));
+            continue;
+        }
+        ITexture* texture = character->getGlyph()->texture;
+        if (texture != page || count == kBatch) {
+            send();
+            page = texture;
+        }
+        glyphs[count++] = character;
     }
+    send();
     return hasSystemGlyphs;
+}
+
+Paint TextPainter::paintOf(IShader& shader, const ShaderUniforms& uniforms, ITexture* texture) const {
+    return {.shader = &shader,
+            .texture = texture,
+            .state = m_state,
+            .gray = m_data.grayScale,
+            .uniforms = uniforms.empty() ? nullptr : &uniforms,
+            .takesFills = uniforms.empty() || mainTakesFills()};
 }
 
 void TextPainter::paintSystemGlyphs(TextLayout::Characters characters) const {
@@ -163,13 +207,8 @@ void TextPainter::paintUnderline(IShader& shader, const ShaderUniforms& uniforms
 void TextPainter::addQuad(IShader& shader, const ShaderUniforms& uniforms, const CharElement& character,
                           const Quad& quad) const {
     const ColorStyle& color = character.getColorStyle() ? *character.getColorStyle() : m_look.color;
-    const Paint paint{.shader = &shader,
-                      .texture = character.getGlyph()->texture,
-                      .color = color.getColorWithScale(m_state, m_textColor),
-                      .state = m_state,
-                      .gray = m_data.grayScale,
-                      .uniforms = uniforms.empty() ? nullptr : &uniforms,
-                      .takesFills = uniforms.empty() || mainTakesFills()};
+    Paint paint = paintOf(shader, uniforms, character.getGlyph()->texture);
+    paint.color = color.getColorWithScale(m_state, m_textColor);
     VertexCacheMgr::getInstance()->addRect(paint, m_transform, quad);
 }
 

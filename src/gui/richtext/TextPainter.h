@@ -7,6 +7,8 @@
 namespace qf {
 
 class IShader;
+class ITexture;
+struct Paint;
 struct Quad;
 
 /// How a distance field becomes a glyph.
@@ -55,6 +57,8 @@ private:
     void paintSystemGlyphs(TextLayout::Characters characters) const;
     void paintUnderline(IShader& shader, const ShaderUniforms& uniforms, const TextLine& line) const;
     void addQuad(IShader& shader, const ShaderUniforms& uniforms, const CharElement& character, const Quad& quad) const;
+    /// The paint of the main glyphs of a page, but for their colour.
+    Paint paintOf(IShader& shader, const ShaderUniforms& uniforms, ITexture* texture) const;
 
     const TextLook& m_look;
     const Matrix4x4& m_transform;

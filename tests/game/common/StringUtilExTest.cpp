@@ -1,7 +1,10 @@
 #include "game/common/model/StringUtilEx.h"
 
+#include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ServerTextNames.h"
+#include "game/common/model/StringConfig.h"
 #include "net/HandlerHeartbeat.h"
+#include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +91,28 @@ TEST(StringUtilEx, ResolvesServerParameters) {
     });
     HandlerHeartbeat::getInstance()->setServerTimeOfZone(0);
     names = before;
+}
+
+TEST(StringUtilEx, AWarNoticeShowsServerNamesAsWrittenAndItsCardsAsLinks) {
+    const TestCatalog catalog{{"TOOK_THE_TOWER", "#0 took the tower with #1"}};
+    const MemoryFiles files{{"configs/Strings.xml", R"(<r><string key="TOOK_THE_TOWER"/></r>)"}};
+    StringConfig& strings = *StringConfig::getInstance();
+    ASSERT_TRUE(strings.initialize());
+    ServerTextNames& names = *ServerTextNames::getInstance();
+    const ServerTextNames before = std::exchange(names, {});
+    names.supply(ServerTextNames::Kind::Card, [](int id) { return id == 7 ? std::optional("A&B") : std::nullopt; });
+    const auto notice = [](std::string text, std::vector<std::string> params, bool isPlain = false) {
+        return NoticeQueues::textOf({.text = std::move(text), .params = std::move(params), .isPlain = isPlain});
+    };
+    expectTexts({
+        {notice("TOOK_THE_TOWER", {"<b>Rook</b>", "#C7"}),
+         "&lt;b&gt;Rook&lt;/b&gt; took the tower with <link id='7' type='1' color='cs_GreenTxt'>[A&amp;B]</link>"},
+        {notice("NOT_A_KEY", {"x"}), ""},
+    });
+    EXPECT_EQ(notice("<i>", {}, true), StringUtilEx::formatSystemFont("<i>", true));
+    EXPECT_THAT(notice("<i>", {}, true), testing::Not(testing::HasSubstr("<i>")));
+    names = before;
+    strings.terminate();
 }
 
 } // namespace

@@ -212,6 +212,12 @@ TEST_F(UnchangedFrame, AChangeDrawsAgainOnlyTheWindowsItTouchesOverTheKeptFrame)
         {"position", [&] { moved->setPosition(44, 20, 0); }},
         {"colour", [&] { moved->setColorScale({1, 0, 0, 1}); }},
         {"text of the same length", [&] { caption->setText("Card 9"); }},
+        {"text moved", [&] { caption->setPosition(6, 4, 0); }},
+        {"two windows at once",
+         [&] {
+             moved->setPosition(40, 30, 0);
+             caption->setText("Card 4");
+         }},
         {"a window above them", [&] { card->setAlpha(0.5f); }, true},
     };
     for (const auto& [what, change, drawsTheCard] : cases) {

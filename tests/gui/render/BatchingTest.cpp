@@ -1,8 +1,11 @@
 #include "base/StringBuilder.h"
+#include "base/math/UiMath.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/VertexCache.h"
 #include "tests/gui/render/CanvasTest.h"
 #include "tests/support/LogGuard.h"
+
+#include <functional>
 
 namespace qf {
 namespace {
@@ -133,6 +136,87 @@ TEST_F(BatchingTest, AKeptDrawingIsMadeAgainOnlyWhenWhatItWasMadeFromChanges) {
     EXPECT_EQ(draw().pixel(4, 4), kRed);
     draw();
     EXPECT_EQ(made, 2);
+}
+
+TEST_F(BatchingTest, AKeptDrawingThatOnlyMovedIsMovedAsIfMadeAgain) {
+    const Matrix4x4 projection = m_system.getProjection();
+    m_system.setProjection(m_transform);
+    RenderData data;
+    // A text stands a little inside its window, and its glyphs are drawn with a matrix of its own.
+    const auto inside = [&] {
+        Matrix4x4 shift;
+        UiMath::buildTranslateMatrix(shift, {2, 0, 0});
+        return data.world * shift;
+    };
+    const auto ownAndWindows = [&] {
+        m_cache.addRect(m_red, m_system.project(inside()), {{0, 0, 0}, {6, 8, 0}});
+        m_cache.addFill(m_red, m_system.project(data.world), {8, 0, 0}, {4, 8, 0});
+    };
+    const Vector4 corners[] = {{0, 0, 0, 1}, {0, 8, 0, 1}, {8, 8, 0, 1}, {8, 0, 0, 1}};
+    const Vector2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const auto moveBy = [&](float x) {
+        Matrix4x4 step;
+        UiMath::buildTranslateMatrix(step, {x, 0, 0});
+        data.world = step * data.world;
+    };
+    const auto apart = [&] {
+        Matrix4x4 fixed;
+        UiMath::buildTranslateMatrix(fixed, {0, 1, 0});
+        m_cache.addRect(m_red, m_system.project(fixed), {{0, 0, 0}, {8, 8, 0}});
+    };
+    constexpr int kStill = 4;
+    constexpr int kMoved = 26;
+    const struct {
+        const char* what;
+        std::function<void()> paint;
+        std::function<void()> change;
+        bool moved;
+        /// Where it shows after the change.
+        int shownAt;
+    } cases[] = {
+        {"quads of its own matrix and of its window's", ownAndWindows, [&] { moveBy(20); }, true, kMoved},
+        {"turned", ownAndWindows,
+         [&] {
+             Matrix4x4 turn;
+             UiMath::buildRotationZMatrix(turn, 0.1f);
+             data.world = data.world * turn;
+         },
+         false, kStill},
+        {"vertices that are no quads",
+         [&] { m_cache.addVerts(m_red, m_system.project(data.world), corners, uvs, Quad::kIndices); },
+         [&] { moveBy(20); }, false, kMoved},
+        {"a matrix that is neither", apart, [&] { moveBy(20); }, false, kStill},
+    };
+    for (const auto& [what, paint, change, moved, shownAt] : cases) {
+        SCOPED_TRACE(what);
+        handOnUnchecked();
+        KeptDrawing kept;
+        int made = 0;
+        data = {};
+        const auto draw = [&] {
+            return frame([&] {
+                kept.draw(inside(), data, 0, [&] {
+                    ++made;
+                    if (m_cache.isReady(m_red.texture))
+                        paint();
+                });
+            });
+        };
+        draw();
+        EXPECT_EQ(draw().pixel(kStill, 4), kRed);
+        made = 0;
+        change();
+        const Image image = draw();
+        EXPECT_EQ(made, moved ? 0 : 1);
+        EXPECT_EQ(image.pixel(shownAt, 4), kRed);
+        if (shownAt != kStill)
+            EXPECT_EQ(image.pixel(kStill, 4), kBlack);
+        // Made again to check it, what was moved comes out the same to the bit, or an error is logged.
+        m_cache.setCheckingKept(true);
+        moveBy(-7.3f);
+        draw();
+    }
+    m_system.setProjection(projection);
 }
 
 TEST_F(BatchingTest, SmallKeptDrawingsHandedOnJoinTheFrameInTheirOrder) {

@@ -1,5 +1,8 @@
 #include "game/common/model/NoticeQueues.h"
 
+#include "base/StringBuilder.h"
+#include "game/common/model/StringConfig.h"
+#include "game/common/model/StringUtilEx.h"
 #include "protocol/messages/Chat.h"
 
 namespace qf {
@@ -33,6 +36,18 @@ NoticeQueues::Notice NoticeQueues::pop(Queue& queue) {
     NOTICE_INFO_tag oldest = std::move(queue.front());
     queue.pop_front();
     return oldest;
+}
+
+std::string NoticeQueues::textOf(const NOTICE_INFO_tag& notice) {
+    if (notice.isPlain)
+        return StringUtilEx::formatSystemFont(notice.text, true);
+    const std::string pattern = StringConfig::getInstance()->getStringByKey(notice.text);
+    if (pattern.empty() || pattern == notice.text)
+        return {};
+    StringBuilder text(pattern);
+    for (const std::string& param : notice.params)
+        text.add(StringUtilEx::parseStringParamFromServer(param, {.link = true, .escape = true}));
+    return text.build();
 }
 
 } // namespace qf

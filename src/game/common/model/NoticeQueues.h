@@ -38,6 +38,10 @@ public:
 
     void clearNotice() { *this = {}; }
 
+    /// What a war's notice strip shows: a plain notice escaped, or the text of its key with the parameters in
+    /// order, each escaped and its cards, heroes, gems and artifacts as links; empty for a key the table lacks.
+    static std::string textOf(const NOTICE_INFO_tag& notice);
+
 protected:
     void queueNotice(const MsgMarqueeNotify& message);
 

@@ -7,8 +7,6 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/model/StringConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/PictureMarking.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/model/NewWarRules.h"
@@ -442,19 +440,7 @@ void PanelLegionNewWar::onChatInfoUpdate(const HandlerChatEvent& event) {
 }
 
 std::string PanelLegionNewWar::parserNotice(const NoticeQueues::NOTICE_INFO_tag& notice) {
-    if (notice.isPlain)
-        return StringUtilEx::formatSystemFont(notice.text, true);
-    const std::string pattern = StringConfig::getInstance()->getStringByKey(notice.text);
-    if (pattern.empty() || pattern == notice.text)
-        return {};
-    std::string text = pattern;
-    for (size_t i = 0; i < notice.params.size(); ++i) {
-        const std::string mark = "#" + std::to_string(i);
-        const std::string value = StringUtilEx::parseStringParamFromServer(notice.params[i]);
-        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-            text.replace(at, mark.size(), value);
-    }
-    return text;
+    return NoticeQueues::textOf(notice);
 }
 
 void PanelLegionNewWar::nextNoticeAction() {

@@ -138,14 +138,28 @@ void MsgBoxMonoPolyShop::onClose() {
     activity().requestMonoPolyInfo();
 }
 
+void MsgBoxMonoPolyShop::showGoods(const std::vector<RICHMAN_SHOP_ITEM>& goods) {
+    setupUi(goods);
+    showModal();
+    onCountDown();
+    armRenewal();
+}
+
 void MsgBoxMonoPolyShop::onDataUpdate() {
     setupUi(activity().getMonoPoly().merchantGoods);
+    if (secondsToRefresh() <= 0) {
+        UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyShop::onRefresh);
+        renew();
+        return;
+    }
+    armRenewal();
+}
+
+void MsgBoxMonoPolyShop::armRenewal() {
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &MsgBoxMonoPolyShop::onRefresh);
     const int64_t left = secondsToRefresh();
-    if (left <= 0)
-        refresh();
-    else
+    if (left > 0)
         ui.scheduleUpdate(static_cast<float>(left) + kSecond, this, &MsgBoxMonoPolyShop::onRefresh, kOnce);
 }
 
@@ -155,7 +169,7 @@ void MsgBoxMonoPolyShop::onCountDown() {
 }
 
 void MsgBoxMonoPolyShop::onRefresh() {
-    refresh();
+    renew();
 }
 
 void MsgBoxMonoPolyShop::onBtnHelpClicked() {
@@ -175,6 +189,12 @@ void MsgBoxMonoPolyShop::askToRefresh() {
 
 void MsgBoxMonoPolyShop::refresh() {
     activity().requestMonoPolyGameShopInfo(true);
+}
+
+// The goods renewed at their time cost nothing: only the refresh the player confirmed is paid for, so the timer
+// asks for the list and the server answers with the new goods.
+void MsgBoxMonoPolyShop::renew() {
+    activity().requestMonoPolyGameShopInfo(false);
 }
 
 } // namespace qf

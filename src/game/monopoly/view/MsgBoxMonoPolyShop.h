@@ -36,6 +36,8 @@ public:
 
     bool postAttachedFromXml() override;
     void setupUi(const std::vector<RICHMAN_SHOP_ITEM>& goods);
+    /// Fills the box with the merchant's answer, shows it and waits for the goods' renewal time.
+    void showGoods(const std::vector<RICHMAN_SHOP_ITEM>& goods);
 
 protected:
     void onShow() override;
@@ -49,6 +51,9 @@ private:
     void onBtnRefreshClicked();
     void askToRefresh();
     void refresh();
+    void renew();
+    /// Asks for the goods again once their renewal time has passed; a time already passed asks nothing more.
+    void armRenewal();
 
     RowList<PanelMonoPolyShopItem> m_rows;
     RichLabel* m_LblTime = nullptr;

@@ -1,12 +1,9 @@
 #include "game/war/view/ScreenWarBattle.h"
 
-#include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/common/model/ConfigHelp.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/model/StringConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
@@ -298,15 +295,7 @@ void PanelWarBattle::onBtnMat() {
 }
 
 std::string PanelWarBattle::parserNotice(const NoticeQueues::NOTICE_INFO_tag& notice) {
-    if (notice.isPlain)
-        return StringUtilEx::formatSystemFont(notice.text, true);
-    const std::string pattern = StringConfig::getInstance()->getStringByKey(notice.text);
-    if (pattern.empty() || pattern == notice.text)
-        return {};
-    StringBuilder text(pattern);
-    for (const std::string& param : notice.params)
-        text.add(StringUtilEx::parseStringParamFromServer(param, {.link = true, .escape = true}));
-    return text.build();
+    return NoticeQueues::textOf(notice);
 }
 
 void PanelWarBattle::nextNoticeAction() {
