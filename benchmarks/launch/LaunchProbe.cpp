@@ -186,7 +186,8 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
                     .dataFolder = dataFolder,
                     .deploymentFile = deploymentFile,
                     .stubGraphics = kind != LaunchKind::RealGraphics,
-                    .keepDecodedPictures = true});
+                    .keepDecodedPictures = true,
+                    .keepParsedLayouts = true});
     if (!app.launch())
         return std::nullopt;
     Engine& engine = *Engine::getInstance();

@@ -2,6 +2,7 @@
 
 #include "app/AppLifecycle.h"
 #include "app/DumpUploader.h"
+#include "gui/core/KeptLayouts.h"
 #include "hosts/android/AndroidHost.h"
 #include "hosts/android/Jni.h"
 #include "platform/engine/Engine.h"
@@ -34,6 +35,7 @@ QF_RENDERER(void, nativeSetFolders)(JNIEnv* env, jclass, jstring package, jstrin
     // Now, since the host may ask for the crash mark before the game starts.
     Cache::open(FileUtil_Engine::getInstance()->getWritablePath());
     engine().images().keepDecodedPictures(FileUtil_Engine::getInstance()->getWritablePath());
+    KeptLayouts::getInstance()->keepIn(KeptLayouts::folderIn(FileUtil_Engine::getInstance()->getWritablePath()));
     AndroidHost::getInstance()->setExternalFileDir(textOf(env, external));
 }
 

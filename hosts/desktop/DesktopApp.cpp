@@ -6,6 +6,7 @@
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
+#include "gui/core/KeptLayouts.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/WindowEvents.h"
 #include "hosts/desktop/driver/Script.h"
@@ -119,6 +120,8 @@ bool DesktopApp::launch() {
     Cache::open(m_options.dataFolder);
     if (m_options.keepDecodedPictures)
         m_engine.images().keepDecodedPictures(FileUtil_Engine::getInstance()->getWritablePath());
+    if (m_options.keepParsedLayouts)
+        KeptLayouts::getInstance()->keepIn(KeptLayouts::folderIn(FileUtil_Engine::getInstance()->getWritablePath()));
     if (m_options.stubGraphics)
         m_glStub = std::make_unique<GlStub>();
     else if (m_window = GlWindow::open({.size = m_options.size, .headless = m_options.headless}); !m_window)

@@ -26,7 +26,9 @@ const std::set<std::string> kNotThePlayers = {
     // The events' windows, the same for every player, which come again with the next login.
     "HandlerGiftCoupon.getStartTime", "HandlerGiftCoupon.getEndTime", "HandlerGiftCoupon.getMaxRewardRank",
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
-    "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart"};
+    "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart",
+    // The guild dungeon's hours of sharing out, which a reset keeps and the next request of its configuration renews.
+    "HandlerLegionCopy.getAutoAssignTimes", "HandlerLegionCopy.getCopyAutoAssignTime"};
 
 /// A restart within the process, as a switch of accounts makes one: the next player must find nothing of the last.
 class ResetJourney : public LoginJourney {

@@ -2,7 +2,13 @@
 
 #include "gui/animation/SpriteData.h"
 
+#include <tinyxml.h>
+
 namespace qf {
+
+void ParticleParser::read(const LayoutElement& element, Particle& particle) {
+    particle.setParticleData(element.toXml().get());
+}
 
 void SpriteParser::read(const LayoutElement& element, Sprite& sprite) {
     const std::string path(element.getString("sprite_file"));

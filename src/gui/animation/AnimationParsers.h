@@ -33,7 +33,7 @@ struct MeshParser : ControlParser<MeshParser, Mesh> {
 
 struct ParticleParser : ControlParser<ParticleParser, Particle> {
     QF_RTTI(ParticleParser, IWindowParser);
-    static void read(const LayoutElement& element, Particle& particle) { particle.setParticleData(&element.getXml()); }
+    static void read(const LayoutElement& element, Particle& particle);
 };
 
 QF_PARSER_TEMPLATE(SpriteParserTemplate, SpriteParser);

@@ -26,7 +26,7 @@ struct GridListParser : ControlParser<GridListParser, GridList, ScrollContainerP
 
     /// A grid list's tip always goes through the global catalog.
     bool parseWindow(const LayoutElement& element, IWindow& window) const override {
-        return ControlParser::parseWindow({element.getXml(), nullptr}, window);
+        return ControlParser::parseWindow({element.getDocument(), element.getPlace(), nullptr}, window);
     }
 };
 

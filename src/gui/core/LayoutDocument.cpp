@@ -1,13 +1,25 @@
 #include "gui/core/LayoutDocument.h"
 
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+#include "base/XmlUtil.h"
+
+#include <tinyxml.h>
+#include <zlib.h>
+
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace qf {
 namespace {
 
-/// Spaces and a plus sign may stand before a number. Several times quicker than TinyXML's own conversions, and the
-/// same in every locale.
+/// TinyXML leaves out rows and columns with a tab size of 0: working them out costs a sixth of the parse, and only
+/// the log asks for them.
+constexpr int kWithoutRows = 0;
+
 template <class Number>
 bool readAnyNumber(const char* text, Number& number) {
     if (!text)
@@ -18,67 +30,365 @@ bool readAnyNumber(const char* text, Number& number) {
     return std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc();
 }
 
-LayoutEntry entryOf(std::string_view name, const char* value, const TiXmlElement* property) {
-    LayoutEntry entry{.hash = LayoutEntries::hashOf(name), .name = name, .value = value, .property = property};
-    entry.isNumber = LayoutEntries::readNumber(value, entry.number);
-    entry.isInteger = LayoutEntries::readNumber(value, entry.integer);
-    return entry;
+/// Changes whenever the layout of the kept bytes does, so that those of another layout are read again.
+constexpr auto kMagic = std::to_array({'Q', 'F', 'L', 'A', 'Y', 'O', 'U', '1'});
+
+/// What stands before the elements, the entries and the texts, which follow with no padding.
+struct KeptHeader {
+    std::remove_const_t<decltype(kMagic)> magic = kMagic;
+    /// Of the file that the document was read from.
+    uint64_t fileSize = 0;
+    uint32_t fileCrc = 0;
+    uint32_t fileAdler = 0;
+    uint32_t nodeCount = 0;
+    uint32_t entryCount = 0;
+    uint32_t textSize = 0;
+    /// Of all that follows the header.
+    uint32_t bodyCrc = 0;
+};
+static_assert(std::is_trivially_copyable_v<LayoutNode> && std::is_trivially_copyable_v<LayoutEntry>);
+
+uint32_t crcOf(std::string_view bytes, uint32_t crc = static_cast<uint32_t>(crc32_z(0, nullptr, 0))) {
+    return static_cast<uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
-} // namespace
+uint32_t adlerOf(std::string_view bytes) {
+    return static_cast<uint32_t>(
+        adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
 
-LayoutEntries::LayoutEntries(const TiXmlElement& element) {
-    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
-        m_entries.push_back(entryOf(attribute->Name(), attribute->Value(), nullptr));
-        m_attributeHashes |= bitOf(m_entries.back().hash);
+template <class T>
+std::string_view bytesOf(const std::vector<T>& items) {
+    return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)};
+}
+
+/// The elements below the node, in the order in which they begin.
+void listElements(const TiXmlNode& parent, std::vector<const TiXmlElement*>& elements) {
+    for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        elements.push_back(child);
+        listElements(*child, elements);
     }
-    m_attributeCount = m_entries.size();
-    for (const TiXmlElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (isProperty(*child)) {
-            m_entries.push_back(entryOf(child->Value(), child->Attribute("value"), child));
-            m_propertyHashes |= bitOf(m_entries.back().hash);
+}
+
+void printEscaped(std::string_view text, std::string& out) {
+    for (const char character : text) {
+        switch (character) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += character; break;
         }
     }
 }
 
-bool LayoutEntries::readNumber(const char* text, float& number) {
-    return readAnyNumber(text, number);
+} // namespace
+
+LayoutDocument::Parsed LayoutDocument::parse(const std::string& text, std::string path) {
+    TiXmlDocument xml(path.c_str());
+    xml.SetTabSize(kWithoutRows);
+    if (const TiXmlElement* root = XmlUtil::parseQuietly(xml, text))
+        return {.document = fromXml(*root, std::move(path))};
+    if (xml.Error()) {
+        // Read again with rows and columns, so that the error tells where.
+        TiXmlDocument withRows(path.c_str());
+        XmlUtil::parseQuietly(withRows, text);
+        return {.error = withRows.ErrorDesc(), .row = withRows.ErrorRow(), .column = withRows.ErrorCol()};
+    }
+    // A document of comments alone.
+    xml.SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UTF8);
+    return {.error = xml.ErrorDesc()};
 }
 
-bool LayoutEntries::readNumber(const char* text, int& number) {
-    return readAnyNumber(text, number);
+std::shared_ptr<LayoutDocument> LayoutDocument::fromXml(const TiXmlElement& root, std::string path) {
+    Builder builder(std::move(path));
+    builder.copy(root);
+    return builder.finish();
 }
 
-bool LayoutEntries::isProperty(const TiXmlElement& element) {
-    const char initial = *element.Value();
-    return initial >= 'a' && initial <= 'z';
+std::span<const LayoutEntry> LayoutDocument::attributesOf(uint32_t place) const {
+    const LayoutNode& node = m_nodes[place];
+    return {m_entries.data() + node.firstEntry, node.attributeCount};
 }
 
-uint32_t LayoutEntries::hashOf(std::string_view name) {
-    return hashOfLayoutName(name);
+std::span<const LayoutEntry> LayoutDocument::propertiesOf(uint32_t place) const {
+    const LayoutNode& node = m_nodes[place];
+    return {m_entries.data() + node.firstEntry + node.attributeCount, node.propertyCount};
 }
 
-LayoutEntries::HashBits LayoutEntries::bitOf(uint32_t hash) {
-    constexpr uint32_t kBitMask = std::numeric_limits<HashBits>::digits - 1;
-    return HashBits{1} << (hash & kBitMask);
+uint64_t LayoutDocument::bitOf(uint32_t hash) {
+    constexpr uint32_t kBitMask = std::numeric_limits<uint64_t>::digits - 1;
+    return uint64_t{1} << (hash & kBitMask);
 }
 
-const LayoutEntry* LayoutEntries::find(std::span<const LayoutEntry> entries, HashBits hashes, LayoutName name) {
+const LayoutEntry* LayoutDocument::find(std::span<const LayoutEntry> entries, uint64_t hashes, LayoutName name,
+                                        const LayoutDocument& document) {
     const uint32_t hash = name.hash;
     if (!(hashes & bitOf(hash)))
         return nullptr;
     for (const LayoutEntry& entry : entries) {
-        if (entry.hash == hash && entry.name == name.text)
+        if (entry.hash == hash && document.nameOf(entry) == name.text)
             return &entry;
     }
     return nullptr;
 }
 
-const LayoutEntries& LayoutDocument::entriesOf(const TiXmlElement& element, std::optional<LayoutEntries>& scratch) {
-    const auto* document = dynamic_cast<const LayoutDocument*>(element.GetDocument());
-    if (!document)
-        return scratch.emplace(element);
-    return document->m_entries.try_emplace(&element, element).first->second;
+const LayoutEntry* LayoutDocument::findAttribute(uint32_t place, LayoutName name) const {
+    return find(attributesOf(place), m_nodes[place].attributeHashes, name, *this);
+}
+
+const LayoutEntry* LayoutDocument::findProperty(uint32_t place, LayoutName name) const {
+    return find(propertiesOf(place), m_nodes[place].propertyHashes, name, *this);
+}
+
+const LayoutEntry* LayoutDocument::findNextProperty(uint32_t place, const LayoutEntry& property) const {
+    const std::span<const LayoutEntry> properties = propertiesOf(place);
+    const auto* end = properties.data() + properties.size();
+    for (const LayoutEntry* entry = &property + 1; entry >= properties.data() && entry < end; ++entry) {
+        if (entry->hash == property.hash && nameOf(*entry) == nameOf(property))
+            return entry;
+    }
+    return nullptr;
+}
+
+bool LayoutDocument::readNumber(const char* text, float& number) {
+    return readAnyNumber(text, number);
+}
+
+bool LayoutDocument::readNumber(const char* text, int& number) {
+    return readAnyNumber(text, number);
+}
+
+std::string LayoutDocument::print(uint32_t place) const {
+    std::string out;
+    const auto printElement = [&](const auto& self, uint32_t at) -> void {
+        const std::string_view name = nameOf(at);
+        out += '<';
+        out += name;
+        for (const LayoutEntry& attribute : attributesOf(at)) {
+            out += ' ';
+            out += nameOf(attribute);
+            out += "=\"";
+            printEscaped(valueOf(attribute), out);
+            out += '"';
+        }
+        const uint32_t firstChild = m_nodes[at].firstChild;
+        if (firstChild == kNoLayoutPlace) {
+            out += " />";
+            return;
+        }
+        out += '>';
+        for (uint32_t child = firstChild; child != kNoLayoutPlace; child = m_nodes[child].nextSibling)
+            self(self, child);
+        out += "</";
+        out += name;
+        out += '>';
+    };
+    printElement(printElement, place);
+    return out;
+}
+
+std::unique_ptr<TiXmlElement> LayoutDocument::toXml(uint32_t place) const {
+    auto element = std::make_unique<TiXmlElement>(std::string(nameOf(place)));
+    for (const LayoutEntry& attribute : attributesOf(place))
+        element->SetAttribute(std::string(nameOf(attribute)), valueOf(attribute));
+    for (uint32_t child = m_nodes[place].firstChild; child != kNoLayoutPlace; child = m_nodes[child].nextSibling)
+        element->LinkEndChild(toXml(child).release());
+    return element;
+}
+
+int LayoutDocument::lineOf(uint32_t place) const {
+    std::string text = m_text;
+    if (text.empty() && !IFileUtil::getInstance()->readFileIntoString(text, m_path))
+        return 0;
+    TiXmlDocument withRows;
+    XmlUtil::parseQuietly(withRows, text);
+    std::vector<const TiXmlElement*> elements;
+    listElements(withRows, elements);
+    return place < elements.size() ? elements[place]->Row() : 0;
+}
+
+std::string LayoutDocument::save(std::string_view file) const {
+    const std::string_view nodes = bytesOf(m_nodes);
+    const std::string_view entries = bytesOf(m_entries);
+    const std::string_view texts = bytesOf(m_texts);
+    const KeptHeader header{.fileSize = file.size(),
+                            .fileCrc = crcOf(file),
+                            .fileAdler = adlerOf(file),
+                            .nodeCount = static_cast<uint32_t>(m_nodes.size()),
+                            .entryCount = static_cast<uint32_t>(m_entries.size()),
+                            .textSize = static_cast<uint32_t>(m_texts.size()),
+                            .bodyCrc = crcOf(texts, crcOf(entries, crcOf(nodes)))};
+    std::string kept;
+    kept.reserve(sizeof header + nodes.size() + entries.size() + texts.size());
+    kept.append(reinterpret_cast<const char*>(&header), sizeof header);
+    kept.append(nodes).append(entries).append(texts);
+    return kept;
+}
+
+std::shared_ptr<LayoutDocument> LayoutDocument::load(std::string_view kept, std::string_view file, std::string path) {
+    KeptHeader header;
+    if (kept.size() < sizeof header)
+        return nullptr;
+    std::memcpy(&header, kept.data(), sizeof header);
+    const uint64_t nodeBytes = uint64_t{header.nodeCount} * sizeof(LayoutNode);
+    const uint64_t entryBytes = uint64_t{header.entryCount} * sizeof(LayoutEntry);
+    if (header.magic != kMagic || header.fileSize != file.size() ||
+        kept.size() != sizeof header + nodeBytes + entryBytes + header.textSize)
+        return nullptr;
+    const std::string_view body = kept.substr(sizeof header);
+    if (header.bodyCrc != crcOf(body) || header.fileCrc != crcOf(file) || header.fileAdler != adlerOf(file))
+        return nullptr;
+    auto document = std::make_shared<LayoutDocument>();
+    document->m_path = std::move(path);
+    document->m_nodes.resize(header.nodeCount);
+    document->m_entries.resize(header.entryCount);
+    document->m_texts.resize(header.textSize);
+    std::memcpy(document->m_nodes.data(), body.data(), nodeBytes);
+    std::memcpy(document->m_entries.data(), body.data() + nodeBytes, entryBytes);
+    std::memcpy(document->m_texts.data(), body.data() + nodeBytes + entryBytes, header.textSize);
+    return document->isWhole() ? document : nullptr;
+}
+
+/// Whether every place points inside the document, every text ends within it, and every element's children and
+/// next sibling stand after it, so that no walk over it reaches outside it or comes round again.
+bool LayoutDocument::isWhole() const {
+    const size_t nodeCount = m_nodes.size();
+    const size_t textSize = m_texts.size();
+    if (nodeCount == 0 || textSize == 0 || m_texts.back() != '\0')
+        return false;
+    const auto isAfter = [&](uint32_t place, size_t than) {
+        return place == kNoLayoutPlace || (place > than && place < nodeCount);
+    };
+    for (size_t place = 0; place < nodeCount; ++place) {
+        const LayoutNode& node = m_nodes[place];
+        if (node.name >= textSize || !isAfter(node.firstChild, place) || !isAfter(node.nextSibling, place) ||
+            uint64_t{node.firstEntry} + node.attributeCount + node.propertyCount > m_entries.size())
+            return false;
+    }
+    for (const LayoutEntry& entry : m_entries) {
+        if (uint64_t{entry.name} + entry.nameSize >= textSize || m_texts[entry.name + entry.nameSize] != '\0' ||
+            (entry.value != kNoLayoutPlace && entry.value >= textSize) ||
+            (entry.property != kNoLayoutPlace && entry.property >= nodeCount))
+            return false;
+    }
+    return true;
+}
+
+LayoutDocument::Builder::Builder(std::string path) : m_document(std::make_shared<LayoutDocument>()) {
+    m_document->m_path = std::move(path);
+}
+
+uint32_t LayoutDocument::Builder::intern(std::string_view text) {
+    if (const auto found = m_interned.find(text); found != m_interned.end())
+        return found->second;
+    std::vector<char>& texts = m_document->m_texts;
+    const auto offset = static_cast<uint32_t>(texts.size());
+    texts.insert(texts.end(), text.begin(), text.end());
+    texts.push_back('\0');
+    m_interned.emplace(std::string(text), offset);
+    return offset;
+}
+
+void LayoutDocument::Builder::begin(std::string_view name) {
+    std::vector<LayoutNode>& nodes = m_document->m_nodes;
+    const auto place = static_cast<uint32_t>(nodes.size());
+    const uint32_t parent = m_open.empty() ? kNoLayoutPlace : m_open.back();
+    nodes.push_back({.name = intern(name)});
+    m_pending.push_back({.parent = parent, .firstAttribute = static_cast<uint32_t>(m_attributes.size())});
+    if (parent != kNoLayoutPlace) {
+        Pending& holder = m_pending[parent];
+        if (holder.lastChild == kNoLayoutPlace)
+            nodes[parent].firstChild = place;
+        else
+            nodes[holder.lastChild].nextSibling = place;
+        holder.lastChild = place;
+    }
+    m_open.push_back(place);
+}
+
+void LayoutDocument::Builder::attribute(std::string_view name, std::string_view value) {
+    // The attributes of an element come before the elements that it holds.
+    if (!QF_ASSERT(!m_open.empty() && m_pending.size() == m_open.back() + size_t{1}))
+        return;
+    m_attributes.emplace_back(intern(name), intern(value));
+    ++m_pending.back().attributeCount;
+}
+
+void LayoutDocument::Builder::end() {
+    if (QF_ASSERT(!m_open.empty()))
+        m_open.pop_back();
+}
+
+void LayoutDocument::Builder::copy(const LayoutDocument& document, uint32_t place) {
+    begin(document.nameOf(place));
+    for (const LayoutEntry& entry : document.attributesOf(place))
+        attribute(document.nameOf(entry), document.valueOf(entry));
+    for (uint32_t child = document.m_nodes[place].firstChild; child != kNoLayoutPlace;
+         child = document.m_nodes[child].nextSibling)
+        copy(document, child);
+    end();
+}
+
+void LayoutDocument::Builder::copy(const TiXmlElement& element) {
+    begin(element.ValueStr());
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next())
+        this->attribute(attribute->NameTStr(), attribute->ValueStr());
+    for (const TiXmlElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
+        copy(*child);
+    end();
+}
+
+std::shared_ptr<LayoutDocument> LayoutDocument::Builder::finish() {
+    if (!QF_ASSERT(m_open.empty() && !m_pending.empty()))
+        return nullptr;
+    LayoutDocument& document = *m_document;
+    std::vector<LayoutEntry>& entries = document.m_entries;
+    entries.reserve(m_attributes.size() + m_pending.size());
+    const auto entryOf = [&](uint32_t name, uint32_t value, uint32_t property) {
+        const std::string_view text = document.textAt(name);
+        LayoutEntry entry{.hash = hashOfLayoutName(text),
+                          .name = name,
+                          .nameSize = static_cast<uint32_t>(text.size()),
+                          .value = value,
+                          .property = property};
+        const char* valueText = value == kNoLayoutPlace ? nullptr : document.textAt(value);
+        entry.numbers = (readNumber(valueText, entry.number) ? LayoutEntry::kIsNumber : 0) |
+                        (readNumber(valueText, entry.integer) ? LayoutEntry::kIsInteger : 0);
+        return entry;
+    };
+    const auto valueOf = [&](const Pending& element) {
+        for (uint32_t index = 0; index < element.attributeCount; ++index) {
+            const auto [name, value] = m_attributes[element.firstAttribute + index];
+            if (document.textAt(name) == std::string_view("value"))
+                return value;
+        }
+        return kNoLayoutPlace;
+    };
+    for (size_t place = 0; place < m_pending.size(); ++place) {
+        LayoutNode& node = document.m_nodes[place];
+        const Pending& element = m_pending[place];
+        node.firstEntry = static_cast<uint32_t>(entries.size());
+        for (uint32_t index = 0; index < element.attributeCount; ++index) {
+            const auto [name, value] = m_attributes[element.firstAttribute + index];
+            entries.push_back(entryOf(name, value, kNoLayoutPlace));
+            node.attributeHashes |= bitOf(entries.back().hash);
+        }
+        node.attributeCount = element.attributeCount;
+        for (uint32_t child = node.firstChild; child != kNoLayoutPlace; child = document.m_nodes[child].nextSibling) {
+            if (!document.isProperty(child))
+                continue;
+            entries.push_back(entryOf(document.m_nodes[child].name, valueOf(m_pending[child]), child));
+            node.propertyHashes |= bitOf(entries.back().hash);
+            ++node.propertyCount;
+        }
+    }
+    document.m_nodes.shrink_to_fit();
+    document.m_texts.shrink_to_fit();
+    m_pending.clear();
+    m_attributes.clear();
+    m_interned.clear();
+    return std::move(m_document);
 }
 
 } // namespace qf

@@ -1,99 +1,166 @@
 #pragma once
 
-#include <tinyxml.h>
+#include "gui/core/LayoutName.h"
 
-#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+class TiXmlElement;
+
 namespace qf {
 
-/// The hash by which the entries of an element are told apart before their names are compared.
-constexpr uint32_t hashOfLayoutName(std::string_view name) {
-    constexpr uint32_t kOffsetBasis = 2166136261u;
-    constexpr uint32_t kPrime = 16777619u;
-    uint32_t hash = kOffsetBasis;
-    for (const char character : name)
-        hash = (hash ^ static_cast<unsigned char>(character)) * kPrime;
-    return hash;
-}
+/// Where a layout's arrays point at nothing.
+inline constexpr uint32_t kNoLayoutPlace = UINT32_MAX;
 
-/// A name to look an entry up by, with its hash. That of a name written in the code is worked out as it compiles:
-/// a window's element is asked for some thirty names, mostly absent, and hashing each name anew cost more than the
-/// look-ups themselves.
-struct LayoutName {
-    /// Taken wherever a name is: a literal is hashed as the code compiles, any other text when it is passed.
-    template <size_t Size>
-    consteval LayoutName(const char (&literal)[Size]) : text(literal, Size - 1), hash(hashOfLayoutName(text)) {}
-    constexpr LayoutName(std::string_view name) : text(name), hash(hashOfLayoutName(name)) {}
-
-    std::string_view text;
-    uint32_t hash;
-};
-
-/// An attribute of a window's element, or one of its properties, with its value's numbers read once.
+/// An attribute of an element, or one of its properties, with its value's numbers read once.
 struct LayoutEntry {
     uint32_t hash = 0;
-    std::string_view name;
-    /// The attribute's value, or the property's "value"; null for a property without one.
-    const char* value = nullptr;
-    /// Null for an attribute.
-    const TiXmlElement* property = nullptr;
+    /// Where the name's text begins among the document's texts, and its length.
+    uint32_t name = 0;
+    uint32_t nameSize = 0;
+    /// The attribute's value, or the property's "value": where its text begins, or none.
+    uint32_t value = kNoLayoutPlace;
+    /// The property's element; none for an attribute.
+    uint32_t property = kNoLayoutPlace;
     float number = 0;
-    int integer = 0;
-    bool isNumber = false;
-    bool isInteger = false;
+    int32_t integer = 0;
+    uint32_t numbers = 0;
+
+    static constexpr uint32_t kIsNumber = 1;
+    static constexpr uint32_t kIsInteger = 2;
+    bool isNumber() const { return numbers & kIsNumber; }
+    bool isInteger() const { return numbers & kIsInteger; }
 };
 
-/// What one window's element writes, in the order in which it writes it.
-class LayoutEntries {
-public:
-    explicit LayoutEntries(const TiXmlElement& element);
+/// One element: its name, where its entries stand (its attributes, then its properties, each in the order in which
+/// it writes them) and the elements it holds, all of it places in its document's arrays.
+struct LayoutNode {
+    uint32_t name = 0;
+    uint32_t firstEntry = 0;
+    uint32_t attributeCount = 0;
+    uint32_t propertyCount = 0;
+    uint32_t firstChild = kNoLayoutPlace;
+    uint32_t nextSibling = kNoLayoutPlace;
+    /// One bit for each value of a hash's low six bits: most names asked for are written nowhere in an element,
+    /// and most of those are answered by this word alone, without a walk over the entries.
+    uint64_t attributeHashes = 0;
+    uint64_t propertyHashes = 0;
+};
 
-    /// Properties begin with a lower-case letter; any other child element is a window.
-    static bool isProperty(const TiXmlElement& element);
-    static uint32_t hashOf(std::string_view name);
-    /// False, leaving the number alone, for a null text or one that does not begin with a number.
+/// A parsed layout in a flat form: its elements in the order in which they begin, with their entries and one copy
+/// of each text (names and values), and no other allocation. Windows and templates are built from it without an XML
+/// document; it is kept on the device as it stands (see `KeptLayouts`), so that a launch reads it back in place of
+/// parsing its file. It is not changed once built: a layout that differs is another document.
+class LayoutDocument {
+public:
+    /// Null on failure, with TinyXML's description and where, counted from 1.
+    struct Parsed {
+        std::shared_ptr<LayoutDocument> document;
+        std::string error;
+        int row = 0;
+        int column = 0;
+    };
+    /// A text without a root element fails.
+    static Parsed parse(const std::string& text, std::string path);
+    /// The element and everything below it.
+    static std::shared_ptr<LayoutDocument> fromXml(const TiXmlElement& root, std::string path);
+
+    /// The file it was read from, or what stands for one.
+    const std::string& getPath() const { return m_path; }
+    size_t elementCount() const { return m_nodes.size(); }
+    const LayoutNode& elementAt(uint32_t place) const { return m_nodes[place]; }
+    std::string_view nameOf(uint32_t place) const { return textAt(m_nodes[place].name); }
+    /// Properties begin with a lower-case letter; any other element is a window.
+    bool isProperty(uint32_t place) const { return isPropertyName(nameOf(place)); }
+    static bool isPropertyName(std::string_view name) { return !name.empty() && name[0] >= 'a' && name[0] <= 'z'; }
+
+    std::span<const LayoutEntry> attributesOf(uint32_t place) const;
+    std::span<const LayoutEntry> propertiesOf(uint32_t place) const;
+    /// The first of that name, or null.
+    const LayoutEntry* findAttribute(uint32_t place, LayoutName name) const;
+    const LayoutEntry* findProperty(uint32_t place, LayoutName name) const;
+    /// The next property of the element with the same name, or null.
+    const LayoutEntry* findNextProperty(uint32_t place, const LayoutEntry& property) const;
+    std::string_view nameOf(const LayoutEntry& entry) const { return {textAt(entry.name), entry.nameSize}; }
+    /// Null for a property without a "value".
+    const char* valueOf(const LayoutEntry& entry) const {
+        return entry.value == kNoLayoutPlace ? nullptr : textAt(entry.value);
+    }
+    const char* textAt(uint32_t offset) const { return m_texts.data() + offset; }
+
+    /// The element and everything below it as XML.
+    std::string print(uint32_t place) const;
+    std::unique_ptr<TiXmlElement> toXml(uint32_t place) const;
+    /// The line where the element begins in its text, counted from 1, worked out again from the file (or from the
+    /// text it was given as); 0 if neither can be read.
+    int lineOf(uint32_t place) const;
+    /// Kept for `lineOf` where there is no file to read again.
+    void keepText(std::string text) { m_text = std::move(text); }
+
+    /// Spaces and a plus sign may stand before a number. Several times quicker than TinyXML's own conversions, and
+    /// the same in every locale. False, leaving the number alone, for a null text or one that does not begin with a
+    /// number.
     static bool readNumber(const char* text, float& number);
     static bool readNumber(const char* text, int& number);
 
-    /// The first of that name, or null.
-    const LayoutEntry* findAttribute(LayoutName name) const { return find(attributes(), m_attributeHashes, name); }
-    const LayoutEntry* findProperty(LayoutName name) const { return find(properties(), m_propertyHashes, name); }
+    /// The bytes that `load` reads back, with what tells the file that the document was read from.
+    std::string save(std::string_view file) const;
+    /// Null if the bytes were not saved from a file of these bytes, or are damaged in any way.
+    static std::shared_ptr<LayoutDocument> load(std::string_view kept, std::string_view file, std::string path);
+
+    class Builder;
 
 private:
-    std::span<const LayoutEntry> attributes() const { return {m_entries.data(), m_attributeCount}; }
-    std::span<const LayoutEntry> properties() const {
-        return {m_entries.data() + m_attributeCount, m_entries.size() - m_attributeCount};
-    }
-    /// One bit for each value of a hash's low six bits: most names asked for are written nowhere in an element,
-    /// and most of those are answered by this word alone, without a walk over the entries.
-    using HashBits = uint64_t;
-    static HashBits bitOf(uint32_t hash);
-    static const LayoutEntry* find(std::span<const LayoutEntry> entries, HashBits hashes, LayoutName name);
+    static uint64_t bitOf(uint32_t hash);
+    static const LayoutEntry* find(std::span<const LayoutEntry> entries, uint64_t hashes, LayoutName name,
+                                   const LayoutDocument& document);
+    bool isWhole() const;
 
+    std::string m_path;
+    std::vector<LayoutNode> m_nodes;
     std::vector<LayoutEntry> m_entries;
-    size_t m_attributeCount = 0;
-    HashBits m_attributeHashes = 0;
-    HashBits m_propertyHashes = 0;
+    std::vector<char> m_texts;
+    std::string m_text;
 };
 
-/// A parsed layout. The entries of each window's element are gathered on its first reading and kept for as long as
-/// the document, so that every copy built from the document later reads them again without walking the XML. The
-/// document is not changed once its windows are read: a layout that differs is another document, with entries of
-/// its own.
-class LayoutDocument : public TiXmlDocument {
+/// Builds a document one element at a time, in the order in which the elements begin.
+class LayoutDocument::Builder {
 public:
-    using TiXmlDocument::TiXmlDocument;
+    explicit Builder(std::string path);
 
-    /// The element's entries: kept with its document if that is a layout's, else made anew into `scratch`.
-    static const LayoutEntries& entriesOf(const TiXmlElement& element, std::optional<LayoutEntries>& scratch);
+    void begin(std::string_view name);
+    void attribute(std::string_view name, std::string_view value);
+    void end();
+    /// The element of another document and everything below it, as a child of the one begun.
+    void copy(const LayoutDocument& document, uint32_t place);
+    void copy(const TiXmlElement& element);
+    /// Every element begun was ended.
+    std::shared_ptr<LayoutDocument> finish();
 
 private:
-    mutable std::unordered_map<const TiXmlElement*, LayoutEntries> m_entries;
+    struct Pending {
+        uint32_t parent;
+        uint32_t lastChild = kNoLayoutPlace;
+        uint32_t firstAttribute;
+        uint32_t attributeCount = 0;
+    };
+    uint32_t intern(std::string_view text);
+
+    std::shared_ptr<LayoutDocument> m_document;
+    /// An element's attributes, (name, value) pairs, before its entries are laid out.
+    std::vector<std::pair<uint32_t, uint32_t>> m_attributes;
+    std::vector<Pending> m_pending;
+    std::vector<uint32_t> m_open;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> m_interned;
 };
 
 } // namespace qf

@@ -1,11 +1,8 @@
 #include "gui/core/LayoutOrigin.h"
 
-#include "base/IFileUtil.h"
 #include "base/Log.h"
-#include "base/XmlUtil.h"
-#include "gui/core/NumberedLayout.h"
-
-#include <tinyxml.h>
+#include "gui/core/KeptLayouts.h"
+#include "gui/core/LayoutDocument.h"
 
 #include <deque>
 #include <map>
@@ -15,13 +12,13 @@
 namespace qf {
 namespace {
 
-/// A layout file, and its latest parsed document for as long as something else holds it.
+/// A layout file, and its latest document for as long as something else holds it.
 struct LayoutFile {
     std::string path;
-    std::weak_ptr<TiXmlDocument> document;
+    std::weak_ptr<const LayoutDocument> document;
 
     bool isDocumentOf(const LayoutSource& source) const {
-        return !document.owner_before(source) && !source.owner_before(document);
+        return !document.owner_before(source.sharedDocument()) && !source.sharedDocument().owner_before(document);
     }
 };
 
@@ -32,25 +29,24 @@ struct LayoutFiles {
     std::map<std::string, std::shared_ptr<LayoutFile>, std::less<>> byPath;
     /// The one that the last window was built from, which the next one most likely shares.
     std::shared_ptr<LayoutFile> last;
-    std::deque<std::shared_ptr<TiXmlDocument>> recent;
+    std::deque<std::shared_ptr<const LayoutDocument>> recent;
 
     std::shared_ptr<LayoutFile> fileOf(const LayoutSource& source) {
         if (last && last->isDocumentOf(source))
             return last;
-        const TiXmlDocument* document = source->GetDocument();
-        const auto found = document ? byPath.find(document->ValueStr()) : byPath.end();
+        const auto found = byPath.find(source.document().getPath());
         if (found == byPath.end() || !found->second->isDocumentOf(source))
             return nullptr;
         return last = found->second;
     }
 
-    std::shared_ptr<TiXmlDocument> readAgain(LayoutFile& file) {
-        std::string text;
-        auto document = std::make_shared<NumberedLayout>(file.path);
-        if (!IFileUtil::getInstance()->readFileIntoString(text, file.path) || !document->parseLayout(text)) {
+    std::shared_ptr<const LayoutDocument> readAgain(LayoutFile& file) {
+        const auto read = KeptLayouts::getInstance()->read(file.path);
+        if (!read || !read->document) {
             logError("layout %s cannot be read again to copy a window of it", file.path.c_str());
             return nullptr;
         }
+        std::shared_ptr<const LayoutDocument> document = read->document;
         file.document = document;
         if (recent.size() == kRecentDocuments)
             recent.pop_front();
@@ -69,35 +65,34 @@ LayoutFiles& layoutFiles() {
 LayoutOrigin::LayoutOrigin(const LayoutSource& source) {
     if (!source)
         return;
-    const std::optional<size_t> place = NumberedLayout::placeOf(*source);
-    auto file = place ? layoutFiles().fileOf(source) : nullptr;
-    if (file) {
+    m_place = source.place();
+    if (auto file = layoutFiles().fileOf(source)) {
         m_keep = std::move(file);
-        m_row = static_cast<int>(*place) + 1;
-        m_column = static_cast<int>(static_cast<const NumberedLayout*>(source->GetDocument())->elementCount());
+        m_elementCount = static_cast<uint32_t>(source.document().elementCount());
     } else {
-        m_keep = source;
+        m_keep = source.sharedDocument();
     }
 }
 
 LayoutSource LayoutOrigin::resolve() const {
-    if (!m_row)
-        return std::static_pointer_cast<const TiXmlElement>(m_keep);
+    if (!m_elementCount)
+        return {std::static_pointer_cast<const LayoutDocument>(m_keep), m_place};
     auto& file = *std::static_pointer_cast<LayoutFile>(std::const_pointer_cast<void>(m_keep));
-    std::shared_ptr<TiXmlDocument> document = file.document.lock();
+    std::shared_ptr<const LayoutDocument> document = file.document.lock();
     if (!document)
         document = layoutFiles().readAgain(file);
+    if (!document)
+        return nullptr;
     // Read again, the file is the same if it holds as many elements: one that changed is not taken for it.
-    const auto* numbered = static_cast<const NumberedLayout*>(document.get());
-    const TiXmlElement* element = numbered && std::cmp_equal(numbered->elementCount(), m_column)
-                                      ? numbered->elementAt(static_cast<size_t>(m_row - 1))
-                                      : nullptr;
-    if (!element && document)
-        logError("layout %s holds no element at place %d of %d any more", file.path.c_str(), m_row, m_column);
-    return element ? LayoutSource(document, element) : nullptr;
+    if (document->elementCount() != m_elementCount) {
+        logError("layout %s holds no element at place %u of %u any more", file.path.c_str(), m_place + 1,
+                 m_elementCount);
+        return nullptr;
+    }
+    return {std::move(document), m_place};
 }
 
-void LayoutOrigin::noteParsed(const std::string& path, const std::shared_ptr<TiXmlDocument>& document) {
+void LayoutOrigin::noteParsed(const std::string& path, const std::shared_ptr<const LayoutDocument>& document) {
     LayoutFiles& files = layoutFiles();
     auto& file = files.byPath[path];
     if (!file)

@@ -3,8 +3,7 @@
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/math/UiMath.h"
-
-#include <tinyxml.h>
+#include "gui/core/LayoutDocument.h"
 
 #include <algorithm>
 
@@ -49,10 +48,10 @@ void readPin(const LayoutElement& element, IWindow& window) {
 void readDynamicAttributes(const LayoutElement& element, DynamicAttribute& attributes) {
     using Type = DynamicAttribute::IVarity::TYPE;
     static constexpr char kName[] = "dynamic_attr";
-    for (const TiXmlElement* entry = element.findProperty(kName); entry; entry = entry->NextSiblingElement(kName)) {
-        const char* key = entry->Attribute("key");
-        const char* type = entry->Attribute("type");
-        const char* value = entry->Attribute("value");
+    for (const LayoutEntry* entry = element.findProperty(kName); entry; entry = element.findNextProperty(*entry)) {
+        const char* key = element.findPropertyAttribute(*entry, "key");
+        const char* type = element.findPropertyAttribute(*entry, "type");
+        const char* value = element.findPropertyAttribute(*entry, "value");
         if (!key || !type || !value)
             continue;
         switch (DynamicAttribute::toTypeEnum(type)) {

@@ -2,70 +2,61 @@
 
 #include "base/ITranslator.h"
 #include "base/Translate.h"
-#include "gui/core/NumberedLayout.h"
+#include "gui/core/LayoutDocument.h"
 
 #include <tinyxml.h>
 
 namespace qf {
 namespace {
 
-const char* attributeOf(const TiXmlElement& element, std::string_view name) {
-    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
-        if (attribute->NameTStr() == name)
-            return attribute->Value();
-    }
-    return nullptr;
-}
-
 float numberOf(const LayoutEntry* entry, float fallback) {
-    return entry && entry->isNumber ? entry->number : fallback;
+    return entry && entry->isNumber() ? entry->number : fallback;
 }
 
 int integerOf(const LayoutEntry* entry, int fallback) {
-    return entry && entry->isInteger ? entry->integer : fallback;
-}
-
-float component(const TiXmlElement& vector, std::string_view name) {
-    float number = 0;
-    LayoutEntries::readNumber(attributeOf(vector, name), number);
-    return number;
+    return entry && entry->isInteger() ? entry->integer : fallback;
 }
 
 } // namespace
 
-LayoutElement::LayoutElement(const TiXmlElement& xml, const ITranslator* translator)
-    : m_xml(xml), m_translator(translator), m_entries(LayoutDocument::entriesOf(xml, m_ownEntries)) {}
-
-bool LayoutElement::isProperty(const TiXmlElement& element) {
-    return LayoutEntries::isProperty(element);
+std::string_view LayoutElement::getName() const {
+    return m_document.nameOf(m_place);
 }
 
 std::string LayoutElement::getLocation() const {
-    const TiXmlDocument* document = m_xml.GetDocument();
-    return formatText("#0:#1", document ? document->Value() : "", NumberedLayout::lineOf(m_xml));
+    return formatText("#0:#1", m_document.getPath(), m_document.lineOf(m_place));
 }
 
 const char* LayoutElement::findAttribute(LayoutName name) const {
-    const LayoutEntry* entry = m_entries.findAttribute(name);
-    return entry ? entry->value : nullptr;
+    const LayoutEntry* entry = m_document.findAttribute(m_place, name);
+    return entry ? m_document.valueOf(*entry) : nullptr;
 }
 
 float LayoutElement::getFloatAttribute(LayoutName name, float fallback) const {
-    return numberOf(m_entries.findAttribute(name), fallback);
+    return numberOf(m_document.findAttribute(m_place, name), fallback);
 }
 
 int LayoutElement::getIntAttribute(LayoutName name, int fallback) const {
-    return integerOf(m_entries.findAttribute(name), fallback);
+    return integerOf(m_document.findAttribute(m_place, name), fallback);
 }
 
-const TiXmlElement* LayoutElement::findProperty(LayoutName name) const {
-    const LayoutEntry* entry = m_entries.findProperty(name);
-    return entry ? entry->property : nullptr;
+const LayoutEntry* LayoutElement::findProperty(LayoutName name) const {
+    return m_document.findProperty(m_place, name);
+}
+
+const LayoutEntry* LayoutElement::findNextProperty(const LayoutEntry& property) const {
+    return m_document.findNextProperty(m_place, property);
+}
+
+const char* LayoutElement::findPropertyAttribute(const LayoutEntry& property, LayoutName name) const {
+    const LayoutEntry* attribute =
+        property.property == kNoLayoutPlace ? nullptr : m_document.findAttribute(property.property, name);
+    return attribute ? m_document.valueOf(*attribute) : nullptr;
 }
 
 const char* LayoutElement::findValue(LayoutName name) const {
-    const LayoutEntry* entry = m_entries.findProperty(name);
-    return entry ? entry->value : nullptr;
+    const LayoutEntry* entry = findProperty(name);
+    return entry ? m_document.valueOf(*entry) : nullptr;
 }
 
 std::string_view LayoutElement::getString(LayoutName name, std::string_view fallback) const {
@@ -74,20 +65,24 @@ std::string_view LayoutElement::getString(LayoutName name, std::string_view fall
 }
 
 int LayoutElement::getInt(LayoutName name, int fallback) const {
-    return integerOf(m_entries.findProperty(name), fallback);
+    return integerOf(findProperty(name), fallback);
 }
 
 float LayoutElement::getFloat(LayoutName name, float fallback) const {
-    return numberOf(m_entries.findProperty(name), fallback);
+    return numberOf(findProperty(name), fallback);
+}
+
+float LayoutElement::component(const LayoutEntry& vector, LayoutName name) const {
+    return vector.property == kNoLayoutPlace ? 0 : numberOf(m_document.findAttribute(vector.property, name), 0);
 }
 
 Vector3 LayoutElement::getVector3(LayoutName name, const Vector3& fallback) const {
-    const TiXmlElement* vector = findProperty(name);
+    const LayoutEntry* vector = findProperty(name);
     return vector ? Vector3{component(*vector, "x"), component(*vector, "y"), component(*vector, "z")} : fallback;
 }
 
 Vector4 LayoutElement::getVector4(LayoutName name, const Vector4& fallback) const {
-    const TiXmlElement* vector = findProperty(name);
+    const LayoutEntry* vector = findProperty(name);
     if (!vector)
         return fallback;
     return {component(*vector, "x"), component(*vector, "y"), component(*vector, "z"), component(*vector, "w")};
@@ -106,6 +101,10 @@ std::string LayoutElement::translate(const char* key) const {
     if (!key || !*key)
         return {};
     return m_translator ? m_translator->translateText(key) : locateGetTranslation(key);
+}
+
+std::unique_ptr<TiXmlElement> LayoutElement::toXml() const {
+    return m_document.toXml(m_place);
 }
 
 } // namespace qf

@@ -2,16 +2,20 @@
 
 #include "base/math/Vector3.h"
 #include "base/math/Vector4.h"
-#include "gui/core/LayoutDocument.h"
+#include "gui/core/LayoutName.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+class TiXmlElement;
+
 namespace qf {
 
 class ITranslator;
+class LayoutDocument;
+struct LayoutEntry;
 
 /// A window's element in a layout, as its parser reads it:
 ///
@@ -20,18 +24,19 @@ class ITranslator;
 ///     </Label>
 ///
 /// A property that is missing, or whose value is no number, gives the fallback. A vector lacking a component has 0.
-/// Look-ups go through the element's entries, which a layout's document keeps for every copy built from it.
+/// Look-ups go through the element's entries, which its layout's document holds, each with its numbers read once.
 class LayoutElement {
 public:
-    LayoutElement(const TiXmlElement& xml, const ITranslator* translator);
-    /// It may hold its own entries, which a copy would not see.
+    LayoutElement(const LayoutDocument& document, uint32_t place, const ITranslator* translator)
+        : m_document(document), m_place(place), m_translator(translator) {}
     LayoutElement(const LayoutElement&) = delete;
     LayoutElement& operator=(const LayoutElement&) = delete;
 
-    /// Properties begin with a lower-case letter; any other child element is a window.
-    static bool isProperty(const TiXmlElement& element);
-
-    const TiXmlElement& getXml() const { return m_xml; }
+    const LayoutDocument& getDocument() const { return m_document; }
+    /// Where the element stands in its document.
+    uint32_t getPlace() const { return m_place; }
+    /// The element's own name: the class of its window.
+    std::string_view getName() const;
     /// Null when the layout is translated through the global catalog.
     const ITranslator* getTranslator() const { return m_translator; }
     /// The file and the line, for the log.
@@ -43,7 +48,11 @@ public:
     int getIntAttribute(LayoutName name, int fallback = 0) const;
 
     /// The first property of that name, or null.
-    const TiXmlElement* findProperty(LayoutName name) const;
+    const LayoutEntry* findProperty(LayoutName name) const;
+    /// The next property of the same name after that one, or null.
+    const LayoutEntry* findNextProperty(const LayoutEntry& property) const;
+    /// An attribute of the property's own element, or null.
+    const char* findPropertyAttribute(const LayoutEntry& property, LayoutName name) const;
     std::string_view getString(LayoutName name, std::string_view fallback = {}) const;
     int getInt(LayoutName name, int fallback = 0) const;
     float getFloat(LayoutName name, float fallback = 0) const;
@@ -64,14 +73,16 @@ public:
     std::string getFontId(LayoutName name, std::string_view fallback) const;
     std::string translate(const char* key) const;
 
+    /// The element with all that it holds as a TinyXML element, for the readers of other files that it shares.
+    std::unique_ptr<TiXmlElement> toXml() const;
+
 private:
     const char* findValue(LayoutName name) const;
+    float component(const LayoutEntry& vector, LayoutName name) const;
 
-    const TiXmlElement& m_xml;
+    const LayoutDocument& m_document;
+    uint32_t m_place;
     const ITranslator* m_translator;
-    /// The entries of an element that no layout's document holds.
-    std::optional<LayoutEntries> m_ownEntries;
-    const LayoutEntries& m_entries;
 };
 
 } // namespace qf

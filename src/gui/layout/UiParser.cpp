@@ -3,11 +3,9 @@
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
+#include "gui/core/KeptLayouts.h"
 #include "gui/core/LayoutDocument.h"
-#include "gui/core/NumberedLayout.h"
 #include "gui/layout/IWindowParser.h"
-
-#include <tinyxml.h>
 
 #include <algorithm>
 #include <typeinfo>
@@ -18,103 +16,94 @@ namespace {
 /// Stands for the file's name where a layout was given as text.
 constexpr std::string_view kNoFile = "(text)";
 
-std::shared_ptr<TiXmlDocument> parseDocument(const std::string& text, std::string_view path) {
-    auto document = std::make_shared<NumberedLayout>(std::string(path));
-    // An earlier error stays; a document of comments alone has none yet.
-    if (!document->parseLayout(text))
-        document->SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UTF8);
-    return document;
-}
-
-LayoutSource sourceForAttach(const std::shared_ptr<TiXmlDocument>& document, std::string_view path) {
-    if (!document->Error())
-        return {document, document->RootElement()};
-    logError("attachFromXml failed, Error Desc=%s, (%d, %d) in %.*s", document->ErrorDesc(), document->ErrorRow(),
-             document->ErrorCol(), QF_SV(path));
+LayoutSource sourceForAttach(const LayoutDocument::Parsed& parsed, std::string_view path) {
+    if (parsed.document)
+        return {parsed.document, 0};
+    logError("attachFromXml failed, Error Desc=%s, (%d, %d) in %.*s", parsed.error.c_str(), parsed.row, parsed.column,
+             QF_SV(path));
     return nullptr;
 }
 
-LayoutSource parseForAttach(const std::string& text, std::string_view path) {
-    return sourceForAttach(parseDocument(text, path), path);
+LayoutSource sourceForLoad(const LayoutDocument::Parsed& parsed, std::string_view path) {
+    if (parsed.document)
+        return {parsed.document, 0};
+    logError("loadFromXml failed %s in %.*s:%d", parsed.error.c_str(), QF_SV(path), parsed.row);
+    return nullptr;
 }
 
-LayoutSource parseForLoad(const std::string& text, std::string_view path) {
-    const auto document = parseDocument(text, path);
-    if (!document->Error())
-        return {document, document->RootElement()};
-    logError("loadFromXml failed %s in %.*s:%d", document->ErrorDesc(), QF_SV(path), document->ErrorRow());
-    return nullptr;
+/// A layout given as text keeps it, for the lines that the log tells.
+LayoutDocument::Parsed parseText(const std::string& text) {
+    LayoutDocument::Parsed parsed = LayoutDocument::parse(text, std::string(kNoFile));
+    if (parsed.document)
+        parsed.document->keepText(text);
+    return parsed;
 }
 
 /// What a window keeps over its template's in any case, or what only chose how it was built.
 constexpr std::string_view kKeptOverTemplate[] = {
     "id", "x", "y", "z", "template", "implement_class", "scale", "action_id", "over_template"};
 
-bool isKeptOverTemplate(const char* name) {
-    return std::ranges::find(kKeptOverTemplate, std::string_view(name)) != std::end(kKeptOverTemplate);
+bool isKeptOverTemplate(std::string_view name) {
+    return std::ranges::find(kKeptOverTemplate, name) != std::end(kKeptOverTemplate);
 }
 
 /// Whether a property of the template's root is the one that the window's own element writes.
-bool isSameProperty(const TiXmlElement& property, const TiXmlElement& own) {
-    if (std::string_view(property.Value()) != own.Value())
+bool isSameProperty(const LayoutDocument& plate, uint32_t property, const LayoutDocument& document, uint32_t own) {
+    if (plate.nameOf(property) != document.nameOf(own))
         return false;
-    const char* key = own.Attribute("key");
-    const char* theirs = property.Attribute("key");
-    return !key || (theirs && std::string_view(key) == theirs);
+    const LayoutEntry* key = document.findAttribute(own, "key");
+    const LayoutEntry* theirs = plate.findAttribute(property, "key");
+    return !key || (theirs && std::string_view(plate.valueOf(*theirs)) == document.valueOf(*key));
 }
 
 /// The template's root with what the window's own element writes over it: its attributes, and each of its properties
 /// in place of the template's of that name (a "dynamic_attr", of that key). The same root if the window writes nothing
 /// of its own. Only the root's attributes and properties are copied: its windows are built from the template itself,
 /// which stays parsed, so that every user of the template shares their elements.
-LayoutSource overlay(const LayoutSource& root, const TiXmlElement& own) {
-    std::vector<const TiXmlAttribute*> attributes;
-    for (const TiXmlAttribute* attribute = own.FirstAttribute(); attribute; attribute = attribute->Next()) {
-        if (!isKeptOverTemplate(attribute->Name()))
-            attributes.push_back(attribute);
+LayoutSource overlay(const LayoutSource& root, const LayoutSource& own) {
+    const LayoutDocument& document = own.document();
+    std::vector<const LayoutEntry*> attributes;
+    for (const LayoutEntry& attribute : document.attributesOf(own.place())) {
+        if (!isKeptOverTemplate(document.nameOf(attribute)))
+            attributes.push_back(&attribute);
     }
-    std::vector<const TiXmlElement*> properties;
-    for (const TiXmlElement* child = own.FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (LayoutElement::isProperty(*child) && !isKeptOverTemplate(child->Value()))
+    std::vector<uint32_t> properties;
+    for (uint32_t child = document.elementAt(own.place()).firstChild; child != kNoLayoutPlace;
+         child = document.elementAt(child).nextSibling) {
+        if (document.isProperty(child) && !isKeptOverTemplate(document.nameOf(child)))
             properties.push_back(child);
     }
     if (attributes.empty() && properties.empty())
         return root;
 
-    const TiXmlDocument* source = root->GetDocument();
-    auto document = std::make_shared<LayoutDocument>(source ? source->Value() : "");
-    TiXmlElement copy(root->Value());
-    for (const TiXmlAttribute* attribute = root->FirstAttribute(); attribute; attribute = attribute->Next())
-        copy.SetAttribute(attribute->Name(), attribute->Value());
-    for (const TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (LayoutElement::isProperty(*child))
-            copy.InsertEndChild(*child);
+    const LayoutDocument& source = root.document();
+    LayoutDocument::Builder merged(source.getPath());
+    merged.begin(source.nameOf(root.place()));
+    const auto ownValueOf = [&](std::string_view name) -> const char* {
+        const auto found = std::ranges::find(attributes, name, [&](auto* entry) { return document.nameOf(*entry); });
+        return found != attributes.end() ? document.valueOf(**found) : nullptr;
+    };
+    // An attribute that both write keeps the template's place, with the window's value.
+    for (const LayoutEntry& attribute : source.attributesOf(root.place())) {
+        const char* value = ownValueOf(source.nameOf(attribute));
+        merged.attribute(source.nameOf(attribute), value ? value : source.valueOf(attribute));
     }
-    auto* merged = document->InsertEndChild(copy)->ToElement();
-    for (const TiXmlAttribute* attribute : attributes)
-        merged->SetAttribute(attribute->Name(), attribute->Value());
-    for (const TiXmlElement* property : properties) {
-        for (TiXmlElement *child = merged->FirstChildElement(), *next = nullptr; child; child = next) {
-            next = child->NextSiblingElement();
-            if (isSameProperty(*child, *property))
-                merged->RemoveChild(child);
-        }
+    for (const LayoutEntry* attribute : attributes) {
+        if (!source.findAttribute(root.place(), document.nameOf(*attribute)))
+            merged.attribute(document.nameOf(*attribute), document.valueOf(*attribute));
     }
     // The properties go first, where a layout writes them.
-    TiXmlNode* firstChild = merged->FirstChild();
-    for (const TiXmlElement* property : properties) {
-        if (firstChild)
-            merged->InsertBeforeChild(firstChild, *property);
-        else
-            merged->InsertEndChild(*property);
+    for (const uint32_t property : properties)
+        merged.copy(document, property);
+    for (uint32_t child = source.elementAt(root.place()).firstChild; child != kNoLayoutPlace;
+         child = source.elementAt(child).nextSibling) {
+        const bool isReplaced = std::ranges::any_of(
+            properties, [&](uint32_t property) { return isSameProperty(source, child, document, property); });
+        if (source.isProperty(child) && !isReplaced)
+            merged.copy(source, child);
     }
-    return {document, merged};
-}
-
-std::string print(const TiXmlElement& element) {
-    TiXmlPrinter printer;
-    element.Accept(&printer);
-    return printer.CStr();
+    merged.end();
+    return {merged.finish(), 0};
 }
 
 } // namespace
@@ -149,9 +138,9 @@ IWindowParser* UiParser::findParser(const LayoutElement& element) const {
             return parser;
         logError("can not find parser for implement class %s in %s", className, element.getLocation().c_str());
     }
-    IWindowParser* parser = findParser(element.getXml().Value());
+    IWindowParser* parser = findParser(element.getName());
     if (!parser)
-        logError("can not find parser for base class %s in %s", element.getXml().Value(),
+        logError("can not find parser for base class %.*s in %s", QF_SV(element.getName()),
                  element.getLocation().c_str());
     return parser;
 }
@@ -171,13 +160,11 @@ void UiParser::freeParsers() {
 LayoutSource UiParser::readLayout(std::string_view path) {
     if (const auto cached = m_templates.find(path); cached != m_templates.end())
         return cached->second;
-    std::string text;
-    if (IFileUtil::getInstance()->readFileIntoString(text, path)) {
+    if (const auto read = KeptLayouts::getInstance()->read(path)) {
         // The windows built from it need not keep it: their file can be read again.
-        const auto document = parseDocument(text, path);
-        LayoutSource source = sourceForAttach(document, path);
+        LayoutSource source = sourceForAttach(*read, path);
         if (source)
-            LayoutOrigin::noteParsed(std::string(path), document);
+            LayoutOrigin::noteParsed(std::string(path), source.sharedDocument());
         return source;
     }
     logError("attachFromFile: load file failed %.*s", QF_SV(path));
@@ -189,7 +176,7 @@ bool UiParser::attachFromFile(std::string_view path, IWindow* window, const ITra
 }
 
 bool UiParser::attachFromXml(const std::string& text, IWindow* window, const ITranslator* translator) {
-    return attachFromXml(parseForAttach(text, kNoFile), window, translator);
+    return attachFromXml(sourceForAttach(parseText(text), kNoFile), window, translator);
 }
 
 bool UiParser::attachFromXml(const LayoutSource& element, IWindow* window, const ITranslator* translator) {
@@ -200,21 +187,20 @@ bool UiParser::attachFromXml(const LayoutSource& element, IWindow* window, const
 }
 
 std::unique_ptr<IWindow> UiParser::loadFromFile(std::string_view path, const ITranslator* translator) {
-    std::string text;
-    if (IFileUtil::getInstance()->readFileIntoString(text, path))
-        return load(parseForLoad(text, path), translator);
+    if (const auto read = KeptLayouts::getInstance()->read(path))
+        return load(sourceForLoad(*read, path), translator);
     logError("loadFromFile: load file failed %.*s", QF_SV(path));
     return nullptr;
 }
 
 std::unique_ptr<IWindow> UiParser::loadFromXml(const std::string& text, const ITranslator* translator) {
-    return load(parseForLoad(text, kNoFile), translator);
+    return load(sourceForLoad(parseText(text), kNoFile), translator);
 }
 
 std::unique_ptr<IWindow> UiParser::load(const LayoutSource& source, const ITranslator* translator) {
     if (!source)
         return nullptr;
-    const LayoutElement element(*source, translator);
+    const LayoutElement element(source.document(), source.place(), translator);
     IWindowParser* parser = findParser(element);
     std::unique_ptr<IWindow> window = parser ? parser->createWindow() : nullptr;
     if (!window || !parseWindowFromXml(source, element, *parser, *window))
@@ -238,7 +224,7 @@ std::unique_ptr<IWindow> UiParser::clone(const IWindow& sample, const ITranslato
 }
 
 bool UiParser::fill(const LayoutSource& source, IWindow& window, const ITranslator* translator) {
-    const LayoutElement element(*source, translator);
+    const LayoutElement element(source.document(), source.place(), translator);
     IWindowParser* parser = findParser(element);
     return parser && parseWindowFromXml(source, element, *parser, window);
 }
@@ -254,12 +240,12 @@ bool UiParser::parseWindowFromXml(const LayoutSource& source, const LayoutElemen
     if (inTemplate || window.getTemplate().empty())
         buildChildren(source, window, element.getTranslator());
     else
-        applyTemplate(window, element.getBool("over_template") ? &*source : nullptr);
+        applyTemplate(window, element.getBool("over_template") ? &source : nullptr);
 
     if (!inTemplate) {
         window.setLayoutSource(source);
         if (window.hasWindowState(WINDOW_STATE_KEEP_XML))
-            window.fetchXmlData(print(*source));
+            window.fetchXmlData(source.document().print(source.place()));
     }
     return true;
 }
@@ -268,13 +254,15 @@ void UiParser::buildChildren(const LayoutSource& source, IWindow& parent, const 
     // The children are lined up once, at the end, rather than three times for each of them.
     const IWindow::WINDOW_LAYOUT layout = parent.getWindowLayout();
     parent.setWindowLayout(IWindow::WINDOW_LAYOUT::None);
-    for (const TiXmlElement* xml = source->FirstChildElement(); xml; xml = xml->NextSiblingElement()) {
-        if (LayoutElement::isProperty(*xml))
+    const LayoutDocument& document = source.document();
+    for (uint32_t place = document.elementAt(source.place()).firstChild; place != kNoLayoutPlace;
+         place = document.elementAt(place).nextSibling) {
+        if (document.isProperty(place))
             continue;
-        const LayoutElement element(*xml, translator);
+        const LayoutElement element(document, place, translator);
         IWindowParser* parser = findParser(element);
         IWindow* child = parser ? parent.addChild(parser->createWindow()) : nullptr;
-        if (child && !parseWindowFromXml({source, xml}, element, *parser, *child))
+        if (child && !parseWindowFromXml(source.at(place), element, *parser, *child))
             parent.removeChild(child);
     }
     parent.setWindowLayout(layout);
@@ -284,7 +272,7 @@ void UiParser::updateTemplate(IWindow& window) {
     applyTemplate(window, nullptr);
 }
 
-void UiParser::applyTemplate(IWindow& window, const TiXmlElement* own) {
+void UiParser::applyTemplate(IWindow& window, const LayoutSource* own) {
     const std::string path = window.getTemplate();
     if (std::ranges::find(m_templatesBeingApplied, path) != m_templatesBeingApplied.end()) {
         logError("template %s includes itself", path.c_str());

@@ -5,9 +5,6 @@
 
 #include <map>
 
-class TiXmlDocument;
-class TiXmlElement;
-
 namespace qf {
 
 class ITranslator;
@@ -68,7 +65,7 @@ private:
     bool parseWindowFromXml(const LayoutSource& source, const LayoutElement& element, IWindowParser& parser,
                             IWindow& window);
     /// With the window's own element, whatever that writes goes over the template's root.
-    void applyTemplate(IWindow& window, const TiXmlElement* own);
+    void applyTemplate(IWindow& window, const LayoutSource* own);
     void buildChildren(const LayoutSource& source, IWindow& parent, const ITranslator* translator);
 
     /// Looked up for every element and every copy, so by hash.

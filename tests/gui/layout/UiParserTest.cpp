@@ -1,11 +1,18 @@
+#include "base/AsynchrFileWriter.h"
+#include "base/AtomicFile.h"
 #include "base/ITranslator.h"
-#include "base/XmlUtil.h"
 #include "gui/controls/Button.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/KeptLayouts.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/RowList.h"
 #include "tests/gui/core/WindowFixture.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/TempFolder.h"
+
+#include <tinyxml.h>
+
+#include <filesystem>
 
 namespace qf {
 namespace {
@@ -185,7 +192,7 @@ TEST_F(Layouts, AWindowMayWriteOverItsTemplate) {
     EXPECT_THAT(b->getSize(), IsAt(6, 30));
     const LayoutSource dial = a->getChildren()[0]->getLayoutSource();
     ASSERT_TRUE(dial);
-    EXPECT_EQ(dial.get(), b->getChildren()[0]->getLayoutSource().get());
+    EXPECT_EQ(dial, b->getChildren()[0]->getLayoutSource());
     EXPECT_TRUE(UiParser::getInstance()->clone(*a->getChildren()[0], nullptr));
     // What the others wrote over it stays theirs.
     const IWindow* c = root.bind("c");
@@ -194,20 +201,29 @@ TEST_F(Layouts, AWindowMayWriteOverItsTemplate) {
     EXPECT_EQ(c->getAttributes().getInt("n"), 1);
 }
 
-/// What an element answers, read from its own XML or from the entries that its layout's document keeps.
-TEST(LayoutElements, KeptEntriesAnswerAsTheXmlReads) {
-    constexpr const char* kXml = R"(<Dial id="d" x=" +12.5" y="abc" z="7up" width="3000000000" style="">
+/// What an element answers, from its document as parsed, as kept and read back, and as copied into another.
+TEST(LayoutElements, AnswerAsTheXmlReadsWhereverTheDocumentCameFrom) {
+    const std::string xml = R"(<Dial id="d" x=" +12.5" y="abc" z="7up" width="3000000000" style="" note="a&amp;b">
         <turns value="4"/> <turns value="9"/> <note/> <gray_scale value="-0.5"/> <scale x="2" z="3"/>
         <Dial id="inner"><inner value="1"/></Dial> <late value="2"/></Dial>)";
-    LayoutDocument kept;
-    TiXmlDocument plain;
-    ASSERT_TRUE(XmlUtil::parseQuietly(kept, kXml));
-    ASSERT_TRUE(XmlUtil::parseQuietly(plain, kXml));
-    const TiXmlDocument* const documents[] = {&kept, &kept, &plain};
-    for (const TiXmlDocument* document : documents) {
-        const LayoutElement element(*document->RootElement(), nullptr);
+    const auto parsed = LayoutDocument::parse(xml, "ui/dial.ui").document;
+    ASSERT_TRUE(parsed);
+    const auto kept = LayoutDocument::load(parsed->save(xml), xml, "ui/dial.ui");
+    ASSERT_TRUE(kept);
+    LayoutDocument::Builder builder("ui/copy.ui");
+    builder.begin("Panel");
+    builder.copy(*parsed, 0);
+    builder.end();
+    const auto copied = builder.finish();
+    const std::pair<const LayoutDocument*, uint32_t> elements[] = {
+        {parsed.get(), 0}, {kept.get(), 0}, {copied.get(), 1}};
+    for (const auto& [document, place] : elements) {
+        SCOPED_TRACE(document->getPath());
+        const LayoutElement element(*document, place, nullptr);
+        EXPECT_EQ(element.getName(), "Dial");
         EXPECT_STREQ(element.findAttribute("id"), "d");
         EXPECT_STREQ(element.findAttribute("style"), "");
+        EXPECT_STREQ(element.findAttribute("note"), "a&b");
         EXPECT_EQ(element.findAttribute("turns"), nullptr) << "a property is no attribute";
         EXPECT_FLOAT_EQ(element.getFloatAttribute("x"), 12.5f);
         EXPECT_EQ(element.getIntAttribute("x"), 12);
@@ -217,6 +233,11 @@ TEST(LayoutElements, KeptEntriesAnswerAsTheXmlReads) {
         EXPECT_FLOAT_EQ(element.getFloatAttribute("width"), 3e9f);
         EXPECT_EQ(element.getIntAttribute("height", -1), -1);
         EXPECT_EQ(element.getInt("turns"), 4) << "the first of a name";
+        const LayoutEntry* turns = element.findProperty("turns");
+        ASSERT_NE(turns, nullptr);
+        ASSERT_NE(element.findNextProperty(*turns), nullptr);
+        EXPECT_STREQ(element.findPropertyAttribute(*element.findNextProperty(*turns), "value"), "9");
+        EXPECT_EQ(element.findNextProperty(*element.findNextProperty(*turns)), nullptr);
         EXPECT_EQ(element.getInt("note", 5), 5);
         EXPECT_NE(element.findProperty("note"), nullptr);
         EXPECT_FLOAT_EQ(element.getFloat("gray_scale", 1), -0.5f);
@@ -225,11 +246,80 @@ TEST(LayoutElements, KeptEntriesAnswerAsTheXmlReads) {
         EXPECT_EQ(element.findProperty("Dial"), nullptr);
         EXPECT_EQ(element.getVector3("scale"), (Vector3{2, 0, 3}));
         EXPECT_EQ(element.getString("missing", "fallback"), "fallback");
+        // Printed, it reads back as the same element.
+        const auto printed = LayoutDocument::parse(document->print(place), "ui/printed.ui").document;
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(printed->print(0), parsed->print(0));
+        EXPECT_EQ(element.toXml()->FirstChildElement("scale")->Attribute("z"), std::string("3"));
     }
-    std::optional<LayoutEntries> scratch;
-    EXPECT_EQ(&LayoutDocument::entriesOf(*kept.RootElement(), scratch),
-              &LayoutDocument::entriesOf(*kept.RootElement(), scratch));
-    EXPECT_FALSE(scratch) << "a layout's document keeps its entries";
+}
+
+/// A kept document is only ever taken for the very file that it was read from, and only whole.
+TEST(LayoutElements, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
+    const std::string xml = R"(<Panel id="p"><Dial id="d"><turns value="4"/></Dial></Panel>)";
+    const auto parsed = LayoutDocument::parse(xml, "ui/p.ui").document;
+    ASSERT_TRUE(parsed);
+    const std::string kept = parsed->save(xml);
+    EXPECT_TRUE(LayoutDocument::load(kept, xml, "ui/p.ui"));
+    std::string changed = xml;
+    changed[changed.find('4')] = '5';
+    std::string flipped = kept;
+    flipped[flipped.size() / 2] ^= 1;
+    const struct {
+        const char* what;
+        std::string kept;
+        std::string file;
+    } cases[] = {
+        {"the file changed", kept, changed},
+        {"the file grew", kept, xml + " "},
+        {"a byte flipped", flipped, xml},
+        {"cut short", kept.substr(0, kept.size() - 1), xml},
+        {"a byte too many", kept + "x", xml},
+        {"only a part of the header", kept.substr(0, 8), xml},
+        {"nothing", "", xml},
+        {"another kind of file", std::string(kept.size(), 'Q'), xml},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(LayoutDocument::load(c.kept, c.file, "ui/p.ui")) << c.what;
+}
+
+TEST(LayoutElements, LaunchesAfterTheFirstReadTheKeptDocumentAndAnyFaultIsMendedFromTheFile) {
+    TempFolder folder;
+    MemoryFiles files{{"ui/p.ui", R"(<Panel id="p"><Dial id="d"><turns value="4"/></Dial></Panel>)"}};
+    KeptLayouts& kept = *KeptLayouts::getInstance();
+    kept.keepIn(folder.path("layouts"));
+    const auto turnsOf = [&] {
+        const auto read = kept.read("ui/p.ui");
+        AsynchrFileWriter::getInstance()->flush();
+        return read && read->document ? LayoutElement(*read->document, 1, nullptr).getInt("turns") : -1;
+    };
+    const auto keptFiles = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path("layouts")))
+            found.push_back(entry.path());
+        return found;
+    };
+    EXPECT_EQ(turnsOf(), 4);
+    ASSERT_EQ(keptFiles().size(), 1u);
+    const std::filesystem::path keptFile = keptFiles()[0];
+    const auto written = std::filesystem::last_write_time(keptFile);
+    EXPECT_EQ(turnsOf(), 4);
+    EXPECT_EQ(std::filesystem::last_write_time(keptFile), written) << "read back, not kept again";
+
+    // Damaged, the kept document is parsed again from the file and kept anew.
+    const std::string whole = *readWholeFile(keptFile.string());
+    std::string damaged = whole;
+    damaged[damaged.size() - 3] ^= 0x20;
+    ASSERT_TRUE(writeFileAtomically(keptFile.string(), damaged));
+    EXPECT_EQ(turnsOf(), 4);
+    EXPECT_EQ(readWholeFile(keptFile.string()), whole);
+
+    // A file that changed is parsed again; one that is gone is not read from what was kept of it.
+    files.add("ui/p.ui", R"(<Panel id="p"><Dial id="d"><turns value="7"/></Dial></Panel>)");
+    EXPECT_EQ(turnsOf(), 7);
+    files.remove("ui/p.ui");
+    EXPECT_FALSE(kept.read("ui/p.ui"));
+    kept.keepIn({});
 }
 
 TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {

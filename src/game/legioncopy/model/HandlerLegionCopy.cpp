@@ -123,12 +123,12 @@ void HandlerLegionCopy::terminate() {
     unsubscribeAll();
     HandlerCommon::getInstance()->getServerNotices().isInGuildDungeon = [](int) { return false; };
     reset();
+    autoAssignTimes.clear();
+    fightResult = {};
+    enteredCopyId = 0;
 }
 
 bool HandlerLegionCopy::reset() {
-    // The guild's hours of sharing out and its last fight belong to the last account's guild.
-    autoAssignTimes.clear();
-    fightResult = {};
     assignTarget = 0;
     curCopyId = 0;
     curAreaId = 0;

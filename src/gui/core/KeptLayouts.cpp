@@ -1,0 +1,73 @@
+#include "gui/core/KeptLayouts.h"
+
+#include "base/AsynchrFileWriter.h"
+#include "base/AtomicFile.h"
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+namespace qf {
+namespace {
+
+constexpr char kExtension[] = ".layout";
+constexpr char kFolder[] = "layouts";
+
+} // namespace
+
+KeptLayouts* KeptLayouts::getInstance() {
+    static KeptLayouts instance;
+    return &instance;
+}
+
+void KeptLayouts::keepIn(std::string folder) {
+    m_folder = std::move(folder);
+    if (m_folder.empty())
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    if (error) {
+        logInfo("Parsed layouts cannot be kept in %s: %s", m_folder.c_str(), error.message().c_str());
+        m_folder.clear();
+    }
+}
+
+std::string KeptLayouts::folderIn(std::string dataFolder) {
+    if (!dataFolder.empty() && !dataFolder.ends_with('/'))
+        dataFolder += '/';
+    return dataFolder + kFolder;
+}
+
+std::string KeptLayouts::fileOf(std::string_view path) const {
+    // Sixteen digits whatever the width of the hash, so that a 32-bit one is never cut to its zero padding.
+    char name[2 * sizeof(uint64_t) + 1];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(std::hash<std::string_view>()(path)));
+    return m_folder + "/" + name + kExtension;
+}
+
+std::optional<LayoutDocument::Parsed> KeptLayouts::read(std::string_view path) const {
+    std::string text;
+    if (!IFileUtil::getInstance()->readFileIntoString(text, path))
+        return std::nullopt;
+    if (m_folder.empty())
+        return LayoutDocument::parse(text, std::string(path));
+    const std::string keptFile = fileOf(path);
+    if (const std::optional<std::string> kept = readWholeFile(keptFile)) {
+        if (auto document = LayoutDocument::load(*kept, text, std::string(path)))
+            return LayoutDocument::Parsed{.document = std::move(document)};
+    }
+    LayoutDocument::Parsed parsed = LayoutDocument::parse(text, std::string(path));
+    if (parsed.document) {
+        AsynchrFileWriter::getInstance()->asynchrWriteFile(
+            keptFile, parsed.document->save(text), [keptFile, layout = std::string(path)](bool isWritten) {
+                if (!isWritten)
+                    logInfo("The parsed layout %s could not be kept in %s", layout.c_str(), keptFile.c_str());
+            });
+    }
+    return parsed;
+}
+
+} // namespace qf
