@@ -36,6 +36,8 @@ constexpr int16_t kBossCell = 14;
 constexpr int32_t kEntryGold = 2000;
 constexpr int32_t kPassStartGold = 200;
 constexpr int32_t kOccupyPrice = 400;
+/// What a won fight pays.
+constexpr int32_t kFightPrize = 300;
 
 class MonoPolyBoardJourney : public LoginJourney {
 protected:
@@ -341,7 +343,9 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     EXPECT_EQ(vault().props[3], tripleDice + 1);
     EXPECT_EQ(vault().gold, kEntryGold - kEntryGold / 10);
     EXPECT_EQ(map().players.front().gold, vault().gold);
-    EXPECT_THAT(decisionsSent(), ElementsAre(36, MonoPolyAction::kRoll, 36, 0)) << "the second visit prays and ends";
+    EXPECT_THAT(decisionsSent(), ElementsAre(MonoPolyAction::kTempleRoll, MonoPolyAction::kRoll,
+                                             MonoPolyAction::kTempleRoll, MonoPolyAction::kNone))
+        << "the second visit prays and ends";
     const size_t throws = server().received<MsgRichmanRoundRollReq>().size();
     tap(kRoll);
     EXPECT_TRUE(driver().awaitThat("a new throw",
@@ -447,7 +451,7 @@ TEST_F(MonoPolyBoardJourney, TheMonsterCellsFightIsReplayedOnTheBattleScreenAndI
     ASSERT_TRUE(awaitIdle());
     dismissNotices();
     EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult"));
-    EXPECT_EQ(vault().gold, gold + 300);
+    EXPECT_EQ(vault().gold, gold + kFightPrize);
     EXPECT_EQ(map().players.front().gold, vault().gold);
 }
 
@@ -495,7 +499,8 @@ TEST_F(MonoPolyBoardJourney, ARivalsHouseIsPaidForOrFoughtForAndAWonFightTakesIt
     EXPECT_TRUE(owned == vault().owned.end() || owned->second.owner != 2);
     EXPECT_NE(map().findCell(kRivalsHouse)->ownerUser, 2);
     EXPECT_EQ(map().players.front().gold, vault().gold);
-    EXPECT_THAT(decisionsSent(), ElementsAre(34, 32, 32));
+    EXPECT_THAT(decisionsSent(),
+                ElementsAre(MonoPolyAction::kPayRent, MonoPolyAction::kFightOwner, MonoPolyAction::kFightOwner));
 }
 
 TEST_F(MonoPolyBoardJourney, TheTimeTunnelTakesThePlayerToTheHouseTappedAfterARefusal) {

@@ -361,6 +361,20 @@ std::string compressed(std::string_view script) {
     return std::string(asText(StringUtil::compressData(asBytes(script)).value_or(Bytes())));
 }
 
+/// A lost fight costs gold, as much as the purse holds, and the bag's first card.
+void payForFight(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, int32_t cost) {
+    const int32_t paid = std::min(cost, vault.gold);
+    vault.gold -= paid;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, paid, Act::kFight));
+    if (vault.bagCards.empty())
+        return;
+    const auto [instance, definition] = *vault.bagCards.begin();
+    RICHMAN_ACTION_EVENT lost = event(kOwnSeat, vault.cell, Act::kCardLost, 0, definition);
+    lost.param2 = instance;
+    events.push_back(lost);
+    vault.bagCards.erase(vault.bagCards.begin());
+}
+
 /// What a fight of the player's gives or takes: prize gold when won; when lost, gold and the bag's first card.
 void settleOwnFight(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, bool isWon, int32_t kind) {
     events.push_back(event(kOwnSeat, vault.cell, Act::kFight, 0, int32_t{isWon}));
@@ -370,16 +384,7 @@ void settleOwnFight(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& eve
         events.push_back(event(kOwnSeat, vault.cell, Act::kGoldGained, kFightPrize, Act::kFight));
         return;
     }
-    const int32_t paid = std::min(kFightLoss, vault.gold);
-    vault.gold -= paid;
-    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, paid, Act::kFight));
-    if (!vault.bagCards.empty()) {
-        const auto [instance, definition] = *vault.bagCards.begin();
-        RICHMAN_ACTION_EVENT lost = event(kOwnSeat, vault.cell, Act::kCardLost, 0, definition);
-        lost.param2 = instance;
-        events.push_back(lost);
-        vault.bagCards.erase(vault.bagCards.begin());
-    }
+    payForFight(vault, events, kFightLoss);
 }
 
 /// A fight with its replay: the fight's event carries the compressed script.
@@ -529,16 +534,7 @@ Result fightBoss(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events
         return Result::WrongCellType;
     constexpr int32_t kLost = 0;
     events.push_back(event(kOwnSeat, vault.cell, Act::kFight, 0, kLost));
-    const int32_t paid = std::min(kBossFightLoss, vault.gold);
-    vault.gold -= paid;
-    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, paid, Act::kFight));
-    if (!vault.bagCards.empty()) {
-        const auto [instance, definition] = *vault.bagCards.begin();
-        RICHMAN_ACTION_EVENT lost = event(kOwnSeat, vault.cell, Act::kCardLost, 0, definition);
-        lost.param2 = instance;
-        events.push_back(lost);
-        vault.bagCards.erase(vault.bagCards.begin());
-    }
+    payForFight(vault, events, kBossFightLoss);
     vault.bossHp = std::max(0, vault.bossHp - kBossDamage);
     events.push_back(event(kOwnSeat, vault.cell, Act::kBossHurt, kBossDamage));
     return Result::Ok;
