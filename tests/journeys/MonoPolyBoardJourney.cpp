@@ -325,13 +325,19 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
+    // The throw is the decision the board still waits for: it passes the temple by, and the dice are thrown.
+    constexpr int16_t kChest = kTemple + 2;
+    vault().throws.push_back(2);
     tap(kRoll);
-    ASSERT_TRUE(awaitIdle());
+    ASSERT_TRUE(awaitIdle(60)) << "the rivals' round, then the own throw and the rivals' next";
+    EXPECT_EQ(map().currCell, kChest) << "the roll after the temple throws the dice";
+    EXPECT_EQ(vault().cell, kChest);
     dismissNotices();
     throwFrom(kTemple - 1, 1);
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
 
     const int32_t tripleDice = vault().props[3];
+    const int32_t goldBeforePrayer = vault().gold;
     tap("MsgBoxMonoPolyTemple/m_BtnRoll");
     ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
     shot("rolled");
@@ -341,7 +347,7 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple")) << "the last gift closes the temple";
     ASSERT_TRUE(awaitIdle());
     EXPECT_EQ(vault().props[3], tripleDice + 1);
-    EXPECT_EQ(vault().gold, kEntryGold - kEntryGold / 10);
+    EXPECT_EQ(vault().gold, goldBeforePrayer - goldBeforePrayer / 10);
     EXPECT_EQ(map().players.front().gold, vault().gold);
     EXPECT_THAT(decisionsSent(), ElementsAre(MonoPolyAction::kTempleRoll, MonoPolyAction::kRoll,
                                              MonoPolyAction::kTempleRoll, MonoPolyAction::kNone))
@@ -550,6 +556,39 @@ TEST_F(MonoPolyBoardJourney, TheGodBuildingRaisesTheHouseThePlayerTaps) {
     EXPECT_EQ(vault().owned.at(kOwnHouse).level, 2);
     EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
     EXPECT_THAT(decisionsSent(), Contains(MonoPolyOption::kHouseUp));
+}
+
+// A server may tell the raise before its payment. The raise's message in the middle of the screen then gives way to
+// the payment's text over the own token, where the view stands: the two are never shown over each other.
+TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsTextOverTheToken) {
+    enterBoard();
+    constexpr int16_t kFork = 8;
+    constexpr int16_t kOwnHouse = 2;
+    vault().owned[kOwnHouse] = {1, 1};
+    vault().isRaisePaidAfter = true;
+    throwFrom(kFork, 2);
+    ASSERT_TRUE(driver().await("m_BtnCancel", 20));
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(await(kOccupy));
+    const MonoPolyChar* token = board().getMap()->getChar(kOwnMonoPolyUser);
+    ASSERT_TRUE(token);
+    const IWindow* tokenTip = token->getPanelTip();
+    tap(kOccupy);
+    bool isRoundTipSeen = false;
+    bool isTokenTipSeenAfter = false;
+    bool areBothSeen = false;
+    ASSERT_TRUE(driver().awaitThat(
+        "the raise and its payment shown",
+        [&] {
+            const bool isRoundTip = isShown("m_PanelRoundTip");
+            isTokenTipSeenAfter = isTokenTipSeenAfter || (isRoundTipSeen && tokenTip->isVisible());
+            isRoundTipSeen = isRoundTipSeen || isRoundTip;
+            areBothSeen = areBothSeen || (isRoundTip && tokenTip->isVisible());
+            return isTokenTipSeenAfter && activity().getMonoPolyState() == 0 && !board().isEventPlaying();
+        },
+        20));
+    EXPECT_FALSE(areBothSeen) << "the raise's message over the payment's text";
+    EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
 }
 
 // The chest's surprises change the token and the plots as they come.

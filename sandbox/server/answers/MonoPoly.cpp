@@ -24,6 +24,7 @@
 // replayed from its whole script, which the player loses or wins as the sandbox's battles go. The prison on cell 7
 // holds the player until the bail is paid, its guard is beaten, or a double is thrown. The time tunnel on 16 takes the
 // player to one of their houses, and the god building on 20 raises one. The game ends after the round a test names.
+// A throw sent while the board waits for a decision passes the cell by and throws, as after a temple left unprayed.
 
 namespace qf {
 namespace {
@@ -59,6 +60,7 @@ constexpr int32_t kBail = 60;
 constexpr int32_t kFightWithReplay = 61;
 constexpr int32_t kTunnelArrival = 110;
 /// The player's actions that the board answers beyond the throw.
+constexpr int32_t kThrow = 1;
 constexpr int32_t kTimeTunnel = 4;
 constexpr int32_t kFightOwner = 32;
 constexpr int32_t kPayRent = 34;
@@ -702,9 +704,11 @@ Result raise(MonoPolyVault& vault, int32_t picked, std::vector<RICHMAN_ACTION_EV
         return Result::WrongParam;
     vault.gold -= price;
     ++owned->second.level;
-    // Paid first, as a plot is: the raise's message then stands alone on the board.
-    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised));
-    events.push_back(event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house));
+    // Paid first, as a plot is, unless a test asks for the other order.
+    const RICHMAN_ACTION_EVENT paid = event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised);
+    const RICHMAN_ACTION_EVENT raised = event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house);
+    events.push_back(vault.isRaisePaidAfter ? raised : paid);
+    events.push_back(vault.isRaisePaidAfter ? paid : raised);
     return Result::Ok;
 }
 
@@ -730,6 +734,12 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
         result = payRent(vault, events);
     else if (request.operation == Act::kFightOwner)
         result = fightOwner(sandbox, vault, events);
+    else if (request.operation == Act::kThrow) {
+        // The cell is passed by, as a temple left without a prayer is: the round ends there, and the throw asked for
+        // opens the next.
+        endTurn(vault, events);
+        throwAndLand(sandbox, vault, events, nextThrow(vault));
+    }
     if (result != Result::Ok) {
         vault.userStatus = 1;
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, result), kDecision);
