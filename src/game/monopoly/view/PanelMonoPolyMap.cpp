@@ -250,9 +250,6 @@ void PanelMonoPolyMap::updateChar(int64_t playerId, const std::string& text, flo
     MonoPolyChar* token = getChar(playerId);
     if (!token)
         return;
-    // The view goes to a token that speaks, so that its words are not left off the view or under the screen's bars.
-    if (!text.empty())
-        updateScrollPos(playerId, 0);
     bringToFront(token);
     token->setCharTip(text, seconds);
 }
