@@ -18,6 +18,10 @@ constexpr std::array kTypedPieces{
     "a",  "Z",  "7", "0", " ", "<", ">", "&", "#", "%", "\"", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80",
     "\b", "\b", "\n"};
 
+/// The battle's button that ends the player's turn ("End Turn", or "Fight" once cards are chosen). A battle played
+/// by hand waits for it as long as it takes.
+constexpr std::string_view kEndTurn = "PanelCombat/m_PanelOp/m_BtnSkip";
+
 bool isEnding() {
     return Engine::getInstance()->isEnding();
 }
@@ -77,6 +81,8 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
             return true;
         if (m_driver.isPlayingOn() && !UiSystem::getInstance()->isModalWindowShowing() &&
             battleSeconds < kLongestBattleSeconds) {
+            if (IWindow* endTurn = takesTouches() ? m_driver.find(kEndTurn) : nullptr; endTurn && endTurn->isEnabled())
+                tap(*endTurn);
             m_driver.wait(1);
             ++battleSeconds;
             continue;

@@ -47,8 +47,8 @@ public:
     /// Plays so many steps. It stops early when the game asks its host to end it. Returns the steps played.
     int play(int steps);
     /// Presses back and closes boxes until `isHome`; false, without an error, if that never comes. A battle that plays
-    /// with no box over it is waited out first. It is true, and does nothing, once the game has asked its host to end
-    /// it, since only a restart brings it back.
+    /// with no box over it is waited out first, its turns ended where it waits for the player. It is true, and does
+    /// nothing, once the game has asked its host to end it, since only a restart brings it back.
     bool goHome(const std::function<bool()>& isHome);
 
 private:
