@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
+#include "game/combat/model/CombatTypes.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/ScreenMgr.h"
@@ -108,6 +109,26 @@ TEST_F(BattleFlowJourney, PlaysFightsAndReplaysAndKeepsTheLastThree) {
     ASSERT_TRUE(awaitEnd());
     EXPECT_FALSE(combat.isWon());
     EXPECT_THAT(cancellations, testing::Each(false));
+}
+
+// The board game's fights come whole, plain or compressed, and are replayed; text that is neither shows nothing.
+TEST_F(BattleFlowJourney, ABoardFightIsReplayedFromItsPlainOrCompressedScript) {
+    forceOutcome(sandbox(), true);
+    const std::string script = playThrough(sandbox(), {.type = static_cast<int32_t>(CombatType::WithoutResult),
+                                                       .enemy = LineUp{.cardDefIds = {203, 303}}})
+                                   .first;
+    const std::string packed(asText(StringUtil::compressData(asBytes(script)).value_or(Bytes())));
+    for (const std::string& data : {script, packed}) {
+        ASSERT_TRUE(combat.startMonoPolyComat(data));
+        ASSERT_TRUE(awaitEnd());
+        EXPECT_FALSE(combat.isOwnFight()) << "a replay: nothing is sent";
+        EXPECT_TRUE(combat.isWon());
+        goHome();
+    }
+    const ExpectedError error("cannot be inflated");
+    EXPECT_FALSE(combat.startMonoPolyComat("not a fight"));
+    EXPECT_FALSE(combat.isCombatRunning());
+    EXPECT_TRUE(sandbox().messages().received<MsgContinueCombatReq>().empty());
 }
 
 TEST_F(BattleFlowJourney, SendsChoicesOnceAndGivesUpWithTheConnection) {

@@ -1,12 +1,17 @@
 #include "game/activity/model/HandlerActivity.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/monopoly/view/MonoPolyBlock.h"
+#include "game/monopoly/view/MonoPolyChar.h"
 #include "game/monopoly/view/PanelMonoPoly.h"
+#include "game/monopoly/view/PanelMonoPolyMap.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "tests/journeys/LoginJourney.h"
 
@@ -74,6 +79,34 @@ protected:
         for (const auto& request : server().received<MsgRichmanRoundActionReq>())
             actions.push_back(request.operation);
         return actions;
+    }
+
+    ScreenId screen() { return ScreenMgr::getInstance()->getCurScreenId(); }
+
+    /// The next throw walks from that cell by the faces given, as decimal digits.
+    void throwFrom(int16_t cell, int32_t faces) {
+        moveTo(cell);
+        vault().throws.push_back(faces);
+        tap(kRoll);
+    }
+
+    /// The fight's replay, played whole on the battle screen, and the board again.
+    void watchTheFight() {
+        ASSERT_TRUE(driver().awaitThat("the battle screen", [this] { return screen() == ScreenId::Combat; }, 20));
+        ASSERT_TRUE(
+            driver().awaitThat("the battle over", [] { return !HandlerCombat::getInstance()->isCombatRunning(); }, 60));
+        ASSERT_TRUE(awaitScreen(ScreenId::MonoPoly));
+        EXPECT_FALSE(HandlerCombat::getInstance()->isOwnFight()) << "a replay of what the server fought";
+    }
+
+    /// Scrolls the map to the cell and taps it, as the player picks a destination or a house.
+    void tapCell(int32_t index) {
+        MonoPolyBlock* cell = board().getMap()->getBlock(index);
+        ASSERT_TRUE(cell);
+        board().getMap()->updateScrollPosByBlock(index, 0);
+        wait(0.2f);
+        driver().tapAt(Driver::centreOf(*cell));
+        wait(0.2f);
     }
 
     /// Puts the own token on that cell, on the server and on the board.
@@ -268,6 +301,258 @@ TEST_F(MonoPolyBoardJourney, GivingTheBoardUpAsksFirstAndGoesBackToTheLobby) {
     ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
     ASSERT_TRUE(driver().awaitThat("the board given up", [this] { return !vault().isPlaying(); }));
     EXPECT_EQ(activity().getMonoPolyMap().MapID, 0);
+}
+
+// The temple takes a tenth of the gold and rolls 1, 2 and 3 for a prop of triple dice and 120 coins.
+TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnceItsGiftsAreSeen) {
+    enterBoard();
+    constexpr int16_t kTemple = 10;
+    throwFrom(kTemple - 1, 1);
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    EXPECT_EQ(map().currCell, kTemple);
+    EXPECT_TRUE(expect("MsgBoxMonoPolyTemple/m_PicAssets/m_LbGold", std::to_string(kEntryGold)));
+    back();
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "the back key does not leave the temple";
+    shot("temple");
+
+    // A refused prayer is told; the player leaves, goes on with the roll button, and prays at the next visit.
+    server().refuseOnce<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes>(E_Richman_RES::WrongTiming);
+    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
+    EXPECT_THAT(dismissNotices(), SizeIs(1)) << "the refusal";
+    tap("MsgBoxMonoPolyTemple/m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
+    tap(kRoll);
+    ASSERT_TRUE(awaitIdle());
+    dismissNotices();
+    throwFrom(kTemple - 1, 1);
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+
+    const int32_t tripleDice = vault().props[3];
+    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
+    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
+    shot("rolled");
+    // The gifts wait until the dice have landed and the prayer has played.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_THAT(dismissNotices(), SizeIs(2)) << "the prop and the coins";
+    ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple")) << "the last gift closes the temple";
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(vault().props[3], tripleDice + 1);
+    EXPECT_EQ(vault().gold, kEntryGold - kEntryGold / 10);
+    EXPECT_EQ(map().players.front().gold, vault().gold);
+    EXPECT_THAT(decisionsSent(), ElementsAre(36, MonoPolyAction::kRoll, 36, 0)) << "the second visit prays and ends";
+    const size_t throws = server().received<MsgRichmanRoundRollReq>().size();
+    tap(kRoll);
+    EXPECT_TRUE(driver().awaitThat("a new throw",
+                                   [&] { return server().received<MsgRichmanRoundRollReq>().size() == throws + 1; }));
+}
+
+TEST_F(MonoPolyBoardJourney, ARollOntoTheCellShopOpensItAndLeavingItEndsTheTurn) {
+    enterBoard();
+    constexpr int16_t kCardShop = 17;
+    throwFrom(15, 2);
+    constexpr std::string_view kFirstGoods = "PanelMonoPolyBlockShopItem[0]/m_BtnExchange";
+    ASSERT_TRUE(driver().await(kFirstGoods, 20));
+    EXPECT_EQ(map().currCell, kCardShop);
+    // A refused purchase is told, and the shop stays.
+    server().refuseOnce<MsgRichmanCellShopBuyReq, MsgRichmanCellShopBuyRes>(E_Richman_RES::Failed);
+    tap(kFirstGoods);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    ASSERT_TRUE(isShown("MsgBoxMonoPolyBlockShop"));
+    shot("cell shop");
+    tap("MsgBoxMonoPolyBlockShop/m_BtnClose");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop"));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(decisionsSent(), std::vector<int32_t>{0});
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyBlockShop"));
+}
+
+// The prison holds the player: a refused bail, a fight against its guard lost with its settlement, then the bail.
+TEST_F(MonoPolyBoardJourney, ThePrisonHoldsThePlayerUntilTheBailIsPaidAndAFightThereIsReplayed) {
+    enterBoard();
+    constexpr int16_t kPrison = 7;
+    constexpr std::string_view kBail = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnGoldOption2";
+    constexpr std::string_view kFight = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnFightOption2";
+    constexpr std::string_view kThrowOut = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnPropOption2";
+    throwFrom(kPrison - 1, 1);
+    ASSERT_TRUE(driver().await(kBail, 20));
+    EXPECT_TRUE(vault().isJailed);
+    EXPECT_EQ(map().currCell, kPrison);
+    shot("prison");
+
+    server().refuseOnce<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes>(E_Richman_RES::WrongParam);
+    tap(kBail);
+    dismissNotices();
+    ASSERT_TRUE(driver().await(kBail, 10)) << "the prison asks again";
+    EXPECT_TRUE(vault().isJailed);
+
+    // A throw without a double stays.
+    vault().throws.push_back(13);
+    tap(kThrowOut);
+    ASSERT_TRUE(driver().await(kFight, 20));
+    EXPECT_EQ(map().currCell, kPrison);
+
+    forceOutcome(sandbox(), false);
+    const size_t cards = vault().bagCards.size();
+    tap(kFight);
+    watchTheFight();
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_GridList/ButtonReward", 20));
+    shot("prison fight lost");
+    tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+    ASSERT_TRUE(driver().await(kBail, 20)) << "still held";
+    EXPECT_EQ(vault().bagCards.size(), cards - 1);
+    EXPECT_TRUE(expect("m_PanelOwn/m_LblCash", std::to_string(vault().gold)));
+
+    const int32_t gold = vault().gold;
+    vault().throws.push_back(2);
+    tap(kBail);
+    ASSERT_TRUE(awaitIdle());
+    dismissNotices();
+    EXPECT_FALSE(vault().isJailed);
+    EXPECT_EQ(map().currCell, kPrison + 2) << "out, with the throw after the bail";
+    EXPECT_EQ(map().players.front().cellIndex, kPrison + 2);
+    EXPECT_LT(vault().gold, gold);
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption/m_PanelOption2"));
+    shot("out of prison");
+}
+
+TEST_F(MonoPolyBoardJourney, TheMonsterCellsFightIsReplayedOnTheBattleScreenAndItsSettlementTellsTheLoss) {
+    enterBoard();
+    constexpr int16_t kMonster = 4;
+    forceOutcome(sandbox(), false);
+    const size_t cards = vault().bagCards.size();
+    throwFrom(kMonster - 1, 1);
+    watchTheFight();
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_GridList/ButtonReward", 20));
+    EXPECT_FALSE(HandlerCombat::getInstance()->isWon());
+    tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxMonoPolyCombatResult"));
+    ASSERT_TRUE(awaitIdle());
+    dismissNotices();
+    EXPECT_EQ(vault().bagCards.size(), cards - 1);
+    EXPECT_EQ(map().players.front().gold, vault().gold);
+    EXPECT_EQ(map().currCell, kMonster);
+    shot("board after a fight");
+
+    // Won, the fight pays, and nothing is lost: no settlement box.
+    forceOutcome(sandbox(), true);
+    const int32_t gold = vault().gold;
+    throwFrom(kMonster - 1, 1);
+    watchTheFight();
+    ASSERT_TRUE(awaitIdle());
+    dismissNotices();
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult"));
+    EXPECT_EQ(vault().gold, gold + 300);
+    EXPECT_EQ(map().players.front().gold, vault().gold);
+}
+
+TEST_F(MonoPolyBoardJourney, TheTimeTunnelTakesThePlayerToTheHouseTappedAfterARefusal) {
+    enterBoard();
+    constexpr int16_t kTunnel = 16;
+    constexpr int16_t kOwnHouse = 2;
+    vault().owned[kOwnHouse] = {1, 1};
+    throwFrom(kTunnel - 1, 1);
+    ASSERT_TRUE(driver().await("m_BtnCancel", 20));
+    EXPECT_EQ(board().getPropOption(), 4);
+    ASSERT_TRUE(awaitIdle());
+
+    server().refuseOnce<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes>(E_Richman_RES::WrongParam);
+    tapCell(kOwnHouse);
+    dismissNotices();
+    ASSERT_TRUE(driver().await("m_BtnCancel", 10)) << "the destination is asked again";
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(map().currCell, kOwnHouse);
+    EXPECT_EQ(map().players.front().cellIndex, kOwnHouse);
+    EXPECT_EQ(vault().cell, kOwnHouse);
+    EXPECT_FALSE(isShown("m_BtnCancel"));
+    const MonoPolyChar* token = board().getMap()->getChar(kOwnMonoPolyUser);
+    ASSERT_TRUE(token);
+    EXPECT_TRUE(token->isVisible());
+}
+
+TEST_F(MonoPolyBoardJourney, TheGodBuildingRaisesTheHouseThePlayerTaps) {
+    enterBoard();
+    constexpr int16_t kFork = 8;
+    constexpr int16_t kGodBuilding = 20;
+    constexpr int16_t kOwnHouse = 2;
+    vault().owned[kOwnHouse] = {1, 1};
+    throwFrom(kFork, 2);
+    ASSERT_TRUE(driver().await("m_BtnCancel", 20));
+    EXPECT_EQ(map().currCell, kGodBuilding);
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(await(kOccupy));
+    server().refuseOnce<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes>(E_Richman_RES::WrongParam);
+    tap(kOccupy);
+    dismissNotices();
+    ASSERT_TRUE(driver().await("m_BtnCancel", 10)) << "the house is asked again";
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(await(kOccupy));
+    tap(kOccupy);
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(vault().owned.at(kOwnHouse).level, 2);
+    EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
+    EXPECT_THAT(decisionsSent(), Contains(MonoPolyOption::kHouseUp));
+}
+
+// The chest's surprises change the token and the plots as they come.
+TEST_F(MonoPolyBoardJourney, TheChestSendsBackMovesEmptiesThePurseAndTakesAPlot) {
+    enterBoard();
+    constexpr int16_t kChest = 12;
+    constexpr int16_t kOwnHouse = 2;
+    vault().owned[kOwnHouse] = {1, 1};
+    activity().requestMonoPolyMapInfo();
+    wait(1);
+    struct Case {
+        MonoPolyChest chest;
+        int16_t cell;
+        const char* what;
+    };
+    const Case cases[] = {
+        {MonoPolyChest::SentBack, kChest - 3, "three cells back"},
+        {MonoPolyChest::PlotLost, kChest, "the own house taken"},
+        {MonoPolyChest::Moved, 1, "moved to the start"},
+        {MonoPolyChest::AllGoldLost, kChest, "the purse emptied"},
+    };
+    for (const Case& visit : cases) {
+        SCOPED_TRACE(visit.what);
+        vault().chests.push_back(visit.chest);
+        throwFrom(kChest - 1, 1);
+        // The rivals' three walks follow.
+        ASSERT_TRUE(awaitIdle(40));
+        dismissNotices();
+        EXPECT_EQ(vault().cell, visit.cell);
+        EXPECT_EQ(map().players.front().cellIndex, visit.cell);
+        if (visit.chest == MonoPolyChest::PlotLost) {
+            EXPECT_FALSE(vault().owned.contains(kOwnHouse));
+            EXPECT_NE(map().findCell(kOwnHouse)->ownerUser, kOwnMonoPolyUser);
+        }
+    }
+    EXPECT_EQ(map().players.front().gold, 0);
+    EXPECT_TRUE(expect("m_PanelOwn/m_LblCash", "0"));
+    shot("purse emptied");
+}
+
+TEST_F(MonoPolyBoardJourney, TheLastRoundEndsTheGameWithItsResultAndGoesBackToTheLobby) {
+    enterBoard();
+    vault().lastRound = vault().round;
+    const int32_t score = vault().score;
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+    tap(kOccupy);
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelResult/m_LblResultTitle", 20));
+    shot("game over");
+    EXPECT_FALSE(vault().isPlaying());
+    EXPECT_GT(vault().score, score);
+    tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    EXPECT_TRUE(activity().getMonoPoly().eventQueue.empty());
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult"));
 }
 
 } // namespace

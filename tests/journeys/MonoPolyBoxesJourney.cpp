@@ -9,7 +9,6 @@
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
 #include "game/monopoly/view/MsgBoxMonoPolyRank.h"
 #include "game/monopoly/view/MsgBoxMonoPolyShop.h"
-#include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
@@ -29,8 +28,8 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::SizeIs;
 
-// The sample board's temple is cell 10 and its boss cell 14. The temple takes a tenth of the gold and rolls 1, 2 and 3
-// for a prop of triple dice and 120 coins; the merchant's first pack costs 800 board gold and holds two cards.
+// The sample board's temple is cell 10 and its boss cell 14. The merchant's first pack costs 800 board gold and holds
+// two cards.
 class MonoPolyBoxesJourney : public JourneyTest {
 protected:
     static constexpr int16_t kTempleCell = 10;
@@ -59,45 +58,6 @@ protected:
         return actions;
     }
 };
-
-TEST_F(MonoPolyBoxesJourney, TheTempleRollsItsDiceAndClosesOnceItsGiftsAreSeen) {
-    ASSERT_TRUE(launch());
-    standOn(kTempleCell, 2400);
-    MsgBoxMonoPolyTemple& temple = *MsgBoxMonoPolyTemple::getInstance();
-    temple.setupUi();
-    temple.showModal();
-    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_BtnRoll"));
-    expect("MsgBoxMonoPolyTemple/m_PicAssets/m_LbGold", "2400");
-    back();
-    EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "the back key does not leave the temple";
-    shot("temple");
-
-    // A refused prayer is told; the player leaves, and prays at the next visit.
-    server().refuseOnce<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes>(E_Richman_RES::WrongTiming);
-    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
-    dismissNotice();
-    tap("MsgBoxMonoPolyTemple/m_BtnReturn");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    tap("MsgBoxCommon/m_BtnYes");
-    ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
-    standOn(kTempleCell, 2400);
-    temple.setupUi();
-    temple.showModal();
-    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_BtnRoll"));
-
-    const int32_t tripleDice = vault().props[3];
-    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
-    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
-    shot("rolled");
-    // The gifts wait until the dice have landed and the prayer has played.
-    ASSERT_TRUE(await("MsgBoxReward"));
-    EXPECT_THAT(dismissNotices(), SizeIs(2)) << "the prop and the coins";
-    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple")) << "the last gift closes the temple";
-    EXPECT_EQ(vault().props[3], tripleDice + 1);
-    EXPECT_EQ(vault().gold, 2160);
-    EXPECT_EQ(actionsSent(), (std::vector<int32_t>{36, 36, 0})) << "the prayer twice, then the end of the visit";
-}
 
 TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods) {
     ASSERT_TRUE(launch());

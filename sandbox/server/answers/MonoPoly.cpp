@@ -1,10 +1,14 @@
 #include "sandbox/server/answers/MonoPoly.h"
 
 #include "base/StreamWriter.h"
+#include "base/StringUtil.h"
 #include "base/TimeUtil.h"
+#include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/BoardGameRewards.h"
+#include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
+#include "sandbox/server/answers/Combat.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +17,13 @@
 // The board game of one player: the event runs from a day ago for three more days and then pays its rewards for two.
 // A ticket enters the board of floor 1, a ring of eighteen cells with a branch at cell 8 that rejoins at the temple.
 // The player starts on cell 15, so the first throw (2 and 3) passes the start and stops on the free plot 2. Each
-// rival throws in turn from its own list, takes a free plot it stops on and pays rent on the player's.
+// rival throws in turn from its own list, takes a free plot it stops on and pays rent on the player's. A test may line
+// up the player's next throws, and what the chest cell holds.
+//
+// The monster on cell 4 fights whoever stops there, replayed from its whole script, which the player loses or wins as
+// the sandbox's battles go. The prison on cell 7 holds the
+// player until the bail is paid, its guard is beaten, or a double is thrown. The time tunnel on 16 takes the player to
+// one of their houses, and the god building on 20 raises one. The game ends after the round a test names.
 
 namespace qf {
 namespace {
@@ -36,6 +46,21 @@ constexpr int32_t kCardLost = 4;
 constexpr int32_t kPropSpent = 45;
 constexpr int32_t kFight = 46;
 constexpr int32_t kBossHurt = 62;
+constexpr int32_t kPrison = 8;
+constexpr int32_t kPrisonFight = 9;
+constexpr int32_t kSentBack = 42;
+constexpr int32_t kAllGoldLost = 49;
+constexpr int32_t kCellChanged = 50;
+constexpr int32_t kBoxOpened = 53;
+constexpr int32_t kMystery = 54;
+constexpr int32_t kMoved = 55;
+constexpr int32_t kBail = 60;
+constexpr int32_t kFightWithReplay = 61;
+constexpr int32_t kTunnelArrival = 110;
+/// The player's actions that the board answers beyond the throw.
+constexpr int32_t kTimeTunnel = 4;
+constexpr int32_t kPayBail = 39;
+constexpr int32_t kFightOutOfPrison = 40;
 /// The props that are used on a rival.
 constexpr int32_t kGun = 5;
 constexpr int32_t kHandcuffs = 6;
@@ -57,6 +82,12 @@ constexpr int32_t kCellTypePrison = 4;
 constexpr int32_t kCellTypeShop = 7;
 constexpr int32_t kCellTypeBoss = 8;
 constexpr int32_t kCellTypeTemple = 9;
+constexpr int32_t kCellTypeMonster = 3;
+constexpr int32_t kCellTypeChest = 5;
+constexpr int32_t kCellTypeTunnel = 10;
+constexpr int32_t kCellTypeGodBuilding = 11;
+constexpr int16_t kPrisonCell = 7;
+constexpr int16_t kStartCell = 1;
 
 struct BoardCell {
     int32_t index;
@@ -89,6 +120,24 @@ constexpr int32_t kBossDamage = 1200;
 constexpr int32_t kBossFightLoss = 300;
 /// A rival shot at loses this much.
 constexpr int32_t kGunLoss = 250;
+/// The floor's PrisionMoney.
+constexpr int32_t kBailPrice = 300;
+/// What a fight against the monster, a house's owner or the prison's guard pays or costs.
+constexpr int32_t kFightPrize = 300;
+constexpr int32_t kFightLoss = 200;
+/// The kinds of fight, as the fight's event tells them.
+constexpr int32_t kMonsterFight = 2;
+constexpr int32_t kPrisonFightKind = 4;
+/// The monster on its cell, and the prison's guard.
+constexpr int32_t kMonsterHero = 401;
+constexpr int32_t kMonsterCards[] = {203, 303, 1503};
+/// A chest's gold, and how far it sends the player back.
+constexpr int32_t kChestGold = 150;
+constexpr int32_t kChestSteps = 3;
+/// The game's end: the score and the coins it gives the winner, and the loser's score.
+constexpr int32_t kWinScore = 120;
+constexpr int32_t kLoseScore = 30;
+constexpr int32_t kWinCoins = 50;
 
 /// The player's throws, in turn: 2 and 3, then a double, then the rest.
 constexpr int32_t kOwnThrows[] = {23, 33, 41, 15, 62, 24};
@@ -218,6 +267,8 @@ void enterBoard(MonoPolyVault& vault) {
     vault.rivalThrows = 0;
     vault.bossMaxHp = kBossHp;
     vault.bossHp = kBossHp;
+    vault.isJailed = false;
+    vault.lastRound = 0;
 }
 
 /// The events of a walk: the throw, then the start passed on the way.
@@ -273,8 +324,122 @@ void moveRival(MonoPolyVault& vault, MonoPolyVault::Rival& rival, std::vector<RI
         events.push_back(event(kOwnSeat, vault.cell, Act::kGoldGained, rent));
 }
 
+/// The player's side: the board's own deck, by the bag's definitions.
+LineUp deckOf(const MonoPolyVault& vault) {
+    LineUp own;
+    own.name = "monster_1";
+    if (const auto hero = vault.bagHeroes.find(vault.deckHero); hero != vault.bagHeroes.end())
+        own.heroDefId = hero->second;
+    for (const int16_t card : vault.deckCards) {
+        if (const auto found = vault.bagCards.find(card); found != vault.bagCards.end())
+            own.cardDefIds.push_back(found->second);
+    }
+    return own;
+}
+
+struct FoughtOut {
+    std::string script;
+    bool isWon = false;
+};
+
+/// Fights the board's battle through at once; the client replays its script.
+FoughtOut fightOut(Sandbox& sandbox, const MonoPolyVault& vault, std::string rival) {
+    LineUp enemy;
+    enemy.name = std::move(rival);
+    enemy.heroDefId = kMonsterHero;
+    enemy.cardDefIds.assign(std::begin(kMonsterCards), std::end(kMonsterCards));
+    const Fight fight{.type = static_cast<int32_t>(CombatType::WithoutResult), .enemy = enemy, .own = deckOf(vault)};
+    auto [script, isWon] = playThrough(sandbox, fight);
+    return {std::move(script), isWon};
+}
+
+std::string compressed(std::string_view script) {
+    return std::string(asText(StringUtil::compressData(asBytes(script)).value_or(Bytes())));
+}
+
+/// What a fight of the player's gives or takes: prize gold when won; when lost, gold and the bag's first card.
+void settleOwnFight(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, bool isWon, int32_t kind) {
+    events.push_back(event(kOwnSeat, vault.cell, Act::kFight, 0, int32_t{isWon}));
+    events.back().param2 = kind;
+    if (isWon) {
+        vault.gold += kFightPrize;
+        events.push_back(event(kOwnSeat, vault.cell, Act::kGoldGained, kFightPrize, Act::kFight));
+        return;
+    }
+    const int32_t paid = std::min(kFightLoss, vault.gold);
+    vault.gold -= paid;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, paid, Act::kFight));
+    if (!vault.bagCards.empty()) {
+        const auto [instance, definition] = *vault.bagCards.begin();
+        RICHMAN_ACTION_EVENT lost = event(kOwnSeat, vault.cell, Act::kCardLost, 0, definition);
+        lost.param2 = instance;
+        events.push_back(lost);
+        vault.bagCards.erase(vault.bagCards.begin());
+    }
+}
+
+/// A fight with its replay: the fight's event carries the compressed script.
+void fightWithReplay(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events,
+                     std::string rival, int32_t kind) {
+    FoughtOut fought = fightOut(sandbox, vault, std::move(rival));
+    RICHMAN_ACTION_EVENT replay = event(kOwnSeat, vault.cell, Act::kFightWithReplay, 0, int32_t{fought.isWon});
+    replay.param2 = kind;
+    replay.fightData = compressed(fought.script);
+    events.push_back(std::move(replay));
+    settleOwnFight(vault, events, fought.isWon, kind);
+}
+
+void jail(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, int32_t cause) {
+    RICHMAN_ACTION_EVENT jailed = event(kOwnSeat, vault.cell, Act::kPrison, kPrisonCell, cause);
+    if (cause == Act::kMystery)
+        jailed.targetUser = kOwnSeat; // Taken there from elsewhere.
+    events.push_back(jailed);
+    vault.cell = kPrisonCell;
+    vault.isJailed = true;
+}
+
+/// The chest's next surprise; the player's turn ends with it.
+void openChest(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    MonoPolyChest chest = MonoPolyChest::Gold;
+    if (!vault.chests.empty()) {
+        chest = vault.chests.front();
+        vault.chests.pop_front();
+    }
+    const auto lowestOwn =
+        std::ranges::find(vault.owned, kOwnSeat, [](const auto& entry) { return entry.second.owner; });
+    if (chest == MonoPolyChest::PlotLost && lowestOwn == vault.owned.end())
+        chest = MonoPolyChest::Gold;
+    if (chest == MonoPolyChest::Gold) {
+        vault.gold += kChestGold;
+        events.push_back(event(kOwnSeat, vault.cell, Act::kBoxOpened));
+        events.push_back(event(kOwnSeat, vault.cell, Act::kGoldGained, kChestGold, Act::kBoxOpened));
+        return;
+    }
+    events.push_back(event(kOwnSeat, vault.cell, Act::kMystery));
+    switch (chest) {
+    case MonoPolyChest::SentBack:
+        vault.cell = static_cast<int16_t>(vault.cell - kChestSteps);
+        events.push_back(event(kOwnSeat, vault.cell, Act::kSentBack, 0, Act::kMystery));
+        return;
+    case MonoPolyChest::Moved:
+        events.push_back(event(kOwnSeat, vault.cell, Act::kMoved, kStartCell, Act::kMystery));
+        vault.cell = kStartCell;
+        return;
+    case MonoPolyChest::AllGoldLost:
+        vault.gold = 0;
+        events.push_back(event(kOwnSeat, vault.cell, Act::kAllGoldLost, 0, Act::kMystery));
+        return;
+    case MonoPolyChest::PlotLost:
+        events.push_back(event(kOwnSeat, vault.cell, Act::kCellChanged, lowestOwn->first, Act::kMystery));
+        vault.owned.erase(lowestOwn);
+        return;
+    case MonoPolyChest::Prison: return jail(vault, events, Act::kMystery);
+    case MonoPolyChest::Gold: return;
+    }
+}
+
 /// What the player's cell asks of them once the walk ends, and the rent due on a rival's house.
-void land(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+void land(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
     const BoardCell* cell = cellOf(vault.cell);
     if (!cell)
         return;
@@ -292,10 +457,13 @@ void land(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
         credit(vault, owned->second.owner, rent);
         return;
     }
+    case kCellTypeMonster: fightWithReplay(sandbox, vault, events, "monster_2", kMonsterFight); return;
+    case kCellTypeChest: return openChest(vault, events);
+    case kCellTypePrison: return jail(vault, events, 0);
     case kCellTypeShop:
     case kCellTypeBoss:
     case kCellTypeTemple:
-    case kCellTypePrison: vault.userStatus = 1; return;
+    case kCellTypeGodBuilding: vault.userStatus = 1; return;
     default: return;
     }
 }
@@ -365,7 +533,99 @@ void useProp(Session& session, MonoPolyVault& vault, const RichmanMoveBody& requ
     sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kThrow);
 }
 
-void roll(Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
+int32_t nextThrow(MonoPolyVault& vault) {
+    if (vault.throws.empty())
+        return kOwnThrows[vault.ownThrows++ % std::size(kOwnThrows)];
+    const int32_t faces = vault.throws.front();
+    vault.throws.pop_front();
+    return faces;
+}
+
+/// A throw of one die counts as a double, as do two or three dice that all agree.
+bool isDouble(int32_t faces) {
+    const int32_t units = faces % kDecimal;
+    for (int32_t rest = faces / kDecimal; rest > 0; rest /= kDecimal) {
+        if (rest % kDecimal != units)
+            return false;
+    }
+    return true;
+}
+
+void throwAndLand(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, int32_t faces) {
+    vault.cell = static_cast<int16_t>(throwAndWalk(events, kOwnSeat, vault.cell, faces, vault.gold));
+    land(sandbox, vault, events);
+}
+
+/// A way out of the prison, or a throw that stays in it: bail, the guard's fight, or a double.
+Result leavePrison(Sandbox& sandbox, MonoPolyVault& vault, int32_t way, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    switch (way) {
+    case Act::kPayBail:
+        if (vault.gold < kBailPrice)
+            return Result::WrongParam;
+        vault.gold -= kBailPrice;
+        events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, kBailPrice, Act::kBail));
+        vault.isJailed = false;
+        break;
+    case Act::kFightOutOfPrison: {
+        // The guard's fight comes plain, as the server sends a short one.
+        const FoughtOut fought = fightOut(sandbox, vault, "monster_3");
+        RICHMAN_ACTION_EVENT fight = event(kOwnSeat, vault.cell, Act::kPrisonFight, 0, int32_t{fought.isWon});
+        fight.fightData = fought.script;
+        events.push_back(std::move(fight));
+        settleOwnFight(vault, events, fought.isWon, kPrisonFightKind);
+        vault.isJailed = !fought.isWon;
+        break;
+    }
+    default: {
+        const int32_t faces = nextThrow(vault);
+        if (!isDouble(faces)) {
+            events.push_back(event(kOwnSeat, vault.cell, Act::kDice, faces));
+            return Result::Ok;
+        }
+        vault.isJailed = false;
+        throwAndLand(sandbox, vault, events, faces);
+        return Result::Ok;
+    }
+    }
+    if (!vault.isJailed)
+        throwAndLand(sandbox, vault, events, nextThrow(vault));
+    return Result::Ok;
+}
+
+/// The time tunnel takes the player to one of their houses, in place of the throw.
+Result goThroughTunnel(MonoPolyVault& vault, int32_t destination, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const BoardCell* cell = cellOf(vault.cell);
+    const auto owned = vault.owned.find(destination);
+    if (!cell || cell->type != kCellTypeTunnel || owned == vault.owned.end() || owned->second.owner != kOwnSeat)
+        return Result::WrongParam;
+    events.push_back(event(kOwnSeat, static_cast<int16_t>(destination), Act::kTunnelArrival));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kMoved, destination));
+    vault.cell = static_cast<int16_t>(destination);
+    return Result::Ok;
+}
+
+/// Once the last round is over, the game ends for everyone and the player comes first with the most gold.
+void endGameIfDue(Session& session, MonoPolyVault& vault) {
+    if (vault.lastRound <= 0 || vault.round <= vault.lastRound || !vault.isPlaying())
+        return;
+    const bool isWon =
+        std::ranges::all_of(vault.rivals, [&vault](const auto& rival) { return rival.gold <= vault.gold; });
+    MsgRichmanGameOver over;
+    over.winnerUser = isWon ? kOwnSeat : vault.rivals.front().seat;
+    over.scoreChange = isWon ? kWinScore : kLoseScore;
+    over.winFlag = int32_t{isWon};
+    over.cashChange = isWon ? kWinCoins : 0;
+    vault.score += over.scoreChange;
+    vault.mapId = 0;
+    vault.planId = 0;
+    vault.owned.clear();
+    vault.rivals.clear();
+    vault.isJailed = false;
+    vault.lastRound = 0;
+    session.send(over);
+}
+
+void roll(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
     constexpr bool kThrow = false;
     if (!vault.isPlaying())
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kThrow);
@@ -375,11 +635,20 @@ void roll(Session& session, MonoPolyVault& vault, const RichmanMoveBody& request
     if (vault.userStatus == 1)
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTiming), kThrow);
     std::vector<RICHMAN_ACTION_EVENT> events;
-    const int32_t faces = kOwnThrows[vault.ownThrows++ % std::size(kOwnThrows)];
-    vault.cell = static_cast<int16_t>(throwAndWalk(events, kOwnSeat, vault.cell, faces, vault.gold));
-    land(vault, events);
+    Result result = Result::Ok;
+    if (vault.isJailed)
+        result = leavePrison(sandbox, vault, request.operation, events);
+    else if (request.operation == Act::kPayBail || request.operation == Act::kFightOutOfPrison)
+        result = Result::WrongTiming;
+    else if (request.operation == Act::kTimeTunnel)
+        result = goThroughTunnel(vault, request.param, events);
+    else
+        throwAndLand(sandbox, vault, events, nextThrow(vault));
+    if (result != Result::Ok)
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, result), kThrow);
     endTurn(vault, events);
     sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kThrow);
+    endGameIfDue(session, vault);
 }
 
 Result occupy(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
@@ -395,8 +664,11 @@ Result occupy(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
     return Result::Ok;
 }
 
-Result raise(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
-    const auto owned = vault.owned.find(vault.cell);
+/// The house on the cell, or on the god building the one the player picked.
+Result raise(MonoPolyVault& vault, int32_t picked, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const BoardCell* standing = cellOf(vault.cell);
+    const int32_t house = standing && standing->type == kCellTypeGodBuilding ? picked : vault.cell;
+    const auto owned = vault.owned.find(house);
     if (owned == vault.owned.end() || owned->second.owner != kOwnSeat || owned->second.level >= kMaxHouseLevel)
         return Result::WrongCellType;
     const int32_t price = kRaisePrice * (owned->second.level + 1);
@@ -404,8 +676,9 @@ Result raise(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
         return Result::WrongParam;
     vault.gold -= price;
     ++owned->second.level;
-    events.push_back(event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, vault.cell));
+    // Paid first, as a plot is: the raise's message then stands alone on the board.
     events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house));
     return Result::Ok;
 }
 
@@ -424,7 +697,7 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
     else if (request.operation == Act::kOccupy)
         result = occupy(vault, events);
     else if (request.operation == Act::kUpgradeHouse)
-        result = raise(vault, events);
+        result = raise(vault, request.param, events);
     else if (request.operation == Act::kFightBoss)
         result = fightBoss(vault, events);
     if (result != Result::Ok) {
@@ -436,6 +709,7 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
     sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kDecision);
     for (const MonoPolyFollowUp& followUp : std::exchange(sandbox.state<MonoPolyDecisions>().followUps, {}))
         followUp(session);
+    endGameIfDue(session, vault);
 }
 
 std::vector<RankAward> rankAwards() {
@@ -560,7 +834,9 @@ void answerMonoPoly(Sandbox& sandbox) {
         deck.cardIds = state.deckCards;
         session.send(deck);
     });
-    server.on([vault](Session& session, const MsgRichmanRoundRollReq& request) { roll(session, vault(), request); });
+    server.on([&sandbox, vault](Session& session, const MsgRichmanRoundRollReq& request) {
+        roll(sandbox, session, vault(), request);
+    });
     server.on([&sandbox, vault](Session& session, const MsgRichmanRoundActionReq& request) {
         decide(sandbox, session, vault(), request);
     });
@@ -575,6 +851,7 @@ void answerMonoPoly(Sandbox& sandbox) {
             state.planId = 0;
             state.owned.clear();
             state.rivals.clear();
+            state.isJailed = false;
         }
         session.send(answer);
     });

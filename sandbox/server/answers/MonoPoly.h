@@ -2,6 +2,7 @@
 
 #include "protocol/messages/BoardGame.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,9 +13,19 @@ namespace qf {
 class Sandbox;
 class Session;
 
+/// What the chest cell holds at the next visit, of those a test lines up.
+enum class MonoPolyChest {
+    Gold,        ///< A box of board gold.
+    SentBack,    ///< Three cells back.
+    Moved,       ///< Onwards to the start.
+    AllGoldLost, ///< The purse emptied.
+    PlotLost,    ///< The own house of the lowest cell gone.
+    Prison,
+};
+
 /// What the board game knows of one player: the event's standing, the deck and bag, the props, and the board being
 /// played with its owned cells and the three rivals. The board is the one of RichmanCfg.xml in the sandbox's content.
-/// The throws come from fixed lists, in turn, so a test knows where each roll lands.
+/// The throws come from fixed lists, in turn, unless a test lines up its own, so a test knows where each roll lands.
 struct MonoPolyVault {
     struct Cell {
         int16_t owner = 0;
@@ -55,6 +66,13 @@ struct MonoPolyVault {
     int32_t bossMaxHp = 0;
     int32_t bossHp = 0;
     int64_t merchantTime = 0; ///< When the merchant's goods were last renewed; 0 before the first showing.
+    /// The player's next throws, before the fixed list goes on: the faces as decimal digits.
+    std::deque<int32_t> throws;
+    /// What the chest cell gives, in turn; a box of gold once they run out.
+    std::deque<MonoPolyChest> chests;
+    bool isJailed = false;
+    /// The game ends once this round is over; 0 never.
+    int32_t lastRound = 0;
 
     bool isPlaying() const { return mapId > 0; }
 };

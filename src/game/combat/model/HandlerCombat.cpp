@@ -146,6 +146,18 @@ bool HandlerCombat::playScript(std::string_view script) {
     return startHeldScript(script, true);
 }
 
+bool HandlerCombat::startMonoPolyComat(std::string_view fightData) {
+    constexpr std::string_view kPlainHead = "[";
+    if (refuseWhileRunning())
+        return false;
+    std::optional<std::string> script = fightData.starts_with(kPlainHead) ? std::string(fightData) : inflate(fightData);
+    if (!script) {
+        logError("the board's fight data cannot be inflated");
+        return false;
+    }
+    return startHeldScript(*script, false);
+}
+
 bool HandlerCombat::startHeldScript(std::string_view script, bool isOwnFight, bool mustEnd) {
     if (refuseWhileRunning())
         return false;

@@ -104,6 +104,9 @@ public:
     bool beginFight();
     /// Plays a whole battle from its text, plain or compressed, as a fight of the player's own.
     bool playScript(std::string_view script);
+    /// Replays a board-game fight that the server has already fought, from its whole script: plain when it opens as
+    /// the script's JSON array does, compressed otherwise. False, with nothing shown, when the text is no script.
+    bool startMonoPolyComat(std::string_view fightData);
     /// Stands in for the script that a started battle waits for: it ends at once, with that result.
     void settleFight(CombatType type, bool isWon);
 

@@ -280,7 +280,7 @@ void PanelMonoPoly::onEventStop() {
     case kPrisonFight:
         if (!event.fightData.empty() && isOwnFight) {
             m_bEventPlaying = 0;
-            if (HandlerCombat::getInstance()->playScript(event.fightData))
+            if (HandlerCombat::getInstance()->startMonoPolyComat(event.fightData))
                 return;
             logInfo("the board's fight could not be played");
         }
