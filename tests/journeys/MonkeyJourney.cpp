@@ -5,6 +5,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/view/LobbyEntry.h"
+#include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/core/ModalScreen.h"
@@ -219,9 +220,12 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         if (game.startsDeep) {
             const std::vector<WayIn> ways = waysIn();
             const WayIn& way = ways[(game.seed + round) % ways.size()];
-            std::cerr << "monkey " << game.seed << " at " << played << " steps: in by " << way.name << "\n";
             way.take();
             driver().wait(kWayInSeconds);
+            std::cerr << "monkey " << game.seed << " at " << played << " steps: in by " << way.name << " to screen "
+                      << static_cast<int>(ScreenMgr::getInstance()->getCurScreenId()) << "\n";
+            // Before the first step, which may well leave it.
+            reached.look();
         }
         if (!game.isCalm)
             sandbox().messages().setChaos(game.seed + round);
@@ -292,6 +296,18 @@ TEST_F(MonkeyJourney, EndsTheTurnsOfABattlePlayedByHandOnItsWayHome) {
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
     EXPECT_EQ(combat.getCombatData(), nullptr);
+}
+
+TEST_F(MonkeyJourney, TapsAScreenThatWaitsForATouchBeforeTheBackKeyLeavesIt) {
+    ASSERT_TRUE(launch());
+    // The drawn gems stay until a touch sends them to the bag; the back key meanwhile does nothing.
+    ASSERT_TRUE(open(ScreenId::GemDrawSelect));
+    ASSERT_TRUE(tap("m_BtnCostHonor") && awaitScreen(ScreenId::GemDraw));
+    ASSERT_TRUE(tap("m_BtnBuyOne"));
+    const PanelGemDraw& draw = ScreenMgr::getInstance()->getScreen<ScreenGemDraw>()->panel();
+    ASSERT_TRUE(driver().awaitThat("the drawn gem", [&draw] { return draw.isShowing() && draw.getDrawCount() == 0; }));
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
 }
 
 } // namespace
