@@ -15,11 +15,21 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wimplic
                     -Wno-missing-field-initializers)
 # The build id is what ties a crash report to its symbols.
 add_link_options(-fuse-ld=mold LINKER:--build-id)
+# A static library lists its objects rather than copying them: a change to one file no longer rewrites the game's
+# archive of a gigabyte, and each object is on disk once.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 set(QUILLFEN_SANITIZERS "" CACHE STRING "The argument of -fsanitize=, or empty for none")
 if(QUILLFEN_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLFEN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUILLFEN_SANITIZERS})
+endif()
+# The test programs of a debug build are linked at a fixed address: their millions of relocations, which the linker
+# would write and every test's start would apply, are gone. ThreadSanitizer wants position-independent programs, and
+# the optimised programs keep their random addresses.
+if(NOT QUILLFEN_SANITIZERS MATCHES thread)
+    set(CMAKE_EXE_LINKER_FLAGS_DEBUG -no-pie)
 endif()
 
 # With paths made relative, all checkouts on a machine share one cache.

@@ -9,7 +9,9 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace qf::XmlUtil {
 namespace {
@@ -36,7 +38,15 @@ float getFloat(const TiXmlElement* element, const char* attribute, float fallbac
 
 } // namespace
 
-TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {
+namespace {
+
+/// TinyXML leaves out rows and columns with a tab size of 0: working them out costs a sixth of the parse, and only
+/// an error's message and a layout's log lines ask for them.
+constexpr int kWithoutRows = 0;
+/// TinyXML's own, with which the rows and columns are counted.
+constexpr int kWithRows = 4;
+
+TiXmlElement* parseText(TiXmlDocument& document, const std::string& text, bool needsRows) {
     // Rich text needs its spaces and line breaks as written. The switch is one for the whole process.
     [[maybe_unused]] static const bool keepsWhiteSpace = (TiXmlBase::SetCondenseWhiteSpace(false), true);
 
@@ -50,10 +60,64 @@ TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {
     const bool needsPadding =
         std::ranges::any_of(tail, [](char byte) { return static_cast<unsigned char>(byte) >= kFirstNonAscii; });
     const std::string padded = needsPadding ? text + std::string(kLongestCharacter, '\0') : std::string();
+    const char* const parsed = (needsPadding ? padded : text).c_str();
 
     document.Clear();
-    document.Parse((needsPadding ? padded : text).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.SetTabSize(needsRows ? kWithRows : kWithoutRows);
+    document.Parse(parsed, nullptr, TIXML_ENCODING_UTF8);
+    if (document.Error() && !needsRows) {
+        // Again with rows and columns, so that the error tells where.
+        document.Clear();
+        document.SetTabSize(kWithRows);
+        document.Parse(parsed, nullptr, TIXML_ENCODING_UTF8);
+    }
     return document.Error() ? nullptr : document.RootElement();
+}
+
+} // namespace
+
+namespace {
+
+/// The number, if the whole text is one that needs no more than std::from_chars: no leading space or plus sign, no
+/// hexadecimal, nothing after it. Anything else is left to TinyXML, so that every text reads as it always did.
+template <class Number>
+bool readPlainNumber(const char* text, Number& number) {
+    const char* const end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, number);
+    return error == std::errc() && stop == end && stop != text;
+}
+
+} // namespace
+
+int queryIntAttribute(const TiXmlElement& element, const char* name, int* value) {
+    const char* text = element.Attribute(name);
+    if (!text)
+        return TIXML_NO_ATTRIBUTE;
+    if (int number = 0; readPlainNumber(text, number)) {
+        *value = number;
+        return TIXML_SUCCESS;
+    }
+    return element.QueryIntAttribute(name, value);
+}
+
+int queryFloatAttribute(const TiXmlElement& element, const char* name, float* value) {
+    const char* text = element.Attribute(name);
+    if (!text)
+        return TIXML_NO_ATTRIBUTE;
+    // Through a double, as TinyXML reads it, so that the value rounds alike.
+    if (double number = 0; readPlainNumber(text, number)) {
+        *value = static_cast<float>(number);
+        return TIXML_SUCCESS;
+    }
+    return element.QueryFloatAttribute(name, value);
+}
+
+TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {
+    return parseText(document, text, false);
+}
+
+TiXmlElement* parseWithRows(TiXmlDocument& document, const std::string& text) {
+    return parseText(document, text, true);
 }
 
 TiXmlElement* parse(TiXmlDocument& document, const std::string& text, std::string_view sourceName) {

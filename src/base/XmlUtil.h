@@ -23,10 +23,19 @@ namespace qf::XmlUtil {
 
 /// Parses UTF-8 text and returns its root element. On failure it logs the source's name and returns null.
 TiXmlElement* parse(TiXmlDocument& document, const std::string& text, std::string_view sourceName);
-/// The same for a caller that words the error itself.
+/// The same for a caller that words the error itself. The elements leave out their rows and columns; an error
+/// tells them.
 TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text);
+/// The same, with every element's row and column.
+TiXmlElement* parseWithRows(TiXmlDocument& document, const std::string& text);
 /// `parse` for a file of IFileUtil.
 TiXmlElement* load(TiXmlDocument& document, std::string_view path);
+
+// An attribute read as TinyXML's own QueryIntAttribute and QueryFloatAttribute read it, with their results (the
+// value is left alone unless it is TIXML_SUCCESS), but several times quicker for a number written plainly.
+
+int queryIntAttribute(const TiXmlElement& element, const char* name, int* value);
+int queryFloatAttribute(const TiXmlElement& element, const char* name, float* value);
 
 // <name value="..."/> and <name x="..." y="..."/>. Each call appends a new child.
 

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <cmath>
+
 namespace qf {
 namespace {
 
@@ -48,6 +50,29 @@ TEST(XmlUtil, WhatIsMissingOrMalformedGivesTheFallback) {
     EXPECT_EQ(getXmlVector3(root, "v", {1, 1, 1}), (Vector3{5, 0, 0}));
     EXPECT_EQ(getXmlVector3(root, "none", {1, 1, 1}), (Vector3{1, 1, 1}));
     EXPECT_EQ(getXmlZippedString(root, "word"), std::nullopt);
+}
+
+TEST(XmlUtil, NumbersReadAsTinyXmlReadsThem) {
+    // Whatever the text, the answer and the value are those of TinyXML's own queries.
+    for (const char* text : {"12", "-3.5", "1e3", ".5", "0", "-0", " 7", "+2", "0x10", "12px", "3 ", "abc", "", "-",
+                             "99999999999", "1e400", "inf", "nan"}) {
+        SCOPED_TRACE(text);
+        TiXmlElement element("e");
+        element.SetAttribute("n", text);
+        int ownInt = -1;
+        int tinyInt = -1;
+        EXPECT_EQ(queryIntAttribute(element, "n", &ownInt), element.QueryIntAttribute("n", &tinyInt));
+        EXPECT_EQ(ownInt, tinyInt);
+        float ownFloat = -1;
+        float tinyFloat = -1;
+        EXPECT_EQ(queryFloatAttribute(element, "n", &ownFloat), element.QueryFloatAttribute("n", &tinyFloat));
+        EXPECT_TRUE(ownFloat == tinyFloat || (std::isnan(ownFloat) && std::isnan(tinyFloat)))
+            << ownFloat << " against " << tinyFloat;
+    }
+    const TiXmlElement none("e");
+    int untouched = 4;
+    EXPECT_EQ(queryIntAttribute(none, "n", &untouched), TIXML_NO_ATTRIBUTE);
+    EXPECT_EQ(untouched, 4);
 }
 
 TEST(XmlUtil, ReadsNoFurtherThanATextCutShortInACharacter) {

@@ -3,10 +3,12 @@
     seeds.py CONTENT_DIR CORPUS_DIR NAME...
 
 Writes CORPUS_DIR/NAME/seed-* for each entry that it knows, unless that folder holds inputs already."""
+import base64
 import json
 import re
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -158,9 +160,37 @@ def tutorials(content):
         yield listed + FILE_BREAK + script.read_bytes()
 
 
+def chat_text(content):
+    """A channel's byte, the sender and a line: the lines that the sandbox's players write, and the markup texts."""
+    social = (ROOT / "sandbox/server/answers/Social.cpp").read_text()
+    lines = ["".join(re.findall(r'R"\((.*?)\)"', found)) for found in
+             re.findall(r'constexpr const char\* k\w+ = ((?:R"\(.*?\)"\s*)+);', social, re.S)]
+    for channel, line in enumerate(lines + [text.decode() for text in list(rich_text(content))[:MOST // 4]]):
+        yield bytes([channel % 3]) + b"Morwen" + FILE_BREAK + line.encode()
+
+
+def peak_arena_rounds(content):
+    """The battles of the sandbox's fight samples: deflated and in base64 as the server sends them, and as they are."""
+    for path in sorted((ROOT / "tests/fuzz/inputs/BattleScript").iterdir()):
+        parts = [part.strip() for part in path.read_bytes().split(b"\n") if part.strip()]
+        # A battle's lines, joined into one script as a round carries it.
+        battle = b"[" + b",".join(part[1:-1] for part in parts) + b"]"
+        block = base64.b64encode(struct.pack("<I", len(battle)) + zlib.compress(battle))
+        yield b"\0" + FILE_BREAK.join([block] * 3)
+        yield b"\1" + FILE_BREAK.join([battle] * 3)
+
+
+def trader_content(content):
+    """The sandbox's orders: each one's content, then its goods."""
+    orders = re.findall(r'^\s+\{\d+, "([^"]*)", "([^"]*)", \d+, \d+, \w+\},$',
+                        (ROOT / "sandbox/server/answers/Trader.cpp").read_text(), re.M)
+    yield FILE_BREAK.join(part.encode() for order in orders for part in order)
+
+
 KINDS = {
     "Actions": actions,
     "Animations": animations,
+    "ChatText": chat_text,
     "Catalog": lambda content: (path.read_bytes() for path in files(content, "configs/*.mo")),
     "Fonts": fonts,
     "Images": pictures,
@@ -168,11 +198,13 @@ KINDS = {
     "Layout": lambda content: (path.read_bytes() for path in sorted(content.glob("ui/**/*.ui"))),
     "Mesh": lambda content: (path.read_bytes() for path in files(content, "meshes/*.mesh")),
     "PackageList": lambda content: (path.read_bytes() for path in files(content, "*_package.xml")),
+    "PeakArenaRounds": peak_arena_rounds,
     "RichText": rich_text,
     "ServerAnswers": server_answers,
     "StoredData": stored_data,
     "Styles": styles,
     "Tables": tables,
+    "TraderContent": trader_content,
     "Tutorials": tutorials,
 }
 

@@ -36,6 +36,8 @@ constexpr int16_t kBossCell = 14;
 constexpr int32_t kEntryGold = 2000;
 constexpr int32_t kPassStartGold = 200;
 constexpr int32_t kOccupyPrice = 400;
+/// What a won fight pays.
+constexpr int32_t kFightPrize = 300;
 
 class MonoPolyBoardJourney : public LoginJourney {
 protected:
@@ -341,7 +343,9 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     EXPECT_EQ(vault().props[3], tripleDice + 1);
     EXPECT_EQ(vault().gold, kEntryGold - kEntryGold / 10);
     EXPECT_EQ(map().players.front().gold, vault().gold);
-    EXPECT_THAT(decisionsSent(), ElementsAre(36, MonoPolyAction::kRoll, 36, 0)) << "the second visit prays and ends";
+    EXPECT_THAT(decisionsSent(), ElementsAre(MonoPolyAction::kTempleRoll, MonoPolyAction::kRoll,
+                                             MonoPolyAction::kTempleRoll, MonoPolyAction::kNone))
+        << "the second visit prays and ends";
     const size_t throws = server().received<MsgRichmanRoundRollReq>().size();
     tap(kRoll);
     EXPECT_TRUE(driver().awaitThat("a new throw",
@@ -447,8 +451,56 @@ TEST_F(MonoPolyBoardJourney, TheMonsterCellsFightIsReplayedOnTheBattleScreenAndI
     ASSERT_TRUE(awaitIdle());
     dismissNotices();
     EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult"));
-    EXPECT_EQ(vault().gold, gold + 300);
+    EXPECT_EQ(vault().gold, gold + kFightPrize);
     EXPECT_EQ(map().players.front().gold, vault().gold);
+}
+
+// On a rival's house the player pays the rent or fights the owner for it: lost, the rent is paid on top of the
+// fight's cost; won, the owner loses the house.
+TEST_F(MonoPolyBoardJourney, ARivalsHouseIsPaidForOrFoughtForAndAWonFightTakesItFromItsOwner) {
+    enterBoard();
+    constexpr int16_t kRivalsHouse = 13;
+    constexpr std::string_view kPay = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnGoldOption2";
+    constexpr std::string_view kFight = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnFightOption2";
+    const auto fight = [&] {
+        tap(kFight);
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+        watchTheFight();
+    };
+
+    throwFrom(kRivalsHouse - 1, 1);
+    ASSERT_TRUE(driver().await(kPay, 20));
+    const int32_t gold = vault().gold;
+    server().refuseOnce<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes>(E_Richman_RES::WrongParam);
+    tap(kPay);
+    dismissNotices();
+    ASSERT_TRUE(driver().await(kFight, 10)) << "the choice comes again";
+    EXPECT_EQ(vault().gold, gold);
+
+    forceOutcome(sandbox(), false);
+    fight();
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_GridList/ButtonReward", 20));
+    tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+    ASSERT_TRUE(awaitIdle(40));
+    dismissNotices();
+    EXPECT_LT(vault().gold, gold) << "the fight's cost and the rent";
+    EXPECT_EQ(map().players.front().gold, vault().gold);
+    EXPECT_EQ(map().findCell(kRivalsHouse)->ownerUser, 2);
+
+    forceOutcome(sandbox(), true);
+    throwFrom(kRivalsHouse - 1, 1);
+    ASSERT_TRUE(driver().await(kFight, 20));
+    fight();
+    ASSERT_TRUE(awaitIdle(40));
+    dismissNotices();
+    // The owner has lost it; a rival that walks onto the free plot may take it at once.
+    const auto owned = vault().owned.find(kRivalsHouse);
+    EXPECT_TRUE(owned == vault().owned.end() || owned->second.owner != 2);
+    EXPECT_NE(map().findCell(kRivalsHouse)->ownerUser, 2);
+    EXPECT_EQ(map().players.front().gold, vault().gold);
+    EXPECT_THAT(decisionsSent(),
+                ElementsAre(MonoPolyAction::kPayRent, MonoPolyAction::kFightOwner, MonoPolyAction::kFightOwner));
 }
 
 TEST_F(MonoPolyBoardJourney, TheTimeTunnelTakesThePlayerToTheHouseTappedAfterARefusal) {
@@ -498,6 +550,39 @@ TEST_F(MonoPolyBoardJourney, TheGodBuildingRaisesTheHouseThePlayerTaps) {
     EXPECT_EQ(vault().owned.at(kOwnHouse).level, 2);
     EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
     EXPECT_THAT(decisionsSent(), Contains(MonoPolyOption::kHouseUp));
+}
+
+// A server may tell the raise before its payment. The raise's message in the middle of the screen then gives way to
+// the payment's text over the own token, where the view stands: the two are never shown over each other.
+TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsTextOverTheToken) {
+    enterBoard();
+    constexpr int16_t kFork = 8;
+    constexpr int16_t kOwnHouse = 2;
+    vault().owned[kOwnHouse] = {1, 1};
+    vault().isRaisePaidAfter = true;
+    throwFrom(kFork, 2);
+    ASSERT_TRUE(driver().await("m_BtnCancel", 20));
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(await(kOccupy));
+    const MonoPolyChar* token = board().getMap()->getChar(kOwnMonoPolyUser);
+    ASSERT_TRUE(token);
+    const IWindow* tokenTip = token->getPanelTip();
+    tap(kOccupy);
+    bool isRoundTipSeen = false;
+    bool isTokenTipSeenAfter = false;
+    bool areBothSeen = false;
+    ASSERT_TRUE(driver().awaitThat(
+        "the raise and its payment shown",
+        [&] {
+            const bool isRoundTip = isShown("m_PanelRoundTip");
+            isTokenTipSeenAfter = isTokenTipSeenAfter || (isRoundTipSeen && tokenTip->isVisible());
+            isRoundTipSeen = isRoundTipSeen || isRoundTip;
+            areBothSeen = areBothSeen || (isRoundTip && tokenTip->isVisible());
+            return isTokenTipSeenAfter && activity().getMonoPolyState() == 0 && !board().isEventPlaying();
+        },
+        20));
+    EXPECT_FALSE(areBothSeen) << "the raise's message over the payment's text";
+    EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
 }
 
 // The chest's surprises change the token and the plots as they come.

@@ -4,6 +4,10 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MsgBoxDiceSelect.h"
+#include "game/monopoly/view/PanelMonoPoly.h"
+#include "game/monopoly/view/PanelMonoPolyBag.h"
+#include "game/monopoly/view/PanelMonoPolyBoss.h"
+#include "game/monopoly/view/ScreenMonoPolyLobby.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
@@ -162,6 +166,72 @@ TEST_F(MonoPolyLobbyJourney, TheDiceControlThrowsTheChosenFaceAndClosingItAsksNo
     // The throw walks the player past the start onto the free plot, where the board waits for a decision.
     ASSERT_TRUE(driver().awaitThat("the turn", [this] { return activity().getMonoPolyMap().userStatus == 1; }));
     EXPECT_EQ(activity().getMonoPolyMap().currCell, 2);
+}
+
+TEST_F(MonoPolyLobbyJourney, TheLobbyLeadsBackToTheMainLobbyWhereverItWasOpenedFrom) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::ShopOverView));
+    ASSERT_TRUE(open(ScreenId::MonoPolyLobby));
+    ASSERT_TRUE(await("m_PanelBottom/m_GridCards/m_PanelHead2/m_BtnHead"));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    EXPECT_EQ(ScreenMgr::getInstance()->getStack().back(), ScreenId::Lobby);
+    ASSERT_TRUE(await("m_BtnMonopoly")) << "and the main lobby is usable";
+}
+
+TEST_F(MonoPolyLobbyJourney, TheLobbyBagAndBossRoomGiveTheirPanelsUpAtTheEndAndBuildThemAgainAtTheNextStart) {
+    using enum ScreenId;
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    const auto visit = [this](std::string_view name) {
+        ASSERT_TRUE(await("m_BtnMonopoly"));
+        tap("m_BtnMonopoly");
+        ASSERT_TRUE(awaitScreen(MonoPolyLobby));
+        ASSERT_TRUE(await("m_PanelBottom/m_GridCards/m_PanelHead2/m_BtnHead"));
+        shot(formatText("#0-lobby", name));
+        tap("m_PanelBottom/m_BtnBag");
+        ASSERT_TRUE(awaitScreen(MonoPolyBag));
+        ASSERT_TRUE(await("m_PanelCard/m_GridList/ButtonCardHead[4]"));
+        shot(formatText("#0-bag", name));
+        tap("m_BtnReturn");
+        ASSERT_TRUE(awaitScreen(MonoPolyLobby));
+        tap("m_BtnReturn");
+        ASSERT_TRUE(awaitScreen(Lobby));
+    };
+    ASSERT_TRUE(launch());
+    visit("first");
+
+    const auto* lobby = screens.getScreen<ScreenMonoPolyLobby>();
+    const auto* bag = screens.getScreen<ScreenMonoPolyBag>();
+    const auto* room = screens.getScreen<ScreenMonoPolyBoss>();
+    ASSERT_TRUE(lobby && bag && room);
+    for (const ScreenId id : {MonoPolyLobby, MonoPolyBag, MonoPolyBoss, MonoPoly}) {
+        screens.getScreenById(id)->terminate();
+        screens.getScreenById(id)->terminate();
+    }
+    EXPECT_EQ(lobby->panel(), nullptr);
+    EXPECT_EQ(bag->panel(), nullptr);
+    EXPECT_EQ(room->panel(), nullptr);
+    const ScreenMonoPoly& board = *screens.getScreen<ScreenMonoPoly>();
+    EXPECT_EQ(board.panel().getParent(), &board) << "the board keeps its panel";
+    // An answer for the room finds none to fill.
+    MsgRichmanBossInfoRes boss;
+    boss.lineup.bossHeroId = 701;
+    boss.lineup.cardDefIds = {1400};
+    boss.lineup.cardHps = {900};
+    boss.lineup.cardSkillIds = {0};
+    boss.bossMaxHp = 5000;
+    boss.bossHp = 3200;
+    activity().hooks.refreshMonoPolyBossRoom(boss);
+
+    for (const ScreenId id : {MonoPolyLobby, MonoPolyBag, MonoPolyBoss})
+        ASSERT_TRUE(screens.initializeScreen(id));
+    ASSERT_NE(room->panel(), nullptr);
+    visit("again");
+    ASSERT_TRUE(open(MonoPolyBoss));
+    activity().hooks.refreshMonoPolyBossRoom(boss);
+    ASSERT_TRUE(await("m_PanelView/m_GridCards/m_PanelHead0/m_BtnHead"));
+    EXPECT_FALSE(isShown("m_PanelView/m_GridCards/m_PanelHead1/m_BtnHead")) << "one guard, one slot";
+    shot("again-boss");
 }
 
 } // namespace

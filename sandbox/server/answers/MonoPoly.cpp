@@ -20,10 +20,10 @@
 // rival throws in turn from its own list, takes a free plot it stops on and pays rent on the player's. A test may line
 // up the player's next throws, and what the chest cell holds.
 //
-// The monster on cell 4 fights whoever stops there, replayed from its whole script, which the player loses or wins as
-// the sandbox's battles go. The prison on cell 7 holds the
-// player until the bail is paid, its guard is beaten, or a double is thrown. The time tunnel on 16 takes the player to
-// one of their houses, and the god building on 20 raises one. The game ends after the round a test names.
+// The monster on cell 4 fights whoever stops there, and a rival's house is paid for or fought for: each fight is
+// replayed from its whole script, which the player loses or wins as the sandbox's battles go. The prison on cell 7
+// holds the player until the bail is paid, its guard is beaten, or a double is thrown. The time tunnel on 16 takes the
+// player to one of their houses, and the god building on 20 raises one. The game ends after the round a test names.
 
 namespace qf {
 namespace {
@@ -51,6 +51,7 @@ constexpr int32_t kPrisonFight = 9;
 constexpr int32_t kSentBack = 42;
 constexpr int32_t kAllGoldLost = 49;
 constexpr int32_t kCellChanged = 50;
+constexpr int32_t kHouseLost = 52;
 constexpr int32_t kBoxOpened = 53;
 constexpr int32_t kMystery = 54;
 constexpr int32_t kMoved = 55;
@@ -59,6 +60,8 @@ constexpr int32_t kFightWithReplay = 61;
 constexpr int32_t kTunnelArrival = 110;
 /// The player's actions that the board answers beyond the throw.
 constexpr int32_t kTimeTunnel = 4;
+constexpr int32_t kFightOwner = 32;
+constexpr int32_t kPayRent = 34;
 constexpr int32_t kPayBail = 39;
 constexpr int32_t kFightOutOfPrison = 40;
 /// The props that are used on a rival.
@@ -126,6 +129,7 @@ constexpr int32_t kBailPrice = 300;
 constexpr int32_t kFightPrize = 300;
 constexpr int32_t kFightLoss = 200;
 /// The kinds of fight, as the fight's event tells them.
+constexpr int32_t kHouseFight = 1;
 constexpr int32_t kMonsterFight = 2;
 constexpr int32_t kPrisonFightKind = 4;
 /// The monster on its cell, and the prison's guard.
@@ -357,6 +361,20 @@ std::string compressed(std::string_view script) {
     return std::string(asText(StringUtil::compressData(asBytes(script)).value_or(Bytes())));
 }
 
+/// A lost fight costs gold, as much as the purse holds, and the bag's first card.
+void payForFight(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, int32_t cost) {
+    const int32_t paid = std::min(cost, vault.gold);
+    vault.gold -= paid;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, paid, Act::kFight));
+    if (vault.bagCards.empty())
+        return;
+    const auto [instance, definition] = *vault.bagCards.begin();
+    RICHMAN_ACTION_EVENT lost = event(kOwnSeat, vault.cell, Act::kCardLost, 0, definition);
+    lost.param2 = instance;
+    events.push_back(lost);
+    vault.bagCards.erase(vault.bagCards.begin());
+}
+
 /// What a fight of the player's gives or takes: prize gold when won; when lost, gold and the bag's first card.
 void settleOwnFight(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, bool isWon, int32_t kind) {
     events.push_back(event(kOwnSeat, vault.cell, Act::kFight, 0, int32_t{isWon}));
@@ -366,27 +384,19 @@ void settleOwnFight(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& eve
         events.push_back(event(kOwnSeat, vault.cell, Act::kGoldGained, kFightPrize, Act::kFight));
         return;
     }
-    const int32_t paid = std::min(kFightLoss, vault.gold);
-    vault.gold -= paid;
-    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, paid, Act::kFight));
-    if (!vault.bagCards.empty()) {
-        const auto [instance, definition] = *vault.bagCards.begin();
-        RICHMAN_ACTION_EVENT lost = event(kOwnSeat, vault.cell, Act::kCardLost, 0, definition);
-        lost.param2 = instance;
-        events.push_back(lost);
-        vault.bagCards.erase(vault.bagCards.begin());
-    }
+    payForFight(vault, events, kFightLoss);
 }
 
 /// A fight with its replay: the fight's event carries the compressed script.
-void fightWithReplay(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events,
-                     std::string rival, int32_t kind) {
+bool fightWithReplay(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events,
+                     std::string rival, int32_t kind, int16_t target = 0) {
     FoughtOut fought = fightOut(sandbox, vault, std::move(rival));
-    RICHMAN_ACTION_EVENT replay = event(kOwnSeat, vault.cell, Act::kFightWithReplay, 0, int32_t{fought.isWon});
+    RICHMAN_ACTION_EVENT replay = event(kOwnSeat, vault.cell, Act::kFightWithReplay, 0, int32_t{fought.isWon}, target);
     replay.param2 = kind;
     replay.fightData = compressed(fought.script);
     events.push_back(std::move(replay));
     settleOwnFight(vault, events, fought.isWon, kind);
+    return fought.isWon;
 }
 
 void jail(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, int32_t cause) {
@@ -450,11 +460,8 @@ void land(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVE
             vault.userStatus = 1;
             return;
         }
-        const int32_t rent = std::min(kRent * owned->second.level, vault.gold);
-        vault.gold -= rent;
-        events.push_back(event(kOwnSeat, vault.cell, Act::kRent, 0, 0, owned->second.owner));
-        events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, rent, Act::kRent, owned->second.owner));
-        credit(vault, owned->second.owner, rent);
+        // The owner is paid, or fought for the house.
+        vault.userStatus = 1;
         return;
     }
     case kCellTypeMonster: fightWithReplay(sandbox, vault, events, "monster_2", kMonsterFight); return;
@@ -466,6 +473,34 @@ void land(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVE
     case kCellTypeGodBuilding: vault.userStatus = 1; return;
     default: return;
     }
+}
+
+/// The rent on the rival's house the player stands on.
+Result payRent(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const auto owned = vault.owned.find(vault.cell);
+    if (owned == vault.owned.end() || owned->second.owner == kOwnSeat)
+        return Result::WrongCellType;
+    const int32_t rent = std::min(kRent * owned->second.level, vault.gold);
+    vault.gold -= rent;
+    events.push_back(event(kOwnSeat, vault.cell, Act::kRent, 0, 0, owned->second.owner));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, rent, Act::kRent, owned->second.owner));
+    credit(vault, owned->second.owner, rent);
+    return Result::Ok;
+}
+
+/// The owner of the house is fought for it: won, the owner loses the house; lost, the rent is paid on top.
+Result fightOwner(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const auto owned = vault.owned.find(vault.cell);
+    if (owned == vault.owned.end() || owned->second.owner == kOwnSeat)
+        return Result::WrongCellType;
+    const int16_t owner = owned->second.owner;
+    const auto rival = std::ranges::find(vault.rivals, owner, &MonoPolyVault::Rival::seat);
+    const std::string name = rival == vault.rivals.end() ? std::string("monster_1") : rival->nameKey;
+    if (!fightWithReplay(sandbox, vault, events, name, kHouseFight, owner))
+        return payRent(vault, events);
+    events.push_back(event(owner, vault.cell, Act::kHouseLost, vault.cell));
+    vault.owned.erase(owned);
+    return Result::Ok;
 }
 
 /// The rivals move once the player's turn has ended.
@@ -499,16 +534,7 @@ Result fightBoss(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events
         return Result::WrongCellType;
     constexpr int32_t kLost = 0;
     events.push_back(event(kOwnSeat, vault.cell, Act::kFight, 0, kLost));
-    const int32_t paid = std::min(kBossFightLoss, vault.gold);
-    vault.gold -= paid;
-    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, paid, Act::kFight));
-    if (!vault.bagCards.empty()) {
-        const auto [instance, definition] = *vault.bagCards.begin();
-        RICHMAN_ACTION_EVENT lost = event(kOwnSeat, vault.cell, Act::kCardLost, 0, definition);
-        lost.param2 = instance;
-        events.push_back(lost);
-        vault.bagCards.erase(vault.bagCards.begin());
-    }
+    payForFight(vault, events, kBossFightLoss);
     vault.bossHp = std::max(0, vault.bossHp - kBossDamage);
     events.push_back(event(kOwnSeat, vault.cell, Act::kBossHurt, kBossDamage));
     return Result::Ok;
@@ -676,9 +702,11 @@ Result raise(MonoPolyVault& vault, int32_t picked, std::vector<RICHMAN_ACTION_EV
         return Result::WrongParam;
     vault.gold -= price;
     ++owned->second.level;
-    // Paid first, as a plot is: the raise's message then stands alone on the board.
-    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised));
-    events.push_back(event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house));
+    // Paid first, as a plot is, unless a test asks for the other order.
+    const RICHMAN_ACTION_EVENT paid = event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kHouseRaised);
+    const RICHMAN_ACTION_EVENT raised = event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house);
+    events.push_back(vault.isRaisePaidAfter ? raised : paid);
+    events.push_back(vault.isRaisePaidAfter ? paid : raised);
     return Result::Ok;
 }
 
@@ -700,6 +728,10 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
         result = raise(vault, request.param, events);
     else if (request.operation == Act::kFightBoss)
         result = fightBoss(vault, events);
+    else if (request.operation == Act::kPayRent)
+        result = payRent(vault, events);
+    else if (request.operation == Act::kFightOwner)
+        result = fightOwner(sandbox, vault, events);
     if (result != Result::Ok) {
         vault.userStatus = 1;
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, result), kDecision);

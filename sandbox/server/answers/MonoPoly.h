@@ -73,6 +73,8 @@ struct MonoPolyVault {
     bool isJailed = false;
     /// The game ends once this round is over; 0 never.
     int32_t lastRound = 0;
+    /// A raised house is told before its payment, as a server may send them, in place of after it.
+    bool isRaisePaidAfter = false;
 
     bool isPlaying() const { return mapId > 0; }
 };

@@ -196,8 +196,9 @@ void connectViews() {
                        }});
     }
     monoPoly.refreshMonoPolyBossRoom = [](const MsgRichmanBossInfoRes& boss) {
-        if (auto* room = ScreenMgr::getInstance()->getScreen<ScreenMonoPolyBoss>())
-            room->panel().setupUi(&boss);
+        auto* room = ScreenMgr::getInstance()->getScreen<ScreenMonoPolyBoss>();
+        if (PanelMonoPolyBoss* panel = room ? room->panel() : nullptr)
+            panel->setupUi(&boss);
     };
     MsgBoxHelp::figures().getCapsuleCost = [] { return HandlerCapsule::getInstance()->getCashConsumeBaseCount(); };
     MsgBoxHelp::figures().getCapsuleCount = [] { return HandlerCapsule::getInstance()->getTreasureInitCount(); };

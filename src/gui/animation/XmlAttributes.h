@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/XmlUtil.h"
+
 #include <tinyxml.h>
 
 #include <cmath>
@@ -17,14 +19,15 @@ public:
     bool has(const char* name) const { return m_element && m_element->Attribute(name); }
 
     bool read(const char* name, int& value) const {
-        return m_element && m_element->QueryIntAttribute(name, &value) == TIXML_SUCCESS;
+        return m_element && XmlUtil::queryIntAttribute(*m_element, name, &value) == TIXML_SUCCESS;
     }
     bool read(const char* name, bool& value) const {
         return m_element && m_element->QueryBoolAttribute(name, &value) == TIXML_SUCCESS;
     }
     bool read(const char* name, float& value) const {
         float number = 0;
-        if (!m_element || m_element->QueryFloatAttribute(name, &number) != TIXML_SUCCESS || !std::isfinite(number))
+        if (!m_element || XmlUtil::queryFloatAttribute(*m_element, name, &number) != TIXML_SUCCESS ||
+            !std::isfinite(number))
             return false;
         value = number;
         return true;

@@ -1,11 +1,11 @@
 #include "gui/core/LayoutDocument.h"
 
+#include "base/ContentHash.h"
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
 
 #include <tinyxml.h>
-#include <zlib.h>
 
 #include <array>
 #include <charconv>
@@ -15,10 +15,6 @@
 
 namespace qf {
 namespace {
-
-/// TinyXML leaves out rows and columns with a tab size of 0: working them out costs a sixth of the parse, and only
-/// the log asks for them.
-constexpr int kWithoutRows = 0;
 
 template <class Number>
 bool readAnyNumber(const char* text, Number& number) {
@@ -31,31 +27,22 @@ bool readAnyNumber(const char* text, Number& number) {
 }
 
 /// Changes whenever the layout of the kept bytes does, so that those of another layout are read again.
-constexpr auto kMagic = std::to_array({'Q', 'F', 'L', 'A', 'Y', 'O', 'U', '1'});
+constexpr auto kMagic = std::to_array({'Q', 'F', 'L', 'A', 'Y', 'O', 'U', '2'});
 
 /// What stands before the elements, the entries and the texts, which follow with no padding.
 struct KeptHeader {
     std::remove_const_t<decltype(kMagic)> magic = kMagic;
     /// Of the file that the document was read from.
     uint64_t fileSize = 0;
-    uint32_t fileCrc = 0;
-    uint32_t fileAdler = 0;
+    uint64_t fileHash = 0;
     uint32_t nodeCount = 0;
     uint32_t entryCount = 0;
     uint32_t textSize = 0;
+    uint32_t reserved = 0;
     /// Of all that follows the header.
-    uint32_t bodyCrc = 0;
+    uint64_t bodyHash = 0;
 };
 static_assert(std::is_trivially_copyable_v<LayoutNode> && std::is_trivially_copyable_v<LayoutEntry>);
-
-uint32_t crcOf(std::string_view bytes, uint32_t crc = static_cast<uint32_t>(crc32_z(0, nullptr, 0))) {
-    return static_cast<uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
-
-uint32_t adlerOf(std::string_view bytes) {
-    return static_cast<uint32_t>(
-        adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
 
 template <class T>
 std::string_view bytesOf(const std::vector<T>& items) {
@@ -86,15 +73,10 @@ void printEscaped(std::string_view text, std::string& out) {
 
 LayoutDocument::Parsed LayoutDocument::parse(const std::string& text, std::string path) {
     TiXmlDocument xml(path.c_str());
-    xml.SetTabSize(kWithoutRows);
     if (const TiXmlElement* root = XmlUtil::parseQuietly(xml, text))
         return {.document = fromXml(*root, std::move(path))};
-    if (xml.Error()) {
-        // Read again with rows and columns, so that the error tells where.
-        TiXmlDocument withRows(path.c_str());
-        XmlUtil::parseQuietly(withRows, text);
-        return {.error = withRows.ErrorDesc(), .row = withRows.ErrorRow(), .column = withRows.ErrorCol()};
-    }
+    if (xml.Error())
+        return {.error = xml.ErrorDesc(), .row = xml.ErrorRow(), .column = xml.ErrorCol()};
     // A document of comments alone.
     xml.SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UTF8);
     return {.error = xml.ErrorDesc()};
@@ -202,7 +184,7 @@ int LayoutDocument::lineOf(uint32_t place) const {
     if (text.empty() && !IFileUtil::getInstance()->readFileIntoString(text, m_path))
         return 0;
     TiXmlDocument withRows;
-    XmlUtil::parseQuietly(withRows, text);
+    XmlUtil::parseWithRows(withRows, text);
     std::vector<const TiXmlElement*> elements;
     listElements(withRows, elements);
     return place < elements.size() ? elements[place]->Row() : 0;
@@ -212,17 +194,16 @@ std::string LayoutDocument::save(std::string_view file) const {
     const std::string_view nodes = bytesOf(m_nodes);
     const std::string_view entries = bytesOf(m_entries);
     const std::string_view texts = bytesOf(m_texts);
-    const KeptHeader header{.fileSize = file.size(),
-                            .fileCrc = crcOf(file),
-                            .fileAdler = adlerOf(file),
-                            .nodeCount = static_cast<uint32_t>(m_nodes.size()),
-                            .entryCount = static_cast<uint32_t>(m_entries.size()),
-                            .textSize = static_cast<uint32_t>(m_texts.size()),
-                            .bodyCrc = crcOf(texts, crcOf(entries, crcOf(nodes)))};
-    std::string kept;
+    KeptHeader header{.fileSize = file.size(),
+                      .fileHash = contentHashOf(file),
+                      .nodeCount = static_cast<uint32_t>(m_nodes.size()),
+                      .entryCount = static_cast<uint32_t>(m_entries.size()),
+                      .textSize = static_cast<uint32_t>(m_texts.size())};
+    std::string kept(sizeof header, '\0');
     kept.reserve(sizeof header + nodes.size() + entries.size() + texts.size());
-    kept.append(reinterpret_cast<const char*>(&header), sizeof header);
     kept.append(nodes).append(entries).append(texts);
+    header.bodyHash = contentHashOf(std::string_view(kept).substr(sizeof header));
+    std::memcpy(kept.data(), &header, sizeof header);
     return kept;
 }
 
@@ -237,7 +218,7 @@ std::shared_ptr<LayoutDocument> LayoutDocument::load(std::string_view kept, std:
         kept.size() != sizeof header + nodeBytes + entryBytes + header.textSize)
         return nullptr;
     const std::string_view body = kept.substr(sizeof header);
-    if (header.bodyCrc != crcOf(body) || header.fileCrc != crcOf(file) || header.fileAdler != adlerOf(file))
+    if (header.bodyHash != contentHashOf(body) || header.fileHash != contentHashOf(file))
         return nullptr;
     auto document = std::make_shared<LayoutDocument>();
     document->m_path = std::move(path);

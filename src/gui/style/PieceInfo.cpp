@@ -1,5 +1,6 @@
 #include "gui/style/PieceInfo.h"
 
+#include "base/XmlUtil.h"
 #include "gui/style/StyleMgr.h"
 
 #include <tinyxml.h>
@@ -15,7 +16,7 @@ bool PieceInfo::fromXml(const TiXmlElement& element) {
     m_image = StyleMgr::getInstance()->findImageInfo(imageId);
 
     const auto read = [&](const char* name, float& value) {
-        return element.QueryFloatAttribute(name, &value) == TIXML_SUCCESS;
+        return XmlUtil::queryFloatAttribute(element, name, &value) == TIXML_SUCCESS;
     };
     if (!m_image || !read("x", m_position.x) || !read("y", m_position.y) || !read("width", m_size.x) ||
         !read("height", m_size.y))

@@ -1,10 +1,10 @@
 #include "platform/engine/KeptTexels.h"
 
+#include "base/ContentHash.h"
 #include "base/IFileUtil.h"
 #include "base/Log.h"
 
 #include <unistd.h>
-#include <zlib.h>
 
 #include <array>
 #include <cstdio>
@@ -18,7 +18,7 @@ namespace qf {
 namespace {
 
 /// Changes whenever the layout below does, so that files of another layout are decoded again.
-constexpr auto kMagic = std::to_array({'Q', 'F', 'T', 'E', 'X', 'E', 'L', '1'});
+constexpr auto kMagic = std::to_array({'Q', 'F', 'T', 'E', 'X', 'E', 'L', '2'});
 constexpr char kExtension[] = ".texels";
 
 /// What stands before the texels, which follow with no padding, top row first.
@@ -26,8 +26,7 @@ struct Header {
     std::remove_const_t<decltype(kMagic)> magic = kMagic;
     /// Of the file that the picture was decoded from.
     uint64_t fileSize = 0;
-    uint32_t fileCrc = 0;
-    uint32_t fileAdler = 0;
+    uint64_t fileHash = 0;
     int32_t width = 0;
     int32_t height = 0;
     uint32_t isGrey = 0;
@@ -38,8 +37,7 @@ struct Header {
 
 Header headerOf(std::span<const uint8_t> file, PixelSize size, bool isGrey) {
     return {.fileSize = file.size(),
-            .fileCrc = static_cast<uint32_t>(crc32_z(crc32_z(0, nullptr, 0), file.data(), file.size())),
-            .fileAdler = static_cast<uint32_t>(adler32_z(adler32_z(0, nullptr, 0), file.data(), file.size())),
+            .fileHash = contentHashOf(file),
             .width = size.width,
             .height = size.height,
             .isGrey = isGrey ? 1u : 0u};

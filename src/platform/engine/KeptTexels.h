@@ -25,8 +25,8 @@ public:
     /// Keeps them, if the picture is large enough to be worth it. False if that was not possible.
     bool keep(std::string_view path, std::span<const uint8_t> file, const Texels& texels) const;
 
-    /// Smaller pictures decode about as quickly as they are read.
-    static constexpr size_t kLeastKeptBytes = 1024 * 1024;
+    /// Smaller pictures decode about as quickly as they are read back and checked.
+    static constexpr size_t kLeastKeptBytes = 64 * 1024;
 
 private:
     std::string fileOf(std::string_view path) const;

@@ -16,6 +16,7 @@ using testing::ElementsAre;
 struct DiaryPanel : ScreenPanel {
     static constexpr char kLayout[] = "diary.ui";
 
+    void terminate() override { diary += "terminated;"; }
     void reset() override { diary += "reset;"; }
     void onPreEnterScreen() override { diary += "entering " + getArguments().getString("why") + ";"; }
     void onPostEnterScreen() override { diary += "entered;"; }
@@ -104,6 +105,38 @@ TEST_F(ScreenMgrTest, FailuresAreLoggedById) {
     EXPECT_FALSE(screens.initializeScreen(Maze));
     go({Maze});
     EXPECT_EQ(screens.getScreen<DiaryScreen<Maze>>()->panel().diary, "");
+}
+
+TEST_F(ScreenMgrTest, APanelOfOneStartIsThereFromInitializeToTerminateOnly) {
+    using OneStart = PanelScreen<DiaryPanel, Maze, PanelLife::Start>;
+    screens.addScreen(makeScreen<OneStart>());
+    const OneStart& screen = *screens.getScreen<OneStart>();
+    EXPECT_EQ(screen.panel(), nullptr);
+    ASSERT_TRUE(screens.initializeScreen(Maze));
+    ASSERT_NE(screen.panel(), nullptr);
+    go({Lobby, Maze});
+    EXPECT_EQ(screen.panel()->diary, "reset;entering ;entered;");
+
+    // Given up while it is shown: the screen goes on without it, and a second terminate finds nothing.
+    screens.getScreenById(Maze)->terminate();
+    EXPECT_EQ(screen.panel(), nullptr);
+    EXPECT_EQ(screen.getChildCount(), 0);
+    screens.getScreenById(Maze)->terminate();
+    settle();
+    go({Lobby, Maze, Deck});
+    expectStack({Lobby, Maze, Deck});
+
+    // The next start builds a new one, which hears its screen again.
+    ASSERT_TRUE(screens.initializeScreen(Maze));
+    go({Lobby, Maze});
+    ASSERT_NE(screen.panel(), nullptr);
+    EXPECT_EQ(screen.panel()->diary, "reset;entering ;entered;");
+
+    // A panel of the screen's life is told and kept.
+    screens.getScreenById(Deck)->terminate();
+    go({Lobby, Deck});
+    EXPECT_THAT(screens.getScreen<DiaryScreen<Deck>>()->panel().diary,
+                testing::EndsWith("terminated;reset;entering ;entered;"));
 }
 
 } // namespace

@@ -263,7 +263,13 @@ TEST_F(PanelMonoPolyMapTest, TheActivePlayerAndATipShowOnTheirTokenOnly) {
     EXPECT_FALSE(tokenOf(1).getPicTip()->isVisible());
     EXPECT_TRUE(tokenOf(2).getPicTip()->isVisible());
 
-    board->updateChar(3, "Hello", 2);
+    // The tip leaves the view where it is: whichever corner it shows, a token that speaks does not move it.
+    for (const int32_t corner : {16, 7}) {
+        board->updateScrollPosByBlock(corner, 0);
+        const Vector3 shown = board->getScrollPosition();
+        board->updateChar(3, "Hello", 2);
+        EXPECT_EQ(board->getScrollPosition(), shown) << "the view at cell " << corner;
+    }
     EXPECT_TRUE(tokenOf(3).getPanelTip()->isVisible());
     EXPECT_EQ(board->getChildren().back(), &tokenOf(3));
     driver.wait(2.1f);

@@ -172,7 +172,7 @@ void addMonoPolyBoxesSamples(Gallery& gallery) {
             seatOnBoard(1800);
             game.open(ScreenId::MonoPolyBoss);
             const MsgRichmanBossInfoRes boss = sampleBoss();
-            ScreenMgr::getInstance()->getScreen<ScreenMonoPolyBoss>()->panel().setupUi(&boss);
+            ScreenMgr::getInstance()->getScreen<ScreenMonoPolyBoss>()->panel()->setupUi(&boss);
             settle(game, "m_PanelView/m_GridCards/m_PanelHead3/m_BtnHead", 2);
         },
         leaveBoard);

@@ -3,6 +3,8 @@
 #include "gui/core/CoordinateUtil.h"
 #include "gui/layout/UiParser.h"
 
+#include <utility>
+
 namespace qf {
 
 const DynamicAttribute& ScreenPanel::getArguments() const {
@@ -13,10 +15,15 @@ const DynamicAttribute& ScreenPanel::getArguments() const {
     return NULL_DYNAMIC_ATTR;
 }
 
-PanelScreenBase::PanelScreenBase(ScreenId id, std::unique_ptr<ScreenPanel> panel, std::string_view layout)
-    : VykScreen(id), m_panel(addChild(std::move(panel))), m_layout(layout) {}
+PanelScreenBase::PanelScreenBase(ScreenId id, MakePanel make, std::string_view layout, PanelLife life)
+    : VykScreen(id), m_make(make), m_life(life), m_layout(layout) {
+    if (m_life == PanelLife::Screen)
+        m_panel = addChild(m_make());
+}
 
 bool PanelScreenBase::initialize() {
+    if (!m_panel)
+        m_panel = addChild(m_make());
     m_isAttached = UiParser::getInstance()->attachFromFile(m_layout, m_panel);
     if (!m_isAttached)
         return false;
@@ -24,8 +31,16 @@ bool PanelScreenBase::initialize() {
     return m_panel->initialize();
 }
 
+void PanelScreenBase::terminate() {
+    tell(&ScreenPanel::terminate);
+    if (m_life != PanelLife::Start || !m_panel)
+        return;
+    m_isAttached = false;
+    removeChild(std::exchange(m_panel, nullptr));
+}
+
 void PanelScreenBase::tell(void (ScreenPanel::*hook)()) {
-    if (m_isAttached)
+    if (hasPanel())
         (m_panel->*hook)();
 }
 

@@ -25,30 +25,43 @@ protected:
     const DynamicAttribute& getArguments() const;
 };
 
+/// How long a PanelScreen keeps its panel.
+enum class PanelLife {
+    /// Built with the screen and kept until the screen goes.
+    Screen,
+    /// Built by each `initialize` and given up by the next `terminate`, so that the panel is there or not at all.
+    Start,
+};
+
 /// The part of PanelScreen that does not depend on the panel's class.
 class PanelScreenBase : public VykScreen {
 public:
     bool initialize() override;
-    void terminate() override { tell(&ScreenPanel::terminate); }
+    /// Tells the panel, and gives it up when it lives for one start. A second call finds no panel to tell.
+    void terminate() override;
     void reset() override { tell(&ScreenPanel::reset); }
 
 protected:
-    PanelScreenBase(ScreenId id, std::unique_ptr<ScreenPanel> panel, std::string_view layout);
+    using MakePanel = std::unique_ptr<ScreenPanel> (*)();
+    PanelScreenBase(ScreenId id, MakePanel make, std::string_view layout, PanelLife life);
 
     void onPreEnterScreen() override { tell(&ScreenPanel::onPreEnterScreen); }
     void onPostEnterScreen() override { tell(&ScreenPanel::onPostEnterScreen); }
     void onPreExitScreen() override { tell(&ScreenPanel::onPreExitScreen); }
     void onPostExitScreen() override { tell(&ScreenPanel::onPostExitScreen); }
 
-    ScreenPanel& content() const { return *m_panel; }
-    /// Whether the panel's layout is attached. A panel without it must not be used.
-    bool hasPanel() const { return m_isAttached; }
+    /// Null while a panel that lives for one start is not built.
+    ScreenPanel* content() const { return m_panel; }
+    /// Whether the panel is there with its layout attached. A panel without it must not be used.
+    bool hasPanel() const { return m_panel && m_isAttached; }
 
 private:
     /// A panel without its layout has no controls, so it is told nothing.
     void tell(void (ScreenPanel::*hook)());
 
-    ScreenPanel* m_panel;
+    MakePanel m_make;
+    PanelLife m_life;
+    ScreenPanel* m_panel = nullptr;
     std::string_view m_layout;
     bool m_isAttached = false;
 };
@@ -58,14 +71,29 @@ private:
 ///     struct ScreenDeck final : PanelScreen<PanelDeck, ScreenId::Deck> {
 ///         QF_RTTI(ScreenDeck, VykScreen);
 ///     };
-template <class Content, ScreenId Id>
+///
+/// With `PanelLife::Start` the panel exists only from `initialize` to `terminate`, and `panel()` answers a pointer
+/// that is null outside that time.
+template <class Content, ScreenId Id, PanelLife Life = PanelLife::Screen>
 class PanelScreen : public PanelScreenBase {
 public:
     static constexpr ScreenId kId = Id;
 
-    PanelScreen() : PanelScreenBase(Id, std::make_unique<Content>(), Content::kLayout) {}
+    PanelScreen() : PanelScreenBase(Id, &make, Content::kLayout, Life) {}
 
-    Content& panel() const { return static_cast<Content&>(content()); }
+    Content& panel() const
+        requires(Life == PanelLife::Screen)
+    {
+        return static_cast<Content&>(*content());
+    }
+    Content* panel() const
+        requires(Life == PanelLife::Start)
+    {
+        return static_cast<Content*>(content());
+    }
+
+private:
+    static std::unique_ptr<ScreenPanel> make() { return std::make_unique<Content>(); }
 };
 
 } // namespace qf

@@ -156,6 +156,9 @@ bool PanelMonoPoly::postAttachedFromXml() {
                               [this](const PanelMonoPolyMapEvent& event) { onMovementStep(event.blockIndex); });
     m_PanelMap->registerEvent(PanelMonoPolyMapEvent::MOVMENT_END, this, [this] { internalNextEvent(true); });
     m_PanelMap->registerEvent(PanelMonoPolyMapEvent::EVENT_STOP, this, [this] { onEventStop(); });
+    // A token's text stands where the view has just centred, over the middle of the screen: the round's message, which
+    // may still be up from the event before, gives way to it.
+    m_PanelMap->registerEvent(PanelMonoPolyMapEvent::CHAR_TIP, this, [this] { onTipTimeOut(); });
     activity().registerEvent(HandlerActivityEvent::MONOPOLY_MAP_ENTER, this, &PanelMonoPoly::onEnterMap);
     activity().registerEvent(HandlerActivityEvent::MONOPOLY_PROP_USE, this, &PanelMonoPoly::onDataUpdate);
     // The props that need a target are used from the bag, and their target is chosen here.

@@ -48,7 +48,7 @@ private:
     Choice m_heroChoice;
 };
 
-struct ScreenMonoPolyBag final : PanelScreen<PanelMonoPolyBag, ScreenId::MonoPolyBag> {
+struct ScreenMonoPolyBag final : PanelScreen<PanelMonoPolyBag, ScreenId::MonoPolyBag, PanelLife::Start> {
     QF_RTTI(ScreenMonoPolyBag, VykScreen);
 };
 

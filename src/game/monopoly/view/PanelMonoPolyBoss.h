@@ -44,7 +44,7 @@ private:
     RichLabel* m_LbNum = nullptr;
 };
 
-struct ScreenMonoPolyBoss final : PanelScreen<PanelMonoPolyBoss, ScreenId::MonoPolyBoss> {
+struct ScreenMonoPolyBoss final : PanelScreen<PanelMonoPolyBoss, ScreenId::MonoPolyBoss, PanelLife::Start> {
     QF_RTTI(ScreenMonoPolyBoss, VykScreen);
 
     /// The room is left by its own button, which asks first.

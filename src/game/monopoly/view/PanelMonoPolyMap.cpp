@@ -250,11 +250,10 @@ void PanelMonoPolyMap::updateChar(int64_t playerId, const std::string& text, flo
     MonoPolyChar* token = getChar(playerId);
     if (!token)
         return;
-    // The view goes to a token that speaks, so that its words are not left off the view or under the screen's bars.
-    if (!text.empty())
-        updateScrollPos(playerId, 0);
     bringToFront(token);
     token->setCharTip(text, seconds);
+    if (!text.empty())
+        invokeEvent(PanelMonoPolyMapEvent::CHAR_TIP);
 }
 
 void PanelMonoPolyMap::bringToFront(IWindow* window) {

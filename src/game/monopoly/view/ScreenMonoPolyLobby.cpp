@@ -267,8 +267,11 @@ void PanelMonoPolyLobby::onBtnShopClicked() {
     box.showModal();
 }
 
+/// Wherever the lobby was opened from, its way back leads to the main lobby.
 void PanelMonoPolyLobby::onBtnCloseClicked() {
-    ScreenMgr::getInstance()->popScreen();
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    screens.popScreen();
+    screens.pushScreen(ScreenId::Lobby);
 }
 
 void PanelMonoPolyLobby::onBtnHeroClicked() {

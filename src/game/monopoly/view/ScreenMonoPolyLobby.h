@@ -84,7 +84,7 @@ private:
     float m_progress = 0;
 };
 
-class ScreenMonoPolyLobby final : public PanelScreen<PanelMonoPolyLobby, ScreenId::MonoPolyLobby> {
+class ScreenMonoPolyLobby final : public PanelScreen<PanelMonoPolyLobby, ScreenId::MonoPolyLobby, PanelLife::Start> {
 public:
     QF_RTTI(ScreenMonoPolyLobby, VykScreen);
 };
