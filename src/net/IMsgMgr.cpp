@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -22,6 +23,8 @@ bool isLocal(MsgId id) {
 
 bool IMsgMgr::initialize() {
     m_sendBuffer.clear();
+    m_isHolding = false;
+    m_held.clear();
     unsubscribeAll();
     return subscribe(&IMsgMgr::onConnectionState);
 }
@@ -44,6 +47,8 @@ bool IMsgMgr::reset() {
     }
     m_connectionState = 0;
     m_lastError = 0;
+    m_isHolding = false;
+    m_held.clear();
     return true;
 }
 
@@ -118,20 +123,36 @@ void IMsgMgr::onConnectionState(const MsgConnectionState& message) {
 // Sending
 
 bool IMsgMgr::sendMessage(const IMsg& message) {
-    const std::optional<Bytes> frame = encodeFrame(message);
+    std::optional<Bytes> frame = encodeFrame(message);
     if (!frame)
         return false;
-    const MsgId id = message.getMsgId();
-    const char* const className = message.getRtti()->getClsName();
-    invokeEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, {.msgId = id, .source = MSG_SOURCE_LOCAL, .frame = *frame});
+    HeldFrame sent{.id = message.getMsgId(), .className = message.getRtti()->getClsName(), .frame = std::move(*frame)};
+    if (m_isHolding) {
+        logDebug("message held until the session is open again: %s", sent.className);
+        m_held.push_back(std::move(sent));
+        return true;
+    }
+    return writeFrame(sent);
+}
 
-    m_sendBuffer.insert(m_sendBuffer.end(), frame->begin(), frame->end());
+bool IMsgMgr::sendAheadOfHeld(const IMsg& opening) {
+    m_isHolding = false;
+    const bool isWritten = sendMessage(opening);
+    for (const HeldFrame& held : std::exchange(m_held, {}))
+        writeFrame(held);
+    return isWritten;
+}
+
+bool IMsgMgr::writeFrame(const HeldFrame& frame) {
+    invokeEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, {.msgId = frame.id, .source = MSG_SOURCE_LOCAL, .frame = frame.frame});
+
+    m_sendBuffer.insert(m_sendBuffer.end(), frame.frame.begin(), frame.frame.end());
     if (!doFlushSentBuffer(m_sendBuffer)) {
-        logError("send message %s failed, errorNo=%d", className, getLastError());
+        logError("send message %s failed, errorNo=%d", frame.className, getLastError());
         return false;
     }
-    logDebug("message sent: %s", className);
-    invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = id});
+    logDebug("message sent: %s", frame.className);
+    invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = frame.id});
     return true;
 }
 

@@ -69,8 +69,16 @@ public:
 
     // Messages
 
-    /// Returns whether the whole frame was written to the socket.
+    /// Returns whether the whole frame was written to the socket, or, while requests are held, whether it was kept.
     bool sendMessage(const IMsg& message);
+    /// From now on, what is sent is kept in order rather than written: a connection that is opened again must begin
+    /// with the message that reopens the session, or the server would count what came ahead of it as sent before.
+    /// The listeners hear of a kept frame when it is written. A disconnect keeps what is held; `reset` drops it.
+    void holdRequests() { m_isHolding = true; }
+    bool isHoldingRequests() const { return m_isHolding; }
+    /// Writes `opening`, then what was held, in the order it was sent, and holds no more. Returns whether `opening`
+    /// was written.
+    bool sendAheadOfHeld(const IMsg& opening);
 
     /// From any thread.
     void addDispatchMessage(std::unique_ptr<IMsg> message, std::string digest = {},
@@ -110,6 +118,13 @@ private:
         MSG_SOURCE source;
     };
 
+    struct HeldFrame {
+        MsgId id = 0;
+        const char* className = nullptr;
+        Bytes frame;
+    };
+
+    bool writeFrame(const HeldFrame& frame);
     void onConnectionState(const MsgConnectionState& message);
     void leaveEarlierConnection();
     std::optional<MESSAGE_INFO_tag> takeQueuedMessage();
@@ -117,6 +132,8 @@ private:
 
     std::unordered_map<MsgId, std::vector<SUBSCRIBE_INFO_tag>> m_subscriptions;
     Bytes m_sendBuffer;
+    bool m_isHolding = false;
+    std::vector<HeldFrame> m_held;
     /// The receive thread's, while there is one.
     VykMsgDecoder m_decoder;
     std::atomic<uint32_t> m_connectionState = 0;

@@ -161,10 +161,12 @@ TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxAsFarAsTheScreenHasRoomAndClo
     EXPECT_EQ(slider.getPosition(), sliderAt);
     EXPECT_FLOAT_EQ(closer.getPosition().x, box.getSize().x - closer.getSize().x);
     EXPECT_FLOAT_EQ(closer.getPosition().y, 0);
-    // Dragged up, the panel stops as far as the box has grown.
+    // Dragged up, the panel keeps its place in the box, and its list scrolls on to the rows the box has no room for.
     ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, -2 * growth));
-    wait(0.2f);
-    EXPECT_FLOAT_EQ(slider.getPosition().y, sliderAt.y - growth);
+    wait(ScrollContainer::kSettleSeconds + 0.2f);
+    EXPECT_EQ(slider.getPosition(), sliderAt);
+    EXPECT_GT(list.getScrollPosition().y, 0);
+    EXPECT_LE(list.getScrollPosition().y, list.getMaxScrollPosition().y);
     shot("expanded");
 
     back();

@@ -2,13 +2,18 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ScreenId.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxRollSelector.h"
+#include "gui/controls/ScrollContainer.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/LegionShipWar.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +22,8 @@ namespace {
 
 constexpr std::string_view kPage = "m_PanelWar";
 constexpr std::string_view kShipList = "MsgBoxLegionShipList";
+/// Farther than a ranking row is tall.
+constexpr float kDragUp = 300;
 
 /// The transport war, on the last page of the guild's screen.
 class LegionShipWarJourney : public JourneyTest {
@@ -272,6 +279,14 @@ TEST_F(LegionShipWarJourney, TheRankingsListTheOwnGuildFirstAndARowOpensItsRewar
     EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_RichLabel", "rank 3"));
     EXPECT_FALSE(isShown("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_PanelCash")) << "no cash at rank 3";
     shot("world");
+    // Dragged up, the grown box keeps its rows where they were: none rises under its title.
+    IWindow& slider = *driver().find("MsgBoxLegionWarRankWorld/m_Slider");
+    const Vector3 sliderAt = slider.getPosition();
+    ASSERT_TRUE(driver().drag("MsgBoxLegionWarRankWorld/m_Slider/m_List", 0, -kDragUp));
+    wait(ExpandingList::kExpandSeconds + ScrollContainer::kSettleSeconds);
+    EXPECT_EQ(slider.getPosition(), sliderAt);
+    EXPECT_THAT(layout_checks::findCoveredTexts(*UiSystem::getInstance()->getModalScreen()), testing::IsEmpty());
+    shot("world dragged");
     ASSERT_TRUE(tap("MsgBoxLegionWarRankWorld/m_BtnClose"));
     ASSERT_TRUE(awaitGone("MsgBoxLegionWarRankWorld"));
     // Opened again within its cooldown, it asks nothing.

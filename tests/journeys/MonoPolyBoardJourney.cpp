@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
@@ -38,6 +39,23 @@ constexpr int32_t kPassStartGold = 200;
 constexpr int32_t kOccupyPrice = 400;
 /// What a won fight pays.
 constexpr int32_t kFightPrize = 300;
+/// The sample board's rival houses: monster_1's of level 2, and monster_2's.
+constexpr int16_t kRivalsHouse = 13;
+constexpr int16_t kOtherRivalsHouse = 18;
+constexpr std::string_view kBagButton = "m_PanelBottom/m_BtnProp";
+constexpr std::string_view kUseProp = "MsgBoxMonoPolyPropBag/m_BtnUse";
+constexpr std::string_view kOwnHouseProp = "MsgBoxMonoPolyOption/m_PanelOption1/m_BtnPropOption1";
+constexpr std::string_view kRivalsHouseProp = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnPropOption2";
+constexpr std::string_view kCancel = "MsgBoxMonoPolyOption/m_PanelOption1/m_BtnCancelOption1";
+
+/// The props of the sample bag, by type.
+namespace MonoPolyProp {
+constexpr int32_t kTripleDice = 3;
+constexpr int32_t kMove = 4;
+constexpr int32_t kIllegalBuilding = 7;
+constexpr int32_t kVip = 8;
+constexpr int32_t kRobber = 9;
+} // namespace MonoPolyProp
 
 class MonoPolyBoardJourney : public LoginJourney {
 protected:
@@ -109,6 +127,28 @@ protected:
         wait(0.2f);
         driver().tapAt(Driver::centreOf(*cell));
         wait(0.2f);
+    }
+
+    /// The props and gold as the server has them, on the board too; after a refusal the bag takes props again.
+    void refreshBag() {
+        activity().requestMonoPolyInfo();
+        activity().requestMonoPolyMapInfo();
+        wait(1);
+    }
+
+    /// Opens the bag from the board and uses the prop of that type.
+    void useFromTheBag(int32_t type) {
+        tap(kBagButton);
+        const auto& bag = activity().getMonoPoly().propBag;
+        const auto held = std::ranges::find(bag, type, &MonoPolyConfig::PropItem_Cfg::type);
+        ASSERT_NE(held, bag.end());
+        const std::string button = formatText("MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[#0]/m_BtnComon",
+                                              static_cast<int>(held - bag.begin()));
+        ASSERT_TRUE(await(button));
+        wait(1);
+        tap(button);
+        wait(0.2f);
+        tap(kUseProp);
     }
 
     /// Puts the own token on that cell, on the server and on the board.
@@ -325,13 +365,19 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
+    // The throw is the decision the board still waits for: it passes the temple by, and the dice are thrown.
+    constexpr int16_t kChest = kTemple + 2;
+    vault().throws.push_back(2);
     tap(kRoll);
-    ASSERT_TRUE(awaitIdle());
+    ASSERT_TRUE(awaitIdle(60)) << "the rivals' round, then the own throw and the rivals' next";
+    EXPECT_EQ(map().currCell, kChest) << "the roll after the temple throws the dice";
+    EXPECT_EQ(vault().cell, kChest);
     dismissNotices();
     throwFrom(kTemple - 1, 1);
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
 
     const int32_t tripleDice = vault().props[3];
+    const int32_t goldBeforePrayer = vault().gold;
     tap("MsgBoxMonoPolyTemple/m_BtnRoll");
     ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
     shot("rolled");
@@ -341,7 +387,7 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple")) << "the last gift closes the temple";
     ASSERT_TRUE(awaitIdle());
     EXPECT_EQ(vault().props[3], tripleDice + 1);
-    EXPECT_EQ(vault().gold, kEntryGold - kEntryGold / 10);
+    EXPECT_EQ(vault().gold, goldBeforePrayer - goldBeforePrayer / 10);
     EXPECT_EQ(map().players.front().gold, vault().gold);
     EXPECT_THAT(decisionsSent(), ElementsAre(MonoPolyAction::kTempleRoll, MonoPolyAction::kRoll,
                                              MonoPolyAction::kTempleRoll, MonoPolyAction::kNone))
@@ -459,7 +505,6 @@ TEST_F(MonoPolyBoardJourney, TheMonsterCellsFightIsReplayedOnTheBattleScreenAndI
 // fight's cost; won, the owner loses the house.
 TEST_F(MonoPolyBoardJourney, ARivalsHouseIsPaidForOrFoughtForAndAWonFightTakesItFromItsOwner) {
     enterBoard();
-    constexpr int16_t kRivalsHouse = 13;
     constexpr std::string_view kPay = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnGoldOption2";
     constexpr std::string_view kFight = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnFightOption2";
     const auto fight = [&] {
@@ -469,6 +514,8 @@ TEST_F(MonoPolyBoardJourney, ARivalsHouseIsPaidForOrFoughtForAndAWonFightTakesIt
         watchTheFight();
     };
 
+    // Without the robber card the house cannot be taken over.
+    vault().props.erase(MonoPolyProp::kRobber);
     throwFrom(kRivalsHouse - 1, 1);
     ASSERT_TRUE(driver().await(kPay, 20));
     const int32_t gold = vault().gold;
@@ -638,6 +685,177 @@ TEST_F(MonoPolyBoardJourney, TheLastRoundEndsTheGameWithItsResultAndGoesBackToTh
     ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
     EXPECT_TRUE(activity().getMonoPoly().eventQueue.empty());
     EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult"));
+}
+
+// The props that take a target: each is refused while the server holds none, and the board waits as it was.
+TEST_F(MonoPolyBoardJourney, TheIllegalBuildingKnocksDownTheRivalsHouseTapped) {
+    enterBoard();
+    vault().props[MonoPolyProp::kIllegalBuilding] = 1;
+    refreshBag();
+    const auto knockDown = [&] {
+        useFromTheBag(MonoPolyProp::kIllegalBuilding);
+        ASSERT_TRUE(await("m_BtnCancel"));
+        EXPECT_EQ(board().getPropOption(), MonoPolyProp::kIllegalBuilding);
+        tapCell(kFreePlot);
+        EXPECT_EQ(board().getPropOption(), MonoPolyProp::kIllegalBuilding) << "a free plot is no target";
+        tapCell(kRivalsHouse);
+    };
+
+    vault().props.erase(MonoPolyProp::kIllegalBuilding);
+    knockDown();
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(map().findCell(kRivalsHouse)->ownerUser, 2);
+
+    vault().props[MonoPolyProp::kIllegalBuilding] = 1;
+    refreshBag();
+    knockDown();
+    ASSERT_TRUE(awaitIdle());
+    const MsgRichmanRoundRollReq used = server().received<MsgRichmanRoundRollReq>().back();
+    EXPECT_EQ(used.operation, MonoPolyProp::kIllegalBuilding);
+    EXPECT_EQ(used.targetUser, 2);
+    EXPECT_EQ(used.param, kRivalsHouse);
+    EXPECT_FALSE(vault().owned.contains(kRivalsHouse));
+    EXPECT_LE(map().findCell(kRivalsHouse)->ownerUser, 0);
+    EXPECT_EQ(map().findCell(kOtherRivalsHouse)->ownerUser, 3) << "the other house stands";
+    EXPECT_FALSE(vault().props.contains(MonoPolyProp::kIllegalBuilding));
+    EXPECT_EQ(map().currCell, 15) << "the turn goes on with the throw";
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+}
+
+TEST_F(MonoPolyBoardJourney, TheMoveTakesThePlayerToTheOwnHouseTappedWhereTheVipCardRaisesIt) {
+    enterBoard();
+    constexpr int16_t kOwnHouse = 6;
+    vault().owned[kOwnHouse] = {1, 1};
+    moveTo(15);
+    vault().props.erase(MonoPolyProp::kMove);
+    useFromTheBag(MonoPolyProp::kMove);
+    ASSERT_TRUE(await("m_BtnCancel"));
+    tapCell(kOwnHouse);
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(map().currCell, 15);
+
+    vault().props[MonoPolyProp::kMove] = 1;
+    refreshBag();
+    useFromTheBag(MonoPolyProp::kMove);
+    ASSERT_TRUE(await("m_BtnCancel"));
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(driver().await(kOwnHouseProp, 20));
+    EXPECT_EQ(map().currCell, kOwnHouse);
+    EXPECT_EQ(map().players.front().cellIndex, kOwnHouse);
+    EXPECT_EQ(vault().cell, kOwnHouse);
+    EXPECT_FALSE(vault().props.contains(MonoPolyProp::kMove));
+
+    // Without the card the box tells so and stays; with it the house goes up a level for nothing.
+    tap(kOwnHouseProp);
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    EXPECT_TRUE(isShown(kOwnHouseProp));
+    vault().props[MonoPolyProp::kVip] = 1;
+    activity().requestMonoPolyInfo();
+    wait(1);
+    const int32_t gold = vault().gold;
+    tap(kOwnHouseProp);
+    ASSERT_TRUE(awaitIdle());
+    dismissNotices();
+    EXPECT_EQ(vault().owned.at(kOwnHouse).level, 2);
+    EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
+    EXPECT_EQ(vault().gold, gold);
+    EXPECT_FALSE(vault().props.contains(MonoPolyProp::kVip));
+    EXPECT_EQ(activity().getMonoPolyPropItem(MonoPolyProp::kVip), nullptr);
+    EXPECT_THAT(decisionsSent(), ElementsAre(MonoPolyProp::kVip));
+}
+
+TEST_F(MonoPolyBoardJourney, TheVipCardPaysTheRentOnARivalsHouse) {
+    enterBoard();
+    vault().props.erase(MonoPolyProp::kRobber);
+    vault().props[MonoPolyProp::kVip] = 1;
+    refreshBag();
+    throwFrom(kRivalsHouse - 1, 1);
+    ASSERT_TRUE(driver().await(kRivalsHouseProp, 20));
+    const int32_t gold = vault().gold;
+    server().refuseOnce<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes>(E_Richman_RES::NeedProp);
+    tap(kRivalsHouseProp);
+    dismissNotices();
+    ASSERT_TRUE(driver().await(kRivalsHouseProp, 10)) << "the choice comes again";
+    tap(kRivalsHouseProp);
+    ASSERT_TRUE(awaitIdle(40));
+    dismissNotices();
+    EXPECT_EQ(vault().gold, gold) << "no rent paid";
+    EXPECT_FALSE(vault().props.contains(MonoPolyProp::kVip));
+    EXPECT_EQ(map().findCell(kRivalsHouse)->ownerUser, 2);
+    EXPECT_THAT(decisionsSent(), ElementsAre(MonoPolyProp::kVip, MonoPolyProp::kVip));
+}
+
+TEST_F(MonoPolyBoardJourney, TheRobberCardTakesARivalsHouseOverForGoldOrLeavesTheRentToPay) {
+    enterBoard();
+    constexpr int32_t kTakeOver = 37;
+    constexpr int32_t kRobberPrice = 800; ///< Level 2.
+    constexpr std::string_view kRob = "MsgBoxMonoPolyOption/m_PanelOption1/m_BtnGoldOption1";
+    throwFrom(kRivalsHouse - 1, 1);
+    ASSERT_TRUE(driver().await(kRob, 20));
+    EXPECT_FALSE(isShown(kRivalsHouseProp)) << "the robber's choice, not the rent's";
+    shot("robber");
+    const int32_t gold = vault().gold;
+    // The server's purse is short of what the board shows.
+    vault().gold = kRobberPrice - 1;
+    tap(kRob);
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    ASSERT_TRUE(driver().await(kRob, 10)) << "the choice comes again";
+    EXPECT_EQ(map().findCell(kRivalsHouse)->ownerUser, 2);
+    vault().gold = gold;
+    tap(kRob);
+    ASSERT_TRUE(awaitIdle(40));
+    dismissNotices();
+    EXPECT_EQ(vault().owned.at(kRivalsHouse).owner, 1);
+    EXPECT_EQ(vault().owned.at(kRivalsHouse).level, 3);
+    EXPECT_EQ(map().findCell(kRivalsHouse)->ownerUser, 1);
+    EXPECT_EQ(map().findCell(kRivalsHouse)->houseLevel, 3);
+    EXPECT_EQ(vault().gold, gold - kRobberPrice);
+    EXPECT_FALSE(vault().props.contains(MonoPolyProp::kRobber));
+
+    // Passing on the takeover still pays the rent. The house taken is given up, so that no rival pays rent on it.
+    vault().props[MonoPolyProp::kRobber] = 1;
+    vault().owned.erase(kRivalsHouse);
+    refreshBag();
+    throwFrom(kOtherRivalsHouse - 1, 1);
+    ASSERT_TRUE(driver().await(kCancel, 20));
+    const int32_t before = vault().gold;
+    tap(kCancel);
+    ASSERT_TRUE(awaitIdle(40));
+    dismissNotices();
+    EXPECT_LT(vault().gold, before);
+    EXPECT_EQ(vault().owned.at(kOtherRivalsHouse).owner, 3);
+    EXPECT_TRUE(vault().props.contains(MonoPolyProp::kRobber)) << "kept for another house";
+    EXPECT_THAT(decisionsSent(), ElementsAre(kTakeOver, kTakeOver, MonoPolyAction::kNone));
+}
+
+TEST_F(MonoPolyBoardJourney, TheTripleDiceShowThreeDiceAndWalkTheirSum) {
+    enterBoard();
+    moveTo(15);
+    const auto throwThree = [&] {
+        useFromTheBag(MonoPolyProp::kTripleDice);
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+    };
+    vault().props.erase(MonoPolyProp::kTripleDice);
+    throwThree();
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(map().currCell, 15);
+
+    vault().props[MonoPolyProp::kTripleDice] = 1;
+    refreshBag();
+    vault().throws.push_back(23);
+    throwThree();
+    ASSERT_TRUE(driver().awaitThat("three dice", [this] { return isShown("m_Mesh2"); }, 20));
+    // 4, 2 and 3 from 15: past the start onto the free plot 6.
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+    EXPECT_EQ(map().currCell, 6);
+    EXPECT_EQ(vault().cell, 6);
+    EXPECT_FALSE(vault().props.contains(MonoPolyProp::kTripleDice));
+    EXPECT_EQ(server().received<MsgRichmanRoundRollReq>().back().operation, MonoPolyProp::kTripleDice);
 }
 
 } // namespace

@@ -286,6 +286,7 @@ TEST_F(MonoPolyBoxesJourney, ThePropBagThrowsTripleDiceOnceThePlayerConfirms) {
     const auto throws = server().received<MsgRichmanRoundRollReq>();
     ASSERT_THAT(throws, SizeIs(1));
     EXPECT_EQ(throws[0].operation, 3);
+    EXPECT_EQ(vault().props.at(3), 1) << "one of the two spent";
 }
 
 TEST_F(MonoPolyBoxesJourney, TheBagDropsAChosenCardButNeverTheDecksOwn) {

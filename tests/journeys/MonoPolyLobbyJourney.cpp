@@ -142,30 +142,67 @@ TEST_F(MonoPolyLobbyJourney, ARefusedClaimIsToldAndTheNextOneGivesReplacementCar
     EXPECT_TRUE(expect("m_PanelBottom/m_LblBagCount", formatText("Cards #0/30", static_cast<int>(cards + 2))));
 }
 
-TEST_F(MonoPolyLobbyJourney, TheDiceControlThrowsTheChosenFaceAndClosingItAsksNothing) {
+TEST_F(MonoPolyLobbyJourney, TheDiceControlFromTheBagThrowsTheChosenFaceAndClosingItAsksNothing) {
+    constexpr int32_t kDiceControl = 2;
+    constexpr std::string_view kDiceInBag = "MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[0]/m_BtnComon";
+    constexpr std::string_view kFour = "MsgBoxDiceSelect/m_Panel/m_Button3";
     enterLobby();
     tap(kPlay);
     ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
     ASSERT_TRUE(awaitLoadingClosed());
+    const auto chooseFromTheBag = [&] {
+        tap("m_PanelBottom/m_BtnProp");
+        ASSERT_TRUE(await(kDiceInBag));
+        wait(1);
+        tap(kDiceInBag);
+        wait(0.2f);
+        tap("MsgBoxMonoPolyPropBag/m_BtnUse");
+        ASSERT_TRUE(await(kFour));
+        EXPECT_FALSE(isShown("MsgBoxMonoPolyPropBag"));
+    };
+    const auto atRest = [this] {
+        return driver().awaitThat("the board at rest", [this] {
+            return activity().getMonoPolyState() == 0 && activity().getMonoPoly().eventQueue.empty();
+        });
+    };
 
-    MsgBoxDiceSelect::getInstance()->showModal();
-    ASSERT_TRUE(await("MsgBoxDiceSelect/m_Panel/m_Button5"));
+    chooseFromTheBag();
     back();
     EXPECT_FALSE(isShown("MsgBoxDiceSelect"));
     EXPECT_TRUE(server().received<MsgRichmanRoundRollReq>().empty());
 
-    MsgBoxDiceSelect::getInstance()->showModal();
-    ASSERT_TRUE(await("MsgBoxDiceSelect/m_Panel/m_Button3"));
-    tap("MsgBoxDiceSelect/m_Panel/m_Button3");
+    // The server holds no such prop any more: the throw is refused and the board waits as it was.
+    vault().props.erase(kDiceControl);
+    chooseFromTheBag();
+    tap(kFour);
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    ASSERT_TRUE(atRest());
+    EXPECT_EQ(activity().getMonoPolyMap().currCell, 15);
+    EXPECT_EQ(vault().cell, 15);
+
+    // The bag takes props again once the board's state has come from the server anew.
+    vault().props[kDiceControl] = 1;
+    activity().requestMonoPolyInfo();
+    activity().requestMonoPolyMapInfo();
+    wait(1);
+    chooseFromTheBag();
+    tap(kFour);
     ASSERT_TRUE(
-        driver().awaitThat("the throw", [this] { return !server().received<MsgRichmanRoundRollReq>().empty(); }));
+        driver().awaitThat("the throw", [this] { return server().received<MsgRichmanRoundRollReq>().size() == 2; }));
     const MsgRichmanRoundRollReq thrown = server().received<MsgRichmanRoundRollReq>().back();
     EXPECT_EQ(thrown.operation, MonoPolyAction::kDiceControl);
     EXPECT_EQ(thrown.targetUser, 4);
     EXPECT_FALSE(isShown("MsgBoxDiceSelect"));
-    // The throw walks the player past the start onto the free plot, where the board waits for a decision.
-    ASSERT_TRUE(driver().awaitThat("the turn", [this] { return activity().getMonoPolyMap().userStatus == 1; }));
-    EXPECT_EQ(activity().getMonoPolyMap().currCell, 2);
+    ASSERT_TRUE(atRest());
+    // Four steps from 15 end on the start, where nothing is asked.
+    EXPECT_EQ(activity().getMonoPolyMap().currCell, 1);
+    EXPECT_EQ(vault().cell, 1);
+    EXPECT_FALSE(vault().props.contains(kDiceControl));
+    EXPECT_EQ(activity().getMonoPolyPropItem(kDiceControl), nullptr) << "the bag no longer holds it";
+    tap("m_BtnRoll");
+    ASSERT_TRUE(driver().awaitThat("a plain throw",
+                                   [this] { return server().received<MsgRichmanRoundRollReq>().size() == 3; }));
+    ASSERT_TRUE(atRest());
 }
 
 TEST_F(MonoPolyLobbyJourney, TheLobbyLeadsBackToTheMainLobbyWhereverItWasOpenedFrom) {

@@ -4,6 +4,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/NormalBuyATL.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/IMsgMgr.h"
@@ -147,6 +148,35 @@ TEST_F(ReconnectJourney, ARequestLostRightAfterTheReconnectThatSentAnotherAgainI
     EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(2));
     EXPECT_THAT(server().received<MsgConsumeInfoReq>(), testing::SizeIs(2));
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], role.getCash());
+}
+
+TEST_F(ReconnectJourney, ARequestMadeWhileTheSocketConnectsAgainFollowsTheReconnectAndTheLostPurchaseIsSentAgain) {
+    // The player asks for something while the socket connects again, before the reconnect has said how far the
+    // client got: ahead of it, the server would count that request where the lost purchase stands.
+    IEventDispatcher listener;
+    bool hasAsked = false;
+    IMsgMgr& client = *IMsgMgr::getInstance();
+    client.registerEvent(IMsgMgrEvent::DISPATCH_MESSAGE, &listener, [&](const IMsgMgrEvent& dispatched) {
+        const bool isConnecting =
+            HandlerLogin::getInstance()->getLoginState() == HandlerLogin::LOGIN_STATE_RECONNECTING;
+        if (dispatched.msgId == MsgConnectionState::ID && isConnecting && !std::exchange(hasAsked, true))
+            client.sendMessage(MsgSysEnergyInfoReq{});
+    });
+    std::vector<std::string> order;
+    server().observe([&order](const MessageServer::Request& request) {
+        // From the reconnect on.
+        const MsgId id = request.message->getMsgId();
+        const bool isFollowed = id == MsgSysEnergyInfoReq::ID || id == MsgNormalBuyReq::ID;
+        if (id == MsgClientReConnect::ID || (isFollowed && !order.empty()))
+            order.emplace_back(request.message->getRtti()->getClsName());
+    });
+    server().loseRequestOnce<MsgNormalBuyReq>();
+    startBuyingEnergy();
+    awaitRecovery();
+    client.unregisterEvent(&listener);
+    EXPECT_TRUE(hasAsked);
+    EXPECT_EQ(order, (std::vector<std::string>{"MsgClientReConnect", "MsgSysEnergyInfoReq", "MsgNormalBuyReq"}));
+    expectBoughtOnce();
 }
 
 TEST_F(ReconnectJourney, AnAnswerLostBehindTheSpinnerComesAgainWithoutASecondPurchase) {

@@ -110,5 +110,49 @@ TEST_F(MsgMgr, AnyThreadMayPost) {
         client.dispatchMessageQueue();
 }
 
+TEST_F(MsgMgr, RequestsHeldWhileTheSocketConnectsFollowTheMessageThatReopensTheSession) {
+    Texts reached;
+    server.observe([&](const MessageServer::Request& request) {
+        const auto* ping = dynamic_cast<const MsgPing*>(request.message.get());
+        reached.push_back(ping ? std::to_string(ping->clientTimeMs) : request.message->getRtti()->getClsName());
+    });
+    server.on([](Session&, const MsgClientReConnect&) {});
+    Texts written;
+    client.registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                         [&](const IMsgMgrEvent& event) { written.push_back(std::to_string(event.msgId)); });
+    const auto ping = [](int32_t number) {
+        MsgPing request;
+        request.clientTimeMs = number;
+        return request;
+    };
+
+    // Held across the connecting, and across a connection that was given up before the session was open again.
+    client.holdRequests();
+    ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
+    EXPECT_TRUE(client.sendMessage(ping(1)));
+    client.disconnect();
+    connect();
+    EXPECT_TRUE(client.sendMessage(ping(2)));
+    EXPECT_EQ(heard(), Texts{});
+    EXPECT_EQ(reached, Texts{});
+    EXPECT_EQ(written, Texts{}) << "a kept frame is heard of when it is written";
+
+    EXPECT_TRUE(client.sendAheadOfHeld(MsgClientReConnect{}));
+    EXPECT_FALSE(client.isHoldingRequests());
+    EXPECT_EQ(heard(), (Texts{"1", "2"}));
+    EXPECT_EQ(reached, (Texts{"MsgClientReConnect", "1", "2"}));
+    EXPECT_EQ(written, (Texts{"1015", "1004", "1004"}));
+
+    // What a reset finds held is dropped with the session.
+    client.holdRequests();
+    EXPECT_TRUE(client.sendMessage(ping(3)));
+    client.reset();
+    EXPECT_FALSE(client.isHoldingRequests());
+    connect();
+    EXPECT_TRUE(client.sendAheadOfHeld(MsgClientReConnect{}));
+    EXPECT_TRUE(client.sendMessage(ping(4)));
+    EXPECT_EQ(heard(), Texts{"4"});
+}
+
 } // namespace
 } // namespace qf

@@ -24,6 +24,7 @@
 // replayed from its whole script, which the player loses or wins as the sandbox's battles go. The prison on cell 7
 // holds the player until the bail is paid, its guard is beaten, or a double is thrown. The time tunnel on 16 takes the
 // player to one of their houses, and the god building on 20 raises one. The game ends after the round a test names.
+// A throw sent while the board waits for a decision passes the cell by and throws, as after a temple left unprayed.
 
 namespace qf {
 namespace {
@@ -59,6 +60,7 @@ constexpr int32_t kBail = 60;
 constexpr int32_t kFightWithReplay = 61;
 constexpr int32_t kTunnelArrival = 110;
 /// The player's actions that the board answers beyond the throw.
+constexpr int32_t kThrow = 1;
 constexpr int32_t kTimeTunnel = 4;
 constexpr int32_t kFightOwner = 32;
 constexpr int32_t kPayRent = 34;
@@ -67,7 +69,21 @@ constexpr int32_t kFightOutOfPrison = 40;
 /// The props that are used on a rival.
 constexpr int32_t kGun = 5;
 constexpr int32_t kHandcuffs = 6;
+/// The props that throw in place of the dice, move the token, knock a rival's house down, and pay for the player.
+constexpr int32_t kDiceControl = 2;
+constexpr int32_t kTripleDice = 3;
+constexpr int32_t kMove = 4;
+constexpr int32_t kIllegalBuilding = 7;
+constexpr int32_t kVip = 8;
+constexpr int32_t kRobberCard = 9;
+/// The decisions on a rival's house beyond rent and fight: the robber's takeover, and passing.
+constexpr int32_t kPass = 0;
+constexpr int32_t kRobber = 37;
+constexpr int32_t kRobbery = 59;
 } // namespace Act
+
+/// The turn's action status: the robber card offers the takeover of the rival's house the player stands on.
+constexpr int32_t kRobberOffered = 16;
 
 constexpr int16_t kOwnSeat = 1;
 
@@ -112,6 +128,7 @@ constexpr int32_t kOccupyPrice = 400;
 constexpr int32_t kRaisePrice = 200; ///< A level.
 constexpr int32_t kRent = 100;       ///< A level.
 constexpr int32_t kMaxHouseLevel = 5;
+constexpr int32_t kRobberPrice = 400; ///< A level, as the floor's ForceBuy.
 constexpr int32_t kBossHp = 5000;
 /// The boss of the lair and its guards, with their health.
 constexpr int32_t kBossHero = 701;
@@ -145,6 +162,10 @@ constexpr int32_t kWinCoins = 50;
 
 /// The player's throws, in turn: 2 and 3, then a double, then the rest.
 constexpr int32_t kOwnThrows[] = {23, 33, 41, 15, 62, 24};
+/// The triple dice add this die to a throw of two, in the hundreds.
+constexpr int32_t kThirdDie = 4;
+constexpr int32_t kHundreds = 100;
+constexpr int32_t kHighestFace = 6;
 constexpr int32_t kRivalThrows[] = {4, 3, 5, 2, 6, 1};
 constexpr int32_t kDecimal = 10;
 /// The rivals' portraits, by seat: hero types of the table.
@@ -460,8 +481,10 @@ void land(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVE
             vault.userStatus = 1;
             return;
         }
-        // The owner is paid, or fought for the house.
+        // The owner is paid, or fought for the house; with the robber card it may be taken over.
         vault.userStatus = 1;
+        if (const auto card = vault.props.find(Act::kRobberCard); card != vault.props.end() && card->second > 0)
+            vault.actionStatus |= kRobberOffered;
         return;
     }
     case kCellTypeMonster: fightWithReplay(sandbox, vault, events, "monster_2", kMonsterFight); return;
@@ -540,22 +563,51 @@ Result fightBoss(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events
     return Result::Ok;
 }
 
+/// Takes one of the player's props of that kind; false when none is held.
+bool spendProp(MonoPolyVault& vault, int32_t type) {
+    const auto held = vault.props.find(type);
+    if (held == vault.props.end() || held->second < 1)
+        return false;
+    if (--held->second == 0)
+        vault.props.erase(held);
+    return true;
+}
+
+RICHMAN_ACTION_EVENT propSpent(const MonoPolyVault& vault, int32_t type, int16_t target = 0) {
+    return event(kOwnSeat, vault.cell, Act::kPropSpent, 0, type, target);
+}
+
 /// A gun or handcuffs used on a rival: the prop is spent, and a shot rival pays. The turn goes on.
 void useProp(Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
     constexpr bool kThrow = false;
-    const auto held = vault.props.find(request.operation);
     const auto rival = std::ranges::find(vault.rivals, request.targetUser, &MonoPolyVault::Rival::seat);
-    if (held == vault.props.end() || held->second < 1 || rival == vault.rivals.end())
-        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongParam), kThrow);
-    if (--held->second == 0)
-        vault.props.erase(held);
+    if (rival == vault.rivals.end())
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTarget), kThrow);
+    if (!spendProp(vault, request.operation))
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NeedProp), kThrow);
     std::vector<RICHMAN_ACTION_EVENT> events;
-    events.push_back(event(kOwnSeat, vault.cell, Act::kPropSpent, 0, request.operation, rival->seat));
+    events.push_back(propSpent(vault, request.operation, rival->seat));
     if (request.operation == Act::kGun) {
         const int32_t loss = std::min(kGunLoss, rival->gold);
         rival->gold -= loss;
         events.push_back(event(rival->seat, rival->cell, Act::kGoldLost, loss));
     }
+    sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kThrow);
+}
+
+/// The illegal building knocks down the rival's house the player tapped; the plot is free again. The turn goes on.
+void knockDown(Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
+    constexpr bool kThrow = false;
+    const auto owned = vault.owned.find(request.param);
+    const auto rival = std::ranges::find(vault.rivals, request.targetUser, &MonoPolyVault::Rival::seat);
+    if (owned == vault.owned.end() || rival == vault.rivals.end() || owned->second.owner != rival->seat)
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTarget), kThrow);
+    if (!spendProp(vault, Act::kIllegalBuilding))
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NeedProp), kThrow);
+    std::vector<RICHMAN_ACTION_EVENT> events;
+    events.push_back(propSpent(vault, Act::kIllegalBuilding, rival->seat));
+    events.push_back(event(rival->seat, rival->cell, Act::kHouseLost, owned->first));
+    vault.owned.erase(owned);
     sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kThrow);
 }
 
@@ -580,6 +632,40 @@ bool isDouble(int32_t faces) {
 void throwAndLand(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, int32_t faces) {
     vault.cell = static_cast<int16_t>(throwAndWalk(events, kOwnSeat, vault.cell, faces, vault.gold));
     land(sandbox, vault, events);
+}
+
+/// The dice control throws the face the player chose, one die; the triple dice add a third die to the throw.
+Result throwWithProp(Sandbox& sandbox, MonoPolyVault& vault, const RichmanMoveBody& request,
+                     std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const bool isControlled = request.operation == Act::kDiceControl;
+    if (isControlled && (request.targetUser < 1 || request.targetUser > kHighestFace))
+        return Result::WrongParam;
+    if (!spendProp(vault, request.operation))
+        return Result::NeedProp;
+    int32_t faces = request.targetUser;
+    if (!isControlled) {
+        faces = nextThrow(vault);
+        if (faces < kHundreds)
+            faces += kHundreds * kThirdDie;
+    }
+    events.push_back(propSpent(vault, request.operation));
+    throwAndLand(sandbox, vault, events, faces);
+    return Result::Ok;
+}
+
+/// The move prop takes the player to one of their own houses in place of the throw, where it may be raised.
+Result moveWithProp(Sandbox& sandbox, MonoPolyVault& vault, int32_t destination,
+                    std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const auto owned = vault.owned.find(destination);
+    if (destination == vault.cell || owned == vault.owned.end() || owned->second.owner != kOwnSeat)
+        return Result::WrongTarget;
+    if (!spendProp(vault, Act::kMove))
+        return Result::NeedProp;
+    events.push_back(propSpent(vault, Act::kMove));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kMoved, destination));
+    vault.cell = static_cast<int16_t>(destination);
+    land(sandbox, vault, events);
+    return Result::Ok;
 }
 
 /// A way out of the prison, or a throw that stays in it: bail, the guard's fight, or a double.
@@ -651,21 +737,37 @@ void endGameIfDue(Session& session, MonoPolyVault& vault) {
     session.send(over);
 }
 
+bool isOnTunnel(const MonoPolyVault& vault) {
+    const BoardCell* cell = cellOf(vault.cell);
+    return cell && cell->type == kCellTypeTunnel;
+}
+
 void roll(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
     constexpr bool kThrow = false;
     if (!vault.isPlaying())
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kThrow);
-    // A throw while the board waits for a decision on the cell comes at the wrong moment.
     if (request.operation == Act::kGun || request.operation == Act::kHandcuffs)
         return useProp(session, vault, request);
+    // A throw while the board waits for a decision on the cell comes at the wrong moment.
     if (vault.userStatus == 1)
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTiming), kThrow);
+    const bool isPropThrow = request.operation == Act::kDiceControl || request.operation == Act::kTripleDice;
+    const bool isPropMove = request.operation == Act::kMove && !isOnTunnel(vault);
+    const bool isProp = isPropThrow || isPropMove || request.operation == Act::kIllegalBuilding;
+    if (vault.isJailed && isProp)
+        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTiming), kThrow);
+    if (request.operation == Act::kIllegalBuilding)
+        return knockDown(session, vault, request);
     std::vector<RICHMAN_ACTION_EVENT> events;
     Result result = Result::Ok;
     if (vault.isJailed)
         result = leavePrison(sandbox, vault, request.operation, events);
     else if (request.operation == Act::kPayBail || request.operation == Act::kFightOutOfPrison)
         result = Result::WrongTiming;
+    else if (isPropThrow)
+        result = throwWithProp(sandbox, vault, request, events);
+    else if (isPropMove)
+        result = moveWithProp(sandbox, vault, request.param, events);
     else if (request.operation == Act::kTimeTunnel)
         result = goThroughTunnel(vault, request.param, events);
     else
@@ -710,6 +812,55 @@ Result raise(MonoPolyVault& vault, int32_t picked, std::vector<RICHMAN_ACTION_EV
     return Result::Ok;
 }
 
+/// The VIP card raises the own house a level for nothing, or pays the rent on a rival's.
+Result useVip(MonoPolyVault& vault, int32_t picked, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const BoardCell* standing = cellOf(vault.cell);
+    const int32_t house = standing && standing->type == kCellTypeGodBuilding ? picked : vault.cell;
+    const auto owned = vault.owned.find(house);
+    if (owned == vault.owned.end() || (owned->second.owner == kOwnSeat && owned->second.level >= kMaxHouseLevel))
+        return Result::WrongCellType;
+    if (!spendProp(vault, Act::kVip))
+        return Result::NeedProp;
+    if (owned->second.owner != kOwnSeat) {
+        events.push_back(propSpent(vault, Act::kVip, owned->second.owner));
+        return Result::Ok;
+    }
+    ++owned->second.level;
+    // The raise first, so that the spent card tells what it paid for.
+    events.push_back(event(kOwnSeat, vault.cell, Act::kHouseRaised, 0, house));
+    events.push_back(propSpent(vault, Act::kVip));
+    return Result::Ok;
+}
+
+/// The robber card takes the rival's house over for gold, a level higher; the owner is paid.
+Result rob(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const auto owned = vault.owned.find(vault.cell);
+    if ((vault.actionStatus & kRobberOffered) == 0 || owned == vault.owned.end() || owned->second.owner == kOwnSeat ||
+        owned->second.level >= kMaxHouseLevel)
+        return Result::WrongCellType;
+    const int32_t price = kRobberPrice * owned->second.level;
+    if (vault.gold < price)
+        return Result::WrongParam;
+    if (!spendProp(vault, Act::kRobberCard))
+        return Result::NeedProp;
+    const int16_t owner = owned->second.owner;
+    vault.gold -= price;
+    credit(vault, owner, price);
+    events.push_back(propSpent(vault, Act::kRobberCard, owner));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kRobbery, 0, 0, owner));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kGoldLost, price, Act::kRobbery, owner));
+    events.push_back(event(owner, vault.cell, Act::kHouseLost, vault.cell, Act::kRobbery));
+    events.push_back(event(kOwnSeat, vault.cell, Act::kPlotOccupied, vault.cell, Act::kRobbery));
+    owned->second = {kOwnSeat, owned->second.level + 1};
+    return Result::Ok;
+}
+
+/// Passing on a rival's house when the robber was offered still pays its rent.
+bool isRentDue(const MonoPolyVault& vault) {
+    const auto owned = vault.owned.find(vault.cell);
+    return (vault.actionStatus & kRobberOffered) != 0 && owned != vault.owned.end() && owned->second.owner != kOwnSeat;
+}
+
 void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
     constexpr bool kDecision = true;
     if (!vault.isPlaying())
@@ -732,6 +883,18 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
         result = payRent(vault, events);
     else if (request.operation == Act::kFightOwner)
         result = fightOwner(sandbox, vault, events);
+    else if (request.operation == Act::kVip)
+        result = useVip(vault, request.param, events);
+    else if (request.operation == Act::kRobber)
+        result = rob(vault, events);
+    else if (request.operation == Act::kPass && isRentDue(vault))
+        result = payRent(vault, events);
+    else if (request.operation == Act::kThrow) {
+        // The cell is passed by, as a temple left without a prayer is: the round ends there, and the throw asked for
+        // opens the next.
+        endTurn(vault, events);
+        throwAndLand(sandbox, vault, events, nextThrow(vault));
+    }
     if (result != Result::Ok) {
         vault.userStatus = 1;
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, result), kDecision);

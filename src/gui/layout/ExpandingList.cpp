@@ -25,6 +25,10 @@ void ExpandingList::bind(Parts parts) {
               .growing = {},
               .sliderPosition = m_parts.slider->getPosition(),
               .closePosition = m_parts.closeButton->getPosition()};
+    for (const uint32_t axis : {SLIDE_STATE_HORIZONTAL, SLIDE_STATE_VERTICAL}) {
+        if (m_parts.slider->hasSlideState(axis))
+            m_slideState |= axis;
+    }
     for (const IWindow* window : m_parts.growing)
         m_base.growing.push_back(window->getSize());
     m_closeTarget = {m_base.box.x - m_parts.closeButton->getSize().x, 0, 0};
@@ -59,9 +63,24 @@ void ExpandingList::setSizeOffset(const Vector3& offset) {
 
 void ExpandingList::limitSlider() {
     Slider& slider = *m_parts.slider;
-    slider.setMinPosition(m_base.sliderPosition - m_maxOffset);
+    slider.setMinPosition(m_base.sliderPosition);
     slider.setMaxPosition(m_base.sliderPosition);
     slider.setSlideState(SLIDE_STATE_MIN_LIMIT | SLIDE_STATE_MAX_LIMIT, true);
+}
+
+void ExpandingList::handDragToList(bool toList) {
+    m_parts.slider->setSlideState(m_slideState, !toList);
+    m_parts.list->setScrollState(SCROLL_STATE_VERTICAL, toList);
+    if (!toList)
+        m_parts.list->setScrollPosition(0, 0, 0);
+}
+
+void ExpandingList::limitListScroll() {
+    List& list = *m_parts.list;
+    const float end = list.getMaxScrollPosition().y;
+    const Vector3 at = list.getScrollPosition();
+    if (at.y > end)
+        list.setScrollPosition(at.x, end, at.z);
 }
 
 void ExpandingList::setExpandMode(bool expand) {
@@ -73,6 +92,7 @@ void ExpandingList::setExpandMode(bool expand) {
         setSizeOffset({});
         m_parts.slider->setPosition(m_base.sliderPosition);
         m_parts.slider->setSlideState(SLIDE_STATE_MIN_LIMIT | SLIDE_STATE_MAX_LIMIT, false);
+        handDragToList(false);
         m_parts.closeButton->setPosition(m_base.closePosition);
         if (wasExpanded && onCollapsed)
             onCollapsed();
@@ -82,6 +102,7 @@ void ExpandingList::setExpandMode(bool expand) {
         return;
     m_maxOffset = calculateMaxSizeOffset();
     limitSlider();
+    handDragToList(true);
     m_parts.slider->setPosition(m_base.sliderPosition);
     act::run(act::sequence(std::make_unique<ActionLerp>(
                                &m_receiver, [this](const ActionLerpEvent& step) { onStep(step); }, 0.0F, kExpandSeconds,
@@ -107,10 +128,9 @@ void ExpandingList::updateSize() {
     m_maxOffset = calculateMaxSizeOffset();
     limitSlider();
     setSizeOffset(m_maxOffset);
-    Slider& slider = *m_parts.slider;
-    const float lowest = m_base.sliderPosition.y - m_maxOffset.y;
-    if (slider.getPosition().y < lowest)
-        slider.setPosition(m_base.sliderPosition.x, lowest, m_base.sliderPosition.z);
+    // The slider keeps its place; a list that got shorter is scrolled back within its end.
+    m_parts.slider->setPosition(m_base.sliderPosition);
+    limitListScroll();
 }
 
 } // namespace qf

@@ -63,10 +63,13 @@ public:
     /// Asked only about an instance whose record was found. Nothing means that the mode does not know it after all.
     virtual std::optional<InstanceState> getState(InstanceKind, int /*insId*/) const { return InstanceState{}; }
 
+    /// All of the copy's hit points.
+    static constexpr int kWholePercent = 100;
+
     /// Seconds from falling to rising again.
     virtual int getReliveTime(InstanceKind) const { return 0; }
     /// The share of its hit points with which a fallen copy rises.
-    virtual int getReliveHpPercent(InstanceKind) const { return 100; }
+    virtual int getReliveHpPercent(InstanceKind) const { return kWholePercent; }
     /// A button has shown the copy rising, or being cured: the mode's own figures follow.
     virtual void onRelived(InstanceKind, int64_t /*insId*/) {}
     virtual void onRecovered(InstanceKind, int64_t /*insId*/) {}

@@ -15,6 +15,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Tutorials.h"
+#include "game/deck/view/ArtifactGroups.h"
 #include "game/deck/view/PanelDeckEvent.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
@@ -230,11 +231,7 @@ void PanelDeckEditor::updateRoleInfo() {
 }
 
 bool PanelDeckEditor::addCard(int64_t id) {
-    const DeckDraft::AddOutcome outcome = m_deck.add(m_part, id, getOpenSlots(), artifactTypeOf);
-    if (outcome.result == DeckDraft::AddResult::GroupFull)
-        alert(trMarkup("DECK_EDITOR_ARTIFACT_GROUP_MAX_#0_#1", outcome.fullType->m_sDisplayName,
-                       outcome.fullType->m_iGroupMax));
-    return outcome.added();
+    return tellAddOutcome(m_deck.add(m_part, id, getOpenSlots(), artifactTypeOf));
 }
 
 bool PanelDeckEditor::removeCard(int64_t id) {
@@ -248,9 +245,7 @@ bool PanelDeckEditor::removeCardAll() {
 
 bool PanelDeckEditor::checkArtifactMax(int64_t id, const std::vector<int64_t>& artifacts) const {
     const ArtifactGroupCheck check = qf::checkArtifactMax(id, artifacts, artifactTypeOf);
-    if (check.fullType)
-        alert(trMarkup("DECK_EDITOR_ARTIFACT_GROUP_MAX_#0_#1", check.fullType->m_sDisplayName,
-                       check.fullType->m_iGroupMax));
+    alertGroupFull(check.fullType);
     return check.accepted;
 }
 

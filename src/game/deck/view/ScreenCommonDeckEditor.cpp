@@ -13,6 +13,7 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/ArtifactGroups.h"
 #include "game/deck/view/DeckFlags.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/PanelTitleBar.h"
@@ -199,16 +200,8 @@ std::optional<HeroData> PanelCommonDeckEditor::loadHero() const {
 
 bool PanelCommonDeckEditor::addCard(int64_t id) {
     const INSTANCE_SRC source = m_source;
-    const DeckDraft::AddOutcome outcome = m_deck.add(m_part, id, getOpenSlots(), [source](int64_t artifact) {
-        CardData found;
-        return found.initWithCardInsId(artifact, true, source, GameDefine::DECK_USAGE::Artifact)
-                   ? CardConfig::getInstance()->getCardType(found.m_iTypeID, GameDefine::DECK_USAGE::Artifact)
-                   : nullptr;
-    });
-    if (outcome.result == DeckDraft::AddResult::GroupFull)
-        alert(trMarkup("DECK_EDITOR_ARTIFACT_GROUP_MAX_#0_#1", outcome.fullType->m_sDisplayName,
-                       outcome.fullType->m_iGroupMax));
-    return outcome.added();
+    return tellAddOutcome(m_deck.add(m_part, id, getOpenSlots(),
+                                     [source](int64_t artifact) { return artifactTypeIn(source, artifact); }));
 }
 
 bool PanelCommonDeckEditor::removeCard(int64_t id) {

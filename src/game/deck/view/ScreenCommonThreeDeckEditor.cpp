@@ -11,6 +11,7 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/ArtifactGroups.h"
 #include "game/deck/view/DeckFlags.h"
 #include "game/deck/view/DeckTotalsRow.h"
 #include "game/role/model/HandlerRole.h"
@@ -64,13 +65,6 @@ std::string_view byModel(Model model, std::string_view ofAttack, std::string_vie
     case Model::Defence: return ofDefence;
     }
     return otherwise;
-}
-
-const CardConfig::CARD_TYPE_tag* artifactTypeIn(INSTANCE_SRC source, int64_t insId) {
-    CardData artifact;
-    if (!artifact.initWithCardInsId(insId, true, source, GameDefine::DECK_USAGE::Artifact))
-        return nullptr;
-    return CardConfig::getInstance()->getCardType(artifact.m_iTypeID, GameDefine::DECK_USAGE::Artifact);
 }
 
 } // namespace
@@ -182,10 +176,7 @@ bool PanelCommonThreeDeckEditor::addCard(int64_t id) {
     const DeckDraft::AddOutcome outcome =
         group->add(m_part, id, HandlerRole::getInstance()->getProfile().deckCardSlots,
                    [source](int64_t artifact) { return artifactTypeIn(source, artifact); });
-    if (outcome.result == DeckDraft::AddResult::GroupFull)
-        alert(trMarkup("DECK_EDITOR_ARTIFACT_GROUP_MAX_#0_#1", outcome.fullType->m_sDisplayName,
-                       outcome.fullType->m_iGroupMax));
-    return outcome.added();
+    return tellAddOutcome(outcome);
 }
 
 bool PanelCommonThreeDeckEditor::removeCard(int64_t id) {

@@ -71,7 +71,7 @@ public:
         GroupMap m_mapAtkGroup;
         GroupMap m_mapDefGroup;
         int64_t m_llPlayerId = -1;
-        std::array<uint8_t, 40> m_opponentInfo{};
+        decltype(MsgGodRuinsSearchRes::opponentSummary) m_opponentInfo{};
         int64_t m_llGrowTimeEnd = 0;
         int64_t m_llProtectTimeEnd = 0;
         std::vector<GodRuinsResourceInfo> m_vecResource; ///< Grown and not collected.

@@ -9,6 +9,7 @@ constexpr int64_t kSecondsAnHour = 60 * 60;
 constexpr int64_t kHoursADay = 24;
 constexpr int64_t kSecondsAMinute = 60;
 constexpr int64_t kMinutesAnHour = 60;
+constexpr int64_t kDecimalBase = 10;
 
 constexpr int32_t kExactMatch = 3;
 constexpr int32_t kPrefixMatch = 2;
@@ -60,7 +61,7 @@ std::optional<int32_t> parseJoinLevel(std::string_view text) {
         negative = text[at++] == '-';
     int64_t value = 0;
     for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && value <= kMaxJoinLevel; ++at)
-        value = value * 10 + (text[at] - '0');
+        value = value * kDecimalBase + (text[at] - '0');
     if (negative)
         value = -value;
     if (value < kMinJoinLevel || value > kMaxJoinLevel)

@@ -21,12 +21,17 @@ class LegionConfig;
 /// The guild handler derives from it and tells it the guild id and the player's duty. The transport war lies beneath.
 class LegionNewWar : public LegionShipWar, private InstanceProvider {
 public:
-    static constexpr GameDefine::INSTANCE_SRC kSource = GameDefine::INSTANCE_SRC_LEGION_NEW_WAR;
+    static constexpr GameDefine::INSTANCE_SRC kSource = NewWarPool::kSource;
     static constexpr int64_t kMainInterval = 30;
     static constexpr int64_t kRequestInterval = 2;
     static constexpr float kCountDownSeconds = 0.88F;
     /// Names and guild names on the wire hold this many bytes.
     static constexpr size_t kMaxNameBytes = 32;
+    /// What an order to a troop asks, and which list of troops is asked for.
+    static constexpr int32_t kOptDelete = 0;
+    static constexpr int32_t kOptRecallFromHold = 1;
+    static constexpr int32_t kListMine = 0;
+    static constexpr int32_t kListGuild = 1;
 
     struct Hooks {
         /// The guild's screen is on the stack: only then does the countdown refresh the map.
@@ -94,16 +99,6 @@ public:
                                    int32_t gatherId);
     const MirroCardGroup& getPlayerCardGroup() const { return m_war.viewedGroup; }
     void setPlayerCardGroup(const MirroCardGroup& group);
-
-    /// Hit points -1: as the table says a risen or cured copy has.
-    void reliveNewWar(int32_t localId, bool card, int32_t hp);
-    void recoverNewWar(int32_t localId, bool card, int32_t hp);
-    void updateCardAttr(int32_t localId, int32_t attr, int32_t value);
-    void updateHeroAttr(int32_t localId, int32_t attr, int32_t value);
-    void updateCardGem(int32_t localId, const std::vector<stTypeValue>& slots);
-    void updateHeroGem(int32_t localId, const std::vector<stTypeValue>& slots);
-    void removeCard(int32_t localId);
-    void removeHero(int32_t localId);
 
     /// `resync` passes the throttle: after a troop's order was answered, its row must follow the server.
     void requestNewWarMilitary(int32_t kind, bool resync = false);
@@ -178,6 +173,7 @@ private:
     static int64_t now();
     static const LegionConfig& config();
     void raiseNewWar(const HandlerLegionEvent::Name& name, HandlerLegionEvent event = {});
+    static GuildWar_Troop_Summary emptySlot();
     void fillEmptySlots();
     void scheduleCountDown();
     void onNewWarStart();

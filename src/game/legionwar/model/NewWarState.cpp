@@ -18,32 +18,6 @@ int32_t shortGatherId(const GuildWar_Reinforcements& gather) {
 
 } // namespace
 
-int32_t NewWarPool::toLocal(int64_t instanceId, bool card) const {
-    const auto& ids = card ? cardIds : heroIds;
-    const auto found = ids.find(instanceId);
-    return found == ids.end() ? -1 : found->second;
-}
-
-int64_t NewWarPool::toInstance(int32_t localId, bool card) const {
-    for (const auto& [instanceId, id] : card ? cardIds : heroIds) {
-        if (id == localId)
-            return instanceId;
-    }
-    return 0;
-}
-
-const MirroBattleCard* NewWarPool::findCard(int32_t localId) const {
-    const int64_t instanceId = toInstance(localId, true);
-    return instanceId == 0 ? nullptr
-                           : findFirst(cards, [&](const MirroBattleCard& c) { return c.cardInsId == instanceId; });
-}
-
-const MirroBattleHero* NewWarPool::findHero(int32_t localId) const {
-    const int64_t instanceId = toInstance(localId, false);
-    return instanceId == 0 ? nullptr
-                           : findFirst(heroes, [&](const MirroBattleHero& h) { return h.heroInsId == instanceId; });
-}
-
 const HoldPointCfg* NewWarState::findHold(int32_t holdId) const {
     return findFirst(m_newWarHolds, [&](const HoldPointCfg& hold) { return hold.id == holdId; });
 }

@@ -3,8 +3,7 @@
 // What the client knows of the stronghold war: its schedule, the map of strongholds and roads, the troops, the war
 // copies and the calls for reinforcements. Plain data, so that the rules over it can be tried without a handler.
 
-#include "game/common/model/InstanceRecords.h"
-#include "game/common/model/InstanceSources.h"
+#include "game/legionwar/model/NewWarPool.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 
@@ -137,22 +136,6 @@ struct HoldShipCfg {
     float y = 0;
 
     bool operator<(const HoldShipCfg& other) const { return y < other.y; }
-};
-
-/// The player's copies of the war, under the local ids that the deck screens use.
-struct NewWarPool {
-    std::vector<MirroBattleHero> heroes;
-    std::vector<MirroBattleCard> cards;
-    std::vector<SC_CARDINFO> cardRecords;
-    std::vector<SC_HEROINFO_EX> heroRecords;
-    std::map<int64_t, int32_t> cardIds; ///< Instance id to local id.
-    std::map<int64_t, int32_t> heroIds;
-    EquipBonus equipment;
-
-    int32_t toLocal(int64_t instanceId, bool card) const;
-    int64_t toInstance(int32_t localId, bool card) const;
-    const MirroBattleCard* findCard(int32_t localId) const;
-    const MirroBattleHero* findHero(int32_t localId) const;
 };
 
 /// Everything the server last said of the war; `reset` makes a new one.

@@ -21,6 +21,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTurn = 2 * kPi;
 constexpr float kFaceAngle = kTurn / MsgBoxRollSelector::kFaces;
+/// How far the wheel turns past its face before it settles back.
+constexpr float kOvershoot = kPi / 12;
+constexpr float kShortOvershoot = kPi / 24;
 constexpr float kEveryUpdate = 0;
 constexpr int kUntilStopped = -1;
 constexpr int kLastSettle = 5;
@@ -186,7 +189,7 @@ void MsgBoxRollSelector::onSpin(const SystemEvent& event) {
             float distance = m_settleAngle - m_targetAngle;
             if (distance > 0)
                 distance -= kTurn;
-            m_settleMove = distance - kPi / 12;
+            m_settleMove = distance - kOvershoot;
         }
     }
     if (m_phase >= 3) {
@@ -214,7 +217,7 @@ void MsgBoxRollSelector::settle(float angle) {
         const float distance = m_settleAngle - m_targetAngle;
         if (m_phase == 4) {
             play(kSoundFlip);
-            m_settleMove = (distance < 0 ? distance + kTurn : distance) + kPi / 24;
+            m_settleMove = (distance < 0 ? distance + kTurn : distance) + kShortOvershoot;
         } else {
             m_settleMove = distance > 0 ? distance - kTurn : distance;
         }

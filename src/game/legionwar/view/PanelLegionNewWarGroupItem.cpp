@@ -187,7 +187,7 @@ void PanelLegionNewWarGroupItem::onBtnDismissClicked() {
     confirm(tr("LEGION_NEWWAR_MILITARY_C_DISMISS_CONFIRM"),
             {this, [troopId] {
                  if (war().canOption(NEWWAR_OPT_DELETE_TROOP, true, troopId, 0, 0) == E_GUILD_WAR_RESPONSE::Ok)
-                     war().requestNewWarOptCardGroup(troopId, 0);
+                     war().requestNewWarOptCardGroup(troopId, LegionNewWar::kOptDelete);
              }});
 }
 

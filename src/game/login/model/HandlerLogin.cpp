@@ -196,6 +196,9 @@ void HandlerLogin::leaveConnection() {
 
 void HandlerLogin::reconnect() {
     m_loginState = LOGIN_STATE_RECONNECTING;
+    // What the modules ask while the socket connects goes after the reconnect, which tells the server how far the
+    // client got: ahead of it, the server would count it among the requests sent before.
+    IMsgMgr::getInstance()->holdRequests();
     connectTo(m_gameServer);
 }
 
@@ -233,7 +236,7 @@ void HandlerLogin::sendReconnect() {
     request.identity = m_gameServerUserId;
     request.sessionKey = m_gameServerKey;
     m_ledger.fill(request);
-    sendMessage(request);
+    IMsgMgr::getInstance()->sendAheadOfHeld(request);
     m_loginState = LOGIN_STATE_RECONNECTED;
 }
 

@@ -59,11 +59,13 @@ public:
     }
 
     /// A byte for each.
+    static constexpr int kMapShift = 16;
+    static constexpr int kGateShift = 8;
     static constexpr int32_t encodeKey(int32_t mapId, int32_t gateId, int32_t starId) {
-        return uint8_t(mapId) << 16 | uint8_t(gateId) << 8 | uint8_t(starId);
+        return uint8_t(mapId) << kMapShift | uint8_t(gateId) << kGateShift | uint8_t(starId);
     }
     static constexpr CampaignStage decodeKey(int32_t key) {
-        return {uint8_t(key >> 16), uint8_t(key >> 8), uint8_t(key)};
+        return {uint8_t(key >> kMapShift), uint8_t(key >> kGateShift), uint8_t(key)};
     }
 
 private:

@@ -36,11 +36,14 @@ std::string_view outcomeKey(int32_t outcome) {
     }
 }
 
+/// Room for the longest date and time the format can write.
+constexpr size_t kTimeTextBytes = 32;
+
 /// "2026-12-30 08:05:09", in the server's time zone.
 std::string matchTime(int64_t time) {
     const ZoneTime at =
         TimeUtil::getServerTimeOfZone(time, HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs());
-    std::array<char, 32> text{};
+    std::array<char, kTimeTextBytes> text{};
     std::snprintf(text.data(), text.size(), "%d-%02d-%02d %02d:%02d:%02d", at.year, at.month, at.day, at.hour,
                   at.minute, at.second);
     return text.data();

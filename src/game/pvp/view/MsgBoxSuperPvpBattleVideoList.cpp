@@ -3,8 +3,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/MonsterNameConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -14,10 +12,7 @@ namespace qf {
 // A fight of the log
 
 bool PanelSuperPvpLogItem::postAttachedFromXml() {
-    m_PicHead = bind<PictureCard>("m_PicHead");
-    m_LblLevel = bind<RichLabel>("m_LblLevel");
-    m_LblName = bind<RichLabel>("m_LblName");
-    m_PicResult = bind<Picture>("m_PicResult");
+    m_face.bind(*this);
     m_PicStatus = bind<Picture>("m_PicStatus");
     m_LblStatus = bind<RichLabel>("m_LblStatus");
     bindButton("m_BtnPlayList", &PanelSuperPvpLogItem::onBtnPlayListClicked);
@@ -25,23 +20,8 @@ bool PanelSuperPvpLogItem::postAttachedFromXml() {
 }
 
 void PanelSuperPvpLogItem::setupUi(const HandlerSuperPvp::TS_SUPER_PVP_BATTLE_LOG_tag& log, int position) {
-    m_PicHead->setHeroInfo(log.headId, GameDefine::CARD_SIZE::Small);
-    m_LblLevel->setText(trMarkup("PVP_CLASSIC_LOG_ITEM_LEVEL_#0", log.level));
-    const std::string name = StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(log.name));
-    m_LblName->setText(name);
-    m_LblName->setTip(name);
-    m_PicResult->setPieceInfo(log.win != 0 ? "formal_icon_a095" : "formal_icon_a096");
-    const int32_t change = log.values.front();
-    m_LblStatus->setVisible(change != 0);
-    if (change > 0) {
-        m_PicStatus->setPieceInfo("common_sort_up03");
-        m_LblStatus->setText(formatText("+#0", change));
-    } else if (change < 0) {
-        m_PicStatus->setPieceInfo("common_sort_down03");
-        m_LblStatus->setText(formatText("#0", change));
-    } else {
-        m_PicStatus->setPieceInfo("common_sort_normal03");
-    }
+    m_face.show(log.headId, log.level, log.name, log.win != 0);
+    showChange(*m_PicStatus, *m_LblStatus, log.values.front());
     m_position = position;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/common/view/MsgBox.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
+#include "game/pvp/view/FightLogFace.h"
 #include "gui/layout/RowList.h"
 
 namespace qf {
@@ -23,10 +24,7 @@ public:
 private:
     void onBtnPlayListClicked();
 
-    PictureCard* m_PicHead = nullptr;
-    RichLabel* m_LblLevel = nullptr;
-    RichLabel* m_LblName = nullptr;
-    Picture* m_PicResult = nullptr;
+    FightLogFace m_face;
     Picture* m_PicStatus = nullptr;
     RichLabel* m_LblStatus = nullptr;
     int m_position = 0;

@@ -10,9 +10,7 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerTrade.h"
-#include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/pvp/view/ScreenPvpLog.h"
@@ -33,8 +31,6 @@ namespace {
 using PvpEvent = HandlerPvpEvent;
 using RevengeResult = MsgPlunderRevengeResult::Result;
 
-constexpr std::string_view kWon = "formal_icon_a095";
-constexpr std::string_view kLost = "formal_icon_a096";
 constexpr std::string_view kSucceeded = "cs_GreenTxt";
 constexpr std::string_view kFailed = "cs_RedColor";
 constexpr std::string_view kGoodRow = "ngs_formal_panel_a057";
@@ -50,14 +46,6 @@ int64_t now() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
 
-/// A name from the server, as plain text in the system font; the same text is the tip.
-void showName(RichLabel& label, std::string_view name) {
-    const std::string shown = MonsterNameConfig::getInstance()->getMonsterName(name);
-    const std::string text = StringUtilEx::formatSystemFont(shown);
-    label.setText(text);
-    label.setTip(text);
-}
-
 std::string dateText(std::string_view key, int64_t time) {
     // A fight the server dates a moment ahead of the client's clock happened just now.
     return trMarkup(key, TimeUtil::getHumanReadableDurations(std::max<int64_t>(0, now() - time)));
@@ -68,10 +56,7 @@ std::string dateText(std::string_view key, int64_t time) {
 // The real-time arena
 
 bool PanelPvpLogItem::postAttachedFromXml() {
-    m_PicHead = bind<PictureCard>("m_PicHead");
-    m_LblLevel = bind<RichLabel>("m_LblLevel");
-    m_LblName = bind<RichLabel>("m_LblName");
-    m_PicResult = bind<Picture>("m_PicResult");
+    m_face.bind(*this);
     m_LblSegment = bind<RichLabel>("m_LblSegment");
     m_PicSegment = bind<Picture>("m_PicSegment");
     bindButton("m_BtnPlayBack", &PanelPvpLogItem::onBtnPlayBackClicked);
@@ -81,11 +66,8 @@ bool PanelPvpLogItem::postAttachedFromXml() {
 void PanelPvpLogItem::setupUi(const PVPFightVideo& video) {
     m_fightId = video.fightId;
     m_videoId = video.videoId;
-    m_PicHead->setHeroInfo(video.heroId, GameDefine::CARD_SIZE::Small);
-    m_LblLevel->setText(trMarkup("PVP_CLASSIC_LOG_ITEM_LEVEL_#0", video.level));
-    showName(*m_LblName, video.name.str());
     const bool won = video.won != 0 && video.resultPlayerId == HandlerRole::getInstance()->getPlayerId();
-    m_PicResult->setPieceInfo(won ? kWon : kLost);
+    m_face.show(video.heroId, video.level, video.name.str(), won);
     const int32_t score = video.scores.empty() ? 0 : video.scores[0];
     const PvpConfig::PVP_SEGMENT_INFO* segment = PvpConfig::getInstance()->getPvPSegmentInfo(score);
     m_PicSegment->setPieceInfo(segment ? std::string_view(segment->icon) : "null");
@@ -102,10 +84,7 @@ void PanelPvpLogItem::onBtnPlayBackClicked() {
 // The ladder
 
 bool PanelPvpClassicLogItem::postAttachedFromXml() {
-    m_PicHead = bind<PictureCard>("m_PicHead");
-    m_LblLevel = bind<RichLabel>("m_LblLevel");
-    m_LblName = bind<RichLabel>("m_LblName");
-    m_PicResult = bind<Picture>("m_PicResult");
+    m_face.bind(*this);
     m_PicStatus = bind<Picture>("m_PicStatus");
     m_LblStatus = bind<RichLabel>("m_LblStatus");
     m_BtnPlayBack =
@@ -116,16 +95,8 @@ bool PanelPvpClassicLogItem::postAttachedFromXml() {
 void PanelPvpClassicLogItem::setupUi(const HandlerPvp::PVP_LOG_INFO_tag& log) {
     m_logId = log.logId;
     m_time = log.time;
-    m_PicHead->setHeroInfo(log.heroDefId, GameDefine::CARD_SIZE::Small);
-    m_LblLevel->setText(trMarkup("PVP_CLASSIC_LOG_ITEM_LEVEL_#0", log.level));
-    showName(*m_LblName, log.name.str());
-    m_PicResult->setPieceInfo(log.won != 0 ? kWon : kLost);
-    const int32_t change = log.change;
-    m_PicStatus->setPieceInfo(change > 0   ? "common_sort_up03"
-                              : change < 0 ? "common_sort_down03"
-                                           : "common_sort_normal03");
-    m_LblStatus->setVisible(change != 0);
-    m_LblStatus->setText(formatText(change > 0 ? "+#0" : "#0", change));
+    m_face.show(log.heroDefId, log.level, log.name.str(), log.won != 0);
+    showChange(*m_PicStatus, *m_LblStatus, log.change);
     m_BtnPlayBack->setText(dateText("PVP_CLASSIC_LOG_ITEM_DATE_#0", log.time));
 }
 
@@ -160,7 +131,7 @@ void PanelPvpRobLogItem::setupUi(const HandlerPvp::PVP_LOG_INFO_tag& log) {
     m_time = log.time;
     m_PicHead->setHeroInfo(log.heroDefId, GameDefine::CARD_SIZE::Small);
     m_LblLevel->setText(trMarkup("PVP_ROB_LOG_ITEM_LEVEL_#0", log.level));
-    showName(*m_LblName, log.name.str());
+    showOpponentName(*m_LblName, log.name.str());
     m_LblPower->setText(trMarkup("PVP_ROB_LOG_ITEM_POWER_#0", log.power));
     const bool robbed = log.attacked == 0;
     const bool succeeded = log.won != 0;
@@ -216,7 +187,7 @@ void PanelPvpGodsLogItem::setupUi(const GodRuinFightMeta& fight) {
     constexpr int kOnePiece = 1;
     m_fight = fight;
     m_PicHead->setHeroInfo(fight.heroId, GameDefine::CARD_SIZE::Small);
-    showName(*m_LblName, fight.opponentName);
+    showOpponentName(*m_LblName, fight.opponentName);
     m_LblPower->setText(trMarkup("PVP_ROB_LOG_ITEM_POWER_#0", fight.power));
     m_LblTime->setText(
         trMarkup("PVP_GODS_LOG_TIME_#0",

@@ -2,6 +2,7 @@
 
 #include "base/events/AwaitOnce.h"
 #include "game/pvp/model/HandlerPvp.h"
+#include "game/pvp/view/FightLogFace.h"
 #include "gui/core/Panel.h"
 #include "protocol/messages/GodRuins.h"
 
@@ -25,10 +26,7 @@ public:
 private:
     void onBtnPlayBackClicked();
 
-    PictureCard* m_PicHead = nullptr;
-    RichLabel* m_LblLevel = nullptr;
-    RichLabel* m_LblName = nullptr;
-    Picture* m_PicResult = nullptr;
+    FightLogFace m_face;
     RichLabel* m_LblSegment = nullptr;
     Picture* m_PicSegment = nullptr;
     int64_t m_fightId = 0;
@@ -44,10 +42,7 @@ public:
     void setupUi(const HandlerPvp::PVP_LOG_INFO_tag& log);
 
 private:
-    PictureCard* m_PicHead = nullptr;
-    RichLabel* m_LblLevel = nullptr;
-    RichLabel* m_LblName = nullptr;
-    Picture* m_PicResult = nullptr;
+    FightLogFace m_face;
     Picture* m_PicStatus = nullptr;
     RichLabel* m_LblStatus = nullptr;
     Button* m_BtnPlayBack = nullptr;

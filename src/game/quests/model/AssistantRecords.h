@@ -8,8 +8,30 @@ namespace qf {
 /// A daily task, 0 to 17. The table names them; the server sends their state each day.
 using E_DailyTaskType = int32_t;
 
-inline constexpr E_DailyTaskType kFirstDailyTask = 0;
-inline constexpr E_DailyTaskType kLastDailyTask = 17;
+/// The daily tasks by what each asks the player to do.
+namespace DailyTaskId {
+inline constexpr E_DailyTaskType Campaign = 0;
+inline constexpr E_DailyTaskType Maze = 1;
+inline constexpr E_DailyTaskType Friends = 2;
+inline constexpr E_DailyTaskType CardTemple = 3;
+inline constexpr E_DailyTaskType Upgrade = 4;
+inline constexpr E_DailyTaskType Ladder = 5;
+inline constexpr E_DailyTaskType Rob = 6;
+inline constexpr E_DailyTaskType SkyGate = 7;
+inline constexpr E_DailyTaskType Crusade = 8;
+inline constexpr E_DailyTaskType RaceDungeon = 9;
+inline constexpr E_DailyTaskType PeakArena = 10;
+inline constexpr E_DailyTaskType GemDraw = 11;
+inline constexpr E_DailyTaskType Mine = 12;
+inline constexpr E_DailyTaskType MagicBook = 13;
+inline constexpr E_DailyTaskType GodRuins = 14;
+inline constexpr E_DailyTaskType MateriaSmelt = 15;
+inline constexpr E_DailyTaskType MateriaFlop = 16;
+inline constexpr E_DailyTaskType ActivityHub = 17;
+} // namespace DailyTaskId
+
+inline constexpr E_DailyTaskType kFirstDailyTask = DailyTaskId::Campaign;
+inline constexpr E_DailyTaskType kLastDailyTask = DailyTaskId::ActivityHub;
 
 /// What a running random event makes cheaper or richer.
 enum class ERandomEventType : int32_t {

@@ -101,24 +101,25 @@ bool HandlerAssistant::itemCanShow(E_DailyTaskType id) const {
     if (!getDailyTaskInfo(id))
         return false;
     switch (id) {
-    case 0: return isOpen(Campaign);
-    case 1: return hooks.hasOpenedMaze();
-    case 2: return true;
-    case 3: return isOpen(CardTemple);
-    case 4: return isOpen(CardUpgrade) || isOpen(HeroUpgrade) || isOpen(ArtifactUpgrade);
-    case 5: return isOpen(Ladder);
-    case 6: return isOpen(Rob);
-    case 7: return isOpen(SkyGate);
-    case 8: return isOpen(Crusade);
-    case 9: return isOpen(RaceDungeon);
-    case 10: return isOpen(PeakArena) && isFeatureOn(Feature::SuperPvp);
-    case 11: return isOpen(GemDraw) && isFeatureOn(Feature::Gem);
-    case 12: return isOpen(Mine) && isFeatureOn(Feature::Ore);
-    case 13: return isFeatureOn(Feature::MagicBook) && isOpen(MagicBook); // As the magic book decides.
-    case 14: return isOpen(GodRuins);
-    case 15:
-    case 16: return isOpen(Materia) && isFeatureOn(Feature::Equip);
-    case 17: return isOpen(ActivityHubSecondTab);
+    case DailyTaskId::Campaign: return isOpen(Campaign);
+    case DailyTaskId::Maze: return hooks.hasOpenedMaze();
+    case DailyTaskId::Friends: return true;
+    case DailyTaskId::CardTemple: return isOpen(CardTemple);
+    case DailyTaskId::Upgrade: return isOpen(CardUpgrade) || isOpen(HeroUpgrade) || isOpen(ArtifactUpgrade);
+    case DailyTaskId::Ladder: return isOpen(Ladder);
+    case DailyTaskId::Rob: return isOpen(Rob);
+    case DailyTaskId::SkyGate: return isOpen(SkyGate);
+    case DailyTaskId::Crusade: return isOpen(Crusade);
+    case DailyTaskId::RaceDungeon: return isOpen(RaceDungeon);
+    case DailyTaskId::PeakArena: return isOpen(PeakArena) && isFeatureOn(Feature::SuperPvp);
+    case DailyTaskId::GemDraw: return isOpen(GemDraw) && isFeatureOn(Feature::Gem);
+    case DailyTaskId::Mine: return isOpen(Mine) && isFeatureOn(Feature::Ore);
+    case DailyTaskId::MagicBook:
+        return isFeatureOn(Feature::MagicBook) && isOpen(MagicBook); // As the magic book decides.
+    case DailyTaskId::GodRuins: return isOpen(GodRuins);
+    case DailyTaskId::MateriaSmelt:
+    case DailyTaskId::MateriaFlop: return isOpen(Materia) && isFeatureOn(Feature::Equip);
+    case DailyTaskId::ActivityHub: return isOpen(ActivityHubSecondTab);
     default: return true;
     }
 }

@@ -18,8 +18,10 @@ struct TaskScreen {
 };
 
 constexpr TaskScreen kTaskScreens[] = {
-    {2, ScreenId::Social},        {3, ScreenId::BuyCardNHero},  {4, ScreenId::UpgradeMenu},   {5, ScreenId::PvpMain},
-    {6, ScreenId::PvpRob, false}, {7, ScreenId::SecretPortals}, {8, ScreenId::SecretPortals}, {9, ScreenId::Dungeon},
+    {DailyTaskId::Friends, ScreenId::Social},        {DailyTaskId::CardTemple, ScreenId::BuyCardNHero},
+    {DailyTaskId::Upgrade, ScreenId::UpgradeMenu},   {DailyTaskId::Ladder, ScreenId::PvpMain},
+    {DailyTaskId::Rob, ScreenId::PvpRob, false},     {DailyTaskId::SkyGate, ScreenId::SecretPortals},
+    {DailyTaskId::Crusade, ScreenId::SecretPortals}, {DailyTaskId::RaceDungeon, ScreenId::Dungeon},
 };
 
 ScreenMgr& screens() {
@@ -54,35 +56,37 @@ void goToDailyTask(E_DailyTaskType id) {
     }
     FunctionLockConfig& locks = *FunctionLockConfig::getInstance();
     switch (id) {
-    case 0: return showMap(0);
-    case 1: {
+    case DailyTaskId::Campaign: return showMap(0);
+    case DailyTaskId::Maze: {
         const int32_t mazeMap = DailyTaskPlaces::hooks().getLastResetMazeMap();
         if (screens().getScreenById(ScreenId::Map) && mazeMap > 0)
             showMap(mazeMap);
         return;
     }
-    case 10:
+    case DailyTaskId::PeakArena:
         screens().popScreen();
         DailyTaskPlaces::hooks().openPeakArena();
         return;
-    case 11:
+    case DailyTaskId::GemDraw:
         screens().popScreen();
         locks.setFunctionOpen(GemDraw);
         return screens().pushScreen(ScreenId::GemDrawSelect);
-    case 12: screens().popScreen(); return openFunction(Mine);
-    case 13: screens().popScreen(); return openFunction(MagicBook);
-    case 14:
+    case DailyTaskId::Mine: screens().popScreen(); return openFunction(Mine);
+    case DailyTaskId::MagicBook: screens().popScreen(); return openFunction(MagicBook);
+    case DailyTaskId::GodRuins:
         screens().popScreen();
         screens().pushScreen(ScreenId::SecretPortals);
         openFunction(GodRuins);
         DailyTaskPlaces::hooks().openGodRuins();
         return;
-    case 15:
+    case DailyTaskId::MateriaSmelt:
         locks.setFunctionOpen(Materia);
         triggerTutorial("material_smelt_enter");
         return screens().pushScreen(ScreenId::EquipMateriaSmelt);
-    case 16: locks.setFunctionOpen(Materia); return screens().pushScreen(ScreenId::EquipMateriaFlop);
-    case 17:
+    case DailyTaskId::MateriaFlop:
+        locks.setFunctionOpen(Materia);
+        return screens().pushScreen(ScreenId::EquipMateriaFlop);
+    case DailyTaskId::ActivityHub:
         screens().popScreen();
         screens().pushScreen(ScreenId::Activity);
         return openFunction(ActivityHubSecondTab);

@@ -23,8 +23,12 @@ constexpr size_t kMaxCardLinkParts = 3;
 
 enum class LinkType : int { Card = 1, Hero = 2, Gem = 3, Stronghold = 6 };
 
+/// The digits of the largest id a link may carry.
+constexpr size_t kMaxIdDigits = 10;
+
 bool isDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && text.size() <= kMaxIdDigits &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isLinkId(int type, std::string_view id) {

@@ -60,27 +60,19 @@ void HandlerSocial::queryFriendList() const {
 }
 
 void HandlerSocial::sendFriendGift(int64_t friendId) const {
-    MsgSendGiftReq request;
-    request.playerId = friendId;
-    sendMessage(request);
+    sendAbout<MsgSendGiftReq>(friendId);
 }
 
 void HandlerSocial::claimFriendGift(int64_t friendId) const {
-    MsgTakeGiftReq request;
-    request.playerId = friendId;
-    sendMessage(request);
+    sendAbout<MsgTakeGiftReq>(friendId);
 }
 
 void HandlerSocial::queryFriendDetailInfo(int64_t friendId) const {
-    MsgGetFriendDetailReq request;
-    request.playerId = friendId;
-    sendMessage(request);
+    sendAbout<MsgGetFriendDetailReq>(friendId);
 }
 
 void HandlerSocial::unfriend(int64_t friendId) const {
-    MsgDeleteAFriendReq request;
-    request.playerId = friendId;
-    sendMessage(request);
+    sendAbout<MsgDeleteAFriendReq>(friendId);
 }
 
 void HandlerSocial::searchFriend(bool byName, int64_t playerId, const std::string& name) const {
@@ -97,9 +89,7 @@ void HandlerSocial::randomSearchFriend() const {
 
 void HandlerSocial::applyForFriend(int64_t playerId, bool showFeedback) {
     m_showApplyFeedback = showFeedback;
-    MsgApplyForFriend request;
-    request.playerId = playerId;
-    sendMessage(request);
+    sendAbout<MsgApplyForFriend>(playerId);
 }
 
 void HandlerSocial::queryFriendApplyList() const {
@@ -107,15 +97,11 @@ void HandlerSocial::queryFriendApplyList() const {
 }
 
 void HandlerSocial::approveFriendApply(int64_t playerId) const {
-    MsgApproveAppReq request;
-    request.playerId = playerId;
-    sendMessage(request);
+    sendAbout<MsgApproveAppReq>(playerId);
 }
 
 void HandlerSocial::deleteFriendApply(int64_t playerId) const {
-    MsgDeleteAppReq request;
-    request.playerId = playerId;
-    sendMessage(request);
+    sendAbout<MsgDeleteAppReq>(playerId);
 }
 
 const HandlerSocial::_ST_FRIEND_DATA* HandlerSocial::getFriendData(int64_t id) const {

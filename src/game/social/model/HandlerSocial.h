@@ -124,6 +124,14 @@ public:
 private:
     HandlerSocial() = default;
 
+    /// Sends a request whose only field names the player it is about.
+    template <class Request>
+    void sendAbout(int64_t playerId) const {
+        Request request;
+        request.playerId = playerId;
+        sendMessage(request);
+    }
+
     void onMsgFriendList(const MsgQueryFriendlistResult& part);
     void onMsgSendGiftResult(const MsgSendGiftResult& answer);
     void onMsgClaimGiftResult(const MsgTakeGiftResult& answer);
