@@ -164,8 +164,9 @@ void RichLabel::updateText() {
     if (isPlainText(text) && RichLabelParserMgr::getInstance()->findParser(CharElementParser::TAG)) {
         // Most captions have no markup: their characters are made as the markup of plain text makes them.
         clearElements();
-        CharElementParser::addCharacters(m_elements, FontMgr::getInstance()->findFont(m_fontId), text, getFontSize(),
-                                         nullptr);
+        // Found once, for the characters and for their layout.
+        m_font = FontMgr::getInstance()->findFont(m_fontId);
+        CharElementParser::addCharacters(m_elements, m_font, text, getFontSize(), nullptr);
         return;
     }
     const std::string xml = toDocument(text);

@@ -28,6 +28,27 @@ void KeptDrawing::beginRecording(const Matrix4x4& world, const RenderData& data)
     cache.beginRecording(m_geometry, transforms);
 }
 
+void KeptDrawing::keepRoom() {
+    // A few more quads, or a quarter more for a long text; and no more than twice what it draws, so that a text that
+    // was long once does not carry its room for ever.
+    constexpr size_t kLeastSpare = 2;
+    constexpr size_t kSpareShare = 4;
+    constexpr size_t kMostRoomTimes = 2;
+    VertexCache& cache = *VertexCacheMgr::getInstance();
+    const size_t quads = cache.recordedQuads();
+    if (quads == 0) {
+        m_room = m_drawnQuads = 0;
+        return;
+    }
+    if (quads > m_room || m_room > quads * kMostRoomTimes + kLeastSpare) {
+        const bool changedLength = m_drawnQuads != 0 && m_drawnQuads != quads;
+        m_room = changedLength ? quads + std::max(kLeastSpare, quads / kSpareShare) : 0;
+    }
+    m_drawnQuads = quads;
+    if (m_room > quads)
+        cache.padRecording(m_room - quads);
+}
+
 void KeptDrawing::remember(const Matrix4x4& world, const RenderData& data) {
     const IRenderSystem& system = *IRenderSystem::getInstance();
     m_world = world;

@@ -34,6 +34,7 @@ public:
             cache.keepForCheck(m_geometry);
         beginRecording(world, data);
         draw();
+        keepRoom();
         m_isKept = cache.endRecording();
         if (unchanged && m_isKept)
             cache.checkAgainstKept(m_geometry);
@@ -64,6 +65,10 @@ private:
     /// Records what is drawn next, so that it can be moved with the two matrices if it is drawn with them alone.
     void beginRecording(const Matrix4x4& world, const RenderData& data);
     bool texturesAreThere() const;
+    /// A drawing of quads that came out with more or fewer of them than last time, as a text of another length, is
+    /// given room for a few more, which the later ones fill with quads that are drawn as nothing: they then keep the
+    /// shape, and a frame can draw them again in place.
+    void keepRoom();
     void remember(const Matrix4x4& world, const RenderData& data);
 
     Geometry m_geometry;
@@ -72,6 +77,9 @@ private:
     RenderState m_renderState;
     uint64_t m_generation = 0;
     uint32_t m_version = 0;
+    /// How many quads it is filled up to, and how many it drew itself last time.
+    size_t m_room = 0;
+    size_t m_drawnQuads = 0;
     float m_grayScale = 0;
     IStyle::STATE m_state = IStyle::STATE::Normal;
     bool m_isKept = false;

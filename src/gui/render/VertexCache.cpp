@@ -232,9 +232,9 @@ void VertexCache::beginRecording(Geometry& geometry, std::span<const Matrix4x4> 
     geometry.moveTransforms = static_cast<uint32_t>(m_moveTransformCount);
 }
 
-void VertexCache::noteQuad(Geometry& geometry, const Matrix4x4& transform, const Quad& quad, uint32_t firstVertex) {
+uint32_t VertexCache::moveTransformOf(Geometry& geometry, const Matrix4x4& transform) {
     if (!geometry.movable)
-        return;
+        return kNotMovable;
     const auto* const begin = m_moveTransforms.begin();
     const auto* const end = begin + m_moveTransformCount;
     // Column by column, which is compiled inline.
@@ -244,14 +244,43 @@ void VertexCache::noteQuad(Geometry& geometry, const Matrix4x4& transform, const
     });
     if (found == end) {
         geometry.movable = false;
-        return;
+        return kNotMovable;
     }
-    if (geometry.quadCount == geometry.quads.size())
-        geometry.quads.emplace_back();
-    geometry.quads[geometry.quadCount++] = {.position = quad.position,
-                                            .size = quad.size,
-                                            .firstVertex = firstVertex,
-                                            .transform = static_cast<uint32_t>(found - begin)};
+    return static_cast<uint32_t>(found - begin);
+}
+
+void VertexCache::padRecording(size_t quads) {
+    Geometry* const geometry = m_recording;
+    // Only the last run can take them, and only while it is not queued yet.
+    if (quads == 0 || recordedQuads() == 0 || geometry->runs.size() <= m_recordingQueued)
+        return;
+    GeometryRun& run = geometry->runs.back();
+    if (run.vertexCount + quads * Quad::kCorners > BatchPlan::kMaxVertices || run.vertexCount == 0)
+        return;
+    if (geometry->vertexCount + quads * Quad::kCorners > geometry->vertices.size() ||
+        geometry->indexCount + quads * std::size(Quad::kIndices) > geometry->indices.size())
+        grow(*geometry, geometry->vertexCount + quads * Quad::kCorners,
+             geometry->indexCount + quads * std::size(Quad::kIndices));
+    // By the arithmetic of a move, so that moved they come out as drawn anew.
+    const MovableQuad last = geometry->quads[geometry->quadCount - 1];
+    Lanes corners[Quad::kCorners];
+    quadCorners(m_moveTransforms[last.transform], last.position, {}, corners);
+    const TexturedVertex like = geometry->vertices[geometry->vertexCount - 1];
+    for (size_t pad = 0; pad < quads; ++pad) {
+        const auto first = static_cast<uint32_t>(geometry->vertexCount);
+        noteQuad(*geometry, last.transform, last.position, {}, first);
+        TexturedVertex* const out = &geometry->vertices[first];
+        for (int corner = 0; corner < Quad::kCorners; ++corner) {
+            out[corner] = like;
+            storeLanes(out[corner].position, corners[corner]);
+        }
+        writeQuadIndices(&geometry->indices[geometry->indexCount], static_cast<uint16_t>(run.vertexCount));
+        geometry->indexCount += std::size(Quad::kIndices);
+        run.indexCount += static_cast<uint32_t>(std::size(Quad::kIndices));
+        geometry->vertexCount += Quad::kCorners;
+        run.vertexCount += Quad::kCorners;
+    }
+    run.hasBounds = false;
 }
 
 void VertexCache::moveRecorded(Geometry& geometry, std::span<const Matrix4x4> transforms) {

@@ -93,6 +93,17 @@ public:
     /// was begun with, as if it had been drawn with them.
     void moveRecorded(Geometry& geometry, std::span<const Matrix4x4> transforms);
     static constexpr size_t kMostMoveTransforms = 2;
+    /// How many quads the recording holds, where it is whole and all of it can be moved as quads; 0 otherwise.
+    size_t recordedQuads() const {
+        const Geometry* recording = m_recording;
+        const bool allQuads = recording && recording->movable && recording->complete &&
+                              recording->quadCount * Quad::kCorners == recording->vertexCount;
+        return allQuads ? recording->quadCount : 0;
+    }
+    /// Adds this many quads of no size, which are drawn as nothing, to the end of such a recording, where its last
+    /// quad begins: a later drawing of as many quads more then has the same shape and can go in its place. They move
+    /// with it.
+    void padRecording(size_t quads);
     /// Queues what was recorded. Tells whether all of it went through the cache and can be handed on again.
     bool endRecording();
     bool isRecording() const { return m_recording != nullptr; }
@@ -205,8 +216,13 @@ private:
     /// Whether the frame's open run is the last thing queued, and can take this one whole.
     bool canJoin(const GeometryRun& open, const GeometryRun& run, const ShaderUniforms* uniforms) const;
     void addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices);
-    /// Notes a quad of the recording, in its own space, for a move.
-    void noteQuad(Geometry& geometry, const Matrix4x4& transform, const Quad& quad, uint32_t firstVertex);
+    /// Which of the matrices that the recording may be moved with is `transform`, or kNotMovable, which also leaves
+    /// the recording unmovable.
+    uint32_t moveTransformOf(Geometry& geometry, const Matrix4x4& transform);
+    static constexpr uint32_t kNotMovable = ~0u;
+    /// Notes a quad of the recording, in its own space, for a move, drawn with the matrix that `moveTransformOf` found.
+    void noteQuad(Geometry& geometry, uint32_t transform, const Vector3& position, const Vector3& size,
+                  uint32_t firstVertex);
     void queueRecorded();
     void clearQueue();
     void drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
@@ -367,6 +383,8 @@ void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_
         return;
     }
     Geometry& geometry = target();
+    // One matrix draws them all: it is looked up once for the notes of a move.
+    const uint32_t moveTransform = m_recording ? moveTransformOf(geometry, transform) : kNotMovable;
     size_t done = 0;
     while (done < count) {
         // As many as the run can take, as one quad at a time would fill it before beginning the next.
@@ -384,8 +402,9 @@ void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_
             Lanes corners[Quad::kCorners];
             quadCorners(transform, quad.position, quad.size, corners);
             const Lanes lanes = loadLanes(&color.x);
-            if (m_recording) [[unlikely]]
-                noteQuad(geometry, transform, quad, static_cast<uint32_t>(geometry.vertexCount));
+            if (moveTransform != kNotMovable) [[unlikely]]
+                noteQuad(geometry, moveTransform, quad.position, quad.size,
+                         static_cast<uint32_t>(geometry.vertexCount));
             TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
             for (int corner = 0; corner < Quad::kCorners; ++corner) {
                 storeLanes(out[corner].position, corners[corner]);
@@ -401,6 +420,14 @@ void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_
         run.hasBounds = false;
         done += taken;
     }
+}
+
+inline void VertexCache::noteQuad(Geometry& geometry, uint32_t transform, const Vector3& position, const Vector3& size,
+                                  uint32_t firstVertex) {
+    if (geometry.quadCount == geometry.quads.size()) [[unlikely]]
+        geometry.quads.emplace_back();
+    geometry.quads[geometry.quadCount++] = {
+        .position = position, .size = size, .firstVertex = firstVertex, .transform = transform};
 }
 
 /// The indices count from the next vertex to be added.
@@ -425,8 +452,10 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
     const Lanes color = loadLanes(&paint.color.x);
     const Vector2 uvs[] = {quad.uv(0), quad.uv(1), quad.uv(2), quad.uv(3)};
 
-    if (m_recording) [[unlikely]]
-        noteQuad(geometry, transform, quad, static_cast<uint32_t>(geometry.vertexCount));
+    if (m_recording) [[unlikely]] {
+        if (const uint32_t moveTransform = moveTransformOf(geometry, transform); moveTransform != kNotMovable)
+            noteQuad(geometry, moveTransform, quad.position, quad.size, static_cast<uint32_t>(geometry.vertexCount));
+    }
     TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
     for (int corner = 0; corner < Quad::kCorners; ++corner) {
         storeLanes(out[corner].position, corners[corner]);

@@ -37,13 +37,15 @@ TextPainter::TextPainter(const TextLook& look, const Matrix4x4& transform, const
       m_data(data),
       m_isGray(data.state == IStyle::STATE::Disabled),
       m_state(m_isGray ? IStyle::STATE::Disabled : IStyle::STATE::Normal),
-      m_textColor(ColorStyle::getStateColor(m_state, data.colorScale)) {}
+      m_textColor(ColorStyle::getStateColor(m_state, data.colorScale)),
+      m_mainShader(getMainShader()),
+      m_mainUniforms(getMainUniforms()) {}
 
 void TextPainter::paint(const TextLayout& layout, int count) const {
-    IShader* shader = getMainShader();
+    IShader* shader = m_mainShader;
     if (!shader)
         return;
-    const ShaderUniforms uniforms = getMainUniforms();
+    const ShaderUniforms& uniforms = m_mainUniforms;
 
     TextLayout::Characters characters = layout.getCharacters();
     if (count >= 0 && count < std::ssize(characters))
@@ -57,8 +59,8 @@ void TextPainter::paint(const TextLayout& layout, int count) const {
 }
 
 void TextPainter::lead(const TextLayout& layout) const {
-    IShader* shader = getMainShader();
-    const ShaderUniforms uniforms = getMainUniforms();
+    IShader* shader = m_mainShader;
+    const ShaderUniforms& uniforms = m_mainUniforms;
     // A fill is never gray, so it could not take the paint of gray glyphs, nor of glyphs that do not take fills.
     if (!shader || m_isGray || !(uniforms.empty() || mainTakesFills()))
         return;

@@ -67,6 +67,9 @@ private:
     const IStyle::STATE m_state;
     /// That of the whole text, by which the colour of each glyph is multiplied.
     const Vector4 m_textColor;
+    /// Worked out once for the lead and the glyphs. Null where the shader is missing.
+    IShader* const m_mainShader;
+    const ShaderUniforms m_mainUniforms;
 };
 
 } // namespace qf

@@ -240,6 +240,31 @@ TEST_F(UnchangedFrame, AChangeDrawsAgainOnlyTheWindowsItTouchesOverTheKeptFrame)
     }
 }
 
+TEST_F(UnchangedFrame, ATextThatChangedItsLengthGoesInPlaceWhenItChangesAgain) {
+    Screen boxes;
+    auto* caption = place<RichLabel>(boxes, "caption", {4, 4, 0}, {120, 20, 0});
+    caption->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+    caption->setText("Card 7");
+    auto* still = place<Probe>(boxes, "still", {340, 10, 0}, {20, 20, 0});
+    still->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+    ui.setCurrentScreen(&boxes);
+    settle();
+    // The first change of length has the frame drawn anew, and leaves the caption room for a few more glyphs.
+    caption->setText("Card 10");
+    runFrame();
+    for (const char* text : {"Card 100", "Card 5", "Card 999"}) {
+        SCOPED_TRACE(text);
+        const int walksBefore = still->walks;
+        caption->setText(text);
+        runFrame();
+        EXPECT_EQ(still->walks, walksBefore);
+        const KeptFrame patched = cache.getKeptFrame().copied();
+        cache.dropKeptFrame();
+        EXPECT_TRUE(walks());
+        EXPECT_TRUE(cache.getKeptFrame() == patched);
+    }
+}
+
 /// Draws its background past the vertex cache once told to, through GL buffers of its own.
 class PastTheCache : public Panel {
 public:

@@ -219,6 +219,60 @@ TEST_F(BatchingTest, AKeptDrawingThatOnlyMovedIsMovedAsIfMadeAgain) {
     m_system.setProjection(projection);
 }
 
+TEST_F(BatchingTest, AKeptDrawingWhoseQuadsChangedInNumberKeepsRoomThatShowsNothing) {
+    const Matrix4x4 projection = m_system.getProjection();
+    m_system.setProjection(m_transform);
+    RenderData data;
+    KeptDrawing kept;
+    int squares = 3;
+    uint32_t version = 0;
+    const auto draw = [&] {
+        return frame([&] {
+            kept.draw(data.world, data, version, [&] {
+                if (!m_cache.isReady(m_red.texture))
+                    return;
+                for (int index = 0; index < squares; ++index)
+                    m_cache.addRect(m_red, m_system.project(data.world), {{index * 10.f, 0, 0}, {8, 8, 0}});
+            });
+        });
+    };
+    constexpr int kMostSquares = 6;
+    const auto expectShown = [&](const Image& image, float left) {
+        for (int index = 0; index < kMostSquares; ++index)
+            EXPECT_EQ(image.pixel(static_cast<int>(left) + index * 10 + 4, 4), index < squares ? kRed : kBlack)
+                << "square " << index;
+    };
+    draw();
+    // A drawing that keeps its number of quads takes no room; one that changed it takes room for two more here, and
+    // keeps it while what it draws fits.
+    const struct {
+        const char* what;
+        int squares;
+        size_t quads;
+    } cases[] = {
+        {"the same number again", 3, 3}, {"fewer", 2, 4}, {"more, within the room", 4, 4}, {"fewest", 1, 4},
+        {"more than the room", 6, 8},
+    };
+    for (const auto& [what, count, quads] : cases) {
+        SCOPED_TRACE(what);
+        squares = count;
+        ++version;
+        const Image image = draw();
+        EXPECT_EQ(m_cache.getLastDrawnVertices(), quads * Quad::kCorners);
+        expectShown(image, 0);
+    }
+    // The room moves with the drawing, to the bit as if made anew where it now stands, or an error is logged.
+    squares = 1;
+    ++version;
+    draw();
+    m_cache.setCheckingKept(true);
+    Matrix4x4 step;
+    UiMath::buildTranslateMatrix(step, {20.5f, 0, 0});
+    data.world = step * data.world;
+    expectShown(draw(), 20);
+    m_system.setProjection(projection);
+}
+
 TEST_F(BatchingTest, SmallKeptDrawingsHandedOnJoinTheFrameInTheirOrder) {
     handOnUnchecked();
     struct Case {
