@@ -21,6 +21,8 @@
 #include "sandbox/server/answers/Map.h"
 #include "tests/journeys/JourneyTest.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -271,6 +273,14 @@ TEST_F(CampaignJourney, AChestOrAHiddenAreaWithoutItsRowShowsNoOtherReward) {
     EXPECT_EQ(driver().find("MsgBoxAreaHide/m_LblName")->getShownText(), "");
 }
 
+/// Whether the window or one below it that is visible shows the text.
+bool showsText(const IWindow& window, std::string_view text) {
+    return window.isVisible() &&
+           (window.getShownText() == text || std::ranges::any_of(window.getChildren(), [text](const IWindow* child) {
+                return showsText(*child, text);
+            }));
+}
+
 TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
     const auto listReplays = [this] {
         tap("MapPage[0]/point_3");
@@ -291,6 +301,7 @@ TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
     tap("m_BtnGuide");
     wait(0.5f);
     EXPECT_FALSE(isShown("PanelFightItemEx"));
+    expect("MsgBoxFightLogWnd/m_LblEmpty", "Nobody has left a replay of this level yet.");
     back();
     back();
 
@@ -304,6 +315,8 @@ TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
     wait(0.5f);
 
     listReplays();
+    // The line that says there is none shows no more, not even under the lines.
+    EXPECT_FALSE(showsText(*driver().find("MsgBoxFightLogWnd"), "Nobody has left a replay of this level yet."));
     expect("PanelFightItemEx[2]", "Thorn & Co");
     EXPECT_FALSE(isShown("PanelFightItemEx[2]/m_Star3"));
     tap("PanelFightItemEx[2]/m_ViewBtn");

@@ -1,6 +1,11 @@
+#include "game/activity/view/ScreenActivity.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/CombatChoices.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "game/lobby/view/LobbyEntry.h"
+#include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/core/ModalScreen.h"
@@ -30,8 +35,12 @@ constexpr int kShortSteps = 300;
 /// Started in the hub, the monkey soon leaves it by the back key: so many steps, then home and into the hub again, on
 /// its welfare tab and on the tab that the hub opens with by turns.
 constexpr int kHubStint = 30;
+/// Started deeper in, it plays so many steps there before it goes home and in by the next way.
+constexpr int kDeepStint = 40;
 /// Long enough for the answers that the bad network held back to arrive.
 constexpr float kSettleSeconds = 1;
+/// Long enough for a way in to ask for its data and show it.
+constexpr float kWayInSeconds = 1;
 
 struct Game {
     uint32_t seed = kShortSeed;
@@ -40,9 +49,11 @@ struct Game {
     bool isCalm = false;
     /// Each round begins in the activity hub's welfare tab rather than in the lobby.
     bool startsInHub = false;
+    /// Each round begins by the next of the ways in (`waysIn`) rather than in the lobby.
+    bool startsDeep = false;
 };
 
-/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub]" plays a longer game, such as "7 5000" or "7 5000 calm hub".
+/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep]" plays a longer game, such as "7 5000" or "7 5000 calm deep".
 Game chosenGame() {
     Game run;
     if (const char* chosen = std::getenv("QUILLFEN_MONKEY")) {
@@ -51,9 +62,59 @@ Game chosenGame() {
         for (std::string word; words >> word;) {
             run.isCalm = run.isCalm || word == "calm";
             run.startsInHub = run.startsInHub || word == "hub";
+            run.startsDeep = run.startsDeep || word == "deep";
         }
     }
     return run;
+}
+
+/// A way from the lobby to somewhere deeper, taken as the game takes it.
+struct WayIn {
+    std::string name;
+    std::function<void()> take;
+};
+
+/// Where random play begins a round in the deep game: every entry of the lobby and its menus that the player has
+/// unlocked, every tab of the activity hub, and the screens that lie behind another screen's button, which a stint
+/// started in the lobby seldom reaches. The veteran has every function open. They are made anew for each round,
+/// since a launch lists the lobby's entries anew.
+std::vector<WayIn> waysIn() {
+    std::vector<WayIn> ways;
+    for (const LobbyPlace place : {LobbyPlace::Scene, LobbyPlace::Bar, LobbyPlace::Side, LobbyPlace::Events,
+                                   LobbyPlace::Menu, LobbyPlace::Portals, LobbyPlace::Travel}) {
+        for (const LobbyEntry* entry : LobbyEntries::at(place)) {
+            if (entry->isAvailable() && !entry->isLocked())
+                ways.push_back({std::string(entry->id), [entry] { entry->follow(); }});
+        }
+    }
+    for (int32_t tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
+        ways.push_back({"hub tab " + std::to_string(tab),
+                        [tab] { PanelActivityAll::open(static_cast<ActivityHubRules::TAB_ID>(tab)); }});
+    }
+    const auto pushes = [&ways](std::string name, ScreenId screen, DynamicAttribute arguments = {}) {
+        ways.push_back({std::move(name), [=] { ScreenMgr::getInstance()->pushScreen(screen, true, arguments); }});
+    };
+    const auto tab = [](const char* name) { return DynamicAttribute().setString("tab", name); };
+    // Each as the button behind which it lies opens it. Screens that show what an answer or a choice brought (a rob's
+    // targets, the enemy's ruins, a guild dungeon's stages, a war's line-up, gems for one card) are left to random
+    // play, which reaches them through the screen before.
+    pushes("ladder log", ScreenId::PvpLog, tab("classic"));
+    pushes("rob log", ScreenId::PvpLog, tab("rob"));
+    pushes("super pvp log", ScreenId::PvpLog, tab("super_pvp"));
+    pushes("ruins log", ScreenId::PvpLog, tab("gods_pvp"));
+    pushes("super pvp", ScreenId::SuperPvp);
+    pushes("super pvp ranks", ScreenId::SuperPvpRankList);
+    pushes("guild search", ScreenId::LegionSearch);
+    ways.push_back(
+        {"guild war military", [] { ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_MY_GROUP); }});
+    pushes("war hall", ScreenId::WarHall);
+    pushes("war tower", ScreenId::WarTower);
+    pushes("war reports", ScreenId::WarBattleVedio);
+    pushes("war ranks", ScreenId::WarBattleRank);
+    pushes("card mix", ScreenId::CardMixMain);
+    pushes("gem draw", ScreenId::GemDrawSelect);
+    pushes("protected pieces", ScreenId::ProtectPieceDeck);
+    return ways;
 }
 
 /// What holds the game where it is, beside the windows that show.
@@ -156,11 +217,23 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
                 << driver().tree();
         else if (game.startsInHub)
             ASSERT_TRUE(tap("m_BtnActivity") && awaitScreen(ScreenId::Activity)) << driver().tree();
+        if (game.startsDeep) {
+            const std::vector<WayIn> ways = waysIn();
+            const WayIn& way = ways[(game.seed + round) % ways.size()];
+            way.take();
+            driver().wait(kWayInSeconds);
+            std::cerr << "monkey " << game.seed << " at " << played << " steps: in by " << way.name << " to screen "
+                      << static_cast<int>(ScreenMgr::getInstance()->getCurScreenId()) << "\n";
+            // Before the first step, which may well leave it.
+            reached.look();
+        }
         if (!game.isCalm)
             sandbox().messages().setChaos(game.seed + round);
         Monkey monkey(driver(), game.seed + round);
         // Step by step, which plays the same game as all at once, to see what shows.
-        const int stint = game.startsInHub ? std::min(kHubStint, game.steps - played) : game.steps - played;
+        const int stint = game.startsDeep    ? std::min(kDeepStint, game.steps - played)
+                          : game.startsInHub ? std::min(kHubStint, game.steps - played)
+                                             : game.steps - played;
         for (int step = 0; step < stint && monkey.play(1) == 1; ++step, ++played)
             reached.look();
         sandbox().messages().setChaos(std::nullopt);
@@ -210,6 +283,31 @@ TEST_F(MonkeyJourney, WaitsOutABattleThatTheBackKeyCannotLeave) {
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
     EXPECT_EQ(combat.getCombatData(), nullptr);
+}
+
+TEST_F(MonkeyJourney, EndsTheTurnsOfABattlePlayedByHandOnItsWayHome) {
+    constexpr int32_t kShortFight = 1;
+    ASSERT_TRUE(launch());
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(combat.requestCustomCombat(kShortFight));
+    ASSERT_TRUE(driver().awaitThat("the player's turn", CombatChoices::mayChoose));
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+    EXPECT_EQ(combat.getCombatData(), nullptr);
+}
+
+TEST_F(MonkeyJourney, TapsAScreenThatWaitsForATouchBeforeTheBackKeyLeavesIt) {
+    ASSERT_TRUE(launch());
+    // The drawn gems stay until a touch sends them to the bag; the back key meanwhile does nothing.
+    ASSERT_TRUE(open(ScreenId::GemDrawSelect));
+    ASSERT_TRUE(tap("m_BtnCostHonor") && awaitScreen(ScreenId::GemDraw));
+    ASSERT_TRUE(tap("m_BtnBuyOne"));
+    const PanelGemDraw& draw = ScreenMgr::getInstance()->getScreen<ScreenGemDraw>()->panel();
+    ASSERT_TRUE(driver().awaitThat("the drawn gem", [&draw] { return draw.isShowing() && draw.getDrawCount() == 0; }));
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
 }
 
 } // namespace

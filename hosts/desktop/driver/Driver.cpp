@@ -261,6 +261,10 @@ Vector3 Driver::centreOf(IWindow& window) {
     return pointOf(window, 0.5f, 0.5f);
 }
 
+Vector3 Driver::pointIn(IWindow& window, float across, float down) {
+    return pointOf(window, across, down);
+}
+
 void Driver::runFrame() {
     m_clock.advance(kFrameSeconds);
     if (m_beforeFrame)

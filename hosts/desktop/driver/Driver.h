@@ -76,6 +76,8 @@ public:
     static IWindow* targetAt(const Vector3& point);
     /// The middle of the window, as a point for the finger.
     static Vector3 centreOf(IWindow& window);
+    /// A point of the window, `across` and `down` counted in shares of its width and height from its top left.
+    static Vector3 pointIn(IWindow& window, float across, float down);
 
     void runFrame();
     /// Logs what is missing now rather than at the next frame.

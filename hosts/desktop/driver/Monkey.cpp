@@ -18,6 +18,10 @@ constexpr std::array kTypedPieces{
     "a",  "Z",  "7", "0", " ", "<", ">", "&", "#", "%", "\"", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80",
     "\b", "\b", "\n"};
 
+/// The battle's button that ends the player's turn ("End Turn", or "Fight" once cards are chosen). A battle played
+/// by hand waits for it as long as it takes.
+constexpr std::string_view kEndTurn = "PanelCombat/m_PanelOp/m_BtnSkip";
+
 bool isEnding() {
     return Engine::getInstance()->isEnding();
 }
@@ -68,6 +72,8 @@ int Monkey::play(int steps) {
 
 bool Monkey::goHome(const std::function<bool()>& isHome) {
     float battleSeconds = 0;
+    // Back presses in a row that left the same screen with no box over it.
+    int unmoved = 0;
     for (int attempt = 0; attempt < kHomeAttempts;) {
         if (isEnding()) {
             logInfo("monkey: the game has asked its host to end or restart it");
@@ -77,17 +83,33 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
             return true;
         if (m_driver.isPlayingOn() && !UiSystem::getInstance()->isModalWindowShowing() &&
             battleSeconds < kLongestBattleSeconds) {
+            if (IWindow* endTurn = takesTouches() ? m_driver.find(kEndTurn) : nullptr; endTurn && endTurn->isEnabled())
+                tap(*endTurn);
             m_driver.wait(1);
             ++battleSeconds;
             continue;
         }
+        const UiSystem& ui = *UiSystem::getInstance();
+        IWindow* screen = ui.getCurrentScreen();
+        const bool isBoxShowing = ui.isModalWindowShowing();
+        const bool isTapTurn = attempt % kTapBoxEvery == kTapBoxEvery - 1 && takesTouches();
         IWindow* button = takesTouches() ? m_driver.wayOn() : nullptr;
-        if (!button && attempt % kTapBoxEvery == kTapBoxEvery - 1 && takesTouches())
+        if (!button && isTapTurn)
             button = pickWindow(true);
-        if (button)
+        if (button) {
             tap(*button);
-        else
+        } else if (isTapTurn && screen && !isBoxShowing && unmoved >= kBackPressesBeforeTapping) {
+            // Anywhere, not only at a window's middle: such a screen is mostly one panel that takes the touch.
+            m_driver.tapAt(Driver::pointIn(*screen, between(0, 1), between(0, 1)));
+            unmoved = 0;
+        } else {
             m_driver.back();
+            const bool isUnmoved = !isBoxShowing;
+            m_driver.wait(1);
+            unmoved = isUnmoved && !ui.isModalWindowShowing() && ui.getCurrentScreen() == screen ? unmoved + 1 : 0;
+            ++attempt;
+            continue;
+        }
         m_driver.wait(1);
         ++attempt;
     }

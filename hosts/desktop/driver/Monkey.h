@@ -34,6 +34,9 @@ public:
     static constexpr int kHomeAttempts = 40;
     /// One attempt in so many taps a button of the top-most box, which may offer no other way out.
     static constexpr int kTapBoxEvery = 3;
+    /// Once the back key has left a screen where it is so many times in a row, those attempts tap the screen
+    /// instead, as a player does where the game waits for a touch to go on.
+    static constexpr int kBackPressesBeforeTapping = 2;
     /// The back key does not leave what the driver calls playing on, such as a battle: the way home waits for its end,
     /// up to so long, while no box shows over it.
     static constexpr float kLongestBattleSeconds = 300;
@@ -47,8 +50,9 @@ public:
     /// Plays so many steps. It stops early when the game asks its host to end it. Returns the steps played.
     int play(int steps);
     /// Presses back and closes boxes until `isHome`; false, without an error, if that never comes. A battle that plays
-    /// with no box over it is waited out first. It is true, and does nothing, once the game has asked its host to end
-    /// it, since only a restart brings it back.
+    /// with no box over it is waited out first, its turns ended where it waits for the player. A screen that the back
+    /// key does not leave is tapped. It is true, and does nothing, once the game has asked its host to end it, since
+    /// only a restart brings it back.
     bool goHome(const std::function<bool()>& isHome);
 
 private:

@@ -6,6 +6,7 @@
 
 namespace qf {
 
+class RichLabel;
 struct HandlerSkyGateEvent;
 
 /// The recorded fights of one gate, each with a replay. Each showing asks for them again.
@@ -24,6 +25,8 @@ private:
     void onSkyGateFightLogInfo();
 
     int m_gateId = 0;
+    /// Says that the gate has no recorded fight; it shows only then.
+    RichLabel* m_LblEmpty = nullptr;
     RowList<PanelFightItem> m_lines;
 };
 
