@@ -5,6 +5,7 @@
 #include "game/common/model/IBaseConfig.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/BoardGame.h"
+#include "tests/fuzz/GameStart.h"
 #include "tests/support/StubbedUi.h"
 
 using namespace qf;
@@ -17,10 +18,7 @@ enum class Record : uint8_t { Board, Turn, Part, Count };
 
 /// The tables that name the cards, heroes and cells of the events, and the handlers that hold the board.
 bool startGame() {
-    for (IBaseConfig* table : listTables())
-        table->initialize();
-    for (IMsgHandler* handler : listHandlers())
-        handler->initialize();
+    startTablesAndHandlers();
     return true;
 }
 

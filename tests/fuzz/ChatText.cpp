@@ -14,6 +14,7 @@
 #include "platform/edition/Edition.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Player.h"
+#include "tests/fuzz/GameStart.h"
 #include "tests/fuzz/InputFiles.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/StubbedUi.h"
@@ -33,13 +34,7 @@ constexpr E_CHAT_CHANNEL kChannels[] = {E_CHAT_CHANNEL::World, E_CHAT_CHANNEL::P
 
 /// The game as it starts, and the chat open, so that lines reach its list.
 bool startGame() {
-    connectViews();
-    addWindowClasses(*UiParser::getInstance());
-    addActionElements();
-    for (IBaseConfig* table : listTables())
-        table->initialize();
-    for (IMsgHandler* handler : listHandlers())
-        handler->initialize();
+    startGameWithViews();
     MsgPlayerInfo player;
     player.playerId = kSenderId - 1;
     deliverMessage(player);

@@ -5,6 +5,7 @@
 #include "net/IMsgMgr.h"
 #include "net/local/LocalMessages.h"
 #include "protocol/Registry.h"
+#include "tests/fuzz/GameStart.h"
 #include "tests/support/StubbedUi.h"
 
 using namespace qf;
@@ -14,13 +15,7 @@ namespace {
 /// The game's window classes and tables from the sample content, and every handler with its views, as the game
 /// starts them.
 bool startGame() {
-    connectViews();
-    addWindowClasses(*UiParser::getInstance());
-    addActionElements();
-    for (IBaseConfig* table : listTables())
-        table->initialize();
-    for (IMsgHandler* handler : listHandlers())
-        handler->initialize();
+    startGameWithViews();
     return true;
 }
 

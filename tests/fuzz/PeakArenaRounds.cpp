@@ -3,6 +3,7 @@
 #include "game/common/model/IBaseConfig.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "protocol/messages/PeakArena.h"
+#include "tests/fuzz/GameStart.h"
 #include "tests/fuzz/InputFiles.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/StubbedUi.h"
@@ -18,10 +19,7 @@ namespace {
 enum class Form : uint8_t { Sent, Battles, Count };
 
 bool startGame() {
-    for (IBaseConfig* table : listTables())
-        table->initialize();
-    for (IMsgHandler* handler : listHandlers())
-        handler->initialize();
+    startTablesAndHandlers();
     return true;
 }
 

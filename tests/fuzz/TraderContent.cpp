@@ -5,6 +5,7 @@
 #include "game/common/model/IBaseConfig.h"
 #include "gui/layout/UiParser.h"
 #include "protocol/messages/Trader.h"
+#include "tests/fuzz/GameStart.h"
 #include "tests/fuzz/InputFiles.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/StubbedUi.h"
@@ -20,13 +21,7 @@ constexpr float kLayingOutSeconds = 3;
 constexpr float kFrameSeconds = 0.25f;
 
 bool startGame() {
-    connectViews();
-    addWindowClasses(*UiParser::getInstance());
-    addActionElements();
-    for (IBaseConfig* table : listTables())
-        table->initialize();
-    for (IMsgHandler* handler : listHandlers())
-        handler->initialize();
+    startGameWithViews();
     return true;
 }
 
