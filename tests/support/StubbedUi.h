@@ -2,7 +2,9 @@
 
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
+#include "platform/engine/ImageCache.h"
 #include "platform/gl/GlStub.h"
 
 namespace qf {
@@ -16,6 +18,9 @@ public:
     explicit StubbedUi(const Vector3& deviceSize = kDesignSize) {
         FileUtil_Engine::getInstance()->mount(QF_CONTENT_DIR, {});
         ui.initialize(deviceSize, kDesignSize, "en_us");
+        // The font pages are decoded ahead behind the UI's start: they come in now, so that the decoder reads no file
+        // while a test puts its own files in place or takes them away.
+        Engine::getInstance()->images().waitUntilIdle();
         screen = std::make_unique<Screen>();
         screen->setId("screen");
         ui.setCurrentScreen(screen.get());
