@@ -130,7 +130,7 @@ void PanelWarBattle::bindRoads() {
 void PanelWarBattle::onPreEnterScreen() {
     HandlerWar& handler = war();
     const int zone = handler.getCurrBattleZone();
-    if (zone >= 0 && zone < kBattleZones) {
+    if (isBattleZone(zone)) {
         handler.requestBattleZoneInfo(E_BATTLE_ZONE{zone});
         handler.requestBattleCardGroup();
         handler.popupFightOver();
@@ -167,8 +167,7 @@ void PanelWarBattle::onPostExitScreen() {
 
 void PanelWarBattle::setupUi(int zone) {
     HandlerWar& handler = war();
-    m_LblTitle->setText(zone >= 0 && zone < kBattleZones ? HandlerWar::getBattleZoneName(E_BATTLE_ZONE{zone})
-                                                         : std::string());
+    m_LblTitle->setText(isBattleZone(zone) ? HandlerWar::getBattleZoneName(E_BATTLE_ZONE{zone}) : std::string());
     m_LblHorn->setInt(handler.m_horns);
     const HandlerWar::Force* sides[] = {handler.getForce(zone, BATTLE_CAMP_UNION),
                                         handler.getForce(zone, BATTLE_CAMP_EMPIRE)};

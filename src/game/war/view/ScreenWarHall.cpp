@@ -71,8 +71,7 @@ bool PanelWarHall::postAttachedFromXml() {
     // The zone's map once the player stands in one, else the choice of a zone.
     m_BtnBattleField = bindButton("m_Panel/m_BtnBattleField", [] {
         const int zone = war().getCurrBattleZone();
-        ScreenMgr::getInstance()->pushScreen(zone >= 0 && zone < kBattleZones ? ScreenId::WarBattle
-                                                                              : ScreenId::WarBattleJoin);
+        ScreenMgr::getInstance()->pushScreen(isBattleZone(zone) ? ScreenId::WarBattle : ScreenId::WarBattleJoin);
     });
     m_PanelTips = bind("m_PanelTips");
     m_RLWinStreak = bind<RichLabel>("m_PanelTips/m_RLWinStreak");
