@@ -18,6 +18,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/DigRooms.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "sandbox/server/answers/War.h"
 #include "sandbox/server/combat/FixedScripts.h"
@@ -471,6 +472,26 @@ TEST_F(MonkeyJourney, TapsAScreenThatWaitsForATouchBeforeTheBackKeyLeavesIt) {
     ASSERT_TRUE(driver().awaitThat("the drawn gem", [&draw] { return draw.isShowing() && draw.getDrawCount() == 0; }));
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+}
+
+TEST_F(MonkeyJourney, AnswersTheQuestionThatTheBackKeyAsksOnItsWayHome) {
+    // A dig room asks whether to leave at every press of the back key, and a second press takes the question back.
+    constexpr std::string_view kFreeRoom = "m_PanelSelect/m_Item0/m_BtnCostSkillScore";
+    constexpr uint32_t kSeeds = 24;
+    digRoomsOf(sandbox()).entriesLeft[0] = kSeeds;
+    ASSERT_TRUE(launch());
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(open(ScreenId::DigBombMain));
+        driver().wait(kWayInSeconds);
+        ASSERT_TRUE(tap(kFreeRoom) && awaitScreen(ScreenId::DigBombRoom));
+        driver().wait(kWayInSeconds);
+        // Into the opening of the boxes, where the rivals' bids and picks come as notices.
+        constexpr float kIntoOpeningSeconds = 18;
+        driver().wait(kIntoOpeningSeconds);
+        Monkey monkey(driver(), seed);
+        EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+    }
 }
 
 } // namespace
