@@ -187,7 +187,7 @@ bool HandlerWar::reset() {
     m_winStreak = 0;
     m_horns = 0;
     m_dailyExploit = {};
-    m_warResult = -1;
+    m_warResult = kWarUndecided;
     m_currZone = -1;
     m_currLine = BATTLE_LINE_NONE;
     m_fightState = FIGHT_IDLE;

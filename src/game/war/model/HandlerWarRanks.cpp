@@ -87,7 +87,7 @@ const std::vector<BATTLE::RankReward>& HandlerWar::getRankRewardData(int categor
 }
 
 const BATTLE::RankReward* HandlerWar::getMyAwardByType(int category) const {
-    if (m_warResult == -1 || !isOpen() || category > BATTLE::REWARD_CONSTRUCTION_RANK || category < 0)
+    if (m_warResult == kWarUndecided || !isOpen() || category > BATTLE::REWARD_CONSTRUCTION_RANK || category < 0)
         return nullptr;
     const bool isExploit = category == BATTLE::REWARD_EXPLOIT_RANK;
     if ((m_rewardState & (isExploit ? kExploitRankClaimed : kConstructionRankClaimed)) != 0)
@@ -173,7 +173,8 @@ int32_t HandlerWar::placeOwnRow(std::vector<BATTLE::RankInfo>& list, const BATTL
 }
 
 void HandlerWar::upDataMyRankInfo(int type, int score) {
-    if ((m_warResult != -1 && m_warResult != 2) || score < 1 || type < 0 || type >= BATTLE::kRankTypes)
+    if ((m_warResult != kWarUndecided && m_warResult != kWarResultWithLiveRanks) || score < 1 || type < 0 ||
+        type >= BATTLE::kRankTypes)
         return;
     const auto list = m_rankLists.find(type);
     BATTLE::RankInfo& own = m_myRankInfo[static_cast<size_t>(type)];

@@ -77,7 +77,7 @@ bool PanelWarBattle::postAttachedFromXml() {
     bindButton("m_PanelHorn/m_BtnAddHorn", &PanelWarBattle::onBtnAddHorn);
     m_LblHorn = bind<RichLabel>("m_PanelHorn/m_LblHorn");
     m_LblTitle = bind<RichLabel>("m_Panel1/m_PicBg1/m_LblTitle");
-    for (size_t side = 0; side < 2; ++side) {
+    for (size_t side = 0; side < kBattleCamps; ++side) {
         IWindow* head = bind(kHeadIds[side]);
         head->bind<Picture>("m_BtnBanner/m_PicBanner");
         head->bind<RichLabel>("m_LblTip1");
@@ -105,7 +105,7 @@ void PanelWarBattle::bindRoads() {
         const int number = line + 1;
         IWindow* road = bind(formatText("m_PanelBattle/m_PanelRoad#0", number));
         IWindow* state = bind(formatText("m_PanelBattle/m_PanelState#0", number));
-        for (size_t side = 0; side < 2; ++side) {
+        for (size_t side = 0; side < kBattleCamps; ++side) {
             TS_ROAD_TAG& tag = m_roads[roadIndex(kCamps[side], line)];
             for (size_t marker = 0; marker < kMarkers; ++marker) {
                 tag.markers[marker] = road->bind<Picture>(formatText(kMarkerIds[side], marker + 1));
@@ -174,13 +174,13 @@ void PanelWarBattle::setupUi(int zone) {
     if (sides[kUnion] && sides[kEmpire]) {
         const std::string roleText = tr("WAR_BATTLE_ROLE_NUM");
         const std::string scoreText = tr("WAR_BATTLE_SCORE_NUM");
-        for (size_t side = 0; side < 2; ++side) {
+        for (size_t side = 0; side < kBattleCamps; ++side) {
             m_roleTexts[side]->setText(formatText("#0#1", roleText, sides[side]->roleCount));
             m_scoreTexts[side]->setText(formatText("#0#1", scoreText, sides[side]->score));
         }
         for (int line = 0; line < kBattleLines; ++line) {
             const size_t index = static_cast<size_t>(line);
-            for (size_t side = 0; side < 2; ++side) {
+            for (size_t side = 0; side < kBattleCamps; ++side) {
                 const HandlerWar::LineState& state = sides[side]->lines[index];
                 TS_ROAD_TAG& tag = m_roads[roadIndex(kCamps[side], line)];
                 tag.tower->setVisible(state.roleCount > 0);

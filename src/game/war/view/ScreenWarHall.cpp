@@ -134,7 +134,7 @@ void PanelWarHall::onBattleInfo() {
                                                     : trMarkup("WAR_FORCE_HALL_WIN_STREAK_#0", handler.m_winStreak));
     m_RLWinStreak->setVisible(handler.isCombating());
 
-    const bool isDecided = handler.m_warResult != -1;
+    const bool isDecided = handler.m_warResult != HandlerWar::kWarUndecided;
     m_BtnBattleField->setEnabled(!isDecided);
     m_PanelTipsOver->setVisible(isDecided);
     const bool unionWon = handler.m_warResult == kUnionWon;
