@@ -4,6 +4,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legion/view/PanelLegionMgr.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/view/LobbyEntry.h"
 #include "game/shop/view/PanelGemDraw.h"
@@ -245,6 +246,22 @@ std::vector<WayIn> waysIn(Driver& driver) {
     thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnEdit", "m_PanelContent/m_BtnEditBanner"});
     // "2_0": the guild war's map, with no stronghold chosen.
     thenTaps("guild war", function(Guild, "2_0"), {"m_BtnRank"});
+    const auto guildTab = [&function](PanelLegionMgr::TAB_INDEX tab) {
+        return [open = function(Guild), tab] {
+            open();
+            if (auto* guild = ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>();
+                guild && ScreenMgr::getInstance()->getCurScreenId() == ScreenId::LegionMgr)
+                guild->panel().selectTab(tab);
+        };
+    };
+    thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"PanelLegionCopyItem/m_BtnEnter"});
+    thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"m_BtnRecord"});
+    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnMyTeam"});
+    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShip0"});
+    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnRankContribute"});
+    thenTaps("ladder", function(Ladder), {"RankPlayerItem/m_BtnCardHead"});
+    thenTaps("hero upgrade", function(HeroUpgrade), {"m_PanelAwakeTip/m_BtnPreView", "m_PanelAwake/m_BtnPreView"});
+    pushes("skill sell", ScreenId::SkillSell);
     return ways;
 }
 
