@@ -6,15 +6,14 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/NoticePasses.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
 #include "game/war/view/MsgBoxWarBuff.h"
 #include "game/war/view/MsgBoxWarRouteSelect.h"
 #include "game/war/view/ScreenWarBattleRank.h"
-#include "gui/actions/CompositeActions.h"
-#include "gui/actions/ControlActions.h"
-#include "gui/actions/Tweens.h"
+#include "gui/actions/ActionMgr.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -307,24 +306,12 @@ void PanelWarBattle::nextNoticeAction() {
 
 void PanelWarBattle::startNoticeAction(const NoticeQueues::NOTICE_INFO_tag& notice) {
     m_notice = notice;
-    m_LblNotice->setText(parserNotice(notice));
-    const float width = m_LblNotice->getTextSize().x;
-    m_LblNotice->setSize({width, m_LblNotice->getSize().y, 0});
-    const float strip = m_PanelNotice->getSize().x;
-    const float y = m_LblNotice->getPosition().y;
-    auto passes = std::make_unique<ActionSequeue>(nullptr, m_noticeActionId);
-    for (int pass = 0; pass < notice.repeatCount; ++pass) {
-        if (pass > 0)
-            passes->addAction(std::make_unique<ActionDelay>(kNoticePause));
-        auto move = std::make_unique<ActionMoveTo>(m_LblNotice, Vector3{strip, y, 0}, Vector3{-width, y, 0},
-                                                   (2 * width + strip) / kNoticeSpeed);
-        move->registerEvent(ActionEvent::ACTION_STARTED, this, [this] { m_PanelNotice->setVisible(true); });
-        move->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { m_PanelNotice->setVisible(false); });
-        passes->addAction(std::move(move));
-    }
-    passes->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { onNoticeActStop(); });
-    passes->registerEvent(ActionEvent::ACTION_ABORTED, this, [this] { onNoticeActStop(); });
-    ActionMgr::getInstance()->runAction(std::move(passes));
+    NoticePasses{.label = m_LblNotice,
+                 .strip = m_PanelNotice,
+                 .actionId = m_noticeActionId,
+                 .repeats = notice.repeatCount,
+                 .onStop = [this] { onNoticeActStop(); }}
+        .run(parserNotice(notice), this);
 }
 
 void PanelWarBattle::onNoticeActStop() {
