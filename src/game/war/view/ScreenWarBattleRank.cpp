@@ -7,6 +7,7 @@
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
+#include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
 #include "gui/controls/Button.h"
@@ -56,13 +57,7 @@ bool PanelWarBattleRankItem::postAttachedFromXml() {
 
 void PanelWarBattleRankItem::setupUi(const BATTLE::RankInfo& row) {
     // Only the first three places have medals; any other place, 0 included, shows its number.
-    const bool hasMedal = row.rank >= 1 && row.rank <= kMedalPlaces;
-    m_PicRankIcon->setVisible(hasMedal);
-    m_LblRank->setVisible(!hasMedal);
-    if (hasMedal)
-        m_PicRankIcon->setPieceInfo("ranking_icon_" + twoDigits(row.rank));
-    else
-        m_LblRank->setInt(row.rank);
+    RankMedal::show(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.heroId, GameDefine::CARD_SIZE::Small);
     const std::string name =
         StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(row.name.str()), true);
@@ -152,7 +147,7 @@ void PanelWarBattleRank::updateUi() {
         const auto linesOf = [&day](int camp) -> const std::array<std::vector<BATTLE::RankInfo>, kBattleLines>& {
             return camp == BATTLE_CAMP_UNION ? day->second.unionLines : day->second.empireLines;
         };
-        m_blocks.fit(2 * kBattleLines);
+        m_blocks.fit(kBattleCamps * kBattleLines);
         for (int line = 0; line < kBattleLines; ++line) {
             m_blocks[static_cast<size_t>(line)].setupUi(linesOf(own)[static_cast<size_t>(line)], own, line);
             m_blocks[static_cast<size_t>(kBattleLines + line)].setupUi(linesOf(other)[static_cast<size_t>(line)], other,
