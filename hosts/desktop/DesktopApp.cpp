@@ -2,6 +2,7 @@
 
 #include "app/AppLifecycle.h"
 #include "base/Clock.h"
+#include "base/KeptXml.h"
 #include "base/Translate.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -120,8 +121,11 @@ bool DesktopApp::launch() {
     Cache::open(m_options.dataFolder);
     if (m_options.keepDecodedPictures)
         m_engine.images().keepDecodedPictures(FileUtil_Engine::getInstance()->getWritablePath());
-    if (m_options.keepParsedLayouts)
-        KeptLayouts::getInstance()->keepIn(KeptLayouts::folderIn(FileUtil_Engine::getInstance()->getWritablePath()));
+    if (m_options.keepParsedFiles) {
+        const std::string& data = FileUtil_Engine::getInstance()->getWritablePath();
+        KeptLayouts::getInstance()->keepIn(KeptLayouts::folderIn(data));
+        KeptXml::getInstance()->keepIn(KeptXml::folderIn(data));
+    }
     if (m_options.stubGraphics)
         m_glStub = std::make_unique<GlStub>();
     else if (m_window = GlWindow::open({.size = m_options.size, .headless = m_options.headless}); !m_window)

@@ -4,6 +4,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legion/view/PanelLegionMgr.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/view/LobbyEntry.h"
 #include "game/shop/view/PanelGemDraw.h"
@@ -18,6 +19,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/DigRooms.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "sandbox/server/answers/War.h"
 #include "sandbox/server/combat/FixedScripts.h"
@@ -244,6 +246,22 @@ std::vector<WayIn> waysIn(Driver& driver) {
     thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnEdit", "m_PanelContent/m_BtnEditBanner"});
     // "2_0": the guild war's map, with no stronghold chosen.
     thenTaps("guild war", function(Guild, "2_0"), {"m_BtnRank"});
+    const auto guildTab = [&function](PanelLegionMgr::TAB_INDEX tab) {
+        return [open = function(Guild), tab] {
+            open();
+            if (auto* guild = ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>();
+                guild && ScreenMgr::getInstance()->getCurScreenId() == ScreenId::LegionMgr)
+                guild->panel().selectTab(tab);
+        };
+    };
+    thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"PanelLegionCopyItem/m_BtnEnter"});
+    thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"m_BtnRecord"});
+    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnMyTeam"});
+    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShip0"});
+    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnRankContribute"});
+    thenTaps("ladder", function(Ladder), {"RankPlayerItem/m_BtnCardHead"});
+    thenTaps("hero upgrade", function(HeroUpgrade), {"m_PanelAwakeTip/m_BtnPreView", "m_PanelAwake/m_BtnPreView"});
+    pushes("skill sell", ScreenId::SkillSell);
     return ways;
 }
 
@@ -471,6 +489,26 @@ TEST_F(MonkeyJourney, TapsAScreenThatWaitsForATouchBeforeTheBackKeyLeavesIt) {
     ASSERT_TRUE(driver().awaitThat("the drawn gem", [&draw] { return draw.isShowing() && draw.getDrawCount() == 0; }));
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+}
+
+TEST_F(MonkeyJourney, AnswersTheQuestionThatTheBackKeyAsksOnItsWayHome) {
+    // A dig room asks whether to leave at every press of the back key, and a second press takes the question back.
+    constexpr std::string_view kFreeRoom = "m_PanelSelect/m_Item0/m_BtnCostSkillScore";
+    constexpr uint32_t kSeeds = 24;
+    digRoomsOf(sandbox()).entriesLeft[0] = kSeeds;
+    ASSERT_TRUE(launch());
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(open(ScreenId::DigBombMain));
+        driver().wait(kWayInSeconds);
+        ASSERT_TRUE(tap(kFreeRoom) && awaitScreen(ScreenId::DigBombRoom));
+        driver().wait(kWayInSeconds);
+        // Into the opening of the boxes, where the rivals' bids and picks come as notices.
+        constexpr float kIntoOpeningSeconds = 18;
+        driver().wait(kIntoOpeningSeconds);
+        Monkey monkey(driver(), seed);
+        EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+    }
 }
 
 } // namespace
