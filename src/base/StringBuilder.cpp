@@ -38,7 +38,10 @@ std::string StringBuilder::strformat(const char* format, ...) {
     return length < 0 ? "" : buffer;
 }
 
+// Rich text is read as a C string, so a NUL byte would end the whole document there: the text is kept only as far
+// as its first NUL.
 std::string escapeMarkup(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
     std::string escaped;
     escaped.reserve(text.size());
     for (const char character : text) {

@@ -27,6 +27,8 @@ TEST(StringBuilder, PrintsNumbers) {
 TEST(StringBuilder, AValueCannotAddMarkup) {
     EXPECT_EQ(formatMarkup("<font>#0</font>#1#2", std::string("<link>&#x3C;\""), Markup{"<image/>"}, 7),
               "<font>&lt;link&gt;&amp;#x3C;&quot;</font><image/>7");
+    EXPECT_EQ(formatMarkup("<link>#0</link> #1", std::string("Ann\0<b>", 7), "ok"), "<link>Ann</link> ok")
+        << "A NUL byte would end the whole document";
 }
 
 TEST(Url, AValueCannotChangeTheAddress) {

@@ -1,4 +1,5 @@
 #include "app/lists/Lists.h"
+#include "base/ILogUtil.h"
 #include "base/Translate.h"
 #include "base/XmlUtil.h"
 #include "game/common/model/FilterCharConfig.h"
@@ -22,6 +23,7 @@
 #include <tinyxml.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace qf;
 
@@ -32,8 +34,20 @@ constexpr int64_t kSenderId = 7002;
 /// The channels that a line from another player comes on, by the first byte of an input.
 constexpr E_CHAT_CHANNEL kChannels[] = {E_CHAT_CHANNEL::World, E_CHAT_CHANNEL::Private, E_CHAT_CHANNEL::Guild};
 
+/// The rows that the chat builds are sound rich text whatever the line and the name hold: a row that the label
+/// cannot read would show empty.
+class UnreadableRows final : public ILogSink {
+    void write(LogLevel level, const char* line) override {
+        if (level >= LogLevel::Error && std::strstr(line, "RichLabel invalid formated XML"))
+            std::abort();
+        ILogUtil::writeToSystemLog(level, line);
+    }
+};
+
 /// The game as it starts, and the chat open, so that lines reach its list.
 bool startGame() {
+    static UnreadableRows rows;
+    ILogUtil::getInstance()->setSink(&rows);
     startGameWithViews();
     MsgPlayerInfo player;
     player.playerId = kSenderId - 1;

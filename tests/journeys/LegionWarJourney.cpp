@@ -1,7 +1,11 @@
+#include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ScreenId.h"
+#include "game/common/view/NoticePasses.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "gui/core/IWindow.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "sandbox/server/Sandbox.h"
@@ -52,6 +56,34 @@ TEST_F(LegionWarJourney, TheMapShowsEveryStrongholdItsOwnersAndTheFightsTimeAndZ
     for (int step = 0; step < 20; ++step)
         tap("m_PanelWarNew/m_BtnZoomIn");
     EXPECT_FLOAT_EQ(page()->getZoom(), PanelLegionNewWar::kMaxZoom);
+}
+
+// A notice of the war runs across the map's strip as many times as it says; the strip hides between two passes and
+// once they are over.
+TEST_F(LegionWarJourney, AWarNoticeRunsAcrossItsStripAsOftenAsItSays) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    wait(1);
+    const std::string strip = "m_PanelWarNew/m_PanelNotice";
+    EXPECT_FALSE(isShown(strip));
+    MsgMarqueeNotify notice;
+    notice.kind = static_cast<int32_t>(NoticeQueues::Channel::LegionNewWar);
+    notice.repeatCount = 2;
+    notice.text = "The Ember Hall holds the ford.";
+    notice.textMode = MsgMarqueeNotify::TextMode::Literal;
+    sandbox().messages().push(notice);
+    ASSERT_TRUE(await(strip + "/m_LblNotice"));
+    EXPECT_TRUE(expect(strip + "/m_LblNotice", "holds the ford"));
+    const IWindow& label = *driver().find(strip + "/m_LblNotice");
+    const float start = label.getPosition().x;
+    wait(3);
+    EXPECT_LT(label.getPosition().x, start) << "it runs to the left";
+    shot("notice");
+    ASSERT_TRUE(driver().awaitThat("the pause between two passes", [&] { return !isShown(strip); }, 60));
+    ASSERT_TRUE(driver().awaitThat("the second pass", [&] { return isShown(strip); }, 20));
+    ASSERT_TRUE(driver().awaitThat("the passes over", [&] { return !isShown(strip); }, 60));
+    wait(NoticePasses::kPause + 1);
+    EXPECT_FALSE(isShown(strip)) << "no third pass";
 }
 
 TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOutOfTheWar) {

@@ -232,6 +232,20 @@ TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefused
     EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U);
 }
 
+TEST_F(MateriaJourney, AWonMultiplierIsToldWithinItsFrame) {
+    server().once([](Session& session, const MsgEquipmentMaterialRPoolGet&) {
+        MsgEquipmentMaterialRPool pool;
+        pool.multiplier = 2;
+        session.send(pool);
+    });
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(1);
+    // The layout checks at rest hold the caption to the frame beside the multiplier's card.
+    expect("m_PictureMulte", "on the next");
+    expect("m_PictureMulte", "x2");
+    shot("multiplier");
+}
+
 TEST_F(MateriaJourney, ThePoolIsBoughtFromRefreshedAndShowsARefusal) {
     ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
     wait(0.5F);

@@ -1,6 +1,7 @@
 #include "game/activity/view/ScreenActivity.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatChoices.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
@@ -8,13 +9,18 @@
 #include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "game/war/model/WarRecords.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/core/WindowState.h"
 #include "hosts/desktop/driver/Monkey.h"
 #include "protocol/messages/Combat.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/DigRooms.h"
+#include "sandbox/server/answers/LegionWar.h"
+#include "sandbox/server/answers/War.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
@@ -22,7 +28,10 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -51,9 +60,14 @@ struct Game {
     bool startsInHub = false;
     /// Each round begins by the next of the ways in (`waysIn`) rather than in the lobby.
     bool startsDeep = false;
+    /// Who plays: the veteran, with everything open, or a player of another kind.
+    SandboxPlayer::Kind player = SandboxPlayer::Kind::Veteran;
 };
 
-/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep]" plays a longer game, such as "7 5000" or "7 5000 calm deep".
+/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer]" plays a longer game, such as "7 5000" or "7 5000
+/// calm deep". With "regular", a player of level 12 without a guild plays instead of the veteran; with "newcomer", a
+/// new player, who accepts the terms, chooses a gender and is then led by the tutorial, in rounds as deep as the
+/// deep game's but begun wherever the round before went home.
 Game chosenGame() {
     Game run;
     if (const char* chosen = std::getenv("QUILLFEN_MONKEY")) {
@@ -63,9 +77,38 @@ Game chosenGame() {
             run.isCalm = run.isCalm || word == "calm";
             run.startsInHub = run.startsInHub || word == "hub";
             run.startsDeep = run.startsDeep || word == "deep";
+            if (word == "regular")
+                run.player = SandboxPlayer::Kind::Regular;
+            if (word == "newcomer")
+                run.player = SandboxPlayer::Kind::Newcomer;
         }
     }
     return run;
+}
+
+/// What plays one round of a game: its random play and its bad network. Every round of every seed has its own: with
+/// the seed and the round simply added, round 1 of seed 24 played round 0 of seed 25 again, and neighbouring seeds
+/// played the same game but for one round.
+uint32_t roundSeed(uint32_t seed, uint32_t round) {
+    std::seed_seq mixed{seed, round};
+    uint32_t result = 0;
+    mixed.generate(&result, &result + 1);
+    return result;
+}
+
+/// The world that a deep game plays in, by its seed, so that the seeds between them find the running modules in each
+/// of their stages: the guild war signing up, fighting or handing out its rewards, and the player with a place in the
+/// faction war's battle or without a force.
+void placeWorld(Sandbox& sandbox, uint32_t seed) {
+    constexpr std::array kGuildWarStages{LegionWarWorld::Stage::SignUp, LegionWarWorld::Stage::Fight,
+                                         LegionWarWorld::Stage::Reward};
+    legionWarOf(sandbox).firstStage = kGuildWarStages[seed % kGuildWarStages.size()];
+    constexpr uint32_t kFactionWarStates = 2;
+    if (seed % kFactionWarStates == 1) {
+        WarState& war = warOf(sandbox);
+        war.camp = BATTLE_CAMP_UNION;
+        war.zone = BATTLE_ZONE_EAST;
+    }
 }
 
 /// A way from the lobby to somewhere deeper, taken as the game takes it.
@@ -74,23 +117,65 @@ struct WayIn {
     std::function<void()> take;
 };
 
+/// Taps the window where a finger can reach it now; false, with no error, where it cannot. On a bad network a notice
+/// or the spinner may stand in the way, and random play then begins wherever the way in stopped.
+bool tapIfReachable(Driver& driver, std::string_view path) {
+    IWindow* window = driver.find(path);
+    if (!window || !window->isEnabled())
+        return false;
+    const Vector3 point = Driver::centreOf(*window);
+    for (const IWindow* target = Driver::targetAt(point); target; target = target->getParent()) {
+        if (target == window) {
+            driver.tapAt(point);
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Where random play begins a round in the deep game: every entry of the lobby and its menus that the player has
-/// unlocked, every tab of the activity hub, and the screens that lie behind another screen's button, which a stint
-/// started in the lobby seldom reaches. The veteran has every function open. They are made anew for each round,
-/// since a launch lists the lobby's entries anew.
-std::vector<WayIn> waysIn() {
+/// unlocked, every tab of the activity hub, every function that the game's links open, the screens that lie behind
+/// another screen's button, and the boxes behind a button of those, which a stint started in the lobby seldom
+/// reaches. The veteran has every function open. They are made anew for each round, since a launch lists the
+/// lobby's entries anew.
+std::vector<WayIn> waysIn(Driver& driver) {
     std::vector<WayIn> ways;
+    const auto follows = [](const LobbyEntry* entry) { return [entry] { entry->follow(); }; };
+    std::map<std::string, std::function<void()>> entries;
     for (const LobbyPlace place : {LobbyPlace::Scene, LobbyPlace::Bar, LobbyPlace::Side, LobbyPlace::Events,
                                    LobbyPlace::Menu, LobbyPlace::Portals, LobbyPlace::Travel}) {
         for (const LobbyEntry* entry : LobbyEntries::at(place)) {
-            if (entry->isAvailable() && !entry->isLocked())
-                ways.push_back({std::string(entry->id), [entry] { entry->follow(); }});
+            if (entry->isAvailable() && !entry->isLocked()) {
+                ways.push_back({std::string(entry->id), follows(entry)});
+                entries.emplace(std::string(entry->id), follows(entry));
+            }
         }
     }
     for (int32_t tab = 0; tab < ActivityHubRules::kTabCount; ++tab) {
         ways.push_back({"hub tab " + std::to_string(tab),
                         [tab] { PanelActivityAll::open(static_cast<ActivityHubRules::TAB_ID>(tab)); }});
     }
+    const auto function = [](E_FUNCTION_ID id, std::string text = {}) {
+        return [id, text] { ModuleMgr::getInstance()->openFunctionById(id, text); };
+    };
+    const auto opens = [&ways, &function](std::string name, E_FUNCTION_ID id) {
+        ways.push_back({std::move(name), function(id)});
+    };
+    // As the game's links open them: the members of the hubs, and what no lobby entry leads to straight.
+    using enum E_FUNCTION_ID;
+    opens("equipment", Equipment);
+    opens("materia", Materia);
+    opens("card upgrade", CardUpgrade);
+    opens("card evolution", CardEvolution);
+    opens("hero upgrade", HeroUpgrade);
+    opens("gem backpack", GemBackpack);
+    opens("skill draw", SkillDraw);
+    opens("artifact upgrade", ArtifactUpgrade);
+    opens("pvp lobby", PvpLobby);
+    opens("ladder", Ladder);
+    opens("rob", Rob);
+    opens("time limit mall", TimeLimitMall);
+    opens("materia shop", MateriaShop);
     const auto pushes = [&ways](std::string name, ScreenId screen, DynamicAttribute arguments = {}) {
         ways.push_back({std::move(name), [=] { ScreenMgr::getInstance()->pushScreen(screen, true, arguments); }});
     };
@@ -114,6 +199,52 @@ std::vector<WayIn> waysIn() {
     pushes("card mix", ScreenId::CardMixMain);
     pushes("gem draw", ScreenId::GemDrawSelect);
     pushes("protected pieces", ScreenId::ProtectPieceDeck);
+    pushes("materia flop", ScreenId::EquipMateriaFlop);
+
+    // The boxes behind a button: the way in opens the screen or box before, then taps the buttons in turn, each
+    // once the answers that the one before asked for have come.
+    const auto thenTaps = [&ways, &driver](std::string name, std::function<void()> open,
+                                           std::vector<std::string_view> buttons) {
+        for (const std::string_view button : buttons)
+            name += " > " + std::string(button);
+        ways.push_back({std::move(name), [&driver, open = std::move(open), buttons = std::move(buttons)] {
+                            open();
+                            for (const std::string_view button : buttons) {
+                                driver.wait(kWayInSeconds);
+                                tapIfReachable(driver, button);
+                            }
+                        }});
+    };
+    const auto entry = [&entries](const char* id) -> std::function<void()> {
+        const auto found = entries.find(id);
+        return found != entries.end() ? found->second : [] {};
+    };
+    const std::function<void()> lobby = [] {};
+    thenTaps("settings", entry("m_BtnSetting"), {"m_BtnLanguage"});
+    thenTaps("settings", entry("m_BtnSetting"), {"m_BtnPush"});
+    thenTaps("chat", entry("m_BtnChat"), {"MsgBoxChat/m_BtnSetting"});
+    thenTaps("role head", lobby, {"PanelRoleHead/m_BtnHead", "m_BtnRename"});
+    thenTaps("role head", lobby, {"PanelRoleHead/m_BtnHead", "m_BtnEquip0", "m_BtnFilter"});
+    thenTaps("role head", lobby, {"PanelRoleHead/m_BtnHead", "m_Button1"});
+    thenTaps("ladder", function(Ladder), {"m_PanelTitle/m_BtnAwardList"});
+    thenTaps("ladder", function(Ladder), {"m_PanelTitle/m_BtnRankList"});
+    thenTaps("pvp lobby", function(PvpLobby), {"m_BtnRank"});
+    thenTaps("pvp lobby", function(PvpLobby), {"m_BtnReward"});
+    thenTaps("tower", entry("m_BtnTower"), {"m_BtnReward"});
+    thenTaps("magic book", entry("m_BtnMagicBook"), {"m_BtnSearch"});
+    thenTaps("dig", entry("m_BtnDigBomb"), {"m_ButtonSpaceDoc"});
+    thenTaps("sky gate", entry("m_BtnSkyGate"), {"m_BtnStore"});
+    thenTaps("seven days", entry("m_BtnSevenDay"), {"m_PanelRight/m_BtnTrader"});
+    thenTaps("seven days", entry("m_BtnSevenDay"), {"m_PanelRight/m_BtnScoreSearch"});
+    thenTaps("money box", entry("m_BtnMoneyBox"), {"m_Panel1/m_PanelBuy/m_BtnSearch"});
+    thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
+             {"m_PanelGiftContent/m_BtnRank"});
+    thenTaps("gem draw", function(GemDraw), {"m_BtnExchange"});
+    thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnApp"});
+    thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnInvite"});
+    thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnEdit", "m_PanelContent/m_BtnEditBanner"});
+    // "2_0": the guild war's map, with no stronghold chosen.
+    thenTaps("guild war", function(Guild, "2_0"), {"m_BtnRank"});
     return ways;
 }
 
@@ -204,13 +335,32 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     std::vector<std::unique_ptr<ToleratedError>> tolerated;
     for (const std::string_view error : Monkey::toleratedErrors())
         tolerated.push_back(std::make_unique<ToleratedError>(std::string(error)));
-    ASSERT_TRUE(launch());
+    if (game.player != SandboxPlayer::Kind::Veteran)
+        playersOf(sandbox()).startAs(game.player);
+    if (game.startsDeep)
+        placeWorld(sandbox(), game.seed);
+    Reached reached;
+    const bool isNewcomer = game.player == SandboxPlayer::Kind::Newcomer;
+    if (isNewcomer) {
+        // As a new player arrives: the terms, then a gender. A stored session skips them on a later launch.
+        constexpr float kArrivalSeconds = 60;
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(driver().await("MsgBoxAgreement", kArrivalSeconds)) << driver().tree();
+        reached.look();
+        ASSERT_TRUE(tap("m_BtnAgree"));
+        ASSERT_TRUE(await("m_BtnFemale"));
+        reached.look();
+        driver().wait(kWayInSeconds);
+        ASSERT_TRUE(tap("m_BtnFemale") && tap("MsgBoxGenderSelection/m_BtnOk"));
+        ASSERT_TRUE(awaitGame());
+    } else {
+        ASSERT_TRUE(launch());
+    }
 
     // A player who leaves the game, or takes the restart that it offers, starts it again and plays on. A lost answer
     // is no reason: the game finds it overdue and reconnects by itself.
     int played = 0;
     int launches = 1;
-    Reached reached;
     for (uint32_t round = 0; played < game.steps; ++round) {
         if (game.startsInHub && round % 2 == 0)
             ASSERT_TRUE(openHubTab(*this, ActivityHubRules::TAB_ID::TAB_WELFARE, "m_PanelGetWelfare"))
@@ -218,7 +368,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         else if (game.startsInHub)
             ASSERT_TRUE(tap("m_BtnActivity") && awaitScreen(ScreenId::Activity)) << driver().tree();
         if (game.startsDeep) {
-            const std::vector<WayIn> ways = waysIn();
+            const std::vector<WayIn> ways = waysIn(driver());
             const WayIn& way = ways[(game.seed + round) % ways.size()];
             way.take();
             driver().wait(kWayInSeconds);
@@ -228,20 +378,25 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
             reached.look();
         }
         if (!game.isCalm)
-            sandbox().messages().setChaos(game.seed + round);
-        Monkey monkey(driver(), game.seed + round);
+            sandbox().messages().setChaos(roundSeed(game.seed, round));
+        Monkey monkey(driver(), roundSeed(game.seed, round));
         // Step by step, which plays the same game as all at once, to see what shows.
-        const int stint = game.startsDeep    ? std::min(kDeepStint, game.steps - played)
-                          : game.startsInHub ? std::min(kHubStint, game.steps - played)
-                                             : game.steps - played;
+        const int stint = game.startsDeep || isNewcomer ? std::min(kDeepStint, game.steps - played)
+                          : game.startsInHub            ? std::min(kHubStint, game.steps - played)
+                                                        : game.steps - played;
         for (int step = 0; step < stint && monkey.play(1) == 1; ++step, ++played)
             reached.look();
         sandbox().messages().setChaos(std::nullopt);
         // What the bad network held back comes now, so that its notices show before the way home and not over the
         // hub of the next round.
         driver().wait(kSettleSeconds);
-        ASSERT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << "stuck after " << played << " steps:\n"
-                                                                         << whatHolds() << driver().tree();
+        // What shows on the way home counts too: a battle's end, a level won.
+        ASSERT_TRUE(monkey.goHome([this, &reached] {
+            reached.look();
+            return driver().isHome();
+        })) << "stuck after "
+            << played << " steps:\n"
+            << whatHolds() << driver().tree();
         if (hasAskedToEnd()) {
             ASSERT_TRUE(relaunch()) << "after " << played << " steps";
             ++launches;
@@ -251,6 +406,15 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     }
     std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches\n"
               << "never shown:" << reached.never() << "\n";
+}
+
+TEST(MonkeyRounds, NoTwoRoundsOfNeighbouringSeedsPlayAlike) {
+    constexpr uint32_t kSeeds = 40;
+    constexpr uint32_t kRounds = 150;
+    std::set<uint32_t> played;
+    for (uint32_t seed = 0; seed < kSeeds; ++seed)
+        for (uint32_t round = 0; round < kRounds; ++round)
+            EXPECT_TRUE(played.insert(roundSeed(seed, round)).second) << "seed " << seed << ", round " << round;
 }
 
 /// A whole battle that plays on for so many rounds before its end, with no choice to make.
@@ -308,6 +472,26 @@ TEST_F(MonkeyJourney, TapsAScreenThatWaitsForATouchBeforeTheBackKeyLeavesIt) {
     ASSERT_TRUE(driver().awaitThat("the drawn gem", [&draw] { return draw.isShowing() && draw.getDrawCount() == 0; }));
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+}
+
+TEST_F(MonkeyJourney, AnswersTheQuestionThatTheBackKeyAsksOnItsWayHome) {
+    // A dig room asks whether to leave at every press of the back key, and a second press takes the question back.
+    constexpr std::string_view kFreeRoom = "m_PanelSelect/m_Item0/m_BtnCostSkillScore";
+    constexpr uint32_t kSeeds = 24;
+    digRoomsOf(sandbox()).entriesLeft[0] = kSeeds;
+    ASSERT_TRUE(launch());
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(open(ScreenId::DigBombMain));
+        driver().wait(kWayInSeconds);
+        ASSERT_TRUE(tap(kFreeRoom) && awaitScreen(ScreenId::DigBombRoom));
+        driver().wait(kWayInSeconds);
+        // Into the opening of the boxes, where the rivals' bids and picks come as notices.
+        constexpr float kIntoOpeningSeconds = 18;
+        driver().wait(kIntoOpeningSeconds);
+        Monkey monkey(driver(), seed);
+        EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+    }
 }
 
 } // namespace

@@ -254,6 +254,7 @@ TEST_F(MonoPolyBoardJourney, AGunIsFiredAtTheRivalPickedAfterACancelledChoice) {
     EXPECT_FALSE(isShown("m_BtnCancel"));
     EXPECT_FALSE(vault().props.contains(kGun));
     EXPECT_LT(map().players[1].gold, rivalGold) << "the rival shot at pays";
+    EXPECT_NE(map().ActionStatus, 0) << "the shot is the turn's prop: the bag takes no other before the throw";
 }
 
 TEST_F(MonoPolyBoardJourney, TheBossWinsAndTheSettlementTellsWhatTheFightCost) {

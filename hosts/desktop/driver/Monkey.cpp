@@ -1,6 +1,7 @@
 #include "hosts/desktop/driver/Monkey.h"
 
 #include "base/Log.h"
+#include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/Screen.h"
@@ -8,7 +9,9 @@
 #include "gui/core/WindowState.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace qf {
 namespace {
@@ -74,6 +77,9 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
     float battleSeconds = 0;
     // Back presses in a row that left the same screen with no box over it.
     int unmoved = 0;
+    // A box that the last back press brought up, such as a question whether to leave: another press would only take
+    // it back, so it is answered.
+    bool isRaisedByBack = false;
     for (int attempt = 0; attempt < kHomeAttempts;) {
         if (isEnding()) {
             logInfo("monkey: the game has asked its host to end or restart it");
@@ -92,10 +98,12 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
         const UiSystem& ui = *UiSystem::getInstance();
         IWindow* screen = ui.getCurrentScreen();
         const bool isBoxShowing = ui.isModalWindowShowing();
-        const bool isTapTurn = attempt % kTapBoxEvery == kTapBoxEvery - 1 && takesTouches();
+        const bool isTapTurn =
+            (attempt % kTapBoxEvery == kTapBoxEvery - 1 || (isRaisedByBack && isBoxShowing)) && takesTouches();
+        isRaisedByBack = false;
         IWindow* button = takesTouches() ? m_driver.wayOn() : nullptr;
         if (!button && isTapTurn)
-            button = pickWindow(true);
+            button = pickBoxButton();
         if (button) {
             tap(*button);
         } else if (isTapTurn && screen && !isBoxShowing && unmoved >= kBackPressesBeforeTapping) {
@@ -106,6 +114,7 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
             m_driver.back();
             const bool isUnmoved = !isBoxShowing;
             m_driver.wait(1);
+            isRaisedByBack = !isBoxShowing && ui.isModalWindowShowing();
             unmoved = isUnmoved && !ui.isModalWindowShowing() && ui.getCurrentScreen() == screen ? unmoved + 1 : 0;
             ++attempt;
             continue;
@@ -125,7 +134,7 @@ void Monkey::step() {
         return m_driver.wait(between(0, kLongestWaitSeconds));
     if (UiSystem::getInstance()->getFocusedWindow() && chance(kTypeChance))
         return typeSomething();
-    IWindow* window = takesTouches() ? pickWindow(false) : nullptr;
+    IWindow* window = takesTouches() ? pickWindow() : nullptr;
     if (!window)
         return m_driver.runFrame();
     if (chance(kDragChance))
@@ -151,9 +160,25 @@ void Monkey::typeSomething() {
     m_driver.type(text);
 }
 
-IWindow* Monkey::pickWindow(bool onlyBoxes) {
+IWindow* Monkey::pickBoxButton() {
     IWindow* layer = inputLayer();
-    if (!layer || (onlyBoxes && layer != UiSystem::getInstance()->getModalScreen()))
+    if (!layer || layer != UiSystem::getInstance()->getModalScreen())
+        return nullptr;
+    std::vector<IWindow*> reachable;
+    collectReachable(*layer, reachable);
+    std::vector<IWindow*> buttons;
+    std::ranges::copy_if(reachable, std::back_inserter(buttons),
+                         [](IWindow* window) { return dynamic_cast<Button*>(window) != nullptr; });
+    // A notice that goes on at a touch anywhere has no button.
+    const std::vector<IWindow*>& choices = buttons.empty() ? reachable : buttons;
+    if (choices.empty())
+        return nullptr;
+    return choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(m_random)];
+}
+
+IWindow* Monkey::pickWindow() {
+    IWindow* layer = inputLayer();
+    if (!layer)
         return nullptr;
     std::vector<IWindow*> reachable;
     collectReachable(*layer, reachable);

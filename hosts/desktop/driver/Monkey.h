@@ -32,7 +32,8 @@ public:
 
     /// Tries to get home this many times, each a second apart, before it gives up.
     static constexpr int kHomeAttempts = 40;
-    /// One attempt in so many taps a button of the top-most box, which may offer no other way out.
+    /// One attempt in so many taps a button of the top-most box, which may offer no other way out; a box that the back
+    /// key brought up is answered at the next attempt.
     static constexpr int kTapBoxEvery = 3;
     /// Once the back key has left a screen where it is so many times in a row, those attempts tap the screen
     /// instead, as a player does where the game waits for a touch to go on.
@@ -61,7 +62,9 @@ private:
     void drag(IWindow& window);
     void typeSomething();
     /// One of the windows that would take a touch at their own centre, or null.
-    IWindow* pickWindow(bool onlyBoxes);
+    IWindow* pickWindow();
+    /// One of the buttons of the boxes that a finger would reach, else any of their windows; null with no box.
+    IWindow* pickBoxButton();
 
     bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
     int upTo(int most) { return std::uniform_int_distribution(0, most)(m_random); }

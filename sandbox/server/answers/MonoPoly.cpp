@@ -24,7 +24,8 @@
 // replayed from its whole script, which the player loses or wins as the sandbox's battles go. The prison on cell 7
 // holds the player until the bail is paid, its guard is beaten, or a double is thrown. The time tunnel on 16 takes the
 // player to one of their houses, and the god building on 20 raises one. The game ends after the round a test names.
-// A throw sent while the board waits for a decision passes the cell by and throws, as after a temple left unprayed.
+// A throw sent while the board waits for a decision at the temple passes it by unprayed and throws; on any other cell
+// that waits, it comes at the wrong moment.
 
 namespace qf {
 namespace {
@@ -82,7 +83,9 @@ constexpr int32_t kRobber = 37;
 constexpr int32_t kRobbery = 59;
 } // namespace Act
 
-/// The turn's action status: the robber card offers the takeover of the rival's house the player stands on.
+/// The turn's action status: a prop has been used on a rival before the throw, so the bag takes no other; the robber
+/// card offers the takeover of the rival's house the player stands on.
+constexpr int32_t kPropUsed = 4;
 constexpr int32_t kRobberOffered = 16;
 
 constexpr int16_t kOwnSeat = 1;
@@ -585,6 +588,7 @@ void useProp(Session& session, MonoPolyVault& vault, const RichmanMoveBody& requ
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTarget), kThrow);
     if (!spendProp(vault, request.operation))
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NeedProp), kThrow);
+    vault.actionStatus |= kPropUsed;
     std::vector<RICHMAN_ACTION_EVENT> events;
     events.push_back(propSpent(vault, request.operation, rival->seat));
     if (request.operation == Act::kGun) {
@@ -604,6 +608,7 @@ void knockDown(Session& session, MonoPolyVault& vault, const RichmanMoveBody& re
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTarget), kThrow);
     if (!spendProp(vault, Act::kIllegalBuilding))
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NeedProp), kThrow);
+    vault.actionStatus |= kPropUsed;
     std::vector<RICHMAN_ACTION_EVENT> events;
     events.push_back(propSpent(vault, Act::kIllegalBuilding, rival->seat));
     events.push_back(event(rival->seat, rival->cell, Act::kHouseLost, owned->first));
@@ -774,6 +779,8 @@ void roll(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Richma
         throwAndLand(sandbox, vault, events, nextThrow(vault));
     if (result != Result::Ok)
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, result), kThrow);
+    // The throw is made: the bag is open again for the next turn, whatever the landing offers.
+    vault.actionStatus &= ~kPropUsed;
     endTurn(vault, events);
     sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kThrow);
     endGameIfDue(session, vault);
@@ -861,6 +868,18 @@ bool isRentDue(const MonoPolyVault& vault) {
     return (vault.actionStatus & kRobberOffered) != 0 && owned != vault.owned.end() && owned->second.owner != kOwnSeat;
 }
 
+/// A throw at the temple leaves it without a prayer: the round ends there, and the throw opens the next. Only the
+/// temple is passed by so: a plot or a rival's house, with its rent due, waits for its own decision.
+Result passTemple(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events) {
+    const BoardCell* cell = cellOf(vault.cell);
+    if (!cell || cell->type != kCellTypeTemple)
+        return Result::WrongTiming;
+    vault.actionStatus = 0;
+    endTurn(vault, events);
+    throwAndLand(sandbox, vault, events, nextThrow(vault));
+    return Result::Ok;
+}
+
 void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const RichmanMoveBody& request) {
     constexpr bool kDecision = true;
     if (!vault.isPlaying())
@@ -889,17 +908,15 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
         result = rob(vault, events);
     else if (request.operation == Act::kPass && isRentDue(vault))
         result = payRent(vault, events);
-    else if (request.operation == Act::kThrow) {
-        // The cell is passed by, as a temple left without a prayer is: the round ends there, and the throw asked for
-        // opens the next.
-        endTurn(vault, events);
-        throwAndLand(sandbox, vault, events, nextThrow(vault));
-    }
+    else if (request.operation == Act::kThrow)
+        result = passTemple(sandbox, vault, events);
     if (result != Result::Ok) {
         vault.userStatus = 1;
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, result), kDecision);
     }
-    vault.actionStatus = 0;
+    // The cell's offers are settled; a throw past the temple has already made those of the cell it landed on.
+    if (request.operation != Act::kThrow)
+        vault.actionStatus = 0;
     endTurn(vault, events);
     sendMonoPolyTurn(session, turnAnswer(vault, request, std::move(events)), kDecision);
     for (const MonoPolyFollowUp& followUp : std::exchange(sandbox.state<MonoPolyDecisions>().followUps, {}))

@@ -4,6 +4,7 @@
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/WinnerInfoItem.h"
+#include "game/activity/view/WinnerRows.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/BalanceTips.h"
@@ -118,17 +119,7 @@ void PanelCashCow::getCacheData() {
 }
 
 void PanelCashCow::addRow(const WinnerCache::Entry& entry) {
-    if (!m_template || !m_template->hasLayoutSource())
-        return;
-    std::unique_ptr<WinnerInfoItem> row = cloneWindow(*m_template);
-    if (!row)
-        return;
-    row->setText(entry.winner);
-    if (!entry.reward.empty())
-        row->setRewardText(entry.reward);
-    while (static_cast<size_t>(m_LstWinInfo->getChildCount()) >= kMaxRows)
-        m_LstWinInfo->removeChild(m_LstWinInfo->getChildByIndex(m_LstWinInfo->getChildCount() - 1));
-    m_LstWinInfo->addChild(std::move(row), 0);
+    addWinnerRow(*m_LstWinInfo, m_template.get(), entry, kMaxRows);
 }
 
 void PanelCashCow::updateCashCowPlayerInfo(const HandlerActivityEvent& event) {

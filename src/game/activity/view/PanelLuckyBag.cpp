@@ -5,6 +5,7 @@
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
+#include "game/activity/view/WinnerRows.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/view/BalanceTips.h"
 #include "game/gem/model/GemConfig.h"
@@ -175,18 +176,7 @@ void PanelLuckyBag::onBtnGetCashClicked() {
 }
 
 void PanelLuckyBag::addRow(const WinnerCache::Entry& entry) {
-    if (!m_template || !m_template->hasLayoutSource())
-        return;
-    std::unique_ptr<LuckyBagGetAwardItem> row = cloneWindow(*m_template);
-    if (!row)
-        return;
-    row->setText(entry.winner);
-    if (!entry.reward.empty())
-        row->setRewardText(entry.reward);
-    // The list grows by the row as it is laid out again; the oldest row goes once it is full.
-    while (static_cast<size_t>(m_LstWinInfo->getChildCount()) >= kMaxRows)
-        m_LstWinInfo->removeChild(m_LstWinInfo->getChildByIndex(m_LstWinInfo->getChildCount() - 1));
-    m_LstWinInfo->addChild(std::move(row), 0);
+    addWinnerRow(*m_LstWinInfo, m_template.get(), entry, kMaxRows);
 }
 
 void PanelLuckyBag::updateLuckyBagPlayerInfo(const HandlerActivityEvent& event) {

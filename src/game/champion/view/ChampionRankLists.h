@@ -1,9 +1,8 @@
 #pragma once
 
 #include "game/champion/view/ChampionRewardStrip.h"
-#include "gui/controls/FastScroll.h"
+#include "game/common/view/CountedRowList.h"
 #include "gui/core/Panel.h"
-#include "gui/layout/UiParser.h"
 
 namespace qf {
 
@@ -77,49 +76,17 @@ private:
     int32_t m_rowIndex = 0;
 };
 
-/// The rows of one ranking, counted only: each row reads its own data from the tournament by its index.
-template <class Item>
-class ChampionRowList : public FastScroll {
-public:
-    void addDataList(int32_t count) {
-        m_dataCount = count;
-        if (getChildCount() > 0)
-            setItemCount(count);
-    }
-    int32_t getDataCount() const { return m_dataCount; }
-
-protected:
-    bool onChildrenDataChanged(int index, IWindow* item) override {
-        if (!item)
-            return false;
-        const bool inside = index >= 0 && index < m_dataCount;
-        item->setVisible(inside);
-        auto* row = dynamic_cast<Item*>(item);
-        if (row && inside)
-            row->setupUi(index);
-        return row != nullptr;
-    }
-
-    std::unique_ptr<IWindow> cloneChild() override {
-        const auto* sample = dynamic_cast<Item*>(getChildByIndex(0));
-        return sample ? cloneWindow(*sample) : nullptr;
-    }
-
-private:
-    int32_t m_dataCount = 0;
-};
-
-class ChampionRankFastList final : public ChampionRowList<PanelChampionRankItem> {
+class ChampionRankFastList final : public CountedRowList<PanelChampionRankItem> {
 public:
     QF_RTTI(ChampionRankFastList, FastScroll);
 };
 
-class ChampBetRankFastList final : public ChampionRowList<PanelChampBetRankItem> {
+class ChampBetRankFastList final : public CountedRowList<PanelChampBetRankItem> {
 public:
     QF_RTTI(ChampBetRankFastList, FastScroll);
 };
 
-class ChampionBetRankAwardList final : public ChampionRowList<PanelChampionBetRankAwardItem> {
+class ChampionBetRankAwardList final : public CountedRowList<PanelChampionBetRankAwardItem> {
 public:
     QF_RTTI(ChampionBetRankAwardList, FastScroll);
 };

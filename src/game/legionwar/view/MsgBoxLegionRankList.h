@@ -1,9 +1,8 @@
 #pragma once
 
+#include "game/common/view/CountedRowList.h"
 #include "game/common/view/MsgBox.h"
 #include "game/legionwar/model/NewWarRankings.h"
-#include "gui/controls/FastScroll.h"
-#include "gui/layout/UiParser.h"
 
 #include <vector>
 
@@ -66,42 +65,12 @@ protected:
     E_GW_REWARDTYPE rankType() const override { return GW_REWARD_PERSON; }
 };
 
-/// The lines of one ranking, made as they scroll into view from the layout's first line.
-template <class Item>
-class NewWarRankFastList : public FastScroll {
-public:
-    void addDataList(int32_t count) {
-        m_count = count;
-        if (getChildCount() > 0)
-            setItemCount(count);
-    }
-
-protected:
-    bool onChildrenDataChanged(int index, IWindow* item) override {
-        if (!item)
-            return false;
-        item->setVisible(index >= 0 && index < m_count);
-        auto* line = dynamic_cast<Item*>(item);
-        if (line && index >= 0 && index < m_count)
-            line->setupUi(index);
-        return line != nullptr;
-    }
-
-    std::unique_ptr<IWindow> cloneChild() override {
-        const auto* sample = dynamic_cast<Item*>(getChildByIndex(0));
-        return sample ? cloneWindow(*sample) : nullptr;
-    }
-
-private:
-    int32_t m_count = 0;
-};
-
-class GuildRankFastList final : public NewWarRankFastList<PanelGuildRankItem> {
+class GuildRankFastList final : public CountedRowList<PanelGuildRankItem> {
 public:
     QF_RTTI(GuildRankFastList, FastScroll);
 };
 
-class PersonalRankFastList final : public NewWarRankFastList<PanelPersonalRankItem> {
+class PersonalRankFastList final : public CountedRowList<PanelPersonalRankItem> {
 public:
     QF_RTTI(PersonalRankFastList, FastScroll);
 };

@@ -26,7 +26,16 @@ constexpr float kOvershoot = kPi / 12;
 constexpr float kShortOvershoot = kPi / 24;
 constexpr float kEveryUpdate = 0;
 constexpr int kUntilStopped = -1;
+/// The spin's phases, in turn: speeding up, at full speed until the brake point, braking, then the settles that swing
+/// the drum onto its face, of which the second swings back past it.
+constexpr int kSpeedingUp = 0;
+constexpr int kFullSpeedPhase = 1;
+constexpr int kBraking = 2;
+constexpr int kFirstSettle = 3;
+constexpr int kSwingBack = 4;
 constexpr int kLastSettle = 5;
+/// The server has not named the face yet.
+constexpr int kNoFace = -1;
 /// Beyond the attack's two waits, for the reconnect between them.
 constexpr float kReconnectSeconds = 5;
 /// Faces turned further from the player than this are hidden.
@@ -134,7 +143,7 @@ void MsgBoxRollSelector::setSelectIdx(int face) {
 void MsgBoxRollSelector::startSpin() {
     if (m_spinning)
         return;
-    m_phase = 0;
+    m_phase = kSpeedingUp;
     m_brakeCount = 0;
     m_step = 0;
     m_elapsed = 0;
@@ -153,7 +162,7 @@ void MsgBoxRollSelector::startSpin() {
 void MsgBoxRollSelector::onSpin(const SystemEvent& event) {
     m_elapsed += event.elapsed;
     const float angle = getDrumAngle();
-    if (m_face == -1 && m_elapsed >= noFaceSeconds()) {
+    if (m_face == kNoFace && m_elapsed >= noFaceSeconds()) {
         // The server never named the level: a wheel that spins for ever would hold the player.
         endSpin();
         closeModal();
@@ -161,29 +170,29 @@ void MsgBoxRollSelector::onSpin(const SystemEvent& event) {
         notice("LEGION_MGR_SYSTEM_ERROR");
         return;
     }
-    if (m_phase == 0) {
+    if (m_phase == kSpeedingUp) {
         m_step = kFullSpeed * ease(m_elapsed / kSpeedUpSeconds);
         if (m_elapsed > kSpeedUpSeconds) {
-            m_phase = 1;
+            m_phase = kFullSpeedPhase;
             m_step = kFullSpeed;
         }
     }
-    if (m_phase == 1 && m_elapsed >= kBrakeFromSeconds && m_face != -1) {
-        float error = kTurn + std::fmod(angle, kTurn) - m_targetAngle + kPi / 6;
+    if (m_phase == kFullSpeedPhase && m_elapsed >= kBrakeFromSeconds && m_face != kNoFace) {
+        float error = kTurn + std::fmod(angle, kTurn) - m_targetAngle + kFaceAngle;
         if (error < 0)
             error += kTurn;
         if (std::abs(error - m_brakingDistance) < kBrakeTolerance) {
-            m_phase = 2;
+            m_phase = kBraking;
             SoundMgr::getInstance()->stopAllEffect();
             play(kSoundDrop);
         }
     }
-    if (m_phase == 2) {
+    if (m_phase == kBraking) {
         ++m_brakeCount;
         m_step = kFullSpeed * ease(1 - static_cast<float>(m_brakeCount) / kBrakeUpdates);
         if (m_brakeCount > kBrakeUpdates) {
             play(kSoundFlip);
-            m_phase = 3;
+            m_phase = kFirstSettle;
             m_settleStart = m_elapsed;
             m_settleAngle = kTurn + std::fmod(angle, kTurn);
             float distance = m_settleAngle - m_targetAngle;
@@ -192,7 +201,7 @@ void MsgBoxRollSelector::onSpin(const SystemEvent& event) {
             m_settleMove = distance - kOvershoot;
         }
     }
-    if (m_phase >= 3) {
+    if (m_phase >= kFirstSettle) {
         settle(angle);
         if (!m_spinning)
             return;
@@ -215,7 +224,7 @@ void MsgBoxRollSelector::settle(float angle) {
         m_settleStart = m_elapsed;
         m_settleAngle = wrapped(angle);
         const float distance = m_settleAngle - m_targetAngle;
-        if (m_phase == 4) {
+        if (m_phase == kSwingBack) {
             play(kSoundFlip);
             m_settleMove = (distance < 0 ? distance + kTurn : distance) + kShortOvershoot;
         } else {
@@ -228,11 +237,11 @@ void MsgBoxRollSelector::settle(float angle) {
 
 void MsgBoxRollSelector::rotateArrow(Picture* arrow, bool left) {
     if (m_arrowLimit == 0) {
-        const float sum = m_brakingDistance + kPi / 6;
-        m_arrowLimit = kPi / 6 + std::fmod(sum, kPi / 6) / std::trunc(sum / (kPi / 6));
+        const float sum = m_brakingDistance + kFaceAngle;
+        m_arrowLimit = kFaceAngle + std::fmod(sum, kFaceAngle) / std::trunc(sum / (kFaceAngle));
     }
     Vector3 rotation = arrow->getRotation();
-    if (m_phase <= 2) {
+    if (m_phase <= kBraking) {
         rotation.z += left ? m_step : -m_step;
         if (std::abs(rotation.z) > m_arrowLimit)
             rotation.z = 0;
@@ -251,7 +260,7 @@ void MsgBoxRollSelector::endSpin() {
         arrow->setRotation(rotation.x, rotation.y, 0);
     }
     m_spinning = false;
-    m_face = -1;
+    m_face = kNoFace;
     for (Picture* light : {m_PicLightLeft, m_PicLightRight})
         light->setAlpha(0);
 }

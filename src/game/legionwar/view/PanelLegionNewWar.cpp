@@ -7,6 +7,7 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/NoticePasses.h"
 #include "game/common/view/PictureMarking.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/model/NewWarRules.h"
@@ -22,9 +23,6 @@
 #include "game/social/view/MsgBoxChat.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/actions/ActionParser.h"
-#include "gui/actions/CompositeActions.h"
-#include "gui/actions/ControlActions.h"
-#include "gui/actions/Tweens.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
@@ -43,8 +41,6 @@ constexpr int32_t kGuildChannel = 2;
 constexpr int32_t kGuildChatTab = 3;
 constexpr int32_t kCitadel = 7; ///< The kind that the sign-up shows first.
 constexpr float kHalf = 0.5F;
-constexpr float kNoticeSpeed = 100; ///< Pixels a second.
-constexpr float kNoticePause = 10;  ///< Seconds between two passes.
 constexpr const char* kRoadStyle = "cs_RedColor";
 
 LegionNewWar& war() {
@@ -452,24 +448,12 @@ void PanelLegionNewWar::nextNoticeAction() {
 }
 
 void PanelLegionNewWar::startNoticeAction(const NoticeQueues::NOTICE_INFO_tag& notice) {
-    m_LblNotice->setText(parserNotice(notice));
-    const float width = m_LblNotice->getTextSize().x;
-    m_LblNotice->setSize({width, m_LblNotice->getSize().y, 0});
-    const float strip = m_PanelNotice->getSize().x;
-    const float y = m_LblNotice->getPosition().y;
-    auto passes = std::make_unique<ActionSequeue>(nullptr, m_noticeActionId);
-    for (int pass = 0; pass < notice.repeatCount; ++pass) {
-        if (pass > 0)
-            passes->addAction(std::make_unique<ActionDelay>(kNoticePause));
-        auto move = std::make_unique<ActionMoveTo>(m_LblNotice, Vector3{strip, y, 0}, Vector3{-width, y, 0},
-                                                   (strip + 2 * width) / kNoticeSpeed);
-        move->registerEvent(ActionEvent::ACTION_STARTED, this, [this] { m_PanelNotice->setVisible(true); });
-        move->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { m_PanelNotice->setVisible(false); });
-        passes->addAction(std::move(move));
-    }
-    passes->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { onNoticeActStop(); });
-    passes->registerEvent(ActionEvent::ACTION_ABORTED, this, [this] { onNoticeActStop(); });
-    ActionMgr::getInstance()->runAction(std::move(passes));
+    NoticePasses{.label = m_LblNotice,
+                 .strip = m_PanelNotice,
+                 .actionId = m_noticeActionId,
+                 .repeats = notice.repeatCount,
+                 .onStop = [this] { onNoticeActStop(); }}
+        .run(parserNotice(notice), this);
 }
 
 void PanelLegionNewWar::onNoticeActStop() {

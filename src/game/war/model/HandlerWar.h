@@ -102,6 +102,11 @@ public:
         POPUP_WAR_OVER = 8,
     };
 
+    /// The war's final result while it is undecided, and the one decided result with which the rank rows still follow
+    /// the player's scores.
+    static constexpr int32_t kWarUndecided = -1;
+    static constexpr int32_t kWarResultWithLiveRanks = 2;
+
     /// Bits of the reward state beside those of the score tiers.
     static constexpr uint32_t kExploitRankClaimed = 1u << 30;
     static constexpr uint32_t kConstructionRankClaimed = 1u << 31;
@@ -225,7 +230,7 @@ public:
     Force* m_myForce = nullptr;
     int32_t m_fightState = FIGHT_IDLE;
     int32_t m_currLine = BATTLE_LINE_NONE;
-    int32_t m_warResult = -1;
+    int32_t m_warResult = kWarUndecided;
     int32_t m_exploit = 0;
     int32_t m_exploitRank = 0;
     int32_t m_construction = 0;

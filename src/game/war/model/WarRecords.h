@@ -12,6 +12,9 @@ namespace qf {
 
 enum E_BATTLE_ZONE : int32_t { BATTLE_ZONE_EAST = 0, BATTLE_ZONE_WEST = 1, BATTLE_ZONE_NORTH = 2 };
 inline constexpr int kBattleZones = 3;
+inline constexpr bool isBattleZone(int zone) {
+    return zone >= 0 && zone < kBattleZones;
+}
 
 enum E_BATTLE_CAMP : int32_t { BATTLE_CAMP_EMPIRE = 0, BATTLE_CAMP_UNION = 1 };
 inline constexpr int kBattleCamps = 2;

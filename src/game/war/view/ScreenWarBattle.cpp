@@ -6,15 +6,14 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/NoticePasses.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
 #include "game/war/view/MsgBoxWarBuff.h"
 #include "game/war/view/MsgBoxWarRouteSelect.h"
 #include "game/war/view/ScreenWarBattleRank.h"
-#include "gui/actions/CompositeActions.h"
-#include "gui/actions/ControlActions.h"
-#include "gui/actions/Tweens.h"
+#include "gui/actions/ActionMgr.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -77,7 +76,7 @@ bool PanelWarBattle::postAttachedFromXml() {
     bindButton("m_PanelHorn/m_BtnAddHorn", &PanelWarBattle::onBtnAddHorn);
     m_LblHorn = bind<RichLabel>("m_PanelHorn/m_LblHorn");
     m_LblTitle = bind<RichLabel>("m_Panel1/m_PicBg1/m_LblTitle");
-    for (size_t side = 0; side < 2; ++side) {
+    for (size_t side = 0; side < kBattleCamps; ++side) {
         IWindow* head = bind(kHeadIds[side]);
         head->bind<Picture>("m_BtnBanner/m_PicBanner");
         head->bind<RichLabel>("m_LblTip1");
@@ -105,7 +104,7 @@ void PanelWarBattle::bindRoads() {
         const int number = line + 1;
         IWindow* road = bind(formatText("m_PanelBattle/m_PanelRoad#0", number));
         IWindow* state = bind(formatText("m_PanelBattle/m_PanelState#0", number));
-        for (size_t side = 0; side < 2; ++side) {
+        for (size_t side = 0; side < kBattleCamps; ++side) {
             TS_ROAD_TAG& tag = m_roads[roadIndex(kCamps[side], line)];
             for (size_t marker = 0; marker < kMarkers; ++marker) {
                 tag.markers[marker] = road->bind<Picture>(formatText(kMarkerIds[side], marker + 1));
@@ -130,7 +129,7 @@ void PanelWarBattle::bindRoads() {
 void PanelWarBattle::onPreEnterScreen() {
     HandlerWar& handler = war();
     const int zone = handler.getCurrBattleZone();
-    if (zone >= 0 && zone < kBattleZones) {
+    if (isBattleZone(zone)) {
         handler.requestBattleZoneInfo(E_BATTLE_ZONE{zone});
         handler.requestBattleCardGroup();
         handler.popupFightOver();
@@ -167,21 +166,20 @@ void PanelWarBattle::onPostExitScreen() {
 
 void PanelWarBattle::setupUi(int zone) {
     HandlerWar& handler = war();
-    m_LblTitle->setText(zone >= 0 && zone < kBattleZones ? HandlerWar::getBattleZoneName(E_BATTLE_ZONE{zone})
-                                                         : std::string());
+    m_LblTitle->setText(isBattleZone(zone) ? HandlerWar::getBattleZoneName(E_BATTLE_ZONE{zone}) : std::string());
     m_LblHorn->setInt(handler.m_horns);
     const HandlerWar::Force* sides[] = {handler.getForce(zone, BATTLE_CAMP_UNION),
                                         handler.getForce(zone, BATTLE_CAMP_EMPIRE)};
     if (sides[kUnion] && sides[kEmpire]) {
         const std::string roleText = tr("WAR_BATTLE_ROLE_NUM");
         const std::string scoreText = tr("WAR_BATTLE_SCORE_NUM");
-        for (size_t side = 0; side < 2; ++side) {
+        for (size_t side = 0; side < kBattleCamps; ++side) {
             m_roleTexts[side]->setText(formatText("#0#1", roleText, sides[side]->roleCount));
             m_scoreTexts[side]->setText(formatText("#0#1", scoreText, sides[side]->score));
         }
         for (int line = 0; line < kBattleLines; ++line) {
             const size_t index = static_cast<size_t>(line);
-            for (size_t side = 0; side < 2; ++side) {
+            for (size_t side = 0; side < kBattleCamps; ++side) {
                 const HandlerWar::LineState& state = sides[side]->lines[index];
                 TS_ROAD_TAG& tag = m_roads[roadIndex(kCamps[side], line)];
                 tag.tower->setVisible(state.roleCount > 0);
@@ -308,24 +306,12 @@ void PanelWarBattle::nextNoticeAction() {
 
 void PanelWarBattle::startNoticeAction(const NoticeQueues::NOTICE_INFO_tag& notice) {
     m_notice = notice;
-    m_LblNotice->setText(parserNotice(notice));
-    const float width = m_LblNotice->getTextSize().x;
-    m_LblNotice->setSize({width, m_LblNotice->getSize().y, 0});
-    const float strip = m_PanelNotice->getSize().x;
-    const float y = m_LblNotice->getPosition().y;
-    auto passes = std::make_unique<ActionSequeue>(nullptr, m_noticeActionId);
-    for (int pass = 0; pass < notice.repeatCount; ++pass) {
-        if (pass > 0)
-            passes->addAction(std::make_unique<ActionDelay>(kNoticePause));
-        auto move = std::make_unique<ActionMoveTo>(m_LblNotice, Vector3{strip, y, 0}, Vector3{-width, y, 0},
-                                                   (2 * width + strip) / kNoticeSpeed);
-        move->registerEvent(ActionEvent::ACTION_STARTED, this, [this] { m_PanelNotice->setVisible(true); });
-        move->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { m_PanelNotice->setVisible(false); });
-        passes->addAction(std::move(move));
-    }
-    passes->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { onNoticeActStop(); });
-    passes->registerEvent(ActionEvent::ACTION_ABORTED, this, [this] { onNoticeActStop(); });
-    ActionMgr::getInstance()->runAction(std::move(passes));
+    NoticePasses{.label = m_LblNotice,
+                 .strip = m_PanelNotice,
+                 .actionId = m_noticeActionId,
+                 .repeats = notice.repeatCount,
+                 .onStop = [this] { onNoticeActStop(); }}
+        .run(parserNotice(notice), this);
 }
 
 void PanelWarBattle::onNoticeActStop() {

@@ -26,9 +26,6 @@ public:
     QF_RTTI(PanelWarBattle, ScreenPanel);
     static constexpr char kLayout[] = "ui/huds/gassen_western_battle.ui";
     static constexpr int kMarkers = 3;
-    /// Pixels a second of a scrolling notice, and the pause between two of its passes.
-    static constexpr float kNoticeSpeed = 100;
-    static constexpr float kNoticePause = 10;
 
     /// One side of one line. The union side holds the line's own parts too: its state panel, flag and bar.
     struct TS_ROAD_TAG {

@@ -152,7 +152,7 @@ void PanelWarBattleRank::updateUi() {
         const auto linesOf = [&day](int camp) -> const std::array<std::vector<BATTLE::RankInfo>, kBattleLines>& {
             return camp == BATTLE_CAMP_UNION ? day->second.unionLines : day->second.empireLines;
         };
-        m_blocks.fit(2 * kBattleLines);
+        m_blocks.fit(kBattleCamps * kBattleLines);
         for (int line = 0; line < kBattleLines; ++line) {
             m_blocks[static_cast<size_t>(line)].setupUi(linesOf(own)[static_cast<size_t>(line)], own, line);
             m_blocks[static_cast<size_t>(kBattleLines + line)].setupUi(linesOf(other)[static_cast<size_t>(line)], other,

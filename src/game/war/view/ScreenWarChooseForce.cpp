@@ -37,7 +37,7 @@ void PanelWarChooseForce::onPostEnterScreen() {
 }
 
 void PanelWarChooseForce::chooseForce(int camp) {
-    if (war().m_warResult != -1) {
+    if (war().m_warResult != HandlerWar::kWarUndecided) {
         alert(tr("WAR_CHOOSE_BATTLE_OVER"));
         return;
     }

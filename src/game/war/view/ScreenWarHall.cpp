@@ -71,8 +71,7 @@ bool PanelWarHall::postAttachedFromXml() {
     // The zone's map once the player stands in one, else the choice of a zone.
     m_BtnBattleField = bindButton("m_Panel/m_BtnBattleField", [] {
         const int zone = war().getCurrBattleZone();
-        ScreenMgr::getInstance()->pushScreen(zone >= 0 && zone < kBattleZones ? ScreenId::WarBattle
-                                                                              : ScreenId::WarBattleJoin);
+        ScreenMgr::getInstance()->pushScreen(isBattleZone(zone) ? ScreenId::WarBattle : ScreenId::WarBattleJoin);
     });
     m_PanelTips = bind("m_PanelTips");
     m_RLWinStreak = bind<RichLabel>("m_PanelTips/m_RLWinStreak");
@@ -135,7 +134,7 @@ void PanelWarHall::onBattleInfo() {
                                                     : trMarkup("WAR_FORCE_HALL_WIN_STREAK_#0", handler.m_winStreak));
     m_RLWinStreak->setVisible(handler.isCombating());
 
-    const bool isDecided = handler.m_warResult != -1;
+    const bool isDecided = handler.m_warResult != HandlerWar::kWarUndecided;
     m_BtnBattleField->setEnabled(!isDecided);
     m_PanelTipsOver->setVisible(isDecided);
     const bool unionWon = handler.m_warResult == kUnionWon;
