@@ -1,11 +1,11 @@
 #include "game/champion/view/ChampionRankLists.h"
 
-#include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/champion/model/HandlerChampion.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -16,10 +16,6 @@ namespace {
 
 HandlerChampion& champion() {
     return *HandlerChampion::getInstance();
-}
-
-std::string rankIcon(int32_t rank) {
-    return formatText("ranking_icon_#0", TimeUtil::twoDigits(rank));
 }
 
 } // namespace
@@ -55,7 +51,7 @@ void PanelChampionRankItem::setupUi(int32_t index) {
         m_PicHead->setHeroInfo(user.heroId, GameDefine::CARD_SIZE::Small);
     }
     m_PicRankIcon->setVisible(true);
-    m_PicRankIcon->setPieceInfo(rankIcon(entry.rankTo));
+    m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(entry.rankTo));
     m_LblRank->setVisible(false);
 }
 
@@ -91,7 +87,7 @@ void PanelChampBetRankItem::setupUi(int32_t index) {
     m_LblRank->setVisible(!medal);
     m_PicRankIcon->setVisible(medal);
     if (medal)
-        m_PicRankIcon->setPieceInfo(rankIcon(m_betRank));
+        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(m_betRank));
     else
         m_LblRank->setText(trMarkup("CHAMPION_RANK_BET_LEVEL_#0", m_betRank));
 }

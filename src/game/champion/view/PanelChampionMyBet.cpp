@@ -12,6 +12,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/PictureMarking.h"
+#include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
@@ -120,7 +121,7 @@ void PanelChampionMyBetUserItem::setupUi(const WQXUserInfo& user, int place, int
     m_PicRankIcon->setVisible(hasIcon);
     auto* icon = dynamic_cast<Picture*>(m_PicRankIcon);
     if (hasIcon && icon)
-        icon->setPieceInfo(formatText("ranking_icon_#0", TimeUtil::twoDigits(place)));
+        icon->setPieceInfo(RankMedal::pieceOf(place));
 }
 
 void PanelChampionMyBetUserItem::onBtnBetClicked() {

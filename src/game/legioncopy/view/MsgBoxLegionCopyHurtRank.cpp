@@ -1,10 +1,10 @@
 #include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
 
-#include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "gui/controls/Button.h"
@@ -33,7 +33,7 @@ bool PanelHurtRankItem::postAttachedFromXml() {
 void PanelHurtRankItem::setupUi(const HandlerLegionCopy::USER_INFO_tag& row) {
     m_playerId = row.playerId;
     const bool isPictured = row.rank <= kPicturedRanks;
-    m_PicRankIcon->setPieceInfo(isPictured ? StringBuilder::strformat("ranking_icon_%02d", row.rank) : "null");
+    m_PicRankIcon->setPieceInfo(isPictured ? RankMedal::pieceOf(row.rank) : "null");
     m_PicRankIcon->setVisible(isPictured);
     m_LblRank->setText(std::to_string(row.rank));
     m_LblRank->setVisible(!isPictured);

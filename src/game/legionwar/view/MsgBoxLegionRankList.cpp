@@ -8,6 +8,7 @@
 #include "game/common/model/GuildBanners.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/PictureMarking.h"
+#include "game/common/view/RankMedal.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
 #include "game/lobby/model/HandlerGameMenu.h"
@@ -86,7 +87,7 @@ void NewWarRankItem::setupUi(int32_t index) {
     const bool medal = index < kMedalRanks;
     m_LblRank->setText(formatText("#0", rank));
     if (medal)
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_#0", TimeUtil::twoDigits(rank)));
+        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(rank));
     m_LblRank->setVisible(!medal);
     m_PicRankIcon->setVisible(medal);
     m_rewards.show(war().rankings().getAwardItemData(type, rank));

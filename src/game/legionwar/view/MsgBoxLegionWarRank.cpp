@@ -7,6 +7,7 @@
 #include "game/common/model/GuildBanners.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ButtonCD.h"
+#include "game/common/view/RankMedal.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
@@ -71,7 +72,7 @@ void LegionWarRankItem::fillCommon(int32_t rank, bool isMine, const std::string&
     const bool hasMedal = rank >= 1 && rank <= kMedals;
     m_PicRank->setVisible(hasMedal);
     if (hasMedal)
-        m_PicRank->setPieceInfo(formatText("ranking_icon_#0", TimeUtil::twoDigits(rank)));
+        m_PicRank->setPieceInfo(RankMedal::pieceOf(rank));
     else
         m_LblRank->setInt(rank);
     m_LblRank->setVisible(rank > kMedals);

@@ -5,6 +5,7 @@
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/mining/model/HandlerDigBomb.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
@@ -13,8 +14,6 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
 #include "net/HandlerHeartbeat.h"
-
-#include <cstdio>
 
 namespace qf {
 namespace {
@@ -62,11 +61,8 @@ void PanelDigBombRankSelfItem::setupUi(const WQXUserBetScoreInfo& entry) {
     m_PicRankIcon->setVisible(hasMedal);
     m_LblRank->setVisible(!hasMedal);
     m_LblRank->setInt(entry.rank);
-    if (hasMedal) {
-        std::array<char, 4> digits{};
-        std::snprintf(digits.data(), digits.size(), "%02d", entry.rank);
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_#0", digits.data()));
-    }
+    if (hasMedal)
+        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(entry.rank));
     m_LblScore->setText(formatText("X#0", entry.score));
     m_PicBg->setBgStyle(entry.playerId == HandlerRole::getInstance()->getPlayerId() ? kOwnRowStyle : kRowStyle);
 }

@@ -27,6 +27,7 @@ namespace {
 // The board actions of the room.
 constexpr int32_t kEndDecision = 0;
 constexpr int32_t kFightBoss = 35;
+constexpr size_t kBossGifts = 4;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -82,7 +83,8 @@ void PanelMonoPolyBoss::setupUi(const MsgRichmanBossInfoRes* boss) {
     m_LblGold->setInt(activity().getMonoPolyGameMoney());
     m_LbNum->setInt(MonoPolyConfig::getInstance()->CellBossRefreshCost);
 
-    m_rewards.fit(4);
+    // The boss pays a board coin, a random card, a random hero or gold.
+    m_rewards.fit(kBossGifts);
     m_rewards[0].setData({.type = ERewardItemType::MonopolyCoin,
                           .count = 1,
                           .id = 1,

@@ -6,6 +6,7 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "gui/controls/Button.h"
@@ -42,7 +43,7 @@ void PvPRankRowBase::fillPlayer(const TowerUserRankInfo& entry, std::string_view
     const bool hasMedal = entry.rank >= 1 && entry.rank <= kLastMedal;
     m_LblRank->setVisible(entry.rank > kLastMedal);
     if (hasMedal) {
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_0#0", entry.rank));
+        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(entry.rank));
         m_LblRank->setText({});
     } else {
         m_PicRankIcon->setPieceInfo({});

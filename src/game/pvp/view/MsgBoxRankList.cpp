@@ -1,11 +1,10 @@
 #include "game/pvp/view/MsgBoxRankList.h"
 
-#include "base/StringBuilder.h"
-#include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "gui/controls/Button.h"
@@ -32,13 +31,7 @@ bool PanelRankItem::postAttachedFromXml() {
 
 void PanelRankItem::setupUi(const ChallengeUserRankInfo& entry) {
     m_playerId = entry.playerId;
-    const bool hasMedal = entry.rank >= 1 && entry.rank <= kLastMedal;
-    m_PicRankIcon->setVisible(hasMedal);
-    m_LblRank->setVisible(!hasMedal);
-    if (hasMedal)
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_#0", TimeUtil::twoDigits(entry.rank)));
-    else
-        m_LblRank->setInt(entry.rank);
+    RankMedal::show(entry.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(entry.heroDefId, GameDefine::CARD_SIZE::Small);
     const std::string name = MonsterNameConfig::getInstance()->getMonsterName(entry.name.str());
     m_LblName->setText(StringUtilEx::formatSystemFont(name));

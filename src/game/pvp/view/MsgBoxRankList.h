@@ -16,8 +16,6 @@ class PanelRankItem final : public Panel {
 public:
     QF_RTTI(PanelRankItem, Panel);
 
-    static constexpr int32_t kLastMedal = 3;
-
     bool postAttachedFromXml() override;
     void setupUi(const ChallengeUserRankInfo& entry);
 

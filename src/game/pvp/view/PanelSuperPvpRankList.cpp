@@ -5,6 +5,7 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "gui/controls/Button.h"
@@ -43,7 +44,7 @@ void PanelSuperPvpRankItem::setupUi(const PeakArenaUserRankInfo& player) {
     m_PicRankIcon->setVisible(hasMedal);
     m_LblRank->setVisible(!hasMedal);
     if (hasMedal)
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_#0", TimeUtil::twoDigits(player.rank)));
+        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(player.rank));
     else
         m_LblRank->setInt(player.rank);
     m_PicHead->setHeroInfo(player.heroId, GameDefine::CARD_SIZE::Small);

@@ -38,6 +38,9 @@ constexpr int64_t kSecondsAnHour = 3600;
 constexpr int64_t kSecondsAMinute = 60;
 constexpr int kOnce = 1;
 constexpr int kNoStars = 0;
+/// A ladder challenge is bought one at a time, with the tag that the server expects of it.
+constexpr int kChallengesABuy = 1;
+constexpr int kChallengeBuyTag = 2;
 
 constexpr ResultText<ChallengeResult> kRefusals[] = {
     {ChallengeResult::BeingChallenged, "PVP_RANK_CHALLENGE_RESULT_BE_CHALLENGED"},
@@ -106,7 +109,8 @@ void RankPlayerItem::onBtnFightClicked() {
         return;
     }
     if (pvp().ladderChallengesLeft <= 0) {
-        HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Tournament, 2);
+        HandlerCommon::getInstance()->requestNormalBuy(kChallengesABuy, E_NORMAL_BUY_TYPE::Tournament,
+                                                       kChallengeBuyTag);
         return;
     }
     if (!m_challenge.send(pvp(), PvpEvent::PVP_CHALLENGE_USER_RESULT, &RankPlayerItem::onChallengeUserResult,
@@ -159,8 +163,10 @@ bool PanelPvpRank::postAttachedFromXml() {
     m_SpriteRank->setVisible(false);
     m_LblCoolingTime = bind<RichLabel>("m_PanelContent/m_LblCoolingTime");
     m_LblRemain = bind<RichLabel>("m_PanelContent/m_LblRemain");
-    bindButton("m_PanelContent/m_LblRemain/m_BtnAddRemain",
-               [] { HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Tournament, 2); });
+    bindButton("m_PanelContent/m_LblRemain/m_BtnAddRemain", [] {
+        HandlerCommon::getInstance()->requestNormalBuy(kChallengesABuy, E_NORMAL_BUY_TYPE::Tournament,
+                                                       kChallengeBuyTag);
+    });
     m_rows.bind(*this, "m_PanelContent/m_RankList/m_PlayerItem");
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     pvp().registerEvent(PvpEvent::PVP_INFO_INITIALIZED, this, &PanelPvpRank::onBasePvpInfoUpdate);

@@ -1,11 +1,11 @@
 #include "game/shop/view/PanelActivityPieceRankItem.h"
 
-#include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -28,14 +28,7 @@ bool PanelActivityPieceRankItem::postAttachedFromXml() {
 
 void PanelActivityPieceRankItem::setupUi(const HandlerLootPiece::RankItem& entry, int index) {
     m_playerId = entry.playerId;
-    const int rank = index + 1;
-    const bool hasMedal = rank <= kMedalPlaces;
-    m_PicRankIcon->setVisible(hasMedal);
-    m_LblRank->setVisible(!hasMedal);
-    if (hasMedal)
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_#0", TimeUtil::twoDigits(rank)));
-    else
-        m_LblRank->setText(std::to_string(rank));
+    RankMedal::show(index + 1, *m_PicRankIcon, *m_LblRank);
 
     m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
     const std::string name =

@@ -15,8 +15,6 @@ class PanelActivityPieceRankItem final : public Panel {
 public:
     QF_RTTI(PanelActivityPieceRankItem, Panel);
 
-    static constexpr int kMedalPlaces = 3;
-
     bool postAttachedFromXml() override;
     void setupUi(const HandlerLootPiece::RankItem& entry, int index);
 

@@ -4,6 +4,7 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "game/tower/model/HandlerTower.h"
@@ -48,7 +49,7 @@ void TowerRankItem::setupUi(const TowerUserRankInfo& entry) {
     const bool hasMedal = entry.rank <= kLastMedal;
     m_PicRankIcon->setVisible(hasMedal);
     if (hasMedal)
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_0#0", entry.rank));
+        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(entry.rank));
     m_LblRank->setVisible(!hasMedal);
     m_LblRank->setInt(entry.rank);
     m_PicBg->setVisible(entry.playerId == ownId());

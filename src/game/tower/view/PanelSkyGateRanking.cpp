@@ -6,6 +6,7 @@
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
@@ -59,7 +60,7 @@ void PanelSkyGateRankingItem::setRank(const CHARTS_ZETATAURI_INFO_DB& row, int b
     m_topThree->setVisible(hasMedal);
     m_RankingText->setVisible(!hasMedal);
     if (hasMedal)
-        m_topThree->setPieceInfo(formatText("ranking_icon_#0", formatText("0#0", row.rank)));
+        m_topThree->setPieceInfo(RankMedal::pieceOf(row.rank));
 }
 
 bool PanelSkyGateRanking::postAttachedFromXml() {

@@ -1,10 +1,10 @@
 #include "game/war/view/MsgBoxWarRank.h"
 
-#include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/war/model/HandlerWar.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -45,13 +45,7 @@ void PanelWarRankItem::setupUi(const BATTLE::RankInfo& row) {
         m_RLBuilder->setText(trMarkup("WAR_RANK_ITEM_BUILD_#0", row.score));
     }
     // Only the first three places have medals; any other place, 0 included, shows its number.
-    const bool hasMedal = row.rank >= 1 && row.rank <= kMedalPlaces;
-    m_PicRankIcon->setVisible(hasMedal);
-    m_LblRank->setVisible(!hasMedal);
-    if (hasMedal)
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_0#0", row.rank));
-    else
-        m_LblRank->setInt(row.rank);
+    RankMedal::show(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.heroId, GameDefine::CARD_SIZE::Small);
     const std::string name =
         StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(row.name.str()), true);

@@ -17,8 +17,6 @@ class TabBar;
 class PanelWarRankItem final : public Panel {
 public:
     QF_RTTI(PanelWarRankItem, Panel);
-    /// Places up to this one show a medal.
-    static constexpr int kMedalPlaces = 3;
 
     bool postAttachedFromXml() override;
     void setupUi(const BATTLE::RankInfo& row);

@@ -7,6 +7,7 @@
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
+#include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
 #include "gui/controls/Button.h"
@@ -56,13 +57,7 @@ bool PanelWarBattleRankItem::postAttachedFromXml() {
 
 void PanelWarBattleRankItem::setupUi(const BATTLE::RankInfo& row) {
     // Only the first three places have medals; any other place, 0 included, shows its number.
-    const bool hasMedal = row.rank >= 1 && row.rank <= kMedalPlaces;
-    m_PicRankIcon->setVisible(hasMedal);
-    m_LblRank->setVisible(!hasMedal);
-    if (hasMedal)
-        m_PicRankIcon->setPieceInfo("ranking_icon_" + twoDigits(row.rank));
-    else
-        m_LblRank->setInt(row.rank);
+    RankMedal::show(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.heroId, GameDefine::CARD_SIZE::Small);
     const std::string name =
         StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(row.name.str()), true);

@@ -22,8 +22,6 @@ class TabButton;
 class PanelWarBattleRankItem final : public Panel {
 public:
     QF_RTTI(PanelWarBattleRankItem, Panel);
-    /// The places that have medals.
-    static constexpr int32_t kMedalPlaces = 3;
 
     bool postAttachedFromXml() override;
     void setupUi(const BATTLE::RankInfo& row);

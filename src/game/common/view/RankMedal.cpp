@@ -1,0 +1,24 @@
+#include "game/common/view/RankMedal.h"
+
+#include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
+#include "gui/controls/Label.h"
+#include "gui/controls/Picture.h"
+
+namespace qf::RankMedal {
+
+std::string pieceOf(int rank) {
+    return formatText("ranking_icon_#0", TimeUtil::twoDigits(rank));
+}
+
+void show(int rank, Picture& medal, Label& number) {
+    const bool isMedal = hasMedal(rank);
+    medal.setVisible(isMedal);
+    number.setVisible(!isMedal);
+    if (isMedal)
+        medal.setPieceInfo(pieceOf(rank));
+    else
+        number.setInt(rank);
+}
+
+} // namespace qf::RankMedal

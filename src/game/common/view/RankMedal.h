@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace qf {
+
+class Label;
+class Picture;
+
+/// A row's place in a ranking: the first places show a medal's picture, the others their number.
+namespace RankMedal {
+
+inline constexpr int kMedalPlaces = 3;
+
+/// The medal's picture of a place: "ranking_icon_01" for the first.
+std::string pieceOf(int rank);
+/// Places 1 to `kMedalPlaces`; a place of 0 or below is no place, and shows its number.
+constexpr bool hasMedal(int rank) {
+    return rank >= 1 && rank <= kMedalPlaces;
+}
+/// Shows the medal of the place, or its number, and hides the other.
+void show(int rank, Picture& medal, Label& number);
+
+} // namespace RankMedal
+} // namespace qf
