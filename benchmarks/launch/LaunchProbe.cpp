@@ -187,7 +187,7 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
                     .deploymentFile = deploymentFile,
                     .stubGraphics = kind != LaunchKind::RealGraphics,
                     .keepDecodedPictures = true,
-                    .keepParsedLayouts = true});
+                    .keepParsedFiles = true});
     if (!app.launch())
         return std::nullopt;
     Engine& engine = *Engine::getInstance();

@@ -2,6 +2,7 @@
 
 #include "app/AppLifecycle.h"
 #include "app/DumpUploader.h"
+#include "base/KeptXml.h"
 #include "gui/core/KeptLayouts.h"
 #include "hosts/android/AndroidHost.h"
 #include "hosts/android/Jni.h"
@@ -36,6 +37,7 @@ QF_RENDERER(void, nativeSetFolders)(JNIEnv* env, jclass, jstring package, jstrin
     Cache::open(FileUtil_Engine::getInstance()->getWritablePath());
     engine().images().keepDecodedPictures(FileUtil_Engine::getInstance()->getWritablePath());
     KeptLayouts::getInstance()->keepIn(KeptLayouts::folderIn(FileUtil_Engine::getInstance()->getWritablePath()));
+    KeptXml::getInstance()->keepIn(KeptXml::folderIn(FileUtil_Engine::getInstance()->getWritablePath()));
     AndroidHost::getInstance()->setExternalFileDir(textOf(env, external));
 }
 

@@ -2,10 +2,12 @@
 
 #include "app/AppLifecycle.h"
 #include "base/Clock.h"
+#include "base/KeptXml.h"
 #include "base/Translate.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/tutorial/view/MaskMgr.h"
 #include "gui/core/KeptLayouts.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/WindowEvents.h"
@@ -76,6 +78,11 @@ bool isQuestion(std::string_view shown, std::string_view question) {
 }
 
 IWindow* findWayOn(const Driver& driver) {
+    // A tutorial's mask leaves its hole over the one window that goes on; the back key does nothing meanwhile.
+    if (const MaskMgr& masks = *MaskMgr::getInstance(); masks.getCurrentMask()) {
+        if (IWindow* target = masks.getMaskTargetWindow(); target && target->isVisible())
+            return target;
+    }
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
     if (!message)
         return nullptr;
@@ -120,8 +127,11 @@ bool DesktopApp::launch() {
     Cache::open(m_options.dataFolder);
     if (m_options.keepDecodedPictures)
         m_engine.images().keepDecodedPictures(FileUtil_Engine::getInstance()->getWritablePath());
-    if (m_options.keepParsedLayouts)
-        KeptLayouts::getInstance()->keepIn(KeptLayouts::folderIn(FileUtil_Engine::getInstance()->getWritablePath()));
+    if (m_options.keepParsedFiles) {
+        const std::string& data = FileUtil_Engine::getInstance()->getWritablePath();
+        KeptLayouts::getInstance()->keepIn(KeptLayouts::folderIn(data));
+        KeptXml::getInstance()->keepIn(KeptXml::folderIn(data));
+    }
     if (m_options.stubGraphics)
         m_glStub = std::make_unique<GlStub>();
     else if (m_window = GlWindow::open({.size = m_options.size, .headless = m_options.headless}); !m_window)

@@ -26,7 +26,7 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     Options options{.assetsFolder = defaultAssetsFolder(),
                     .dataFolder = defaultDataFolder(),
                     .keepDecodedPictures = true,
-                    .keepParsedLayouts = true};
+                    .keepParsedFiles = true};
     std::array size{options.size.width, options.size.height};
 
     CLI::App program("Quillfen on the desktop. The mouse is a finger, Esc the back key and F1 the menu key.");

@@ -21,8 +21,8 @@ struct Options {
     /// Large decoded pictures are kept with the data for the next launch, as the game on a device keeps them. Tests
     /// that start the game many times over in new folders leave it off.
     bool keepDecodedPictures = false;
-    /// Layouts are kept parsed with the data in the same way, for the same reason.
-    bool keepParsedLayouts = false;
+    /// Layouts and data tables are kept parsed with the data in the same way, for the same reason.
+    bool keepParsedFiles = false;
 };
 
 /// The options; or, after printing the help or a complaint, the code to exit with.

@@ -1,9 +1,9 @@
 #include "base/XmlTable.h"
 
-#include "base/IFileUtil.h"
+#include "base/FlatXml.h"
+#include "base/KeptXml.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
-#include "base/XmlUtil.h"
 
 #include <tinyxml.h>
 
@@ -43,27 +43,53 @@ std::vector<int> XmlField::toInts(std::string_view separator) const {
 }
 
 std::string_view XmlRow::name() const {
+    if (m_flat)
+        return m_flat->textAt(m_flat->elementAt(m_place).name);
     return m_element ? m_element->Value() : "";
 }
 
 XmlField XmlRow::attribute(const char* name) const {
+    if (m_flat)
+        return XmlField(m_flat->findAttribute(m_place, name));
     return XmlField(m_element ? m_element->Attribute(name) : nullptr);
 }
 
 XmlField XmlRow::text() const {
+    if (m_flat)
+        return XmlField(m_flat->textOrNull(m_flat->elementAt(m_place).text));
     return XmlField(m_element ? m_element->GetText() : nullptr);
 }
 
 XmlRow XmlRow::section(const char* name) const {
+    if (m_flat) {
+        for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
+             child = m_flat->elementAt(child).nextSibling) {
+            if (std::string_view(name) == m_flat->textAt(m_flat->elementAt(child).name))
+                return {*m_flat, child};
+        }
+        return XmlRow();
+    }
     return XmlRow(m_element ? m_element->FirstChildElement(name) : nullptr);
 }
 
 XmlRow XmlRow::firstSection() const {
+    if (m_flat) {
+        const uint32_t child = m_flat->elementAt(m_place).firstChild;
+        return child != kNoFlatXmlPlace ? XmlRow(*m_flat, child) : XmlRow();
+    }
     return XmlRow(m_element ? m_element->FirstChildElement() : nullptr);
 }
 
 std::vector<XmlRow> XmlRow::rows(const char* name) const {
     std::vector<XmlRow> found;
+    if (m_flat) {
+        for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
+             child = m_flat->elementAt(child).nextSibling) {
+            if (!name || std::string_view(name) == m_flat->textAt(m_flat->elementAt(child).name))
+                found.emplace_back(*m_flat, child);
+        }
+        return found;
+    }
     for (auto* child = m_element ? m_element->FirstChildElement() : nullptr; child;
          child = child->NextSiblingElement()) {
         if (!name || child->ValueStr() == name)
@@ -72,7 +98,7 @@ std::vector<XmlRow> XmlRow::rows(const char* name) const {
     return found;
 }
 
-XmlTable::XmlTable(std::string_view path, LogLevel level) : m_document(std::make_unique<TiXmlDocument>()) {
+XmlTable::XmlTable(std::string_view path, LogLevel level) {
     const Failure failure = load(path);
     if (failure == Failure::None)
         return;
@@ -82,19 +108,20 @@ XmlTable::XmlTable(std::string_view path, LogLevel level) : m_document(std::make
     logFailure(failure, {.readFailed = line.c_str(), .parseFailed = line.c_str(), .level = level});
 }
 
-XmlTable::XmlTable(std::string_view path, const TableLog& log) : m_document(std::make_unique<TiXmlDocument>()) {
+XmlTable::XmlTable(std::string_view path, const TableLog& log) {
     logFailure(load(path), log);
 }
 
 XmlTable::Failure XmlTable::load(std::string_view path) {
-    std::string contents;
-    if (!IFileUtil::getInstance()->readFileIntoString(contents, path))
+    std::optional<KeptXml::Parsed> read = KeptXml::getInstance()->read(path);
+    if (!read)
         return Failure::Read;
-    m_element = XmlUtil::parseQuietly(*m_document, contents);
-    if (m_element)
+    if (m_document = std::move(read->document); m_document) {
+        m_flat = m_document.get();
         return Failure::None;
-    logDebug("%.*s:%d: malformed XML: %s", QF_SV(path), m_document->ErrorRow(),
-             m_document->Error() ? m_document->ErrorDesc() : "No root element.");
+    }
+    logDebug("%.*s:%d: malformed XML: %s", QF_SV(path), read->row,
+             read->error.empty() ? "No root element." : read->error.c_str());
     return Failure::Parse;
 }
 

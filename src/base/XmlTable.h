@@ -9,16 +9,19 @@
 #include <type_traits>
 #include <vector>
 
-class TiXmlDocument;
 class TiXmlElement;
 
 namespace qf {
+
+class FlatXmlDocument;
 
 /// One value of a row, which may be absent. Text that is no number reads as 0.
 class XmlField {
 public:
     explicit XmlField(const char* text) : m_text(text) {}
     explicit operator bool() const { return m_text != nullptr; }
+    /// The text as it stands, or null.
+    const char* c_str() const { return m_text; }
 
     std::string toString(std::string_view fallback = {}) const;
     int toInt(int fallback = 0) const;
@@ -53,10 +56,12 @@ private:
 };
 
 /// An element of a data table. It may be absent, and then has no fields and no rows, so a walk needs no checks.
+/// It reads a TinyXML element, or one of a flat document's, which answer alike.
 class XmlRow {
 public:
     explicit XmlRow(const TiXmlElement* element = nullptr) : m_element(element) {}
-    explicit operator bool() const { return m_element != nullptr; }
+    XmlRow(const FlatXmlDocument& document, uint32_t place) : m_flat(&document), m_place(place) {}
+    explicit operator bool() const { return m_element != nullptr || m_flat != nullptr; }
 
     std::string_view name() const;
     /// <row name="value"/>
@@ -88,14 +93,17 @@ public:
     }
 
 protected:
-    const TiXmlElement* m_element;
+    const TiXmlElement* m_element = nullptr;
+    const FlatXmlDocument* m_flat = nullptr;
+    uint32_t m_place = 0;
 
 private:
     static bool readFields() { return true; }
     static bool readAttributes() { return true; }
 };
 
-/// A data file, as its root row. Its rows and fields last as long as it does.
+/// A data file, as its root row. Its rows and fields last as long as it does. It is read through `KeptXml`, so that
+/// a launch reads back what an earlier one parsed.
 ///
 ///     const XmlTable table("configs/Levels.xml");
 ///     for (const XmlRow& row : table.rows("level"))
@@ -115,7 +123,7 @@ private:
     Failure load(std::string_view path);
     static void logFailure(Failure failure, const TableLog& log);
 
-    std::unique_ptr<TiXmlDocument> m_document;
+    std::shared_ptr<const FlatXmlDocument> m_document;
 };
 
 } // namespace qf

@@ -9,8 +9,10 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace qf::XmlUtil {
@@ -89,27 +91,55 @@ bool readPlainNumber(const char* text, Number& number) {
 
 } // namespace
 
-int queryIntAttribute(const TiXmlElement& element, const char* name, int* value) {
-    const char* text = element.Attribute(name);
+int queryInt(const char* text, int* value) {
     if (!text)
         return TIXML_NO_ATTRIBUTE;
     if (int number = 0; readPlainNumber(text, number)) {
         *value = number;
         return TIXML_SUCCESS;
     }
-    return element.QueryIntAttribute(name, value);
+    // As TinyXML's own query reads it.
+    return std::sscanf(text, "%d", value) == 1 ? TIXML_SUCCESS : TIXML_WRONG_TYPE;
 }
 
-int queryFloatAttribute(const TiXmlElement& element, const char* name, float* value) {
-    const char* text = element.Attribute(name);
+int queryFloat(const char* text, float* value) {
     if (!text)
         return TIXML_NO_ATTRIBUTE;
     // Through a double, as TinyXML reads it, so that the value rounds alike.
-    if (double number = 0; readPlainNumber(text, number)) {
-        *value = static_cast<float>(number);
+    double number = 0;
+    if (!readPlainNumber(text, number) && std::sscanf(text, "%lf", &number) != 1)
+        return TIXML_WRONG_TYPE;
+    *value = static_cast<float>(number);
+    return TIXML_SUCCESS;
+}
+
+int queryBool(const char* text, bool* value) {
+    if (!text)
+        return TIXML_NO_ATTRIBUTE;
+    // TinyXML takes any text that begins with one of these words, whatever their case.
+    const auto beginsWith = [text](std::string_view word) {
+        const std::string_view whole = text;
+        return !whole.empty() && whole.size() >= word.size() &&
+               std::ranges::equal(whole.substr(0, word.size()), word,
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    if (beginsWith("true") || beginsWith("yes") || beginsWith("1")) {
+        *value = true;
         return TIXML_SUCCESS;
     }
-    return element.QueryFloatAttribute(name, value);
+    if (beginsWith("false") || beginsWith("no") || beginsWith("0")) {
+        *value = false;
+        return TIXML_SUCCESS;
+    }
+    return TIXML_WRONG_TYPE;
+}
+
+int queryIntAttribute(const TiXmlElement& element, const char* name, int* value) {
+    return queryInt(element.Attribute(name), value);
+}
+
+int queryFloatAttribute(const TiXmlElement& element, const char* name, float* value) {
+    return queryFloat(element.Attribute(name), value);
 }
 
 TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {

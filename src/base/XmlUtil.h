@@ -36,6 +36,10 @@ TiXmlElement* load(TiXmlDocument& document, std::string_view path);
 
 int queryIntAttribute(const TiXmlElement& element, const char* name, int* value);
 int queryFloatAttribute(const TiXmlElement& element, const char* name, float* value);
+/// The same for an attribute's text, null where there is none; `queryBool` answers as `QueryBoolAttribute`.
+int queryInt(const char* text, int* value);
+int queryFloat(const char* text, float* value);
+int queryBool(const char* text, bool* value);
 
 // <name value="..."/> and <name x="..." y="..."/>. Each call appends a new child.
 

@@ -7,6 +7,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace qf {
 namespace {
@@ -129,7 +131,63 @@ void JsonFields::fail(std::string fault) {
         m_fault = std::move(fault);
 }
 
+namespace {
+
+bool isJsonSpace(char character) {
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+
+/// An array of plain whole numbers, such as "[3, -5, 8]", as jsoncpp reads it, without building its values: tables
+/// hold thousands of these. Null for any other text, which jsoncpp reads.
+std::optional<std::vector<int>> readPlainInts(std::string_view text) {
+    size_t at = 0;
+    const auto skipSpaces = [&] {
+        while (at < text.size() && isJsonSpace(text[at]))
+            ++at;
+    };
+    skipSpaces();
+    if (at == text.size() || text[at++] != '[')
+        return std::nullopt;
+    std::vector<int> numbers;
+    skipSpaces();
+    if (at < text.size() && text[at] == ']') {
+        ++at;
+    } else {
+        for (;;) {
+            // JSON's own form: an optional minus, then 0 or digits that do not begin with 0.
+            const size_t begin = at;
+            if (at < text.size() && text[at] == '-')
+                ++at;
+            const size_t digits = at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+                ++at;
+            if (at == digits || (text[digits] == '0' && at - digits > 1))
+                return std::nullopt;
+            int64_t number = 0;
+            if (std::from_chars(text.data() + begin, text.data() + at, number).ec != std::errc())
+                return std::nullopt;
+            // What does not fit an int is left out, as it is of jsoncpp's values.
+            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+                numbers.push_back(static_cast<int>(number));
+            skipSpaces();
+            if (at == text.size())
+                return std::nullopt;
+            if (const char next = text[at++]; next == ']')
+                break;
+            else if (next != ',')
+                return std::nullopt;
+            skipSpaces();
+        }
+    }
+    skipSpaces();
+    return at == text.size() ? std::optional(std::move(numbers)) : std::nullopt;
+}
+
+} // namespace
+
 std::vector<int> parseJsonInts(std::string_view text) {
+    if (std::optional<std::vector<int>> plain = readPlainInts(text))
+        return std::move(*plain);
     std::vector<int> numbers;
     const Json::Value array = parseJsonArray(text).value_or(Json::Value());
     for (const Json::Value& member : array) {

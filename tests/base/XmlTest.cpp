@@ -1,12 +1,17 @@
+#include "base/AsynchrFileWriter.h"
+#include "base/AtomicFile.h"
+#include "base/KeptXml.h"
 #include "base/XmlTable.h"
 #include "base/XmlUtil.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/TempFolder.h"
 
-#include <gmock/gmock.h>
 #include <tinyxml.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace qf {
 namespace {
@@ -73,6 +78,24 @@ TEST(XmlUtil, NumbersReadAsTinyXmlReadsThem) {
     int untouched = 4;
     EXPECT_EQ(queryIntAttribute(none, "n", &untouched), TIXML_NO_ATTRIBUTE);
     EXPECT_EQ(untouched, 4);
+    for (const char* text :
+         {"true", "TRUE", "trueish", "yes", "Yes!", "1", "10", "false", "No", "0", "0.5", "tru", "y", "2", " true"}) {
+        SCOPED_TRACE(text);
+        TiXmlElement element("e");
+        element.SetAttribute("b", text);
+        bool own = false;
+        bool tiny = false;
+        EXPECT_EQ(queryBool(element.Attribute("b"), &own), element.QueryBoolAttribute("b", &tiny));
+        EXPECT_EQ(own, tiny);
+        own = tiny = true;
+        EXPECT_EQ(queryBool(element.Attribute("b"), &own), element.QueryBoolAttribute("b", &tiny));
+        EXPECT_EQ(own, tiny);
+    }
+    // TinyXML's own query stops the program at an empty text; it is no truth value.
+    bool unread = true;
+    EXPECT_EQ(queryBool("", &unread), TIXML_WRONG_TYPE);
+    EXPECT_EQ(queryBool(nullptr, &unread), TIXML_NO_ATTRIBUTE);
+    EXPECT_TRUE(unread);
 }
 
 TEST(XmlUtil, ReadsNoFurtherThanATextCutShortInACharacter) {
@@ -143,6 +166,125 @@ TEST(XmlTable, AFileThatCannotBeReadIsNamedAndHasNoRows) {
         EXPECT_FALSE(XmlTable("configs/Bad.xml", LogLevel::Error)) << text;
         EXPECT_THAT(LogGuard::lines(), Contains(HasSubstr("configs/Bad.xml:"))) << "where it broke";
     }
+}
+
+/// Everything that a row tells of itself and of what it holds, as one text, so that two rows can be held side by side.
+std::string describe(const XmlRow& row) {
+    std::string told = std::string(row.name()) + "[";
+    for (const char* name : {"id", "b", "c", "none"}) {
+        const XmlField field = row.attribute(name);
+        told += field ? std::string(name) + "=" + field.toString() + " " : "";
+    }
+    told += row.text() ? "text=" + row.text().toString() : "no text";
+    told += " first=" + std::string(row.firstSection().name());
+    for (const char* name : {"a", "b", "x"})
+        told += std::string(" ") + name + ":" + std::string(row.section(name).name());
+    for (const XmlRow& child : row.rows())
+        told += " " + describe(child);
+    return told + " rows(a)=" + std::to_string(row.rows("a").size()) + "]";
+}
+
+/// A table reads its file through a flat document; its rows answer as TinyXML's elements of the same text do.
+TEST(XmlTable, AFlatDocumentAnswersAsTheParsedElements) {
+    const char* texts[] = {
+        R"(<t id="1" b="x &amp; y"><a id="2">one</a><b/><a c="">  two  <x/></a></t>)",
+        R"(<t><!-- a note first -->text after the note<a/></t>)",
+        R"(<t>text before<a>in</a>text after</t>)",
+        R"(<t><![CDATA[<not markup>]]></t>)",
+        R"(<t b="1" c="2" id="3"><x><x><x id="deep">down</x></x></x><a/><a/><b>&#x41;</b></t>)",
+        R"(<?xml version="1.0" encoding="UTF-8"?><t>é</t>)",
+        "<t/>",
+    };
+    for (const char* text : texts) {
+        TiXmlDocument document;
+        const XmlRow parsed(XmlUtil::parseQuietly(document, text));
+        ASSERT_TRUE(parsed) << text;
+        const KeptXml::Parsed flat = KeptXml::parse(text);
+        ASSERT_TRUE(flat.document) << text;
+        EXPECT_EQ(describe(XmlRow(*flat.document, 0)), describe(parsed)) << text;
+        // And so does the same document kept and read back.
+        const auto kept = FlatXmlDocument::load(flat.document->save(text), text);
+        ASSERT_TRUE(kept) << text;
+        EXPECT_EQ(describe(XmlRow(*kept, 0)), describe(parsed)) << text;
+    }
+    const KeptXml::Parsed broken = KeptXml::parse("<a>\n<b></a>");
+    EXPECT_FALSE(broken.document);
+    EXPECT_EQ(broken.row, 2);
+    EXPECT_FALSE(broken.error.empty());
+}
+
+/// A kept document is only ever taken for the very file that it was read from, and only whole.
+TEST(XmlTable, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
+    const std::string xml = R"(<t><level id="4"><cost>10</cost></level></t>)";
+    const auto parsed = KeptXml::parse(xml).document;
+    ASSERT_TRUE(parsed);
+    const std::string kept = parsed->save(xml);
+    EXPECT_TRUE(FlatXmlDocument::load(kept, xml));
+    std::string changed = xml;
+    changed[changed.find('4')] = '5';
+    std::string flipped = kept;
+    flipped[flipped.size() / 2] ^= 1;
+    std::string lastText = kept;
+    lastText.back() = 'x';
+    const struct {
+        const char* what;
+        std::string kept;
+        std::string file;
+    } cases[] = {
+        {"the file changed", kept, changed},
+        {"the file grew", kept, xml + " "},
+        {"a byte flipped", flipped, xml},
+        {"the last text does not end", lastText, xml},
+        {"cut short", kept.substr(0, kept.size() - 1), xml},
+        {"a byte too many", kept + "x", xml},
+        {"only a part of the header", kept.substr(0, 8), xml},
+        {"nothing", "", xml},
+        {"another kind of file", std::string(kept.size(), 'Q'), xml},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(FlatXmlDocument::load(c.kept, c.file)) << c.what;
+}
+
+TEST(XmlTable, LaunchesAfterTheFirstReadTheKeptDocumentAndAnyFaultIsMendedFromTheFile) {
+    TempFolder folder;
+    MemoryFiles files{{"configs/T.xml", R"(<t><level id="4"/></t>)"}};
+    KeptXml& kept = *KeptXml::getInstance();
+    kept.keepIn(folder.path("tables"));
+    const auto levelOf = [&] {
+        const XmlTable table("configs/T.xml");
+        AsynchrFileWriter::getInstance()->flush();
+        return table.section("level").attribute("id").toInt(-1);
+    };
+    const auto keptFiles = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path("tables")))
+            found.push_back(entry.path());
+        return found;
+    };
+    EXPECT_EQ(levelOf(), 4);
+    ASSERT_EQ(keptFiles().size(), 1u);
+    const std::filesystem::path keptFile = keptFiles()[0];
+    const auto written = std::filesystem::last_write_time(keptFile);
+    EXPECT_EQ(levelOf(), 4);
+    EXPECT_EQ(std::filesystem::last_write_time(keptFile), written) << "read back, not kept again";
+
+    // Damaged, the kept document is parsed again from the file and kept anew.
+    const std::string whole = *readWholeFile(keptFile.string());
+    std::string damaged = whole;
+    damaged[damaged.size() - 3] ^= 0x20;
+    ASSERT_TRUE(writeFileAtomically(keptFile.string(), damaged));
+    EXPECT_EQ(levelOf(), 4);
+    EXPECT_EQ(readWholeFile(keptFile.string()), whole);
+
+    // A file that changed is parsed again; one that is gone is not read from what was kept of it, and one that no
+    // longer parses is not either.
+    files.add("configs/T.xml", R"(<t><level id="7"/></t>)");
+    EXPECT_EQ(levelOf(), 7);
+    files.add("configs/T.xml", R"(<t><level id="8"></t>)");
+    EXPECT_EQ(levelOf(), -1);
+    files.remove("configs/T.xml");
+    EXPECT_EQ(levelOf(), -1);
+    kept.keepIn({});
 }
 
 } // namespace

@@ -52,4 +52,43 @@ TEST(JsonFields, ANumberMustBeWholeAndFitItsType) {
 }
 
 } // namespace
+/// Whole numbers of an array, read quickly where the text is plain, answer as jsoncpp's values do for any text.
+TEST(JsonFields, TheWholeNumbersOfAnArrayAreThoseThatJsonReads) {
+    const auto byJson = [](std::string_view text) {
+        std::vector<int> numbers;
+        for (const Json::Value& member : parseJsonArray(text).value_or(Json::Value())) {
+            if (member.isInt())
+                numbers.push_back(member.asInt());
+        }
+        return numbers;
+    };
+    for (const char* text : {"[3,5,8]",
+                             " [ 3 , -5 ,8 ] ",
+                             "[]",
+                             "[ ]",
+                             "[0]",
+                             "[-0]",
+                             "[007]",
+                             "[1.5, 2]",
+                             "[1e3]",
+                             "[2147483647, 2147483648, -2147483648, -2147483649]",
+                             "[99999999999999999999999]",
+                             "[1,]",
+                             "[,1]",
+                             "[1 2]",
+                             "[1",
+                             "1",
+                             "",
+                             "[-]",
+                             "[+1]",
+                             "[1]x",
+                             "[\"7\", 7]",
+                             "[[1], 2]",
+                             "[1] // note",
+                             "\t[\n1\r]\n",
+                             "{\"a\": 1}"}) {
+        EXPECT_EQ(parseJsonInts(text), byJson(text)) << text;
+    }
+}
+
 } // namespace qf

@@ -1,9 +1,7 @@
 #include "gui/animation/SpriteData.h"
 
-#include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
-#include "base/XmlUtil.h"
 #include "gui/animation/SpriteMgr.h"
 #include "gui/animation/XmlAttributes.h"
 #include "gui/render/IRenderSystem.h"
@@ -48,22 +46,26 @@ SpriteData::SPRITE_INFO_tag readFrame(const XmlAttributes& attributes, const Vec
 
 bool SpriteData::loadFile(const std::string& path) {
     clear();
-    std::string text;
-    if (!IFileUtil::getInstance()->readFileIntoString(text, path)) {
+    // Kept read, as tables are: a launch reads a hundred of these.
+    const std::optional<KeptXml::Parsed> parsed = KeptXml::getInstance()->read(path);
+    if (!parsed) {
         logError("load sprite file failed %s", path.c_str());
         return false;
     }
     m_filePath = path;
-    return loadFromXml(text);
+    return read(*parsed);
 }
 
 bool SpriteData::loadFromXml(const std::string& text) {
-    TiXmlDocument document;
-    const TiXmlElement* root = XmlUtil::parseQuietly(document, text);
-    if (document.Error()) {
-        logError("parse sprite file failed %s", document.ErrorDesc());
+    return read(KeptXml::parse(text));
+}
+
+bool SpriteData::read(const KeptXml::Parsed& parsed) {
+    if (!parsed.error.empty()) {
+        logError("parse sprite file failed %s", parsed.error.c_str());
         return false;
     }
+    const XmlRow root = parsed.root();
     const XmlAttributes attributes(root);
     std::string image;
     if (!attributes.read("imagePath", image))
@@ -75,8 +77,8 @@ bool SpriteData::loadFromXml(const std::string& text) {
     m_loopCount = attributes.get("loop", 1);
 
     const Vector2 atlas{std::max(attributes.get("width", 0.0f), 1.0f), std::max(attributes.get("height", 0.0f), 1.0f)};
-    forEachChild(root, "sprite",
-                 [&](const TiXmlElement* frame) { m_frames.push_back(readFrame(frame, atlas, m_box)); });
+    for (const XmlRow& frame : root.rows("sprite"))
+        m_frames.push_back(readFrame(frame, atlas, m_box));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/KeptXml.h"
 #include "base/math/Vector2.h"
 #include "base/math/Vector3.h"
 #include "base/math/Vector4.h"
@@ -67,6 +68,8 @@ public:
 
 private:
     friend class SpriteMgr;
+
+    bool read(const KeptXml::Parsed& parsed);
 
     std::string m_filePath;
     std::string m_imagePath;

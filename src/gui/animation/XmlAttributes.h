@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/XmlTable.h"
 #include "base/XmlUtil.h"
 
 #include <tinyxml.h>
@@ -9,33 +10,31 @@
 
 namespace qf {
 
-/// The attributes of an element that may be missing. `read` leaves the value alone, and answers false, when the
-/// attribute is absent or of another type.
+/// The attributes of an element that may be missing, of a TinyXML element or of a flat document's. `read` leaves
+/// the value alone, and answers false, when the attribute is absent or of another type; numbers and truth values
+/// read as TinyXML's own queries read them.
 class XmlAttributes {
 public:
-    XmlAttributes(const TiXmlElement* element) : m_element(element) {}
+    XmlAttributes(const TiXmlElement* element) : m_row(element) {}
+    XmlAttributes(const XmlRow& row) : m_row(row) {}
 
-    XmlAttributes child(const char* name) const { return m_element ? m_element->FirstChildElement(name) : nullptr; }
-    bool has(const char* name) const { return m_element && m_element->Attribute(name); }
+    XmlAttributes child(const char* name) const { return m_row.section(name); }
+    bool has(const char* name) const { return bool(m_row.attribute(name)); }
 
-    bool read(const char* name, int& value) const {
-        return m_element && XmlUtil::queryIntAttribute(*m_element, name, &value) == TIXML_SUCCESS;
-    }
-    bool read(const char* name, bool& value) const {
-        return m_element && m_element->QueryBoolAttribute(name, &value) == TIXML_SUCCESS;
-    }
+    bool read(const char* name, int& value) const { return XmlUtil::queryInt(text(name), &value) == TIXML_SUCCESS; }
+    bool read(const char* name, bool& value) const { return XmlUtil::queryBool(text(name), &value) == TIXML_SUCCESS; }
     bool read(const char* name, float& value) const {
         float number = 0;
-        if (!m_element || XmlUtil::queryFloatAttribute(*m_element, name, &number) != TIXML_SUCCESS ||
-            !std::isfinite(number))
+        if (XmlUtil::queryFloat(text(name), &number) != TIXML_SUCCESS || !std::isfinite(number))
             return false;
         value = number;
         return true;
     }
     bool read(const char* name, std::string& value) const {
-        if (!has(name))
+        const char* found = text(name);
+        if (!found)
             return false;
-        value = m_element->Attribute(name);
+        value = found;
         return true;
     }
 
@@ -46,7 +45,9 @@ public:
     }
 
 private:
-    const TiXmlElement* m_element;
+    const char* text(const char* name) const { return m_row.attribute(name).c_str(); }
+
+    XmlRow m_row;
 };
 
 /// Visits the children with that tag, in order. A missing parent has none.

@@ -98,29 +98,14 @@ std::span<const LayoutEntry> LayoutDocument::propertiesOf(uint32_t place) const 
     return {m_entries.data() + node.firstEntry + node.attributeCount, node.propertyCount};
 }
 
-uint64_t LayoutDocument::bitOf(uint32_t hash) {
-    constexpr uint32_t kBitMask = std::numeric_limits<uint64_t>::digits - 1;
-    return uint64_t{1} << (hash & kBitMask);
-}
-
-const LayoutEntry* LayoutDocument::find(std::span<const LayoutEntry> entries, uint64_t hashes, LayoutName name,
+const LayoutEntry* LayoutDocument::find(std::span<const LayoutEntry> entries, LayoutName name,
                                         const LayoutDocument& document) {
     const uint32_t hash = name.hash;
-    if (!(hashes & bitOf(hash)))
-        return nullptr;
     for (const LayoutEntry& entry : entries) {
         if (entry.hash == hash && document.nameOf(entry) == name.text)
             return &entry;
     }
     return nullptr;
-}
-
-const LayoutEntry* LayoutDocument::findAttribute(uint32_t place, LayoutName name) const {
-    return find(attributesOf(place), m_nodes[place].attributeHashes, name, *this);
-}
-
-const LayoutEntry* LayoutDocument::findProperty(uint32_t place, LayoutName name) const {
-    return find(propertiesOf(place), m_nodes[place].propertyHashes, name, *this);
 }
 
 const LayoutEntry* LayoutDocument::findNextProperty(uint32_t place, const LayoutEntry& property) const {

@@ -2,6 +2,7 @@
 
 #include "gui/core/LayoutName.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -81,9 +82,16 @@ public:
 
     std::span<const LayoutEntry> attributesOf(uint32_t place) const;
     std::span<const LayoutEntry> propertiesOf(uint32_t place) const;
-    /// The first of that name, or null.
-    const LayoutEntry* findAttribute(uint32_t place, LayoutName name) const;
-    const LayoutEntry* findProperty(uint32_t place, LayoutName name) const;
+    /// The first of that name, or null. Most names asked for are absent, and are answered here by the element's
+    /// filter alone, without a call.
+    const LayoutEntry* findAttribute(uint32_t place, LayoutName name) const {
+        const LayoutNode& node = m_nodes[place];
+        return (node.attributeHashes & bitOf(name.hash)) ? find(attributesOf(place), name, *this) : nullptr;
+    }
+    const LayoutEntry* findProperty(uint32_t place, LayoutName name) const {
+        const LayoutNode& node = m_nodes[place];
+        return (node.propertyHashes & bitOf(name.hash)) ? find(propertiesOf(place), name, *this) : nullptr;
+    }
     /// The next property of the element with the same name, or null.
     const LayoutEntry* findNextProperty(uint32_t place, const LayoutEntry& property) const;
     std::string_view nameOf(const LayoutEntry& entry) const { return {textAt(entry.name), entry.nameSize}; }
@@ -116,8 +124,11 @@ public:
     class Builder;
 
 private:
-    static uint64_t bitOf(uint32_t hash);
-    static const LayoutEntry* find(std::span<const LayoutEntry> entries, uint64_t hashes, LayoutName name,
+    static uint64_t bitOf(uint32_t hash) {
+        constexpr uint32_t kBitMask = std::numeric_limits<uint64_t>::digits - 1;
+        return uint64_t{1} << (hash & kBitMask);
+    }
+    static const LayoutEntry* find(std::span<const LayoutEntry> entries, LayoutName name,
                                    const LayoutDocument& document);
     bool isWhole() const;
 

@@ -1,5 +1,6 @@
 #include "gui/style/BitmapStyle.h"
 
+#include "base/XmlTable.h"
 #include "gui/style/StyleMgr.h"
 
 namespace qf {
@@ -11,7 +12,7 @@ bool BitmapStyle::copyFrom(const IStyle* other) {
     return true;
 }
 
-bool BitmapStyle::fromXml(const TiXmlElement& element) {
+bool BitmapStyle::fromXml(const XmlRow& element) {
     IGraphicsStyle::fromXml(element);
     const auto readPiece = [&](const char* tag, PieceInfo* fallback) {
         const char* id = childAttribute(element, tag, "piece_id");

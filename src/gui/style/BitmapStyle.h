@@ -14,7 +14,7 @@ public:
     explicit BitmapStyle(std::string_view id) : IGraphicsStyle(id, Drawing::SingleQuad) {}
 
     bool copyFrom(const IStyle* other) override;
-    bool fromXml(const TiXmlElement& element) override;
+    bool fromXml(const XmlRow& element) override;
     void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                 const RenderData& data) const override;
     /// What `render` does, inline for a caller that knows the style to be a bitmap (`Drawing::SingleQuad`).

@@ -1,6 +1,7 @@
 #include "gui/style/ColorStyle.h"
 
 #include "base/StringUtil.h"
+#include "base/XmlTable.h"
 #include "base/math/UiMath.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/IShader.h"
@@ -16,7 +17,7 @@ bool ColorStyle::copyFrom(const IStyle* other) {
     return true;
 }
 
-bool ColorStyle::fromXml(const TiXmlElement& element) {
+bool ColorStyle::fromXml(const XmlRow& element) {
     const auto readColor = [&](const char* tag, const Vector4& fallback) {
         const char* text = childAttribute(element, tag, "value");
         const auto value = text ? StringUtil::strHex2Uint(text) : std::nullopt;

@@ -13,7 +13,7 @@ public:
         : IGraphicsStyle(id, Drawing::Fill), m_colors{{color, color, color, color}} {}
 
     bool copyFrom(const IStyle* other) override;
-    bool fromXml(const TiXmlElement& element) override;
+    bool fromXml(const XmlRow& element) override;
     void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                 const RenderData& data) const override;
 

@@ -1,6 +1,6 @@
 #include "gui/style/IGraphicsStyle.h"
 
-#include <tinyxml.h>
+#include "base/XmlTable.h"
 
 namespace qf {
 
@@ -13,11 +13,11 @@ bool IGraphicsStyle::copyFrom(const IStyle* other) {
     return true;
 }
 
-bool IGraphicsStyle::fromXml(const TiXmlElement& element) {
+bool IGraphicsStyle::fromXml(const XmlRow& element) {
     // Being there is what counts, whatever the value.
-    setState(AutoBitmap, element.Attribute("auto_bitmap") != nullptr);
-    setState(FlipX, element.Attribute("flip_x") != nullptr);
-    setState(FlipY, element.Attribute("flip_y") != nullptr);
+    setState(AutoBitmap, bool(element.attribute("auto_bitmap")));
+    setState(FlipX, bool(element.attribute("flip_x")));
+    setState(FlipY, bool(element.attribute("flip_y")));
     return true;
 }
 
@@ -27,9 +27,8 @@ bool IGraphicsStyle::setState(uint32_t bits, bool on) {
     return m_flags != before;
 }
 
-const char* IGraphicsStyle::childAttribute(const TiXmlElement& element, const char* tag, const char* attribute) {
-    const TiXmlElement* child = element.FirstChildElement(tag);
-    return child ? child->Attribute(attribute) : nullptr;
+const char* IGraphicsStyle::childAttribute(const XmlRow& element, const char* tag, const char* attribute) {
+    return element.section(tag).attribute(attribute).c_str();
 }
 
 } // namespace qf

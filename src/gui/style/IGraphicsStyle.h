@@ -5,12 +5,11 @@
 
 #include <vector>
 
-class TiXmlElement;
-
 namespace qf {
 
 class PieceInfo;
 class VertexBuffer;
+class XmlRow;
 
 /// A style that fills a rectangle: the background of a window.
 class IGraphicsStyle : public IStyle {
@@ -40,7 +39,7 @@ public:
 
     bool copyFrom(const IStyle* other) override;
     /// False when the element does not make a usable style.
-    virtual bool fromXml(const TiXmlElement& element);
+    virtual bool fromXml(const XmlRow& element);
     /// `transform` maps the rectangle to clip space. The buffer is the caller's, for styles that draw directly.
     virtual void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                         const RenderData& data) const = 0;
@@ -68,7 +67,7 @@ protected:
         {STATE::Down, "down"}, {STATE::Hover, "hover"}, {STATE::Disabled, "disabled"}};
 
     /// An attribute of the first child with the tag; null when either is missing.
-    static const char* childAttribute(const TiXmlElement& element, const char* tag, const char* attribute);
+    static const char* childAttribute(const XmlRow& element, const char* tag, const char* attribute);
 
     Vector3 m_size;
 

@@ -1,6 +1,8 @@
 #include "gui/style/ImageInfo.h"
 
 #include "base/StringUtil.h"
+#include "base/XmlTable.h"
+#include "base/XmlUtil.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/ITextureProvider.h"
 
@@ -15,23 +17,25 @@ ImageInfo::~ImageInfo() {
     reset();
 }
 
-bool ImageInfo::fromXml(const TiXmlElement& element, const TextureProviderGetter& getProvider) {
-    const char* id = element.Attribute("id");
-    const char* fileName = element.Attribute("file_name");
+bool ImageInfo::fromXml(const XmlRow& element, const TextureProviderGetter& getProvider) {
+    const char* id = element.attribute("id").c_str();
+    const char* fileName = element.attribute("file_name").c_str();
     if (!id || !fileName)
         return false;
     m_id = id;
     m_path = m_directory + "/" + fileName;
 
     int repeatMode = 0;
-    element.QueryIntAttribute("repeat_mode", &repeatMode);
+    XmlUtil::queryInt(element.attribute("repeat_mode").c_str(), &repeatMode);
     if (repeatMode != 0)
         m_textureFlags |= TextureState::Repeat;
-    element.QueryFloatAttribute("width", &m_size.x);
-    element.QueryFloatAttribute("height", &m_size.y);
+    const auto read = [&](const char* name, float& value) {
+        return XmlUtil::queryFloat(element.attribute(name).c_str(), &value) == TIXML_SUCCESS;
+    };
+    read("width", m_size.x);
+    read("height", m_size.y);
     Vector3 white;
-    if (element.QueryFloatAttribute("white_x", &white.x) == TIXML_SUCCESS &&
-        element.QueryFloatAttribute("white_y", &white.y) == TIXML_SUCCESS)
+    if (read("white_x", white.x) && read("white_y", white.y))
         m_whiteTexel = toUv(white);
 
     m_provider = getProvider ? getProvider(m_path, m_group) : nullptr;

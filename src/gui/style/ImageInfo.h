@@ -10,12 +10,11 @@
 #include <optional>
 #include <string>
 
-class TiXmlElement;
-
 namespace qf {
 
 class ITexture;
 class ITextureProvider;
+class XmlRow;
 
 /// Finds the provider of an image file that may have to be downloaded; null for one that is at hand.
 using TextureProviderGetter = std::function<ITextureProvider*(const std::string& path, const std::string& group)>;
@@ -29,7 +28,7 @@ public:
     ImageInfo(std::string_view directory, std::string_view group);
     ~ImageInfo() override;
 
-    bool fromXml(const TiXmlElement& element, const TextureProviderGetter& getProvider = {});
+    bool fromXml(const XmlRow& element, const TextureProviderGetter& getProvider = {});
     /// Takes on another definition, but keeps its id and its provider. False for null.
     bool copyFrom(const ImageInfo* other);
 

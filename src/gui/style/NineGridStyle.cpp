@@ -1,5 +1,7 @@
 #include "gui/style/NineGridStyle.h"
 
+#include "base/XmlTable.h"
+#include "base/XmlUtil.h"
 #include "gui/render/VertexBuffer.h"
 #include "gui/style/StatePaint.h"
 #include "gui/style/StyleMgr.h"
@@ -100,15 +102,15 @@ bool NineGridStyle::copyFrom(const IStyle* other) {
     return true;
 }
 
-bool NineGridStyle::parseStylePiece(NINE_GRID_INFO_tag& grid, const TiXmlElement& element, const char* tag) {
+bool NineGridStyle::parseStylePiece(NINE_GRID_INFO_tag& grid, const XmlRow& element, const char* tag) {
     const char* id = childAttribute(element, tag, "piece_id");
     PieceInfo* piece = id ? StyleMgr::getInstance()->findPieceInfo(id) : nullptr;
     if (!piece || !piece->getImageInfo())
         return false;
 
-    const auto readPixels = [child = element.FirstChildElement(tag)](const char* name) {
+    const auto readPixels = [child = element.section(tag)](const char* name) {
         int value = 0;
-        child->QueryIntAttribute(name, &value);
+        XmlUtil::queryInt(child.attribute(name).c_str(), &value);
         return static_cast<float>(value);
     };
     const Vector3 min{readPixels("min_x"), readPixels("min_y"), 0};
@@ -126,14 +128,14 @@ bool NineGridStyle::parseStylePiece(NINE_GRID_INFO_tag& grid, const TiXmlElement
     return true;
 }
 
-bool NineGridStyle::fromXml(const TiXmlElement& element) {
+bool NineGridStyle::fromXml(const XmlRow& element) {
     IGraphicsStyle::fromXml(element);
     NINE_GRID_INFO_tag& normal = m_grids[STATE::Normal];
     if (!parseStylePiece(normal, element, kNormalTag))
         return false;
 
     int mode = 0;
-    element.QueryIntAttribute("render_mode", &mode);
+    XmlUtil::queryInt(element.attribute("render_mode").c_str(), &mode);
     m_renderMode = static_cast<RenderMode>(mode);
     m_size = normal.piece->getSize();
     if (isMirrored(normal))

@@ -42,7 +42,7 @@ public:
     using IGraphicsStyle::IGraphicsStyle;
 
     bool copyFrom(const IStyle* other) override;
-    bool fromXml(const TiXmlElement& element) override;
+    bool fromXml(const XmlRow& element) override;
     void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                 const RenderData& data) const override;
     void listStylePieces(std::vector<PieceInfo*>& pieces) const override {
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    static bool parseStylePiece(NINE_GRID_INFO_tag& grid, const TiXmlElement& element, const char* tag);
+    static bool parseStylePiece(NINE_GRID_INFO_tag& grid, const XmlRow& element, const char* tag);
     bool isMirrored(const NINE_GRID_INFO_tag& grid) const {
         return m_renderMode == RenderMode::Mirrored && !grid.y.isSliced();
     }

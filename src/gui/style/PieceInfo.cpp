@@ -1,5 +1,6 @@
 #include "gui/style/PieceInfo.h"
 
+#include "base/XmlTable.h"
 #include "base/XmlUtil.h"
 #include "gui/style/StyleMgr.h"
 
@@ -7,16 +8,16 @@
 
 namespace qf {
 
-bool PieceInfo::fromXml(const TiXmlElement& element) {
-    const char* id = element.Attribute("id");
-    const char* imageId = element.Attribute("image_id");
+bool PieceInfo::fromXml(const XmlRow& element) {
+    const char* id = element.attribute("id").c_str();
+    const char* imageId = element.attribute("image_id").c_str();
     if (!id || !imageId)
         return false;
     m_id = id;
     m_image = StyleMgr::getInstance()->findImageInfo(imageId);
 
     const auto read = [&](const char* name, float& value) {
-        return XmlUtil::queryFloatAttribute(element, name, &value) == TIXML_SUCCESS;
+        return XmlUtil::queryFloat(element.attribute(name).c_str(), &value) == TIXML_SUCCESS;
     };
     if (!m_image || !read("x", m_position.x) || !read("y", m_position.y) || !read("width", m_size.x) ||
         !read("height", m_size.y))

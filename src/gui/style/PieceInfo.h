@@ -4,13 +4,15 @@
 
 namespace qf {
 
+class XmlRow;
+
 /// A named rectangle of an image.
 class PieceInfo : public IEventDispatcher {
 public:
     QF_RTTI(PieceInfo, IEventDispatcher);
 
     /// The image must be registered already.
-    bool fromXml(const TiXmlElement& element);
+    bool fromXml(const XmlRow& element);
     /// False for null.
     bool copyFrom(const PieceInfo* other);
 

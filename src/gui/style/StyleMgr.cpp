@@ -1,28 +1,24 @@
 #include "gui/style/StyleMgr.h"
 
-#include "base/IFileUtil.h"
+#include "base/KeptXml.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
-#include "base/XmlUtil.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/BitmapStyle.h"
 #include "gui/style/NineGridStyle.h"
 
-#include <tinyxml.h>
-
 namespace qf {
 namespace {
 
-void forEachChild(const TiXmlElement& parent, const char* tag, auto visit) {
-    for (auto* child = parent.FirstChildElement(tag); child; child = child->NextSiblingElement(tag))
-        visit(*child);
-}
+/// Under this name a list that does not parse is logged.
+constexpr std::string_view kListName = "a style list";
 
-bool loadList(std::string_view path, auto parse) {
-    std::string text;
-    if (!IFileUtil::getInstance()->readFileIntoString(text, path))
+/// Kept read, as tables are: a launch reads every list.
+bool loadList(std::string_view path, auto read) {
+    const std::optional<KeptXml::Parsed> parsed = KeptXml::getInstance()->read(path);
+    if (!parsed)
         logError("Cannot read the style list %.*s", QF_SV(path));
-    else if (!parse(text))
+    else if (!read(parsed->rootOrLog(kListName)))
         logError("The style list %.*s is malformed", QF_SV(path));
     else
         return true;
@@ -76,79 +72,80 @@ void StyleMgr::terminate() {
 
 bool StyleMgr::loadImagePieceFromXml(std::string_view path, std::string_view group,
                                      const TextureProviderGetter& getProvider) {
-    return loadList(path, [&](const std::string& text) {
-        return parseImagePieceFromXml(StringUtil::getFileDir(path), text, group, getProvider);
+    return loadList(path, [&](const XmlRow& root) {
+        return readImagePieces(StringUtil::getFileDir(path), root, group, getProvider);
     });
 }
 
 bool StyleMgr::loadBitmapStyleFromXml(std::string_view path) {
-    return loadList(path, [this](const std::string& text) { return parseBitmapStyleFromXml(text); });
+    return loadList(path, [this](const XmlRow& root) { return readStyles<BitmapStyle>(root, "BitmapStyle"); });
 }
 
 bool StyleMgr::loadNineGridStyleFromXml(std::string_view path) {
-    return loadList(path, [this](const std::string& text) { return parseNineGridStyleFromXml(text); });
+    return loadList(path, [this](const XmlRow& root) { return readStyles<NineGridStyle>(root, "NineGridStyle"); });
 }
 
 bool StyleMgr::loadColorStyleFromXml(std::string_view path) {
-    return loadList(path, [this](const std::string& text) { return parseColorStyleFromXml(text); });
+    return loadList(path, [this](const XmlRow& root) { return readStyles<ColorStyle>(root, "ColorStyle"); });
 }
 
 bool StyleMgr::parseImagePieceFromXml(std::string_view directory, const std::string& text, std::string_view group,
                                       const TextureProviderGetter& getProvider) {
+    return readImagePieces(directory, KeptXml::parse(text).rootOrLog(kListName), group, getProvider);
+}
+
+bool StyleMgr::readImagePieces(std::string_view directory, const XmlRow& root, std::string_view group,
+                               const TextureProviderGetter& getProvider) {
     // A redefinition changes the objects that windows hold.
     IRenderSystem::getInstance()->invalidateKeptDrawings();
-    TiXmlDocument document;
-    const TiXmlElement* root = XmlUtil::parse(document, text, "a style list");
-    const TiXmlElement* images = root ? root->FirstChildElement("ImageList") : nullptr;
-    const TiXmlElement* pieces = root ? root->FirstChildElement("PieceList") : nullptr;
+    const XmlRow images = root.section("ImageList");
+    const XmlRow pieces = root.section("PieceList");
     if (!images || !pieces)
         return false;
 
-    forEachChild(*images, "Image", [&](const TiXmlElement& element) {
+    for (const XmlRow& element : images.rows("Image")) {
         if (auto image = std::make_unique<ImageInfo>(directory, group); image->fromXml(element, getProvider))
             addImageInfo(std::move(image));
-    });
-    forEachChild(*pieces, "Piece", [&](const TiXmlElement& element) {
+    }
+    for (const XmlRow& element : pieces.rows("Piece")) {
         if (auto piece = std::make_unique<PieceInfo>(); piece->fromXml(element))
             addPieceInfo(std::move(piece));
-    });
+    }
     return true;
 }
 
 template <class Style>
-bool StyleMgr::parseStyles(const std::string& text, const char* tag) {
+bool StyleMgr::readStyles(const XmlRow& root, const char* tag) {
     IRenderSystem::getInstance()->invalidateKeptDrawings();
-    TiXmlDocument document;
-    const TiXmlElement* root = XmlUtil::parse(document, text, "a style list");
     if (!root)
         return false;
 
-    forEachChild(*root, tag, [&](const TiXmlElement& element) {
-        const char* id = element.Attribute("id");
+    for (const XmlRow& element : root.rows(tag)) {
+        const char* id = element.attribute("id").c_str();
         if (!id)
-            return;
+            continue;
         if (standsForNothing(id)) {
             logError("A %s may not be named \"%s\", which stands for no style: it is left out", tag, id);
-            return;
+            continue;
         }
         auto style = std::make_unique<Style>(id);
         if (style->fromXml(element) && !define(m_styles, std::move(style)))
             logError("The style %s is a %s and cannot be redefined as a %s", id,
                      lookUp(m_styles, id)->getRtti()->getClsName(), tag);
-    });
+    }
     return true;
 }
 
 bool StyleMgr::parseBitmapStyleFromXml(const std::string& text) {
-    return parseStyles<BitmapStyle>(text, "BitmapStyle");
+    return readStyles<BitmapStyle>(KeptXml::parse(text).rootOrLog(kListName), "BitmapStyle");
 }
 
 bool StyleMgr::parseNineGridStyleFromXml(const std::string& text) {
-    return parseStyles<NineGridStyle>(text, "NineGridStyle");
+    return readStyles<NineGridStyle>(KeptXml::parse(text).rootOrLog(kListName), "NineGridStyle");
 }
 
 bool StyleMgr::parseColorStyleFromXml(const std::string& text) {
-    return parseStyles<ColorStyle>(text, "ColorStyle");
+    return readStyles<ColorStyle>(KeptXml::parse(text).rootOrLog(kListName), "ColorStyle");
 }
 
 bool StyleMgr::addImageInfo(std::unique_ptr<ImageInfo> image) {

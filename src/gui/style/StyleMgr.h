@@ -11,6 +11,8 @@
 
 namespace qf {
 
+class XmlRow;
+
 /// The id that stands for no style and no piece.
 inline constexpr std::string_view NULL_STRING = "null";
 
@@ -93,7 +95,9 @@ private:
     StyleMgr() = default;
 
     template <class Style>
-    bool parseStyles(const std::string& text, const char* tag);
+    bool readStyles(const XmlRow& root, const char* tag);
+    bool readImagePieces(std::string_view directory, const XmlRow& root, std::string_view group,
+                         const TextureProviderGetter& getProvider);
     void noteMissing(std::string_view id);
 
     ById<ImageInfo> m_images;

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-class TiXmlElement;
-
 namespace qf {
+
+class XmlRow;
 
 /// A font of pre-rendered glyph sheets, described by a BMFont XML file.
 class BitmapFont : public IFont {
@@ -25,9 +25,9 @@ public:
     Vector3 getStretch() const override { return m_stretch; }
 
 private:
-    void readInfo(const TiXmlElement& info);
-    bool loadPages(const TiXmlElement& root, const std::string& folder, const Vector3& pageSize);
-    bool readGlyphs(const TiXmlElement& root, const Vector3& pageSize, const Vector3& adjustment);
+    void readInfo(const XmlRow& info);
+    bool loadPages(const XmlRow& root, const std::string& folder, const Vector3& pageSize);
+    bool readGlyphs(const XmlRow& root, const Vector3& pageSize, const Vector3& adjustment);
 
     Vector3 m_stretch{1, 1, 1};
     std::vector<ITexture*> m_pages;

@@ -1,13 +1,10 @@
 #include "game/common/model/GameResMgr.h"
 
-#include "base/IFileUtil.h"
 #include "base/Log.h"
-#include "base/XmlUtil.h"
+#include "base/XmlTable.h"
 #include "game/common/model/BackGroundDownloadATL.h"
 #include "gamedef/TableFile.h"
 #include "timeline/RootTimeLine.h"
-
-#include <tinyxml.h>
 
 #include <cmath>
 
@@ -19,21 +16,11 @@ constexpr char kLocalPackageFile[] = "local_package.xml";
 constexpr char kAreaFilesFile[] = "configs/GameResDownload.xml";
 constexpr int32_t kEmptySkillPlace = -1;
 
-bool readFile(std::string& contents, const std::string& path) {
-    const bool isRead = IFileUtil::getInstance()->readFileIntoString(contents, path);
-    if (!isRead)
-        logError("read file %s failed", path.c_str());
-    return isRead;
-}
-
-XmlRow readXmlFile(TiXmlDocument& document, const std::string& path) {
-    std::string text;
-    if (!readFile(text, path))
-        return XmlRow();
-    const XmlRow root(XmlUtil::parseQuietly(document, text));
-    if (!root)
-        logError("parse xmlfile %s failed", path.c_str());
-    return root;
+XmlTable readXmlFile(const std::string& path) {
+    const std::string readFailed = "read file " + path + " failed";
+    const std::string parseFailed = "parse xmlfile " + path + " failed";
+    return XmlTable(path,
+                    {.readFailed = readFailed.c_str(), .parseFailed = parseFailed.c_str(), .level = LogLevel::Error});
 }
 
 /// Toward zero; 0 for what does not fit.
@@ -92,15 +79,13 @@ bool GameResMgr::readMapResConfig() {
 }
 
 bool GameResMgr::readLocalPackageInfo() {
-    TiXmlDocument document;
-    const XmlRow root = readXmlFile(document, kLocalPackageFile);
+    const XmlTable root = readXmlFile(kLocalPackageFile);
     packages().addLocalPackage(root);
     return bool(root);
 }
 
 bool GameResMgr::readMapResConfigEx() {
-    TiXmlDocument document;
-    const XmlRow root = readXmlFile(document, kAreaFilesFile);
+    const XmlTable root = readXmlFile(kAreaFilesFile);
     if (!root)
         return false;
     if (!root.section("map")) {
@@ -120,8 +105,7 @@ bool GameResMgr::readMapResConfigEx() {
 }
 
 bool GameResMgr::readDownloadStrategyConfig(const std::string& path) {
-    TiXmlDocument document;
-    const XmlRow root = readXmlFile(document, path);
+    const XmlTable root = readXmlFile(path);
     const XmlRow common = root.section("CombatCommonRes");
     if (root && !common)
         logError("parse xmlfile %s failed: pXmlCombatCommonRes", path.c_str());

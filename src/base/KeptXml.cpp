@@ -1,0 +1,90 @@
+#include "base/KeptXml.h"
+
+#include "base/AsynchrFileWriter.h"
+#include "base/AtomicFile.h"
+#include "base/IFileUtil.h"
+#include "base/Log.h"
+#include "base/XmlUtil.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+namespace qf {
+namespace {
+
+constexpr char kExtension[] = ".table";
+constexpr char kFolder[] = "tables";
+
+} // namespace
+
+KeptXml* KeptXml::getInstance() {
+    static KeptXml instance;
+    return &instance;
+}
+
+void KeptXml::keepIn(std::string folder) {
+    m_folder = std::move(folder);
+    if (m_folder.empty())
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    if (error) {
+        logInfo("Data files cannot be kept read in %s: %s", m_folder.c_str(), error.message().c_str());
+        m_folder.clear();
+    }
+}
+
+std::string KeptXml::folderIn(std::string dataFolder) {
+    if (!dataFolder.empty() && !dataFolder.ends_with('/'))
+        dataFolder += '/';
+    return dataFolder + kFolder;
+}
+
+std::string KeptXml::fileOf(std::string_view path) const {
+    // Sixteen digits whatever the width of the hash, so that a 32-bit one is never cut to its zero padding.
+    char name[2 * sizeof(uint64_t) + 1];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(std::hash<std::string_view>()(path)));
+    return m_folder + "/" + name + kExtension;
+}
+
+XmlRow KeptXml::Parsed::rootOrLog(std::string_view sourceName) const {
+    if (!document)
+        logError("%.*s:%d: malformed XML: %s", QF_SV(sourceName), row,
+                 error.empty() ? "No root element." : error.c_str());
+    return root();
+}
+
+KeptXml::Parsed KeptXml::parse(const std::string& text) {
+    TiXmlDocument xml;
+    if (const TiXmlElement* root = XmlUtil::parseQuietly(xml, text))
+        return {.document = FlatXmlDocument::fromXml(*root)};
+    return {.error = xml.Error() ? xml.ErrorDesc() : "", .row = xml.ErrorRow()};
+}
+
+std::optional<KeptXml::Parsed> KeptXml::read(std::string_view path) const {
+    std::string text;
+    if (!IFileUtil::getInstance()->readFileIntoString(text, path))
+        return std::nullopt;
+    if (m_folder.empty())
+        return parse(text);
+    const std::string keptFile = fileOf(path);
+    if (const std::optional<std::string> kept = readWholeFile(keptFile)) {
+        if (auto document = FlatXmlDocument::load(*kept, text))
+            return Parsed{.document = std::move(document)};
+    }
+    Parsed parsed = parse(text);
+    if (parsed.document) {
+        AsynchrFileWriter::getInstance()->asynchrWriteFile(
+            keptFile, parsed.document->save(text), [keptFile, file = std::string(path)](bool isWritten) {
+                if (!isWritten)
+                    logInfo("The data file %s could not be kept read in %s", file.c_str(), keptFile.c_str());
+            });
+    }
+    return parsed;
+}
+
+} // namespace qf
