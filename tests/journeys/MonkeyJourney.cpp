@@ -259,12 +259,11 @@ std::vector<WayIn> waysIn(Driver& driver) {
     };
     thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"PanelLegionCopyItem/m_BtnEnter"});
     thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"m_BtnRecord"});
-    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnMyTeam"});
-    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShip0"});
     thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnRankContribute"});
     thenTaps("ladder", function(Ladder), {"RankPlayerItem/m_BtnCardHead"});
-    thenTaps("hero upgrade", function(HeroUpgrade), {"m_PanelAwakeTip/m_BtnPreView", "m_PanelAwake/m_BtnPreView"});
     pushes("skill sell", ScreenId::SkillSell);
+    thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
+             {"m_PanelGiftContent/m_BtnDrop"});
     return ways;
 }
 
