@@ -12,8 +12,7 @@
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <algorithm>
 

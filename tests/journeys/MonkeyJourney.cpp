@@ -9,6 +9,7 @@
 #include "game/lobby/view/LobbyEntry.h"
 #include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/model/TutorialInfo.h"
+#include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/war/model/WarRecords.h"
 #include "gui/core/ModalScreen.h"
@@ -51,6 +52,8 @@ constexpr int kDeepStint = 40;
 constexpr float kSettleSeconds = 1;
 /// Long enough for a way in to ask for its data and show it.
 constexpr float kWayInSeconds = 1;
+/// Taps enough to read a new player's welcome: each line takes one to show it whole and one to go on.
+constexpr int kWelcomeTaps = 8;
 
 struct Game {
     uint32_t seed = kShortSeed;
@@ -347,6 +350,22 @@ private:
 
 class MonkeyJourney : public JourneyTest {};
 
+/// As a new player arrives: the terms, then a gender. A stored session skips them on a later launch. `look` sees
+/// each of the two boxes.
+void arriveAsNewcomer(JourneyTest& game, const std::function<void()>& look) {
+    constexpr float kArrivalSeconds = 60;
+    playersOf(game.sandbox()).startAs(SandboxPlayer::Kind::Newcomer);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.driver().await("MsgBoxAgreement", kArrivalSeconds)) << game.driver().tree();
+    look();
+    ASSERT_TRUE(game.tap("m_BtnAgree"));
+    ASSERT_TRUE(game.await("m_BtnFemale"));
+    look();
+    game.driver().wait(kWayInSeconds);
+    ASSERT_TRUE(game.tap("m_BtnFemale") && game.tap("MsgBoxGenderSelection/m_BtnOk"));
+    ASSERT_TRUE(game.awaitGame());
+}
+
 TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     const Game game = chosenGame();
     std::vector<std::unique_ptr<ToleratedError>> tolerated;
@@ -359,17 +378,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     Reached reached;
     const bool isNewcomer = game.player == SandboxPlayer::Kind::Newcomer;
     if (isNewcomer) {
-        // As a new player arrives: the terms, then a gender. A stored session skips them on a later launch.
-        constexpr float kArrivalSeconds = 60;
-        ASSERT_TRUE(start());
-        ASSERT_TRUE(driver().await("MsgBoxAgreement", kArrivalSeconds)) << driver().tree();
-        reached.look();
-        ASSERT_TRUE(tap("m_BtnAgree"));
-        ASSERT_TRUE(await("m_BtnFemale"));
-        reached.look();
-        driver().wait(kWayInSeconds);
-        ASSERT_TRUE(tap("m_BtnFemale") && tap("MsgBoxGenderSelection/m_BtnOk"));
-        ASSERT_TRUE(awaitGame());
+        ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [&reached] { reached.look(); }));
     } else {
         ASSERT_TRUE(launch());
     }
@@ -489,6 +498,23 @@ TEST_F(MonkeyJourney, TapsAScreenThatWaitsForATouchBeforeTheBackKeyLeavesIt) {
     ASSERT_TRUE(driver().awaitThat("the drawn gem", [&draw] { return draw.isShowing() && draw.getDrawCount() == 0; }));
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+}
+
+TEST_F(MonkeyJourney, FollowsTheTutorialOfANewPlayerOnItsWayHome) {
+    ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [] {}));
+    // The welcome is read, and the guide's mask leads to the campaign's map, where the back key does nothing.
+    const MaskMgr& masks = *MaskMgr::getInstance();
+    const auto isMasking = [&masks] { return masks.getCurrentMask() != nullptr; };
+    for (int line = 0; line < kWelcomeTaps && !isMasking(); ++line) {
+        if (IWindow* dialog = driver().find("PanelTutorial"))
+            driver().tapAt(Driver::centreOf(*dialog));
+        driver().wait(kWayInSeconds);
+    }
+    ASSERT_TRUE(driver().awaitThat("the mask", isMasking));
+    ASSERT_TRUE(tap("m_BtnMap") && awaitScreen(ScreenId::Map));
+    ASSERT_TRUE(TutorialMgr::getInstance()->isTutorialRunning());
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
 }
 
 TEST_F(MonkeyJourney, AnswersTheQuestionThatTheBackKeyAsksOnItsWayHome) {
