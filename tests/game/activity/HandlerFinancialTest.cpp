@@ -145,6 +145,12 @@ TEST_F(HandlerFinancialTest, FiguresTooLargeForAProductHoldAtItsEnds) {
     EXPECT_EQ(products[0].claimedTotal, INT32_MAX);
     EXPECT_EQ(products[1].rebateRate, INT32_MIN);
     EXPECT_EQ(products[1].claimedTotal, INT32_MIN);
+
+    // So does the time left between two moments of the server's.
+    deliverState({product(7, 1, 100, 5, INT64_MAX)});
+    int64_t remaining = 0;
+    EXPECT_EQ(fund.getProducts()[0].getState(INT64_MIN + 1, remaining), State::Waiting);
+    EXPECT_EQ(remaining, INT64_MAX);
 }
 
 TEST_F(HandlerFinancialTest, TheWindowIsOpenFromItsStartToBeforeItsEnd) {

@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerFinancial.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Prompts.h"
@@ -9,19 +10,12 @@
 #include "protocol/messages/Fund.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace qf {
 namespace {
 
 constexpr float kTickSeconds = 1.0f;
 constexpr int64_t kPercent = 100;
-
-/// A product's figure as the product keeps it: beyond 32 bits it holds at the largest (or smallest) it can be.
-int32_t clampToInt32(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 /// Whether a moment of the clock lies after one look at it and no later than the next.
 bool passed(int64_t edge, int64_t before, int64_t now) {
@@ -41,9 +35,9 @@ HandlerFinancial::Product::State HandlerFinancial::Product::getState(int64_t now
         return Finished;
     if (nextClaimTime <= 0)
         return NotBought;
-    if (nextClaimTime - now <= 0)
+    if (saturatingSub(nextClaimTime, now) <= 0)
         return Claimable;
-    remaining = nextClaimTime - now;
+    remaining = saturatingSub(nextClaimTime, now);
     return Waiting;
 }
 
@@ -120,7 +114,7 @@ bool HandlerFinancial::isOpen() const {
 }
 
 int64_t HandlerFinancial::getTimeRemaining() const {
-    return m_endTime - now();
+    return saturatingSub(m_endTime, now());
 }
 
 bool HandlerFinancial::hasClaimAll() const {
@@ -170,10 +164,7 @@ HandlerFinancial::Product HandlerFinancial::makeProduct(const ZaruvFundClientInf
     // The server's figures may be any: products are taken in 64 bits, and a hundred times the whole return, which
     // may pass even those, holds at their end.
     product.claimedTotal = clampToInt32(int64_t{record.instalmentAmount} * record.claimedCount);
-    const int64_t paidOut = int64_t{record.instalmentAmount} * record.instalments;
-    int64_t totalReturn = 0;
-    if (__builtin_mul_overflow(paidOut, kPercent, &totalReturn))
-        totalReturn = paidOut < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    const int64_t totalReturn = saturatingMul(int64_t{record.instalmentAmount} * record.instalments, kPercent);
     product.rebateRate = clampToInt32(totalReturn / std::max(record.price, 1));
     product.nextClaimTime = record.nextClaimTime;
     product.bonusKind = static_cast<ERewardItemType>(record.bonusType);
