@@ -23,6 +23,16 @@ function(quillfen_floor name)
     target_link_libraries(qf_${name} ${scope} ${ARGN})
 endfunction()
 
+# quillfen_unoptimised(<target>): in an optimised build, the target's own files are compiled without optimisation. A
+# test's body and the test framework's templates that it expands are run once and are not what is measured or shipped,
+# yet optimising them took a third of each test file's compile, and a third of a clean optimised build went to them.
+# The floors that the tests link keep the build's optimisation.
+function(quillfen_unoptimised target)
+    if(NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+endfunction()
+
 # quillfen_tests(<folder> <libraries...>): the program <folder>-tests. CTest runs each of its
 # tests in a process of its own, under the label <folder>.
 function(quillfen_tests name)
@@ -32,6 +42,7 @@ function(quillfen_tests name)
     endif()
     add_executable(${name}-tests ${sources})
     target_link_libraries(${name}-tests PRIVATE qf_test_support ${ARGN})
+    quillfen_unoptimised(${name}-tests)
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()

@@ -7,6 +7,7 @@
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/tutorial/view/MaskMgr.h"
 #include "gui/core/KeptLayouts.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/WindowEvents.h"
@@ -77,6 +78,11 @@ bool isQuestion(std::string_view shown, std::string_view question) {
 }
 
 IWindow* findWayOn(const Driver& driver) {
+    // A tutorial's mask leaves its hole over the one window that goes on; the back key does nothing meanwhile.
+    if (const MaskMgr& masks = *MaskMgr::getInstance(); masks.getCurrentMask()) {
+        if (IWindow* target = masks.getMaskTargetWindow(); target && target->isVisible())
+            return target;
+    }
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
     if (!message)
         return nullptr;

@@ -10,9 +10,8 @@
 #include "platform/engine/FileUtil_Engine.h"
 #include "platform/gl/GlStub.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -9,10 +9,10 @@
 #include "platform/settings/Cache.h"
 #include "platform/system/DeviceFacts.h"
 #include "tests/support/Crashing.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TempFolder.h"
 
-#include <gmock/gmock.h>
 #include <tinyxml.h>
 
 namespace qf {

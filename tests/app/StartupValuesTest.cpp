@@ -31,8 +31,7 @@
 #include "platform/edition/Config.h"
 #include "platform/edition/Endpoints.h"
 #include "platform/gl/GlStub.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <string_view>
 

@@ -3,8 +3,7 @@
 #include "gui/layout/IWindowParser.h"
 #include "gui/layout/UiParser.h"
 #include "platform/gl/GlStub.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <map>
 #include <set>

@@ -1,9 +1,8 @@
 #include "base/AsynchrFileWriter.h"
 
+#include "tests/support/Matchers.h"
 #include "tests/support/SlowFileLayer.h"
 #include "tests/support/TempFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <chrono>
 #include <csignal>

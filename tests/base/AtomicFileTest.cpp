@@ -1,8 +1,7 @@
 #include "base/AtomicFile.h"
 
+#include "tests/support/Matchers.h"
 #include "tests/support/TempFolder.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -2,8 +2,7 @@
 #include "base/events/EventDispatcherMgr.h"
 #include "base/events/Subscriptions.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <memory>
 #include <string>

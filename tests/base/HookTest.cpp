@@ -1,8 +1,7 @@
 #include "base/events/Hook.h"
 
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "base/StringBuilder.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>

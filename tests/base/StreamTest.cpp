@@ -1,7 +1,6 @@
 #include "base/StreamReader.h"
 #include "base/StreamWriter.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,7 @@
 #include "base/StringUtil.h"
 
 #include "base/Digest.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <cstring>
 

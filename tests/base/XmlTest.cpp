@@ -4,10 +4,10 @@
 #include "base/XmlTable.h"
 #include "base/XmlUtil.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TempFolder.h"
 
-#include <gmock/gmock.h>
 #include <tinyxml.h>
 
 #include <cmath>

@@ -7,10 +7,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GlWindow.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL_events.h>
-#include <gmock/gmock.h>
 
 #include <csignal>
 #include <filesystem>

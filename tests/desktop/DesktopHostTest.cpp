@@ -8,10 +8,10 @@
 #include "net/local/StoreMessages.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/ISystemUtil.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/SlowFileLayer.h"
 #include "tests/support/TempFolder.h"
 
-#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <filesystem>

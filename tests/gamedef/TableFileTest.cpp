@@ -1,9 +1,9 @@
 #include "gamedef/TableFile.h"
 
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 
-#include <gmock/gmock.h>
 #include <google/protobuf/descriptor.pb.h>
 
 namespace qf {

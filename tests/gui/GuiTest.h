@@ -5,8 +5,7 @@
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/driver/Driver.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 

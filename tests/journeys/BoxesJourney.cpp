@@ -20,9 +20,8 @@
 #include "protocol/messages/Mall.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "timeline/RootTimeLine.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BettingTournament.h"
@@ -10,8 +11,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Champion.h"
 #include "tests/journeys/JourneyTest.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {
@@ -120,6 +120,33 @@ TEST_F(ChampionJourney, SigningUpNeedsTheLevelAndThenRegistersThreeGroups) {
     EXPECT_TRUE(champion().isSignedUp());
     EXPECT_TRUE(expect("m_PanelSignUp/m_BtnSignUp", "Change groups"));
     shot("signed up");
+}
+
+TEST_F(ChampionJourney, TheRankingsOfARestartedGameShowNoRowOfTheTournamentItForgot) {
+    tournament().stage = HandlerChampion::STAGE_SIGN_UP;
+    enterTournament();
+    tap("m_PanelSignUp/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionRankItem[2]"));
+    tap("MsgBoxChampionRankList/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
+
+    // The box outlives the restart, the tournament's tables do not: until they come again it has no rows, and no
+    // medal of a rank that nobody holds.
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(await("m_BtnTournament"));
+    wait(1);
+    tap("m_BtnTournament");
+    ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+    wait(1);
+    sandbox().messages().loseAnswerOnce<MsgWQXGetRewardCfg>();
+    tap("m_PanelSignUp/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList"));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxChampionRankList/PanelChampionRankItem[0]"));
+    // The reconnect brings the tables, and the rows with them.
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionRankItem[2]"));
+    EXPECT_TRUE(expect("MsgBoxChampionRankList/PanelChampionRankItem[2]", "Top 4"));
 }
 
 TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTheFinals) {

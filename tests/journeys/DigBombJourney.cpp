@@ -9,8 +9,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/DigRooms.h"
 #include "tests/journeys/LoginJourney.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -14,8 +14,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/GodRuins.h"
 #include "tests/journeys/JourneyTest.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 

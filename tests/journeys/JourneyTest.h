@@ -4,9 +4,8 @@
 #include "hosts/desktop/driver/Driver.h"
 #include "platform/edition/Edition.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TempFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <cstdint>
 #include <memory>

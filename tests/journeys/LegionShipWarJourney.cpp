@@ -14,8 +14,7 @@
 #include "sandbox/server/answers/LegionShipWar.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

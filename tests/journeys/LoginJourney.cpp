@@ -4,6 +4,8 @@
 #include "base/AtomicFile.h"
 #include "base/TimeUtil.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/login/view/LoadServerListATL.h"
 #include "net/HandlerHeartbeat.h"
@@ -314,6 +316,29 @@ TEST_F(LoginJourney, AFailedOrRefusedReconnectRestartsTheGame) {
     back();
     wait(0.1f);
     EXPECT_TRUE(hasAskedToEnd());
+}
+
+TEST_F(LoginJourney, AQuestionAboutABreakThatGoesUnansweredIsAskedAgain) {
+    ASSERT_TRUE(launch());
+    // As a screen does that closes the shared box as it leaves, and as a notice does that comes later.
+    const std::pair<const char*, std::function<void()>> withdrawals[] = {
+        {"closed", [] { MsgBoxCommon::getInstance()->closeModal(); }},
+        {"replaced",
+         [this] {
+             ask({.message = "The purchase has failed.", .buttons = MsgBoxEvent::Ok});
+             answer("MsgBoxCommon/m_BtnOk");
+         }},
+    };
+    for (const auto& [how, withdraw] : withdrawals) {
+        server().cut();
+        ASSERT_TRUE(awaitQuestion("Reconnect?")) << how;
+        withdraw();
+        ASSERT_TRUE(awaitQuestion("Reconnect?")) << how;
+        answer("m_BtnYes");
+        EXPECT_TRUE(driver().awaitThat("the reconnect", isOnline)) << how;
+    }
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(2));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(1)) << "the game went on without a restart";
 }
 
 // Before signing in

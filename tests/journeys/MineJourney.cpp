@@ -7,8 +7,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Mine.h"
 #include "tests/journeys/LoginJourney.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

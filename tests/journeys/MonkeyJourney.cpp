@@ -9,6 +9,7 @@
 #include "game/lobby/view/LobbyEntry.h"
 #include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/model/TutorialInfo.h"
+#include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "game/war/model/WarRecords.h"
 #include "gui/core/ModalScreen.h"
@@ -51,6 +52,8 @@ constexpr int kDeepStint = 40;
 constexpr float kSettleSeconds = 1;
 /// Long enough for a way in to ask for its data and show it.
 constexpr float kWayInSeconds = 1;
+/// Taps enough to read a new player's welcome: each line takes one to show it whole and one to go on.
+constexpr int kWelcomeTaps = 8;
 
 struct Game {
     uint32_t seed = kShortSeed;
@@ -66,7 +69,7 @@ struct Game {
 };
 
 /// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer]" plays a longer game, such as "7 5000" or "7 5000
-/// calm deep". With "regular", a player of level 12 without a guild plays instead of the veteran; with "newcomer", a
+/// calm deep". With "regular", a player of level 15 without a guild plays instead of the veteran; with "newcomer", a
 /// new player, who accepts the terms, chooses a gender and is then led by the tutorial, in rounds as deep as the
 /// deep game's but begun wherever the round before went home.
 Game chosenGame() {
@@ -256,12 +259,11 @@ std::vector<WayIn> waysIn(Driver& driver) {
     };
     thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"PanelLegionCopyItem/m_BtnEnter"});
     thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"m_BtnRecord"});
-    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnMyTeam"});
-    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShip0"});
     thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnRankContribute"});
     thenTaps("ladder", function(Ladder), {"RankPlayerItem/m_BtnCardHead"});
-    thenTaps("hero upgrade", function(HeroUpgrade), {"m_PanelAwakeTip/m_BtnPreView", "m_PanelAwake/m_BtnPreView"});
     pushes("skill sell", ScreenId::SkillSell);
+    thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
+             {"m_PanelGiftContent/m_BtnDrop"});
     return ways;
 }
 
@@ -347,29 +349,38 @@ private:
 
 class MonkeyJourney : public JourneyTest {};
 
+/// As a new player arrives: the terms, then a gender. A stored session skips them on a later launch. `look` sees
+/// each of the two boxes.
+void arriveAsNewcomer(JourneyTest& game, const std::function<void()>& look) {
+    constexpr float kArrivalSeconds = 60;
+    playersOf(game.sandbox()).startAs(SandboxPlayer::Kind::Newcomer);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.driver().await("MsgBoxAgreement", kArrivalSeconds)) << game.driver().tree();
+    look();
+    ASSERT_TRUE(game.tap("m_BtnAgree"));
+    ASSERT_TRUE(game.await("m_BtnFemale"));
+    look();
+    game.driver().wait(kWayInSeconds);
+    ASSERT_TRUE(game.tap("m_BtnFemale") && game.tap("MsgBoxGenderSelection/m_BtnOk"));
+    ASSERT_TRUE(game.awaitGame());
+}
+
 TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     const Game game = chosenGame();
     std::vector<std::unique_ptr<ToleratedError>> tolerated;
     for (const std::string_view error : Monkey::toleratedErrors())
         tolerated.push_back(std::make_unique<ToleratedError>(std::string(error)));
-    if (game.player != SandboxPlayer::Kind::Veteran)
-        playersOf(sandbox()).startAs(game.player);
+    if (game.player == SandboxPlayer::Kind::Regular) {
+        // Raised to where guilds open, so that the one without a guild finds the guild's portal.
+        constexpr int32_t kGuildOpensAtLevel = 15;
+        playersOf(sandbox()).startAs(game.player).setLevel(kGuildOpensAtLevel);
+    }
     if (game.startsDeep)
         placeWorld(sandbox(), game.seed);
     Reached reached;
     const bool isNewcomer = game.player == SandboxPlayer::Kind::Newcomer;
     if (isNewcomer) {
-        // As a new player arrives: the terms, then a gender. A stored session skips them on a later launch.
-        constexpr float kArrivalSeconds = 60;
-        ASSERT_TRUE(start());
-        ASSERT_TRUE(driver().await("MsgBoxAgreement", kArrivalSeconds)) << driver().tree();
-        reached.look();
-        ASSERT_TRUE(tap("m_BtnAgree"));
-        ASSERT_TRUE(await("m_BtnFemale"));
-        reached.look();
-        driver().wait(kWayInSeconds);
-        ASSERT_TRUE(tap("m_BtnFemale") && tap("MsgBoxGenderSelection/m_BtnOk"));
-        ASSERT_TRUE(awaitGame());
+        ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [&reached] { reached.look(); }));
     } else {
         ASSERT_TRUE(launch());
     }
@@ -489,6 +500,23 @@ TEST_F(MonkeyJourney, TapsAScreenThatWaitsForATouchBeforeTheBackKeyLeavesIt) {
     ASSERT_TRUE(driver().awaitThat("the drawn gem", [&draw] { return draw.isShowing() && draw.getDrawCount() == 0; }));
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << driver().tree();
+}
+
+TEST_F(MonkeyJourney, FollowsTheTutorialOfANewPlayerOnItsWayHome) {
+    ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [] {}));
+    // The welcome is read, and the guide's mask leads to the campaign's map, where the back key does nothing.
+    const MaskMgr& masks = *MaskMgr::getInstance();
+    const auto isMasking = [&masks] { return masks.getCurrentMask() != nullptr; };
+    for (int line = 0; line < kWelcomeTaps && !isMasking(); ++line) {
+        if (IWindow* dialog = driver().find("PanelTutorial"))
+            driver().tapAt(Driver::centreOf(*dialog));
+        driver().wait(kWayInSeconds);
+    }
+    ASSERT_TRUE(driver().awaitThat("the mask", isMasking));
+    ASSERT_TRUE(tap("m_BtnMap") && awaitScreen(ScreenId::Map));
+    ASSERT_TRUE(TutorialMgr::getInstance()->isTutorialRunning());
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
 }
 
 TEST_F(MonkeyJourney, AnswersTheQuestionThatTheBackKeyAsksOnItsWayHome) {

@@ -16,8 +16,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "tests/journeys/LoginJourney.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

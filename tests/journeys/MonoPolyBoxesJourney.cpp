@@ -19,8 +19,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "tests/journeys/JourneyTest.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 

@@ -15,8 +15,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "tests/journeys/LoginJourney.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -17,8 +17,7 @@
 #include "sandbox/server/answers/SkyGate.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 

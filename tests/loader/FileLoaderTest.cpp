@@ -9,10 +9,10 @@
 #include "loader/TextureProviderMgr.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/StubbedUi.h"
 
 #include <curl/curl.h>
-#include <gmock/gmock.h>
 #include <tinyxml.h>
 
 #include <csignal>

@@ -3,9 +3,9 @@
 #include "net/local/LocalMessageBridge.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 
 #include <curl/curl.h>
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

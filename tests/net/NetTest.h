@@ -4,9 +4,8 @@
 #include "protocol/messages/Session.h"
 #include "sandbox/server/MessageServer.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/Probe.h"
-
-#include <gmock/gmock.h>
 
 #include <filesystem>
 

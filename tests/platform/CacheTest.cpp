@@ -2,9 +2,9 @@
 
 #include "base/AsynchrFileWriter.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TempFolder.h"
 
-#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>

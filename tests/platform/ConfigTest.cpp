@@ -5,10 +5,9 @@
 #include "platform/settings/Cache.h"
 #include "platform/system/IHost.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 #include <thread>
 

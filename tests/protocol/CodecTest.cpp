@@ -3,8 +3,7 @@
 #include "protocol/records/Common.h"
 #include "protocol/records/Formation.h"
 #include "tests/protocol/WireCases.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <map>
 #include <set>

@@ -20,10 +20,9 @@
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/Social.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TempFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <functional>
 

@@ -2,10 +2,9 @@
 #include "protocol/messages/BoardGame.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/MonoPoly.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TempFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <optional>
 

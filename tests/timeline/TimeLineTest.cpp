@@ -1,7 +1,6 @@
+#include "tests/support/Matchers.h"
 #include "timeline/ProxyTimeLine.h"
 #include "timeline/RootTimeLine.h"
-
-#include <gmock/gmock.h>
 
 #include <random>
 

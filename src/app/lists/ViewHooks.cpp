@@ -19,6 +19,7 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ChatShare.h"
 #include "game/common/view/DataSourceLabel.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureActivityFlag.h"
@@ -38,6 +39,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
@@ -123,6 +125,10 @@ void connectViews() {
 
     HandlerMisc::getInstance()->hooks.showFrameRate = [](bool show) { ScreenMgr::getInstance()->showFrameRate(show); };
 
+    HandlerLogin::getInstance()->hooks.isAsking = [](DispatcherId asker) {
+        const MsgBoxCommon* box = MsgBoxCommon::findInstance();
+        return box && box->isAskedBy(asker);
+    };
     HandlerPlatformLogin::Hooks& login = HandlerPlatformLogin::getInstance()->hooks;
     login.chooseAccount = &MsgBoxAccountChooseing::ask;
     login.findTestIdentities = []() -> TestIdentities* {

@@ -1,6 +1,6 @@
 #include "base/math/UiMath.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

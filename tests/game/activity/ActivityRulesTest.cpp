@@ -1,6 +1,6 @@
 #include "game/activity/model/ActivityRules.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 // Without a catalog a key stands for its own text.
 

@@ -1,6 +1,6 @@
 #include "game/activity/model/CollectionRules.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

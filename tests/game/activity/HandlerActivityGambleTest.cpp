@@ -5,10 +5,9 @@
 #include "protocol/messages/Giveaways.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

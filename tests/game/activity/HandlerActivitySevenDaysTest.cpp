@@ -8,9 +8,8 @@
 #include "protocol/messages/SevenDays.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/RecordingPrompts.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

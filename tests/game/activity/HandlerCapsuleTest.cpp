@@ -3,10 +3,9 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Capsule.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

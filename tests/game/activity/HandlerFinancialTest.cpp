@@ -8,9 +8,8 @@
 #include "protocol/messages/Fund.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/RecordingPrompts.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {
@@ -132,6 +131,20 @@ TEST_F(HandlerFinancialTest, TheStateAnswerBuildsTheProductsAndTheirStatesInOrde
     EXPECT_TRUE(fund.hasClaimAll());
     EXPECT_EQ(fund.getClaimEnableCount(), 0);
     EXPECT_EQ(fund.getTopProduct().instalmentCount, 4);
+}
+
+TEST_F(HandlerFinancialTest, FiguresTooLargeForAProductHoldAtItsEnds) {
+    ZaruvFundClientInfo huge = product(6, 1, 1, INT32_MAX, 0, INT32_MAX);
+    huge.instalmentAmount = INT32_MAX;
+    ZaruvFundClientInfo negative = huge;
+    negative.instalmentAmount = INT32_MIN;
+    deliverState({huge, negative});
+    const auto& products = fund.getProducts();
+    ASSERT_EQ(products.size(), 2U);
+    EXPECT_EQ(products[0].rebateRate, INT32_MAX);
+    EXPECT_EQ(products[0].claimedTotal, INT32_MAX);
+    EXPECT_EQ(products[1].rebateRate, INT32_MIN);
+    EXPECT_EQ(products[1].claimedTotal, INT32_MIN);
 }
 
 TEST_F(HandlerFinancialTest, TheWindowIsOpenFromItsStartToBeforeItsEnd) {

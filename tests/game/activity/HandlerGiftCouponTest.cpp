@@ -9,11 +9,10 @@
 #include "protocol/messages/PeachHouse.h"
 #include "protocol/messages/Player.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

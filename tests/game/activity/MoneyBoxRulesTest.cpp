@@ -1,6 +1,6 @@
 #include "game/activity/model/MoneyBoxRules.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <limits>
 

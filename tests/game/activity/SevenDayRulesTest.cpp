@@ -1,8 +1,7 @@
 #include "game/activity/model/SevenDayRules.h"
 
 #include "base/TimeUtil.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <chrono>
 

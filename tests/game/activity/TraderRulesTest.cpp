@@ -1,6 +1,6 @@
 #include "game/activity/model/TraderRules.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 // Without a catalog a key stands for its own text.
 

@@ -155,6 +155,9 @@ TEST_F(Cards, TablesAnswerTheirLookups) {
     ASSERT_TRUE(monsters.initialize());
     EXPECT_EQ(monsters.getMonsterName("monster_2"), "Marsh Hag");
     EXPECT_EQ(monsters.getMonsterName("Alice"), "Alice");
+    // As a row shows it: the monster's name, or the player's, escaped in the device's font.
+    EXPECT_EQ(monsters.getShownName("monster_2"), "<sfont>Marsh Hag</sfont>");
+    EXPECT_EQ(monsters.getShownName("<b>Al"), "<sfont>&lt;b&gt;Al</sfont>");
     InheritConfig inheritance;
     ASSERT_TRUE(inheritance.initialize());
     EXPECT_EQ(inheritance.getInheritDesBySkillTypeId(19), "This skill cannot be inherited.");

@@ -2,8 +2,7 @@
 
 #include "game/combat/model/CombatData.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

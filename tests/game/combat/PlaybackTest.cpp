@@ -3,8 +3,7 @@
 #include "sandbox/server/combat/FixedScripts.h"
 #include "sandbox/server/combat/ToyBattle.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <set>
 

@@ -2,9 +2,8 @@
 #include "game/combat/model/FailureTipConfig.h"
 #include "game/map/model/MapRecords.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -1,9 +1,8 @@
 #include "game/common/view/CycleScene.h"
 
 #include "gui/core/IWindow.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/StubbedUi.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

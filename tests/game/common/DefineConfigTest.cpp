@@ -2,9 +2,8 @@
 
 #include "base/StringBuilder.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-
-#include <gmock/gmock.h>
 
 #include <optional>
 

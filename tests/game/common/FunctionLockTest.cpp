@@ -1,10 +1,9 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

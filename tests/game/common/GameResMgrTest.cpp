@@ -4,10 +4,10 @@
 #include "gamedef/GameDefs.pb.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "timeline/RootTimeLine.h"
 
-#include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
 
 namespace qf {

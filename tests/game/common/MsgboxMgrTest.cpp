@@ -2,8 +2,7 @@
 
 #include "game/common/view/PanelModal.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <memory>
 

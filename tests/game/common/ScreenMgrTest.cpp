@@ -2,10 +2,9 @@
 
 #include "game/common/view/PanelScreen.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/StubbedUi.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

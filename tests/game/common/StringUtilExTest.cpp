@@ -4,10 +4,9 @@
 #include "game/common/model/ServerTextNames.h"
 #include "game/common/model/StringConfig.h"
 #include "net/HandlerHeartbeat.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 #include <set>
 

@@ -6,10 +6,9 @@
 #include "game/common/model/StringConfig.h"
 #include "platform/edition/Config.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 #include <set>
 

@@ -2,8 +2,7 @@
 
 #include "game/deck/model/DeckSelection.h"
 #include "protocol/records/Collection.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <map>
 

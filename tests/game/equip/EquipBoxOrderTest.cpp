@@ -1,6 +1,6 @@
 #include "game/equip/model/EquipBoxOrder.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/equip/model/EquipListRules.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <deque>
 

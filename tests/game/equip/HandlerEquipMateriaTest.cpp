@@ -6,9 +6,8 @@
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

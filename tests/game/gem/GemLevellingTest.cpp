@@ -6,9 +6,9 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/GemDraw.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 
-#include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
 
 #include <limits>

@@ -10,10 +10,9 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingPrompts.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/legion/model/LegionRules.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

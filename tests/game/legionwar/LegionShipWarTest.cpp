@@ -9,9 +9,8 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/Probe.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

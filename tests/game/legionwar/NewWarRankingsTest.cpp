@@ -1,8 +1,7 @@
 #include "game/legionwar/model/NewWarRankings.h"
 
 #include "game/legionwar/model/NewWarRecords.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

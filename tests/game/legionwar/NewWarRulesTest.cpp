@@ -1,9 +1,8 @@
 #include "game/legionwar/model/NewWarRules.h"
 
 #include "game/legionwar/model/LegionConfig.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-
-#include <gmock/gmock.h>
 
 #include <numbers>
 #include <tuple>

@@ -9,8 +9,7 @@
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Session.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <algorithm>
 #include <numeric>

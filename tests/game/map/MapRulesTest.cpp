@@ -2,10 +2,9 @@
 #include "game/map/model/MapTexts.h"
 #include "game/map/model/MissionRules.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

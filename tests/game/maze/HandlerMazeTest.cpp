@@ -2,8 +2,7 @@
 
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -142,6 +142,11 @@ TEST_F(HandlerPvpTest, TheProtectionsPriceComesInSecondsAndTheRobProtectionFromN
     EXPECT_EQ(events[0].value, 900);
     EXPECT_EQ(events[0].price, 20);
     EXPECT_EQ(events[0].chargeType, static_cast<int32_t>(HandlerPvp::CHARGE_TYPE::RobTime));
+    for (const auto& [minutes, seconds] : {std::pair{INT32_MAX, INT32_MAX}, std::pair{INT32_MIN, INT32_MIN}}) {
+        price.minutes = minutes;
+        deliverMessage(price);
+        EXPECT_EQ(events.back().value, seconds) << "Too long a length holds at the longest, not wrapped around";
+    }
 
     MsgPlunderProtectTime protection;
     protection.secondsLeft = 600;

@@ -5,8 +5,7 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <cstring>
 

@@ -1,10 +1,9 @@
 #include "game/pvp/model/PvpConfig.h"
 
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -1,9 +1,8 @@
 #include "game/pvp/view/MsgBoxRankAward.h"
 #include "game/pvp/view/RequestBuyPvpATL.h"
 #include "game/pvp/view/ScreenPvpRank.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -7,9 +7,8 @@
 #include "platform/edition/Config.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -5,11 +5,10 @@
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

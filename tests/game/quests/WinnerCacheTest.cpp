@@ -2,8 +2,7 @@
 
 #include "game/activity/view/PanelCashCow.h"
 #include "platform/settings/Cache.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -3,9 +3,8 @@
 #include "game/role/model/RoleConfig.h"
 #include "game/role/model/UniversalPieces.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/shop/model/DrawRules.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -6,8 +6,7 @@
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <cmath>
 

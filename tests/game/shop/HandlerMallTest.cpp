@@ -8,10 +8,9 @@
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Offers.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

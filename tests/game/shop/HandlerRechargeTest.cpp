@@ -11,10 +11,9 @@
 #include "tests/support/Deliver.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingHost.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

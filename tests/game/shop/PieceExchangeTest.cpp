@@ -1,6 +1,7 @@
 #include "game/shop/model/PieceExchange.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
+
 #include <gtest/gtest.h>
 
 namespace qf {

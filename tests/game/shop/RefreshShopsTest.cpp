@@ -5,8 +5,7 @@
 #include "protocol/messages/MaterialShop.h"
 #include "protocol/messages/PeachHouse.h"
 #include "tests/support/Deliver.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/social/model/ChatMarkup.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {
@@ -32,6 +32,9 @@ constexpr Case kCases[] = {
     {R"(<font color="cs_gold" size="90">big</font>)", "<sfont>big</sfont>"},
     {"a < b", "<sfont>a &lt; b</sfont>"},
     {"<sfont>&lt;link type='5'&gt;</sfont>", "<sfont>&lt;link type=&apos;5&apos;&gt;</sfont>"},
+    // A broken byte would swallow the escape after it; it shows as the replacement character.
+    {"<sfont>a\xf2\"b</sfont>", "<sfont>a\xef\xbf\xbd&quot;b</sfont>"},
+    {"\xc7<b>x</b>", "<sfont>\xef\xbf\xbd</sfont><sfont>x</sfont>"},
 };
 
 TEST(ChatMarkupTest, KeepsOnlyWhatTheChatWritesItself) {

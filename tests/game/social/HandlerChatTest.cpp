@@ -12,9 +12,8 @@
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/System.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/RecordingPrompts.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -4,8 +4,7 @@
 #include "protocol/messages/Friends.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <algorithm>
 

@@ -5,11 +5,10 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/Probe.h"
 #include "tests/support/RecordingPrompts.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -1,9 +1,8 @@
 #include "game/tutorial/model/PortraitConfig.h"
 
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

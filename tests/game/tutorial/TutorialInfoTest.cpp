@@ -9,10 +9,10 @@
 #include "game/tutorial/view/TutorialElementMask.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
 
-#include <gmock/gmock.h>
 #include <tinyxml.h>
 
 namespace qf {

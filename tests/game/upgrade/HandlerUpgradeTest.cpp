@@ -1,9 +1,8 @@
 #include "game/upgrade/model/HandlerUpgrade.h"
 
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

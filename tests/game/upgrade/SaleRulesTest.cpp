@@ -1,6 +1,6 @@
 #include "game/upgrade/model/SaleRules.h"
 
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

@@ -12,8 +12,7 @@
 #include "gui/layout/UiParser.h"
 #include "gui/style/PieceInfo.h"
 #include "tests/gui/GuiTest.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {

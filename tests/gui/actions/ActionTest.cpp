@@ -7,10 +7,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/StubbedUi.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

@@ -2,9 +2,8 @@
 
 #include "gui/core/Panel.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/StubbedUi.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 

@@ -9,10 +9,9 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/gl/Gl.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TempFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <optional>
 

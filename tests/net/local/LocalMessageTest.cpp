@@ -9,9 +9,8 @@
 #include "net/local/ServiceMessages.h"
 #include "net/local/StoreMessages.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/RecordingHost.h"
-
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

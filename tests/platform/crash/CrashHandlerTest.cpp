@@ -2,9 +2,9 @@
 
 #include "platform/crash/MinidumpFormat.h"
 #include "tests/support/Crashing.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TempFolder.h"
 
-#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <array>

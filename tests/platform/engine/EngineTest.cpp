@@ -3,8 +3,7 @@
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "tests/support/LogGuard.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/Matchers.h"
 
 #include <thread>
 

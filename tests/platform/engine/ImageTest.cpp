@@ -5,11 +5,11 @@
 #include "platform/engine/ImageCache.h"
 #include "platform/engine/SdlSurface.h"
 #include "platform/engine/Texels.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
 
 #include <SDL_image.h>
-#include <gmock/gmock.h>
 
 namespace qf {
 namespace {

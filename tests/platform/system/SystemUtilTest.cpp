@@ -2,9 +2,8 @@
 #include "platform/system/IPlatformUtil.h"
 #include "platform/system/ISystemUtil.h"
 #include "platform/system/MemoryFigures.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TempFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>

@@ -9,12 +9,19 @@
 #include "protocol/messages/Fund.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qf {
 namespace {
 
 constexpr float kTickSeconds = 1.0f;
 constexpr int64_t kPercent = 100;
+
+/// A product's figure as the product keeps it: beyond 32 bits it holds at the largest (or smallest) it can be.
+int32_t clampToInt32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 /// Whether a moment of the clock lies after one look at it and no later than the next.
 bool passed(int64_t edge, int64_t before, int64_t now) {
@@ -160,10 +167,14 @@ HandlerFinancial::Product HandlerFinancial::makeProduct(const ZaruvFundClientInf
     product.instalmentCount = record.instalments;
     product.instalmentAmount = record.instalmentAmount;
     product.claimedCount = record.claimedCount;
-    product.claimedTotal = record.instalmentAmount * record.claimedCount;
-    // In 64 bits: a large instalment times its count times a hundred is past 32.
-    const int64_t totalReturn = int64_t{record.instalmentAmount} * record.instalments * kPercent;
-    product.rebateRate = static_cast<int32_t>(totalReturn / std::max(record.price, 1));
+    // The server's figures may be any: products are taken in 64 bits, and a hundred times the whole return, which
+    // may pass even those, holds at their end.
+    product.claimedTotal = clampToInt32(int64_t{record.instalmentAmount} * record.claimedCount);
+    const int64_t paidOut = int64_t{record.instalmentAmount} * record.instalments;
+    int64_t totalReturn = 0;
+    if (__builtin_mul_overflow(paidOut, kPercent, &totalReturn))
+        totalReturn = paidOut < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    product.rebateRate = clampToInt32(totalReturn / std::max(record.price, 1));
     product.nextClaimTime = record.nextClaimTime;
     product.bonusKind = static_cast<ERewardItemType>(record.bonusType);
     product.bonusId = record.bonusId;

@@ -4,7 +4,6 @@
 #include "game/cards/view/ButtonCards.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/hero/model/HeroConfig.h"
 #include "protocol/records/Ladder.h"
 
@@ -27,8 +26,7 @@ void PanelResultMaze::setupUi(const ChallengeUserRankInfo& rival) {
         m_BtnCard->visibleData(false);
         m_BtnCard->setLevel(rival.level);
     }
-    m_LblName->setText(
-        StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(rival.name.str())));
+    m_LblName->setText(MonsterNameConfig::getInstance()->getShownName(rival.name.str()));
     const bool isFriend = combatHooks.isFriend(m_playerId);
     showFriendButton(isFriend ? "MCR_MY_FRIEND" : "MCR_ADD_FRIEND", !isFriend);
 }

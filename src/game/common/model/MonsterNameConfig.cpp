@@ -2,6 +2,7 @@
 
 #include "base/Translate.h"
 #include "base/XmlTable.h"
+#include "game/common/model/StringUtilEx.h"
 
 namespace qf {
 
@@ -19,6 +20,10 @@ bool MonsterNameConfig::initialize() {
 std::string MonsterNameConfig::getMonsterName(std::string_view key) const {
     const std::string* name = findRow(m_names, key);
     return name ? *name : std::string(key);
+}
+
+std::string MonsterNameConfig::getShownName(std::string_view nameOrKey) const {
+    return StringUtilEx::formatSystemFont(getMonsterName(nameOrKey));
 }
 
 } // namespace qf

@@ -16,6 +16,9 @@ public:
 
     /// Translated. Anything that is no key, such as a player's name, comes back as it is.
     std::string getMonsterName(std::string_view key) const;
+    /// An opponent's name as a row shows it: a monster's key translated, a player's name as it is, in the device's
+    /// font and escaped, so that a name is never markup.
+    std::string getShownName(std::string_view nameOrKey) const;
 
 private:
     std::map<std::string, std::string, std::less<>> m_names;

@@ -24,6 +24,10 @@ public:
     void setupUi(const Data& data, const AnswerHandler& onAnswer = {});
     /// `setupUi`, then `showModal`.
     void ask(const Data& data, const AnswerHandler& onAnswer = {});
+    /// Whether it shows the question of `asker`, or with `kNoDispatcher` any question.
+    bool isAskedBy(DispatcherId asker) const {
+        return isShowing() && (asker == kNoDispatcher || m_onAnswer.getReceiverId() == asker);
+    }
     /// Call it after `setupUi`, which centres the message.
     void SetTextAlignH(TextAlignH align);
     void notifyEvent(MsgBoxEvent::BUTTON_MASK button);

@@ -8,7 +8,6 @@
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/PanelCommonDeckEditorEvent.h"
@@ -142,8 +141,7 @@ void MsgBoxEnemyPlayerInfo::updateUi(const PlayerCombatDataEx4& lineUp) {
 
     m_BtnHero->setWindowState(WINDOW_STATE_ENABLED, m_hero.m_nHp != 0);
     m_BtnHero->setHeroData(m_hero, CARD_SIZE::Combat, kShownHero);
-    m_LblPlayerName->setText(
-        StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(lineUp.name.str())));
+    m_LblPlayerName->setText(MonsterNameConfig::getInstance()->getShownName(lineUp.name.str()));
     m_LblPower->setText(tr("MSGBOX_PLAYER_INFO_POWER_#0", lineUp.power));
     updateUi();
 }

@@ -9,6 +9,7 @@
 #include "game/login/model/AccountMgr.h"
 #include "game/login/model/ClientVersion.h"
 #include "game/login/model/HostSession.h"
+#include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
@@ -44,6 +45,9 @@ constexpr Refusal kRefusals[] = {
 void showStatus(LoadingStatus status) {
     Prompts::get().showLoadingStatus(status);
 }
+
+/// How often an unanswered question about a break is looked for.
+constexpr float kBreakQuestionCheckSeconds = 1;
 
 /// The outcome arrives as a MsgConnectionState, also when this answers false.
 bool connectTo(const ServerInfo& server) {
@@ -83,6 +87,7 @@ bool HandlerLogin::reset() {
     m_gameServer = {};
     m_ledger = {};
     m_resending = false;
+    endBreakQuestion();
     return true;
 }
 
@@ -160,13 +165,34 @@ void HandlerLogin::onConnectionBreak() {
         logDebug("restart game because connection break and login state is reconnect");
         return IApplication::getInstance()->restartGame({});
     }
+    askAboutBreak();
+    UiSystem& ui = *UiSystem::getInstance();
+    ui.unscheduleUpdate(this, &HandlerLogin::checkBreakQuestion);
+    ui.scheduleUpdate(kBreakQuestionCheckSeconds, this, &HandlerLogin::checkBreakQuestion);
+}
+
+void HandlerLogin::askAboutBreak() {
+    m_isBreakAsked = true;
     ask({.message = tr("network connection break, retry ?"),
          .title = tr("network problem"),
          .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
         {this, [this](const MsgBoxEvent& answer) { onBreakAnswered(answer.button == MsgBoxEvent::Yes); }});
 }
 
+void HandlerLogin::checkBreakQuestion() {
+    if (!m_isBreakAsked || hooks.isAsking(getDispatcherId()) || hooks.isAsking(kNoDispatcher))
+        return;
+    logInfo("the question about the connection break went unanswered: asking again");
+    askAboutBreak();
+}
+
+void HandlerLogin::endBreakQuestion() {
+    m_isBreakAsked = false;
+    UiSystem::getInstance()->unscheduleUpdate(this, &HandlerLogin::checkBreakQuestion);
+}
+
 void HandlerLogin::onBreakAnswered(bool wantsRetry) {
+    endBreakQuestion();
     if (!wantsRetry)
         return IApplication::getInstance()->endGame();
     if (!isOnline())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/login/model/MessageLedger.h"
 #include "game/login/model/ServerListMgr.h"
 #include "net/IMsgHandler.h"
@@ -44,6 +45,12 @@ class HandlerLogin final : public IMsgHandler {
 public:
     QF_RTTI(HandlerLogin, IMsgHandler);
 
+    struct Hooks {
+        /// Whether the shared question box still shows the question that `asker` asked, or with `kNoDispatcher` any
+        /// question (the views). One that a later question replaced, or that a screen closed, it does not.
+        Hook<bool(DispatcherId asker)> isAsking{"HandlerLogin.isAsking"};
+    } hooks;
+
     /// In the order in which they are passed.
     enum LOGIN_STATE : int32_t {
         LOGIN_STATE_NONE = 0,
@@ -78,7 +85,13 @@ private:
     void onConnected();
     void onConnectFailed();
     void onConnectionBreak();
+    /// Whether to connect again. The question stays asked until the player answers it.
+    void askAboutBreak();
     void onBreakAnswered(bool wantsRetry);
+    /// A question that a later one replaced, or that a screen closed as it left, is asked again once no other shows:
+    /// unanswered, it would leave the game without a connection for good.
+    void checkBreakQuestion();
+    void endBreakQuestion();
     void onAnswerOverdue(const MsgDelayMgrEvent& overdue);
     void leaveConnection();
     void reconnect();
@@ -104,6 +117,8 @@ private:
     std::string m_gameServerKey;
     MessageLedger m_ledger;
     bool m_resending = false;
+    /// From a break to the player's answer.
+    bool m_isBreakAsked = false;
 };
 
 } // namespace qf

@@ -17,6 +17,7 @@
 #include "protocol/messages/PieceHunt.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qf {
 namespace {
@@ -485,8 +486,11 @@ void HandlerPvp::onMsgRobProtectTime(const MsgPlunderProtectTime& protection) {
 }
 
 void HandlerPvp::onMsgRobChargeSimulateResult(const MsgPlunderProTimesCash& price) {
-    constexpr int32_t kSecondsAMinute = 60;
-    dispatchEvent(PvpEvent::CHARGE_SIMULATE_RESULT, {.value = price.minutes * kSecondsAMinute,
+    constexpr int64_t kSecondsAMinute = 60;
+    // A length beyond what the event holds reads as the longest (or shortest) it can hold.
+    const int64_t seconds = std::clamp<int64_t>(price.minutes * kSecondsAMinute, std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max());
+    dispatchEvent(PvpEvent::CHARGE_SIMULATE_RESULT, {.value = static_cast<int32_t>(seconds),
                                                      .chargeType = static_cast<int32_t>(CHARGE_TYPE::RobTime),
                                                      .price = price.price});
 }

@@ -4,7 +4,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 
@@ -20,8 +19,7 @@ constexpr std::string_view kLevel = "common_sort_normal03";
 } // namespace
 
 void showOpponentName(RichLabel& label, std::string_view name) {
-    const std::string shown = MonsterNameConfig::getInstance()->getMonsterName(name);
-    const std::string text = StringUtilEx::formatSystemFont(shown);
+    const std::string text = MonsterNameConfig::getInstance()->getShownName(name);
     label.setText(text);
     label.setTip(text);
 }

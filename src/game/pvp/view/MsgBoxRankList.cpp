@@ -3,7 +3,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/RankMedal.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
@@ -33,9 +32,9 @@ void PanelRankItem::setupUi(const ChallengeUserRankInfo& entry) {
     m_playerId = entry.playerId;
     RankMedal::show(entry.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(entry.heroDefId, GameDefine::CARD_SIZE::Small);
-    const std::string name = MonsterNameConfig::getInstance()->getMonsterName(entry.name.str());
-    m_LblName->setText(StringUtilEx::formatSystemFont(name));
-    m_LblName->setTip(StringUtilEx::formatSystemFont(name));
+    const std::string name = MonsterNameConfig::getInstance()->getShownName(entry.name.str());
+    m_LblName->setText(name);
+    m_LblName->setTip(name);
     m_LblLevel->setText(trMarkup("PVP_RANK_LIST_ITEM_LEVEL_#0", entry.level));
     m_LblPower->setText(trMarkup("PVP_RANK_LIST_ITEM_POWER_#0", entry.power));
     m_LblWinRate->setText(trMarkup("PVP_RANK_LIST_ITEM_WIN_RATE_#0", entry.winRate));

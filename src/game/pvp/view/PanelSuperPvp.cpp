@@ -8,7 +8,6 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
@@ -62,9 +61,9 @@ bool SuperPvpPlayerItem::postAttachedFromXml() {
 void SuperPvpPlayerItem::setupUi(const PeakArenaChallengeUserRankInfo& opponent) {
     m_playerId = opponent.playerId;
     m_rank = opponent.rank;
-    const std::string name = MonsterNameConfig::getInstance()->getMonsterName(opponent.name.str());
-    m_LblPlayerName->setText(StringUtilEx::formatSystemFont(name));
-    m_LblPlayerName->setTip(StringUtilEx::formatSystemFont(name));
+    const std::string name = MonsterNameConfig::getInstance()->getShownName(opponent.name.str());
+    m_LblPlayerName->setText(name);
+    m_LblPlayerName->setTip(name);
     m_LblRank->setText(trMarkup("PVP_RANK_VALUE_#0", opponent.rank));
     m_BtnCardHead->setHeroData(opponent.heroId, GameDefine::CARD_SIZE::Small, 0);
     m_BtnCardHead->setLevel(opponent.level);

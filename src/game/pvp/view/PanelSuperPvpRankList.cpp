@@ -4,7 +4,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
@@ -48,8 +47,7 @@ void PanelSuperPvpRankItem::setupUi(const PeakArenaUserRankInfo& player) {
     else
         m_LblRank->setInt(player.rank);
     m_PicHead->setHeroInfo(player.heroId, GameDefine::CARD_SIZE::Small);
-    m_LblName->setText(
-        StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(player.name.str())));
+    m_LblName->setText(MonsterNameConfig::getInstance()->getShownName(player.name.str()));
     m_LblLevel->setText(trMarkup("PVP_RANK_LIST_ITEM_LEVEL_#0", player.level));
     // A recycled row must not keep the score of the player it showed before.
     const int32_t score = HandlerSuperPvp::scoreOfRank(player.rank);

@@ -100,8 +100,7 @@ bool MsgBoxPlayerInfo::takeAnswer(bool isTroop) {
 void MsgBoxPlayerInfo::showPlayer(int rank, int honor, const PlayerCombatDataEx4& side) {
     if (!takeAnswer(false))
         return;
-    m_LblPlayerName->setText(
-        StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(side.name.str())));
+    m_LblPlayerName->setText(MonsterNameConfig::getInstance()->getShownName(side.name.str()));
     m_LblLevel->setText(tr("MSGBOX_PLAYER_INFO_LEVEL_#0", side.level));
     m_LblRank->setText(tr("MSGBOX_PLAYER_INFO_RANK_#0", rank));
     m_LblRank->setVisible(rank >= 0);

@@ -4,7 +4,6 @@
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/RankMedal.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "gui/controls/Button.h"
@@ -31,8 +30,7 @@ void PanelActivityPieceRankItem::setupUi(const HandlerLootPiece::RankItem& entry
     RankMedal::show(index + 1, *m_PicRankIcon, *m_LblRank);
 
     m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
-    const std::string name =
-        StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(entry.name));
+    const std::string name = MonsterNameConfig::getInstance()->getShownName(entry.name);
     m_LblName->setText(name);
     m_LblName->setTip(name);
     m_LblNumPiece->setText(trMarkup("CARD_PIECE_RANK_CURR_NUM_#0", entry.currentCount));

@@ -6,10 +6,12 @@
 #include "game/common/model/StringUtilEx.h"
 
 #include <tinyxml.h>
+#include <utf8cpp/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 
 namespace qf::ChatMarkup {
 namespace {
@@ -125,11 +127,15 @@ bool isLinkColor(std::string_view colorStyle) {
 }
 
 std::string sanitize(std::string_view markup, const std::function<std::string(std::string_view)>& maskWords) {
+    // The XML reader takes the bytes after a broken lead byte as part of one character, escapes included, so the text
+    // would read otherwise each time: each broken sequence stands as the replacement character instead.
+    std::string sound;
+    utf8::replace_invalid(markup.begin(), markup.end(), std::back_inserter(sound));
     Rebuilder rebuilt(maskWords);
     TiXmlDocument document;
-    const TiXmlElement* root = XmlUtil::parseQuietly(document, formatText("<E>#0</E>", markup));
+    const TiXmlElement* root = XmlUtil::parseQuietly(document, formatText("<E>#0</E>", sound));
     if (!root) {
-        rebuilt.addText(markup);
+        rebuilt.addText(sound);
         return rebuilt.markup();
     }
     for (const TiXmlNode* node = root->FirstChild(); node; node = node->NextSibling()) {

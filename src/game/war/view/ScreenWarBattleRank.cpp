@@ -5,7 +5,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
@@ -59,8 +58,7 @@ void PanelWarBattleRankItem::setupUi(const BATTLE::RankInfo& row) {
     // Only the first three places have medals; any other place, 0 included, shows its number.
     RankMedal::show(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.heroId, GameDefine::CARD_SIZE::Small);
-    const std::string name =
-        StringUtilEx::formatSystemFont(MonsterNameConfig::getInstance()->getMonsterName(row.name.str()), true);
+    const std::string name = MonsterNameConfig::getInstance()->getShownName(row.name.str());
     m_LblName->setText(name);
     m_LblName->setTip(name);
     m_PlayerLevel->setText(trMarkup("PVP_RANK_LIST_ITEM_LEVEL_#0", row.level));
