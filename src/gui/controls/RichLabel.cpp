@@ -161,12 +161,13 @@ void RichLabel::layoutElements() {
 void RichLabel::updateText() {
     m_font = nullptr;
     const std::string& text = Label::getText();
-    if (isPlainText(text) && RichLabelParserMgr::getInstance()->findParser(CharElementParser::TAG)) {
-        // Most captions have no markup: their characters are made as the markup of plain text makes them.
-        clearElements();
+    if (isPlainText(text) && RichLabelParserMgr::getInstance()->findPlainTextParser()) {
+        // Most captions have no markup: their characters are made as the markup of plain text makes them, over
+        // those of the last plain text where they can be.
+        m_textLayout.clear();
         // Found once, for the characters and for their layout.
         m_font = FontMgr::getInstance()->findFont(m_fontId);
-        CharElementParser::addCharacters(m_elements, m_font, text, getFontSize(), nullptr);
+        CharElementParser::setPlainCharacters(m_elements, m_font, text, getFontSize());
         return;
     }
     const std::string xml = toDocument(text);

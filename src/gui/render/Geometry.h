@@ -65,6 +65,11 @@ struct MovableQuad {
     uint32_t firstVertex = 0;
     /// Which of the matrices that the recording may be moved with drew it.
     uint32_t transform = 0;
+    /// The uvs of its top left and bottom right corners, and its colour: what it needs to be written anew whole,
+    /// without reading the vertices that it was first written as.
+    Vector2 uvFrom;
+    Vector2 uvTo;
+    Vector4 color;
 };
 
 /// Transformed vertices in runs, as the vertex cache takes them: either made for one frame, or kept by a window from

@@ -16,10 +16,22 @@ void KeptDrawing::moveTo(const Matrix4x4& world, const RenderData& data) {
     const std::array transforms{system.project(world), system.project(data.world)};
     VertexCacheMgr::getInstance()->moveRecorded(m_geometry, transforms);
     m_world = world;
+    m_movedAway = false;
+}
+
+bool KeptDrawing::handOnMoved(const Matrix4x4& world, const RenderData& data) {
+    IRenderSystem& system = *IRenderSystem::getInstance();
+    const std::array transforms{system.project(world), system.project(data.world)};
+    if (!VertexCacheMgr::getInstance()->handOnMoved(m_geometry, transforms))
+        return false;
+    m_world = world;
+    m_movedAway = true;
+    return true;
 }
 
 void KeptDrawing::beginRecording(const Matrix4x4& world, const RenderData& data) {
     VertexCache& cache = *VertexCacheMgr::getInstance();
+    m_movedAway = false;
     // The matrices that a move would stand in their places must share their axes, which a move keeps.
     if (!data.world.hasAxesOf(world))
         return cache.beginRecording(m_geometry);

@@ -24,10 +24,15 @@ public:
         const bool looksSame = m_isKept && m_version == version && looksAsBefore(data);
         bool unchanged = looksSame && world.hasAxesOf(m_world) && hasOriginOf(world);
         if (looksSame && !unchanged && canMoveTo(world, data)) {
-            // Only moved: its corners are written again where it now stands, as drawing it anew would.
+            // Only moved: its corners are written again where it now stands, as drawing it anew would; straight into
+            // the frame where it is copied there.
+            if (!cache.isCheckingKept() && handOnMoved(world, data))
+                return;
             moveTo(world, data);
             unchanged = true;
         }
+        if (unchanged && m_movedAway) [[unlikely]]
+            moveTo(world, data);
         if (unchanged && !cache.isCheckingKept()) [[likely]]
             return cache.handOn(m_geometry);
         if (unchanged)
@@ -62,6 +67,8 @@ private:
         return m_geometry.movable && world.hasAxesOf(m_world) && data.world.hasAxesOf(world);
     }
     void moveTo(const Matrix4x4& world, const RenderData& data);
+    /// Hands it on moved without writing what it keeps, which is then moved before it is handed on as it stands.
+    bool handOnMoved(const Matrix4x4& world, const RenderData& data);
     /// Records what is drawn next, so that it can be moved with the two matrices if it is drawn with them alone.
     void beginRecording(const Matrix4x4& world, const RenderData& data);
     bool texturesAreThere() const;
@@ -83,6 +90,8 @@ private:
     float m_grayScale = 0;
     IStyle::STATE m_state = IStyle::STATE::Normal;
     bool m_isKept = false;
+    /// Handed on where `m_world` puts it, while its own corners still stand where it was before.
+    bool m_movedAway = false;
 };
 
 } // namespace qf

@@ -7,7 +7,8 @@ namespace qf {
 
 void ShaderUniforms::add(std::string_view name, const Vector4& value, uint32_t components) {
     for (size_t index = 0; index < m_count; ++index) {
-        if (m_values[index].name == name) {
+        // The names are mostly the shaders' own constants.
+        if (m_values[index].name.data() == name.data() || m_values[index].name == name) {
             m_values[index] = {.name = name, .value = value, .components = components};
             return;
         }

@@ -22,6 +22,39 @@ void copyVertices(const TexturedVertex* from, uint32_t count, TexturedVertex* to
         __builtin_memcpy_inline(&to[at], &from[at], sizeof(TexturedVertex));
 }
 
+/// The corners of a movable recording's quads, drawn with `transforms`, into its own vertices.
+void writeCorners(Geometry& geometry, std::span<const Matrix4x4> transforms) {
+    for (size_t index = 0; index < geometry.quadCount; ++index) {
+        const MovableQuad& quad = geometry.quads[index];
+        Lanes corners[Quad::kCorners];
+        quadCorners(transforms[quad.transform], quad.position, quad.size, corners);
+        TexturedVertex* const out = &geometry.vertices[quad.firstVertex];
+        for (int corner = 0; corner < Quad::kCorners; ++corner)
+            storeLanes(out[corner].position, corners[corner]);
+    }
+}
+
+/// The vertices of a movable recording's quads, drawn with `transforms`, written whole from what it noted of them
+/// into `vertices`, which stand for its own from the vertex `first` on.
+void writeQuads(const Geometry& geometry, std::span<const Matrix4x4> transforms, TexturedVertex* vertices,
+                uint32_t first) {
+    for (size_t index = 0; index < geometry.quadCount; ++index) {
+        const MovableQuad& quad = geometry.quads[index];
+        Lanes corners[Quad::kCorners];
+        quadCorners(transforms[quad.transform], quad.position, quad.size, corners);
+        // As `Quad::uv` gives them.
+        const Vector2 uvs[Quad::kCorners] = {
+            quad.uvFrom, {quad.uvFrom.x, quad.uvTo.y}, quad.uvTo, {quad.uvTo.x, quad.uvFrom.y}};
+        const Lanes color = loadLanes(&quad.color.x);
+        TexturedVertex* const out = vertices + (quad.firstVertex - first);
+        for (int corner = 0; corner < Quad::kCorners; ++corner) {
+            storeLanes(out[corner].position, corners[corner]);
+            out[corner].uv = uvs[corner];
+            storeLanes(out[corner].color, color);
+        }
+    }
+}
+
 /// Where the positions of clip space fall on the screen.
 ClipBounds measure(std::span<const TexturedVertex> vertices) {
     ClipBounds bounds;
@@ -83,7 +116,7 @@ bool VertexCache::canJoin(const GeometryRun& open, const GeometryRun& run, const
     return openUniforms == uniforms || (openUniforms && uniforms && *openUniforms == *uniforms);
 }
 
-bool VertexCache::copyIntoFrame(const Geometry& kept) {
+bool VertexCache::copyIntoFrame(const Geometry& kept, std::span<const Matrix4x4> transforms) {
     const GeometryRun& from = kept.runs.front();
     if (m_recording || from.vertexCount == 0)
         return false;
@@ -112,7 +145,11 @@ bool VertexCache::copyIntoFrame(const Geometry& kept) {
         m_frame.indexCount + from.indexCount > m_frame.indices.size()) [[unlikely]]
         grow(m_frame, m_frame.vertexCount + from.vertexCount, m_frame.indexCount + from.indexCount);
 
-    copyVertices(&kept.vertices[from.firstVertex], from.vertexCount, &m_frame.vertices[m_frame.vertexCount]);
+    TexturedVertex* const copy = &m_frame.vertices[m_frame.vertexCount];
+    if (transforms.empty())
+        copyVertices(&kept.vertices[from.firstVertex], from.vertexCount, copy);
+    else
+        writeQuads(kept, transforms, copy, from.firstVertex);
     const uint16_t* indices = &kept.indices[from.firstIndex];
     uint16_t* to = &m_frame.indices[m_frame.indexCount];
     for (uint32_t at = 0; at < from.indexCount; ++at)
@@ -268,7 +305,16 @@ void VertexCache::padRecording(size_t quads) {
     const TexturedVertex like = geometry->vertices[geometry->vertexCount - 1];
     for (size_t pad = 0; pad < quads; ++pad) {
         const auto first = static_cast<uint32_t>(geometry->vertexCount);
-        noteQuad(*geometry, last.transform, last.position, {}, first);
+        if (geometry->quadCount == geometry->quads.size())
+            geometry->quads.emplace_back();
+        // Each corner takes the uv and colour of the last vertex.
+        geometry->quads[geometry->quadCount++] = {.position = last.position,
+                                                  .size = {},
+                                                  .firstVertex = first,
+                                                  .transform = last.transform,
+                                                  .uvFrom = like.uv,
+                                                  .uvTo = like.uv,
+                                                  .color = like.color};
         TexturedVertex* const out = &geometry->vertices[first];
         for (int corner = 0; corner < Quad::kCorners; ++corner) {
             out[corner] = like;
@@ -289,14 +335,7 @@ void VertexCache::moveRecorded(Geometry& geometry, std::span<const Matrix4x4> tr
     // Geometry that waits to be drawn must stay as it was queued.
     if (geometry.queuedAt == m_flushes)
         flush();
-    for (size_t index = 0; index < geometry.quadCount; ++index) {
-        const MovableQuad& quad = geometry.quads[index];
-        Lanes corners[Quad::kCorners];
-        quadCorners(transforms[quad.transform], quad.position, quad.size, corners);
-        TexturedVertex* const out = &geometry.vertices[quad.firstVertex];
-        for (int corner = 0; corner < Quad::kCorners; ++corner)
-            storeLanes(out[corner].position, corners[corner]);
-    }
+    writeCorners(geometry, transforms);
     for (GeometryRun& run : geometry.runs)
         run.hasBounds = false;
 }

@@ -92,6 +92,13 @@ public:
     /// Writes the corners of a movable recording again with `transforms`, which stand in the places of those that it
     /// was begun with, as if it had been drawn with them.
     void moveRecorded(Geometry& geometry, std::span<const Matrix4x4> transforms);
+    /// Hands a movable recording on as `moveRecorded` would have moved it, and tells whether it could: a small
+    /// drawing of one run is copied into the frame with its corners written where they now stand, and what was
+    /// recorded is left as it was. Its keeper moves it before it hands it on as it stands again.
+    bool handOnMoved(const Geometry& geometry, std::span<const Matrix4x4> transforms) {
+        return geometry.movable && transforms.size() >= geometry.moveTransforms && isCopied(geometry) &&
+               copyIntoFrame(geometry, transforms);
+    }
     static constexpr size_t kMostMoveTransforms = 2;
     /// How many quads the recording holds, where it is whole and all of it can be moved as quads; 0 otherwise.
     size_t recordedQuads() const {
@@ -110,8 +117,7 @@ public:
     /// Queues geometry that was recorded earlier. A small drawing of one run is copied into the frame instead, where
     /// it joins the run of its neighbours and takes no room in the batch plan.
     void handOn(Geometry& geometry) {
-        if (geometry.runs.size() == 1 && geometry.runs.front().vertexCount <= kMostCopiedVertices &&
-            copyIntoFrame(geometry)) [[likely]]
+        if (isCopied(geometry) && copyIntoFrame(geometry, {})) [[likely]]
             return;
         ++m_foreignRuns;
         geometry.queuedAt = m_flushes;
@@ -211,8 +217,13 @@ private:
     [[gnu::cold]] static void grow(Geometry& geometry, size_t vertexCount, size_t indexCount);
     [[gnu::always_inline]] bool canExtend(const Geometry& geometry, const GeometryRun& run, const Paint& paint,
                                           uint32_t vertexCount) const;
-    /// False when it must be queued as it is: while recording, or with nothing to copy.
-    bool copyIntoFrame(const Geometry& kept);
+    /// Whether a kept drawing is copied into the frame rather than queued.
+    static bool isCopied(const Geometry& geometry) {
+        return geometry.runs.size() == 1 && geometry.runs.front().vertexCount <= kMostCopiedVertices;
+    }
+    /// False when it must be queued as it is: while recording, or with nothing to copy. With `transforms`, the
+    /// corners of its quads are written again with them, as `moveRecorded` writes them.
+    bool copyIntoFrame(const Geometry& kept, std::span<const Matrix4x4> transforms);
     /// Whether the frame's open run is the last thing queued, and can take this one whole.
     bool canJoin(const GeometryRun& open, const GeometryRun& run, const ShaderUniforms* uniforms) const;
     void addIndices(Geometry& geometry, GeometryRun& run, std::span<const uint16_t> indices);
@@ -221,8 +232,7 @@ private:
     uint32_t moveTransformOf(Geometry& geometry, const Matrix4x4& transform);
     static constexpr uint32_t kNotMovable = ~0u;
     /// Notes a quad of the recording, in its own space, for a move, drawn with the matrix that `moveTransformOf` found.
-    void noteQuad(Geometry& geometry, uint32_t transform, const Vector3& position, const Vector3& size,
-                  uint32_t firstVertex);
+    void noteQuad(Geometry& geometry, uint32_t transform, const Quad& quad, const Vector4& color, uint32_t firstVertex);
     void queueRecorded();
     void clearQueue();
     void drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
@@ -403,8 +413,7 @@ void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_
             quadCorners(transform, quad.position, quad.size, corners);
             const Lanes lanes = loadLanes(&color.x);
             if (moveTransform != kNotMovable) [[unlikely]]
-                noteQuad(geometry, moveTransform, quad.position, quad.size,
-                         static_cast<uint32_t>(geometry.vertexCount));
+                noteQuad(geometry, moveTransform, quad, color, static_cast<uint32_t>(geometry.vertexCount));
             TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
             for (int corner = 0; corner < Quad::kCorners; ++corner) {
                 storeLanes(out[corner].position, corners[corner]);
@@ -422,12 +431,19 @@ void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_
     }
 }
 
-inline void VertexCache::noteQuad(Geometry& geometry, uint32_t transform, const Vector3& position, const Vector3& size,
+inline void VertexCache::noteQuad(Geometry& geometry, uint32_t transform, const Quad& quad, const Vector4& color,
                                   uint32_t firstVertex) {
+    constexpr int kTopLeft = 0;
+    constexpr int kBottomRight = 2;
     if (geometry.quadCount == geometry.quads.size()) [[unlikely]]
         geometry.quads.emplace_back();
-    geometry.quads[geometry.quadCount++] = {
-        .position = position, .size = size, .firstVertex = firstVertex, .transform = transform};
+    geometry.quads[geometry.quadCount++] = {.position = quad.position,
+                                            .size = quad.size,
+                                            .firstVertex = firstVertex,
+                                            .transform = transform,
+                                            .uvFrom = quad.uv(kTopLeft),
+                                            .uvTo = quad.uv(kBottomRight),
+                                            .color = color};
 }
 
 /// The indices count from the next vertex to be added.
@@ -454,7 +470,7 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
 
     if (m_recording) [[unlikely]] {
         if (const uint32_t moveTransform = moveTransformOf(geometry, transform); moveTransform != kNotMovable)
-            noteQuad(geometry, moveTransform, quad.position, quad.size, static_cast<uint32_t>(geometry.vertexCount));
+            noteQuad(geometry, moveTransform, quad, paint.color, static_cast<uint32_t>(geometry.vertexCount));
     }
     TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
     for (int corner = 0; corner < Quad::kCorners; ++corner) {

@@ -10,6 +10,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace qf {
 namespace {
@@ -32,6 +33,35 @@ float numberOf(const TiXmlElement& xml, const char* attribute, float fallback) {
     return fallback;
 }
 
+/// Cuts the text at a NUL, and tells whether it is ASCII, whose bytes are its code units: most texts are, and need
+/// no decoding.
+bool cutAsAscii(std::string_view& text) {
+    text = text.substr(0, text.find('\0'));
+    return std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < kFirstNonAscii; });
+}
+
+/// Owns the block of a plain text's characters, and tells how many it has room for. Plain characters are never
+/// clickable, so no click waits on one of them: while the list that they were made for is their only holder, they
+/// can be made over for the next text.
+struct PlainBlock {
+    CharElement* first = nullptr;
+    size_t room = 0;
+
+    void operator()(CharElement* characters) const { delete[] characters; }
+};
+
+/// The block that the elements are, from its first character on, or null.
+const PlainBlock* madeOverable(const ElementList& elements) {
+    const PlainBlock* block = elements.empty() ? nullptr : std::get_deleter<PlainBlock>(elements.front());
+    if (!block || static_cast<size_t>(elements.front().use_count()) != elements.size() || elements.size() > block->room)
+        return nullptr;
+    for (size_t index = 0; index < elements.size(); ++index) {
+        if (elements[index].get() != static_cast<IGraphElement*>(&block->first[index]))
+            return nullptr;
+    }
+    return block;
+}
+
 } // namespace
 
 int CharElementParser::parse(ElementList& elements, const TiXmlElement& xml, const RichLabel& label) {
@@ -46,23 +76,56 @@ int CharElementParser::parse(ElementList& elements, const TiXmlElement& xml, con
 int CharElementParser::addCharacters(ElementList& elements, IFont* font, std::string_view text, int fontSize,
                                      ColorStyle* color) {
     const size_t before = elements.size();
-    // Most texts are ASCII, whose bytes are their code units: they need no decoding.
-    text = text.substr(0, text.find('\0'));
-    const bool isAscii =
-        std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < kFirstNonAscii; });
-    const std::u16string decoded = isAscii ? std::u16string() : StringUtil::utf8to16(text);
-    const size_t count = isAscii ? text.size() : decoded.size();
+    const bool isAscii = cutAsAscii(text);
+    const std::u16string units = isAscii ? std::u16string() : StringUtil::utf8to16(text);
+    const size_t count = isAscii ? text.size() : units.size();
     if (!font || count == 0)
         return 0;
     // One allocation for the whole run: each character shares the ownership of the block, which goes with the last.
     const std::shared_ptr<CharElement[]> block = std::make_unique<CharElement[]>(count);
     elements.reserve(before + count);
     for (size_t index = 0; index < count; ++index) {
-        const char16_t code = isAscii ? static_cast<char16_t>(text[index]) : decoded[index];
+        const char16_t code = isAscii ? static_cast<char16_t>(text[index]) : units[index];
         if (block[index].initialize(font, code, fontSize, color))
             elements.emplace_back(block, &block[index]);
     }
     return static_cast<int>(elements.size() - before);
+}
+
+int CharElementParser::setPlainCharacters(ElementList& elements, IFont* font, std::string_view text, int fontSize) {
+    // A text that grows is given room for a few more characters, or a quarter more.
+    constexpr size_t kLeastSpare = 2;
+    constexpr size_t kSpareShare = 4;
+    const bool isAscii = cutAsAscii(text);
+    const std::u16string units = isAscii ? std::u16string() : StringUtil::utf8to16(text);
+    const size_t count = isAscii ? text.size() : units.size();
+    const PlainBlock* block = madeOverable(elements);
+    if (!font || count == 0 || !block || count > block->room) {
+        elements.clear();
+        if (!font || count == 0)
+            return 0;
+        const size_t room = count + std::max(kLeastSpare, count / kSpareShare);
+        auto* const first = new CharElement[room];
+        const std::shared_ptr<CharElement> owner(first, PlainBlock{.first = first, .room = room});
+        elements.reserve(room);
+        elements.emplace_back(owner, first);
+        block = std::get_deleter<PlainBlock>(elements.front());
+    }
+    // Made over one by one, each as new, where the text's characters go: a character without its glyph is left out.
+    // The first stays in the list while the others come and go, and keeps the block.
+    size_t made = 0;
+    for (size_t index = 0; index < count; ++index) {
+        CharElement& character = block->first[made];
+        std::destroy_at(&character);
+        std::construct_at(&character);
+        const char16_t code = isAscii ? static_cast<char16_t>(text[index]) : units[index];
+        made += character.initialize(font, code, fontSize, nullptr) ? 1 : 0;
+    }
+    if (made < elements.size())
+        elements.resize(made);
+    for (size_t index = elements.size(); index < made; ++index)
+        elements.emplace_back(elements.front(), &block->first[index]);
+    return static_cast<int>(made);
 }
 
 int SystemFontElementParser::parse(ElementList& elements, const TiXmlElement& xml, const RichLabel& label) {

@@ -20,6 +20,10 @@ public:
     /// The characters of a text, as the element of such text makes them. Null colour: the label's.
     static int addCharacters(ElementList& elements, IFont* font, std::string_view text, int fontSize,
                              ColorStyle* color);
+    /// The elements become the characters of a plain text in the label's own colour, as `addCharacters` makes them.
+    /// Where they are the characters that this made for the last one, and nothing else holds them, their block is
+    /// made over in place: a caption that changes its text allocates nothing.
+    static int setPlainCharacters(ElementList& elements, IFont* font, std::string_view text, int fontSize);
 };
 
 /// <sfont size="24" color="cs_gold">text</sfont>

@@ -20,7 +20,12 @@ bool RichLabelParserMgr::addParser(std::unique_ptr<IElementParser> parser) {
     if (!parser)
         return false;
     const std::string tag = parser->getTag();
-    return m_parsers.try_emplace(tag, std::move(parser)).second;
+    IElementParser* const added = parser.get();
+    if (!m_parsers.try_emplace(tag, std::move(parser)).second)
+        return false;
+    if (tag == CharElementParser::TAG)
+        m_plainTextParser = added;
+    return true;
 }
 
 IElementParser* RichLabelParserMgr::findParser(std::string_view tag) const {

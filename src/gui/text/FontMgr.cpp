@@ -28,7 +28,7 @@ bool FontMgr::initialize(std::string_view languageTag) {
 
 void FontMgr::terminate() {
     IRenderSystem::getInstance()->invalidateKeptDrawings();
-    m_byId.clear();
+    forgetIds();
     m_fonts.clear();
     for (const std::string& page : m_pagesAhead)
         Engine::getInstance()->images().dropAhead(page);
@@ -38,7 +38,7 @@ void FontMgr::terminate() {
 
 bool FontMgr::reload(std::string_view languageTag) {
     IRenderSystem::getInstance()->invalidateKeptDrawings();
-    m_byId.clear();
+    forgetIds();
     m_configs.clear();
     m_fontDirectory = formatText("fonts/#0", languageTag);
 
@@ -69,20 +69,34 @@ bool FontMgr::parseFontConfig(const std::string& xml, std::string_view sourceNam
         m_configs[config.id] = config;
     }
     // An id may now lead to another file.
-    m_byId.clear();
+    forgetIds();
     return true;
 }
 
+void FontMgr::forgetIds() {
+    m_byId.clear();
+    m_lastId.clear();
+    m_lastFont = nullptr;
+}
+
 BitmapFont* FontMgr::findFont(std::string_view fontId) {
+    if (m_lastFont && fontId == m_lastId)
+        return m_lastFont;
     // Every new text asks, so an id that was asked for before is found without building its path.
-    if (const auto known = m_byId.find(fontId); known != m_byId.end())
-        return known->second;
-    const std::string path = getFontPath(fontId);
-    // Fonts that are listed without a file each get a stand-in of their own, with their own offsets.
-    const auto [entry, isNew] = m_fonts.try_emplace(path.empty() ? std::string(fontId) : path);
-    if (isNew)
-        entry->second = createFont(fontId);
-    return m_byId.emplace(fontId, entry->second.get()).first->second;
+    BitmapFont* font = nullptr;
+    if (const auto known = m_byId.find(fontId); known != m_byId.end()) {
+        font = known->second;
+    } else {
+        const std::string path = getFontPath(fontId);
+        // Fonts that are listed without a file each get a stand-in of their own, with their own offsets.
+        const auto [entry, isNew] = m_fonts.try_emplace(path.empty() ? std::string(fontId) : path);
+        if (isNew)
+            entry->second = createFont(fontId);
+        font = m_byId.emplace(fontId, entry->second.get()).first->second;
+    }
+    m_lastId = fontId;
+    m_lastFont = font;
+    return font;
 }
 
 void FontMgr::loadAhead(std::string_view fontId) {

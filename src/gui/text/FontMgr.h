@@ -46,6 +46,7 @@ public:
 
 private:
     std::unique_ptr<BitmapFont> createFont(std::string_view fontId) const;
+    void forgetIds();
 
     std::string m_fontDirectory;
     HashedByName<FONT_CONFIG_tag> m_configs;
@@ -53,6 +54,9 @@ private:
     std::map<std::string, std::unique_ptr<BitmapFont>> m_fonts;
     /// What each id asked for so far has led to.
     HashedByName<BitmapFont*> m_byId;
+    /// The last of them, which most texts ask for again. Empty while `m_byId` is.
+    std::string m_lastId;
+    BitmapFont* m_lastFont = nullptr;
     /// The font files whose pages were loaded ahead, and those pages.
     std::set<std::string, std::less<>> m_loadedAhead;
     std::vector<std::string> m_pagesAhead;

@@ -115,14 +115,24 @@ TEST_F(RichLabelTest, PlainTextIsLaidOutAsTheSameTextInMarkup) {
         }
         return places;
     };
-    const std::string cases[] = {"Card 12", "  two  spaces ", "tab\tand\nline", "раз два", "\U0001F600 ok", " \n ", ""};
+    // In this order, a character of one text stands where the one before had another kind: a break, a tab, a
+    // space, a letter.
+    const std::string cases[] = {"tab\tand\nline",          "  two  spaces ", "Card 12", "раз два",
+                                 "\U0001F600 ok",           " \n ",           "",        "Card 12",
+                                 "Card 1234567890 and more"};
+    // Shows each text in turn, over the characters of the one before.
+    RichLabel* changing = make("");
+    changing->resetTextStyle(TextStyle::Wrap);
     for (const std::string& text : cases) {
         RichLabel* plain = make(text);
         RichLabel* marked = make("<font>" + text + "</font>");
         plain->resetTextStyle(TextStyle::Wrap);
         marked->resetTextStyle(TextStyle::Wrap);
+        changing->setText(text);
         EXPECT_EQ(placesOf(*plain), placesOf(*marked)) << text;
         EXPECT_EQ(plain->getTextSize(), marked->getTextSize()) << text;
+        EXPECT_EQ(placesOf(*changing), placesOf(*marked)) << text;
+        EXPECT_EQ(changing->getTextSize(), marked->getTextSize()) << text;
     }
 }
 

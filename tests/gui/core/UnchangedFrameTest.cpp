@@ -213,6 +213,7 @@ TEST_F(UnchangedFrame, AChangeDrawsAgainOnlyTheWindowsItTouchesOverTheKeptFrame)
         {"colour", [&] { moved->setColorScale({1, 0, 0, 1}); }},
         {"text of the same length", [&] { caption->setText("Card 9"); }},
         {"text moved", [&] { caption->setPosition(6, 4, 0); }},
+        {"text moved again", [&] { caption->setPosition(8, 5, 0); }},
         {"two windows at once",
          [&] {
              moved->setPosition(40, 30, 0);
