@@ -17,6 +17,8 @@ TEST(Saturating, HoldsAtTheEndsInsteadOfWrapping) {
                           {0, kMin, kMax, 0}};
     for (const Case& each : cases) {
         EXPECT_EQ(saturatingSub(each.a, each.b), each.difference) << each.a << " - " << each.b;
+        if (each.b != kMin)
+            EXPECT_EQ(saturatingAdd(each.a, -each.b), each.difference) << each.a << " + " << -each.b;
         EXPECT_EQ(saturatingMul(each.a, each.b), each.product) << each.a << " * " << each.b;
     }
     EXPECT_EQ(clampToInt32(int64_t{1} << 40), INT32_MAX);
