@@ -1,4 +1,5 @@
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "game/quests/model/HandlerEarnCoin.h"
@@ -95,6 +96,28 @@ TEST_F(AchievementJourney, TheListShowsCollectableQuestsThenClaimsThenTheRestAnd
     awaitGone("MsgBoxAchievement");
     wait(1.1f);
     EXPECT_EQ(MsgBoxAchievement::countClaimable(), 1 + 2);
+}
+
+TEST_F(AchievementJourney, ARowThatClaimedBeforeARestartClaimsAgainAfterIt) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    tap("PanelAchievementItem[0]/m_BtnClaim");
+    wait(1.5f);
+    back();
+    awaitGone("MsgBoxAchievement");
+    // The box and its rows outlive the restart; the series' next achievement is claimable in the same row.
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    wait(1);
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    const int64_t before = cash();
+    tap("PanelAchievementItem[0]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(2));
+    EXPECT_GT(cash(), before);
+    EXPECT_FALSE(isShown("PanelAchievementItem[0]/m_PanelAction")) << "the claim's reward has flown";
 }
 
 TEST_F(AchievementJourney, ARefusedClaimLeavesTheRowClaimableAndTheBoxUsable) {

@@ -8,6 +8,7 @@
 #include "protocol/messages/Fund.h"
 #include "protocol/messages/Offers.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/ActivityHubTabs.h"
@@ -124,6 +125,27 @@ TEST_F(FundJourney, AFundIsBoughtAndItsFirstInstalmentClaimedAfterARefusalThatLe
     expect("PanelFinancialItem[0]/m_RLProgress", "Next in");
     EXPECT_FALSE(driver().find("PanelFinancialItem[0]/m_BtnClaim")->isEnabled());
     shot("claimed");
+}
+
+TEST_F(FundJourney, TheProgressOfAFundOfTenInstalmentsStaysOnOneLineAboveItsClaim) {
+    constexpr int64_t kEnoughForTheTopFund = 5000;
+    ASSERT_TRUE(launch());
+    playerOf(sandbox()).balances[money_type::Cash] = kEnoughForTheTopFund;
+    HandlerRole::getInstance()->setBalance(money_type::Cash, kEnoughForTheTopFund);
+    ASSERT_TRUE(openFund());
+    constexpr float kRowsUp = -220;
+    ASSERT_TRUE(driver().drag("PanelFinancialItem[2]/m_RLName", 0, kRowsUp));
+    wait(1);
+    tap("PanelFinancialItem[3]/m_BtnPurchase");
+    await("MsgBoxCommon");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxReward");
+    dismissNotice();
+    ASSERT_TRUE(await("PanelFinancialItem[3]/m_BtnClaim"));
+    // At rest, the layout checks see the progress and the claim's glow apart.
+    wait(1);
+    EXPECT_TRUE(expect("PanelFinancialItem[3]/m_RLProgress", "Claimed 0 of 10"));
+    shot("ten instalments");
 }
 
 TEST_F(FundJourney, ACardDrawBonusShowsItsCardsAskingTheServerOnlyOnce) {

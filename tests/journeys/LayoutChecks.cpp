@@ -309,8 +309,12 @@ void collectCutControls(IWindow& window, std::vector<std::string>& cut) {
         return;
     bool isCut = dynamic_cast<Button*>(&window) && isOverTheEdge(windowRect(window));
     if (auto* label = dynamic_cast<Label*>(&window)) {
-        if (const auto box = textBox(*label))
-            isCut = isCut || isOverTheEdge(shownRect(window, box->first, box->second));
+        if (const auto box = textBox(*label)) {
+            const Rect shown = shownRect(window, box->first, box->second);
+            // An edit box draws only what fits inside it.
+            isCut =
+                isCut || isOverTheEdge(dynamic_cast<EditBox*>(&window) ? shown.intersect(windowRect(window)) : shown);
+        }
     }
     if (isCut)
         cut.push_back(pathOf(window) + " runs over the edge of the screen");

@@ -1,9 +1,11 @@
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildMembership.h"
@@ -143,6 +145,23 @@ TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostComesThroughTheReconnect) {
     tap("m_BtnSearch");
     wait(0.5f);
     EXPECT_EQ(server().received<MsgSearchGuildsReq>().size(), searches + 1);
+}
+
+TEST_F(LegionJourney, AMembersMenuThatABoxTookTheTouchesFromClosesAndOpensAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await(std::string(kBrannoc) + "/m_LblName"));
+    wait(0.5f);
+    tap(kBrannoc);
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
+    // A notice that the network brings late takes the touches while it shows.
+    noticeText("The convoy has arrived.");
+    dismissNotice("The convoy has arrived.");
+    wait(1);
+    EXPECT_FALSE(isShown("PanelMemberMenu")) << "a menu left without the touches could not be closed";
+    tap(kBrannoc);
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
+    EXPECT_EQ(UiSystem::getInstance()->getCapturedWindow(), driver().find("PanelMemberMenu"));
 }
 
 TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits) {

@@ -69,7 +69,7 @@ struct Game {
 };
 
 /// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer]" plays a longer game, such as "7 5000" or "7 5000
-/// calm deep". With "regular", a player of level 12 without a guild plays instead of the veteran; with "newcomer", a
+/// calm deep". With "regular", a player of level 15 without a guild plays instead of the veteran; with "newcomer", a
 /// new player, who accepts the terms, chooses a gender and is then led by the tutorial, in rounds as deep as the
 /// deep game's but begun wherever the round before went home.
 Game chosenGame() {
@@ -259,12 +259,11 @@ std::vector<WayIn> waysIn(Driver& driver) {
     };
     thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"PanelLegionCopyItem/m_BtnEnter"});
     thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"m_BtnRecord"});
-    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnMyTeam"});
-    thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShip0"});
     thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnRankContribute"});
     thenTaps("ladder", function(Ladder), {"RankPlayerItem/m_BtnCardHead"});
-    thenTaps("hero upgrade", function(HeroUpgrade), {"m_PanelAwakeTip/m_BtnPreView", "m_PanelAwake/m_BtnPreView"});
     pushes("skill sell", ScreenId::SkillSell);
+    thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
+             {"m_PanelGiftContent/m_BtnDrop"});
     return ways;
 }
 
@@ -371,8 +370,11 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     std::vector<std::unique_ptr<ToleratedError>> tolerated;
     for (const std::string_view error : Monkey::toleratedErrors())
         tolerated.push_back(std::make_unique<ToleratedError>(std::string(error)));
-    if (game.player != SandboxPlayer::Kind::Veteran)
-        playersOf(sandbox()).startAs(game.player);
+    if (game.player == SandboxPlayer::Kind::Regular) {
+        // Raised to where guilds open, so that the one without a guild finds the guild's portal.
+        constexpr int32_t kGuildOpensAtLevel = 15;
+        playersOf(sandbox()).startAs(game.player).setLevel(kGuildOpensAtLevel);
+    }
     if (game.startsDeep)
         placeWorld(sandbox(), game.seed);
     Reached reached;

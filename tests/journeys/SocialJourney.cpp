@@ -401,6 +401,20 @@ TEST_F(FriendsJourney, TheListIsSortedAGiftGoesOutUpToTheLimitAndAFriendIsRemove
     EXPECT_TRUE(isShown("PanelFriendExpand/m_BtnRemove"));
 }
 
+TEST_F(FriendsJourney, ANameLongerThanTheSearchBoxStaysInsideIt) {
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("m_PanelFriend/m_BtnAdd");
+    await("PanelFriendAddItem");
+    // The box draws only what fits, and the layout checks that run at rest judge what it draws.
+    tap("m_Panel1/m_EditBoxInput");
+    const std::string name = "Bartholomew Ironwood of the Long Winter Road beyond the Grey Hills";
+    driver().type(name);
+    wait(1);
+    EXPECT_TRUE(expect("m_Panel1/m_EditBoxInput", name));
+    shot("long search");
+}
+
 TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {
     ASSERT_TRUE(launch());
     openFriends();

@@ -133,6 +133,26 @@ TEST_F(HandlerFinancialTest, TheStateAnswerBuildsTheProductsAndTheirStatesInOrde
     EXPECT_EQ(fund.getTopProduct().instalmentCount, 4);
 }
 
+TEST_F(HandlerFinancialTest, FiguresTooLargeForAProductHoldAtItsEnds) {
+    ZaruvFundClientInfo huge = product(6, 1, 1, INT32_MAX, 0, INT32_MAX);
+    huge.instalmentAmount = INT32_MAX;
+    ZaruvFundClientInfo negative = huge;
+    negative.instalmentAmount = INT32_MIN;
+    deliverState({huge, negative});
+    const auto& products = fund.getProducts();
+    ASSERT_EQ(products.size(), 2U);
+    EXPECT_EQ(products[0].rebateRate, INT32_MAX);
+    EXPECT_EQ(products[0].claimedTotal, INT32_MAX);
+    EXPECT_EQ(products[1].rebateRate, INT32_MIN);
+    EXPECT_EQ(products[1].claimedTotal, INT32_MIN);
+
+    // So does the time left between two moments of the server's.
+    deliverState({product(7, 1, 100, 5, INT64_MAX)});
+    int64_t remaining = 0;
+    EXPECT_EQ(fund.getProducts()[0].getState(INT64_MIN + 1, remaining), State::Waiting);
+    EXPECT_EQ(remaining, INT64_MAX);
+}
+
 TEST_F(HandlerFinancialTest, TheWindowIsOpenFromItsStartToBeforeItsEnd) {
     deliverState({}, kNow, kNow + 10);
     EXPECT_TRUE(fund.isOpen());

@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerFinancial.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Prompts.h"
@@ -34,9 +35,9 @@ HandlerFinancial::Product::State HandlerFinancial::Product::getState(int64_t now
         return Finished;
     if (nextClaimTime <= 0)
         return NotBought;
-    if (nextClaimTime - now <= 0)
+    if (saturatingSub(nextClaimTime, now) <= 0)
         return Claimable;
-    remaining = nextClaimTime - now;
+    remaining = saturatingSub(nextClaimTime, now);
     return Waiting;
 }
 
@@ -113,7 +114,7 @@ bool HandlerFinancial::isOpen() const {
 }
 
 int64_t HandlerFinancial::getTimeRemaining() const {
-    return m_endTime - now();
+    return saturatingSub(m_endTime, now());
 }
 
 bool HandlerFinancial::hasClaimAll() const {
@@ -160,10 +161,11 @@ HandlerFinancial::Product HandlerFinancial::makeProduct(const ZaruvFundClientInf
     product.instalmentCount = record.instalments;
     product.instalmentAmount = record.instalmentAmount;
     product.claimedCount = record.claimedCount;
-    product.claimedTotal = record.instalmentAmount * record.claimedCount;
-    // In 64 bits: a large instalment times its count times a hundred is past 32.
-    const int64_t totalReturn = int64_t{record.instalmentAmount} * record.instalments * kPercent;
-    product.rebateRate = static_cast<int32_t>(totalReturn / std::max(record.price, 1));
+    // The server's figures may be any: products are taken in 64 bits, and a hundred times the whole return, which
+    // may pass even those, holds at their end.
+    product.claimedTotal = clampToInt32(int64_t{record.instalmentAmount} * record.claimedCount);
+    const int64_t totalReturn = saturatingMul(int64_t{record.instalmentAmount} * record.instalments, kPercent);
+    product.rebateRate = clampToInt32(totalReturn / std::max(record.price, 1));
     product.nextClaimTime = record.nextClaimTime;
     product.bonusKind = static_cast<ERewardItemType>(record.bonusType);
     product.bonusId = record.bonusId;

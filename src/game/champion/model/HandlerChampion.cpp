@@ -1,5 +1,6 @@
 #include "game/champion/model/HandlerChampion.h"
 
+#include "base/Saturating.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
@@ -494,7 +495,7 @@ void HandlerChampion::armTimers() {
     ui.unscheduleUpdate(this, &HandlerChampion::onBroadCast);
     const int64_t time = now();
     if (time < m_startTime) {
-        armStart(m_startTime - time);
+        armStart(saturatingSub(m_startTime, time));
         dispatchEvent(ChampionEvent::CHAMPION_SUMMARY);
         return;
     }
@@ -503,13 +504,14 @@ void HandlerChampion::armTimers() {
         return;
     }
     // The next step of the server's is asked for a second after it is due, so that it has been taken.
+    // The server's moments may be any: the delay holds at its longest rather than wrapping around.
     int64_t delay = 0;
     if (m_stage == STAGE_SIGN_UP && time < m_signUpEndTime)
-        delay = m_signUpEndTime - time + 1;
+        delay = saturatingAdd(saturatingSub(m_signUpEndTime, time), 1);
     else if (time < m_nextTime)
-        delay = m_nextTime - time + 1;
+        delay = saturatingAdd(saturatingSub(m_nextTime, time), 1);
     else if (time < m_endTime)
-        delay = m_endTime - time;
+        delay = saturatingSub(m_endTime, time);
     armStart(delay);
     SystemEvent tick;
     onCountDown(tick);

@@ -50,6 +50,7 @@ int memberLimit() {
 // The menu
 
 PanelMemberMenu::~PanelMemberMenu() {
+    UiSystem::getInstance()->unscheduleUpdate(this);
     UiSystem::getInstance()->releaseMouseEvent(this);
 }
 
@@ -108,10 +109,19 @@ void PanelMemberMenu::open(const Vector3& screenPoint) {
         screen->addChild(static_cast<IWindow*>(this));
     CoordinateUtil::setScreenPosition(this, at);
     setVisible(true);
-    UiSystem::getInstance()->captureMouseEvent(this);
+    UiSystem& ui = *UiSystem::getInstance();
+    ui.captureMouseEvent(this);
+    ui.unscheduleUpdate(this, &PanelMemberMenu::closeWithoutTouches);
+    ui.scheduleUpdate(kCaptureCheckSeconds, this, &PanelMemberMenu::closeWithoutTouches);
+}
+
+void PanelMemberMenu::closeWithoutTouches() {
+    if (UiSystem::getInstance()->getCapturedWindow() != this)
+        close();
 }
 
 void PanelMemberMenu::close() {
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelMemberMenu::closeWithoutTouches);
     UiSystem::getInstance()->releaseMouseEvent(this);
     if (IWindow* parent = getParent())
         parent->detachChild(this);

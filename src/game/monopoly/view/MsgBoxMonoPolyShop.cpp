@@ -1,6 +1,7 @@
 #include "game/monopoly/view/MsgBoxMonoPolyShop.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -31,8 +32,8 @@ HandlerActivity& activity() {
 }
 
 int64_t secondsToRefresh() {
-    return std::max<int64_t>(0,
-                             activity().getMonoPoly().merchantTime - HandlerHeartbeat::getInstance()->getServerTime());
+    return std::max<int64_t>(
+        0, saturatingSub(activity().getMonoPoly().merchantTime, HandlerHeartbeat::getInstance()->getServerTime()));
 }
 
 /// Whether a pack gives cards, or heroes, to the event's bag.

@@ -1,6 +1,7 @@
 #include "game/pvp/model/HandlerPvp.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -17,7 +18,6 @@
 #include "protocol/messages/PieceHunt.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace qf {
 namespace {
@@ -488,9 +488,7 @@ void HandlerPvp::onMsgRobProtectTime(const MsgPlunderProtectTime& protection) {
 void HandlerPvp::onMsgRobChargeSimulateResult(const MsgPlunderProTimesCash& price) {
     constexpr int64_t kSecondsAMinute = 60;
     // A length beyond what the event holds reads as the longest (or shortest) it can hold.
-    const int64_t seconds = std::clamp<int64_t>(price.minutes * kSecondsAMinute, std::numeric_limits<int32_t>::min(),
-                                                std::numeric_limits<int32_t>::max());
-    dispatchEvent(PvpEvent::CHARGE_SIMULATE_RESULT, {.value = static_cast<int32_t>(seconds),
+    dispatchEvent(PvpEvent::CHARGE_SIMULATE_RESULT, {.value = clampToInt32(price.minutes * kSecondsAMinute),
                                                      .chargeType = static_cast<int32_t>(CHARGE_TYPE::RobTime),
                                                      .price = price.price});
 }

@@ -183,6 +183,9 @@ void MsgBoxAchievement::onGameReset() {
     closeModal();
     m_bRefreshPending = false;
     m_bClaimAnimating = false;
+    // The rows outlive the reset: the one that flew a reward would otherwise be listened to twice at its next claim.
+    if (PanelAchievementItem* tracked = m_trackedRow.get())
+        tracked->unregisterEvent(PanelAchieveItemEvent::CASHACTION_STOP, this, &MsgBoxAchievement::onCashActionStop);
     m_trackedRow = {};
     updateUi();
 }
