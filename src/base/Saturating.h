@@ -35,4 +35,12 @@ constexpr int32_t clampToInt32(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+/// A float figure as a whole number, cut toward zero; past the int32 ends it holds at them, and NaN is 0.
+constexpr int32_t truncateToInt32(double value) {
+    if (value != value)
+        return 0;
+    return static_cast<int32_t>(
+        std::clamp<double>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 } // namespace qf

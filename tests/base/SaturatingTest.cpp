@@ -24,6 +24,10 @@ TEST(Saturating, HoldsAtTheEndsInsteadOfWrapping) {
     EXPECT_EQ(clampToInt32(int64_t{1} << 40), INT32_MAX);
     EXPECT_EQ(clampToInt32(-(int64_t{1} << 40)), INT32_MIN);
     EXPECT_EQ(clampToInt32(-7), -7);
+    EXPECT_EQ(truncateToInt32(-4.5e13), INT32_MIN);
+    EXPECT_EQ(truncateToInt32(1e30), INT32_MAX);
+    EXPECT_EQ(truncateToInt32(-2.9), -2);
+    EXPECT_EQ(truncateToInt32(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 } // namespace

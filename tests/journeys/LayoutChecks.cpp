@@ -1,6 +1,7 @@
 #include "tests/journeys/LayoutChecks.h"
 
 #include "base/StringBuilder.h"
+#include "game/common/view/PictureMarking.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteData.h"
@@ -34,6 +35,8 @@ constexpr float kEdgeSlack = 4;
 /// Glyph boxes hold the line's spacing above and below the letters: a picture may touch that much of a text's box
 /// unseen.
 constexpr float kTextInset = 4;
+/// A text that comes nearer a side of the screen than this, in design units, touches the device's rim.
+constexpr float kSideClearance = 4;
 /// A glyph's side bearing, which may pass its window's edge unseen.
 constexpr float kBearing = 1;
 /// Less of a text than this, as a share of its box, may lie under a picture, such as the corner of an icon beside it.
@@ -322,6 +325,35 @@ void collectCutControls(IWindow& window, std::vector<std::string>& cut) {
         collectCutControls(*child, cut);
 }
 
+void collectZeroBadges(IWindow& window, std::vector<std::string>& found) {
+    if (!window.isVisible())
+        return;
+    if (dynamic_cast<PictureMarking*>(&window)) {
+        const IWindow* count = window.findChildById("m_LblCount");
+        if (count && count->isVisible() && count->getShownText() == "0")
+            found.push_back(pathOf(window) + " is a badge that counts 0");
+    }
+    for (IWindow* child : window.getChildren())
+        collectZeroBadges(*child, found);
+}
+
+void collectControlsAtTheSide(IWindow& window, const Rect& screen, std::vector<std::string>& found) {
+    if (!window.isVisible() || dynamic_cast<ScrollContainer*>(&window))
+        return;
+    // A button's frame may reach the side unseen, as the lobby's icons do; its caption may not.
+    std::optional<Rect> shown;
+    if (auto* label = dynamic_cast<Label*>(&window)) {
+        if (const auto box = textBox(*label))
+            shown = shownRect(window, box->first, box->second);
+    }
+    // What runs over the edge is a cut control; what stops just short of it is found here.
+    const auto touches = [](float gap) { return gap >= -kEdgeSlack && gap < kSideClearance; };
+    if (shown && !shown->isEmpty() && (touches(shown->left - screen.left) || touches(screen.right - shown->right)))
+        found.push_back(pathOf(window) + " touches a side of the screen");
+    for (IWindow* child : window.getChildren())
+        collectControlsAtTheSide(*child, screen, found);
+}
+
 bool isPinned(const IWindow& window, const IWindow& layer) {
     for (const IWindow* at = &window; at && at != &layer; at = at->getParent()) {
         if (at->getScreenPin() != IWindow::ScreenPin::None)
@@ -448,6 +480,18 @@ std::vector<std::string> findUnpinnedCornerControls(IWindow& screen) {
     return found;
 }
 
+std::vector<std::string> findControlsAtTheSide(IWindow& layer) {
+    std::vector<std::string> found;
+    collectControlsAtTheSide(layer, screenRect(), found);
+    return found;
+}
+
+std::vector<std::string> findZeroBadges(IWindow& layer) {
+    std::vector<std::string> found;
+    collectZeroBadges(layer, found);
+    return found;
+}
+
 std::vector<std::string> findOverflowingTexts(IWindow& layer) {
     std::vector<std::string> found;
     collectOverflowingTexts(layer, screenRect(), found);
@@ -494,7 +538,8 @@ std::vector<std::string> findAll() {
     }
     for (IWindow* layer : layers) {
         layOut(*layer);
-        for (auto* find : {&findCutControls, &findCoveredTexts, &findOverflowingTexts}) {
+        for (auto* find :
+             {&findCutControls, &findCoveredTexts, &findOverflowingTexts, &findZeroBadges, &findControlsAtTheSide}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }

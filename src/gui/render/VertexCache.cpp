@@ -144,6 +144,8 @@ bool VertexCache::copyIntoFrame(const Geometry& kept, std::span<const Matrix4x4>
     if (m_frame.vertexCount + from.vertexCount > m_frame.vertices.size() ||
         m_frame.indexCount + from.indexCount > m_frame.indices.size()) [[unlikely]]
         grow(m_frame, m_frame.vertexCount + from.vertexCount, m_frame.indexCount + from.indexCount);
+    if (m_patchLead && m_frame.vertexCount == 0 && copyInPlace(kept, transforms, *run))
+        return true;
 
     TexturedVertex* const copy = &m_frame.vertices[m_frame.vertexCount];
     if (transforms.empty())
@@ -528,6 +530,7 @@ void VertexCache::endPatches() {
     std::swap(m_queue, m_patchQueue);
     m_patchQueue.clear();
     m_patchBase = {};
+    m_patchLead = nullptr;
     m_spanFrame = 0;
 }
 
@@ -536,6 +539,9 @@ bool VertexCache::beginPatch(const FrameSpan& span) {
         return false;
     m_frame.clear();
     m_queue.clear();
+    m_patchSpan = span;
+    m_patchLead = nullptr;
+    m_patchedInPlace = {};
     m_frameComplete = true;
     m_patchBase = {.firstVertex = span.firstVertex, .firstIndex = span.firstIndex};
     m_spanFrame = m_keptNumber;
@@ -554,7 +560,46 @@ bool VertexCache::beginPatch(const FrameSpan& span) {
             lead.uniforms = 0;
         }
         m_queue.push_back({&m_frame, 0});
+        m_patchLead = kept;
     }
+    return true;
+}
+
+bool VertexCache::copyInPlace(const Geometry& kept, std::span<const Matrix4x4> transforms, GeometryRun& run) {
+    const GeometryRun& from = kept.runs.front();
+    const GeometryRun& old = m_patchLead->run;
+    const FrameSpan& span = m_patchSpan;
+    // Only the first part of the lead, and where neither other draw calls nor a clip rectangle ask for its bounds.
+    const uint32_t at = span.firstVertex;
+    if (&run != &m_frame.runs.front() || from.vertexCount > span.vertexCount || from.indexCount > span.indexCount ||
+        at + from.vertexCount > old.firstVertex + old.vertexCount || m_keptFrame.size() > 1 ||
+        old.renderState.has(RenderState::Clip))
+        return false;
+    // Its indices stand as they were, counted from the old run's first vertex; the paint is the lead's.
+    const auto base = static_cast<uint16_t>(at - old.firstVertex);
+    const uint16_t* madeIndices = &kept.indices[from.firstIndex];
+    const uint16_t* keptIndices = &m_patch.indices[span.firstIndex];
+    uint16_t differs = 0;
+    for (uint32_t index = 0; index < from.indexCount; ++index)
+        differs |= static_cast<uint16_t>(static_cast<uint16_t>(madeIndices[index] + base) ^ keptIndices[index]);
+    if (differs != 0)
+        return false;
+
+    TexturedVertex* const place = &m_patch.vertices[at];
+    if (transforms.empty())
+        copyVertices(&kept.vertices[from.firstVertex], from.vertexCount, place);
+    else
+        writeQuads(kept, transforms, place, from.firstVertex);
+    TexturedVertex* const drawn = m_patchLead->drawnFrom + (at - old.firstVertex);
+    if (drawn != place)
+        copyVertices(place, from.vertexCount, drawn);
+    // Gathered as if it had been copied, for the shape of the whole part.
+    m_frame.vertexCount += from.vertexCount;
+    m_frame.indexCount += from.indexCount;
+    run.vertexCount += from.vertexCount;
+    run.indexCount += from.indexCount;
+    run.hasBounds = false;
+    m_patchedInPlace = {.vertices = from.vertexCount, .indices = from.indexCount};
     return true;
 }
 
@@ -563,6 +608,7 @@ bool VertexCache::endPatch(const FrameSpan& span) {
         return false;
     m_patchBase = {};
     m_spanFrame = 0;
+    m_patchLead = nullptr;
     // Gathered in the frame's own place, while the kept frame's geometry is set aside.
     const Geometry& made = m_frame;
     Geometry& kept = m_patch;
@@ -571,17 +617,22 @@ bool VertexCache::endPatch(const FrameSpan& span) {
     if (m_patchSpoilt || !m_frameComplete || !onlyOwn || !m_hasKeptFrame || !fitsInPlace(span, made, kept))
         return false;
 
-    uint32_t at = span.firstVertex;
+    // What was written in place already is not copied again.
+    uint32_t at = span.firstVertex + m_patchedInPlace.vertices;
+    uint32_t skipped = m_patchedInPlace.vertices;
     for (const GeometryRun& piece : made.runs) {
-        if (piece.vertexCount == 0)
+        const uint32_t left = piece.vertexCount - std::min(skipped, piece.vertexCount);
+        const uint32_t first = piece.firstVertex + (piece.vertexCount - left);
+        skipped -= piece.vertexCount - left;
+        if (left == 0)
             continue;
         const KeptRun& run = *keptRunAt(at);
-        const TexturedVertex* from = &made.vertices[piece.firstVertex];
-        copyVertices(from, piece.vertexCount, &kept.vertices[at]);
+        const TexturedVertex* from = &made.vertices[first];
+        copyVertices(from, left, &kept.vertices[at]);
         TexturedVertex* drawn = run.drawnFrom + (at - run.run.firstVertex);
         if (drawn != &kept.vertices[at])
-            copyVertices(from, piece.vertexCount, drawn);
-        at += piece.vertexCount;
+            copyVertices(from, left, drawn);
+        at += left;
     }
     return true;
 }
@@ -608,13 +659,15 @@ bool VertexCache::fitsInPlace(const FrameSpan& span, const Geometry& made, const
                                (!uniforms || *uniforms == keptRun->uniforms);
         if (!samePaint)
             return false;
-        // The indices stand as they were, counted from the old run's first vertex.
+        // The indices stand as they were, counted from the old run's first vertex; those of what was written in
+        // place were compared then.
         const auto base = static_cast<uint16_t>(at - old.firstVertex);
         const uint16_t* madeIndices = &made.indices[piece.firstIndex];
         const uint16_t* keptIndices = &kept.indices[indexAt];
+        const uint32_t compared = &piece == &made.runs.front() ? m_patchedInPlace.indices : 0;
         // Without a branch in the loop, which the compiler then compares many lanes at a time.
         uint16_t differs = 0;
-        for (uint32_t index = 0; index < piece.indexCount; ++index)
+        for (uint32_t index = compared; index < piece.indexCount; ++index)
             differs |= static_cast<uint16_t>(static_cast<uint16_t>(madeIndices[index] + base) ^ keptIndices[index]);
         if (differs != 0)
             return false;

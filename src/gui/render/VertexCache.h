@@ -250,6 +250,9 @@ private:
     /// The kept run that holds the vertex, or null.
     const KeptRun* keptRunAt(uint32_t vertex) const;
     bool fitsInPlace(const FrameSpan& span, const Geometry& made, const Geometry& kept) const;
+    /// During a patch, writes a kept drawing that begins the span straight into its place in the kept frame, where
+    /// it fits there as `fitsInPlace` would find, and tells whether it did.
+    bool copyInPlace(const Geometry& kept, std::span<const Matrix4x4> transforms, GeometryRun& run);
 
     Geometry m_frame;
     Geometry* m_recording = nullptr;
@@ -288,6 +291,14 @@ private:
     } m_patchBase;
     Geometry m_patch;
     std::vector<Queued> m_patchQueue;
+    /// The span being patched, the kept run that it begins in, and how much of the part gathered for it, from its
+    /// start, was written into its place already.
+    FrameSpan m_patchSpan;
+    const KeptRun* m_patchLead = nullptr;
+    struct {
+        uint32_t vertices = 0;
+        uint32_t indices = 0;
+    } m_patchedInPlace;
     /// Between `beginPatches` and `endPatches`.
     bool m_patching = false;
     /// Something in the patch flushed: what it gathered cannot stand for its subtree.

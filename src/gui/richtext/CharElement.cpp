@@ -3,6 +3,7 @@
 #include "gui/text/FontMgr.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qf {
 namespace {
@@ -32,6 +33,20 @@ constexpr uint32_t stateOf(char16_t code) {
     return isWord ? uint32_t{ElementState::Word} : 0;
 }
 
+constexpr char16_t kAsciiCodes = 0x80;
+
+/// Those of ASCII, looked up: nearly every character is one.
+constexpr auto kAsciiStates = [] {
+    std::array<uint32_t, kAsciiCodes> states{};
+    for (char16_t code = 0; code < kAsciiCodes; ++code)
+        states[code] = stateOf(code);
+    return states;
+}();
+
+uint32_t stateOfCode(char16_t code) {
+    return code < kAsciiCodes ? kAsciiStates[code] : stateOf(code);
+}
+
 } // namespace
 
 bool CharElement::initialize(std::string_view fontId, char16_t code, int fontSize, ColorStyle* color) {
@@ -46,7 +61,7 @@ bool CharElement::initialize(IFont* font, char16_t code, int fontSize, ColorStyl
     m_fontSize = fontSize;
     m_color = color;
     m_scale = height / static_cast<float>(std::max(font->getFontSize(), 1));
-    setState(stateOf(code), true);
+    setState(stateOfCode(code), true);
 
     if (hasState(ElementState::LineBreak)) {
         m_size = m_advance = {0, height, 0};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -90,26 +91,60 @@ IShader* TextPainter::getPlainShader() const {
 IShader* TextPainter::getMainShader() const {
     if (!hasDistanceField())
         return getPlainShader();
+    // Every text asks for one of four, which are found by their names once while the shaders stay: they go only
+    // with everything that kept drawings were made from.
+    static constexpr std::array kNames{IShader::SHADER_UI_FONT_POS_UV, IShader::SHADER_UI_FONT_POS_UV_GRAY,
+                                       IShader::SHADER_UI_FONT_POS_UV_OUTLINE,
+                                       IShader::SHADER_UI_FONT_POS_UV_OUTLINE_GRAY};
+    constexpr size_t kGray = 1;
+    constexpr size_t kOutline = 2;
+    thread_local struct {
+        uint64_t generation = ~uint64_t{0};
+        std::array<IShader*, kNames.size()> shaders{};
+    } found;
     IRenderSystem* system = IRenderSystem::getInstance();
-    if (m_look.outline)
-        return system->createShader(m_isGray ? IShader::SHADER_UI_FONT_POS_UV_OUTLINE_GRAY
-                                             : IShader::SHADER_UI_FONT_POS_UV_OUTLINE);
-    return system->createShader(m_isGray ? IShader::SHADER_UI_FONT_POS_UV_GRAY : IShader::SHADER_UI_FONT_POS_UV);
+    if (found.generation != system->getLookGeneration())
+        found = {.generation = system->getLookGeneration()};
+    const size_t which = (m_isGray ? kGray : 0) + (m_look.outline ? kOutline : 0);
+    IShader*& shader = found.shaders[which];
+    if (!shader)
+        shader = system->createShader(kNames[which]);
+    return shader;
 }
 
 ShaderUniforms TextPainter::getMainUniforms() const {
-    ShaderUniforms uniforms;
     if (!hasDistanceField())
-        return uniforms;
+        return {};
+    // Most texts of a frame have one look: the uniforms that it gives are made once for all of them.
+    struct Look {
+        float smooth = 0;
+        float glyphCenter = 0;
+        float outlineCenter = 0;
+        Vector4 outlineColor;
+        bool outline = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look{.smooth = getSmoothness(), .glyphCenter = m_look.edge.glyphCenter, .outline = m_look.outline != nullptr};
+    if (m_look.outline) {
+        look.outlineCenter = m_look.edge.outlineCenter;
+        look.outlineColor = m_look.outline->getColorWithScale(IStyle::STATE::Normal, m_textColor);
+    }
+    thread_local struct {
+        std::optional<Look> look;
+        ShaderUniforms uniforms;
+    } last;
+    if (last.look == look)
+        return last.uniforms;
+    ShaderUniforms uniforms;
     // The colour of the whole text goes into each glyph's own, so that texts of any colour share draw calls.
     uniforms.set(IShader::U_COLOR, Vector4{1, 1, 1, 1});
-    uniforms.set(IShader::U_SMOOTH, getSmoothness());
-    uniforms.set(IShader::U_GLYPH_CENTER, m_look.edge.glyphCenter);
-    if (m_look.outline) {
-        const Vector4 color = m_look.outline->getColorWithScale(IStyle::STATE::Normal, m_textColor);
-        uniforms.set(IShader::U_OUTLINE_CENTER, m_look.edge.outlineCenter);
-        uniforms.set(IShader::U_OUTLINE_COLOR, Vector3{color.x, color.y, color.z});
+    uniforms.set(IShader::U_SMOOTH, look.smooth);
+    uniforms.set(IShader::U_GLYPH_CENTER, look.glyphCenter);
+    if (look.outline) {
+        uniforms.set(IShader::U_OUTLINE_CENTER, look.outlineCenter);
+        uniforms.set(IShader::U_OUTLINE_COLOR, Vector3{look.outlineColor.x, look.outlineColor.y, look.outlineColor.z});
     }
+    last = {.look = look, .uniforms = uniforms};
     return uniforms;
 }
 

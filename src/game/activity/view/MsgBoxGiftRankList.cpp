@@ -8,6 +8,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/RankMedal.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -20,7 +21,6 @@ namespace {
 
 /// Ranking 0 is the event's own; 1 and 2 the further ones.
 constexpr int32_t kOwnRanking = 0;
-constexpr int32_t kMedalPositions = 3;
 constexpr float kRewardGap = 5;
 /// What isGiftRankRewardStart answers.
 constexpr int32_t kPhaseReward = 1;
@@ -99,11 +99,11 @@ void PanelGiftRankItem::setupUi(int32_t index) {
         m_LblName->setText(StringUtilEx::formatSystemFont(m_line.name.str(), true));
         m_PicHead->setHeroInfo(m_line.heroId, GameDefine::CARD_SIZE::Small);
         m_LblPoint->setText(trMarkup("GIFT_RANK_POINT_#0", m_line.score));
-        const bool medal = m_line.rank <= kMedalPositions;
+        const bool medal = RankMedal::hasMedal(m_line.rank);
         m_PicRankIcon->setVisible(medal);
         m_LblRank->setVisible(!medal);
         if (medal)
-            m_PicRankIcon->setPieceInfo(formatText("ranking_icon_#0", TimeUtil::twoDigits(m_line.rank)));
+            m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(m_line.rank));
         else
             m_LblRank->setText(trMarkup("GIFT_RANK_LEVEL_#0", m_line.rank));
     }
@@ -114,37 +114,6 @@ void PanelGiftRankItem::updateAward() {
     const WQXReward reward = gifts().getGiftRankAwardItemData(m_line.rank, m_ranking);
     growRow(m_rewards, reward.rewards.size(), Placement::RightSpaced);
     showRow(m_rewards, reward.rewards, false);
-}
-
-// The list.
-
-void GiftRankFastList::addDataList(int32_t count) {
-    m_count = count;
-    if (getChildCount() > 0)
-        setItemCount(count);
-}
-
-void GiftRankFastList::removeAllChild() {
-    setItemCount(0);
-}
-
-bool GiftRankFastList::onChildrenDataChanged(int index, IWindow* item) {
-    if (!item)
-        return false;
-    if (index < 0 || index >= m_count) {
-        item->setVisible(false);
-        return false;
-    }
-    item->setVisible(true);
-    auto* line = dynamic_cast<PanelGiftRankItem*>(item);
-    if (line)
-        line->setupUi(index);
-    return line != nullptr;
-}
-
-std::unique_ptr<IWindow> GiftRankFastList::cloneChild() {
-    const auto* sample = dynamic_cast<PanelGiftRankItem*>(getChildByIndex(0));
-    return sample ? cloneWindow(*sample) : nullptr;
 }
 
 // The box.

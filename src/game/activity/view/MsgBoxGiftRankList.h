@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/common/model/Guard.h"
+#include "game/common/view/CountedRowList.h"
 #include "game/common/view/MsgBox.h"
-#include "gui/controls/FastScroll.h"
 #include "protocol/records/RankPage.h"
 
 #include <vector>
@@ -42,19 +42,9 @@ private:
 };
 
 /// The lines of the chosen gift ranking, made as they scroll into view from the first line of the layout.
-class GiftRankFastList final : public FastScroll {
+class GiftRankFastList final : public CountedRowList<PanelGiftRankItem> {
 public:
     QF_RTTI(GiftRankFastList, FastScroll);
-
-    void addDataList(int32_t count);
-    void removeAllChild();
-
-protected:
-    bool onChildrenDataChanged(int index, IWindow* item) override;
-    std::unique_ptr<IWindow> cloneChild() override;
-
-private:
-    int32_t m_count = 0;
 };
 
 /// The gift-box event's three rankings: the chosen one's lines, the player's own standing and its reward, the claim

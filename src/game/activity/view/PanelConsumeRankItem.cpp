@@ -1,22 +1,15 @@
 #include "game/activity/view/PanelConsumeRankItem.h"
 
-#include "base/StringBuilder.h"
-#include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
-namespace {
-
-constexpr int32_t kMedalPlaces = 3;
-
-} // namespace
-
 void showRankRewards(RowList<ButtonReward>& buttons, const RankAward& award) {
     buttons.show(award.rewards, [](ButtonReward& button, const RewardItem& reward) {
         button.setData({.type = reward.kind, .count = reward.count, .id = reward.id, .showCount = true});
@@ -39,13 +32,7 @@ void PanelConsumeRankItem::setupUi(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= consume.rankList.size())
         return;
     const TowerUserRankInfo& entry = consume.rankList[static_cast<size_t>(index)];
-    const bool medal = entry.rank >= 1 && entry.rank <= kMedalPlaces;
-    m_PicRankIcon->setVisible(medal);
-    m_LblRank->setVisible(!medal);
-    if (medal)
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_0#0", entry.rank));
-    else
-        m_LblRank->setInt(entry.rank);
+    RankMedal::show(entry.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
     // Another player's name, bounded by its record: shown as written.
     m_LblName->setText(StringUtilEx::formatSystemFont(entry.name.str(), true));

@@ -1,7 +1,6 @@
 #include "game/activity/view/PanelEventPieceRankItem.h"
 
 #include "base/StringBuilder.h"
-#include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/CardData.h"
@@ -9,6 +8,7 @@
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/RankMedal.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
@@ -16,8 +16,6 @@
 
 namespace qf {
 namespace {
-
-constexpr int32_t kMedalPlaces = 3;
 
 bool isHeroKind(int32_t kind) {
     const auto reward = static_cast<ERewardItemType>(kind);
@@ -39,13 +37,7 @@ bool PanelEventPieceRankItem::postAttachedFromXml() {
 }
 
 void PanelEventPieceRankItem::setupUi(const EVENT_PIECE_RANK_tag& line) {
-    const bool medal = line.rank < kMedalPlaces + 1;
-    m_PicRankIcon->setVisible(medal);
-    m_LblRank->setVisible(!medal);
-    if (medal)
-        m_PicRankIcon->setPieceInfo(formatText("ranking_icon_#0", TimeUtil::twoDigits(line.rank)));
-    else
-        m_LblRank->setInt(line.rank);
+    RankMedal::show(line.rank, *m_PicRankIcon, *m_LblRank);
     m_LblName->setText(StringUtilEx::formatSystemFont(line.name, true));
     m_PicHead->setHeroInfo(line.portraitId, GameDefine::CARD_SIZE::Small);
     m_LblNumPiece->setText(formatText("X#0", line.pieceCount));

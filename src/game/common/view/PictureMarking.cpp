@@ -6,7 +6,9 @@ namespace qf {
 
 bool PictureMarking::postAttachedFromXml() {
     m_LblCount = bind<RichLabel>("m_LblCount");
-    setCount(0);
+    // Shown without a count, the badge is a plain mark: it reads no number, least of all 0.
+    setVisible(false);
+    m_LblCount->setText({});
     return true;
 }
 

@@ -14,7 +14,7 @@ public:
     QF_RTTI(PictureMarking, Picture);
 
     bool postAttachedFromXml() override;
-    /// Hidden for 0 or less.
+    /// Hidden for 0 or less. A badge only shown (`setVisible`) is a mark with no number.
     void setCount(int count);
 
 private:

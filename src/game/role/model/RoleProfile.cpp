@@ -1,5 +1,6 @@
 #include "game/role/model/RoleProfile.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "base/UrlBuilder.h"
 #include "game/common/model/Currency.h"
@@ -87,7 +88,7 @@ int RoleProfile::getMaxEnergy() {
 
 int64_t RoleProfile::getSysEnergyLeftTime() const {
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-    return getRecovery().getSecondsToNextStep(now - m_profile.energyBaseTime);
+    return getRecovery().getSecondsToNextStep(saturatingSub(now, m_profile.energyBaseTime));
 }
 
 void RoleProfile::storeProfile(const MsgPlayerInfo& info) {

@@ -1,5 +1,6 @@
 #include "game/tower/model/HandlerPveBuff.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -99,9 +100,10 @@ const HandlerPveBuff::Pve_Buff_Info_Tag* HandlerPveBuff::getBuffInfoByType(int32
 int32_t HandlerPveBuff::getBuffAddValue(const BuffSlot& slot) {
     const HandlerRole& role = *HandlerRole::getInstance();
     switch (slot.buffType) {
-    case Percent: return static_cast<int32_t>(kPercent * slot.value);
-    case DeckPower: return static_cast<int32_t>(static_cast<float>(role.getCurrGroupPower()) * slot.value);
-    case CardsHp: return static_cast<int32_t>(static_cast<float>(role.getCardsHp()) * slot.value);
+    // The server's factor may be any: a figure past what an int holds stays at its end.
+    case Percent: return truncateToInt32(kPercent * slot.value);
+    case DeckPower: return truncateToInt32(static_cast<float>(role.getCurrGroupPower()) * slot.value);
+    case CardsHp: return truncateToInt32(static_cast<float>(role.getCardsHp()) * slot.value);
     default: return 0;
     }
 }

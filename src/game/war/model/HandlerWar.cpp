@@ -1,5 +1,6 @@
 #include "game/war/model/HandlerWar.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -294,11 +295,11 @@ bool HandlerWar::isOpen() const {
 }
 
 int64_t HandlerWar::getTimeRemaining() const {
-    return m_endTime - now();
+    return saturatingSub(m_endTime, now());
 }
 
 int64_t HandlerWar::getLeftFreeTime() const {
-    return std::max<int64_t>(m_freeTimeEnd - now(), 0);
+    return std::max<int64_t>(saturatingSub(m_freeTimeEnd, now()), 0);
 }
 
 HandlerWar::Force* HandlerWar::getForce(int camp) {
