@@ -3,6 +3,7 @@
 #include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
 #include "base/IFileUtil.h"
+#include "base/KeptFiles.h"
 #include "base/Log.h"
 
 #include <cstdio>
@@ -24,28 +25,15 @@ KeptLayouts* KeptLayouts::getInstance() {
 }
 
 void KeptLayouts::keepIn(std::string folder) {
-    m_folder = std::move(folder);
-    if (m_folder.empty())
-        return;
-    std::error_code error;
-    std::filesystem::create_directories(m_folder, error);
-    if (error) {
-        logInfo("Parsed layouts cannot be kept in %s: %s", m_folder.c_str(), error.message().c_str());
-        m_folder.clear();
-    }
+    m_folder = makeKeptFolder(std::move(folder), "Parsed layouts");
 }
 
 std::string KeptLayouts::folderIn(std::string dataFolder) {
-    if (!dataFolder.empty() && !dataFolder.ends_with('/'))
-        dataFolder += '/';
-    return dataFolder + kFolder;
+    return keptFolderIn(std::move(dataFolder), kFolder);
 }
 
 std::string KeptLayouts::fileOf(std::string_view path) const {
-    // Sixteen digits whatever the width of the hash, so that a 32-bit one is never cut to its zero padding.
-    char name[2 * sizeof(uint64_t) + 1];
-    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(std::hash<std::string_view>()(path)));
-    return m_folder + "/" + name + kExtension;
+    return keptFileOf(m_folder, path, kExtension);
 }
 
 std::optional<LayoutDocument::Parsed> KeptLayouts::read(std::string_view path) const {

@@ -2,6 +2,7 @@
 
 #include "base/ContentHash.h"
 #include "base/IFileUtil.h"
+#include "base/KeptFiles.h"
 #include "base/Log.h"
 
 #include <unistd.h>
@@ -53,10 +54,7 @@ using File = std::unique_ptr<std::FILE, FileClose>;
 KeptTexels::KeptTexels(std::string folder) : m_folder(std::move(folder)) {}
 
 std::string KeptTexels::fileOf(std::string_view path) const {
-    // Sixteen digits whatever the width of the hash, so that a 32-bit one is never cut to its zero padding.
-    char name[2 * sizeof(uint64_t) + 1];
-    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(std::hash<std::string_view>()(path)));
-    return m_folder + "/" + name + kExtension;
+    return keptFileOf(m_folder, path, kExtension);
 }
 
 std::optional<Texels> KeptTexels::find(std::string_view path, std::span<const uint8_t> file) const {

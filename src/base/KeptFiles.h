@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qf {
+
+// What the kept forms of content files share (parsed layouts, data files read, decoded pictures): a folder of their
+// own among the game's data, and a file in it for each content file, named by a hash of the content file's path.
+
+/// The folder of that name among the data of the game.
+std::string keptFolderIn(std::string dataFolder, std::string_view name);
+/// The folder made, for keeping files in; empty, with the reason logged under that description, when it cannot be.
+std::string makeKeptFolder(std::string folder, std::string_view what);
+/// The kept file of the content file at that path.
+std::string keptFileOf(const std::string& folder, std::string_view path, std::string_view extension);
+
+} // namespace qf
