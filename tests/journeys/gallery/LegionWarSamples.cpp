@@ -51,6 +51,9 @@ void addLegionWarSamples(Gallery& gallery) {
         showBox<MsgBoxLegionNewWarReport>(game, "MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]");
         game.tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_BtnSwitch");
         settle(game, "MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_PanelPlayer");
+        // The last report was fought against the war's monster, the longest name the troops show.
+        game.tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_BtnSwitch");
+        settle(game, "MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_PanelPlayer");
     });
 }
 
