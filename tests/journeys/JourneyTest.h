@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "game/common/model/ScreenId.h"
 #include "hosts/desktop/driver/Driver.h"
 #include "platform/edition/Edition.h"
@@ -107,6 +108,9 @@ private:
     /// Fails once for each fault, however many frames show it.
     void reportLayoutFaults(const std::vector<std::string>& faults);
 
+    /// The time of the sandbox's states made before a launch, and between launches: the one the game starts from, so
+    /// that an event the sandbox dates as it makes the player runs when the game looks at it.
+    ManualClock m_clock;
     TempFolder m_folder;
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<DesktopApp> m_app;

@@ -1,3 +1,5 @@
+#include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/MonoPolyConfig.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatChoices.h"
@@ -7,6 +9,7 @@
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/view/LobbyEntry.h"
+#include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
 #include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/MaskMgr.h"
@@ -21,7 +24,9 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/DigRooms.h"
+#include "sandbox/server/answers/LegionShipWar.h"
 #include "sandbox/server/answers/LegionWar.h"
+#include "sandbox/server/answers/MonoPoly.h"
 #include "sandbox/server/answers/War.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/ActivityHubTabs.h"
@@ -101,12 +106,15 @@ uint32_t roundSeed(uint32_t seed, uint32_t round) {
 }
 
 /// The world that a deep game plays in, by its seed, so that the seeds between them find the running modules in each
-/// of their stages: the guild war signing up, fighting or handing out its rewards, and the player with a place in the
-/// faction war's battle or without a force.
+/// of their stages: the guild war signing up, fighting or handing out its rewards, the guild's convoys under way or
+/// not yet joined, and the player with a place in the faction war's battle or without a force.
 void placeWorld(Sandbox& sandbox, uint32_t seed) {
     constexpr std::array kGuildWarStages{LegionWarWorld::Stage::SignUp, LegionWarWorld::Stage::Fight,
                                          LegionWarWorld::Stage::Reward};
     legionWarOf(sandbox).firstStage = kGuildWarStages[seed % kGuildWarStages.size()];
+    // The guild's convoys: on their way for the seeds of one half, and for the other not yet joined.
+    constexpr uint32_t kConvoyStates = 2;
+    shipWarOf(sandbox).joined = seed / kConvoyStates % kConvoyStates == 0;
     constexpr uint32_t kFactionWarStates = 2;
     if (seed % kFactionWarStates == 1) {
         WarState& war = warOf(sandbox);
@@ -137,12 +145,78 @@ bool tapIfReachable(Driver& driver, std::string_view path) {
     return false;
 }
 
+/// Waits until it holds, for at most so long; false, with no error, if it never did. A way in gives up there, and
+/// random play begins wherever it stopped.
+bool waitsFor(Driver& driver, const std::function<bool()>& holds, float seconds) {
+    constexpr float kGlance = 0.2f;
+    for (float waited = 0; !holds(); waited += kGlance) {
+        if (waited >= seconds)
+            return false;
+        driver.wait(kGlance);
+    }
+    return true;
+}
+
+/// Taps the buttons in turn, each once the answers that the one before asked for have come, or an event it started
+/// has played: a button that never comes is passed over.
+void tapsInTurn(Driver& driver, const std::vector<std::string_view>& buttons) {
+    constexpr float kPatienceSeconds = 20;
+    for (const std::string_view button : buttons) {
+        driver.wait(kWayInSeconds);
+        waitsFor(driver, [&driver, button] { return driver.find(button) != nullptr; }, kPatienceSeconds);
+        tapIfReachable(driver, button);
+    }
+}
+
+bool isOn(ScreenId screen) {
+    return ScreenMgr::getInstance()->getCurScreenId() == screen;
+}
+
+/// The cells of the sandbox's board and the throws that reach its events from them: the faces as decimal digits.
+namespace Board {
+constexpr int16_t kEntry = 15;
+constexpr int16_t kBeforeTheTemple = 9;
+constexpr int16_t kBeforeTheBoss = 9;
+constexpr int32_t kOntoTheTemple = 1;
+constexpr int32_t kOntoTheBoss = 23;
+/// From the entry past the start onto a free plot, where the board asks what to do.
+constexpr int32_t kOntoAFreePlot = 23;
+constexpr std::string_view kPlay = "m_PanelBottom/m_BtnMatch";
+constexpr std::string_view kRoll = "m_BtnRoll";
+/// Long enough for the board's loading box, a throw's walk, or a fight's replay.
+constexpr float kEventSeconds = 20;
+} // namespace Board
+
+/// Onto the board game's board as the player goes there, from its lobby; false where it did not get there.
+bool entersTheBoard(Driver& driver, MonoPolyVault& vault, const std::function<void()>& lobbyEntry) {
+    // A ticket for a new game, should the last have been given up.
+    vault.tickets = std::max(vault.tickets, 1);
+    lobbyEntry();
+    driver.wait(kWayInSeconds);
+    if (!tapIfReachable(driver, Board::kPlay) ||
+        !waitsFor(
+            driver, [&driver] { return isOn(ScreenId::MonoPoly) && !driver.find("MsgBoxCombatLoading"); },
+            Board::kEventSeconds))
+        return false;
+    driver.wait(kWayInSeconds);
+    return true;
+}
+
+/// On the board, the player stands on that cell, as the server has it, and the next throw is lined up.
+void standOn(Driver& driver, MonoPolyVault& vault, int16_t cell, int32_t faces) {
+    vault.cell = cell;
+    vault.userStatus = 0;
+    vault.throws = {faces};
+    HandlerActivity::getInstance()->requestMonoPolyMapInfo();
+    driver.wait(kWayInSeconds);
+}
+
 /// Where random play begins a round in the deep game: every entry of the lobby and its menus that the player has
 /// unlocked, every tab of the activity hub, every function that the game's links open, the screens that lie behind
 /// another screen's button, and the boxes behind a button of those, which a stint started in the lobby seldom
 /// reaches. The veteran has every function open. They are made anew for each round, since a launch lists the
 /// lobby's entries anew.
-std::vector<WayIn> waysIn(Driver& driver) {
+std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox) {
     std::vector<WayIn> ways;
     const auto follows = [](const LobbyEntry* entry) { return [entry] { entry->follow(); }; };
     std::map<std::string, std::function<void()>> entries;
@@ -213,10 +287,7 @@ std::vector<WayIn> waysIn(Driver& driver) {
             name += " > " + std::string(button);
         ways.push_back({std::move(name), [&driver, open = std::move(open), buttons = std::move(buttons)] {
                             open();
-                            for (const std::string_view button : buttons) {
-                                driver.wait(kWayInSeconds);
-                                tapIfReachable(driver, button);
-                            }
+                            tapsInTurn(driver, buttons);
                         }});
     };
     const auto entry = [&entries](const char* id) -> std::function<void()> {
@@ -264,6 +335,96 @@ std::vector<WayIn> waysIn(Driver& driver) {
     pushes("skill sell", ScreenId::SkillSell);
     thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
              {"m_PanelGiftContent/m_BtnDrop"});
+
+    // The board game's events, each where a round's first throw lands: the temple, the boss and its fight's result, a
+    // free plot's choice; and the bag, whose dice control asks for the face to throw.
+    MonoPolyVault& vault = monoPolyOf(sandbox);
+    // Its lobby entry is offered once the event's times, which the lobby asks for as it shows, have come.
+    const std::function<void()> boardLobby = [&driver] {
+        const auto offered = [] {
+            const auto& events = LobbyEntries::at(LobbyPlace::Events);
+            const auto found = std::ranges::find(events, std::string_view("m_BtnMonopoly"), &LobbyEntry::id);
+            return found != events.end() && (*found)->isAvailable() ? *found : nullptr;
+        };
+        if (waitsFor(driver, [&offered] { return offered() != nullptr; }, kWayInSeconds))
+            offered()->follow();
+    };
+    const auto throwsOnto = [&ways, &driver, &vault, boardLobby](std::string name, int16_t from, int32_t faces,
+                                                                 ScreenId landsOn, std::vector<std::string_view> then) {
+        ways.push_back({"board game > " + std::move(name), [&driver, &vault, boardLobby, from, faces, landsOn, then] {
+                            if (!entersTheBoard(driver, vault, boardLobby))
+                                return;
+                            standOn(driver, vault, from, faces);
+                            if (!tapIfReachable(driver, Board::kRoll))
+                                return;
+                            waitsFor(driver, [landsOn] { return isOn(landsOn); }, Board::kEventSeconds);
+                            tapsInTurn(driver, then);
+                        }});
+    };
+    throwsOnto("temple", Board::kBeforeTheTemple, Board::kOntoTheTemple, ScreenId::MonoPoly, {});
+    throwsOnto("boss", Board::kBeforeTheBoss, Board::kOntoTheBoss, ScreenId::MonoPolyBoss, {});
+    throwsOnto("boss > fight", Board::kBeforeTheBoss, Board::kOntoTheBoss, ScreenId::MonoPolyBoss,
+               {"m_PanelView/m_BtnFight"});
+    throwsOnto("free plot", Board::kEntry, Board::kOntoAFreePlot, ScreenId::MonoPoly, {});
+    ways.push_back(
+        {"board game > dice control", [&driver, &vault, boardLobby] {
+             if (!entersTheBoard(driver, vault, boardLobby) || !tapIfReachable(driver, "m_PanelBottom/m_BtnProp"))
+                 return;
+             driver.wait(kWayInSeconds);
+             const auto& bag = HandlerActivity::getInstance()->getMonoPoly().propBag;
+             const auto held =
+                 std::ranges::find(bag, MsgBoxMonoPolyPropBag::kDiceControl, &MonoPolyConfig::PropItem_Cfg::type);
+             if (held == bag.end())
+                 return;
+             tapIfReachable(driver, "MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[" +
+                                        std::to_string(held - bag.begin()) + "]/m_BtnComon");
+             driver.wait(kWayInSeconds);
+             tapIfReachable(driver, "MsgBoxMonoPolyPropBag/m_BtnUse");
+         }});
+    thenTaps("board game", boardLobby, {"m_BtnRank"});
+
+    // The guild war's map: a stronghold in sight, and what its box leads to; the war's own boxes. The page scrolls to
+    // a stronghold of its own choosing as it opens.
+    const auto strongholdThen = [&ways, &driver, &function](std::string name, std::vector<std::string_view> then) {
+        ways.push_back({"guild war > stronghold > " + std::move(name), [&driver, open = function(Guild, "2_0"), then] {
+                            open();
+                            driver.wait(kWayInSeconds);
+                            constexpr int kHoldsInSight = 8;
+                            for (int hold = 0; hold < kHoldsInSight; ++hold) {
+                                if (tapIfReachable(driver, "m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[" +
+                                                               std::to_string(hold) + "]"))
+                                    break;
+                            }
+                            tapsInTurn(driver, then);
+                        }});
+    };
+    strongholdThen("detail", {});
+    strongholdThen("gather", {"MsgBoxLegionNewWarHoldDetail/m_BtnGather"});
+    strongholdThen("team", {"MsgBoxLegionNewWarHoldDetail/m_BtnTeam"});
+    strongholdThen("attack", {"MsgBoxLegionNewWarHoldDetail/m_BtnAttack"});
+    thenTaps("guild war", function(Guild, "2_0"), {"m_PanelWarNew/m_BtnSignUp"});
+    thenTaps("guild war", function(Guild, "2_0"),
+             {"m_PanelWarNew/m_BtnWareHouse", "m_PanelApply/m_Panel0/m_BtnRecord"});
+    thenTaps("guild war", function(Guild, "2_0"), {"m_PanelWarNew/m_BtnRank", "m_SelfRankInfo/m_BtnShowInGuildRank"});
+    // The convoys: the own teams and one's line-up, another guild's convoy and its rob, through the deck editor to the
+    // level wheel.
+    const auto convoys = guildTab(PanelLegionMgr::TabWar);
+    thenTaps("guild convoys", convoys,
+             {"m_PanelWar/m_BtnMyTeam", "MsgBoxLegionShipList/PanelLegionShipInfo[0]/m_BtnHeroHead"});
+    thenTaps("guild convoys", convoys,
+             {"m_PanelWar/m_BtnShip0", "MsgBoxLegionTargetInfo/m_BtnRob", "m_ScrollCards/ButtonCardHead[0]/m_SelectAll",
+              "m_TabHeroes", "m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll", "m_BtnSave"});
+
+    // The ruins: the search, and the enemy it finds, whose guard's line-up opens from a slot; the own ruins' planting.
+    thenTaps("ruins", entry("m_BtnPvpGods"),
+             {"MsgBoxHelp/m_BtnClose", "m_Panel_Main/m_BtnSearch", "MsgBoxCommon/m_BtnYes", "m_Panel_Main/m_BtnSet_1"});
+    thenTaps("ruins", entry("m_BtnPvpGods"), {"MsgBoxHelp/m_BtnClose", "m_Btnproduce"});
+    // The faction war, for a player placed in its battle: hall, battle, route and the editor, to the line-up.
+    thenTaps("faction war", entry("m_BtnWar"),
+             {"m_Panel/m_BtnBattleField", "m_PanelDown/m_BtnCombat", "MsgBoxWarRouteSelect/m_PlayerItem0/m_BtnFight",
+              "m_ScrollCards/ButtonCardHead[0]/m_SelectAll", "m_ScrollCards/ButtonCardHead[1]/m_SelectAll",
+              "m_ScrollCards/ButtonCardHead[2]/m_SelectAll", "m_TabHeroes",
+              "m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll", "m_BtnSave"});
     return ways;
 }
 
@@ -396,7 +557,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         else if (game.startsInHub)
             ASSERT_TRUE(tap("m_BtnActivity") && awaitScreen(ScreenId::Activity)) << driver().tree();
         if (game.startsDeep) {
-            const std::vector<WayIn> ways = waysIn(driver());
+            const std::vector<WayIn> ways = waysIn(driver(), sandbox());
             const WayIn& way = ways[(game.seed + round) % ways.size()];
             way.take();
             driver().wait(kWayInSeconds);

@@ -48,6 +48,14 @@ protected:
     }
 };
 
+// The player's board game, and its event's times, made before the game starts: the event runs all the same.
+TEST_F(MonoPolyLobbyJourney, AnEventDatedBeforeTheLaunchIsOfferedInTheLobby) {
+    vault().tickets = 1;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnMonopoly"));
+    EXPECT_EQ(activity().getMonoPolyStatus(), MonoPolyRules::Status::Running);
+}
+
 TEST_F(MonoPolyLobbyJourney, TheLobbyShowsTheTicketsAndDeckAndAPlayEntersABoard) {
     enterLobby();
     shot("lobby");

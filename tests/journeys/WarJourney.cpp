@@ -407,6 +407,21 @@ TEST_F(WarJourney, ALineFightGoesThroughTheLineUpToTenResultsAndAReplay) {
     EXPECT_FALSE(isShown("MsgBoxWarBattleResult"));
 }
 
+// While the troops wait for their match, the hall tells of them within its frame.
+TEST_F(WarJourney, TheHallTellsOfTroopsOnTheirWayWithinItsFrame) {
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    ASSERT_TRUE(goToLobby());
+    tap("m_BtnWar");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+    ASSERT_TRUE(await("m_PanelTips/m_RLWinStreak"));
+    EXPECT_TRUE(expect("m_PanelTips/m_RLWinStreak", "Your troops are on their way to the front."));
+    wait(1);
+    shot("troops");
+}
+
 // Without a horn the line's fight offers the horns for sale, and one bought lets it start; matched, the deck goes back
 // to the editor once the fight is let go, and the next match is cancelled after a second thought.
 TEST_F(WarJourney, AFightWithoutAHornSellsOneAndAMatchedFightIsEditedAndCancelled) {
