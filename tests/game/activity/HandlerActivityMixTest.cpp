@@ -10,6 +10,8 @@
 #include "tests/support/Matchers.h"
 #include "tests/support/RecordingPrompts.h"
 
+#include <limits>
+
 namespace qf {
 namespace {
 
@@ -181,6 +183,33 @@ TEST(CardMixRulesTest, AFormulaIsListedStrictlyInsideItsTimeAndItsLineCountsDown
     for (const Case& expected : {Case{999, false, 101, true}, Case{1000, true, 200, true}, Case{1150, true, 50, true},
                                  Case{1200, false, -100, false}}) {
         const auto countdown = CardMixRules::countdownOf(kNow, kNow + 200, kNow + 100, expected.now);
+        EXPECT_EQ(countdown.inDoubleWindow, expected.inDouble) << expected.now;
+        EXPECT_EQ(countdown.secondsLeft, expected.left) << expected.now;
+        EXPECT_EQ(countdown.running, expected.running) << expected.now;
+    }
+}
+
+TEST(CardMixRulesTest, MomentsAtTheEndsOfTheClockHoldTheCountdownAtItsEnds) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    MIX::ActFormula formula;
+    formula.startTime = kMin;
+    formula.endTime = kMax;
+    EXPECT_TRUE(CardMixRules::isListed(formula, -1));
+    EXPECT_TRUE(CardMixRules::inDoubleWindow(kMin, kMax, 1));
+    EXPECT_FALSE(CardMixRules::inDoubleWindow(kMax, kMin, -1));
+
+    struct Case {
+        int64_t doubleStart, doubleEnd, end, now;
+        bool inDouble;
+        int64_t left;
+        bool running;
+    };
+    for (const Case& expected :
+         {Case{kMin, kMax, kMax, -1, true, kMax, true}, Case{kMax, kMax, kMax, kMin, false, kMax, true},
+          Case{kMax, kMax, kMin, 1, false, kMin, false}}) {
+        const auto countdown =
+            CardMixRules::countdownOf(expected.doubleStart, expected.doubleEnd, expected.end, expected.now);
         EXPECT_EQ(countdown.inDoubleWindow, expected.inDouble) << expected.now;
         EXPECT_EQ(countdown.secondsLeft, expected.left) << expected.now;
         EXPECT_EQ(countdown.running, expected.running) << expected.now;

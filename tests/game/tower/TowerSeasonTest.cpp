@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qf {
 namespace {
 
@@ -90,6 +92,35 @@ TEST(TowerTick, BeforeTheStartOneTickAWaitAndAfterTheEndNone) {
     EXPECT_TRUE(over.ended);
     EXPECT_FALSE(over.countDown);
     EXPECT_EQ(over.nextTickIn, TowerTick::kNoMoreTicks);
+}
+
+TEST(TowerSeason, MomentsAtTheEndsOfTheClockHoldTheTimeLeftAtItsEnds) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr TowerSeason kEndless{.start = kMin, .battleEnd = kMax, .awardEnd = kMax, .feverDuration = kMax};
+    const struct {
+        int64_t now;
+        int64_t towerLeft, battleLeft, feverLeft;
+    } cases[] = {
+        {kMin + 1, kMax, kMax, kMax},
+        {-1, kMax, kMax, kMax},
+        {0, kMax, kMax, kMax},
+        {kMax - 1, 1, 1, 1},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.now);
+        EXPECT_EQ(kEndless.getTowerLeftTime(expected.now), expected.towerLeft);
+        EXPECT_EQ(kEndless.getLeftBattleTime(expected.now), expected.battleLeft);
+        EXPECT_EQ(kEndless.getLeftFeverTime(expected.now, kMax), expected.feverLeft);
+        const TowerTick tick = TowerTick::at(kEndless, kMin, expected.now);
+        EXPECT_EQ(tick.seconds, expected.towerLeft);
+        EXPECT_FALSE(tick.battleEnded);
+    }
+
+    constexpr TowerSeason kFarAhead{.start = kMax, .battleEnd = kMax, .awardEnd = kMax};
+    const TowerTick waiting = TowerTick::at(kFarAhead, kMin, kMin);
+    EXPECT_EQ(waiting.seconds, kMax);
+    EXPECT_EQ(waiting.nextTickIn, kMax);
 }
 
 TEST(TowerAwards, AScoreAwardsBitIsItsNumberModulo32AndAMultipleOf32HasNone) {

@@ -1,21 +1,22 @@
 #include "game/activity/model/CardMixRules.h"
 
+#include "base/Saturating.h"
 #include "game/role/model/HandlerRole.h"
 
 namespace qf::CardMixRules {
 
 bool isListed(const MIX::ActFormula& formula, int64_t now) {
-    return formula.endTime - now > 0 && formula.startTime < now;
+    return saturatingSub(formula.endTime, now) > 0 && formula.startTime < now;
 }
 
 bool inDoubleWindow(int64_t doubleStart, int64_t doubleEnd, int64_t now) {
-    return doubleStart - now <= 0 && doubleEnd - now > 0;
+    return saturatingSub(doubleStart, now) <= 0 && saturatingSub(doubleEnd, now) > 0;
 }
 
 Countdown countdownOf(int64_t doubleStart, int64_t doubleEnd, int64_t end, int64_t now) {
     if (inDoubleWindow(doubleStart, doubleEnd, now))
-        return {.inDoubleWindow = true, .secondsLeft = doubleEnd - now, .running = true};
-    return {.inDoubleWindow = false, .secondsLeft = end - now, .running = end - now > 0};
+        return {.inDoubleWindow = true, .secondsLeft = saturatingSub(doubleEnd, now), .running = true};
+    return {.inDoubleWindow = false, .secondsLeft = saturatingSub(end, now), .running = saturatingSub(end, now) > 0};
 }
 
 std::vector<int32_t> candidatesOf(const MIX::Material& required) {

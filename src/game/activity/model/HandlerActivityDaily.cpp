@@ -1,6 +1,7 @@
 // The daily rewards: the monthly sign-in, the boons, the timed energy, the money tree, the online boxes and the
 // lucky bag. Their screens read the members; the handler only follows the server.
 
+#include "base/Saturating.h"
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/Prompts.h"
@@ -85,7 +86,7 @@ int32_t HandlerActivity::getCurrSignRewardType() const {
 }
 
 int32_t HandlerActivity::getOnLineCurrEndTime() const {
-    return static_cast<int32_t>(m_daily.onlineBox.endTime - now());
+    return clampToInt32(saturatingSub(m_daily.onlineBox.endTime, now()));
 }
 
 bool HandlerActivity::isOnlineAwardEnable() const {

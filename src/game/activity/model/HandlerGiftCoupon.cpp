@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerGiftCoupon.h"
 
+#include "base/Saturating.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
@@ -161,7 +162,7 @@ bool HandlerGiftCoupon::canCompose(int productTypeId, int count) const {
 }
 
 int64_t HandlerGiftCoupon::getRemainGiftCouponEndTime() const {
-    return std::max<int64_t>(0, m_endTime - now());
+    return std::max<int64_t>(0, saturatingSub(m_endTime, now()));
 }
 
 int HandlerGiftCoupon::isGiftCouponStart(int kind) const {
@@ -177,7 +178,7 @@ int HandlerGiftCoupon::isGiftCouponStart(int kind) const {
 int64_t HandlerGiftCoupon::getRemainGiftRankRewardEndTime(int rankingIndex) const {
     if (!isRanking(rankingIndex))
         return 0;
-    return std::max<int64_t>(0, m_rankings[rankingIndex].rewardEndTime - now());
+    return std::max<int64_t>(0, saturatingSub(m_rankings[rankingIndex].rewardEndTime, now()));
 }
 
 bool HandlerGiftCoupon::isGiftRankRewardOpen(int rankingIndex) const {

@@ -1,5 +1,6 @@
 #include "game/activity/view/CardPackItem.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/activity/model/CardPackConfig.h"
 #include "game/activity/model/CardPackRules.h"
@@ -88,7 +89,7 @@ void CardPackItem::updateActivifyCD() {
 
 bool CardPackItem::updateStoreCD() {
     updateActivifyCD();
-    const auto parts = CardPackRules::storeCountdown(m_pack.storeEndTime - now());
+    const auto parts = CardPackRules::storeCountdown(saturatingSub(m_pack.storeEndTime, now()));
     if (!parts)
         return false;
     const auto [days, hours, minutes, seconds] = countdownParts(*parts);

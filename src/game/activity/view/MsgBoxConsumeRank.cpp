@@ -1,5 +1,6 @@
 #include "game/activity/view/MsgBoxConsumeRank.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/ActivityRules.h"
@@ -71,10 +72,10 @@ void MsgBoxConsumeRank::showCountdown(int64_t now) {
     const ConsumeRankingState& consume = activity().getConsume();
     if (consume.awardStart < now && now < consume.awardEnd)
         m_LblTime->setText(trMarkup("MSGBOX_CONSUMERANK_C_REWARD_TIME_#0",
-                                    TimeUtil::getTimeDurationString(consume.awardEnd - now, true)));
+                                    TimeUtil::getTimeDurationString(saturatingSub(consume.awardEnd, now), true)));
     else if (consume.rankingStart < now && now < consume.awardStart)
         m_LblTime->setText(trMarkup("MSGBOX_CONSUMERANK_C_CONSUME_TIME_#0",
-                                    TimeUtil::getTimeDurationString(consume.awardStart - now, true)));
+                                    TimeUtil::getTimeDurationString(saturatingSub(consume.awardStart, now), true)));
     else
         m_LblTime->setText("");
 }

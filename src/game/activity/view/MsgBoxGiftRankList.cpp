@@ -1,5 +1,6 @@
 #include "game/activity/view/MsgBoxGiftRankList.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
@@ -325,7 +326,7 @@ void MsgBoxGiftRankList::onBtnRefreshClicked() {
 }
 
 void MsgBoxGiftRankList::reloadRefreshCD() {
-    const int64_t left = m_refreshEnd - now();
+    const int64_t left = saturatingSub(m_refreshEnd, now());
     m_LbRefreshTime->setVisible(left >= 0);
     if (left >= 0) {
         m_LbRefreshTime->setText(formatText("#0s", left));

@@ -1,5 +1,6 @@
 #include "game/activity/view/MsgBoxMoneyBox.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -255,7 +256,7 @@ void MsgBoxMoneyBox::showHeadlines() {
 }
 
 void MsgBoxMoneyBox::onCountDown() {
-    const int64_t remaining = activity().getMoneyBoxes().endTime - now();
+    const int64_t remaining = saturatingSub(activity().getMoneyBoxes().endTime, now());
     switch (MoneyBoxRules::countdown(remaining)) {
     case MoneyBoxRules::Countdown::EndsNow:
         activity().requestMoneyBoxCfg();

@@ -1,5 +1,6 @@
 #include "game/activity/view/MsgboxDailyOff.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -139,7 +140,7 @@ void MsgboxDailyOff::onBtnBuy() {
 bool MsgboxDailyOff::updateCD() {
     if (m_endTime <= 0)
         return true;
-    const int64_t left = m_endTime - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(m_endTime, HandlerHeartbeat::getInstance()->getServerTime());
     m_LblTime->setText(TimeUtil::getLeftTimeFormatAuto(std::max<int64_t>(left, 0), {.ceilHours = true}));
     return left > 0;
 }

@@ -1,5 +1,6 @@
 #include "game/activity/view/MsgboxRechargeRebate.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -108,7 +109,7 @@ bool MsgboxRechargeRebate::updateCD() {
         m_LblCd->setText("");
         return true;
     }
-    const int64_t left = m_endTime - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(m_endTime, HandlerHeartbeat::getInstance()->getServerTime());
     m_LblCd->setText(TimeUtil::getLeftTimeFormatAuto(std::max<int64_t>(left, 0), {.ceilHours = true}));
     return left > 0;
 }

@@ -1,5 +1,6 @@
 #include "game/activity/view/PanelCapsule.h"
 
+#include "base/Saturating.h"
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -101,7 +102,8 @@ void PanelCapsule::updateCapsuleInfo(const MazeTreasureMainInfo& info) {
 }
 
 void PanelCapsule::updateCD() {
-    const int64_t left = std::max<int64_t>(0, m_info.endTime - HandlerHeartbeat::getInstance()->getServerTime());
+    const int64_t left =
+        std::max<int64_t>(0, saturatingSub(m_info.endTime, HandlerHeartbeat::getInstance()->getServerTime()));
     m_RLTime->setText(trMarkup("ACTIV_CAP_COUNTDOWN_TIME_#0", TimeUtil::getTimeDurationStringDHM(left)));
 }
 

@@ -1,5 +1,6 @@
 #include "game/activity/view/PanelCardMixMain.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/activity/model/CardMixRules.h"
 #include "game/activity/model/FilterSelectedCard.h"
@@ -172,7 +173,7 @@ void PanelCardMixMain::requestMixItem() {
     if (!formula || m_awaitingMix)
         return;
     // The end itself still mixes.
-    if (formula->endTime - now() < 0) {
+    if (saturatingSub(formula->endTime, now()) < 0) {
         notice("CARD_MIX_TIME_OUT");
         ScreenMgr::getInstance()->popScreen();
         return;

@@ -1,5 +1,6 @@
 #include "game/activity/view/PanelCardPack.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "game/activity/model/CardPackRules.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -63,7 +64,7 @@ void PanelCardPack::updateCD() {
     }
     if (removed)
         m_ListCardPack->setScrollPosition(0, 0, 0);
-    const int64_t left = m_activityEnd - now();
+    const int64_t left = saturatingSub(m_activityEnd, now());
     if (left < 0)
         showActivityTip(false);
     else

@@ -1,5 +1,6 @@
 #include "game/activity/view/PanelCashCow.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -53,7 +54,7 @@ bool PanelCashCow::postAttachedFromXml() {
 int64_t PanelCashCow::daysToShake(int64_t begin, int64_t end, int64_t now) {
     if (begin == 0 || end == 0 || now < begin || now > end)
         return 0;
-    return (end - now) / kSecondsADay;
+    return saturatingSub(end, now) / kSecondsADay;
 }
 
 int32_t PanelCashCow::getMarking() const {

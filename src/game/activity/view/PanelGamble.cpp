@@ -1,5 +1,6 @@
 #include "game/activity/view/PanelGamble.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/GambleRules.h"
@@ -389,18 +390,18 @@ bool PanelGamble::updateCD() {
     const GambleState& state = board();
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
     const bool open = state.lightOpen && now >= state.lightStartTime && now < state.lightEndTime;
-    m_LblCd->setText(
-        trMarkup("PANEL_GAMBLE_C_TIME_LIGHT_#0", TimeUtil::getTimeDurationString(state.lightEndTime - now)));
+    m_LblCd->setText(trMarkup("PANEL_GAMBLE_C_TIME_LIGHT_#0",
+                              TimeUtil::getTimeDurationString(saturatingSub(state.lightEndTime, now))));
     m_LblCd->setVisible(open);
     m_BtnPreView->setVisible(open);
     m_PanelActInfo->setVisible(true);
     m_LblActTip->setText(trMarkup("PANEL_JACKPOT_POOL_TIP_#0", StringUtilEx::formatInt(state.jackpotCash)));
-    const int64_t platinumLeft = state.platinumEndTime - now;
+    const int64_t platinumLeft = saturatingSub(state.platinumEndTime, now);
     m_LblPlatinumTime->setText(
         trMarkup("PANEL_GAMBLE_C_TIME_PLATINUM_#0", TimeUtil::getTimeDurationString(platinumLeft)));
     m_LblPlatinumTime->setVisible(platinumLeft > 0 && now > state.platinumStartTime);
     m_PanelPlatinumReset->setEnabled(platinumLeft > 0);
-    return state.lightEndTime - now > 0;
+    return saturatingSub(state.lightEndTime, now) > 0;
 }
 
 // The spin.

@@ -1,5 +1,6 @@
 #include "game/activity/view/PanelLuckyBag.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -147,7 +148,7 @@ bool PanelLuckyBag::updateLuckyBagInfo() {
 bool PanelLuckyBag::isInShakeTime() {
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
     const bool isSet = m_llBeginTime != 0 && m_llEndTime != 0;
-    const int64_t left = isSet ? std::max<int64_t>(m_llEndTime - now, 0) : 0;
+    const int64_t left = isSet ? std::max<int64_t>(saturatingSub(m_llEndTime, now), 0) : 0;
     m_LbCD->setText(tr("ACTIV_LUCKY_BAG_TIME_#0", TimeUtil::getTimeDurationStringDHM(left)));
     return isSet && m_llBeginTime <= now && now <= m_llEndTime;
 }

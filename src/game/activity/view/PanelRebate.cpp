@@ -1,5 +1,6 @@
 #include "game/activity/view/PanelRebate.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -96,7 +97,7 @@ void PanelRebate::scrollPage(const std::vector<REBATE_AWARD_INFO_tag>& tiers) {
 }
 
 bool PanelRebate::updateCD() {
-    const int64_t left = m_endTime - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(m_endTime, HandlerHeartbeat::getInstance()->getServerTime());
     m_LblCd->setText(TimeUtil::getLeftTimeFormatAuto(std::max<int64_t>(left, 0), {.ceilHours = true}));
     return left > 0;
 }

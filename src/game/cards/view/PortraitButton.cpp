@@ -1,5 +1,6 @@
 #include "game/cards/view/PortraitButton.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
@@ -156,7 +157,8 @@ void PortraitButton::updateReborn() {
     if (!canRise)
         show(m_SpriteReborn, false);
     const bool hasFallen = canRise && subject.hp == 0 && subject.deathTime > 0;
-    const int64_t wait = subject.deathTime + subject.reliveTime - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t wait = saturatingSub(saturatingAdd(subject.deathTime, subject.reliveTime),
+                                       HandlerHeartbeat::getInstance()->getServerTime());
     const bool isWaiting = hasFallen && wait > 0;
 
     show(m_BtnReborn, isWaiting && subject.offersReborn);

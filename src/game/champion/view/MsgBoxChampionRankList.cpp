@@ -1,5 +1,6 @@
 #include "game/champion/view/MsgBoxChampionRankList.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
@@ -129,7 +130,7 @@ void MsgBoxChampionRankList::onScoreBuffClicked() {
 }
 
 void MsgBoxChampionRankList::reloadDataCD() {
-    const int64_t left = champion().getEndTime() - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(champion().getEndTime(), HandlerHeartbeat::getInstance()->getServerTime());
     m_LbCD->setText(trMarkup("CHAMPION_RANK_CD_#0", TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(left, 0))));
 }
 

@@ -1,5 +1,6 @@
 #include "game/champion/view/PanelChampionAudition.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
@@ -116,7 +117,7 @@ void PanelChampionAudition::onSchedule() {
         m_LblTip->setTextColorStyle("cs_Redtxt");
         return;
     }
-    const int64_t left = champion().getAuditionFightTime() - now();
+    const int64_t left = saturatingSub(champion().getAuditionFightTime(), now());
     m_LblTip->setText(left >= 1
                           ? trMarkup("CHAMPION_AUDITION_C_FIGHT_TIME_#0", TimeUtil::getTimeDurationStringHMS(left))
                           : tr("CHAMPION_AUDITION_C_REFRESHING"));

@@ -1,5 +1,6 @@
 #include "game/champion/view/PanelChampionDivisionDetail.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/champion/model/HandlerChampion.h"
@@ -105,7 +106,7 @@ void PanelChampionDivisionDetail::onDataUpdate(const HandlerChampionEvent& event
 void PanelChampionDivisionDetail::showTime() {
     const int32_t stage = champion().getStage();
     if (stage == Stage::STAGE_DIVISIONS) {
-        const int64_t left = champion().getNextTime() - HandlerHeartbeat::getInstance()->getServerTime();
+        const int64_t left = saturatingSub(champion().getNextTime(), HandlerHeartbeat::getInstance()->getServerTime());
         m_LblTime->setText(TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(left, 0)));
     } else if (stage >= Stage::STAGE_FINALS && stage <= Stage::STAGE_FINISHED) {
         m_LblTime->setText(tr("CHAMPION_DIVISION_DETAIL_U_TIME_OVER"));

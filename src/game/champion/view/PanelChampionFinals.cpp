@@ -1,5 +1,6 @@
 #include "game/champion/view/PanelChampionFinals.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/champion/model/HandlerChampion.h"
@@ -151,7 +152,7 @@ void PanelChampionFinals::onSchedule() {
         m_LblTime->setTextColorStyle("cs_Redtxt");
         return;
     }
-    const int64_t left = champion().getNextTime() - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(champion().getNextTime(), HandlerHeartbeat::getInstance()->getServerTime());
     m_LblTime->setTextColorStyle("cs_title_color_01");
     m_LblTime->setText(left < 0 ? tr("CHAMPION_FINAL_C_BATTLE_WATING")
                                 : trMarkup("CHAMPION_FINAL_C_FINAL_TIME_#0", TimeUtil::getTimeDurationStringHMS(left)));

@@ -1,5 +1,6 @@
 #include "game/champion/view/PanelChampionSignUp.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
@@ -93,7 +94,7 @@ void PanelChampionSignUp::onDataUpdate(const HandlerChampionEvent& event) {
 }
 
 void PanelChampionSignUp::onSchedule() {
-    const int64_t left = champion().getSignUpEndTime() - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(champion().getSignUpEndTime(), HandlerHeartbeat::getInstance()->getServerTime());
     if (left < 1) {
         m_LblTime->setText(tr("CHAMPION_SIGNUP_C_REGISTER_OVER"));
         m_LblTime->setTextColorStyle("cs_Redtxt");

@@ -1,5 +1,6 @@
 #include "game/combat/view/CombatStatus.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatHooks.h"
@@ -63,8 +64,8 @@ void CombatStatus::onCountDown() {
     const CombatData* battle = combat.getCombatData();
     if (!battle)
         return;
-    int64_t remaining =
-        std::max<int64_t>(combat.getBattleEndTime() - HandlerHeartbeat::getInstance()->getServerTime(), 0);
+    int64_t remaining = std::max<int64_t>(
+        saturatingSub(combat.getBattleEndTime(), HandlerHeartbeat::getInstance()->getServerTime()), 0);
     if (battle->isArena()) {
         remaining = std::min<int64_t>(remaining, combatHooks.getArenaThinkTime());
         m_LblPvpTime->setInt64(remaining);

@@ -1,5 +1,6 @@
 #include "game/common/view/MsgBoxCommon.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/view/Guards.h"
@@ -88,7 +89,8 @@ void MsgBoxCommon::startCountdown() {
 }
 
 void MsgBoxCommon::updateTimer() {
-    const int64_t secondsLeft = m_countdown.getEndTime() - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t secondsLeft =
+        saturatingSub(m_countdown.getEndTime(), HandlerHeartbeat::getInstance()->getServerTime());
     m_LblMessage->setText(m_countdown.describe(std::max<int64_t>(secondsLeft, 0)));
     if (secondsLeft <= 0)
         closeModal();

@@ -1,6 +1,7 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "game/common/model/Prompts.h"
 #include "net/HandlerHeartbeat.h"
 
@@ -349,7 +350,7 @@ int HandlerEquipMateria::getClearCDCost() const {
     if (!smelting)
         return 0;
     // A smelt that is already over costs nothing more, rather than a negative price.
-    const int64_t remaining = std::max<int64_t>(smelting->endTime - now(), 0);
+    const int64_t remaining = std::max<int64_t>(saturatingSub(smelting->endTime, now()), 0);
     const int64_t steps = (remaining + kClearCdStepSeconds - 1) / kClearCdStepSeconds;
     return static_cast<int>(std::min<int64_t>(steps * m_clearCdCost, kUnaffordable));
 }

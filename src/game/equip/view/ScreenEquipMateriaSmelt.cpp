@@ -1,5 +1,6 @@
 #include "game/equip/view/ScreenEquipMateriaSmelt.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -239,7 +240,7 @@ void PanelEquipMateriaSmelt::onBtnSmeltClearCDAndGetMaterClick(int slot) {
     switch (static_cast<State>(materia().getEquipMaterSmeltStateByIndex(slot))) {
     case State::Smelting: {
         const Slot* smelting = materia().getEquipMaterSmeltByState(State::Smelting);
-        const int64_t remaining = smelting ? std::max<int64_t>(smelting->endTime - now(), 0) : 0;
+        const int64_t remaining = smelting ? std::max<int64_t>(saturatingSub(smelting->endTime, now()), 0) : 0;
         MsgBoxCommon& box = *MsgBoxCommon::getInstance();
         box.setupUi({.message = tr("EQUIP_MATER_SMELT_CLEAR_TIME_#0_#1", materia().getClearCDCost(),
                                    TimeUtil::getTimeDurationStringHMS(remaining)),

@@ -1,5 +1,6 @@
 #include "game/gods/view/MsgBoxEnemyPlayerInfo.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
@@ -202,7 +203,7 @@ void MsgBoxEnemyPlayerInfo::onMsgBoxEditClose(const PanelCommonDeckEditorEvent& 
     if (event.button != PanelCommonDeckEditorEvent::Taken)
         return;
     // The challenge's time ran out in the editor: nothing is sent.
-    if (gods().getChallengeEndTime() - HandlerHeartbeat::getInstance()->getServerTime() < 1) {
+    if (saturatingSub(gods().getChallengeEndTime(), HandlerHeartbeat::getInstance()->getServerTime()) < 1) {
         if (PanelPvpGodsMainEnemy* enemy = ScreenPvpGodsMainEnemy::findPanel())
             enemy->askNextOrBack("PVP_GODS_TIME_OUT_HINT");
         return;

@@ -1,5 +1,6 @@
 #include "game/gods/view/MsgBoxPvpGodsSelectBooty.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonCards.h"
@@ -146,7 +147,7 @@ void MsgBoxPvpGodsSelectBooty::onBtnViewClicked() {
 }
 
 void MsgBoxPvpGodsSelectBooty::reloadDataCD() {
-    if (m_isDone || gods().getChallengeEndTime() - now() > 0)
+    if (m_isDone || saturatingSub(gods().getChallengeEndTime(), now()) > 0)
         return;
     m_isDone = true;
     if (m_picked == 0) {

@@ -1,5 +1,6 @@
 #include "game/gods/view/ScreenPvpGodsMain.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -214,7 +215,7 @@ void PanelPvpGodsMain::updateSetInfo() {
 }
 
 void PanelPvpGodsMain::reloadDataCD() {
-    int64_t left = gods().getGrowTimeEnd() - now();
+    int64_t left = saturatingSub(gods().getGrowTimeEnd(), now());
     if (left < 1) {
         if (gods().getCurrentState() == HandlerPvpGods::StateGrowing)
             setBtnState(kStateRipe);
@@ -222,7 +223,7 @@ void PanelPvpGodsMain::reloadDataCD() {
     }
     m_RLTime->setText(TimeUtil::getTimeDurationStringHMS(left));
     m_RCDefTime->setText(
-        TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(gods().getProtectedTimeEnd() - now(), 0)));
+        TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(saturatingSub(gods().getProtectedTimeEnd(), now()), 0)));
 }
 
 int PanelPvpGodsMain::getDefenCount() const {

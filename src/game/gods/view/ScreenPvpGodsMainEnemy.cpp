@@ -1,5 +1,6 @@
 #include "game/gods/view/ScreenPvpGodsMainEnemy.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -41,7 +42,7 @@ HandlerPvpGods& gods() {
 }
 
 int64_t timeLeft() {
-    return gods().getChallengeEndTime() - HandlerHeartbeat::getInstance()->getServerTime();
+    return saturatingSub(gods().getChallengeEndTime(), HandlerHeartbeat::getInstance()->getServerTime());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/legion/view/PanelLegionMine.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/HandlerCommon.h"
@@ -300,7 +301,8 @@ void PanelLegionMine::setupUi() {
     std::string notice = guild.notice;
     const int64_t now = serverTime();
     if (guild.chiefVoteEnd > 0 && guild.chiefVoteRunning && guild.chiefVoteEnd > now)
-        notice += trMarkup("LEGION_MGR_CHIEF_VOTE_END_TIME_#0", LegionRules::chiefVoteDays(guild.chiefVoteEnd - now));
+        notice += trMarkup("LEGION_MGR_CHIEF_VOTE_END_TIME_#0",
+                           LegionRules::chiefVoteDays(saturatingSub(guild.chiefVoteEnd, now)));
     const float wider = isOfficer ? 0 : kWiderNotice;
     m_LblNotice->setSize(m_noticeSize.x + wider, m_noticeSize.y, m_noticeSize.z);
     m_LblNotice->setText(StringUtilEx::formatSystemFont(notice, false));

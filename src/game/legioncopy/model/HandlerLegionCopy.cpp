@@ -1,5 +1,6 @@
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
@@ -374,7 +375,8 @@ std::string HandlerLegionCopy::getCopyLeftExtraTime(int32_t copyId) const {
         return {};
     if (copy->status == Beaten)
         return tr("LEGION_COPY_PASS");
-    const int64_t left = copy->openTime + copy->extraTime - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left =
+        saturatingSub(saturatingAdd(copy->openTime, copy->extraTime), HandlerHeartbeat::getInstance()->getServerTime());
     if (left <= 0)
         return tr("LEGION_COPY_OVERTIME");
     const std::string icon =
@@ -397,7 +399,7 @@ int64_t HandlerLegionCopy::autoAssignSecondsAt(const std::vector<int32_t>& times
                                       int64_t{(time / kMinuteDigits) % kMinuteDigits} * kSecondsPerMinute +
                                       time % kMinuteDigits;
             if (candidate > now)
-                return candidate - now;
+                return saturatingSub(candidate, now);
         }
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -72,13 +73,14 @@ void MsgBoxLegionNewWarWareHouse::updateUi() {
     std::string line;
     std::string_view button = kGetAll;
     bool enabled = false;
-    if (state.m_newWarFightEnd - now >= 1) {
+    if (saturatingSub(state.m_newWarFightEnd, now) >= 1) {
         line = trMarkup("LEGION_NEWWAR_GET_AWARD_START_#0",
-                        TimeUtil::getTimeDurationStringHMS(state.m_newWarFightEnd - now));
+                        TimeUtil::getTimeDurationStringHMS(saturatingSub(state.m_newWarFightEnd, now)));
     } else if (now > state.m_newWarEnd) {
         line = tr("LEGION_NEWWAR_GET_AWARD_TIME_END");
     } else if (records.m_newWarWareHouseState == WAREHOUSE_UNCLAIMED && !records.m_newWarWareHouse.empty()) {
-        line = trMarkup("LEGION_NEWWAR_GET_AWARD_CD_#0", TimeUtil::getTimeDurationStringHMS(state.m_newWarEnd - now));
+        line = trMarkup("LEGION_NEWWAR_GET_AWARD_CD_#0",
+                        TimeUtil::getTimeDurationStringHMS(saturatingSub(state.m_newWarEnd, now)));
         enabled = true;
     } else if (records.m_newWarWareHouseState == WAREHOUSE_UNCLAIMED) {
         line = tr("LEGION_NEWWAR_NO_GET_AWARD_NUM");

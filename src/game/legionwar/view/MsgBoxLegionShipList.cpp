@@ -1,5 +1,6 @@
 #include "game/legionwar/view/MsgBoxLegionShipList.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "base/math/UiMath.h"
@@ -130,7 +131,7 @@ void PanelLegionShipInfo::updateCd() {
         m_LblTime->setText(tr("LEGION_TRANSPORT_FAILED"));
         return;
     }
-    const int64_t left = m_endTime - now();
+    const int64_t left = saturatingSub(m_endTime, now());
     m_LblTime->setText(left >= 0 ? trMarkup("LEGION_TRANSPORT_#0", TimeUtil::getTimeDurationStringHMS(left))
                                  : tr("LEGION_TRANSPORT_SUCCESS"));
 }

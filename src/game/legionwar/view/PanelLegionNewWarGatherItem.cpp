@@ -1,5 +1,6 @@
 #include "game/legionwar/view/PanelLegionNewWarGatherItem.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
@@ -58,7 +59,7 @@ void PanelLegionNewWarGatherItem::updateUi() {
     m_BtnBackUp->setEnabled(war().canOption(NEWWAR_OPT_BACK_GATHER, false, 0, 0, gatherId()) == R::Ok);
     m_BtnCancel->setEnabled(war().canOption(NEWWAR_OPT_DISMISS_GATHER, false, 0, 0, gatherId()) == R::Ok);
     const int64_t left =
-        std::max<int64_t>(0, m_gather.statusEndTime - HandlerHeartbeat::getInstance()->getServerTime());
+        std::max<int64_t>(0, saturatingSub(m_gather.statusEndTime, HandlerHeartbeat::getInstance()->getServerTime()));
     const std::string time = TimeUtil::getTimeDurationString(left, false);
     switch (m_gather.status) {
     case TroopState::Gathering: m_LblStatus->setText(tr("LEGION_NEWWAR_GATHER_ITEM_C_MASS_#0", time)); break;

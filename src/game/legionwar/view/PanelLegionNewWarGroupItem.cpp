@@ -1,5 +1,6 @@
 #include "game/legionwar/view/PanelLegionNewWarGroupItem.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/Prompts.h"
@@ -108,7 +109,8 @@ void PanelLegionNewWarGroupItem::updateUi() {
     const std::string place = hold ? hold->name : std::string();
     const bool fight = handler.isNewWarStage(NEWWAR_STAGE_FIGHT);
     const int32_t shown = fight ? m_troop.status : TroopState::Home;
-    const int64_t left = std::max<int64_t>(0, m_troop.statusEndTime - HandlerHeartbeat::getInstance()->getServerTime());
+    const int64_t left =
+        std::max<int64_t>(0, saturatingSub(m_troop.statusEndTime, HandlerHeartbeat::getInstance()->getServerTime()));
     const std::string status = LegionConfig::getNewWarTroopStatus(m_troop.status, left, m_troop.troopType);
     int64_t full = config.m_nDispatchTroopsTime;
 

@@ -1,5 +1,6 @@
 #include "game/legionwar/view/PanelLegionNewWarHoldTeamItem.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/Prompts.h"
@@ -76,7 +77,7 @@ bool PanelLegionNewWarHoldTeamItem::updateUi() {
             continue;
         }
         const std::string status = LegionConfig::getNewWarTroopStatus(
-            half.troop->status, half.troop->statusEndTime - now, half.troop->troopType);
+            half.troop->status, saturatingSub(half.troop->statusEndTime, now), half.troop->troopType);
         half.status->setText(status);
         half.status->setTip(status);
         if (half.troop->statusEndTime == now)

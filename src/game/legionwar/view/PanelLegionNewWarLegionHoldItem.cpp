@@ -1,5 +1,6 @@
 #include "game/legionwar/view/PanelLegionNewWarLegionHoldItem.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/legionwar/model/LegionNewWar.h"
@@ -58,7 +59,8 @@ void PanelLegionNewWarLegionHoldItem::updateUi() {
     const HoldPointCfg* hold = war().getNewWarHoldPoint(m_holdId);
     if (!hold)
         return;
-    const int64_t left = std::max<int64_t>(0, hold->stateEndTime - HandlerHeartbeat::getInstance()->getServerTime());
+    const int64_t left =
+        std::max<int64_t>(0, saturatingSub(hold->stateEndTime, HandlerHeartbeat::getInstance()->getServerTime()));
     m_LblProtect->setText(TimeUtil::getTimeDurationString(left, false));
     m_LblDefGroup->setText(tr("LEGION_NEWWAR_HOLD_DETAIL_C_DEF_#0_#1", hold->defShown, hold->defCap));
     m_BtnAband->setEnabled(war().canDispatchTroops(m_holdId, 0) == E_GUILD_WAR_RESPONSE::Ok);

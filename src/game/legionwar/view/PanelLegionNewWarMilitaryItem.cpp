@@ -1,5 +1,6 @@
 #include "game/legionwar/view/PanelLegionNewWarMilitaryItem.h"
 
+#include "base/Saturating.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/legionwar/model/LegionConfig.h"
@@ -56,7 +57,8 @@ void PanelLegionNewWarMilitaryItem::updateUi() {
     }
     m_LblPosition->setVisible(true);
     m_LblPosition->setText(HoldLink::markup(hold->id, 0, hold->name));
-    const int64_t left = std::max<int64_t>(0, m_troop.statusEndTime - HandlerHeartbeat::getInstance()->getServerTime());
+    const int64_t left =
+        std::max<int64_t>(0, saturatingSub(m_troop.statusEndTime, HandlerHeartbeat::getInstance()->getServerTime()));
     m_LblStatus->setText(LegionConfig::getNewWarTroopStatus(m_troop.status, left, m_troop.troopType));
 }
 

@@ -1,5 +1,6 @@
 #include "game/lobby/model/HandlerPushService.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/role/model/HandlerRole.h"
@@ -85,7 +86,8 @@ void HandlerPushService::sendSchedule() const {
         schedule.shopTimes.push_back(static_cast<int32_t>(hour * kSecondsPerHour));
     schedule.guildText = tr("PUSH_MSG_C_GUILD_BATTLE");
     for (const int32_t time : m_config->guildBattleTimes)
-        schedule.battleDelays.push_back(static_cast<int32_t>(time - HandlerHeartbeat::getInstance()->getServerTime()));
+        schedule.battleDelays.push_back(
+            clampToInt32(saturatingSub(time, HandlerHeartbeat::getInstance()->getServerTime())));
     ISystemUtil::getInstance()->sendLocalMessage(schedule);
 }
 

@@ -1,5 +1,6 @@
 #include "game/maze/view/PanelMaze.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/view/ScreenActivity.h"
@@ -100,7 +101,8 @@ void PanelMaze::onPreEnterScreen() {
 
 void PanelMaze::updateCapsule() {
     const MazeTreasureMainInfo& capsules = HandlerCapsule::getInstance()->getMainInfo();
-    const int64_t left = std::max<int64_t>(0, capsules.endTime - HandlerHeartbeat::getInstance()->getServerTime());
+    const int64_t left =
+        std::max<int64_t>(0, saturatingSub(capsules.endTime, HandlerHeartbeat::getInstance()->getServerTime()));
     m_RLCapsuleTime->setText(TimeUtil::getTimeDurationStringDHM(left, false));
     m_PanelCapsule->setVisible(capsules.isOpenMazeTreasure());
 }

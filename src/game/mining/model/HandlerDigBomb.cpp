@@ -1,6 +1,7 @@
 #include "game/mining/model/HandlerDigBomb.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/Prompts.h"
@@ -76,14 +77,14 @@ int32_t DigBombRules::matchTimeLeft(const std::map<int32_t, int32_t>& matchTimes
             if (each > BOMB_ROOM_ANY)
                 break;
             if (time > now)
-                return static_cast<int32_t>(time - now);
+                return clampToInt32(saturatingSub(time, now));
             if (each == BOMB_ROOM_ANY)
                 break;
         }
         return 0;
     }
     const auto found = matchTimes.find(tier);
-    return found != matchTimes.end() && found->second > now ? static_cast<int32_t>(found->second - now) : 0;
+    return found != matchTimes.end() && found->second > now ? clampToInt32(saturatingSub(found->second, now)) : 0;
 }
 
 int DigBombRules::rewardStatus(const EventTimes& times, int64_t now, bool rewardGot, int32_t myRank) {
@@ -281,7 +282,7 @@ bool HandlerDigBomb::isOpen() const {
 }
 
 int64_t HandlerDigBomb::getTimeRemaining() const {
-    return m_nEndTime - now();
+    return saturatingSub(m_nEndTime, now());
 }
 
 bool HandlerDigBomb::isGetAwardTime() const {

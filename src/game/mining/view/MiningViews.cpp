@@ -1,5 +1,6 @@
 #include "game/mining/view/MiningViews.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/view/MsgBoxCommon.h"
@@ -26,13 +27,14 @@ void connectDigBombViews() {
 std::string digBombCaption() {
     const HandlerDigBomb& digs = *HandlerDigBomb::getInstance();
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-    const int64_t left = digs.isGetAwardTime() ? digs.m_nEndTime - now : digs.m_nAwardTime - now;
+    const int64_t left =
+        digs.isGetAwardTime() ? saturatingSub(digs.m_nEndTime, now) : saturatingSub(digs.m_nAwardTime, now);
     return left > 0 ? trMarkup("LOBBY_DIG_BOMB_TIME_#0", TimeUtil::getTimeDurationString(left, true)) : std::string();
 }
 
 std::string mineCaption() {
     const int64_t end = HandlerOre::getInstance()->getOreDoubleTime()[1];
-    const int64_t left = end - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(end, HandlerHeartbeat::getInstance()->getServerTime());
     return left > 0 ? trMarkup("LOBBY_MINE_DOUBLE_#0", TimeUtil::getTimeDurationString(left, true)) : std::string();
 }
 

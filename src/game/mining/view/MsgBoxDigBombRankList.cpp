@@ -1,5 +1,6 @@
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
@@ -36,10 +37,10 @@ std::string duration(int64_t seconds) {
 std::string periodText(std::string_view before, std::string_view over, std::string_view during) {
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
     if (now < digs().m_nAwardTime)
-        return tr(before, duration(digs().m_nAwardTime - now));
+        return tr(before, duration(saturatingSub(digs().m_nAwardTime, now)));
     if (now >= digs().m_nEndTime)
         return tr(over);
-    return tr(during, duration(digs().m_nEndTime - now));
+    return tr(during, duration(saturatingSub(digs().m_nEndTime, now)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/Prompts.h"
@@ -119,7 +120,7 @@ void MsgBoxDigBombWaiting::onTimerCD() {
         timedNotice("DIG_BOMB_WAITING_NO_ROOM");
         return closeModal();
     }
-    const int64_t left = handler.m_msgRoomInfo.deadline - now();
+    const int64_t left = saturatingSub(handler.m_msgRoomInfo.deadline, now());
     m_RLCDTime->setVisible(left > 0);
     m_RLCDTime->setText(tr("DIG_BOMB_WAITING_CD_#0", left < 1 ? 0 : left));
 }

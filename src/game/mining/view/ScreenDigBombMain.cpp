@@ -1,5 +1,6 @@
 #include "game/mining/view/ScreenDigBombMain.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
@@ -151,11 +152,11 @@ void PanelDigBombMain::updateMatchMarks() {
 }
 
 void PanelDigBombMain::onTimerCD() {
-    const int64_t left = digs().m_nAwardTime - now();
+    const int64_t left = saturatingSub(digs().m_nAwardTime, now());
     if (left >= 0) {
         m_RLCD->setText(tr("DIG_BOMB_END_TIME_TITEL_#0", TimeUtil::getTimeDurationString(left, false)));
     } else {
-        int64_t claim = digs().m_nEndTime - now();
+        int64_t claim = saturatingSub(digs().m_nEndTime, now());
         if (claim < 0) {
             if (std::exchange(m_refreshAtAwardEnd, false))
                 setupUi();

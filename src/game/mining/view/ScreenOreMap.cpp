@@ -1,5 +1,6 @@
 #include "game/mining/view/ScreenOreMap.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
@@ -330,7 +331,7 @@ bool PanelOreMap::updateCD() {
     const int64_t end = ore().getOreEventDoubleTime();
     if (m_nOreCount <= kPathWithoutEvent || end <= 0)
         return false;
-    const int64_t left = end - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(end, HandlerHeartbeat::getInstance()->getServerTime());
     m_LblCd->setText(tr("COMON_CD") + ": " + TimeUtil::getTimeDurationString(left, false));
     return left > 0;
 }

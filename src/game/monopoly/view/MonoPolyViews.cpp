@@ -1,5 +1,6 @@
 #include "game/monopoly/view/MonoPolyViews.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -39,7 +40,7 @@ std::string monoPolyCaption() {
     const MonoPolyEventState& event = activity.getMonoPoly();
     const Status status = activity.getMonoPolyStatus();
     const int64_t end = status == Status::Rewarding ? event.monoPolyEndTime : event.monoPolyRewardTime;
-    const int64_t left = end - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(end, HandlerHeartbeat::getInstance()->getServerTime());
     // Within its last day only: a longer time does not fit under the entry's icon.
     constexpr int64_t kDay = 24 * 60 * 60;
     return left > 0 && left < kDay && isMonoPolyOffered()
@@ -61,7 +62,8 @@ void connectMonoPolyLobbyViews() {
                                      return MsgBoxBuyScroll::Stock{
                                          .held = event.monoPolyTickets,
                                          .cap = activity().getMonoPolyTicketMax(),
-                                         .secondsToFree = std::max<int64_t>(0, event.monoPolyTicketTime - now)};
+                                         .secondsToFree =
+                                             std::max<int64_t>(0, saturatingSub(event.monoPolyTicketTime, now))};
                                  },
                              .onFreeItemDue = {&activity(), [] { activity().requestMonoPolySummary(); }}});
     CommonRewards& rewards = *CommonRewards::getInstance();

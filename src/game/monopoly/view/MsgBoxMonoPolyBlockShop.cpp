@@ -1,5 +1,6 @@
 #include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -191,7 +192,8 @@ void MsgBoxMonoPolyBlockShop::onDataUpdate() {
 }
 
 void MsgBoxMonoPolyBlockShop::onCountDown() {
-    int64_t left = activity().getMonoPoly().lobbyShopTime - HandlerHeartbeat::getInstance()->getServerTime();
+    int64_t left =
+        saturatingSub(activity().getMonoPoly().lobbyShopTime, HandlerHeartbeat::getInstance()->getServerTime());
     if (left <= 0) {
         left = 0;
         UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyBlockShop::onCountDown);

@@ -1,5 +1,6 @@
 #include "game/monopoly/view/MsgBoxMonoPolyRank.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -70,7 +71,8 @@ void MsgBoxMonoPolyRank::updateUi() {
 }
 
 void MsgBoxMonoPolyRank::onCountDown() {
-    const int64_t left = activity().getMonoPoly().monoPolyEndTime - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left =
+        saturatingSub(activity().getMonoPoly().monoPolyEndTime, HandlerHeartbeat::getInstance()->getServerTime());
     m_LblTime->setText(left > 0 ? trMarkup("MSGBOX_MONOPOLY_RANK_C_TIME_#0", TimeUtil::getTimeDurationString(left))
                                 : tr("MSGBOX_MONOPOLY_RANK_C_TIME_NONE"));
 }

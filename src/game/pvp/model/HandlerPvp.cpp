@@ -317,7 +317,7 @@ bool HandlerPvp::isEnablePvP() const {
 }
 
 int64_t HandlerPvp::getPvPTime() const {
-    return isEnablePvP() ? m_arena.seasonEnd - now() : 0;
+    return isEnablePvP() ? saturatingSub(m_arena.seasonEnd, now()) : 0;
 }
 
 int64_t HandlerPvp::getPvPTicketCD() const {

@@ -1,5 +1,6 @@
 #include "game/pvp/view/PanelSuperPvp.h"
 
+#include "base/Saturating.h"
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -167,7 +168,7 @@ void PanelSuperPvp::updateUi() {
 }
 
 void PanelSuperPvp::updateCoolingDownTime() {
-    const int64_t left = std::max<int64_t>(0, HandlerPvp::getInstance()->peakCooldownEnd - now());
+    const int64_t left = std::max<int64_t>(0, saturatingSub(HandlerPvp::getInstance()->peakCooldownEnd, now()));
     // Whole hours are not shown: the cool-down is never that long.
     const int64_t minutes = left % kSecondsAnHour / kSecondsAMinute;
     const int64_t seconds = left % kSecondsAMinute;

@@ -1,5 +1,6 @@
 #include "game/pvp/view/PvpLogRows.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -251,7 +252,7 @@ void PanelPvpRobLogItem::updateCardPiece(std::string_view format, int32_t cardId
 }
 
 void PanelPvpRobLogItem::onBtnRevengeClicked() {
-    if (pvp().robProtectEnd - now() > 0) {
+    if (saturatingSub(pvp().robProtectEnd, now()) > 0) {
         confirm(tr("PVP_ROB_LOG_ITEM_REVENGE_PROTECT_TIME"), {this, &PanelPvpRobLogItem::showRevengeMsgBox});
         return;
     }

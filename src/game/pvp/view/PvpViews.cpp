@@ -1,5 +1,6 @@
 #include "game/pvp/view/PvpViews.h"
 
+#include "base/Saturating.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/ICombatView.h"
 #include "game/combat/view/CombatHooks.h"
@@ -72,7 +73,8 @@ int32_t claimableBattleIndex() {
 
 void connectRewards() {
     const auto secondsLeft = [] {
-        return std::max<int64_t>(0, pvp().arena().seasonEnd - HandlerHeartbeat::getInstance()->getServerTime());
+        return std::max<int64_t>(
+            0, saturatingSub(pvp().arena().seasonEnd, HandlerHeartbeat::getInstance()->getServerTime()));
     };
     CommonRewards& rewards = *CommonRewards::getInstance();
     rewards.supply(CommonRewardKind::PvpFirst, {.claim = [] { pvp().requestPvPGetReward(AwardType::AWARD_RANK, 0); },

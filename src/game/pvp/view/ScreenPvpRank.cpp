@@ -1,5 +1,6 @@
 #include "game/pvp/view/ScreenPvpRank.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -103,7 +104,7 @@ std::string RankPlayerItem::refusalText(int32_t result) {
 }
 
 void RankPlayerItem::onBtnFightClicked() {
-    if (pvp().ladderCooldownEnd - now() > 0) {
+    if (saturatingSub(pvp().ladderCooldownEnd, now()) > 0) {
         RequestBuyPvpATL::start(pvp().ladderChallengesLeft > 0 ? ChargeType::ClassicTime
                                                                : ChargeType::ClassicCountAndTime);
         return;
@@ -218,7 +219,7 @@ std::pair<int64_t, int64_t> PanelPvpRank::coolingMinutesAndSeconds(int64_t secon
 }
 
 void PanelPvpRank::updateCoolingDownTime() {
-    const auto [minutes, seconds] = coolingMinutesAndSeconds(pvp().ladderCooldownEnd - now());
+    const auto [minutes, seconds] = coolingMinutesAndSeconds(saturatingSub(pvp().ladderCooldownEnd, now()));
     m_LblCoolingTime->setText(trMarkup("PVP_RANK_COOLING_TIME_#0_#1", twoDigitsOf(minutes), twoDigitsOf(seconds)));
 }
 

@@ -1,5 +1,6 @@
 #include "game/pvp/view/ScreenPvpRob.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/DefineConfig.h"
@@ -39,7 +40,7 @@ int32_t searchFee() {
 }
 
 int64_t protectionLeft() {
-    return std::max<int64_t>(0, pvp().robProtectEnd - HandlerHeartbeat::getInstance()->getServerTime());
+    return std::max<int64_t>(0, saturatingSub(pvp().robProtectEnd, HandlerHeartbeat::getInstance()->getServerTime()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/quests/model/HandlerAssistant.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "base/XmlTable.h"
@@ -267,7 +268,7 @@ int64_t HandlerAssistant::getRandomEventTime() const {
     if (m_eRandomEventType == RANDOM_EVENT_NONE || m_ucRandomEventValue == 0)
         return 0;
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-    return now < m_iRandomEventEndTime ? m_iRandomEventEndTime - now : 0;
+    return now < m_iRandomEventEndTime ? saturatingSub(m_iRandomEventEndTime, now) : 0;
 }
 
 ERandomEventType HandlerAssistant::getRandomEventType() const {

@@ -1,5 +1,6 @@
 #include "game/shop/view/ScreenCardPieceActivity.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/HandlerCommon.h"
@@ -79,7 +80,7 @@ void PanelCardPieceActivity::updateProtectTime() {
 }
 
 bool PanelCardPieceActivity::updateCD() {
-    const int64_t left = m_endTime - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t left = saturatingSub(m_endTime, HandlerHeartbeat::getInstance()->getServerTime());
     m_LblCdTip->setText(formatText("#0#1", tr("ACTIVIFY_CD"),
                                    TimeUtil::getLeftTimeFormatAuto(std::max<int64_t>(left, 0), {.ceilHours = true})));
     return left > 0;

@@ -1,5 +1,6 @@
 #include "game/social/view/MsgBoxRoleInfo.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -184,7 +185,8 @@ void MsgBoxRoleInfo::updateVip() {
 }
 
 void MsgBoxRoleInfo::updateVipTime() {
-    const int64_t left = std::max<int64_t>(0, profile().vipEndTime - HandlerHeartbeat::getInstance()->getServerTime());
+    const int64_t left =
+        std::max<int64_t>(0, saturatingSub(profile().vipEndTime, HandlerHeartbeat::getInstance()->getServerTime()));
     m_LblLastTime->setText(left <= kDay ? TimeUtil::getTimeDurationStringHMS(left)
                                         : TimeUtil::getTimeDurationStringDHM(left));
 }

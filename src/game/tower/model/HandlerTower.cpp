@@ -1,5 +1,6 @@
 #include "game/tower/model/HandlerTower.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -163,7 +164,7 @@ bool HandlerTower::isNoticeEnable() const {
 }
 
 int64_t HandlerTower::getLeftFreeTime() const {
-    return std::max<int64_t>(m_nextFreeScrollTime - now(), 0);
+    return std::max<int64_t>(saturatingSub(m_nextFreeScrollTime, now()), 0);
 }
 
 HandlerTower::AWARD_STATUS HandlerTower::getRankAwardStatus() const {

@@ -1,5 +1,7 @@
 #include "game/tower/model/TowerSeason.h"
 
+#include "base/Saturating.h"
+
 #include <algorithm>
 
 namespace qf {
@@ -19,27 +21,27 @@ bool crossed(int64_t moment, int64_t lastTick, int64_t now) {
 int64_t TowerSeason::getLeftFeverTime(int64_t now, int64_t feverEnd) const {
     if (!isBattleEnable(now))
         return 0;
-    if (feverDuration > 0 && now + feverDuration > battleEnd)
-        return battleEnd - now;
-    return feverEnd - now;
+    if (feverDuration > 0 && saturatingAdd(now, feverDuration) > battleEnd)
+        return saturatingSub(battleEnd, now);
+    return saturatingSub(feverEnd, now);
 }
 
 TowerTick TowerTick::at(const TowerSeason& season, int64_t lastTick, int64_t now) {
     TowerTick tick;
     if (now < season.start) {
         tick.countDown = true;
-        tick.seconds = season.start - now;
-        tick.nextTickIn = season.start - now;
+        tick.seconds = saturatingSub(season.start, now);
+        tick.nextTickIn = saturatingSub(season.start, now);
         return tick;
     }
     if (now > season.awardEnd) {
         tick.ended = true;
         return tick;
     }
-    tick.battleEnded = crossed(season.battleEnd + kBattleEndDelay, lastTick, now);
+    tick.battleEnded = crossed(saturatingAdd(season.battleEnd, kBattleEndDelay), lastTick, now);
     tick.started = crossed(season.start, lastTick, now);
     tick.countDown = true;
-    tick.seconds = season.awardEnd - now;
+    tick.seconds = saturatingSub(season.awardEnd, now);
     tick.nextTickIn = 1;
     return tick;
 }

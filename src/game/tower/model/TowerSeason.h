@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Saturating.h"
 #include "protocol/messages/Tower.h"
 
 #include <cstdint>
@@ -19,9 +20,11 @@ struct TowerSeason {
     bool isBattleEnable(int64_t now) const { return start <= now && now <= battleEnd; }
     bool isAwardEnable(int64_t now) const { return battleEnd <= now && now <= awardEnd; }
     /// 0 outside the season, and during its first second.
-    int64_t getTowerLeftTime(int64_t now) const { return start < now && now < awardEnd ? awardEnd - now : 0; }
-    int64_t getLeftBattleTime(int64_t now) const { return isBattleEnable(now) ? battleEnd - now : 0; }
-    int64_t getLeftAwardTime(int64_t now) const { return isAwardEnable(now) ? awardEnd - now : 0; }
+    int64_t getTowerLeftTime(int64_t now) const {
+        return start < now && now < awardEnd ? saturatingSub(awardEnd, now) : 0;
+    }
+    int64_t getLeftBattleTime(int64_t now) const { return isBattleEnable(now) ? saturatingSub(battleEnd, now) : 0; }
+    int64_t getLeftAwardTime(int64_t now) const { return isAwardEnable(now) ? saturatingSub(awardEnd, now) : 0; }
     /// The closing fever first, then the player's own until `feverEnd`. Below 1: no fever.
     int64_t getLeftFeverTime(int64_t now, int64_t feverEnd) const;
 };

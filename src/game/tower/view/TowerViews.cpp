@@ -1,5 +1,6 @@
 #include "game/tower/view/TowerViews.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
@@ -53,7 +54,7 @@ void openTower() {
 }
 
 std::string towerCaption() {
-    const int64_t toStart = tower().getSeason().start - HandlerHeartbeat::getInstance()->getServerTime();
+    const int64_t toStart = saturatingSub(tower().getSeason().start, HandlerHeartbeat::getInstance()->getServerTime());
     return toStart > 0 ? trMarkup("LOBBY_TOWER_STARTS_#0", TimeUtil::getTimeDurationString(toStart, true))
                        : std::string();
 }

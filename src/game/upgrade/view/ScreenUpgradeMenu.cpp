@@ -1,5 +1,6 @@
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -198,7 +199,7 @@ void PanelUpgradeMenu::updateEquipMaterState() {
     Hooks& smelts = hooks();
     m_materiaBadge->setCount(smelts.getFinishedCount());
     if (const auto running = smelts.getRunningSmelt()) {
-        const int64_t remaining = running->finishTime - HandlerHeartbeat::getInstance()->getServerTime();
+        const int64_t remaining = saturatingSub(running->finishTime, HandlerHeartbeat::getInstance()->getServerTime());
         if (remaining <= 0) {
             // Once: the news of the end comes with the next state of the queue.
             if (!std::exchange(m_askedAboutEnd, true)) {
