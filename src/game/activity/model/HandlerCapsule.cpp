@@ -1,6 +1,7 @@
 #include "game/activity/model/HandlerCapsule.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
@@ -49,7 +50,7 @@ void MazeTreasureMainInfo::init(const MsgMazeTreasureMain& message) {
     keysBoughtToday = message.keysBoughtToday;
     discount = message.buyDiscount;
     discountedKeysPerDay = message.discountedKeysPerDay;
-    remaining = totalCount - openedCount;
+    remaining = clampToInt32(int64_t{totalCount} - openedCount);
 }
 
 int32_t MazeTreasureMainInfo::getExchangeMaxCount() const {
@@ -57,14 +58,14 @@ int32_t MazeTreasureMainInfo::getExchangeMaxCount() const {
 }
 
 int32_t MazeTreasureMainInfo::getOpenCount() {
-    remaining = totalCount - openedCount;
+    remaining = clampToInt32(int64_t{totalCount} - openedCount);
     if (remaining <= 0 || keys <= 0)
         return 0;
     return std::min(keys, remaining);
 }
 
 int32_t MazeTreasureMainInfo::getTreasureLastCount() {
-    remaining = totalCount - openedCount;
+    remaining = clampToInt32(int64_t{totalCount} - openedCount);
     return remaining;
 }
 
