@@ -94,6 +94,19 @@ IWindow* findWayOn(const Driver& driver) {
     return nullptr;
 }
 
+/// The board game's boss room keeps the back key: it is left by its own Return, and then by Yes to its question.
+IWindow* findWayHome(const Driver& driver) {
+    if (ScreenMgr::getInstance()->getCurScreenId() != ScreenId::MonoPolyBoss ||
+        UiSystem::getInstance()->isScreenChanging())
+        return nullptr;
+    if (!UiSystem::getInstance()->isModalWindowShowing())
+        return driver.find("m_BtnReturn");
+    const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
+    if (message && isQuestion(message->getShownText(), "MSGBOX_MONOPOLY_BOSS_CLOSE_C_CONFIRM"))
+        return driver.find("MsgBoxCommon/m_BtnYes");
+    return nullptr;
+}
+
 void showErrorBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
@@ -110,6 +123,7 @@ DesktopApp::DesktopApp(Options options)
         m_driver->setHome(isInLobby);
         m_driver->setPlayingOn(isInBattle);
         m_driver->setWayOn([driver = m_driver.get()] { return findWayOn(*driver); });
+        m_driver->setWayHome([driver = m_driver.get()] { return findWayHome(*driver); });
     }
 }
 

@@ -346,6 +346,26 @@ TEST_F(MonoPolyBoardJourney, GivingTheBoardUpAsksFirstAndGoesBackToTheLobby) {
     EXPECT_EQ(activity().getMonoPolyMap().MapID, 0);
 }
 
+TEST_F(MonoPolyBoardJourney, LeavingTheBoardWithAChoicePendingTakesItsBoxAwayAndTheLobbyStaysUsable) {
+    enterBoard();
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kCancel, 20)) << "the free plot asks what to do";
+    // The way out asked for while the choice still waits.
+    board().close();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    ASSERT_TRUE(driver().awaitThat("the board given up", [this] { return !vault().isPlaying(); }));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption")) << "no box of the board over its lobby";
+    shot("lobby after leaving");
+
+    // The lobby still answers: a new board is entered, and nothing of the old choice comes back on it.
+    play();
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption"));
+    EXPECT_TRUE(isShown("m_BtnReturn"));
+}
+
 // The temple takes a tenth of the gold and rolls 1, 2 and 3 for a prop of triple dice and 120 coins.
 TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnceItsGiftsAreSeen) {
     enterBoard();

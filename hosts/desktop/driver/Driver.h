@@ -97,6 +97,10 @@ public:
     /// none shows.
     void setWayOn(std::function<IWindow*()> wayOn) { m_wayOn = std::move(wayOn); }
     IWindow* wayOn() const { return m_wayOn ? m_wayOn() : nullptr; }
+    /// The button that leads out of a place which the back key does not leave, for the way home only, so that random
+    /// play still plays there; null where there is none.
+    void setWayHome(std::function<IWindow*()> wayHome) { m_wayHome = std::move(wayHome); }
+    IWindow* wayHome() const { return m_wayHome ? m_wayHome() : nullptr; }
 
 private:
     IWindow* require(std::string_view path) const;
@@ -109,6 +113,7 @@ private:
     std::function<bool()> m_isHome;
     std::function<bool()> m_isPlayingOn;
     std::function<IWindow*()> m_wayOn;
+    std::function<IWindow*()> m_wayHome;
     std::set<std::string> m_missingKeys;
     std::set<std::string> m_reported;
 };

@@ -102,6 +102,8 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
             (attempt % kTapBoxEvery == kTapBoxEvery - 1 || (isRaisedByBack && isBoxShowing)) && takesTouches();
         isRaisedByBack = false;
         IWindow* button = takesTouches() ? m_driver.wayOn() : nullptr;
+        if (!button && takesTouches())
+            button = m_driver.wayHome();
         if (!button && isTapTurn)
             button = pickBoxButton();
         if (button) {

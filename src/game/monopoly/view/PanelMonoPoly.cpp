@@ -433,8 +433,14 @@ void PanelMonoPoly::close() {
     confirm(tr("PANEL_MONOPOLY_MAP_EXIT"), {this, &PanelMonoPoly::onCloseConfirm});
 }
 
+void PanelMonoPoly::closeOption() {
+    if (MsgBoxMonoPolyOption* box = MsgBoxMonoPolyOption::findInstance())
+        box->closeModal();
+}
+
 void PanelMonoPoly::onCloseConfirm() {
     m_bEventPlaying = 0;
+    closeOption();
     activity().requestMonoPolyGiveUp();
     ScreenMgr& screens = *ScreenMgr::getInstance();
     screens.popScreen();

@@ -83,6 +83,8 @@ public:
     void internalNextEvent(bool force);
     /// What the own cell asks for at the end of a run: true when the player must answer something first.
     bool checkOption();
+    /// Closes the choice box of the board, when the board is left.
+    void closeOption();
 
     int32_t getPropOption() const { return m_ePropOption; }
     bool isEventPlaying() const { return m_bEventPlaying != 0; }

@@ -338,6 +338,7 @@ void PanelMonoPoly::onEventGameOver() {
     m_awaited.clear();
     m_bEventPlaying = 0;
     activity().getMonoPolyEvents().clear();
+    closeOption();
     ScreenMgr::getInstance()->popScreen();
 }
 
@@ -377,6 +378,10 @@ bool PanelMonoPoly::openOption(const Cell& cell) {
 }
 
 bool PanelMonoPoly::checkOption() {
+    // A board that has been left offers nothing: an answer that lands after leaving must not raise its box over the
+    // lobby.
+    if (ScreenMgr::getInstance()->getCurScreenId() != ScreenId::MonoPoly)
+        return false;
     const MONOPOLY_MAP_tag& map = activity().getMonoPolyMap();
     const Cell* cell = map.findCell(map.currCell);
     // A board whose current cell the server left out offers nothing.
