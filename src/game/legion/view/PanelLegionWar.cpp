@@ -1,6 +1,7 @@
 #include "game/legion/view/PanelLegionWar.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/ConfigHelp.h"
@@ -295,7 +296,7 @@ void PanelLegionWar::startWarCD() {
         return;
     }
     m_LblWarBeginCD->setText(
-        trMarkup("LEGION_WAR_BEGIN_CD_#0", TimeUtil::getTimeDurationStringHMS(war().startTime - at)));
+        trMarkup("LEGION_WAR_BEGIN_CD_#0", TimeUtil::getTimeDurationStringHMS(saturatingSub(war().startTime, at))));
 }
 
 void PanelLegionWar::endWarCD() {
@@ -311,7 +312,8 @@ void PanelLegionWar::endWarCD() {
         }
         return;
     }
-    m_LblWarEndCD->setText(trMarkup("LEGION_WAR_END_CD_#0", TimeUtil::getTimeDurationStringHMS(war().endTime - at)));
+    m_LblWarEndCD->setText(
+        trMarkup("LEGION_WAR_END_CD_#0", TimeUtil::getTimeDurationStringHMS(saturatingSub(war().endTime, at))));
 }
 
 void PanelLegionWar::onBtnTreasureClicked() {

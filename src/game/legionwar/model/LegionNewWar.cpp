@@ -1,5 +1,6 @@
 #include "game/legionwar/model/LegionNewWar.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/common/model/GuildBanners.h"
@@ -371,7 +372,8 @@ void LegionNewWar::onMsgNewWarSummaryRes(const MsgGuildWarSummaryRes& answer) {
     if (at < m_war.m_newWarSignUpStart) {
         UiSystem& ui = *UiSystem::getInstance();
         ui.unscheduleUpdate(this, &LegionNewWar::onNewWarStart);
-        ui.scheduleUpdate(static_cast<float>(m_war.m_newWarSignUpStart - at), this, &LegionNewWar::onNewWarStart, 1);
+        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_war.m_newWarSignUpStart, at)), this,
+                          &LegionNewWar::onNewWarStart, 1);
         raiseNewWar(WarEvent::LEGION_NEWWAR_MAIN);
         scheduleCountDown();
         onCountDown();
@@ -441,7 +443,8 @@ void LegionNewWar::onMsgNewWarHoldRes(const MsgGuildWarMainInfoNewRes& answer) {
     ui.unscheduleUpdate(this, &LegionNewWar::onNewWarStart);
     ui.unscheduleUpdate(this, &LegionNewWar::onCountDown);
     if (at < m_war.m_newWarSignUpStart)
-        ui.scheduleUpdate(static_cast<float>(m_war.m_newWarSignUpStart - at), this, &LegionNewWar::onNewWarStart, 1);
+        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_war.m_newWarSignUpStart, at)), this,
+                          &LegionNewWar::onNewWarStart, 1);
     else
         ui.scheduleUpdate(kCountDownSeconds, this, &LegionNewWar::onCountDown, kForever);
     raiseNewWar(WarEvent::LEGION_NEWWAR_COUNTDOWN);

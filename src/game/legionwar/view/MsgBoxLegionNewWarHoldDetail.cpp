@@ -1,5 +1,6 @@
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
@@ -185,7 +186,7 @@ void MsgBoxLegionNewWarHoldDetail::updateUi() {
         return;
     const int64_t at = now();
     const bool fight = war().isNewWarStage(NEWWAR_STAGE_FIGHT);
-    const int64_t protect = fight ? std::max<int64_t>(0, hold->stateEndTime - at) : 0;
+    const int64_t protect = fight ? std::max<int64_t>(0, saturatingSub(hold->stateEndTime, at)) : 0;
     m_LblProtectTime->setText(TimeUtil::getTimeDurationString(protect, false));
 
     const bool points = fight && hold->pointTime > at && hold->personalPoint != 0;
