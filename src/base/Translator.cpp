@@ -63,6 +63,7 @@ bool Translator::parseMsgCatalog(ByteView bytes) {
             catalog.emplace(*key, *text);
     }
     m_catalog = std::move(catalog);
+    ++m_version;
     return true;
 }
 

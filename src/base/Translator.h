@@ -20,7 +20,12 @@ public:
     bool initialize(std::string_view path);
     /// Replaces the catalog, or keeps it when the bytes are not a sound catalog.
     bool parseMsgCatalog(ByteView bytes);
-    void clear() { m_catalog.clear(); }
+    void clear() {
+        m_catalog.clear();
+        ++m_version;
+    }
+    /// Changes whenever the catalog is replaced, so that texts translated before can be told apart.
+    uint32_t getVersion() const { return m_version; }
 
     const char* translateText(const char* key) const override;
     std::string translateFontId(std::string_view fontId) const override;
@@ -36,6 +41,7 @@ private:
     HashedByName<std::string> m_catalog;
     std::string m_language;
     MissingKeyListener m_onMissingKey;
+    uint32_t m_version = 0;
 };
 
 } // namespace qf

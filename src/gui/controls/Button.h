@@ -15,6 +15,7 @@ struct ButtonEvent : Event<ButtonEvent> {
 class Button : public RichLabel {
 public:
     QF_RTTI(Button, RichLabel);
+    QF_COPIED_FROM_LAYOUT_STATE(Button);
 
     Button();
 

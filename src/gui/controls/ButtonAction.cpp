@@ -69,4 +69,10 @@ void ButtonActionParser::read(const LayoutElement& element, ButtonAction& button
     button.setGlowScale(element.getFloat("glow_scale", 1));
 }
 
+void ButtonActionParser::copy(const ButtonAction& from, ButtonAction& to) {
+    to.setActionScale(from.getActionScale());
+    to.setGlowPieceInfo(from.getGlowPieceInfo()->getId());
+    to.setGlowScale(from.getGlowScale());
+}
+
 } // namespace qf

@@ -11,6 +11,7 @@ class PieceInfo;
 class ButtonAction : public Button {
 public:
     QF_RTTI(ButtonAction, Button);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonAction);
 
     static constexpr float kDefaultActionScale = 0.2f;
 
@@ -21,10 +22,13 @@ public:
     void setScale(float x, float y, float z) override;
     /// What a press adds to that.
     void setActionScale(float scale) { m_actionScale = scale; }
+    float getActionScale() const { return m_actionScale; }
 
     /// Drawn centred behind the button while it is pressed.
     bool setGlowPieceInfo(std::string_view pieceId);
     bool setGlowScale(float scale);
+    PieceInfo* getGlowPieceInfo() const { return m_glowPiece; }
+    float getGlowScale() const { return m_glowScale; }
 
     bool postAttachedFromXml() override;
 
@@ -49,6 +53,7 @@ private:
 struct ButtonActionParser : ControlParser<ButtonActionParser, ButtonAction, ButtonParser> {
     QF_RTTI(ButtonActionParser, ButtonParser);
     static void read(const LayoutElement& element, ButtonAction& button);
+    static void copy(const ButtonAction& from, ButtonAction& to);
 };
 
 QF_PARSER_TEMPLATE(ButtonActionParserTemplate, ButtonActionParser);

@@ -14,6 +14,7 @@ class KeptDrawing;
 class Label : public IWindow {
 public:
     QF_RTTI(Label, IWindow);
+    QF_COPIED_FROM_LAYOUT_STATE(Label);
 
     using TEXT_ALIGN_H = TextAlignH;
     using TEXT_ALIGN_V = TextAlignV;

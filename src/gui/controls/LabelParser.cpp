@@ -1,5 +1,6 @@
 #include "gui/controls/LabelParser.h"
 
+#include "gui/style/ColorStyle.h"
 #include "gui/style/StyleMgr.h"
 
 namespace qf {
@@ -13,6 +14,17 @@ void LabelParser::read(const LayoutElement& element, Label& label) {
     label.resetTextStyle(element.getInt("text_style"));
     label.setTextOffset(element.getVector3("text_offset"));
     label.setTextMargin(element.getVector4("text_margin"));
+}
+
+void LabelParser::copy(const Label& from, Label& to) {
+    to.setText(from.Label::getText());
+    to.setFontSize(from.getFontSize());
+    to.setTextColorStyle(from.getTextColorStyle()->getId());
+    to.setTextAlignH(from.getTextAlignH());
+    to.setTextAlignV(from.getTextAlignV());
+    to.resetTextStyle(from.getTextStyle());
+    to.setTextOffset(from.getTextOffset());
+    to.setTextMargin(from.getTextMargin());
 }
 
 } // namespace qf

@@ -150,6 +150,11 @@ void PictureParser::read(const LayoutElement& element, Picture& picture) {
     picture.setScaleMode(element.getEnum("scale_mode", Picture::SCALE_MODE::Natural));
 }
 
+void PictureParser::copy(const Picture& from, Picture& to) {
+    to.setPieceInfo(from.getPieceInfo()->getId());
+    to.setScaleMode(from.getScaleMode());
+}
+
 void Picture::listStylePieces(std::vector<PieceInfo*>& pieces) const {
     IWindow::listStylePieces(pieces);
     pieces.push_back(m_piece);

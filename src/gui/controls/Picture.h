@@ -18,6 +18,7 @@ struct Quad;
 class Picture : public IWindow {
 public:
     QF_RTTI(Picture, IWindow);
+    QF_COPIED_FROM_LAYOUT_STATE(Picture);
 
     /// Layouts carry these numbers. Any other counts as Natural. Cover fills the window in its shape and overflows it
     /// across the other way, as a background on a screen of any shape.
@@ -91,6 +92,7 @@ private:
 struct PictureParser : ControlParser<PictureParser, Picture> {
     QF_RTTI(PictureParser, IWindowParser);
     static void read(const LayoutElement& element, Picture& picture);
+    static void copy(const Picture& from, Picture& to);
 };
 
 QF_PARSER_TEMPLATE(PictureParserTemplate, PictureParser);

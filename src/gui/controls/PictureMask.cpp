@@ -87,6 +87,14 @@ void PictureMaskParser::read(const LayoutElement& element, PictureMask& picture)
     picture.setMaskOffset(element.getVector3("mask_offset"));
 }
 
+void PictureMaskParser::copy(const PictureMask& from, PictureMask& to) {
+    to.setMaskPieceInfo(from.getMaskPieceInfo()->getId());
+    to.setMaskScale(from.getMaskScale());
+    to.setMulFactor(from.getMulFactor());
+    to.setAddFactor(from.getAddFactor());
+    to.setMaskOffset(from.getMaskOffset());
+}
+
 void PictureMask::listStylePieces(std::vector<PieceInfo*>& pieces) const {
     Picture::listStylePieces(pieces);
     pieces.push_back(m_maskPiece);

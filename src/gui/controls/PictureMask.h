@@ -9,6 +9,7 @@ namespace qf {
 class PictureMask : public Picture {
 public:
     QF_RTTI(PictureMask, Picture);
+    QF_COPIED_FROM_LAYOUT_STATE(PictureMask);
 
     /// Picks the shader. Any other number counts as Plain.
     enum class MaskMode { Plain = 1, Rgb, Rgba };
@@ -24,8 +25,11 @@ public:
     const Vector3& getMaskOffset() const { return m_maskOffset; }
     void setMaskOffset(const Vector3& offset) { m_maskOffset = offset; }
     void setMaskScale(float scale) { m_maskScale = scale; }
+    float getMaskScale() const { return m_maskScale; }
     void setMulFactor(float factor) { m_mulFactor = factor; }
+    float getMulFactor() const { return m_mulFactor; }
     void setAddFactor(float factor) { m_addFactor = factor; }
+    float getAddFactor() const { return m_addFactor; }
 
 protected:
     DrawResult renderPiece(PieceInfo* piece, const RenderData& data) override;
@@ -44,6 +48,7 @@ private:
 struct PictureMaskParser : ControlParser<PictureMaskParser, PictureMask, PictureParser> {
     QF_RTTI(PictureMaskParser, PictureParser);
     static void read(const LayoutElement& element, PictureMask& picture);
+    static void copy(const PictureMask& from, PictureMask& to);
 };
 
 QF_PARSER_TEMPLATE(PictureMaskParserTemplate, PictureMaskParser);

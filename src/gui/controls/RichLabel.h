@@ -26,6 +26,7 @@ struct RichLabelEvent : Event<RichLabelEvent> {
 class RichLabel : public Label {
 public:
     QF_RTTI(RichLabel, Label);
+    QF_COPIED_FROM_LAYOUT_STATE(RichLabel);
 
     using ELEMENT_COLLECTION_tag = TextLine;
     enum RichLabelState : uint32_t { Outline = 0x1, FixedLineHeight = 0x4 };
@@ -48,7 +49,9 @@ public:
     bool resetRichLabelState(uint32_t state);
     uint32_t getRichLabelState() const { return m_richLabelState; }
     virtual bool setOutlineColorStyle(std::string_view styleId);
+    ColorStyle* getOutlineColorStyle() const { return m_outlineColor; }
     void setGlyphEdge(const GlyphEdge& edge);
+    const GlyphEdge& getGlyphEdge() const { return m_edge; }
     /// Draws only the first characters. Tells whether the last layout holds more than that.
     bool setNumCharToRender(int count);
     int getNumCharToRender() const { return m_numCharToRender; }

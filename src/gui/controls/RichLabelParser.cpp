@@ -1,5 +1,6 @@
 #include "gui/controls/RichLabelParser.h"
 
+#include "gui/style/ColorStyle.h"
 #include "gui/text/FontMgr.h"
 
 namespace qf {
@@ -13,6 +14,15 @@ void RichLabelParser::read(const LayoutElement& element, RichLabel& label) {
     label.setOutlineColorStyle(element.getString("outline_color", RichLabel::DEFAULT_OUTLINE_COLOR_STYLE_ID));
     label.setLineHeight(element.getFloat("line_height", RichLabel::DEFAULT_LINE_HEIGHT));
     label.setNumCharToRender(element.getInt("num_char_to_render", RichLabel::kAllCharacters));
+}
+
+void RichLabelParser::copy(const RichLabel& from, RichLabel& to) {
+    to.setFontId(from.getFontId());
+    to.resetRichLabelState(from.getRichLabelState());
+    to.setGlyphEdge(from.getGlyphEdge());
+    to.setOutlineColorStyle(from.getOutlineColorStyle()->getId());
+    to.setLineHeight(from.getLineHeight());
+    to.setNumCharToRender(from.getNumCharToRender());
 }
 
 } // namespace qf

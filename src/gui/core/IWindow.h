@@ -20,6 +20,9 @@
 
 class TiXmlElement;
 
+/// Lets layouts copy the class's windows from the state that a layout leaves them in (see `CopiedFromLayoutState`).
+#define QF_COPIED_FROM_LAYOUT_STATE(Class) using CopiedFromLayoutStateClass = Class
+
 namespace qf {
 
 class Button;
@@ -193,6 +196,9 @@ public:
     LayoutSource getLayoutSource() const { return m_layoutOrigin.resolve(); }
     bool hasLayoutSource() const { return static_cast<bool>(m_layoutOrigin); }
     void setLayoutSource(const LayoutSource& source) { m_layoutOrigin = LayoutOrigin(source); }
+    /// For copies, which come from the same element.
+    const LayoutOrigin& getLayoutOrigin() const { return m_layoutOrigin; }
+    void setLayoutOrigin(const LayoutOrigin& origin) { m_layoutOrigin = origin; }
 
     // Geometry. The three-float setters are the ones to override; add `using IWindow::setSize;` to keep the others.
 

@@ -8,6 +8,7 @@ namespace qf {
 class Panel : public IWindow {
 public:
     QF_RTTI(Panel, IWindow);
+    QF_COPIED_FROM_LAYOUT_STATE(Panel);
 };
 
 } // namespace qf

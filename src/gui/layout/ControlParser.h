@@ -1,8 +1,17 @@
 #pragma once
 
+#include "base/Log.h"
 #include "gui/layout/IWindowParser.h"
 
+#include <type_traits>
+
 namespace qf {
+
+/// A window class whose windows may be copied from the state that a layout leaves them in, before
+/// `postAttachedFromXml`: all of that state comes from its constructor and from what its parser reads, and the
+/// parser's setters leave no trace outside the window. Write `QF_COPIED_FROM_LAYOUT_STATE(Class);` in the class.
+template <class Window>
+concept CopiedFromLayoutState = std::is_same_v<typename Window::CopiedFromLayoutStateClass, Window>;
 
 /// Creates a `Window`, from `Arguments` if it needs any, and leaves the reading to `Base`.
 template <class Window, class Base, auto... Arguments>
@@ -13,6 +22,7 @@ class WindowFactory : public Base {
 public:
     const char* getClassName() const override { return Window::RTTI.getClsName(); }
     std::unique_ptr<IWindow> createWindow() const override { return std::make_unique<Window>(Arguments...); }
+    bool copiesWindows() const override { return Base::kCopiesReads && CopiedFromLayoutState<Window>; }
 };
 
 /// The base of a control's parser, which reads what the control adds to the properties that `Base` has read:
@@ -22,12 +32,31 @@ public:
 ///         static void read(const LayoutElement& element, List& list);    // bool, if it can fail
 ///     };
 ///
-/// A control without properties of its own needs no `read`.
+/// A control without properties of its own needs no `read`. Its windows are copied from their built state only where
+/// a `copy` sets on the new window what `read` read, through the same setters and in the same order:
+///
+///         static void copy(const List& from, List& to);
 template <class Self, class Window, class Base = IWindowParser>
 class ControlParser : public WindowFactory<Window, Base> {
 public:
-    /// Hides the `read` of `Base`, which has had its turn.
+    /// Hide the `read` and `copy` of `Base`, which have had their turn.
     static void read() = delete;
+    static void copy() = delete;
+
+    static constexpr bool kCopiesReads =
+        Base::kCopiesReads && (!requires { &Self::read; } || requires { &Self::copy; });
+
+    bool copiesWindows() const override { return kCopiesReads && CopiedFromLayoutState<Window>; }
+
+    void copyWindow(const IWindow& from, IWindow& to) const override {
+        Base::copyWindow(from, to);
+        if constexpr (requires { &Self::copy; }) {
+            const auto* source = dynamic_cast<const Window*>(&from);
+            auto* control = dynamic_cast<Window*>(&to);
+            if (QF_ASSERT(source && control))
+                Self::copy(*source, *control);
+        }
+    }
 
     bool parseWindow(const LayoutElement& element, IWindow& window) const override {
         if (!Base::parseWindow(element, window))

@@ -4,6 +4,7 @@
 #include "base/StringUtil.h"
 #include "base/math/UiMath.h"
 #include "gui/core/LayoutDocument.h"
+#include "gui/style/IGraphicsStyle.h"
 
 #include <algorithm>
 
@@ -88,6 +89,41 @@ bool IWindowParser::parseWindow(const LayoutElement& element, IWindow& window) c
     window.setTipTextAlignH(element.getEnum("tip_text_align_h", IWindow::ALIGN_H::Center));
     window.setTipMaxTextW(element.getInt("tip_text_max_w", kDefaultTipWidth));
     return true;
+}
+
+void IWindowParser::copyWindow(const IWindow& from, IWindow& to) const {
+    // As `parseWindow` sets them.
+    to.setImplementClass(from.getImplementClass());
+    to.setTemplate(from.getTemplate());
+    to.setId(from.getId());
+    to.setPosition(from.getPosition());
+    to.setSize(from.getWidth(), from.getHeight(), 0);
+    to.setBgStyle(from.getBgStyle()->getId());
+    to.resetWindowState((from.getWindowState() & ~kKeptState) | (to.getWindowState() & kKeptState));
+    to.setScale(from.getScale());
+    to.setRotation(from.getRotation());
+    to.setColorScale(from.getColorScale());
+    to.setGrayScale(from.getGrayScale());
+    to.setBlendMode(from.getBlendMode());
+    to.setAnchorPoint(from.getAnchorPoint());
+    to.setActionId(from.getActionId());
+    to.setWindowLayout(from.getWindowLayout());
+    to.setLayoutAlignV(from.getLayoutAlignV());
+    to.setLayoutAlignH(from.getLayoutAlignH());
+    to.setLayoutGap(from.getLayoutGap());
+    to.setLayoutClosesUp(from.getLayoutClosesUp());
+    to.setScreenPin(from.getScreenPin(), from.getPinMargin());
+    to.getAttributes() = from.getAttributes();
+    to.setTip(from.getTip());
+    to.setTipAlignH(from.getTipAlignH());
+    to.setTipAlignV(from.getTipAlignV());
+    to.setTipTextAlignH(from.getTipTextAlignH());
+    to.setTipMaxTextW(from.getTipMaxTextW());
+}
+
+void IWindowParser::copy(const IWindow& from, IWindow& to) {
+    copyWindow(from, to);
+    invokeEvent(ParserEvent::POST_PARSE, {.target = &to});
 }
 
 bool IWindowParser::parse(const LayoutElement& element, IWindow& window) {

@@ -28,6 +28,19 @@ public:
     /// `parseWindow`, and then POST_PARSE.
     bool parse(const LayoutElement& element, IWindow& window);
 
+    /// Whether `copyWindow` gives a window of this parser's class all that `parseWindow` reads into one, so that a
+    /// copy of a window built from a layout can be made from a window freshly built from it (see `UiParser::clone`).
+    /// Both the parser's family and the window class must say so.
+    virtual bool copiesWindows() const { return false; }
+    /// Sets on a new window what `parseWindow` read into `from`, through the same setters, in the same order. This
+    /// version copies what every window has.
+    virtual void copyWindow(const IWindow& from, IWindow& to) const;
+    /// `copyWindow`, and then POST_PARSE.
+    void copy(const IWindow& from, IWindow& to);
+
+    /// Whether every property that a family of parsers reads is copied by its `copyWindow`.
+    static constexpr bool kCopiesReads = true;
+
 protected:
     /// Logs that a layout tried to fill a window of another class, and returns false.
     static bool refuse(const LayoutElement& element, const IWindow& window, const Rtti& expected);

@@ -1,6 +1,7 @@
 #include "gui/layout/UiParser.h"
 
 #include "base/IFileUtil.h"
+#include "base/Localization.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
 #include "gui/core/KeptLayouts.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// Stands for the file's name where a layout was given as text.
 constexpr std::string_view kNoFile = "(text)";
+/// How many layouts stay built for copies. A list copies its row many times in a row, so few are enough.
+constexpr size_t kKeptLayoutCopies = 16;
 
 LayoutSource sourceForAttach(const LayoutDocument::Parsed& parsed, std::string_view path) {
     if (parsed.document)
@@ -108,6 +111,19 @@ LayoutSource overlay(const LayoutSource& root, const LayoutSource& own) {
 
 } // namespace
 
+/// It does not keep the layout's document alive: as long as that lives, a window of the layout resolves to it, and when
+/// it is let go and read again (maybe changed), the document read is another.
+struct UiParser::LayoutCopy {
+    std::weak_ptr<const LayoutDocument> document;
+    const LayoutDocument* address = nullptr;
+    uint32_t place = 0;
+    uint32_t catalogVersion = 0;
+    /// Null where some window of the subtree cannot be copied: copies are then attached from the layout.
+    std::unique_ptr<IWindow> window;
+    /// The parser of each window of it, parents before their children.
+    std::vector<IWindowParser*> parsers;
+};
+
 UiParser::UiParser() = default;
 UiParser::~UiParser() = default;
 
@@ -154,6 +170,8 @@ std::vector<std::string_view> UiParser::getClassNames() const {
 }
 
 void UiParser::freeParsers() {
+    // Built with the parsers, and copied through them.
+    m_layoutCopies.clear();
     m_parsers.clear();
 }
 
@@ -220,7 +238,72 @@ std::unique_ptr<IWindow> UiParser::clone(const IWindow& sample, const ITranslato
                  sample.getRtti()->getClsName(), sample.getId().c_str());
         return nullptr;
     }
-    return attachFromXml(source, copy.get(), translator) ? std::move(copy) : nullptr;
+    // Another translator may change its texts unseen, so only those of the global catalog are kept built.
+    const LayoutCopy* built = translator ? nullptr : &layoutCopyOf(source, *parser);
+    if (!built || !built->window)
+        return attachFromXml(source, copy.get(), translator) ? std::move(copy) : nullptr;
+    size_t next = 0;
+    copyTree(*built->window, *copy, built->parsers, next);
+    copy->placePinned();
+    return postInitialize(copy.get()) ? std::move(copy) : nullptr;
+}
+
+const UiParser::LayoutCopy& UiParser::layoutCopyOf(const LayoutSource& source, const IWindowParser& parser) {
+    const uint32_t catalogVersion = Localization::getInstance()->getTranslator().getVersion();
+    std::erase_if(m_layoutCopies, [](const auto& built) { return built->document.expired(); });
+    const auto found = std::ranges::find_if(m_layoutCopies, [&](const auto& built) {
+        return built->address == &source.document() && built->place == source.place() &&
+               built->catalogVersion == catalogVersion;
+    });
+    if (found != m_layoutCopies.end()) {
+        // The most recent stays last: lists copy a row many times over.
+        std::rotate(found, found + 1, m_layoutCopies.end());
+        return *m_layoutCopies.back();
+    }
+    auto built = std::make_unique<LayoutCopy>(LayoutCopy{.document = source.sharedDocument(),
+                                                         .address = &source.document(),
+                                                         .place = source.place(),
+                                                         .catalogVersion = catalogVersion});
+    std::unique_ptr<IWindow> window = parser.createWindow();
+    if (fill(source, *window, nullptr) && listCopiers(*window, built->parsers))
+        built->window = std::move(window);
+    else
+        built->parsers.clear();
+    if (m_layoutCopies.size() == kKeptLayoutCopies)
+        m_layoutCopies.erase(m_layoutCopies.begin());
+    m_layoutCopies.push_back(std::move(built));
+    return *m_layoutCopies.back();
+}
+
+bool UiParser::listCopiers(const IWindow& window, std::vector<IWindowParser*>& parsers) const {
+    IWindowParser* parser = findParser(window.getRtti()->getClsName());
+    if (!parser || !parser->copiesWindows() || window.hasWindowState(WINDOW_STATE_KEEP_XML | WINDOW_STATE_IN_TEMPLATE))
+        return false;
+    // A copy of the window itself must be of its class and hold no children yet: then every child that the window
+    // holds came from the layout, and none is made twice.
+    const std::unique_ptr<IWindow> trial = parser->createWindow();
+    const IWindow& made = *trial;
+    if (typeid(made) != typeid(window))
+        return false;
+    parser->copyWindow(window, *trial);
+    if (trial->getChildCount() != 0)
+        return false;
+    parsers.push_back(parser);
+    return std::ranges::all_of(window.getChildren(),
+                               [&](const IWindow* child) { return listCopiers(*child, parsers); });
+}
+
+void UiParser::copyTree(const IWindow& from, IWindow& to, std::span<IWindowParser* const> parsers, size_t& next) {
+    parsers[next++]->copy(from, to);
+    // As `buildChildren` does: the children are lined up once, at the end.
+    const IWindow::WINDOW_LAYOUT layout = to.getWindowLayout();
+    to.setWindowLayout(IWindow::WINDOW_LAYOUT::None);
+    for (const IWindow* child : from.getChildren()) {
+        IWindow* copy = to.addChild(parsers[next]->createWindow());
+        copyTree(*child, *copy, parsers, next);
+    }
+    to.setWindowLayout(layout);
+    to.setLayoutOrigin(from.getLayoutOrigin());
 }
 
 bool UiParser::fill(const LayoutSource& source, IWindow& window, const ITranslator* translator) {

@@ -4,6 +4,8 @@
 #include "gui/core/IWindow.h"
 
 #include <map>
+#include <span>
+#include <vector>
 
 namespace qf {
 
@@ -58,6 +60,9 @@ public:
     bool postInitialize(IWindow* window);
 
 private:
+    /// A window built from a layout and never shown, which copies of that layout's windows are made from.
+    struct LayoutCopy;
+
     UiParser();
 
     std::unique_ptr<IWindow> load(const LayoutSource& source, const ITranslator* translator);
@@ -68,15 +73,27 @@ private:
     void applyTemplate(IWindow& window, const LayoutSource* own);
     void buildChildren(const LayoutSource& source, IWindow& parent, const ITranslator* translator);
 
+    /// The window built from the element with the global catalog as it stands, made now if there is none.
+    const LayoutCopy& layoutCopyOf(const LayoutSource& source, const IWindowParser& parser);
+    /// Lists the parser of each window of the subtree, parents first; false if any cannot copy its window.
+    bool listCopiers(const IWindow& window, std::vector<IWindowParser*>& parsers) const;
+    /// Gives `to`, a new window of `from`'s class, what the layout set in `from` and copies of its children.
+    static void copyTree(const IWindow& from, IWindow& to, std::span<IWindowParser* const> parsers, size_t& next);
+
     /// Looked up for every element and every copy, so by hash.
     HashedByName<std::unique_ptr<IWindowParser>> m_parsers;
     /// Templates repeat, so they stay parsed. Plain layouts are read each time.
     std::map<std::string, LayoutSource, std::less<>> m_templates;
     std::vector<std::string> m_templatesBeingApplied;
+    /// The most recently used last.
+    std::vector<std::unique_ptr<LayoutCopy>> m_layoutCopies;
 };
 
 /// A new window of the sample's class, as the sample's layout describes it: what code has done to the sample since
 /// is not copied. It works for any window that came from a layout. Null, with a logged error, for any other.
+/// Where every window of the layout's subtree can be copied (see `CopiedFromLayoutState`), the copy is made from a
+/// window built once from the layout and never shown, rather than from the layout itself; `postAttachedFromXml`
+/// then runs on it as on a window attached from the layout.
 template <class T>
 std::unique_ptr<T> cloneWindow(const T& sample) {
     return std::unique_ptr<T>(static_cast<T*>(UiParser::getInstance()->clone(sample).release()));

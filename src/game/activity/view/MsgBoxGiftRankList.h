@@ -21,6 +21,7 @@ class TabBar;
 class PanelGiftRankItem final : public Panel {
 public:
     QF_RTTI(PanelGiftRankItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelGiftRankItem);
 
     bool postAttachedFromXml() override;
     /// `index` counts from 0; the ranking is the one the box has chosen.

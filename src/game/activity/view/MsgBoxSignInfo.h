@@ -22,6 +22,7 @@ struct MsgBoxSignInfoEvent : Event<MsgBoxSignInfoEvent> {
 class ButtonSignInItem final : public Button {
 public:
     QF_RTTI(ButtonSignInItem, Button);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonSignInItem);
 
     static constexpr char kAnimation[] = "animation_qiandao";
 

@@ -18,6 +18,7 @@ void showRankRewards(RowList<ButtonReward>& buttons, const RankAward& award);
 class PanelConsumeRankItem final : public Panel {
 public:
     QF_RTTI(PanelConsumeRankItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelConsumeRankItem);
 
     bool postAttachedFromXml() override;
     /// `index` counts the ranking's lines from 0; nothing changes for one outside it.

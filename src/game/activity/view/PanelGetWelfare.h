@@ -15,6 +15,7 @@ class RichLabel;
 class PanelEnergyItem final : public Panel {
 public:
     QF_RTTI(PanelEnergyItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelEnergyItem);
 
     bool postAttachedFromXml() override;
 

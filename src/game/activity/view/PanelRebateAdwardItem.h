@@ -12,6 +12,7 @@ class RichLabel;
 class PanelRebateAdwardItem final : public Panel {
 public:
     QF_RTTI(PanelRebateAdwardItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelRebateAdwardItem);
 
     /// The text beside a reward. With `showCount`, a named reward has its count after its name.
     static std::string describe(const RewardItem& reward, bool showCount);

@@ -10,6 +10,7 @@ namespace qf {
 class ButtonCard : public IButtonCard {
 public:
     QF_RTTI(ButtonCard, IButtonCard);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonCard);
 
     std::unique_ptr<IButtonCard> clone() const override;
 };
@@ -23,6 +24,7 @@ public:
 class ButtonCardHead : public IButtonCard {
 public:
     QF_RTTI(ButtonCardHead, IButtonCard);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonCardHead);
 
     bool postAttachedFromXml() override;
     /// The size is always Small.
@@ -45,6 +47,7 @@ protected:
 class ButtonCardHeadPiece : public IButtonCard {
 public:
     QF_RTTI(ButtonCardHeadPiece, IButtonCard);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonCardHeadPiece);
 
     bool postAttachedFromXml() override;
     /// Follows the name, unless it is 0.
@@ -110,6 +113,7 @@ private:
 class ButtonCardHeadEx : public IButtonCard {
 public:
     QF_RTTI(ButtonCardHeadEx, IButtonCard);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonCardHeadEx);
 
     bool postAttachedFromXml() override;
     /// The size is always Small.

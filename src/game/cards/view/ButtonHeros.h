@@ -10,12 +10,14 @@ namespace qf {
 class ButtonHero : public IButtonHero {
 public:
     QF_RTTI(ButtonHero, IButtonHero);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonHero);
 };
 
 /// The head of decks and lists.
 class ButtonHeroHead : public IButtonHero {
 public:
     QF_RTTI(ButtonHeroHead, IButtonHero);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonHeroHead);
 
     bool postAttachedFromXml() override;
     /// The stars and the hit points.
@@ -29,6 +31,7 @@ protected:
 class ButtonHeroHeadPiece : public ButtonHeroHead {
 public:
     QF_RTTI(ButtonHeroHeadPiece, ButtonHeroHead);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonHeroHeadPiece);
 
     bool postAttachedFromXml() override;
     /// Follows the name, unless it is 0.
@@ -59,6 +62,7 @@ protected:
 class ButtonHeroHeadEx : public ButtonHeroHead {
 public:
     QF_RTTI(ButtonHeroHeadEx, ButtonHeroHead);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonHeroHeadEx);
 
     bool postAttachedFromXml() override;
     void updateUi() override;

@@ -20,6 +20,7 @@ struct RewardItem;
 class ButtonReward : public Panel {
 public:
     QF_RTTI(ButtonReward, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonReward);
 
     using RewardData = qf::RewardData;
 

@@ -12,6 +12,7 @@ class PictureLoading;
 class PictureCard : public PictureAdvanced {
 public:
     QF_RTTI(PictureCard, PictureAdvanced);
+    QF_COPIED_FROM_LAYOUT_STATE(PictureCard);
 
     static constexpr int kNoId = -1;
     /// Hero ids that stand for the guides of the tutorial.

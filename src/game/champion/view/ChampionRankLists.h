@@ -17,6 +17,7 @@ class Sprite;
 class PanelChampionRankItem final : public Panel {
 public:
     QF_RTTI(PanelChampionRankItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelChampionRankItem);
     /// Rows above this one show their rank in numbers; the first two show the players who hold it.
     static constexpr int32_t kPlacesShown = 2;
 
@@ -39,6 +40,7 @@ private:
 class PanelChampBetRankItem final : public Panel {
 public:
     QF_RTTI(PanelChampBetRankItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelChampBetRankItem);
     /// Ranks up to this one show a medal.
     static constexpr int32_t kMedalRanks = 3;
 
@@ -62,6 +64,7 @@ private:
 class PanelChampionBetRankAwardItem final : public Panel {
 public:
     QF_RTTI(PanelChampionBetRankAwardItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelChampionBetRankAwardItem);
 
     bool postAttachedFromXml() override;
     void setupUi(int32_t index);

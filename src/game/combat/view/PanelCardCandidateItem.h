@@ -13,6 +13,7 @@ class Sprite;
 class PanelActiveEffect : public Panel {
 public:
     QF_RTTI(PanelActiveEffect, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelActiveEffect);
 
     bool postAttachedFromXml() override;
     void start();
@@ -28,6 +29,7 @@ private:
 class PanelCardCandidateItem : public Panel {
 public:
     QF_RTTI(PanelCardCandidateItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelCardCandidateItem);
 
     bool postAttachedFromXml() override;
 

@@ -13,6 +13,7 @@ class RichLabel;
 class DungeonMaterialItem final : public Panel {
 public:
     QF_RTTI(DungeonMaterialItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(DungeonMaterialItem);
 
     bool postAttachedFromXml() override;
     void resetWindowState(uint32_t state) override { Panel::resetWindowState(state | WINDOW_STATE_KEEP_XML); }
@@ -30,6 +31,7 @@ private:
 class PanelDungeonMaterial final : public Panel {
 public:
     QF_RTTI(PanelDungeonMaterial, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelDungeonMaterial);
 
     bool postAttachedFromXml() override;
     void resetWindowState(uint32_t state) override { Panel::resetWindowState(state | WINDOW_STATE_KEEP_XML); }

@@ -16,6 +16,7 @@ struct Equip;
 class PanelEquipMateriaPackItem final : public Panel {
 public:
     QF_RTTI(PanelEquipMateriaPackItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelEquipMateriaPackItem);
 
     ~PanelEquipMateriaPackItem() override;
 

@@ -13,6 +13,7 @@ class ToggleButton;
 class ButtonGem : public Button {
 public:
     QF_RTTI(ButtonGem, Button);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonGem);
 
     bool postAttachedFromXml() override;
     /// A new button from the same layout, without a gem; null if this one came from none.
@@ -71,6 +72,7 @@ private:
 class ButtonGemHeadEx : public ButtonGem {
 public:
     QF_RTTI(ButtonGemHeadEx, ButtonGem);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonGemHeadEx);
 
     bool postAttachedFromXml() override;
 

@@ -19,6 +19,7 @@ struct SpriteEvent;
 class HoldPoint final : public Button {
 public:
     QF_RTTI(HoldPoint, Button);
+    QF_COPIED_FROM_LAYOUT_STATE(HoldPoint);
 
     ~HoldPoint() override;
 

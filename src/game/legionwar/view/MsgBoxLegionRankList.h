@@ -52,6 +52,7 @@ private:
 class PanelGuildRankItem final : public NewWarRankItem {
 public:
     QF_RTTI(PanelGuildRankItem, NewWarRankItem);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelGuildRankItem);
 
 protected:
     E_GW_REWARDTYPE rankType() const override { return GW_REWARD_GUILD; }
@@ -60,6 +61,7 @@ protected:
 class PanelPersonalRankItem final : public NewWarRankItem {
 public:
     QF_RTTI(PanelPersonalRankItem, NewWarRankItem);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelPersonalRankItem);
 
 protected:
     E_GW_REWARDTYPE rankType() const override { return GW_REWARD_PERSON; }

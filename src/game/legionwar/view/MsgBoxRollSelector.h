@@ -21,6 +21,7 @@ struct PanelSelectEvent : Event<PanelSelectEvent> {
 class RichLabelSelect final : public RichLabel {
 public:
     QF_RTTI(RichLabelSelect, RichLabel);
+    QF_COPIED_FROM_LAYOUT_STATE(RichLabelSelect);
 };
 
 /// The level wheel of the transport war's rob: a drum of twelve faces, each naming one of five target levels, that

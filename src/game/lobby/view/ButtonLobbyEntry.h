@@ -15,6 +15,7 @@ class PictureMarking;
 class ButtonLobbyEntry final : public ButtonAction {
 public:
     QF_RTTI(ButtonLobbyEntry, ButtonAction);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonLobbyEntry);
 
     bool postAttachedFromXml() override;
     void setEntry(const LobbyEntry* entry);

@@ -11,6 +11,7 @@ namespace qf {
 class ButtonLanguage final : public Button {
 public:
     QF_RTTI(ButtonLanguage, Button);
+    QF_COPIED_FROM_LAYOUT_STATE(ButtonLanguage);
 
     void setLanguage(LANGUAGES language);
     LANGUAGES getLanguage() const { return m_language; }

@@ -15,6 +15,7 @@ struct HandlerPvpEvent;
 class PanelRankItem final : public Panel {
 public:
     QF_RTTI(PanelRankItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelRankItem);
 
     bool postAttachedFromXml() override;
     void setupUi(const ChallengeUserRankInfo& entry);

@@ -16,6 +16,7 @@ class RichLabel;
 class PanelSuperPvpRankItem final : public Panel {
 public:
     QF_RTTI(PanelSuperPvpRankItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelSuperPvpRankItem);
 
     bool postAttachedFromXml() override;
     void setupUi(const PeakArenaUserRankInfo& player);

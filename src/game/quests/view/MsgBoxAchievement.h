@@ -32,6 +32,7 @@ struct PanelAchieveItemEvent : Event<PanelAchieveItemEvent> {
 class PanelAchievementItem final : public Panel {
 public:
     QF_RTTI(PanelAchievementItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelAchievementItem);
 
     bool postAttachedFromXml() override;
 

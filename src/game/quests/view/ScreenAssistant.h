@@ -15,6 +15,7 @@ class RichLabel;
 class PanelAssistantItem final : public Panel {
 public:
     QF_RTTI(PanelAssistantItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelAssistantItem);
 
     enum DailyTaskItemState : int32_t {
         DAILYTASK_ITEM_DOING = 0,

@@ -16,6 +16,7 @@ struct PanelHeroViewEvent;
 class PanelHero2PieceItem final : public Panel {
 public:
     QF_RTTI(PanelHero2PieceItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelHero2PieceItem);
 
     bool postAttachedFromXml() override;
     /// An id without a hero shows nothing and offers nothing.

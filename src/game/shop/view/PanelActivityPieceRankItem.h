@@ -14,6 +14,7 @@ class RichLabel;
 class PanelActivityPieceRankItem final : public Panel {
 public:
     QF_RTTI(PanelActivityPieceRankItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelActivityPieceRankItem);
 
     bool postAttachedFromXml() override;
     void setupUi(const HandlerLootPiece::RankItem& entry, int index);

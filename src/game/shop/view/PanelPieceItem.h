@@ -17,6 +17,7 @@ struct MsgBoxEvent;
 class PanelPieceItem final : public Panel {
 public:
     QF_RTTI(PanelPieceItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelPieceItem);
 
     bool postAttachedFromXml() override;
     /// An empty record leaves the cell as it was.

@@ -11,6 +11,7 @@ class RichLabel;
 class PanelRechargeRewardItem final : public Panel {
 public:
     QF_RTTI(PanelRechargeRewardItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelRechargeRewardItem);
 
     bool postAttachedFromXml() override;
     /// Shows award row `index`.

@@ -25,6 +25,7 @@ struct PanelShopItemEvent : Event<PanelShopItemEvent> {
 class PanelShopItem final : public Panel {
 public:
     QF_RTTI(PanelShopItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelShopItem);
 
     bool postAttachedFromXml() override;
 

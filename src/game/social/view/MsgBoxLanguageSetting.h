@@ -13,6 +13,7 @@ class ToggleButton;
 class Panellanguage final : public Panel {
 public:
     QF_RTTI(Panellanguage, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(Panellanguage);
 
     bool postAttachedFromXml() override;
     void setupUi(const std::string& text, int32_t value, bool on);

@@ -36,6 +36,7 @@ private:
 class PanelFriendItem final : public Panel {
 public:
     QF_RTTI(PanelFriendItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelFriendItem);
 
     bool postAttachedFromXml() override;
     void setupUi(const HandlerSocial::_ST_FRIEND_DATA& friendData);

@@ -17,6 +17,7 @@ class TabBar;
 class PanelWarRankItem final : public Panel {
 public:
     QF_RTTI(PanelWarRankItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelWarRankItem);
 
     bool postAttachedFromXml() override;
     void setupUi(const BATTLE::RankInfo& row);

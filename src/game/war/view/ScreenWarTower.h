@@ -18,6 +18,7 @@ class RichLabel;
 class PanelWarTowerItem final : public Panel {
 public:
     QF_RTTI(PanelWarTowerItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelWarTowerItem);
 
     bool postAttachedFromXml() override;
     /// The tower as the server's tower message lists it: level (key 0), points (key 1) and line (key 4).

@@ -1,0 +1,87 @@
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/PictureCard.h"
+#include "game/common/view/PictureMarking.h"
+#include "game/gem/view/ButtonGem.h"
+#include "game/lobby/view/ButtonLobbyEntry.h"
+#include "game/pvp/view/MsgBoxRankList.h"
+#include "gui/controls/ButtonAction.h"
+#include "gui/controls/ButtonParser.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/PictureMask.h"
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/gui/layout/WindowDescription.h"
+#include "tests/support/MemoryFiles.h"
+
+namespace qf {
+namespace {
+
+/// The rows that the game's lists copy, from the game's own layouts, copied and compared with their layouts attached
+/// anew.
+class RowCopies : public GuiTest {
+protected:
+    RowCopies() {
+        reader.addParser<PanelParserTemplate<ButtonReward>>();
+        reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
+        reader.addParser<ButtonParserTemplate<ButtonCardHeadPiece>>();
+        reader.addParser<ButtonParserTemplate<ButtonHeroHead>>();
+        reader.addParser<ButtonParserTemplate<ButtonHeroHeadPiece>>();
+        reader.addParser<PictureMaskParserTemplate<PictureCard>>();
+        reader.addParser<ButtonParserTemplate<ButtonGem>>();
+        reader.addParser<ButtonActionParserTemplate<ButtonLobbyEntry>>();
+        reader.addParser<PanelParserTemplate<PanelRankItem>>();
+        // Its class does not say that it may be copied: an entry of the lobby is attached from its layout.
+        reader.addParser<PictureParserTemplate<PictureMarking>>();
+        list = screen().createChild<Panel>();
+        list->setSize(kDesignSize.width, kDesignSize.height, 0);
+    }
+    ~RowCopies() override { list->removeAllChildren(); }
+
+    IWindow& sampleOf(const std::string& row) {
+        files.add("ui/rows.ui", "<Panel>" + row + "</Panel>");
+        list->removeAllChildren();
+        EXPECT_TRUE(reader.attachFromFile("ui/rows.ui", list));
+        return *list->bind("row");
+    }
+
+    UiParser& reader = *UiParser::getInstance();
+    MemoryFiles files;
+    Panel* list;
+    CopiesOfLayouts copies{driver, screen()};
+};
+
+TEST_F(RowCopies, ACopyOfEveryRowHoldsAndDrawsWhatItsLayoutGives) {
+    const struct {
+        const char* what;
+        std::string row;
+    } cases[] = {
+        {"a reward, with the faces of cards, heroes and their pieces",
+         R"(<Panel id="row" x="10" y="10" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>)"},
+        {"a gem", R"(<Button id="row" x="10" y="10" implement_class="ButtonGem" template="ui/gems/gem_bag.ui"/>)"},
+        {"an entry of the lobby",
+         R"(<ButtonAction id="row" x="10" y="10" implement_class="ButtonLobbyEntry" template="ui/lobby/entry.ui"/>)"},
+        {"a rank, with a portrait",
+         R"(<Panel id="row" implement_class="PanelRankItem" width="748" height="88" style="frame_row">
+              <Picture id="m_PicRankIcon" x="12" y="16" width="56" height="56" window_state="8334" scale_mode="3"/>
+              <RichLabel id="m_LblRank" x="4" y="16" width="72" height="56" font_id="title" font_size="26"
+                         text_color="cs_gold" rich_label_state="1"><text value="Accept"/></RichLabel>
+              <PictureMask id="m_PicHead" implement_class="PictureCard" x="84" y="10" width="68" height="68"
+                           window_state="8334" scale_mode="4" piece_info="frame_slot"/>
+              <RichLabel id="m_LblName" x="162" y="6" width="220" height="40" font_size="22" text_color="cs_text"
+                         text_align_h="1"/>
+              <RichLabel id="m_LblLevel" x="162" y="46" width="220" height="34" font_size="18"
+                         text_color="cs_text_dim" text_align_h="1"/>
+              <RichLabel id="m_LblPower" x="390" y="6" width="170" height="40" font_size="18"/>
+              <RichLabel id="m_LblWinRate" x="390" y="46" width="170" height="34" font_size="18"/>
+              <RichLabel id="m_LblTotalBattle" x="566" y="24" width="170" height="40" font_size="18"/>
+          </Panel>)"},
+    };
+    for (const auto& [what, row] : cases)
+        copies.expectAsAttached(sampleOf(row), what);
+}
+
+} // namespace
+} // namespace qf

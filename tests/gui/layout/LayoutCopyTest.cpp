@@ -1,0 +1,199 @@
+#include "base/Localization.h"
+#include "gui/layout/IWindowParser.h"
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/gui/layout/WindowDescription.h"
+#include "tests/support/MemoryFiles.h"
+
+namespace qf {
+namespace {
+
+/// A control that may be copied from its built state, and counts the times that a layout was read into it.
+struct CopyKnob : Panel {
+    QF_RTTI(CopyKnob, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(CopyKnob);
+    int turns = 0;
+    int reads = 0;
+};
+
+struct CopyKnobParser : ControlParser<CopyKnobParser, CopyKnob, PanelParser> {
+    QF_RTTI(CopyKnobParser, PanelParser);
+    static void read(const LayoutElement& element, CopyKnob& knob) {
+        ++knob.reads;
+        knob.turns = element.getInt("turns", 1);
+    }
+    static void copy(const CopyKnob& from, CopyKnob& to) { to.turns = from.turns; }
+};
+
+/// One that reads a property of its own and has no copy of it, and one whose class does not say it may be copied.
+struct CopyDial : Panel {
+    QF_RTTI(CopyDial, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(CopyDial);
+    int turns = 0;
+};
+
+struct CopyDialParser : ControlParser<CopyDialParser, CopyDial, PanelParser> {
+    QF_RTTI(CopyDialParser, PanelParser);
+    static void read(const LayoutElement& element, CopyDial& dial) { dial.turns = element.getInt("turns", 1); }
+};
+
+struct CopyPlain : Panel {
+    QF_RTTI(CopyPlain, Panel);
+};
+
+/// Takes its own element as text, which only a layout gives.
+struct CopyKeeper : Panel {
+    QF_RTTI(CopyKeeper, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(CopyKeeper);
+    void fetchXmlData(const std::string& text) override { xml = text; }
+    std::string xml;
+};
+
+/// Rows of every class that may be copied, with what their layouts may set, copied from their built state and
+/// compared with the same layout attached anew.
+class LayoutCopies : public GuiTest {
+protected:
+    LayoutCopies() {
+        reader.addParser<CopyKnobParser>();
+        reader.addParser<CopyDialParser>();
+        reader.addParser<PanelParserTemplate<CopyPlain>>();
+        reader.addParser<PanelParserTemplate<CopyKeeper>>();
+        list = screen().createChild<Panel>();
+        list->setSize(kDesignSize.width, kDesignSize.height, 0);
+    }
+    ~LayoutCopies() override { list->removeAllChildren(); }
+
+    /// The sample "row" of a list built from the layout file.
+    IWindow& sampleOf(const std::string& row) {
+        files.add("ui/list.ui", "<Panel>" + row + "</Panel>");
+        list->removeAllChildren();
+        EXPECT_TRUE(reader.attachFromFile("ui/list.ui", list));
+        return *list->bind("row");
+    }
+
+    /// Copies the sample twice; a copy of the knob, where there is one, was not read from the layout.
+    void expectCopiesAsAttached(const IWindow& sample, const std::string& what) {
+        copies.expectAsAttached(sample, what, [](const IWindow& copy) {
+            if (const auto* knob = copy.find<CopyKnob>("knob")) {
+                EXPECT_EQ(knob->turns, 6);
+                EXPECT_EQ(knob->reads, 0) << "copied from the built state";
+            }
+        });
+    }
+
+    UiParser& reader = *UiParser::getInstance();
+    MemoryFiles files{{"ui/plate.ui", R"(<Panel width="120" height="40" style="frame_inset">
+        <window_layout value="1"/> <window_layout_gap value="4"/>
+        <Picture id="m_PicIcon" width="30" height="30"><piece_info value="icon_sword"/></Picture>
+        <RichLabel id="m_LblName" width="80" height="30"><font_size value="18"/><text value="Accept"/></RichLabel>
+    </Panel>)"}};
+    Panel* list;
+    CopiesOfLayouts copies{driver, screen(), {"score", "name"}};
+};
+
+TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
+    const struct {
+        const char* what;
+        std::string row;
+    } cases[] = {
+        {"what every window has",
+         R"(<Panel id="row" x="20" y="30" z="1" width="200" height="90" style="frame_inset" window_state="8323">
+              <scale x="1.5" y="1.25" z="1"/> <rotation z="0.1"/> <color_scale x="1" y="0.5" z="0.5" w="0.75"/>
+              <gray_scale value="0.5"/> <blend_mode value="2"/> <anchor_point x="0" y="0.5"/>
+              <window_layout value="2"/> <window_layout_align_h value="1"/> <window_layout_align_v value="3"/>
+              <window_layout_gap value="3"/> <window_layout_close_up value="1"/> <pin value="right"/>
+              <pin_margin value="12"/> <text_tip value="A short tip"/> <tip_align_h value="3"/>
+              <tip_align_v value="1"/> <tip_text_align_h value="1"/> <tip_text_max_w value="140"/>
+              <dynamic_attr key="score" type="int" value="12"/> <dynamic_attr key="name" type="string" value="x"/>
+              <CopyKnob id="knob" width="20" height="20" style="cs_gold"><turns value="6"/></CopyKnob>
+              <Panel id="hidden" width="30" height="20" style="cs_slate" window_state="0"/>
+              <Panel id="shown" width="40" height="20" style="cs_black_trans"/>
+          </Panel>)"},
+        {"texts, translated, and their looks",
+         R"(<Panel id="row" width="400" height="200">
+              <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+              <Label id="plain" x="10" y="10" width="150" height="30"><font_size value="20"/><text_color value="cs_gold"/><text_align_h value="1"/><text_align_v value="3"/><text_style value="1"/><text value="Accept"/>
+                  <text_offset x="2" y="1"/> <text_margin x="1" y="2" z="3" w="4"/></Label>
+              <RichLabel id="rich" x="10" y="50" width="200" height="60"><font_size value="16"/><rich_label_state value="5"/><outline_color value="cs_gold"/><line_height value="22"/><smooth value="0.05"/><glyph_center value="0.45"/><outline_center value="0.55"/><num_char_to_render value="9"/><text value="Atk: #0"/></RichLabel>
+              <Button id="button" x="220" y="10" width="120" height="40" style="frame_dialog"><font_size value="18"/>
+                  <text value="ADVICE_GO"/></Button>
+          </Panel>)"},
+        {"pictures, masked ones and buttons that press",
+         R"(<Panel id="row" width="400" height="200">
+              <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+              <Picture id="natural" x="10" y="10"><piece_info value="card_back"/></Picture>
+              <Picture id="fitted" x="120" y="10" width="40" height="60"><piece_info value="card_back"/><scale_mode value="2"/></Picture>
+              <PictureMask id="masked" x="200" y="10" width="76" height="76"><piece_info value="frame_slot"/><mask_piece value="icon_sword"/><mask_scale value="2"/><mul_factor value="0.5"/><add_factor value="0.25"/>
+                  <mask_offset x="0.1" y="0.2"/></PictureMask>
+              <ButtonAction id="pressed" x="10" y="120" width="100" height="40" style="frame_dialog"><action_scale value="0.3"/><glow_piece_info value="icon_heart"/><glow_scale value="1.5"/><text value="Accept"/>
+              </ButtonAction>
+          </Panel>)"},
+        {"templates, and what a window writes over its template",
+         R"(<Panel id="row" width="400" height="120">
+              <window_layout value="1"/>
+              <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+              <Panel id="first" x="5" template="ui/plate.ui"/>
+              <Panel id="second" x="9" template="ui/plate.ui" over_template="1" style="cs_gold">
+                  <window_layout_gap value="10"/></Panel>
+          </Panel>)"},
+    };
+    for (const auto& [what, row] : cases)
+        expectCopiesAsAttached(sampleOf(row), what);
+}
+
+TEST_F(LayoutCopies, ACopyIsOfTheLayoutWhateverTheSampleBecameSinceItWasBuilt) {
+    const std::string row = R"(<Panel id="row" width="300" height="60" style="frame_inset">
+        <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+        <RichLabel id="name" x="30" width="200" height="30"><text value="Accept"/></RichLabel>
+        <Picture id="icon" x="240" width="30" height="30"><piece_info value="icon_sword"/></Picture></Panel>)";
+    IWindow& sample = sampleOf(row);
+    expectCopiesAsAttached(sample, "as built");
+    sample.bind<RichLabel>("name")->setText("Changed");
+    sample.bind<Picture>("icon")->setPieceInfo("card_back");
+    sample.bind<CopyKnob>("knob")->turns = 1;
+    sample.setPosition(50, 60, 0);
+    sample.setVisible(false);
+    sample.removeChild(sample.bind("icon"));
+    sample.createChild<Panel>()->setId("added");
+    expectCopiesAsAttached(sample, "after code changed the sample");
+
+    // Nor does the copy that the others are made from change with what is done to a copy.
+    std::unique_ptr<IWindow> copy = cloneWindow(sample);
+    copy->bind<RichLabel>("name")->setText("Changed too");
+    copy->removeAllChildren();
+    expectCopiesAsAttached(sample, "after code changed a copy");
+}
+
+TEST_F(LayoutCopies, AnySubtreeThatCannotBeCopiedIsAttachedFromItsLayout) {
+    const struct {
+        const char* what;
+        std::string row;
+    } cases[] = {
+        {"a reader without its copy", R"(<Panel id="row"><CopyDial id="m_Dial"><turns value="3"/></CopyDial></Panel>)"},
+        {"a class that does not say so", R"(<Panel id="row"><CopyPlain id="m_Dial"/></Panel>)"},
+        {"a window that keeps its element", R"(<Panel id="row"><CopyKeeper id="m_Dial" window_state="17"/></Panel>)"},
+    };
+    for (const auto& [what, row] : cases)
+        expectCopiesAsAttached(sampleOf(row), what);
+    // Attached from the layout, the dial reads its turns and the keeper gets its element.
+    EXPECT_EQ(cloneWindow(sampleOf(cases[0].row))->bind<CopyDial>("m_Dial")->turns, 3);
+    EXPECT_THAT(cloneWindow(sampleOf(cases[2].row))->bind<CopyKeeper>("m_Dial")->xml,
+                testing::HasSubstr("<CopyKeeper"));
+}
+
+TEST_F(LayoutCopies, ACopyTakesTheCatalogAsItStandsNow) {
+    IWindow& sample = sampleOf(R"(<Panel id="row" width="200" height="40">
+        <Label id="m_Lbl" width="200" height="40"><text value="ADVICE_GO"/></Label></Panel>)");
+    const auto textOfCopy = [&] { return cloneWindow(sample)->bind<Label>("m_Lbl")->getText(); };
+    EXPECT_EQ(textOfCopy(), "Go");
+    Translator& catalog = Localization::getInstance()->getTranslator();
+    catalog.setMissingKeyListener({});
+    catalog.clear();
+    EXPECT_EQ(textOfCopy(), "ADVICE_GO");
+    ASSERT_TRUE(Localization::getInstance()->initialize("configs/en_us.mo"));
+    EXPECT_EQ(textOfCopy(), "Go");
+}
+
+} // namespace
+} // namespace qf
