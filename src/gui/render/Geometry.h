@@ -108,11 +108,10 @@ struct Geometry {
     uint32_t moveTransforms = 0;
     std::vector<MovableQuad> quads;
     size_t quadCount = 0;
-    /// The matrices that the corners of `quads` were last written with, and how many of those quads stand in the
-    /// vertices as written: a recording made again over them with the same matrices leaves a quad that comes out
-    /// alike as it stands.
-    static constexpr size_t kMostMoveTransforms = 2;
-    std::array<Matrix4x4, kMostMoveTransforms> writtenWith{};
+    /// The cache's count of flushes when it was last queued, which it must outlast unchanged.
+    uint64_t queuedAt = 0;
+    /// How many of `quads` stand in the vertices as they were written with `writtenWith`: a recording made again
+    /// over them with the same matrices leaves a quad that comes out alike as it stands.
     size_t standingQuads = 0;
     /// The vertices that its last drawing wrote, from the first to the end of the last; the rest stood as they were.
     uint32_t writtenFrom = kNoVertex;
@@ -122,8 +121,9 @@ struct Geometry {
     mutable uint32_t placedIn = 0;
     mutable uint32_t placedAt = 0;
     static constexpr uint32_t kNoVertex = ~0u;
-    /// The cache's count of flushes when it was last queued, which it must outlast unchanged.
-    uint64_t queuedAt = 0;
+    /// The matrices that the corners of `quads` were last written with; only a recording looks at them.
+    static constexpr size_t kMostMoveTransforms = 2;
+    std::array<Matrix4x4, kMostMoveTransforms> writtenWith{};
 
     void clear() {
         runs.clear();
