@@ -458,6 +458,7 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
              if (!entersTheBoard(driver, vault, boardLobby) || !tapIfReachable(driver, "m_PanelBottom/m_BtnProp"))
                  return;
              driver.wait(kWayInSeconds);
+             glance();
              const auto& bag = HandlerActivity::getInstance()->getMonoPoly().propBag;
              const auto held =
                  std::ranges::find(bag, MsgBoxMonoPolyPropBag::kDiceControl, &MonoPolyConfig::PropItem_Cfg::type);
