@@ -2,6 +2,7 @@
 // day change, the claims, the free cash, the hunts, the score exchange and the piece sales, with the marquee's
 // reminders. The score is a balance of the player's, which the answers change.
 
+#include "base/Saturating.h"
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -240,11 +241,12 @@ std::string HandlerActivity::getSevenDayTime() const {
     const SevenDayState& state = m_sevenDay;
     const int64_t time = now();
     if (time < state.startTime)
-        return trMarkup("SEVEN_DAY_MAIN_C_START_TIME_#0", TimeUtil::getTimeDurationString(state.startTime - time));
+        return trMarkup("SEVEN_DAY_MAIN_C_START_TIME_#0",
+                        TimeUtil::getTimeDurationString(saturatingSub(state.startTime, time)));
     if (time >= state.endTime)
         return trMarkup("SEVEN_DAY_MAIN_C_OVER_TIME_#0", tr("SEVEN_DAY_MAIN_C_OVER"));
     // In the task period too the countdown runs to the end of the event.
-    const std::string left = TimeUtil::getTimeDurationString(state.endTime - time);
+    const std::string left = TimeUtil::getTimeDurationString(saturatingSub(state.endTime, time));
     return time < state.rewardTime ? trMarkup("SEVEN_DAY_MAIN_C_OVER_TIME_#0", left)
                                    : trMarkup("SEVEN_DAY_MAIN_C_REWARD_TIME_#0", left);
 }
