@@ -137,6 +137,7 @@ TEST_F(MsgboxMgrTest, AnEntryOfSeveralShowingsShowsThemInItsPlaceOneAfterAnother
     push(BoxType::FunctionUnlock, "none either", true, -1);
     push(BoxType::MazeOver, "failing", false, 2);
     EXPECT_THAT(shown, ElementsAre("copy"));
+    boxes.next(owner);
     closeAll();
     EXPECT_THAT(shown, ElementsAre("copy", "failing", "copy", "copy", "later"))
         << "a box that has nothing to show is not asked again";

@@ -159,7 +159,8 @@ void HandlerActivity::onMsgSevenDayUserInfoRes(const MsgHappyUserInfoRes& messag
     ui.unscheduleUpdate(this, &HandlerActivity::onSevenDayReward);
     const int64_t time = now();
     if (state.startTime < time && time < state.rewardTime)
-        ui.scheduleUpdate(static_cast<float>(state.rewardTime - time), this, &HandlerActivity::onSevenDayReward, 1);
+        ui.scheduleUpdate(static_cast<float>(saturatingSub(state.rewardTime, time)), this,
+                          &HandlerActivity::onSevenDayReward, 1);
     raise(HandlerActivityEvent::SEVEN_DAY_UPDATE);
 }
 
@@ -301,11 +302,11 @@ void HandlerActivity::makeSevenDayNotice() {
     notice.kind = 0;
     notice.repeatCount = 1;
     notice.textMode = MsgMarqueeNotify::TextMode::Key;
-    if (time < state.rewardTime && time - state.lastTaskNoticeTime >= kNoticeSeconds) {
+    if (time < state.rewardTime && saturatingSub(time, state.lastTaskNoticeTime) >= kNoticeSeconds) {
         state.lastTaskNoticeTime = time;
         notice.text = "NOTICE_SEVEN_DAY_#0";
         notice.params = {StringUtil::int2str(getCurrSevenDay() + 1)};
-    } else if (time > state.rewardTime && time - state.lastRewardNoticeTime >= kNoticeSeconds &&
+    } else if (time > state.rewardTime && saturatingSub(time, state.lastRewardNoticeTime) >= kNoticeSeconds &&
                state.freeDay != SevenDayState::kNoFreeDay) {
         state.lastRewardNoticeTime = time;
         notice.text = "NOTICE_SEVEN_DAY_REWARD_#0";
