@@ -85,18 +85,16 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
-    // Room of the file's size and a byte, read in one call and ended by the next: no growth by doubling, whose copies
-    // touch fresh memory twice over, and no small reads. Whatever the file holds beyond that size, as a file that
-    // grows or one that tells no size does, is read on in chunks.
+    // Room of the file's size, read in one call: no growth by doubling, whose copies touch fresh memory twice over,
+    // and no small reads. A file that tells no size, as those of /proc, is read to its end in chunks.
     struct stat status{};
-    const size_t expected =
-        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0;
+    const bool isSized = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
     constexpr size_t kChunk = 64 * 1024;
     std::string contents;
-    contents.resize(expected + 1);
+    contents.resize(isSized ? static_cast<size_t>(status.st_size) : kChunk);
     size_t done = 0;
     bool hasFailed = false;
-    for (;;) {
+    while (!isSized || done < contents.size()) {
         if (done == contents.size())
             contents.resize(done + kChunk);
         const ssize_t count = ::read(descriptor, contents.data() + done, contents.size() - done);
