@@ -214,36 +214,15 @@ bool tapIfReachable(Driver& driver, std::string_view path) {
     return false;
 }
 
-/// What looks at the screen at each glance of a way in, so that a box it passes through on its way counts as shown.
-std::function<void()>& onGlance() {
-    static std::function<void()> look;
-    return look;
-}
-
-void glance() {
-    if (onGlance())
-        onGlance()();
-}
-
-/// Looks so at each glance for as long as it lives.
-struct Glancing {
-    explicit Glancing(std::function<void()> look) { onGlance() = std::move(look); }
-    ~Glancing() { onGlance() = nullptr; }
-    Glancing(const Glancing&) = delete;
-    Glancing& operator=(const Glancing&) = delete;
-};
-
 /// Waits until it holds, for at most so long; false, with no error, if it never did. A way in gives up there, and
 /// random play begins wherever it stopped.
 bool waitsFor(Driver& driver, const std::function<bool()>& holds, float seconds) {
     constexpr float kGlance = 0.2f;
     for (float waited = 0; !holds(); waited += kGlance) {
-        glance();
         if (waited >= seconds)
             return false;
         driver.wait(kGlance);
     }
-    glance();
     return true;
 }
 
@@ -545,7 +524,6 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
              if (!entersTheBoard(driver, vault, boardLobby) || !tapIfReachable(driver, "m_PanelBottom/m_BtnProp"))
                  return;
              driver.wait(kWayInSeconds);
-             glance();
              const auto& bag = HandlerActivity::getInstance()->getMonoPoly().propBag;
              const auto held =
                  std::ranges::find(bag, MsgBoxMonoPolyPropBag::kDiceControl, &MonoPolyConfig::PropItem_Cfg::type);
@@ -677,7 +655,6 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                  waitsFor(driver, [] { return !HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kFightSeconds);
                  for (const char* box : {"MsgBoxCombatResult", "MsgBoxReward", "MsgboxMazeOver"}) {
                      if (driver.find(box)) {
-                         glance();
                          tapIfReachable(driver, box);
                          driver.wait(kWayInSeconds);
                      }
@@ -812,7 +789,6 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     // Every frame of every launch, from the launch's own screens on, and what a way in passes through.
     Reached reached;
     const FrameWatch watch([&reached] { reached.look(); });
-    const Glancing glancing([&reached] { reached.look(); });
     const bool isNewcomer = game.player == SandboxPlayer::Kind::Newcomer;
     if (isNewcomer) {
         ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [&reached] { reached.look(); }));
