@@ -41,6 +41,7 @@
 #include "sandbox/server/answers/MonoPoly.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SkyGate.h"
+#include "sandbox/server/answers/SuperPvp.h"
 #include "sandbox/server/answers/Tower.h"
 #include "sandbox/server/answers/War.h"
 #include "sandbox/server/combat/FixedScripts.h"
@@ -146,12 +147,13 @@ void placeWorld(Sandbox& sandbox, uint32_t seed) {
 
 /// The rarer events that a deep game's seed makes come: the player stands a point of experience before the next
 /// level, and the fund's bought product has one instalment left, so that the next claim brings the level or the
-/// payout; the tower hands out its season's awards for the seeds of one half (`kTowerAwardSeeds`); as the game first
-/// starts, the assistant announces a running random event for one half of the seeds (`kLoudEventSeeds`), and the
-/// server asks the player to share a card for the other.
+/// payout; the peak arena has the player's defence, and so a log of fights; the tower hands out its season's awards for
+/// the seeds of one half (`kTowerAwardSeeds`); as the game first starts, the assistant announces a running random event
+/// for one half of the seeds (`kLoudEventSeeds`), and the server asks the player to share a card for the other.
 void placeRareEvents(Sandbox& sandbox, uint32_t seed) {
     standBeforeTheNextLevel(playerOf(sandbox));
     bringToTheLastInstalment(sandbox);
+    defendThePeakArena(sandbox);
     constexpr uint32_t kTowerAwardSeeds = 3;
     if (seed / kTowerAwardSeeds % 2 == 1) {
         // The battle phase has ended an hour ago: its awards are there to claim.
@@ -469,7 +471,8 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
         return [=] { ScreenMgr::getInstance()->pushScreen(screen, true, arguments); };
     };
     thenTaps("settings", entry("m_BtnSetting"), {"m_BtnViewMore"});
-    thenTaps("super pvp log", pushing(ScreenId::PvpLog, tab("super_pvp")), {"PanelSuperPvpLogItem/m_BtnPlayList"});
+    thenTaps("peak arena log", entry("m_BtnPvp"),
+             {"m_BtnSuperPvp", "m_PanelTitle/m_BtnReport", "m_ListSuperPvp/PanelSuperPvpLogItem[0]/m_BtnPlayList"});
     thenTaps("tournament", entry("m_BtnTournament"),
              {"m_BtnRank", "MsgBoxChampionRankList/m_TabBar/m_BtnAllServer",
               "MsgBoxChampionRankList/m_PanelSelf/m_LblScoreBuff"});
