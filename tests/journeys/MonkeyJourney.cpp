@@ -41,6 +41,7 @@
 #include "sandbox/server/answers/MonoPoly.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SkyGate.h"
+#include "sandbox/server/answers/SuperPvp.h"
 #include "sandbox/server/answers/Tower.h"
 #include "sandbox/server/answers/War.h"
 #include "sandbox/server/combat/FixedScripts.h"
@@ -146,12 +147,13 @@ void placeWorld(Sandbox& sandbox, uint32_t seed) {
 
 /// The rarer events that a deep game's seed makes come: the player stands a point of experience before the next
 /// level, and the fund's bought product has one instalment left, so that the next claim brings the level or the
-/// payout; the tower hands out its season's awards for the seeds of one half (`kTowerAwardSeeds`); as the game first
-/// starts, the assistant announces a running random event for one half of the seeds (`kLoudEventSeeds`), and the
-/// server asks the player to share a card for the other.
+/// payout; the peak arena has the player's defence, and so a log of fights; the tower hands out its season's awards for
+/// the seeds of one half (`kTowerAwardSeeds`); as the game first starts, the assistant announces a running random event
+/// for one half of the seeds (`kLoudEventSeeds`), and the server asks the player to share a card for the other.
 void placeRareEvents(Sandbox& sandbox, uint32_t seed) {
     standBeforeTheNextLevel(playerOf(sandbox));
     bringToTheLastInstalment(sandbox);
+    defendThePeakArena(sandbox);
     constexpr uint32_t kTowerAwardSeeds = 3;
     if (seed / kTowerAwardSeeds % 2 == 1) {
         // The battle phase has ended an hour ago: its awards are there to claim.
@@ -214,36 +216,15 @@ bool tapIfReachable(Driver& driver, std::string_view path) {
     return false;
 }
 
-/// What looks at the screen at each glance of a way in, so that a box it passes through on its way counts as shown.
-std::function<void()>& onGlance() {
-    static std::function<void()> look;
-    return look;
-}
-
-void glance() {
-    if (onGlance())
-        onGlance()();
-}
-
-/// Looks so at each glance for as long as it lives.
-struct Glancing {
-    explicit Glancing(std::function<void()> look) { onGlance() = std::move(look); }
-    ~Glancing() { onGlance() = nullptr; }
-    Glancing(const Glancing&) = delete;
-    Glancing& operator=(const Glancing&) = delete;
-};
-
 /// Waits until it holds, for at most so long; false, with no error, if it never did. A way in gives up there, and
 /// random play begins wherever it stopped.
 bool waitsFor(Driver& driver, const std::function<bool()>& holds, float seconds) {
     constexpr float kGlance = 0.2f;
     for (float waited = 0; !holds(); waited += kGlance) {
-        glance();
         if (waited >= seconds)
             return false;
         driver.wait(kGlance);
     }
-    glance();
     return true;
 }
 
@@ -490,7 +471,8 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
         return [=] { ScreenMgr::getInstance()->pushScreen(screen, true, arguments); };
     };
     thenTaps("settings", entry("m_BtnSetting"), {"m_BtnViewMore"});
-    thenTaps("super pvp log", pushing(ScreenId::PvpLog, tab("super_pvp")), {"PanelSuperPvpLogItem/m_BtnPlayList"});
+    thenTaps("peak arena log", entry("m_BtnPvp"),
+             {"m_BtnSuperPvp", "m_PanelTitle/m_BtnReport", "m_ListSuperPvp/PanelSuperPvpLogItem[0]/m_BtnPlayList"});
     thenTaps("tournament", entry("m_BtnTournament"),
              {"m_BtnRank", "MsgBoxChampionRankList/m_TabBar/m_BtnAllServer",
               "MsgBoxChampionRankList/m_PanelSelf/m_LblScoreBuff"});
@@ -545,7 +527,6 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
              if (!entersTheBoard(driver, vault, boardLobby) || !tapIfReachable(driver, "m_PanelBottom/m_BtnProp"))
                  return;
              driver.wait(kWayInSeconds);
-             glance();
              const auto& bag = HandlerActivity::getInstance()->getMonoPoly().propBag;
              const auto held =
                  std::ranges::find(bag, MsgBoxMonoPolyPropBag::kDiceControl, &MonoPolyConfig::PropItem_Cfg::type);
@@ -677,7 +658,6 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                  waitsFor(driver, [] { return !HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kFightSeconds);
                  for (const char* box : {"MsgBoxCombatResult", "MsgBoxReward", "MsgboxMazeOver"}) {
                      if (driver.find(box)) {
-                         glance();
                          tapIfReachable(driver, box);
                          driver.wait(kWayInSeconds);
                      }
@@ -812,7 +792,6 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     // Every frame of every launch, from the launch's own screens on, and what a way in passes through.
     Reached reached;
     const FrameWatch watch([&reached] { reached.look(); });
-    const Glancing glancing([&reached] { reached.look(); });
     const bool isNewcomer = game.player == SandboxPlayer::Kind::Newcomer;
     if (isNewcomer) {
         ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [&reached] { reached.look(); }));
