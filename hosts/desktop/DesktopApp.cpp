@@ -9,6 +9,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "gui/core/KeptLayouts.h"
+#include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/WindowEvents.h"
 #include "hosts/desktop/driver/Script.h"
@@ -22,6 +23,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -94,16 +96,41 @@ IWindow* findWayOn(const Driver& driver) {
     return nullptr;
 }
 
-/// The board game's boss room keeps the back key: it is left by its own Return, and then by Yes to its question.
+/// A place that keeps the back key: it is left by its own Return, and then by Yes to its question.
+struct KeptPlace {
+    /// The screen, shown with no box over it, or else the box, top-most.
+    ScreenId screen = ScreenId::None;
+    std::string_view box;
+    std::string_view returnButton;
+    std::string_view question;
+};
+
+constexpr std::array kKeptPlaces{
+    // The board game's boss room.
+    KeptPlace{.screen = ScreenId::MonoPolyBoss,
+              .returnButton = "m_BtnReturn",
+              .question = "MSGBOX_MONOPOLY_BOSS_CLOSE_C_CONFIRM"},
+    // The board game's temple.
+    KeptPlace{.box = "MsgBoxMonoPolyTemple",
+              .returnButton = "MsgBoxMonoPolyTemple/m_BtnReturn",
+              .question = "MSGBOX_MONOPOLY_TEMPLE_CLOSE_C_CONFIRM"},
+};
+
 IWindow* findWayHome(const Driver& driver) {
-    if (ScreenMgr::getInstance()->getCurScreenId() != ScreenId::MonoPolyBoss ||
-        UiSystem::getInstance()->isScreenChanging())
+    const UiSystem& ui = *UiSystem::getInstance();
+    if (ui.isScreenChanging())
         return nullptr;
-    if (!UiSystem::getInstance()->isModalWindowShowing())
-        return driver.find("m_BtnReturn");
+    const IWindow* top =
+        ui.isModalWindowShowing() && ui.getModalScreen() ? ui.getModalScreen()->getTopModalWindow() : nullptr;
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
-    if (message && isQuestion(message->getShownText(), "MSGBOX_MONOPOLY_BOSS_CLOSE_C_CONFIRM"))
-        return driver.find("MsgBoxCommon/m_BtnYes");
+    for (const KeptPlace& place : kKeptPlaces) {
+        if (message && isQuestion(message->getShownText(), place.question))
+            return driver.find("MsgBoxCommon/m_BtnYes");
+        const bool isThere = place.box.empty() ? !top && ScreenMgr::getInstance()->getCurScreenId() == place.screen
+                                               : top && top->isVisible() && top->getRtti()->getClsName() == place.box;
+        if (isThere)
+            return driver.find(place.returnButton);
+    }
     return nullptr;
 }
 

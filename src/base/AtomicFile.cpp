@@ -4,10 +4,10 @@
 #include "base/StringBuilder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -82,18 +82,34 @@ bool writeFileAtomically(const std::string& path, std::string_view contents) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rbe");
-    if (!file)
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
-
+    // Room of the file's size, read in one call: no growth by doubling, whose copies touch fresh memory twice over,
+    // and no small reads. A file that tells no size, as those of /proc, is read to its end in chunks.
+    struct stat status{};
+    const bool isSized = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+    constexpr size_t kChunk = 64 * 1024;
     std::string contents;
-    char chunk[BUFSIZ];
-    while (const size_t count = std::fread(chunk, 1, sizeof chunk, file))
-        contents.append(chunk, count);
-    const bool hasFailed = std::ferror(file) != 0;
-    std::fclose(file);
+    contents.resize(isSized ? static_cast<size_t>(status.st_size) : kChunk);
+    size_t done = 0;
+    bool hasFailed = false;
+    while (!isSized || done < contents.size()) {
+        if (done == contents.size())
+            contents.resize(done + kChunk);
+        const ssize_t count = ::read(descriptor, contents.data() + done, contents.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            hasFailed = count < 0;
+            break;
+        }
+        done += static_cast<size_t>(count);
+    }
+    ::close(descriptor);
     if (hasFailed)
         return std::nullopt;
+    contents.resize(done);
     return contents;
 }
 

@@ -8,6 +8,9 @@ namespace {
 constexpr long kConnectTimeoutSeconds = 5;
 constexpr long kVerifyHostName = 2;
 constexpr int kLongestWaitMs = 1000;
+/// The key exchanges offered, most wanted first: X25519 costs a small part of the NIST curves' generic arithmetic,
+/// which a system's own defaults may put first. The others stay, for a server that takes no X25519.
+constexpr char kKeyExchangeGroups[] = "X25519:P-256:P-384:P-521";
 
 size_t writeDataFunc(char* data, size_t size, size_t count, void* transfer) {
     return static_cast<const CurlSession::Transfer*>(transfer)->onData({data, size * count});
@@ -43,6 +46,7 @@ bool CurlSession::configure(const Transfer& transfer) {
     set(CURLOPT_PROTOCOLS_STR, "http,https,sftp,tftp");
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, kVerifyHostName);
+    set(CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
     if (!transfer.caFile.empty()) {
         set(CURLOPT_CAINFO, transfer.caFile.c_str());
         set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));

@@ -34,5 +34,21 @@ TEST(AtomicFile, FailureIsReportedAndLeavesNothingBehind) {
     EXPECT_THAT(folder.files(), ElementsAre("taken/file"));
 }
 
+TEST(AtomicFile, AFileIsReadWholeWhateverItsSizeAndKind) {
+    const TempFolder folder;
+    constexpr size_t kBeyondOneRead = 200 * 1024 + 3;
+    std::string large(kBeyondOneRead, 'x');
+    large.back() = 'y';
+    for (const std::string& contents : {std::string(), std::string("a"), std::string("one line\n"), large}) {
+        const std::string path = folder.write("file", contents);
+        EXPECT_EQ(readWholeFile(path), contents) << contents.size() << " bytes";
+    }
+    // A file that tells no size is read to its end all the same.
+    const std::optional<std::string> status = readWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_THAT(*status, testing::HasSubstr("VmHWM:"));
+    EXPECT_EQ(readWholeFile(folder.path("missing")), std::nullopt);
+}
+
 } // namespace
 } // namespace qf

@@ -6,10 +6,15 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/view/PanelLegionMgr.h"
+#include "game/legionwar/model/LegionNewWar.h"
+#include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/view/LobbyEntry.h"
+#include "game/map/view/ScreenMap.h"
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/MaskMgr.h"
@@ -27,6 +32,7 @@
 #include "sandbox/server/answers/LegionShipWar.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "sandbox/server/answers/MonoPoly.h"
+#include "sandbox/server/answers/SkyGate.h"
 #include "sandbox/server/answers/War.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/ActivityHubTabs.h"
@@ -71,6 +77,8 @@ struct Game {
     bool startsDeep = false;
     /// Who plays: the veteran, with everything open, or a player of another kind.
     SandboxPlayer::Kind player = SandboxPlayer::Kind::Veteran;
+    /// Only the ways in whose names hold these words, to play one module's running states over and over.
+    std::string waysNamed;
 };
 
 /// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer]" plays a longer game, such as "7 5000" or "7 5000
@@ -92,6 +100,8 @@ Game chosenGame() {
                 run.player = SandboxPlayer::Kind::Newcomer;
         }
     }
+    if (const char* named = std::getenv("QUILLFEN_MONKEY_WAYS"))
+        run.waysNamed = named;
     return run;
 }
 
@@ -145,15 +155,36 @@ bool tapIfReachable(Driver& driver, std::string_view path) {
     return false;
 }
 
+/// What looks at the screen at each glance of a way in, so that a box it passes through on its way counts as shown.
+std::function<void()>& onGlance() {
+    static std::function<void()> look;
+    return look;
+}
+
+void glance() {
+    if (onGlance())
+        onGlance()();
+}
+
+/// Looks so at each glance for as long as it lives.
+struct Glancing {
+    explicit Glancing(std::function<void()> look) { onGlance() = std::move(look); }
+    ~Glancing() { onGlance() = nullptr; }
+    Glancing(const Glancing&) = delete;
+    Glancing& operator=(const Glancing&) = delete;
+};
+
 /// Waits until it holds, for at most so long; false, with no error, if it never did. A way in gives up there, and
 /// random play begins wherever it stopped.
 bool waitsFor(Driver& driver, const std::function<bool()>& holds, float seconds) {
     constexpr float kGlance = 0.2f;
     for (float waited = 0; !holds(); waited += kGlance) {
+        glance();
         if (waited >= seconds)
             return false;
         driver.wait(kGlance);
     }
+    glance();
     return true;
 }
 
@@ -187,6 +218,19 @@ constexpr std::string_view kRoll = "m_BtnRoll";
 constexpr float kEventSeconds = 20;
 } // namespace Board
 
+/// How long the maze's map may take to load and a fight there to end, and how many rolls walk it through.
+namespace Maze {
+constexpr float kLoadingSeconds = 20;
+constexpr float kFightSeconds = 90;
+constexpr int kMostRolls = 24;
+} // namespace Maze
+
+/// How long the ruins' search and a fight there may take.
+namespace Ruins {
+constexpr float kSearchSeconds = 20;
+constexpr float kFightSeconds = 90;
+} // namespace Ruins
+
 /// Onto the board game's board as the player goes there, from its lobby; false where it did not get there.
 bool entersTheBoard(Driver& driver, MonoPolyVault& vault, const std::function<void()>& lobbyEntry) {
     // A ticket for a new game, should the last have been given up.
@@ -211,12 +255,49 @@ void standOn(Driver& driver, MonoPolyVault& vault, int16_t cell, int32_t faces) 
     driver.wait(kWayInSeconds);
 }
 
+/// Taps a stronghold of the guild war's map in a finger's reach: in the fight, one of the guild's own, or else one that
+/// its troops may go to, so that its box offers the gathering, the teams and the attack; else the first in reach. The
+/// map's random button first brings one where the troops may go into sight.
+void tapsAStronghold(Driver& driver) {
+    const LegionNewWar& war = *LegionNewWar::getNewWar();
+    const int64_t guild = HandlerRole::getInstance()->getProfile().guildId;
+    const auto holdAt = [](size_t index) {
+        return "m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[" + std::to_string(index) + "]";
+    };
+    const auto isOwn = [&war, guild](int32_t holdId) {
+        const HoldPointCfg* hold = war.getNewWarHoldPoint(holdId);
+        return hold && guild != 0 && hold->ownerId == guild;
+    };
+    const auto mayGo = [&war](int32_t holdId) { return war.canDispatchTroops(holdId, 0) == E_GUILD_WAR_RESPONSE::Ok; };
+    // The map shows before the war's answer tells whose the strongholds are.
+    constexpr float kOwnersSeconds = 5;
+    waitsFor(
+        driver,
+        [&war, &isOwn] {
+            return std::ranges::any_of(war.war().m_newWarHolds,
+                                       [&isOwn](const HoldPointCfg& hold) { return isOwn(hold.id); });
+        },
+        kOwnersSeconds);
+    // The map's own button scrolls to a stronghold where the troops may go.
+    if (tapIfReachable(driver, "m_PanelWarNew/m_BtnRandom"))
+        driver.wait(kWayInSeconds);
+    const size_t holds = war.war().m_newWarHolds.size();
+    for (const auto& isChosen : std::initializer_list<std::function<bool(int32_t)>>{
+             [&](int32_t holdId) { return isOwn(holdId) && mayGo(holdId); }, mayGo, [](int32_t) { return true; }}) {
+        for (size_t index = 0; index < holds; ++index) {
+            const auto* hold = dynamic_cast<const HoldPoint*>(driver.find(holdAt(index)));
+            if (hold && isChosen(hold->getHoldId()) && tapIfReachable(driver, holdAt(index)))
+                return;
+        }
+    }
+}
+
 /// Where random play begins a round in the deep game: every entry of the lobby and its menus that the player has
 /// unlocked, every tab of the activity hub, every function that the game's links open, the screens that lie behind
 /// another screen's button, and the boxes behind a button of those, which a stint started in the lobby seldom
 /// reaches. The veteran has every function open. They are made anew for each round, since a launch lists the
 /// lobby's entries anew.
-std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox) {
+std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     std::vector<WayIn> ways;
     const auto follows = [](const LobbyEntry* entry) { return [entry] { entry->follow(); }; };
     std::map<std::string, std::function<void()>> entries;
@@ -330,6 +411,12 @@ std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox) {
     };
     thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"PanelLegionCopyItem/m_BtnEnter"});
     thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon), {"m_BtnRecord"});
+    // A dungeon's map: its damage ranking, and the queue for a piece of its booty.
+    thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon),
+             {"PanelLegionCopyItem/m_BtnEnter", "m_PictureTitleBar/m_BtnRank"});
+    thenTaps("guild dungeon", guildTab(PanelLegionMgr::TabDungeon),
+             {"PanelLegionCopyItem/m_BtnEnter", "m_PictureTitleBar/m_BtnBooty",
+              "MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"});
     thenTaps("guild convoys", guildTab(PanelLegionMgr::TabWar), {"m_BtnRankContribute"});
     thenTaps("ladder", function(Ladder), {"RankPlayerItem/m_BtnCardHead"});
     pushes("skill sell", ScreenId::SkillSell);
@@ -371,6 +458,7 @@ std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox) {
              if (!entersTheBoard(driver, vault, boardLobby) || !tapIfReachable(driver, "m_PanelBottom/m_BtnProp"))
                  return;
              driver.wait(kWayInSeconds);
+             glance();
              const auto& bag = HandlerActivity::getInstance()->getMonoPoly().propBag;
              const auto held =
                  std::ranges::find(bag, MsgBoxMonoPolyPropBag::kDiceControl, &MonoPolyConfig::PropItem_Cfg::type);
@@ -382,6 +470,15 @@ std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox) {
              tapIfReachable(driver, "MsgBoxMonoPolyPropBag/m_BtnUse");
          }});
     thenTaps("board game", boardLobby, {"m_BtnRank"});
+    thenTaps("board game", boardLobby, {"m_BtnReward"});
+    thenTaps("board game", boardLobby, {"m_PanelBottom/m_BtnBag"});
+    // On the board: its bag and its merchant.
+    for (const std::string_view button : {"m_PanelBottom/m_BtnBag", "m_PanelBottom/m_BtnShop"}) {
+        ways.push_back({"board game > board > " + std::string(button), [&driver, &vault, boardLobby, button] {
+                            if (entersTheBoard(driver, vault, boardLobby))
+                                tapsInTurn(driver, {button});
+                        }});
+    }
 
     // The guild war's map: a stronghold in sight, and what its box leads to; the war's own boxes. The page scrolls to
     // a stronghold of its own choosing as it opens.
@@ -389,16 +486,14 @@ std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox) {
         ways.push_back({"guild war > stronghold > " + std::move(name), [&driver, open = function(Guild, "2_0"), then] {
                             open();
                             driver.wait(kWayInSeconds);
-                            constexpr int kHoldsInSight = 8;
-                            for (int hold = 0; hold < kHoldsInSight; ++hold) {
-                                if (tapIfReachable(driver, "m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[" +
-                                                               std::to_string(hold) + "]"))
-                                    break;
-                            }
+                            tapsAStronghold(driver);
                             tapsInTurn(driver, then);
                         }});
     };
     strongholdThen("detail", {});
+    // Signed up already, the guild takes its sign-up back first, and the war's sign-up box then opens.
+    thenTaps("guild war", function(Guild, "2_0"),
+             {"m_PanelWarNew/m_BtnCancel", "MsgBoxCommon/m_BtnYes", "MsgBoxReward", "m_PanelWarNew/m_BtnSignUp"});
     strongholdThen("gather", {"MsgBoxLegionNewWarHoldDetail/m_BtnGather"});
     strongholdThen("team", {"MsgBoxLegionNewWarHoldDetail/m_BtnTeam"});
     strongholdThen("attack", {"MsgBoxLegionNewWarHoldDetail/m_BtnAttack"});
@@ -419,12 +514,99 @@ std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("ruins", entry("m_BtnPvpGods"),
              {"MsgBoxHelp/m_BtnClose", "m_Panel_Main/m_BtnSearch", "MsgBoxCommon/m_BtnYes", "m_Panel_Main/m_BtnSet_1"});
     thenTaps("ruins", entry("m_BtnPvpGods"), {"MsgBoxHelp/m_BtnClose", "m_Btnproduce"});
+    // The enemy found, its slots fought one after another until every one has fallen or a fight is lost, and the
+    // booty then chosen.
+    ways.push_back(
+        {"ruins > enemy > fights", [&driver, open = entry("m_BtnPvpGods")] {
+             open();
+             tapsInTurn(driver, {"MsgBoxHelp/m_BtnClose", "m_Panel_Main/m_BtnSearch", "MsgBoxCommon/m_BtnYes"});
+             if (!waitsFor(driver, [] { return isOn(ScreenId::PvpGodsMainEnemy); }, Ruins::kSearchSeconds))
+                 return;
+             for (int slot = 1; slot <= HandlerPvpGods::kSlots; ++slot) {
+                 if (driver.find("MsgBoxPvpGodsSelectBooty"))
+                     return;
+                 tapsInTurn(driver, {"m_Panel_Main/m_BtnSet_" + std::to_string(slot),
+                                     "MsgBoxEnemyPlayerInfo/m_BtnFight", "m_ScrollCards/ButtonCardHead[0]/m_SelectAll",
+                                     "m_TabHeroes", "m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll", "m_BtnSave"});
+                 if (!waitsFor(
+                         driver, [&driver] { return driver.find("MsgBoxCombatResult") != nullptr; },
+                         Ruins::kFightSeconds))
+                     return;
+                 tapsInTurn(driver, {"MsgBoxCombatResult"});
+                 waitsFor(driver, [] { return isOn(ScreenId::PvpGodsMainEnemy); }, kWayInSeconds);
+             }
+             tapsInTurn(driver, {"MsgBoxCommon/m_BtnOk"});
+         }});
     // The faction war, for a player placed in its battle: hall, battle, route and the editor, to the line-up.
     thenTaps("faction war", entry("m_BtnWar"),
              {"m_Panel/m_BtnBattleField", "m_PanelDown/m_BtnCombat", "MsgBoxWarRouteSelect/m_PlayerItem0/m_BtnFight",
               "m_ScrollCards/ButtonCardHead[0]/m_SelectAll", "m_ScrollCards/ButtonCardHead[1]/m_SelectAll",
               "m_ScrollCards/ButtonCardHead[2]/m_SelectAll", "m_TabHeroes",
               "m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll", "m_BtnSave"});
+    thenTaps("faction war", entry("m_BtnWar"),
+             {"m_Panel/m_BtnBattleField", "m_PanelDown/m_BtnCombat", "MsgBoxWarRouteSelect/m_BtnHelp"});
+
+    // The sky gate on a day whose climb stands before a chest, and on a day that sweeps the gates of the best climb.
+    const auto skyGate = [&ways, &driver, &sandbox, open = entry("m_BtnSkyGate")](
+                             std::string name, SkyGateClimb climb, std::string_view button, std::string_view box) {
+        ways.push_back({"sky gate > " + std::move(name), [&driver, &sandbox, open, climb, button, box] {
+                            playersOf(sandbox).current().state<SkyGateClimb>() = climb;
+                            open();
+                            tapsInTurn(driver, {button});
+                            constexpr float kSweepSeconds = 20;
+                            waitsFor(driver, [&driver, box] { return driver.find(box) != nullptr; }, kSweepSeconds);
+                        }});
+    };
+    constexpr int32_t kBeforeAChest = 3;
+    constexpr int32_t kBestClimb = 12;
+    skyGate("chest", {.curGate = kBeforeAChest, .bestGate = kBeforeAChest}, "m_GateBlock2/m_PicGate/m_TreasureBox0",
+            "MsgSkyGateRewardBox");
+    skyGate("sweep", {.bestGate = kBestClimb}, "m_BtnWar", "MsgboxSkyGateClear");
+
+    // The campaign's maze: its entry, and a walk through it, each cell's event played, to its end.
+    constexpr int32_t kFirstMap = 1;
+    constexpr std::string_view kMaze = "MapPage[0]/maze_1";
+    const auto mazeEntry = [&driver, kMaze] {
+        ScreenMap::open(kFirstMap);
+        if (waitsFor(
+                driver, [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
+                Maze::kLoadingSeconds))
+            tapsInTurn(driver, {kMaze});
+    };
+    ways.push_back({"maze > entry", mazeEntry});
+    ways.push_back(
+        {"maze > walk", [&driver, &sandbox, mazeEntry] {
+             // The walk wins its fights, the boss's at the end among them, which a lost fight would walk back from.
+             forceOutcome(sandbox, true);
+             mazeEntry();
+             tapsInTurn(driver, {"MsgBoxMazeEntry/m_BtnEnter"});
+             const auto inTheMaze = [] { return isOn(ScreenId::Maze) && !UiSystem::getInstance()->isScreenChanging(); };
+             for (int roll = 0; roll < Maze::kMostRolls && waitsFor(driver, inTheMaze, Maze::kLoadingSeconds); ++roll) {
+                 // A chest waits to be opened before the next roll.
+                 if (!tapIfReachable(driver, "m_BtnCurr"))
+                     tapIfReachable(driver, "m_BtnRoll");
+                 driver.wait(kWayInSeconds);
+                 // A fight is watched to its end, and its result left.
+                 waitsFor(driver, [] { return !HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kFightSeconds);
+                 for (const char* box : {"MsgBoxCombatResult", "MsgBoxReward", "MsgboxMazeOver"}) {
+                     if (driver.find(box)) {
+                         glance();
+                         tapIfReachable(driver, box);
+                         driver.wait(kWayInSeconds);
+                     }
+                 }
+                 if (!driver.find("MsgboxMazeOver") && isOn(ScreenId::Map))
+                     break;
+             }
+             forceOutcome(sandbox, std::nullopt);
+         }});
+    return ways;
+}
+
+/// The ways in whose names hold those words, or all of them.
+std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox, const std::string& named) {
+    std::vector<WayIn> ways = allWaysIn(driver, sandbox);
+    std::erase_if(ways, [&named](const WayIn& way) { return way.name.find(named) == std::string::npos; });
     return ways;
 }
 
@@ -539,6 +721,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     if (game.startsDeep)
         placeWorld(sandbox(), game.seed);
     Reached reached;
+    const Glancing glancing([&reached] { reached.look(); });
     const bool isNewcomer = game.player == SandboxPlayer::Kind::Newcomer;
     if (isNewcomer) {
         ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [&reached] { reached.look(); }));
@@ -557,7 +740,8 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         else if (game.startsInHub)
             ASSERT_TRUE(tap("m_BtnActivity") && awaitScreen(ScreenId::Activity)) << driver().tree();
         if (game.startsDeep) {
-            const std::vector<WayIn> ways = waysIn(driver(), sandbox());
+            const std::vector<WayIn> ways = waysIn(driver(), sandbox(), game.waysNamed);
+            ASSERT_FALSE(ways.empty()) << "no way in is named " << game.waysNamed;
             const WayIn& way = ways[(game.seed + round) % ways.size()];
             way.take();
             driver().wait(kWayInSeconds);
@@ -676,6 +860,22 @@ TEST_F(MonkeyJourney, FollowsTheTutorialOfANewPlayerOnItsWayHome) {
     ASSERT_TRUE(driver().awaitThat("the mask", isMasking));
     ASSERT_TRUE(tap("m_BtnMap") && awaitScreen(ScreenId::Map));
     ASSERT_TRUE(TutorialMgr::getInstance()->isTutorialRunning());
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
+TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {
+    // Too little board gold to pray: the temple keeps the back key and is left only by its Return, and Yes.
+    constexpr int32_t kBelowThePrayersFloor = 500;
+    ASSERT_TRUE(launch());
+    MonoPolyVault& vault = monoPolyOf(sandbox());
+    ASSERT_TRUE(entersTheBoard(driver(), vault,
+                               [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
+    vault.gold = kBelowThePrayersFloor;
+    standOn(driver(), vault, Board::kBeforeTheTemple, Board::kOntoTheTemple);
+    ASSERT_TRUE(tap(Board::kRoll));
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
+    EXPECT_FALSE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled());
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
 }

@@ -4,11 +4,13 @@
 #include "base/IFileUtil.h"
 #include "base/KeptFiles.h"
 #include "base/Log.h"
+#include "base/MappedFile.h"
 
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -60,20 +62,23 @@ std::string KeptTexels::fileOf(std::string_view path) const {
 std::optional<Texels> KeptTexels::find(std::string_view path, std::span<const uint8_t> file) const {
     if (m_folder.empty())
         return std::nullopt;
-    const File kept(std::fopen(fileOf(path).c_str(), "rb"));
+    // Mapped rather than read: the texels go to the texture from the system's cache, with no copy into fresh memory
+    // that is given back once they are uploaded. Kept files are only ever replaced by a rename.
+    std::optional<MappedFile> kept = MappedFile::open(fileOf(path));
     Header header;
-    if (!kept || std::fread(&header, sizeof header, 1, kept.get()) != 1 || header.magic != kMagic ||
-        header.width <= 0 || header.height <= 0 || header.width > Image::kMaxSide || header.height > Image::kMaxSide)
+    if (!kept || kept->bytes().size() < sizeof header)
+        return std::nullopt;
+    std::memcpy(&header, kept->bytes().data(), sizeof header);
+    if (header.magic != kMagic || header.width <= 0 || header.height <= 0 || header.width > Image::kMaxSide ||
+        header.height > Image::kMaxSide)
         return std::nullopt;
     const PixelSize size{header.width, header.height};
-    if (header != headerOf(file, size, header.isGrey != 0))
+    const bool isGrey = header.isGrey != 0;
+    // A file that is shorter or longer than its header says is not taken.
+    const size_t texelBytes = (isGrey ? sizeof(GreyAlpha) : sizeof(Rgba)) * size.width * size.height;
+    if (kept->bytes().size() != sizeof header + texelBytes || header != headerOf(file, size, isGrey))
         return std::nullopt;
-    Texels texels(size, header.isGrey != 0);
-    // One more byte than is due, to find a file that is longer than its header says.
-    if (std::fread(texels.data(), 1, texels.dataSize(), kept.get()) != texels.dataSize() ||
-        std::fgetc(kept.get()) != EOF)
-        return std::nullopt;
-    return texels;
+    return Texels(size, isGrey, std::move(*kept), sizeof header);
 }
 
 bool KeptTexels::keep(std::string_view path, std::span<const uint8_t> file, const Texels& texels) const {

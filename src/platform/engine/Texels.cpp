@@ -42,7 +42,12 @@ Texels::Texels(PixelSize size, bool isGrey) : m_size(size), m_isGrey(isGrey) {
         m_colours = Image::forOverwrite(size);
 }
 
+Texels::Texels(PixelSize size, bool isGrey, MappedFile file, size_t offset)
+    : m_size(size), m_isGrey(isGrey), m_file(std::move(file)), m_fileOffset(offset) {}
+
 const void* Texels::data() const {
+    if (m_file)
+        return m_file->bytes().subspan(m_fileOffset).data();
     return m_isGrey ? static_cast<const void*>(m_grey.get()) : static_cast<const void*>(m_colours.pixels().data());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MappedFile.h"
 #include "platform/engine/Image.h"
 
 #include <memory>
@@ -22,6 +23,8 @@ public:
     explicit Texels(Image image);
     /// Room for texels of that size and kind, to be written whole through `data()` before any is read.
     Texels(PixelSize size, bool isGrey);
+    /// Texels of that size and kind that stand in a mapped file from `offset` on, which must hold them all.
+    Texels(PixelSize size, bool isGrey, MappedFile file, size_t offset);
 
     PixelSize size() const { return m_size; }
     bool isGrey() const { return m_isGrey; }
@@ -37,6 +40,9 @@ private:
     /// Empty when the picture is grey.
     Image m_colours;
     std::unique_ptr<GreyAlpha[]> m_grey;
+    /// Where the texels stand when they are read from a file as they are; the other two are then empty.
+    std::optional<MappedFile> m_file;
+    size_t m_fileOffset = 0;
 };
 
 } // namespace qf

@@ -51,6 +51,8 @@ TEST_F(KeptTexelsTest, ALargePictureIsDecodedOnceAndThenReadAsItWasKept) {
     auto kept = m_kept.find("bg.png", asBytes(m_blue));
     ASSERT_TRUE(kept);
     *static_cast<Rgba*>(kept->data()) = kGreen;
+    // Texels read back are the reader's own: writing them leaves the kept file as it was.
+    EXPECT_EQ(firstTexel(*m_kept.find("bg.png", asBytes(m_blue))), kBlue);
     ASSERT_TRUE(m_kept.keep("bg.png", asBytes(m_blue), *kept));
     const auto again = readTexels("bg.png", m_kept);
     ASSERT_TRUE(again);
