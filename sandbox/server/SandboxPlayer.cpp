@@ -3,6 +3,7 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Session.h"
+#include "sandbox/server/PlayerLevels.h"
 #include "sandbox/server/Session.h"
 
 #include <algorithm>
@@ -68,6 +69,10 @@ void SandboxPlayer::gainExp(Session& session, int32_t exp) {
         pushProfile(session);
         pushDecks(session);
     }
+}
+
+void standBeforeTheNextLevel(SandboxPlayer& player) {
+    player.profile.exp = player.profile.level * kExpPerLevel - 1;
 }
 
 void SandboxPlayer::pushProfile(Session& session) const {

@@ -34,6 +34,12 @@ bool HandlerHeartbeat::reset() {
     return true;
 }
 
+void HandlerHeartbeat::forgetServerClock() {
+    reset();
+    m_clock = {};
+    m_lastObservedServerTime = 0;
+}
+
 void HandlerHeartbeat::startHeartbeat() {
     if (m_session.running)
         return;

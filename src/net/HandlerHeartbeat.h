@@ -25,6 +25,8 @@ public:
     bool initialize() override;
     void terminate() override;
     bool reset() override;
+    /// A reset, and what outlasts one too (the server's clock, its zone, the day last seen): as at the first start.
+    void forgetServerClock();
 
     /// The login module's hook: the timer pings only while it answers true. Unset, it always does.
     void setInGameTest(std::function<bool()> isInGame) { m_isInGame = std::move(isInGame); }

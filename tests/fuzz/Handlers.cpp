@@ -1,7 +1,10 @@
 #include "app/lists/Lists.h"
 #include "base/StreamReader.h"
 #include "game/common/model/IBaseConfig.h"
+#include "game/common/view/MsgboxMgr.h"
+#include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
+#include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "net/local/LocalMessages.h"
 #include "protocol/Registry.h"
@@ -43,7 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IMsgMgr::getInstance()->dispatchMessageQueue();
     stubbed->runFrame();
 
+    // Each input starts from the same game, so that one found here fails alone: the boxes and the queue go, and the
+    // server's clock that a restart keeps.
+    UiSystem::getInstance()->closeAllModalWindows();
     for (IMsgHandler* handler : listHandlers())
         handler->reset();
+    MsgboxMgr::getInstance()->reset();
+    HandlerHeartbeat::getInstance()->forgetServerClock();
     return 0;
 }

@@ -240,6 +240,30 @@ TEST_F(EvolveJourney, TheHubOpensWhatIsOpenAndSaysWhyTheRestIsNot) {
     EXPECT_EQ(alignOf("m_LblEvolve"), Label::TEXT_ALIGN_H::Center);
 }
 
+TEST_F(EvolveJourney, ALevelWonTellsOfTheGemsItOpensAndTheHubOffersThem) {
+    constexpr int32_t kGemsOpenAtLevel = 16;
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Regular).setLevel(kGemsOpenAtLevel - 1);
+    ASSERT_TRUE(launch());
+    // The experience of a won fight, enough for the next level.
+    constexpr int32_t kFightExp = 1600;
+    server().withNewestSession([this](Session& session) { playerOf(sandbox()).gainExp(session, kFightExp); });
+    ASSERT_TRUE(await("MsgBoxLevelUp"));
+    wait(2);
+    shot("level");
+    tap("MsgBoxLevelUp");
+    ASSERT_TRUE(await("MsgBoxFunctionUnlock"));
+    wait(3);
+    shot("unlock");
+    tap("MsgBoxFunctionUnlock");
+    wait(1);
+    if (isShown("MsgBoxFunctionUnlock"))
+        tap("MsgBoxFunctionUnlock");
+    wait(1);
+    ASSERT_TRUE(open(ScreenId::UpgradeMenu));
+    EXPECT_TRUE(driver().find("m_BtnGem/m_BtnGem")->isEnabled());
+    shot("gems open");
+}
+
 TEST_F(EvolveJourney, TheHubLeadsToEvolutionAndArtifacts) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::UpgradeMenu));

@@ -10,6 +10,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Fund.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
@@ -160,6 +161,23 @@ TEST_F(FundJourney, ACardDrawBonusShowsItsCardsAskingTheServerOnlyOnce) {
         awaitGone("MsgBoxCardPackPreview");
     }
     EXPECT_THAT(server().received<MsgZaruvFundDropDescInfoReq>(), SizeIs(1));
+}
+
+TEST_F(FundJourney, TheLastInstalmentEndsTheProductWithItsPayoutInTheLobby) {
+    bringToTheLastInstalment(sandbox());
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    tap("m_PanelFinancial/PanelFinancialItem[2]/m_BtnClaim");
+    dismissNotices();
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings")) << "it waits for the lobby";
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    // Seven instalments of 200, and the card that the first claim brought.
+    ASSERT_TRUE(await("MsgBoxActivityEarnings/ActivityEarningsItem"));
+    expect("MsgBoxActivityEarnings/m_RLCash", "1400");
+    shot("payout");
+    tap("MsgBoxActivityEarnings/m_BtnOk");
+    awaitGone("MsgBoxActivityEarnings");
 }
 
 TEST_F(FundJourney, ThePayoutBoxShowsTheGemsAndTheCardsOnceInTheLobby) {

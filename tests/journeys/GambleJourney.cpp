@@ -6,11 +6,13 @@
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/GambleBoard.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
 namespace qf {
 namespace {
@@ -103,6 +105,15 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     EXPECT_TRUE(GambleState::hasBit(activity().getGamble().platinumDoneMask, 3));
     EXPECT_TRUE(isShown("m_PanelGamble/m_BtnGamble3/m_PicDone"));
     shot("platinum");
+
+    // The next takes the gem: its check mark stamps the prize, level and all, and the board rests so.
+    tap("m_PanelGamble/m_BtnSpin");
+    playOut(10);
+    EXPECT_TRUE(GambleState::hasBit(activity().getGamble().platinumDoneMask, 6));
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnGamble6/m_PicDone"));
+    wait(1);
+    EXPECT_THAT(layout_checks::findCoveredTexts(*UiSystem::getInstance()->getCurrentScreen()), testing::IsEmpty());
+    shot("gem taken");
 }
 
 TEST_F(GambleJourney, SkipStopsTheWalkAtOnceAndStillPaysThePrize) {

@@ -20,6 +20,7 @@
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "sandbox/server/Sandbox.h"
+#include "tests/journeys/FrameWatch.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "timeline/RootTimeLine.h"
 
@@ -29,6 +30,11 @@
 
 namespace qf {
 namespace {
+
+std::function<void()>& watcher() {
+    static std::function<void()> watch;
+    return watch;
+}
 
 /// Loading builds one box or screen a frame.
 constexpr float kLaunchSeconds = 60;
@@ -85,6 +91,14 @@ bool isAtRest() {
 
 } // namespace
 
+FrameWatch::FrameWatch(std::function<void()> watch) {
+    watcher() = std::move(watch);
+}
+
+FrameWatch::~FrameWatch() {
+    watcher() = nullptr;
+}
+
 JourneyTest::JourneyTest() : needsPixels(std::getenv("QUILLFEN_SHOTS") != nullptr) {}
 
 JourneyTest::~JourneyTest() {
@@ -114,6 +128,8 @@ bool JourneyTest::start() {
                                                  .stubGraphics = !needsPixels});
     driver().setBeforeFrame([this] {
         m_sandbox->settle();
+        if (watcher())
+            watcher()();
         if (UiSystem::getInstance()->getModalScreen()) {
             reportLayoutFaults(layout_checks::findOversizedBoxes());
             checkAtRest();

@@ -147,6 +147,19 @@ TEST_F(LobbyJourney, ChangedSettingsSurviveARestart) {
     awaitScreen(ScreenId::Lobby);
 }
 
+TEST_F(LobbyJourney, TheAccountsViewMoreTellsWhyToLinkIt) {
+    ASSERT_TRUE(launch());
+    tap("m_BtnSetting");
+    ASSERT_TRUE(awaitScreen(ScreenId::GameMenu));
+    shot("settings");
+    tap("m_BtnViewMore");
+    ASSERT_TRUE(await("MsgBoxAccountBindingInfo"));
+    shot("binding info");
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxAccountBindingInfo"));
+    EXPECT_TRUE(isShown("m_BtnBind")) << "the settings stay";
+}
+
 TEST_F(LobbyJourney, AnotherAccountHasItsOwnMailAndFilters) {
     ASSERT_TRUE(launch());
     GemFilters::set(1, 4, 2);

@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/MonoPolyConfig.h"
 #include "game/activity/view/ScreenActivity.h"
@@ -6,6 +7,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legionwar/model/LegionNewWar.h"
@@ -25,17 +27,26 @@
 #include "gui/core/WindowState.h"
 #include "hosts/desktop/driver/Monkey.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Invitation.h"
+#include "sandbox/server/PlayerLevels.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/DigRooms.h"
+#include "sandbox/server/answers/Fund.h"
 #include "sandbox/server/answers/LegionShipWar.h"
 #include "sandbox/server/answers/LegionWar.h"
+#include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/MonoPoly.h"
+#include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SkyGate.h"
+#include "sandbox/server/answers/SuperPvp.h"
+#include "sandbox/server/answers/Tower.h"
 #include "sandbox/server/answers/War.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/ActivityHubTabs.h"
+#include "tests/journeys/FrameWatch.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <json/json.h>
@@ -47,6 +58,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -81,10 +93,10 @@ struct Game {
     std::string waysNamed;
 };
 
-/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer]" plays a longer game, such as "7 5000" or "7 5000
-/// calm deep". With "regular", a player of level 15 without a guild plays instead of the veteran; with "newcomer", a
-/// new player, who accepts the terms, chooses a gender and is then led by the tutorial, in rounds as deep as the
-/// deep game's but begun wherever the round before went home.
+/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer]" plays a longer game, such as "7
+/// 5000" or "7 5000 calm deep". With "regular", a player of level 15 without a guild plays instead of the veteran; with
+/// "newcomer", a new player, who accepts the terms, chooses a gender and is then led by the tutorial, in rounds as deep
+/// as the deep game's but begun wherever the round before went home.
 Game chosenGame() {
     Game run;
     if (const char* chosen = std::getenv("QUILLFEN_MONKEY")) {
@@ -133,6 +145,55 @@ void placeWorld(Sandbox& sandbox, uint32_t seed) {
     }
 }
 
+/// The rarer events that a deep game's seed makes come: the player stands a point of experience before the next
+/// level, and the fund's bought product has one instalment left, so that the next claim brings the level or the
+/// payout; the peak arena has the player's defence, and so a log of fights; the tower hands out its season's awards for
+/// the seeds of one half (`kTowerAwardSeeds`); as the game first starts, the assistant announces a running random event
+/// for one half of the seeds (`kLoudEventSeeds`), and the server asks the player to share a card for the other.
+void placeRareEvents(Sandbox& sandbox, uint32_t seed) {
+    standBeforeTheNextLevel(playerOf(sandbox));
+    bringToTheLastInstalment(sandbox);
+    defendThePeakArena(sandbox);
+    constexpr uint32_t kTowerAwardSeeds = 3;
+    if (seed / kTowerAwardSeeds % 2 == 1) {
+        // The battle phase has ended an hour ago: its awards are there to claim.
+        SandboxTower& tower = towerOf(sandbox);
+        tower.startsIn = -(tower.battleLasts + SandboxTower::kHour);
+    }
+    // Told once, at the first login: a later launch finds the lobby as it left it.
+    constexpr uint32_t kLoudEventSeeds = 6;
+    if (seed / kLoudEventSeeds % 2 == 1) {
+        whenPlayerEnters(sandbox, [&sandbox, isTold = false](Session& session) mutable {
+            if (std::exchange(isTold, true))
+                return;
+            constexpr int64_t kEventSeconds = 2 * 60 * 60;
+            constexpr uint8_t kCheaperDraws = 80;
+            MsgRandomEventInfo event;
+            event.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + kEventSeconds);
+            event.eventType = SandboxRandomEvent::CardDraws;
+            event.value = 1;
+            event.discount = kCheaperDraws;
+            SandboxRandomEvent& running = randomEventOf(sandbox);
+            running.announce(session, event);
+            // Asked for again, it runs on quietly.
+            running.event.silent = true;
+        });
+    } else {
+        // The server asks the player to share a card won, as it does after a rare win.
+        whenPlayerEnters(sandbox, [isTold = false](Session& session) mutable {
+            if (std::exchange(isTold, true))
+                return;
+            constexpr int32_t kShareId = 1;
+            constexpr int32_t kSharedCard = 1200;
+            MsgShareNotify share;
+            share.shareId = kShareId;
+            share.shareKind = MsgShareNotify::Kind::Card;
+            share.subjectId = kSharedCard;
+            session.send(share);
+        });
+    }
+}
+
 /// A way from the lobby to somewhere deeper, taken as the game takes it.
 struct WayIn {
     std::string name;
@@ -155,36 +216,15 @@ bool tapIfReachable(Driver& driver, std::string_view path) {
     return false;
 }
 
-/// What looks at the screen at each glance of a way in, so that a box it passes through on its way counts as shown.
-std::function<void()>& onGlance() {
-    static std::function<void()> look;
-    return look;
-}
-
-void glance() {
-    if (onGlance())
-        onGlance()();
-}
-
-/// Looks so at each glance for as long as it lives.
-struct Glancing {
-    explicit Glancing(std::function<void()> look) { onGlance() = std::move(look); }
-    ~Glancing() { onGlance() = nullptr; }
-    Glancing(const Glancing&) = delete;
-    Glancing& operator=(const Glancing&) = delete;
-};
-
 /// Waits until it holds, for at most so long; false, with no error, if it never did. A way in gives up there, and
 /// random play begins wherever it stopped.
 bool waitsFor(Driver& driver, const std::function<bool()>& holds, float seconds) {
     constexpr float kGlance = 0.2f;
     for (float waited = 0; !holds(); waited += kGlance) {
-        glance();
         if (waited >= seconds)
             return false;
         driver.wait(kGlance);
     }
-    glance();
     return true;
 }
 
@@ -423,6 +463,35 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
              {"m_PanelGiftContent/m_BtnDrop"});
 
+    // What a choice, a claim or a fight brings: a peak-arena fight's rounds, the tournament's score bonus, the day's
+    // free gems, the piece hunt's log, a mix, a forge and what it made, the arena's pre-fight box and the battle's
+    // settings. And the claims that the seed's world makes eventful (`placeRareEvents`): the last instalment of the
+    // bought fund, whose payout shows in the lobby, and a task's experience, which brings a level.
+    const auto pushing = [](ScreenId screen, DynamicAttribute arguments = {}) {
+        return [=] { ScreenMgr::getInstance()->pushScreen(screen, true, arguments); };
+    };
+    thenTaps("settings", entry("m_BtnSetting"), {"m_BtnViewMore"});
+    thenTaps("peak arena log", entry("m_BtnPvp"),
+             {"m_BtnSuperPvp", "m_PanelTitle/m_BtnReport", "m_ListSuperPvp/PanelSuperPvpLogItem[0]/m_BtnPlayList"});
+    thenTaps("tournament", entry("m_BtnTournament"),
+             {"m_BtnRank", "MsgBoxChampionRankList/m_TabBar/m_BtnAllServer",
+              "MsgBoxChampionRankList/m_PanelSelf/m_LblScoreBuff"});
+    thenTaps("seven days", entry("m_BtnSevenDay"), {"m_BtnCurrDay"});
+    thenTaps("piece hunt", pushing(ScreenId::CardPieceActivity), {"m_BtnLog"});
+    thenTaps(
+        "card mix", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX); },
+        {"m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain", "m_PanelDown/m_BtnAuto", "m_PanelDown/m_BtnMix"});
+    thenTaps("forge",
+             [] {
+                 PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                             PanelEquipMateriaPack::BOX_HAVE_EQUIP, E_EQUIPMENT_POS_TYPE_T::Weapon);
+             },
+             {"PanelEquipForgeItem[1]/m_BtnForge", "m_BtnAutoMat", "MsgBoxReward", "m_BtnConfirm",
+              "MsgBoxEquipForgeMsg/m_BtnOK"});
+    thenTaps("arena", function(PvpLobby), {"m_PanelBottom/m_BtnMatch", "m_PanelOp/m_BtnAuto"});
+    thenTaps("fund", entry("m_BtnFinancial"), {"m_PanelFinancial/PanelFinancialItem[2]/m_BtnClaim"});
+    thenTaps("assistant", entry("m_BtnAssistant"), {"PanelAssistantItem[0]/m_BtnClaim"});
+
     // The board game's events, each where a round's first throw lands: the temple, the boss and its fight's result, a
     // free plot's choice; and the bag, whose dice control asks for the face to throw.
     MonoPolyVault& vault = monoPolyOf(sandbox);
@@ -458,7 +527,6 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
              if (!entersTheBoard(driver, vault, boardLobby) || !tapIfReachable(driver, "m_PanelBottom/m_BtnProp"))
                  return;
              driver.wait(kWayInSeconds);
-             glance();
              const auto& bag = HandlerActivity::getInstance()->getMonoPoly().propBag;
              const auto held =
                  std::ranges::find(bag, MsgBoxMonoPolyPropBag::kDiceControl, &MonoPolyConfig::PropItem_Cfg::type);
@@ -590,7 +658,6 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                  waitsFor(driver, [] { return !HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kFightSeconds);
                  for (const char* box : {"MsgBoxCombatResult", "MsgBoxReward", "MsgboxMazeOver"}) {
                      if (driver.find(box)) {
-                         glance();
                          tapIfReachable(driver, box);
                          driver.wait(kWayInSeconds);
                      }
@@ -718,10 +785,13 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         constexpr int32_t kGuildOpensAtLevel = 15;
         playersOf(sandbox()).startAs(game.player).setLevel(kGuildOpensAtLevel);
     }
-    if (game.startsDeep)
+    if (game.startsDeep) {
         placeWorld(sandbox(), game.seed);
+        placeRareEvents(sandbox(), game.seed);
+    }
+    // Every frame of every launch, from the launch's own screens on, and what a way in passes through.
     Reached reached;
-    const Glancing glancing([&reached] { reached.look(); });
+    const FrameWatch watch([&reached] { reached.look(); });
     const bool isNewcomer = game.player == SandboxPlayer::Kind::Newcomer;
     if (isNewcomer) {
         ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [&reached] { reached.look(); }));

@@ -1,5 +1,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
@@ -262,6 +263,30 @@ TEST_F(WarJourney, TheReportsListThePlayersFightsAndOneIsReplayed) {
     ASSERT_TRUE(driver().awaitThat(
         "the replay", [&] { return combat.isCombatRunning() && !server.received<MsgBattleVedioReq>().empty(); }));
     EXPECT_EQ(server.received<MsgBattleVedioReq>().front().videoId, kept().reports[0].videoId);
+}
+
+// A restart takes the awards off the screen without closing them; they open again with their count-down, and no second
+// one.
+TEST_F(WarJourney, TheAwardsOpenAgainAfterARestartTookThemOffTheScreen) {
+    kept().camp = BATTLE_CAMP_UNION;
+    enterWar(ScreenId::WarHall);
+    constexpr std::string_view kRanks =
+        "MsgBoxWarAward/m_PanelMgr/m_PanelHonorRank/m_ListHonorRank/PanelWarAwardRankItem[2]";
+    tap("m_BtnReward");
+    ASSERT_TRUE(await(kRanks));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_FALSE(isShown("MsgBoxWarAward"));
+    ASSERT_TRUE(await("m_BtnWar"));
+    wait(1);
+    tap("m_BtnWar");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+    wait(1);
+    tap("m_BtnReward");
+    ASSERT_TRUE(await(kRanks));
+    wait(2);
+    tap("MsgBoxWarAward/m_BtnReturn");
+    EXPECT_TRUE(awaitGone("MsgBoxWarAward"));
 }
 
 // A score tier and a quest are claimed, and show what they gave; the quest of three shows as claimed.

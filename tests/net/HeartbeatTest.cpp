@@ -96,6 +96,10 @@ TEST_F(Heartbeat, TheServerClockRunsOnWhileTheConnectionIsMended) {
     EXPECT_EQ(heartbeat.getServerTime(), kServerTime + 3);
     EXPECT_EQ(heartbeat.getServerTimeOfZoneInSecs(), kSecondsPerHour);
     EXPECT_FALSE(heartbeat.isServerTimeSynchronised());
+
+    heartbeat.forgetServerClock();
+    EXPECT_LT(heartbeat.getServerTime(), kServerTime) << "back to the client's guess";
+    EXPECT_EQ(heartbeat.getServerTimeOfZoneInSecs(), 0);
 }
 
 TEST_F(Heartbeat, ANewDayInTheServersZoneIsAnnouncedOnceEvenAcrossAReset) {

@@ -1,6 +1,7 @@
-#include "protocol/messages/Fund.h"
+#include "sandbox/server/answers/Fund.h"
 
 #include "base/TimeUtil.h"
+#include "protocol/messages/Fund.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
@@ -20,6 +21,8 @@ constexpr int64_t kDay = 24 * kHour;
 constexpr int32_t kFundId = 7;
 /// Between two instalments of a product.
 constexpr int64_t kInstalmentSpacing = kDay;
+/// The product that is bought already, with an instalment due.
+constexpr int32_t kBoughtProduct = 403;
 /// The draw that the cheapest product gives, and the cards that it can hold.
 constexpr int32_t kDrawId = 900;
 const std::vector<int32_t> kDrawCards = {101, 201, 301};
@@ -44,7 +47,7 @@ struct FundVault {
          .bonusType = static_cast<int32_t>(Hero),
          .bonusId = 501,
          .bonusCount = 1},
-        {.productId = 403,
+        {.productId = kBoughtProduct,
          .fundType = 3,
          .price = 1000,
          .instalments = 7,
@@ -91,6 +94,11 @@ RewardItem bonusOf(const ZaruvFundClientInfo& product) {
 
 } // namespace
 
+void bringToTheLastInstalment(Sandbox& sandbox) {
+    ZaruvFundClientInfo& product = *playerOf(sandbox).state<FundVault>().find(kBoughtProduct);
+    product.claimedCount = product.instalments - 1;
+}
+
 void answerFund(Sandbox& sandbox) {
     const auto vault = [&sandbox]() -> FundVault& { return playerOf(sandbox).state<FundVault>(); };
     // The server tells of its fund unasked.
@@ -132,6 +140,13 @@ void answerFund(Sandbox& sandbox) {
         if (product->claimedCount == 1)
             playersOf(sandbox).grant(session, bonusOf(*product));
         session.send(answer);
+        // With the last instalment every bonus of the product has been received, and the server sums them up.
+        if (product->claimedCount == product->instalments) {
+            MsgZaruvFundAllReward payout;
+            payout.totalEarned = product->instalments * product->instalmentAmount;
+            payout.rewards = {bonusOf(*product)};
+            session.send(payout);
+        }
     });
     server.on([](Session& session, const MsgZaruvFundDropDescInfoReq& request) {
         MsgZaruvFundDropDescInfoRes answer;

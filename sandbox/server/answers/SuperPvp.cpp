@@ -2,6 +2,8 @@
 // of three rounds whose scripts travel deflated and in base64, the log of those fights, the coins that the rank
 // gathers, and the arena's store.
 
+#include "sandbox/server/answers/SuperPvp.h"
+
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
@@ -402,6 +404,17 @@ void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCar
 
 SandboxPeakScore& peakScoreOf(Sandbox& sandbox) {
     return peakScoreOf(playerOf(sandbox));
+}
+
+void defendThePeakArena(Sandbox& sandbox) {
+    SandboxPlayer& player = playerOf(sandbox);
+    PeakArena& arena = peakArenaOf(sandbox);
+    arena.defence = PeakArenaGroups::full();
+    for (size_t group = 0; group < kPeakArenaRounds && group < player.heroes.size() && group < player.cards.size();
+         ++group) {
+        arena.defence[group].heroes = {player.heroes[group].record.heroId};
+        arena.defence[group].cards = {player.cards[group].cardId};
+    }
 }
 
 void answerSuperPvp(Sandbox& sandbox) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/math/Matrix4x4.h"
 #include "gui/render/RenderState.h"
 #include "gui/render/ShaderUniforms.h"
 #include "gui/render/Vertex.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -70,7 +72,22 @@ struct MovableQuad {
     Vector2 uvFrom;
     Vector2 uvTo;
     Vector4 color;
+
+    /// Bit for bit: two alike are written as the same vertices by the same matrix. Compared a quarter at a time,
+    /// which is compiled inline.
+    bool isAlike(const MovableQuad& other) const {
+        constexpr size_t kQuarter = sizeof(MovableQuad) / 4;
+        const auto* const mine = reinterpret_cast<const unsigned char*>(this);
+        const auto* const theirs = reinterpret_cast<const unsigned char*>(&other);
+        const auto same = [&](size_t quarter) {
+            return __builtin_memcmp(mine + quarter * kQuarter, theirs + quarter * kQuarter, kQuarter) == 0;
+        };
+        return same(0) && same(1) && same(2) && same(3);
+    }
 };
+// Compared as bytes, so it has none that no field holds.
+static_assert(sizeof(MovableQuad) ==
+              2 * sizeof(Vector3) + 2 * sizeof(uint32_t) + 2 * sizeof(Vector2) + sizeof(Vector4));
 
 /// Transformed vertices in runs, as the vertex cache takes them: either made for one frame, or kept by a window from
 /// frame to frame. The vectors only grow; the counts say how much of them is used.
@@ -93,10 +110,25 @@ struct Geometry {
     size_t quadCount = 0;
     /// The cache's count of flushes when it was last queued, which it must outlast unchanged.
     uint64_t queuedAt = 0;
+    /// How many of `quads` stand in the vertices as they were written with `writtenWith`: a recording made again
+    /// over them with the same matrices leaves a quad that comes out alike as it stands.
+    size_t standingQuads = 0;
+    /// The vertices that its last drawing wrote, from the first to the end of the last; the rest stood as they were.
+    uint32_t writtenFrom = kNoVertex;
+    uint32_t writtenTo = 0;
+    /// The number of the frame in which its first run was last copied into the frame's vertices as it stands, and
+    /// where (its first vertex there); 0 when it may stand otherwise there. The cache notes it as it copies.
+    mutable uint32_t placedIn = 0;
+    mutable uint32_t placedAt = 0;
+    static constexpr uint32_t kNoVertex = ~0u;
+    /// The matrices that the corners of `quads` were last written with; only a recording looks at them.
+    static constexpr size_t kMostMoveTransforms = 2;
+    std::array<Matrix4x4, kMostMoveTransforms> writtenWith{};
 
     void clear() {
         runs.clear();
-        vertexCount = indexCount = uniformCount = quadCount = 0;
+        vertexCount = indexCount = uniformCount = quadCount = standingQuads = writtenTo = 0;
+        writtenFrom = kNoVertex;
         complete = true;
         movable = false;
     }

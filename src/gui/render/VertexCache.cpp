@@ -147,6 +147,7 @@ bool VertexCache::copyIntoFrame(const Geometry& kept, std::span<const Matrix4x4>
     if (m_patchLead && m_frame.vertexCount == 0 && copyInPlace(kept, transforms, *run))
         return true;
 
+    notePlaced(kept, m_patchBase.firstVertex + static_cast<uint32_t>(m_frame.vertexCount), transforms.empty());
     TexturedVertex* const copy = &m_frame.vertices[m_frame.vertexCount];
     if (transforms.empty())
         copyVertices(&kept.vertices[from.firstVertex], from.vertexCount, copy);
@@ -186,6 +187,7 @@ bool VertexCache::addVerts(const Paint& paint, const Matrix4x4& transform, std::
     GeometryRun& run = runFor(geometry, paint, vertexCount, static_cast<uint32_t>(indices.size()));
 
     addIndices(geometry, run, indices);
+    noteWritten(geometry, static_cast<uint32_t>(geometry.vertexCount), vertexCount);
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector4& at = positions[i];
         geometry.vertices[geometry.vertexCount++] = {transform * Vector4{at.x, at.y, at.z, 1}, uvs[i], paint.color};
@@ -257,11 +259,40 @@ void VertexCache::checkAgainstKept(const Geometry& made) {
     }
 }
 
+void VertexCache::checkStanding(const TexturedVertex* made, TexturedVertex* standing) {
+    if (std::memcmp(made, standing, Quad::kCorners * sizeof(TexturedVertex)) != 0)
+        logError("a quad of a kept drawing that was made again was left standing with other vertices than it has");
+    std::copy_n(made, Quad::kCorners, standing);
+}
+
+void VertexCache::checkPlaced(const Geometry& kept, const TexturedVertex* place) {
+    const GeometryRun& from = kept.runs.front();
+    const uint32_t end = from.firstVertex + from.vertexCount;
+    const auto differs = [&](uint32_t first, uint32_t last) {
+        return first < last && std::memcmp(&kept.vertices[first], place + (first - from.firstVertex),
+                                           (last - first) * sizeof(TexturedVertex)) != 0;
+    };
+    if (differs(from.firstVertex, std::min(end, kept.writtenFrom)) ||
+        differs(std::max(from.firstVertex, kept.writtenTo), end))
+        logError("a kept drawing stood otherwise in the kept frame than where its last drawing left it");
+}
+
 void VertexCache::beginRecording(Geometry& geometry, std::span<const Matrix4x4> transforms) {
     QF_ASSERT(!m_recording);
     // Geometry that waits to be drawn must stay as it was queued.
     if (geometry.queuedAt == m_flushes)
         flush();
+    // What it drew last time stands in its vertices, as its notes say, where it was all quads and is drawn with the
+    // same matrices again.
+    const bool sameMatrices =
+        geometry.movable && geometry.moveTransforms == transforms.size() &&
+        std::ranges::equal(transforms, std::span(geometry.writtenWith).first(transforms.size()),
+                           [](const Matrix4x4& is, const Matrix4x4& was) {
+                               return is.hasAxesOf(was) &&
+                                      __builtin_memcmp(is.m + Matrix4x4::kOrigin, was.m + Matrix4x4::kOrigin,
+                                                       sizeof(Lanes)) == 0;
+                           });
+    const size_t standing = sameMatrices ? geometry.quadCount : 0;
     geometry.clear();
     m_recording = &geometry;
     m_recordingQueued = 0;
@@ -269,6 +300,10 @@ void VertexCache::beginRecording(Geometry& geometry, std::span<const Matrix4x4> 
     std::copy_n(transforms.begin(), m_moveTransformCount, m_moveTransforms.begin());
     geometry.movable = m_moveTransformCount > 0 && transforms.size() <= m_moveTransforms.size();
     geometry.moveTransforms = static_cast<uint32_t>(m_moveTransformCount);
+    if (geometry.movable) {
+        std::copy_n(transforms.begin(), m_moveTransformCount, geometry.writtenWith.begin());
+        geometry.standingQuads = standing;
+    }
 }
 
 uint32_t VertexCache::moveTransformOf(Geometry& geometry, const Matrix4x4& transform) {
@@ -307,20 +342,30 @@ void VertexCache::padRecording(size_t quads) {
     const TexturedVertex like = geometry->vertices[geometry->vertexCount - 1];
     for (size_t pad = 0; pad < quads; ++pad) {
         const auto first = static_cast<uint32_t>(geometry->vertexCount);
-        if (geometry->quadCount == geometry->quads.size())
-            geometry->quads.emplace_back();
         // Each corner takes the uv and colour of the last vertex.
-        geometry->quads[geometry->quadCount++] = {.position = last.position,
-                                                  .size = {},
-                                                  .firstVertex = first,
-                                                  .transform = last.transform,
-                                                  .uvFrom = like.uv,
-                                                  .uvTo = like.uv,
-                                                  .color = like.color};
-        TexturedVertex* const out = &geometry->vertices[first];
-        for (int corner = 0; corner < Quad::kCorners; ++corner) {
-            out[corner] = like;
-            storeLanes(out[corner].position, corners[corner]);
+        const MovableQuad note{.position = last.position,
+                               .size = {},
+                               .firstVertex = first,
+                               .transform = last.transform,
+                               .uvFrom = like.uv,
+                               .uvTo = like.uv,
+                               .color = like.color};
+        const size_t at = geometry->quadCount++;
+        if (at == geometry->quads.size())
+            geometry->quads.push_back(note);
+        const bool standing = at < geometry->standingQuads && geometry->quads[at].isAlike(note);
+        geometry->quads[at] = note;
+        if (!standing || m_checkingKept) {
+            TexturedVertex made[Quad::kCorners];
+            TexturedVertex* const out = standing ? made : &geometry->vertices[first];
+            for (int corner = 0; corner < Quad::kCorners; ++corner) {
+                out[corner] = like;
+                storeLanes(out[corner].position, corners[corner]);
+            }
+            if (standing)
+                checkStanding(made, &geometry->vertices[first]);
+            else
+                noteWritten(*geometry, first, Quad::kCorners);
         }
         writeQuadIndices(&geometry->indices[geometry->indexCount], static_cast<uint16_t>(run.vertexCount));
         geometry->indexCount += std::size(Quad::kIndices);
@@ -338,6 +383,8 @@ void VertexCache::moveRecorded(Geometry& geometry, std::span<const Matrix4x4> tr
     if (geometry.queuedAt == m_flushes)
         flush();
     writeCorners(geometry, transforms);
+    std::copy_n(transforms.begin(), geometry.moveTransforms, geometry.writtenWith.begin());
+    notePlaced(geometry, 0, false);
     for (GeometryRun& run : geometry.runs)
         run.hasBounds = false;
 }
@@ -345,6 +392,7 @@ void VertexCache::moveRecorded(Geometry& geometry, std::span<const Matrix4x4> tr
 void VertexCache::queueRecorded() {
     ++m_foreignRuns;
     m_recording->queuedAt = m_flushes;
+    notePlaced(*m_recording, 0, false);
     for (; m_recordingQueued < m_recording->runs.size(); ++m_recordingQueued)
         m_queue.push_back({m_recording, static_cast<uint32_t>(m_recordingQueued)});
 }
@@ -586,13 +634,30 @@ bool VertexCache::copyInPlace(const Geometry& kept, std::span<const Matrix4x4> t
         return false;
 
     TexturedVertex* const place = &m_patch.vertices[at];
-    if (transforms.empty())
-        copyVertices(&kept.vertices[from.firstVertex], from.vertexCount, place);
-    else
-        writeQuads(kept, transforms, place, from.firstVertex);
     TexturedVertex* const drawn = m_patchLead->drawnFrom + (at - old.firstVertex);
-    if (drawn != place)
-        copyVertices(place, from.vertexCount, drawn);
+    if (transforms.empty()) {
+        // Where it stood in the kept frame as it stood in the drawing, only what its last drawing wrote goes there.
+        uint32_t first = from.firstVertex;
+        uint32_t end = from.firstVertex + from.vertexCount;
+        if (kept.placedIn == m_keptNumber && kept.placedAt == at) {
+            if (m_checkingKept)
+                checkPlaced(kept, place);
+            else {
+                first = std::max(first, kept.writtenFrom);
+                end = std::min(end, kept.writtenTo);
+            }
+        }
+        if (first < end) {
+            copyVertices(&kept.vertices[first], end - first, place + (first - from.firstVertex));
+            if (drawn != place)
+                copyVertices(&kept.vertices[first], end - first, drawn + (first - from.firstVertex));
+        }
+    } else {
+        writeQuads(kept, transforms, place, from.firstVertex);
+        if (drawn != place)
+            copyVertices(place, from.vertexCount, drawn);
+    }
+    notePlaced(kept, at, transforms.empty());
     // Gathered as if it had been copied, for the shape of the whole part.
     m_frame.vertexCount += from.vertexCount;
     m_frame.indexCount += from.indexCount;

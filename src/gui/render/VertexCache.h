@@ -99,7 +99,7 @@ public:
         return geometry.movable && transforms.size() >= geometry.moveTransforms && isCopied(geometry) &&
                copyIntoFrame(geometry, transforms);
     }
-    static constexpr size_t kMostMoveTransforms = 2;
+    static constexpr size_t kMostMoveTransforms = Geometry::kMostMoveTransforms;
     /// How many quads the recording holds, where it is whole and all of it can be moved as quads; 0 otherwise.
     size_t recordedQuads() const {
         const Geometry* recording = m_recording;
@@ -121,6 +121,7 @@ public:
             return;
         ++m_foreignRuns;
         geometry.queuedAt = m_flushes;
+        notePlaced(geometry, 0, false);
         for (uint32_t run = 0; run < geometry.runs.size(); ++run)
             m_queue.push_back({&geometry, run});
     }
@@ -232,7 +233,23 @@ private:
     uint32_t moveTransformOf(Geometry& geometry, const Matrix4x4& transform);
     static constexpr uint32_t kNotMovable = ~0u;
     /// Notes a quad of the recording, in its own space, for a move, drawn with the matrix that `moveTransformOf` found.
-    void noteQuad(Geometry& geometry, uint32_t transform, const Quad& quad, const Vector4& color, uint32_t firstVertex);
+    /// Tells whether it stands in the vertices already, as the recording that the geometry held last wrote it.
+    bool noteQuad(Geometry& geometry, uint32_t transform, const Quad& quad, const Vector4& color, uint32_t firstVertex);
+    /// While checking: a quad found standing is written all the same, and logged where it stood otherwise.
+    void checkStanding(const TexturedVertex* made, TexturedVertex* standing);
+    /// While checking: what a kept drawing did not write must stand in the kept frame as in the drawing.
+    void checkPlaced(const Geometry& kept, const TexturedVertex* place);
+    /// Widens what the geometry's last drawing wrote to take in these vertices.
+    static void noteWritten(Geometry& geometry, uint32_t first, uint32_t count) {
+        geometry.writtenFrom = std::min(geometry.writtenFrom, first);
+        geometry.writtenTo = std::max(geometry.writtenTo, first + count);
+    }
+    /// Notes where a kept drawing's first run now stands in the frame as it stands in the drawing, or that it does
+    /// not.
+    void notePlaced(const Geometry& kept, uint32_t at, bool asItStands) const {
+        kept.placedIn = asItStands ? m_spanFrame : 0;
+        kept.placedAt = at;
+    }
     void queueRecorded();
     void clearQueue();
     void drawBatch(const BatchPlan::Batch& batch, std::span<const TexturedVertex> vertices,
@@ -420,41 +437,58 @@ void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_
             Quad quad;
             Vector4 color;
             quadAt(index, quad, color);
-            Lanes corners[Quad::kCorners];
-            quadCorners(transform, quad.position, quad.size, corners);
-            const Lanes lanes = loadLanes(&color.x);
-            if (moveTransform != kNotMovable) [[unlikely]]
-                noteQuad(geometry, moveTransform, quad, color, static_cast<uint32_t>(geometry.vertexCount));
-            TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
-            for (int corner = 0; corner < Quad::kCorners; ++corner) {
-                storeLanes(out[corner].position, corners[corner]);
-                out[corner].uv = quad.uv(corner);
-                storeLanes(out[corner].color, lanes);
-            }
+            const auto first = static_cast<uint32_t>(geometry.vertexCount);
             writeQuadIndices(geometry.indices.data() + geometry.indexCount, static_cast<uint16_t>(run.vertexCount));
             geometry.indexCount += std::size(Quad::kIndices);
             run.indexCount += static_cast<uint32_t>(std::size(Quad::kIndices));
             geometry.vertexCount += Quad::kCorners;
             run.vertexCount += Quad::kCorners;
+            // A quad that comes out as the last drawing left it stands as it is: a text that changed a letter
+            // writes only the letters that moved or changed.
+            const bool standing = moveTransform != kNotMovable && noteQuad(geometry, moveTransform, quad, color, first);
+            if (standing && !m_checkingKept) [[likely]]
+                continue;
+            Lanes corners[Quad::kCorners];
+            quadCorners(transform, quad.position, quad.size, corners);
+            const Lanes lanes = loadLanes(&color.x);
+            TexturedVertex made[Quad::kCorners];
+            TexturedVertex* const out = standing ? made : geometry.vertices.data() + first;
+            for (int corner = 0; corner < Quad::kCorners; ++corner) {
+                storeLanes(out[corner].position, corners[corner]);
+                out[corner].uv = quad.uv(corner);
+                storeLanes(out[corner].color, lanes);
+            }
+            if (standing) [[unlikely]]
+                checkStanding(made, geometry.vertices.data() + first);
+            else
+                noteWritten(geometry, first, Quad::kCorners);
         }
         run.hasBounds = false;
         done += taken;
     }
 }
 
-inline void VertexCache::noteQuad(Geometry& geometry, uint32_t transform, const Quad& quad, const Vector4& color,
-                                  uint32_t firstVertex) {
+[[gnu::always_inline]] inline bool VertexCache::noteQuad(Geometry& geometry, uint32_t transform, const Quad& quad,
+                                                         const Vector4& color, uint32_t firstVertex) {
     constexpr int kTopLeft = 0;
     constexpr int kBottomRight = 2;
-    if (geometry.quadCount == geometry.quads.size()) [[unlikely]]
-        geometry.quads.emplace_back();
-    geometry.quads[geometry.quadCount++] = {.position = quad.position,
-                                            .size = quad.size,
-                                            .firstVertex = firstVertex,
-                                            .transform = transform,
-                                            .uvFrom = quad.uv(kTopLeft),
-                                            .uvTo = quad.uv(kBottomRight),
-                                            .color = color};
+    const MovableQuad note{.position = quad.position,
+                           .size = quad.size,
+                           .firstVertex = firstVertex,
+                           .transform = transform,
+                           .uvFrom = quad.uv(kTopLeft),
+                           .uvTo = quad.uv(kBottomRight),
+                           .color = color};
+    const size_t at = geometry.quadCount++;
+    if (at == geometry.quads.size()) [[unlikely]] {
+        geometry.quads.push_back(note);
+        return false;
+    }
+    MovableQuad& was = geometry.quads[at];
+    if (at < geometry.standingQuads && was.isAlike(note))
+        return true;
+    was = note;
+    return false;
 }
 
 /// The indices count from the next vertex to be added.
@@ -474,20 +508,28 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
     Geometry& geometry = target();
     GeometryRun& run = runFor(geometry, paint, Quad::kCorners, std::size(Quad::kIndices));
 
-    Lanes corners[Quad::kCorners];
-    quadCorners(transform, quad.position, quad.size, corners);
-    const Lanes color = loadLanes(&paint.color.x);
-    const Vector2 uvs[] = {quad.uv(0), quad.uv(1), quad.uv(2), quad.uv(3)};
-
+    const auto first = static_cast<uint32_t>(geometry.vertexCount);
+    bool standing = false;
     if (m_recording) [[unlikely]] {
         if (const uint32_t moveTransform = moveTransformOf(geometry, transform); moveTransform != kNotMovable)
-            noteQuad(geometry, moveTransform, quad, paint.color, static_cast<uint32_t>(geometry.vertexCount));
+            standing = noteQuad(geometry, moveTransform, quad, paint.color, first);
     }
-    TexturedVertex* const out = geometry.vertices.data() + geometry.vertexCount;
-    for (int corner = 0; corner < Quad::kCorners; ++corner) {
-        storeLanes(out[corner].position, corners[corner]);
-        out[corner].uv = uvs[corner];
-        storeLanes(out[corner].color, color);
+    if (!standing || m_checkingKept) {
+        Lanes corners[Quad::kCorners];
+        quadCorners(transform, quad.position, quad.size, corners);
+        const Lanes color = loadLanes(&paint.color.x);
+        const Vector2 uvs[] = {quad.uv(0), quad.uv(1), quad.uv(2), quad.uv(3)};
+        TexturedVertex made[Quad::kCorners];
+        TexturedVertex* const out = standing ? made : geometry.vertices.data() + first;
+        for (int corner = 0; corner < Quad::kCorners; ++corner) {
+            storeLanes(out[corner].position, corners[corner]);
+            out[corner].uv = uvs[corner];
+            storeLanes(out[corner].color, color);
+        }
+        if (standing)
+            checkStanding(made, geometry.vertices.data() + first);
+        else
+            noteWritten(geometry, first, Quad::kCorners);
     }
     run.hasBounds = false;
 

@@ -60,6 +60,7 @@ bool CharElement::initialize(IFont* font, char16_t code, int fontSize, ColorStyl
     m_font = font;
     m_fontSize = fontSize;
     m_color = color;
+    m_code = code;
     m_scale = height / static_cast<float>(std::max(font->getFontSize(), 1));
     setState(stateOfCode(code), true);
 
@@ -77,6 +78,17 @@ bool CharElement::initialize(IFont* font, char16_t code, int fontSize, ColorStyl
     const Vector3 stretch = font->getStretch();
     m_size = {m_glyph->size.x * m_scale * stretch.x, m_glyph->size.y * m_scale, 0};
     m_advance = {m_glyph->advance * m_scale * stretch.x, height * stretch.y, 0};
+    return true;
+}
+
+bool CharElement::renew(const IFont* font, char16_t code, int fontSize) {
+    // A font's glyphs, size and stretch stay as they were loaded: the same glyph is drawn the same.
+    if (m_font != font || m_code != code || m_fontSize != fontSize || m_color || !m_glyph ||
+        m_glyph != font->getCharInfo(code))
+        return false;
+    setPosition({});
+    setState(~uint32_t{0}, false);
+    setState(stateOfCode(code), true);
     return true;
 }
 

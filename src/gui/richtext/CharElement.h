@@ -15,6 +15,9 @@ public:
     /// "?" stands in for a missing glyph. False without a font, or when that is missing too.
     bool initialize(IFont* font, char16_t code, int fontSize, ColorStyle* color);
     bool initialize(std::string_view fontId, char16_t code, int fontSize, ColorStyle* color);
+    /// As `initialize` with no colour of its own, for a character that was made of the same font, size and code
+    /// before: what its glyph gives stays, what its layout set goes. False, and nothing done, for any other.
+    bool renew(const IFont* font, char16_t code, int fontSize);
 
     IFont* getFont() const { return m_font; }
     int getFontSize() const { return m_fontSize; }
@@ -34,6 +37,7 @@ private:
     float m_scale = 1;
     ColorStyle* m_color = nullptr;
     const IFont::CHAR_INFO_tag* m_glyph = nullptr;
+    char16_t m_code = 0;
 };
 
 } // namespace qf

@@ -116,9 +116,14 @@ int CharElementParser::setPlainCharacters(ElementList& elements, IFont* font, st
     size_t made = 0;
     for (size_t index = 0; index < count; ++index) {
         CharElement& character = block->first[made];
+        const char16_t code = isAscii ? static_cast<char16_t>(text[index]) : units[index];
+        // A letter that stays where it was is only renewed: a new count keeps the text around it.
+        if (made < elements.size() && character.renew(font, code, fontSize)) {
+            ++made;
+            continue;
+        }
         std::destroy_at(&character);
         std::construct_at(&character);
-        const char16_t code = isAscii ? static_cast<char16_t>(text[index]) : units[index];
         made += character.initialize(font, code, fontSize, nullptr) ? 1 : 0;
     }
     if (made < elements.size())

@@ -186,6 +186,9 @@ bool TextPainter::paintCharacters(IShader& shader, const ShaderUniforms& uniform
     };
 
     bool hasSystemGlyphs = false;
+    // Most texts are of one font: what kind it is is asked once.
+    const IFont* lastFont = nullptr;
+    bool isSystemFont = false;
     for (const IGraphElement* element : characters) {
         if (element->hasState(ElementState::Invisible))
             continue;
@@ -195,7 +198,11 @@ bool TextPainter::paintCharacters(IShader& shader, const ShaderUniforms& uniform
             element->render(m_transform, m_data);
             continue;
         }
-        if (isSystemGlyph(*character)) {
+        if (character->getFont() != lastFont) {
+            lastFont = character->getFont();
+            isSystemFont = isSystemGlyph(*character);
+        }
+        if (isSystemFont) {
             hasSystemGlyphs = true;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 
+#include <limits>
 #include <memory>
 
 namespace qf {
@@ -15,11 +16,14 @@ class MsgboxMgrTest : public testing::Test {
 protected:
     ~MsgboxMgrTest() override { boxes.terminate(); }
 
-    void push(BoxType type, const std::string& name, bool shows = true) {
-        boxes.pushMsgbox(type, owner, [=, this] {
-            shown.push_back(name);
-            return shows;
-        });
+    void push(BoxType type, const std::string& name, bool shows = true, int32_t times = 1) {
+        boxes.pushMsgbox(
+            type, owner,
+            [=, this] {
+                shown.push_back(name);
+                return shows;
+            },
+            times);
     }
     void closeAll() {
         while (boxes.next(owner)) {
@@ -123,6 +127,30 @@ TEST_F(MsgboxMgrTest, APausedTypeIsHeldUntilItResumesOrTheGameRestarts) {
     pause.release();
     closeAll();
     EXPECT_THAT(shown, ElementsAre("held", "of the new session"));
+}
+
+// A reward of many copies shows one box after another in its place, and costs one entry however many there are.
+TEST_F(MsgboxMgrTest, AnEntryOfSeveralShowingsShowsThemInItsPlaceOneAfterAnother) {
+    push(BoxType::LevelUp, "copy", true, 3);
+    push(BoxType::LevelUp, "later");
+    push(BoxType::FunctionUnlock, "none", true, 0);
+    push(BoxType::FunctionUnlock, "none either", true, -1);
+    push(BoxType::MazeOver, "failing", false, 2);
+    EXPECT_THAT(shown, ElementsAre("copy"));
+    boxes.next(owner);
+    closeAll();
+    EXPECT_THAT(shown, ElementsAre("copy", "failing", "copy", "copy", "later"))
+        << "a box that has nothing to show is not asked again";
+    EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
+
+    shown.clear();
+    push(BoxType::LevelUp, "countless", true, std::numeric_limits<int32_t>::max());
+    boxes.next(owner);
+    EXPECT_THAT(shown, ElementsAre("countless", "countless"));
+    EXPECT_TRUE(boxes.drop(owner)) << "the showings left go, the showing one stays";
+    closeAll();
+    EXPECT_THAT(shown, ElementsAre("countless", "countless"));
+    EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
 }
 
 } // namespace

@@ -116,10 +116,10 @@ TEST_F(RichLabelTest, PlainTextIsLaidOutAsTheSameTextInMarkup) {
         return places;
     };
     // In this order, a character of one text stands where the one before had another kind: a break, a tab, a
-    // space, a letter.
-    const std::string cases[] = {"tab\tand\nline",          "  two  spaces ", "Card 12", "раз два",
-                                 "\U0001F600 ok",           " \n ",           "",        "Card 12",
-                                 "Card 1234567890 and more"};
+    // space, a letter; or the same letter, beside others that change.
+    const std::string cases[] = {"tab\tand\nline", "  two  spaces ", "Card 12",   "раз два",
+                                 "\U0001F600 ok",  " \n ",           "",          "Card 12",
+                                 "Card 151",       "Card 201",       "Cart\n201", "Card 1234567890 and more"};
     // Shows each text in turn, over the characters of the one before.
     RichLabel* changing = make("");
     changing->resetTextStyle(TextStyle::Wrap);

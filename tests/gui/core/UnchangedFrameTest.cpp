@@ -266,6 +266,51 @@ TEST_F(UnchangedFrame, ATextThatChangedItsLengthGoesInPlaceWhenItChangesAgain) {
     }
 }
 
+TEST_F(UnchangedFrame, ATextThatKeepsSomeOfItsGlyphsComesOutAsIfDrawnWhole) {
+    Screen boxes;
+    auto* caption = place<RichLabel>(boxes, "caption", {4, 4, 0}, {120, 20, 0});
+    caption->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+    caption->setText("Card 151");
+    auto* still = place<Probe>(boxes, "still", {340, 10, 0}, {20, 20, 0});
+    still->setBgStyle(StyleMgr::CS_BLACK_TRANS);
+    ui.setCurrentScreen(&boxes);
+    settle();
+    // Each keeps some glyphs of the one before where they stood, and changes or moves others: digits of one width,
+    // a narrower letter that moves the whole centred text, a longer text and a shorter one again; last, a text that
+    // comes back to where it stood after a frame elsewhere, where the kept frame held it moved.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"Card 201", [&] { caption->setText("Card 201"); }},
+        {"Card 207", [&] { caption->setText("Card 207"); }},
+        {"Cart 207", [&] { caption->setText("Cart 207"); }},
+        {"Card 2070", [&] { caption->setText("Card 2070"); }},
+        {"Card 2071", [&] { caption->setText("Card 2071"); }},
+        {"Card 207", [&] { caption->setText("Card 207"); }},
+        {"back from elsewhere",
+         [&] {
+             caption->setPosition(10, 6, 0);
+             runFrame();
+             caption->setPosition(4, 4, 0);
+             caption->setText("Card 151");
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        change();
+        runFrame();
+        const KeptFrame patched = cache.getKeptFrame().copied();
+        // Drawn anew with every kept drawing made again whole, as the debug checks do: a glyph that was left
+        // standing where it should have changed is logged, and the frame differs.
+        cache.setCheckingKept(true);
+        cache.dropKeptFrame();
+        EXPECT_TRUE(walks());
+        cache.setCheckingKept(false);
+        EXPECT_TRUE(cache.getKeptFrame() == patched);
+    }
+}
+
 /// Draws its background past the vertex cache once told to, through GL buffers of its own.
 class PastTheCache : public Panel {
 public:

@@ -2,6 +2,7 @@
 // day change, the claims, the free cash, the hunts, the score exchange and the piece sales, with the marquee's
 // reminders. The score is a balance of the player's, which the answers change.
 
+#include "base/Saturating.h"
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -158,7 +159,8 @@ void HandlerActivity::onMsgSevenDayUserInfoRes(const MsgHappyUserInfoRes& messag
     ui.unscheduleUpdate(this, &HandlerActivity::onSevenDayReward);
     const int64_t time = now();
     if (state.startTime < time && time < state.rewardTime)
-        ui.scheduleUpdate(static_cast<float>(state.rewardTime - time), this, &HandlerActivity::onSevenDayReward, 1);
+        ui.scheduleUpdate(static_cast<float>(saturatingSub(state.rewardTime, time)), this,
+                          &HandlerActivity::onSevenDayReward, 1);
     raise(HandlerActivityEvent::SEVEN_DAY_UPDATE);
 }
 
@@ -240,11 +242,12 @@ std::string HandlerActivity::getSevenDayTime() const {
     const SevenDayState& state = m_sevenDay;
     const int64_t time = now();
     if (time < state.startTime)
-        return trMarkup("SEVEN_DAY_MAIN_C_START_TIME_#0", TimeUtil::getTimeDurationString(state.startTime - time));
+        return trMarkup("SEVEN_DAY_MAIN_C_START_TIME_#0",
+                        TimeUtil::getTimeDurationString(saturatingSub(state.startTime, time)));
     if (time >= state.endTime)
         return trMarkup("SEVEN_DAY_MAIN_C_OVER_TIME_#0", tr("SEVEN_DAY_MAIN_C_OVER"));
     // In the task period too the countdown runs to the end of the event.
-    const std::string left = TimeUtil::getTimeDurationString(state.endTime - time);
+    const std::string left = TimeUtil::getTimeDurationString(saturatingSub(state.endTime, time));
     return time < state.rewardTime ? trMarkup("SEVEN_DAY_MAIN_C_OVER_TIME_#0", left)
                                    : trMarkup("SEVEN_DAY_MAIN_C_REWARD_TIME_#0", left);
 }
@@ -299,11 +302,11 @@ void HandlerActivity::makeSevenDayNotice() {
     notice.kind = 0;
     notice.repeatCount = 1;
     notice.textMode = MsgMarqueeNotify::TextMode::Key;
-    if (time < state.rewardTime && time - state.lastTaskNoticeTime >= kNoticeSeconds) {
+    if (time < state.rewardTime && saturatingSub(time, state.lastTaskNoticeTime) >= kNoticeSeconds) {
         state.lastTaskNoticeTime = time;
         notice.text = "NOTICE_SEVEN_DAY_#0";
         notice.params = {StringUtil::int2str(getCurrSevenDay() + 1)};
-    } else if (time > state.rewardTime && time - state.lastRewardNoticeTime >= kNoticeSeconds &&
+    } else if (time > state.rewardTime && saturatingSub(time, state.lastRewardNoticeTime) >= kNoticeSeconds &&
                state.freeDay != SevenDayState::kNoFreeDay) {
         state.lastRewardNoticeTime = time;
         notice.text = "NOTICE_SEVEN_DAY_REWARD_#0";

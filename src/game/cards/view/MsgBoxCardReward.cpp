@@ -39,11 +39,12 @@ void MsgBoxCardReward::onGameReset() {
     godRuins = {};
 }
 
-void MsgBoxCardReward::showModal(uint32_t /*flags*/, std::string title) {
+void MsgBoxCardReward::showModal(uint32_t /*flags*/, std::string title, int32_t times) {
     CARD_REWARD_PARAM_tag reward = m_pending;
     reward.title = std::move(title);
     const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(reward.kind));
-    MsgboxMgr::getInstance()->pushMsgbox(type, *this, [this, reward] { return doShow(reward, MODAL_DIM_BACKGROUND); });
+    MsgboxMgr::getInstance()->pushMsgbox(
+        type, *this, [this, reward] { return doShow(reward, MODAL_DIM_BACKGROUND); }, times);
 }
 
 bool MsgBoxCardReward::showModal(uint32_t flags) {

@@ -39,8 +39,8 @@ public:
     void setupCardPiece(int id, int count) { m_pending = {TipType::CardPiece, id, count}; }
     void setupHeroPiece(int id, int count) { m_pending = {TipType::HeroPiece, id, count}; }
 
-    /// Queues what was set up. An empty title stands for the usual one.
-    void showModal(uint32_t flags, std::string title);
+    /// Queues what was set up, to show `times` times, one after another. An empty title stands for the usual one.
+    void showModal(uint32_t flags, std::string title, int32_t times = 1);
     /// Shows it at once.
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
 

@@ -605,7 +605,7 @@ void HandlerChampion::onMsgChampionAuditionReportRes(const MsgWQXAuditionInfo& i
     m_ticks = 1;
     const int64_t time = now();
     if (time < m_nextTime)
-        armStart(m_nextTime - time);
+        armStart(saturatingSub(m_nextTime, time));
     dispatchEvent(ChampionEvent::CHAMPION_AUDITION_LIST);
 }
 
@@ -628,7 +628,7 @@ void HandlerChampion::storeFights(const std::vector<WQXFightRecord>& fights, int
     rebuildLastBets();
     const int64_t time = now();
     if (time < m_nextTime)
-        armStart(m_nextTime - time);
+        armStart(saturatingSub(m_nextTime, time));
     dispatchEvent(ChampionEvent::CHAMPION_DIVISION_UPDATE);
 }
 

@@ -70,7 +70,7 @@ void PanelChampionAuditionItem::setupUi(const WQXAuditionFightReport& report) {
     m_PicHead->setHeroInfo(report.heroId, GameDefine::CARD_SIZE::Small);
     m_Result0->setVisible(report.outcome == kLost);
     m_Result1->setVisible(report.outcome == kWon);
-    const std::string ago = agoText(now() - report.fightTime);
+    const std::string ago = agoText(saturatingSub(now(), report.fightTime));
     m_LblTime->setVisible(!ago.empty());
     m_LblTime->setText(trMarkup("CHAMPION_AUDITION_ITEM_C_TIME_#0", ago));
 }

@@ -1,5 +1,6 @@
 #include "game/common/model/HandlerCommon.h"
 
+#include "base/Saturating.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
@@ -143,7 +144,7 @@ void HandlerCommon::onChangeCountUpdate(E_NORMAL_BUY_TYPE type, int count) {
     m_buyCounts[type] = {.type = type,
                          .count = count,
                          .limit = defines.getMaxCountByType(type),
-                         .price = defines.getCostByTimes(type, count + 1, hooks.isVip())};
+                         .price = defines.getCostByTimes(type, clampToInt32(int64_t{count} + 1), hooks.isVip())};
 }
 
 void HandlerCommon::onMsgCountUpdate(const MsgNormalBuyCount& message) {

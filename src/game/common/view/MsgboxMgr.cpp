@@ -86,10 +86,12 @@ void MsgboxMgr::reset() {
         m_builtBoxes[i]->reset();
 }
 
-bool MsgboxMgr::pushMsgbox(MSG_BOX_TYPE type, IEventDispatcher& owner, IDelegation show) {
+bool MsgboxMgr::pushMsgbox(MSG_BOX_TYPE type, IEventDispatcher& owner, IDelegation show, int32_t times) {
+    if (times < 1)
+        return false;
     const bool isHeld = isPauseMsgBoxByType(type);
     const bool wasEmpty = m_queue.empty();
-    (isHeld ? m_heldEntries : m_queue)[{type, m_id++}] = {&owner, std::move(show)};
+    (isHeld ? m_heldEntries : m_queue)[{type, m_id++}] = {&owner, std::move(show), times - 1};
     if (!isHeld && wasEmpty)
         run();
     return true;
@@ -110,7 +112,7 @@ bool MsgboxMgr::run() {
     if (entry.owner && entry.show())
         return true;
     if (m_showing && m_currentKey == key)
-        retire();
+        retire(true);
     return false;
 }
 
@@ -123,11 +125,19 @@ bool MsgboxMgr::drop(const IEventDispatcher& owner) {
     const auto isWaiting = [&](const auto& entry) {
         return entry.second.owner.getId() == id && !(m_showing && entry.first == m_currentKey);
     };
-    return std::erase_if(m_queue, isWaiting) + std::erase_if(m_heldEntries, isWaiting) > 0;
+    bool dropped = false;
+    if (const auto showing = m_queue.find(m_currentKey);
+        m_showing && showing != m_queue.end() && showing->second.owner.getId() == id)
+        dropped = std::exchange(showing->second.timesLeft, 0) > 0;
+    return std::erase_if(m_queue, isWaiting) + std::erase_if(m_heldEntries, isWaiting) > 0 || dropped;
 }
 
-bool MsgboxMgr::retire() {
-    m_queue.erase(m_currentKey);
+bool MsgboxMgr::retire(bool whole) {
+    const auto showing = m_queue.find(m_currentKey);
+    if (showing != m_queue.end() && showing->second.timesLeft > 0 && !whole)
+        --showing->second.timesLeft;
+    else if (showing != m_queue.end())
+        m_queue.erase(showing);
     m_showing = false;
     if (m_queue.empty())
         dispatchEvent(MsgboxMgrEvent::NO_MORE_MSGBOX);

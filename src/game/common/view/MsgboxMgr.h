@@ -112,11 +112,14 @@ public:
     // The queue. A PanelModal needs none of this but `showQueued`.
 
     /// Once `show` has answered true, the queue waits for `next(owner)`. An entry whose owner has died is dropped.
-    bool pushMsgbox(MSG_BOX_TYPE type, IEventDispatcher& owner, IDelegation show);
+    /// With `times` above one, the entry shows again after each `next`, in its place, until it has shown that many
+    /// times (a box that answers false once is not asked again); nothing is queued for `times` below one.
+    bool pushMsgbox(MSG_BOX_TYPE type, IEventDispatcher& owner, IDelegation show, int32_t times = 1);
     bool run();
     /// Retires the showing entry, if it is the owner's, and shows the following one.
     bool next(const IEventDispatcher& owner);
-    /// Forgets the owner's entries that wait, held ones too, for a box that is about to show outside the queue.
+    /// Forgets the owner's entries that wait, held ones too, and the showings left of its showing one, for a box that
+    /// is about to show outside the queue.
     bool drop(const IEventDispatcher& owner);
     void clear() { m_queue.clear(); }
 
@@ -148,11 +151,14 @@ private:
     struct Entry {
         Handle<IEventDispatcher> owner;
         IDelegation show;
+        /// How often it shows after the showing in progress.
+        int32_t timesLeft = 0;
     };
 
     MsgboxMgr() = default;
 
-    bool retire();
+    /// With `whole`, the entry goes with every showing left of it.
+    bool retire(bool whole = false);
     void updateMsgBoxMap();
     const IMsgBoxTemplate* findTemplate(std::string_view className) const;
 

@@ -1,5 +1,6 @@
 #include "game/dungeon/model/HandlerCrusade.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/model/HandlerCardsInfo.h"
@@ -302,7 +303,7 @@ int HandlerCrusade::getReliveCost(int insId, bool isCard) const {
     }
     if (hp != 0 || deathTime <= 0)
         return kNoRelive;
-    const int64_t elapsed = HandlerHeartbeat::getInstance()->getServerTime() - deathTime;
+    const int64_t elapsed = saturatingSub(HandlerHeartbeat::getInstance()->getServerTime(), deathTime);
     if (elapsed >= window)
         return kNoRelive;
 

@@ -189,7 +189,7 @@ void PanelEquipMateriaSmelt::updateWindCD() {
             cd.setVisible(false);
             continue;
         }
-        const int64_t remaining = m_slots[index].endTime - time;
+        const int64_t remaining = saturatingSub(m_slots[index].endTime, time);
         if (remaining > 0) {
             cd.setText(formatText("#0", TimeUtil::getTimeDurationStringHMS(remaining)));
             cd.setVisible(true);

@@ -161,10 +161,10 @@ bool PanelLegionMemberItem::postAttachedFromXml() {
 void PanelLegionMemberItem::setupUi(const _ST_MEMBER_INFO& member) {
     m_playerId = member.playerId;
     m_duty = member.duty;
-    const std::string login = member.online
-                                  ? tr("LEGION_MGR_ONLINE")
-                                  : trMarkup("LEGION_MGR_MEMBER_INFO_LOGIN_#0",
-                                             TimeUtil::getHumanReadableDurations(serverTime() - member.lastLogin));
+    const std::string login =
+        member.online ? tr("LEGION_MGR_ONLINE")
+                      : trMarkup("LEGION_MGR_MEMBER_INFO_LOGIN_#0",
+                                 TimeUtil::getHumanReadableDurations(saturatingSub(serverTime(), member.lastLogin)));
     m_LblName->setText(StringUtilEx::formatSystemFont(member.name, false));
     m_LblDuty->setText(LegionNotices::dutyText(member.duty));
     m_LblLogin->setText(login);

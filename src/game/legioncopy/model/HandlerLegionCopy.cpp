@@ -392,12 +392,13 @@ int64_t HandlerLegionCopy::autoAssignSecondsAt(const std::vector<int32_t>& times
     constexpr int32_t kMinuteDigits = 100;
     if (times.empty())
         return -1;
-    const int64_t midnight = now - int64_t{hour} * kSecondsPerHour - minute * kSecondsPerMinute - second;
+    const int64_t midnight = saturatingSub(now, int64_t{hour} * kSecondsPerHour + minute * kSecondsPerMinute + second);
     for (const int64_t offset : {int64_t{0}, int64_t{kSecondsPerDay}}) {
         for (const int32_t time : times) {
-            const int64_t candidate = midnight + offset + int64_t{time / kHourDigits} * kSecondsPerHour +
-                                      int64_t{(time / kMinuteDigits) % kMinuteDigits} * kSecondsPerMinute +
-                                      time % kMinuteDigits;
+            const int64_t candidate =
+                saturatingAdd(midnight, offset + int64_t{time / kHourDigits} * kSecondsPerHour +
+                                            int64_t{(time / kMinuteDigits) % kMinuteDigits} * kSecondsPerMinute +
+                                            time % kMinuteDigits);
             if (candidate > now)
                 return saturatingSub(candidate, now);
         }

@@ -268,7 +268,7 @@ bool LegionNewWar::logRequest(E_REQ_TYPE kind) {
     const int64_t interval = kind == REQ_MAIN ? kMainInterval : kRequestInterval;
     int64_t& stamp = m_war.m_newWarRequestTimes[kind];
     const int64_t at = now();
-    if (at - stamp < interval)
+    if (saturatingSub(at, stamp) < interval)
         return false;
     stamp = at;
     return true;
@@ -472,7 +472,7 @@ void LegionNewWar::onCountDown() {
     int32_t refresh = 0;
     countDownTroops(since, at, holds, refresh);
 
-    if (newWarHooks.isGuildScreenShown() && at - m_war.m_newWarFightEnd <= kRefreshGrace) {
+    if (newWarHooks.isGuildScreenShown() && saturatingSub(at, m_war.m_newWarFightEnd) <= kRefreshGrace) {
         const bool minutePassed = at / kMinute != since / kMinute;
         if (minutePassed || isDue(m_war.m_newWarSignUpEnd, since, at) || isDue(m_war.m_newWarFightEnd, since, at) ||
             isDue(m_war.m_newWarEnd, since, at))

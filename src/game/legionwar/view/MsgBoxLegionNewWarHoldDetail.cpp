@@ -191,8 +191,8 @@ void MsgBoxLegionNewWarHoldDetail::updateUi() {
 
     const bool points = fight && hold->pointTime > at && hold->personalPoint != 0;
     const bool drops = fight && hold->rewardTime > at && hold->dropId != 0;
-    const int64_t pointsLeft = hold->pointTime - at;
-    const int64_t dropsLeft = hold->rewardTime - at;
+    const int64_t pointsLeft = saturatingSub(hold->pointTime, at);
+    const int64_t dropsLeft = saturatingSub(hold->rewardTime, at);
     if (points && drops)
         m_LblRewardDesc->setText(dropsLeft <= pointsLeft
                                      ? payoutText("LEGION_NEWWAR_HOLD_DETAIL_C_REWARD_TIME_#0_#1", dropsLeft)

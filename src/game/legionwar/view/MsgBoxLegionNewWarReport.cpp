@@ -1,5 +1,6 @@
 #include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
@@ -131,7 +132,8 @@ void PanelLegionNewWarReportItem::setupUi(const FightReport& report) {
     outcome.won->setVisible(report.result != 0);
     outcome.lost->setVisible(report.result == 0);
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-    m_LblTime->setText(trMarkup("LEGION_NEWWAR_REPORT_ITEM_C_TIME_#0", reportAge(now - report.fightTime)));
+    m_LblTime->setText(
+        trMarkup("LEGION_NEWWAR_REPORT_ITEM_C_TIME_#0", reportAge(saturatingSub(now, report.fightTime))));
 
     const bool monster = isMonster(report.enemyGroup);
     const std::array<const MirroCardGroup*, 2> groups{&report.selfGroup, &report.enemyGroup};

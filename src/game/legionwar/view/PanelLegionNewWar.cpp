@@ -1,5 +1,6 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 
+#include "base/Saturating.h"
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
@@ -254,18 +255,18 @@ void PanelLegionNewWar::updateUi() {
     switch (stage) {
     case NEWWAR_STAGE_SIGNUP:
         status = tr("LEGION_NEWWAR_C_TIME_SIGNUP");
-        left = state.m_newWarSignUpEnd - at;
+        left = saturatingSub(state.m_newWarSignUpEnd, at);
         m_BtnCancel->setVisible(state.m_newWarSignedUp);
         m_BtnSignUp->setVisible(!state.m_newWarSignedUp);
         break;
     case NEWWAR_STAGE_FIGHT:
         status = tr("LEGION_NEWWAR_C_TIME_FIGHT");
-        left = state.m_newWarFightEnd - at;
+        left = saturatingSub(state.m_newWarFightEnd, at);
         m_BtnSignNone->setVisible(!state.m_newWarSignedUp);
         break;
     case NEWWAR_STAGE_REWARD:
         status = tr("LEGION_NEWWAR_C_TIME_REWARD");
-        left = state.m_newWarEnd - at;
+        left = saturatingSub(state.m_newWarEnd, at);
         m_MaskLabel->setVisible(true);
         m_MaskLabel->setText(tr("LEGION_NEWWAR_C_FIGHT_TIMEOUT"));
         break;

@@ -10,6 +10,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
+#include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/PanelTitleBar.h"
 #include "gui/controls/Button.h"
@@ -41,6 +42,7 @@ bool PanelSetting::postAttachedFromXml() {
     bindButton("m_BtnPush", [] { MsgboxPushSetting::getInstance()->showModal(); });
     bindButton("m_BtnSwitchAccount", &PanelSetting::onBtnSwitchAccountClicked);
     bindButton("m_BtnBind", &PanelSetting::onBtnBindClicked);
+    bindButton("m_BtnViewMore", [] { MsgBoxAccountBindingInfo::getInstance()->showModal(); });
     bindSupport();
 
     auto* version = bind<RichLabel>("m_LblVersion");

@@ -41,11 +41,12 @@ void announceEach(TipType type, const std::vector<KEY_VAL>& items) {
 void announceCardsAndHeroes(const ExtraAwards& awards) {
     const DefineConfig& defines = *DefineConfig::getInstance();
     MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    // One box for each copy, the next one queued in its place when the player closes the one before.
     const auto reveal = [&box](int32_t times, auto setUp, auto... reward) {
-        while (times-- > 0) {
-            (box.*setUp)(reward...);
-            box.showModal(MODAL_DIM_BACKGROUND, {});
-        }
+        if (times < 1)
+            return;
+        (box.*setUp)(reward...);
+        box.showModal(MODAL_DIM_BACKGROUND, {}, times);
     };
     for (const auto& [id, count] : awards.cards) {
         const auto* type = CardConfig::getInstance()->getCardTypeOfDef(id);

@@ -386,9 +386,10 @@ void HandlerDigBomb::onMsgBombSummaryRes(const MsgBombSummaryRes& summary) {
     UiSystem& ui = *UiSystem::getInstance();
     const int64_t time = now();
     if (time < m_nStartTime)
-        ui.scheduleUpdate(static_cast<float>(m_nStartTime - time), this, &HandlerDigBomb::onRefreshSummary, 1);
+        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_nStartTime, time)), this,
+                          &HandlerDigBomb::onRefreshSummary, 1);
     else if (time > m_nStartTime && time < m_nAwardTime)
-        ui.scheduleUpdate(static_cast<float>(m_nAwardTime - time), this, &HandlerDigBomb::onAwardTime, 1);
+        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_nAwardTime, time)), this, &HandlerDigBomb::onAwardTime, 1);
     dispatchEvent(DigEvent::DIG_BONM_SUMARY);
 }
 

@@ -115,7 +115,7 @@ void MsgBoxDigBombWaiting::updateRoleInfo() {
 void MsgBoxDigBombWaiting::onTimerCD() {
     const HandlerDigBomb& handler = digs();
     if (handler.m_msgRoomInfo.state == HandlerDigBomb::NoRoom && handler.m_nExitCode == HandlerDigBomb::InRoom &&
-        now() - m_shownAt >= kNoRoomSeconds) {
+        saturatingSub(now(), m_shownAt) >= kNoRoomSeconds) {
         // The entry's answer cannot tell of a refusal: a room that never comes is one.
         timedNotice("DIG_BOMB_WAITING_NO_ROOM");
         return closeModal();

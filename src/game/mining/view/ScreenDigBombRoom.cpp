@@ -1,5 +1,6 @@
 #include "game/mining/view/ScreenDigBombRoom.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "base/math/UiMath.h"
@@ -308,7 +309,7 @@ void PanelDigBombRoom::updateScreen(const HandlerDigBombEvent& event) {
 void PanelDigBombRoom::onTimerCD() {
     m_RLCD->setVisible(false);
     m_RLOpenCD->setVisible(false);
-    const int64_t left = std::max<int64_t>(m_room.deadline - serverNow(), 0);
+    const int64_t left = std::max<int64_t>(saturatingSub(m_room.deadline, serverNow()), 0);
     const int32_t state = digs().m_msgRoomInfo.state;
     if (state == HandlerDigBomb::Bidding) {
         m_RLCD->setText(tr("DIG_BOMB_WAITING_DID_CD_#0", left));

@@ -1,5 +1,6 @@
 #include "game/monopoly/view/ScreenMonoPolyLobby.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
@@ -175,11 +176,14 @@ void PanelMonoPolyLobby::onCountDown() {
     const int64_t time = now();
     const auto duration = [](int64_t seconds) { return TimeUtil::getTimeDurationString(seconds, false); };
     if (status < Status::Rewarding) {
-        m_LblLeftTime->setText(trMarkup("MONOPOLY_LOBBY_MAIN_CD_#0", duration(event.monoPolyEndTime - time)));
-        m_LblRewardTime->setText(trMarkup("MONOPOLY_LOBBY_REWARD_COMING", duration(event.monoPolyRewardTime - time)));
+        m_LblLeftTime->setText(
+            trMarkup("MONOPOLY_LOBBY_MAIN_CD_#0", duration(saturatingSub(event.monoPolyEndTime, time))));
+        m_LblRewardTime->setText(
+            trMarkup("MONOPOLY_LOBBY_REWARD_COMING", duration(saturatingSub(event.monoPolyRewardTime, time))));
     } else if (status == Status::Rewarding) {
         m_LblLeftTime->setText(tr("MONOPOLY_LOBBY_MAIN_OVER"));
-        m_LblRewardTime->setText(trMarkup("MONOPOLY_LOBBY_REWARD_CD_#0", duration(event.monoPolyEndTime - time)));
+        m_LblRewardTime->setText(
+            trMarkup("MONOPOLY_LOBBY_REWARD_CD_#0", duration(saturatingSub(event.monoPolyEndTime, time))));
     } else {
         m_LblLeftTime->setText(tr("MONOPOLY_LOBBY_MAIN_OVER"));
         m_LblRewardTime->setText(tr("MONOPOLY_LOBBY_REWARD_OVER"));

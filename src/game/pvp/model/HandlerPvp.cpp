@@ -322,7 +322,7 @@ int64_t HandlerPvp::getPvPTime() const {
 
 int64_t HandlerPvp::getPvPTicketCD() const {
     const int64_t time = now();
-    return time < m_arena.nextTicketTime ? m_arena.nextTicketTime - time : 0;
+    return time < m_arena.nextTicketTime ? saturatingSub(m_arena.nextTicketTime, time) : 0;
 }
 
 bool HandlerPvp::isEnablePvPCrazy() const {

@@ -1,5 +1,6 @@
 #include "game/pvp/model/HandlerSuperPvp.h"
 
+#include "base/Saturating.h"
 #include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -339,7 +340,7 @@ void HandlerSuperPvp::onMsgSuperPvpRankInfo(const MsgPeakArenaRankListRes& messa
 }
 
 void HandlerSuperPvp::onMsgSuperPvpRankAward(const MsgPeakArenaTakeRankAwardRes& answer) {
-    m_info.unclaimedScore = std::max(0, m_info.unclaimedScore - answer.amountTaken);
+    m_info.unclaimedScore = clampToInt32(std::max<int64_t>(0, int64_t{m_info.unclaimedScore} - answer.amountTaken));
     raise(SuperPvpEvent::SUPER_PVP_RANKLIST_AWARD, std::to_string(answer.amountTaken));
 }
 

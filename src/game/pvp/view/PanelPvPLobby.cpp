@@ -1,5 +1,6 @@
 #include "game/pvp/view/PanelPvPLobby.h"
 
+#include "base/Saturating.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
@@ -210,7 +211,7 @@ void PanelPvPLobby::onCountDown() {
         seasonLeft < 1 ? tr("PANEL_PVP_LOBBY_C_END_TIME_NONE")
                        : trMarkup("PANEL_PVP_LOBBY_C_LEFT_TIME_#0", TimeUtil::getTimeDurationString(seasonLeft)));
     m_BtnMatch->setEnabled(arena.seasonEnd >= 1 && time < arena.fightEnd);
-    const int64_t toFightEnd = arena.fightEnd - time;
+    const int64_t toFightEnd = saturatingSub(arena.fightEnd, time);
     m_LblRewardTime->setText(
         toFightEnd < 1 ? tr("PANEL_PVP_LOBBY_C_REWARD_TIME_OVER")
                        : trMarkup("PANEL_PVP_LOBBY_C_REWARD_TIME_#0", TimeUtil::getTimeDurationString(toFightEnd)));

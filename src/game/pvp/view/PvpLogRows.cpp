@@ -49,7 +49,7 @@ int64_t now() {
 
 std::string dateText(std::string_view key, int64_t time) {
     // A fight the server dates a moment ahead of the client's clock happened just now.
-    return trMarkup(key, TimeUtil::getHumanReadableDurations(std::max<int64_t>(0, now() - time)));
+    return trMarkup(key, TimeUtil::getHumanReadableDurations(std::max<int64_t>(0, saturatingSub(now(), time))));
 }
 
 } // namespace
@@ -190,9 +190,9 @@ void PanelPvpGodsLogItem::setupUi(const GodRuinFightMeta& fight) {
     m_PicHead->setHeroInfo(fight.heroId, GameDefine::CARD_SIZE::Small);
     showOpponentName(*m_LblName, fight.opponentName);
     m_LblPower->setText(trMarkup("PVP_ROB_LOG_ITEM_POWER_#0", fight.power));
-    m_LblTime->setText(
-        trMarkup("PVP_GODS_LOG_TIME_#0",
-                 TimeUtil::getLeftTimeFormatAuto(std::max<int64_t>(0, now() - fight.fightTime), {.ceilHours = true})));
+    m_LblTime->setText(trMarkup("PVP_GODS_LOG_TIME_#0",
+                                TimeUtil::getLeftTimeFormatAuto(
+                                    std::max<int64_t>(0, saturatingSub(now(), fight.fightTime)), {.ceilHours = true})));
     m_LbHeadDes->setVisible(false);
     const bool isAttack = fight.isAttacker != 0;
     const bool succeeded = fight.success != 0;

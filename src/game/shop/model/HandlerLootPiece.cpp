@@ -1,5 +1,6 @@
 #include "game/shop/model/HandlerLootPiece.h"
 
+#include "base/Saturating.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/shop/model/HandlerMall.h"
@@ -308,7 +309,7 @@ void HandlerLootPiece::onMsgQueryMyPlunderedLogResult(const MsgQueryMyPlunderedL
                              .pieceDefId = entry.pieceDefId,
                              .pieceCount = entry.pieceCount,
                              .pieceType = E_PIECE_TYPE{entry.pieceType},
-                             .age = now - entry.time});
+                             .age = saturatingSub(now, entry.time)});
     }
     dispatchEvent(LootEvent::LOOT_PIECE_LOG_LIST_RET);
 }

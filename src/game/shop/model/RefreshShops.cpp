@@ -1,5 +1,6 @@
 #include "game/shop/model/RefreshShops.h"
 
+#include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/lobby/model/HandlerPushService.h"
 #include "net/HandlerHeartbeat.h"
@@ -38,7 +39,7 @@ void RefreshShop::markSold(int32_t index) {
 }
 
 int64_t RefreshShop::secondsToRefresh(int64_t serverTime) const {
-    return std::max<int64_t>(0, refreshTime - serverTime);
+    return std::max<int64_t>(0, saturatingSub(refreshTime, serverTime));
 }
 
 int64_t RefreshShops::getPeachHouseShopNextTime() const {

@@ -1,6 +1,7 @@
 #include "game/social/model/HandlerChat.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "game/common/model/FilterCharConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
@@ -228,7 +229,7 @@ bool HandlerChat::isGagPlayer(int64_t playerId) {
     const auto found = m_gagList.find(playerId);
     if (found == m_gagList.end())
         return false;
-    if (serverTime() - found->second <= kGagSeconds)
+    if (saturatingSub(serverTime(), found->second) <= kGagSeconds)
         return true;
     m_gagList.erase(found);
     return false;
@@ -313,7 +314,7 @@ void HandlerChat::onMsgChatInfo(const MsgChatInfo& message) {
                             message.senderId, message.channel, ChatInfo::Player, serverTime());
     if (!m_paused)
         dispatchEvent(HandlerChatEvent::CHAT_INFO_UPDATE, {.channel = message.channel, .chatId = id});
-    if (const int64_t now = serverTime(); now - m_lastSaveTime > kSaveIntervalSeconds) {
+    if (const int64_t now = serverTime(); saturatingSub(now, m_lastSaveTime) > kSaveIntervalSeconds) {
         save();
         m_lastSaveTime = now;
     }

@@ -84,7 +84,7 @@ void HandlerPveBuff::requestLevelupBuff(int32_t buffType) {
 int64_t HandlerPveBuff::getLeftTime(const BuffSlot& slot, const PveBuffConfig::PveBuffTypeInfo_tag& type,
                                     int64_t time) {
     // In 64 bits: a late activation with a long duration would wrap in 32.
-    return int64_t{slot.startTime} + int64_t{type.duration} - time;
+    return saturatingSub(int64_t{slot.startTime} + int64_t{type.duration}, time);
 }
 
 bool HandlerPveBuff::getPveBuffIsExist() const {

@@ -371,7 +371,7 @@ bool HandlerWar::isDayChangeCrossed(int64_t lastTick, int64_t now, int zoneOffse
         return false;
     const ZoneTime time = TimeUtil::getTimeOfZone(now, zoneOffset);
     const int64_t secondOfDay = time.hour * kSecondsAnHour + time.minute * kSecondsAMinute + time.second;
-    int64_t change = now - secondOfDay + changeSecond;
+    int64_t change = saturatingAdd(now - secondOfDay, changeSecond);
     if (change > now)
         change -= kSecondsADay;
     return isCrossed(lastTick, now, change);

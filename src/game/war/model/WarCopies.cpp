@@ -1,5 +1,6 @@
 #include "game/war/model/WarCopies.h"
 
+#include "base/Saturating.h"
 #include "game/cards/model/CardData.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/hero/model/HeroData.h"
@@ -238,7 +239,8 @@ int WarCopies::getReliveCost(int localId, bool card, int64_t now) const {
     const JointWarCfg& config = *JointWarCfg::getInstance();
     if (card) {
         const BattleCard* copy = getCardInfoByInsId(localId);
-        if (!copy || copy->hp != 0 || copy->fallTime <= 0 || now - copy->fallTime >= config.m_cardReliveWindow)
+        if (!copy || copy->hp != 0 || copy->fallTime <= 0 ||
+            saturatingSub(now, copy->fallTime) >= config.m_cardReliveWindow)
             return kNoPrice;
         CardData data;
         if (!data.initWithCardDefId(copy->cardDefId))
@@ -246,7 +248,8 @@ int WarCopies::getReliveCost(int localId, bool card, int64_t now) const {
         return config.m_cardRelivePrice * data.m_iStar;
     }
     const BattleHero* copy = getHeroInfoByInsId(localId);
-    if (!copy || copy->hp != 0 || copy->fallTime <= 0 || now - copy->fallTime >= config.m_heroReliveWindow)
+    if (!copy || copy->hp != 0 || copy->fallTime <= 0 ||
+        saturatingSub(now, copy->fallTime) >= config.m_heroReliveWindow)
         return kNoPrice;
     HeroData data;
     if (!data.initWithHeroType(copy->heroTypeId, copy->level))

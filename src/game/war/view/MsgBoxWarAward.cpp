@@ -10,7 +10,6 @@
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
-#include "gui/core/UiSystem.h"
 
 #include <algorithm>
 
@@ -21,7 +20,6 @@ HandlerWar& war() {
     return *HandlerWar::getInstance();
 }
 
-constexpr float kCountDownSeconds = 1.0F;
 constexpr int32_t kClaimed = 2;
 constexpr int32_t kClaimable = 1;
 /// A quest tier has no score to reach.
@@ -148,14 +146,10 @@ void MsgBoxWarAward::onShow() {
         initData();
         showTab(m_tab);
     });
-    UiSystem::getInstance()->scheduleUpdate(kCountDownSeconds, this, &MsgBoxWarAward::reloadDataCD);
-    reloadDataCD();
+    // Every second while shown: a restart that takes the box off the screen stops it too.
+    tickWhileShown({this, &MsgBoxWarAward::reloadDataCD});
     initData();
     showTab(TAB_HONOR_RANK);
-}
-
-void MsgBoxWarAward::onClose() {
-    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxWarAward::reloadDataCD);
 }
 
 void MsgBoxWarAward::initData() {

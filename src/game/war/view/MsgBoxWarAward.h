@@ -72,7 +72,6 @@ public:
 
 protected:
     void onShow() override;
-    void onClose() override;
 
 private:
     void initData();
