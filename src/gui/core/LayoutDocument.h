@@ -2,6 +2,7 @@
 
 #include "gui/core/LayoutName.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -92,6 +93,18 @@ public:
         const LayoutNode& node = m_nodes[place];
         return (node.propertyHashes & bitOf(name.hash)) ? find(propertiesOf(place), name, *this) : nullptr;
     }
+    /// The first attribute, or property, of each name of the set, in one pass over the element's entries: what
+    /// `findAttribute` or `findProperty` answers for each name.
+    template <size_t Count>
+    void findAttributes(uint32_t place, const LayoutNameSet<Count>& names,
+                        std::array<const LayoutEntry*, Count>& found) const {
+        findEach(attributesOf(place), names, found);
+    }
+    template <size_t Count>
+    void findProperties(uint32_t place, const LayoutNameSet<Count>& names,
+                        std::array<const LayoutEntry*, Count>& found) const {
+        findEach(propertiesOf(place), names, found);
+    }
     /// The next property of the element with the same name, or null.
     const LayoutEntry* findNextProperty(uint32_t place, const LayoutEntry& property) const;
     std::string_view nameOf(const LayoutEntry& entry) const { return {textAt(entry.name), entry.nameSize}; }
@@ -130,6 +143,16 @@ private:
     }
     static const LayoutEntry* find(std::span<const LayoutEntry> entries, LayoutName name,
                                    const LayoutDocument& document);
+    template <size_t Count>
+    void findEach(std::span<const LayoutEntry> entries, const LayoutNameSet<Count>& names,
+                  std::array<const LayoutEntry*, Count>& found) const {
+        found.fill(nullptr);
+        for (const LayoutEntry& entry : entries) {
+            const size_t at = names.indexOf(entry.hash, nameOf(entry));
+            if (at != Count && !found[at])
+                found[at] = &entry;
+        }
+    }
     bool isWhole() const;
 
     std::string m_path;

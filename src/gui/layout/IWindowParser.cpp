@@ -14,41 +14,113 @@ constexpr int kDefaultTipWidth = 275;
 /// The bits that a layout's "window_state" leaves alone.
 constexpr uint32_t kKeptState = WINDOW_STATE_KEEP_XML | WINDOW_STATE_IN_TEMPLATE;
 
-void readAttributes(const LayoutElement& element, IWindow& window) {
-    if (const char* name = element.findAttribute("implement_class"))
+/// What every window reads of its element. A window's element is asked for all of these, and most of them it leaves
+/// out, so its entries are walked once for them all.
+constexpr LayoutNameSet kAttributes{
+    {"implement_class", "template", "id", "x", "y", "z", "width", "height", "style", "window_state"}};
+constexpr LayoutNameSet kProperties{{"scale",
+                                     "rotation",
+                                     "color_scale",
+                                     "gray_scale",
+                                     "blend_mode",
+                                     "anchor_point",
+                                     "action_id",
+                                     "window_layout",
+                                     "window_layout_align_v",
+                                     "window_layout_align_h",
+                                     "window_layout_gap",
+                                     "window_layout_close_up",
+                                     "pin",
+                                     "pin_margin",
+                                     "dynamic_attr",
+                                     "text_tip",
+                                     "tip_align_h",
+                                     "tip_align_v",
+                                     "tip_text_align_h",
+                                     "tip_text_max_w"}};
+
+/// The element's entries of those names, each read as `LayoutElement`'s getters read it.
+class BaseEntries {
+public:
+    explicit BaseEntries(const LayoutElement& element) : m_document(element.getDocument()) {
+        m_document.findAttributes(element.getPlace(), kAttributes, m_attributes);
+        m_document.findProperties(element.getPlace(), kProperties, m_properties);
+    }
+
+    const LayoutEntry* attribute(size_t place) const { return m_attributes[place]; }
+    const LayoutEntry* property(size_t place) const { return m_properties[place]; }
+    const char* value(const LayoutEntry* entry) const { return entry ? m_document.valueOf(*entry) : nullptr; }
+    std::string_view string(const LayoutEntry* entry) const {
+        const char* text = value(entry);
+        return text ? text : std::string_view{};
+    }
+    static float number(const LayoutEntry* entry, float fallback = 0) {
+        return entry && entry->isNumber() ? entry->number : fallback;
+    }
+    static int integer(const LayoutEntry* entry, int fallback = 0) {
+        return entry && entry->isInteger() ? entry->integer : fallback;
+    }
+    template <class Enum>
+    static Enum enumeration(const LayoutEntry* entry, Enum fallback) {
+        return static_cast<Enum>(integer(entry, static_cast<int>(fallback)));
+    }
+    Vector3 vector3(const LayoutEntry* entry, const Vector3& fallback = {}) const {
+        return entry ? Vector3{component(*entry, "x"), component(*entry, "y"), component(*entry, "z")} : fallback;
+    }
+    Vector4 vector4(const LayoutEntry* entry, const Vector4& fallback) const {
+        if (!entry)
+            return fallback;
+        return {component(*entry, "x"), component(*entry, "y"), component(*entry, "z"), component(*entry, "w")};
+    }
+
+private:
+    float component(const LayoutEntry& vector, LayoutName name) const {
+        return vector.property == kNoLayoutPlace ? 0 : number(m_document.findAttribute(vector.property, name));
+    }
+
+    const LayoutDocument& m_document;
+    std::array<const LayoutEntry*, kAttributes.size()> m_attributes;
+    std::array<const LayoutEntry*, kProperties.size()> m_properties;
+};
+
+void readAttributes(const BaseEntries& entries, IWindow& window) {
+    if (const char* name = entries.value(entries.attribute(kAttributes.at("implement_class"))))
         window.setImplementClass(name);
-    if (const char* path = element.findAttribute("template"))
+    if (const char* path = entries.value(entries.attribute(kAttributes.at("template"))))
         window.setTemplate(path);
-    const char* id = element.findAttribute("id");
+    const char* id = entries.value(entries.attribute(kAttributes.at("id")));
     window.setId(id ? id : "");
-    window.setPosition(
-        {element.getFloatAttribute("x"), element.getFloatAttribute("y"), element.getFloatAttribute("z")});
-    window.setSize(element.getFloatAttribute("width"), element.getFloatAttribute("height"), 0);
-    if (const char* style = element.findAttribute("style"))
+    window.setPosition({BaseEntries::number(entries.attribute(kAttributes.at("x"))),
+                        BaseEntries::number(entries.attribute(kAttributes.at("y"))),
+                        BaseEntries::number(entries.attribute(kAttributes.at("z")))});
+    window.setSize(BaseEntries::number(entries.attribute(kAttributes.at("width"))),
+                   BaseEntries::number(entries.attribute(kAttributes.at("height"))), 0);
+    if (const char* style = entries.value(entries.attribute(kAttributes.at("style"))))
         window.setBgStyle(style);
-    const auto state = static_cast<uint32_t>(element.getIntAttribute("window_state", kDefaultWindowState));
+    const auto state = static_cast<uint32_t>(
+        BaseEntries::integer(entries.attribute(kAttributes.at("window_state")), kDefaultWindowState));
     window.resetWindowState(state | (window.getWindowState() & kKeptState));
 }
 
 /// "left", "right" or "across", with a "pin_margin".
-void readPin(const LayoutElement& element, IWindow& window) {
+void readPin(const LayoutElement& element, const BaseEntries& entries, IWindow& window) {
     using Pin = IWindow::ScreenPin;
     constexpr std::pair<std::string_view, Pin> kPins[]{
         {"", Pin::None}, {"left", Pin::Left}, {"right", Pin::Right}, {"across", Pin::Across}};
-    const std::string_view name = element.getString("pin");
+    const std::string_view name = entries.string(entries.property(kProperties.at("pin")));
     const auto* pin = std::ranges::find(kPins, name, &std::pair<std::string_view, Pin>::first);
     if (pin == std::end(kPins)) {
         logError("%s: a window is pinned to the left, the right or across, not \"%.*s\"", element.getLocation().c_str(),
                  QF_SV(name));
         return;
     }
-    window.setScreenPin(pin->second, element.getFloat("pin_margin"));
+    window.setScreenPin(pin->second, BaseEntries::number(entries.property(kProperties.at("pin_margin"))));
 }
 
-void readDynamicAttributes(const LayoutElement& element, DynamicAttribute& attributes) {
+void readDynamicAttributes(const LayoutElement& element, const BaseEntries& entries, DynamicAttribute& attributes) {
     using Type = DynamicAttribute::IVarity::TYPE;
-    static constexpr char kName[] = "dynamic_attr";
-    for (const LayoutEntry* entry = element.findProperty(kName); entry; entry = element.findNextProperty(*entry)) {
+    for (const LayoutEntry* entry = entries.property(kProperties.at("dynamic_attr")); entry;
+         entry = element.findNextProperty(*entry)) {
         const char* key = element.findPropertyAttribute(*entry, "key");
         const char* type = element.findPropertyAttribute(*entry, "type");
         const char* value = element.findPropertyAttribute(*entry, "value");
@@ -67,26 +139,32 @@ void readDynamicAttributes(const LayoutElement& element, DynamicAttribute& attri
 } // namespace
 
 bool IWindowParser::parseWindow(const LayoutElement& element, IWindow& window) const {
-    readAttributes(element, window);
-    window.setScale(element.getVector3("scale", UiMath::VEC3_ONE));
-    window.setRotation(element.getVector3("rotation"));
-    window.setColorScale(element.getVector4("color_scale", UiMath::VEC4_ONE));
-    window.setGrayScale(element.getFloat("gray_scale", 1));
-    window.setBlendMode(element.getEnum("blend_mode", IWindow::BlendMode::Normal));
-    window.setAnchorPoint(element.getVector3("anchor_point", IWindow::DEFAULT_ANCHOR_POINT));
-    window.setActionId(element.getString("action_id"));
-    window.setWindowLayout(element.getEnum("window_layout", IWindow::WINDOW_LAYOUT::None));
-    window.setLayoutAlignV(element.getEnum("window_layout_align_v", IWindow::WINDOW_LAYOUT_ALIGN_V::Center));
-    window.setLayoutAlignH(element.getEnum("window_layout_align_h", IWindow::WINDOW_LAYOUT_ALIGN_H::Center));
-    window.setLayoutGap(element.getFloat("window_layout_gap"));
-    window.setLayoutClosesUp(element.getBool("window_layout_close_up"));
-    readPin(element, window);
-    readDynamicAttributes(element, window.getAttributes());
-    window.setTip(element.getText("text_tip"));
-    window.setTipAlignH(element.getEnum("tip_align_h", IWindow::ALIGN_H::Center));
-    window.setTipAlignV(element.getEnum("tip_align_v", IWindow::ALIGN_V::Bottom));
-    window.setTipTextAlignH(element.getEnum("tip_text_align_h", IWindow::ALIGN_H::Center));
-    window.setTipMaxTextW(element.getInt("tip_text_max_w", kDefaultTipWidth));
+    const BaseEntries entries(element);
+    const auto property = [&entries](size_t place) { return entries.property(place); };
+    readAttributes(entries, window);
+    window.setScale(entries.vector3(property(kProperties.at("scale")), UiMath::VEC3_ONE));
+    window.setRotation(entries.vector3(property(kProperties.at("rotation"))));
+    window.setColorScale(entries.vector4(property(kProperties.at("color_scale")), UiMath::VEC4_ONE));
+    window.setGrayScale(BaseEntries::number(property(kProperties.at("gray_scale")), 1));
+    window.setBlendMode(BaseEntries::enumeration(property(kProperties.at("blend_mode")), IWindow::BlendMode::Normal));
+    window.setAnchorPoint(entries.vector3(property(kProperties.at("anchor_point")), IWindow::DEFAULT_ANCHOR_POINT));
+    window.setActionId(entries.string(property(kProperties.at("action_id"))));
+    window.setWindowLayout(
+        BaseEntries::enumeration(property(kProperties.at("window_layout")), IWindow::WINDOW_LAYOUT::None));
+    window.setLayoutAlignV(BaseEntries::enumeration(property(kProperties.at("window_layout_align_v")),
+                                                    IWindow::WINDOW_LAYOUT_ALIGN_V::Center));
+    window.setLayoutAlignH(BaseEntries::enumeration(property(kProperties.at("window_layout_align_h")),
+                                                    IWindow::WINDOW_LAYOUT_ALIGN_H::Center));
+    window.setLayoutGap(BaseEntries::number(property(kProperties.at("window_layout_gap"))));
+    window.setLayoutClosesUp(BaseEntries::integer(property(kProperties.at("window_layout_close_up"))) != 0);
+    readPin(element, entries, window);
+    readDynamicAttributes(element, entries, window.getAttributes());
+    window.setTip(element.translate(entries.value(property(kProperties.at("text_tip")))));
+    window.setTipAlignH(BaseEntries::enumeration(property(kProperties.at("tip_align_h")), IWindow::ALIGN_H::Center));
+    window.setTipAlignV(BaseEntries::enumeration(property(kProperties.at("tip_align_v")), IWindow::ALIGN_V::Bottom));
+    window.setTipTextAlignH(
+        BaseEntries::enumeration(property(kProperties.at("tip_text_align_h")), IWindow::ALIGN_H::Center));
+    window.setTipMaxTextW(BaseEntries::integer(property(kProperties.at("tip_text_max_w")), kDefaultTipWidth));
     return true;
 }
 

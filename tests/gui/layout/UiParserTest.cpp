@@ -246,6 +246,22 @@ TEST(LayoutElements, AnswerAsTheXmlReadsWhereverTheDocumentCameFrom) {
         EXPECT_EQ(element.findProperty("Dial"), nullptr);
         EXPECT_EQ(element.getVector3("scale"), (Vector3{2, 0, 3}));
         EXPECT_EQ(element.getString("missing", "fallback"), "fallback");
+        // A set of names, looked up in one pass, finds what each name's own look-up finds.
+        static constexpr std::string_view kNames[]{"turns",   "note", "inner", "late", "scale",
+                                                   "missing", "id",   "x",     "Dial", "gray_scale"};
+        static constexpr LayoutNameSet kSet{
+            {"turns", "note", "inner", "late", "scale", "missing", "id", "x", "Dial", "gray_scale"}};
+        std::array<const LayoutEntry*, kSet.size()> attributes{};
+        std::array<const LayoutEntry*, kSet.size()> properties{};
+        document->findAttributes(place, kSet, attributes);
+        document->findProperties(place, kSet, properties);
+        for (size_t name = 0; name < kSet.size(); ++name) {
+            EXPECT_EQ(attributes[name], document->findAttribute(place, kNames[name])) << kNames[name];
+            EXPECT_EQ(properties[name], document->findProperty(place, kNames[name])) << kNames[name];
+            EXPECT_EQ(kSet.indexOf(hashOfLayoutName(kNames[name]), kNames[name]), name);
+        }
+        EXPECT_EQ(kSet.indexOf(hashOfLayoutName("absent"), "absent"), kSet.size());
+        EXPECT_EQ(kSet.indexOf(hashOfLayoutName("turns"), "tunrs"), kSet.size()) << "the hash alone finds nothing";
         // Printed, it reads back as the same element.
         const auto printed = LayoutDocument::parse(document->print(place), "ui/printed.ui").document;
         ASSERT_TRUE(printed);

@@ -50,8 +50,11 @@ void PortraitButton::bindPortraitControls(IWindow& face) {
     m_PicChecked = findHidden<Picture>(face, "m_PicChecked");
     m_PicLock = findHidden<Picture>(face, "m_PicLock");
     m_stars.clear();
-    for (int index = 0; index < kMaxStars; ++index) {
-        if (auto* star = face.find<Picture>(formatText("m_PicStar#0", index)))
+    m_stars.reserve(kMaxStars);
+    static constexpr std::string_view kStarIds[]{"m_PicStar0", "m_PicStar1", "m_PicStar2", "m_PicStar3", "m_PicStar4"};
+    static_assert(std::size(kStarIds) == kMaxStars);
+    for (const std::string_view id : kStarIds) {
+        if (auto* star = face.find<Picture>(id))
             m_stars.push_back(star);
     }
 
