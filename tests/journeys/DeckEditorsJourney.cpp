@@ -8,7 +8,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Decks.h"
 #include "tests/journeys/JourneyTest.h"
-#include "tests/journeys/WarCopies.h"
+#include "tests/journeys/WarCopySource.h"
 
 namespace qf {
 namespace {
@@ -234,10 +234,10 @@ TEST_F(DeckEditorsJourney, AFallenCopyIsRevivedAtItsPrice) {
     server.hurt = {{{true, kLich}, kHealPrice}};
     ASSERT_TRUE(launch());
     // The mode still thinks that one has fallen, which has risen since.
-    WarCopies war(
+    WarCopySource war(
         {.fallen = {{{true, kPhoenix}, kRevivePrice}, {{true, kGriffin}, kBeyondMeans}, {{true, kRisenAlready}, 0}},
          .hurt = {{{true, kLich}, {kHurtHp, kHealPrice}}}});
-    openOneDeck({.source = WarCopies::kSource, .hero = kFirstHero, .cards = {kDragon, kPhoenix}});
+    openOneDeck({.source = WarCopySource::kSource, .hero = kFirstHero, .cards = {kDragon, kPhoenix}});
     // The fallen are left out of the deck.
     EXPECT_THAT(oneDeck().getDeck().getCards(), ElementsAre(kDragon));
     shot("fallen");

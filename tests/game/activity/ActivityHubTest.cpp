@@ -37,8 +37,6 @@ public:
     std::vector<int> entered;
 };
 
-struct Probe : IEventDispatcher {};
-
 class ActivityHubTest : public GuiTest {
 protected:
     ActivityHubTest() {
@@ -88,7 +86,7 @@ protected:
     }
 
     HandlerActivity& activity = *HandlerActivity::getInstance();
-    Probe probe;
+    EventProbe probe;
     std::vector<int> changes;
     int stateRequests = 0;
     FakeTabView* rebate = nullptr;

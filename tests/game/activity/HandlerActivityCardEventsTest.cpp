@@ -17,8 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int64_t kNow = 1'800'000'000;
-
 /// Keeps the texts of notices and of the boxes that ask or alert.
 class TextPrompts final : public Prompts {
 public:
@@ -43,8 +41,6 @@ public:
 
     Callback<> lastYes;
 };
-
-struct Probe : IEventDispatcher {};
 
 CollectFormulaEx formula(int32_t id, std::vector<std::pair<int32_t, int32_t>> typesAndNeeds) {
     constexpr int kTypeShift = 16;
@@ -105,7 +101,7 @@ protected:
 
     HandlerActivity& activity = *HandlerActivity::getInstance();
     TextPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<std::string> heard;
     std::vector<int32_t> revealed;
 };

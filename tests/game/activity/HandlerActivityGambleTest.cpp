@@ -15,8 +15,6 @@ namespace {
 using testing::ElementsAre;
 using Mode = GambleBoardMode;
 
-struct Probe : IEventDispatcher {};
-
 class HandlerActivityGambleTest : public testing::Test {
 protected:
     HandlerActivityGambleTest() {
@@ -49,7 +47,7 @@ protected:
 
     HandlerActivity& activity = *HandlerActivity::getInstance();
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<std::string> raised;
 };
 

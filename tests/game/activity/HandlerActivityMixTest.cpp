@@ -19,8 +19,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using MixResult = MsgMixR::Result;
 
-struct Probe : IEventDispatcher {};
-
 MIX::ActFormula formulaWithId(int32_t id) {
     MIX::ActFormula formula;
     formula.formula.formulaId = id;
@@ -101,7 +99,7 @@ protected:
     const ToleratedError unconnected{"send message"};
     HandlerActivity& activity = *HandlerActivity::getInstance();
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<std::string> raised;
     std::vector<Bytes> sent;
 };

@@ -25,8 +25,6 @@ using testing::StartsWith;
 using Status = MonoPolyRules::Status;
 namespace Kind = MonoPolyEvent;
 
-constexpr int64_t kNow = 1'800'000'000;
-
 /// A board of four cells with a gap at 4; cell 3 is a time tunnel, cell 5 a plot.
 constexpr const char* kBoardTable = R"(<RichmanCfg>
     <Global><FreeTicketIntervalTime>600</FreeTicketIntervalTime></Global>
@@ -51,8 +49,6 @@ RICHMAN_ACTION_EVENT made(int16_t owner, int32_t action, int32_t num = 0, int32_
     event.param2 = param2;
     return event;
 }
-
-struct Probe : IEventDispatcher {};
 
 /// The board-game half of the activity handler, fed as the message queue feeds it, at a fixed server time.
 class HandlerActivityMonoPolyTest : public testing::Test {
@@ -121,7 +117,7 @@ protected:
     HandlerActivity& activity = *HandlerActivity::getInstance();
     const MemoryFiles files{{"configs/RichmanCfg.xml", kBoardTable}};
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<MsgId> sent;
     std::vector<std::string> raised;
     std::vector<E_Richman_RES> results;

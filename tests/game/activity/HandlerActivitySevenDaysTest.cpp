@@ -17,10 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int64_t kNow = 1'800'000'000;
-
-struct Probe : IEventDispatcher {};
-
 /// The handler fed by the message queue at a fixed server time, with what it sends, raises and tells recorded.
 class HandlerActivitySevenDaysTest : public testing::Test {
 protected:
@@ -81,7 +77,7 @@ protected:
     /// Nothing is connected: each send is seen, and then fails.
     const ToleratedError unconnected{"send message"};
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<MsgId> sent;
     std::vector<std::string> raised;
     int marquees = 0;

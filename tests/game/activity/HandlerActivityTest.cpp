@@ -30,10 +30,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int64_t kNow = 1'800'000'000;
-
-struct Probe : IEventDispatcher {};
-
 /// The handler as the message queue feeds it, at a fixed server time, with the player's words recorded.
 class HandlerActivityTest : public testing::Test {
 protected:
@@ -66,7 +62,7 @@ protected:
 
     HandlerActivity& activity = *HandlerActivity::getInstance();
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<MsgId> sent;
     std::vector<int> revealed;
 };

@@ -12,8 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Probe : IEventDispatcher {};
-
 class HandlerCapsuleTest : public testing::Test {
 protected:
     HandlerCapsuleTest() {
@@ -48,7 +46,7 @@ protected:
 
     HandlerCapsule& capsules = *HandlerCapsule::getInstance();
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<std::string> raised;
 };
 

@@ -19,11 +19,8 @@ using testing::IsEmpty;
 using State = HandlerFinancial::Product::State;
 using Event = HandlerFinancialEvent;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int32_t kFundId = 7;
 constexpr int64_t kHour = 3600;
-
-struct Probe : IEventDispatcher {};
 
 ZaruvFundClientInfo product(int32_t id, int32_t grade, int32_t price, int32_t instalments, int64_t nextClaim,
                             int32_t claimed = 0) {
@@ -96,7 +93,7 @@ protected:
     /// No server listens: what is sent is only counted.
     const ToleratedError unconnected{"send message"};
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<MsgId> sent;
     std::vector<Event> heard;
 };

@@ -19,10 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int64_t kOwnId = 77;
-
-struct Probe : IEventDispatcher {};
 
 /// Boxes 2001 (two of 1001 each) and 2002 (one each of 1001, 1002 and 1003).
 constexpr const char* kItems = R"(<r><e><PeachHouseItem>
@@ -88,7 +85,7 @@ protected:
     MemoryFiles files{{"configs/PeachHouseItem.xml", kItems}, {"configs/PeachHouseFormula.xml", kFormulas}};
     HandlerGiftCoupon& gifts = *HandlerGiftCoupon::getInstance();
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<std::string> raised;
 };
 

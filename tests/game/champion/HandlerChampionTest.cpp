@@ -17,7 +17,6 @@ using testing::ElementsAre;
 using ChampionEvent = HandlerChampionEvent;
 using Stage = HandlerChampion::E_WQX_STAGE;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int64_t kA = 101;
 constexpr int64_t kB = 202;
 constexpr int64_t kC = 303;

@@ -17,7 +17,6 @@ namespace {
 
 using Action = HandlerCrusade::NextAction;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int kLich = 4; // Of the sample cards: type 4, whose definition at level n is 400 + n.
 constexpr int kLichAt4 = kLich * 100 + 4;
 

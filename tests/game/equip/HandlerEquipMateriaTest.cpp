@@ -17,7 +17,6 @@ using testing::ElementsAreArray;
 using State = E_MATERIALSMELT_STATE;
 using MaxState = HandlerEquipMateria::MaxState;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int kStone = HandlerEquipMateria::kStoneDefId;
 /// Many definitions of one type, for a bag of many kinds.
 constexpr int kManyKinds = 1000;

@@ -21,7 +21,6 @@ using testing::ElementsAre;
 using Gods = HandlerPvpGods;
 using GodsEvent = HandlerPvpGodsEvent;
 
-constexpr int64_t kNow = 1'800'000'000;
 // Of the sample tables: a three-star knight, a four-star lich, and two five-star cards.
 constexpr int32_t kKnight = 100;
 constexpr int32_t kLich = 400;

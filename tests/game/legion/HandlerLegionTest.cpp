@@ -18,7 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int64_t kSelf = 77;
 
 GuildListItem guild(int64_t id, std::string name) {

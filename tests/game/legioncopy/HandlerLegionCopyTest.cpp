@@ -22,7 +22,6 @@ using testing::IsEmpty;
 using Copy = HandlerLegionCopy;
 using Event = HandlerLegionCopyEvent;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int64_t kSelf = 77;
 constexpr int64_t kOther = 78;
 

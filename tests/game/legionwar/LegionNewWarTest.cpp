@@ -21,7 +21,6 @@ using testing::Not;
 using R = E_GUILD_WAR_RESPONSE;
 using WarEvent = HandlerLegionEvent;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int64_t kOurs = 401;
 constexpr int64_t kSelf = 77;
 

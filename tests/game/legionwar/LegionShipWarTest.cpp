@@ -19,7 +19,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using WarEvent = HandlerLegionEvent;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int32_t kPaladin = 5; ///< Of the sample tables, with a definition at level 1.
 
 /// The guild handler's transport war, fed as the message queue feeds it.

@@ -20,7 +20,6 @@ namespace {
 using testing::ElementsAre;
 using DigEvent = HandlerDigBombEvent;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int64_t kSelf = 77;
 constexpr int64_t kRival = 501;
 

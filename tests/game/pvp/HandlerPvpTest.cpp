@@ -17,8 +17,6 @@ namespace {
 using PvpEvent = HandlerPvpEvent;
 using ::testing::ElementsAre;
 
-constexpr int64_t kNow = 1'800'000'000;
-
 ChallengeUserRankInfo entry(int64_t playerId, int32_t rank) {
     ChallengeUserRankInfo info;
     info.playerId = playerId;

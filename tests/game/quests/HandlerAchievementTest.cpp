@@ -54,8 +54,6 @@ TEST(AchieveConfigTest, AMissingFieldStopsTheTableBeforeTheSeriesAndTheFirstOfTw
     EXPECT_EQ(twice.getAchieveSeriesById(1)->m_sIcon, "icon_star");
 }
 
-struct Probe : IEventDispatcher {};
-
 /// Both handlers, fed through the message queue, with the table of three achievements in two series.
 class QuestHandlersTest : public testing::Test {
 protected:
@@ -112,7 +110,7 @@ protected:
     const ToleratedError unconnected{"send message"};
     HandlerAchievement& achievements = *HandlerAchievement::getInstance();
     HandlerEarnCoin& quests = *HandlerEarnCoin::getInstance();
-    Probe probe;
+    EventProbe probe;
     std::vector<HandlerAchievementEvent::Change> changes;
     std::vector<int32_t> toasted;
     std::vector<MsgId> sent;

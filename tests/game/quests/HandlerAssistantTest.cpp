@@ -17,8 +17,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum ERandomEventType;
 
-constexpr int64_t kNow = 1'800'000'000;
-
 std::string item(int id) {
     const std::string text = std::to_string(id);
     return "<Item><TaskId>" + text + "</TaskId><ItemName>N" + text + "</ItemName><ItemDes>D" + text +
@@ -32,8 +30,6 @@ std::string table() {
         rows += item(id);
     return "<DailyTasks>" + rows + "</DailyTasks>";
 }
-
-struct Probe : IEventDispatcher {};
 
 /// The handler with a table of seven tasks, fed by the message queue at a fixed server time.
 class HandlerAssistantTest : public testing::Test {
@@ -83,7 +79,7 @@ protected:
     const ToleratedError unconnected{"send message"};
     HandlerAssistant& assistant = *HandlerAssistant::getInstance();
     RecordingPrompts prompts;
-    Probe probe;
+    EventProbe probe;
     std::vector<MsgId> sent;
     bool hasMaze = false;
     int announced = 0;

@@ -16,7 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int32_t kHour = 3'600;
 
 /// The handler as the message queue feeds it, at a fixed server time.

@@ -17,8 +17,6 @@ namespace {
 
 using enum EShopType;
 
-constexpr int64_t kNow = 1'800'000'000;
-
 MsgGetShopMenuResult::ShopMenu menu(int32_t menuId, std::vector<int32_t> itemIds) {
     MsgGetShopMenuResult::ShopMenu shopMenu;
     shopMenu.menuId = menuId;

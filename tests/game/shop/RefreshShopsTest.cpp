@@ -10,8 +10,6 @@
 namespace qf {
 namespace {
 
-constexpr int64_t kNow = 1'800'000'000;
-
 SecretShopSlot slot(int32_t itemId, bool isSold = false) {
     return {.rewardKind = 2, .itemId = itemId, .count = 1, .moneyType = 1, .price = 100, .slotFlag = isSold};
 }

@@ -13,7 +13,6 @@
 namespace qf {
 namespace {
 
-constexpr int32_t kNow = 1'800'000'000;
 constexpr int32_t kUnknownType = 4; // The sample tables have types 1, 2, 3 and 5.
 
 /// Over the sample tables: type 1 lasts two hours, and its levels up to 5 have records.

@@ -15,7 +15,6 @@ namespace {
 
 using TowerEvent = HandlerTowerEvent;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int64_t kSeasonGap = 7 * 24 * 3600;
 
 /// The handler as the message queue feeds it, at a fixed server time.

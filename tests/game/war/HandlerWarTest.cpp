@@ -19,7 +19,6 @@ namespace {
 using WarEvent = HandlerWarEvent;
 using testing::ElementsAre;
 
-constexpr int64_t kNow = 1'800'000'000;
 constexpr int kLichAt4 = 404; // Of the sample cards: type 4 at level 4.
 
 TEST(WarRules, AMomentFiresOnTheTickThatCrossesItEvenALateOne) {

@@ -10,9 +10,9 @@ using testing::IsEmpty;
 using Trace = std::vector<std::string>;
 
 /// Writes down each hook that reaches it.
-class Probe : public Panel {
+class InputProbe : public Panel {
 public:
-    explicit Probe(Trace& trace) : m_trace(trace) {
+    explicit InputProbe(Trace& trace) : m_trace(trace) {
         registerEvent(WindowEvent::WINDOW_CLICKED, this, [this] { note("clicked"); });
     }
 
@@ -59,14 +59,14 @@ private:
 
 class WindowInput : public WindowFixture {
 protected:
-    Probe* probe(IWindow& parent, std::string_view id, const Vector3& position, const Vector3& size) {
-        return place<Probe>(parent, id, position, size, trace);
+    InputProbe* probe(IWindow& parent, std::string_view id, const Vector3& position, const Vector3& size) {
+        return place<InputProbe>(parent, id, position, size, trace);
     }
 
     Trace trace;
-    Probe* box = probe(*screen, "box", {100, 100, 0}, {300, 200, 0});
-    Probe* a = probe(*box, "a", {0, 0, 0}, {100, 100, 0});
-    Probe* b = probe(*box, "b", {150, 0, 0}, {100, 100, 0});
+    InputProbe* box = probe(*screen, "box", {100, 100, 0}, {300, 200, 0});
+    InputProbe* a = probe(*box, "a", {0, 0, 0}, {100, 100, 0});
+    InputProbe* b = probe(*box, "b", {150, 0, 0}, {100, 100, 0});
 };
 
 TEST_F(WindowInput, ATapRunsTheHooksInOrderAndClicksAtTheNextUpdate) {
@@ -178,8 +178,8 @@ TEST_F(WindowInput, AnyHookMayDestroyTheWindowAndItsParent) {
     for (size_t fatalHook = 1; fatalHook <= kHooks; ++fatalHook) {
         screen->removeAllChildren();
         trace.clear();
-        Probe* parent = probe(*screen, "parent", {}, {100, 100, 0});
-        Probe* child = probe(*parent, "child", {}, {100, 100, 0});
+        InputProbe* parent = probe(*screen, "parent", {}, {100, 100, 0});
+        InputProbe* child = probe(*parent, "child", {}, {100, 100, 0});
         parent->afterHook = child->afterHook = [&] {
             if (trace.size() == fatalHook)
                 screen->removeAllChildren();

@@ -2,7 +2,7 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/role/model/HandlerRole.h"
-#include "tests/journeys/WarCopies.h"
+#include "tests/journeys/WarCopySource.h"
 #include "tests/journeys/gallery/Gallery.h"
 
 namespace qf {
@@ -56,8 +56,8 @@ void addDeckEditorsSamples(Gallery& gallery) {
                 [](JourneyTest& game) { openOneDeck(game, {.hero = 1, .cards = {1, 2, 3}}); });
     // The faction war's copies of the heroes: one fallen and one hurt, each with its price.
     gallery.add("ScreenCommonDeckEditor.war", [](JourneyTest& game) {
-        const WarCopies war({.fallen = {{{false, 2}, 40}}, .hurt = {{{false, 3}, {2000, 12}}}});
-        openOneDeck(game, {.source = WarCopies::kSource, .hero = 1, .cards = {1, 3}});
+        const WarCopySource war({.fallen = {{{false, 2}, 40}}, .hurt = {{{false, 3}, {2000, 12}}}});
+        openOneDeck(game, {.source = WarCopySource::kSource, .hero = 1, .cards = {1, 3}});
         game.tap("m_TabHeroes");
         // The editor has drawn the copies; the picture needs no more of the mode.
     });

@@ -13,7 +13,7 @@ struct MsgBattleReliveRes;
 /// A mode with copies of the player's cards and heroes, as the faction war keeps them: some have fallen and some are
 /// hurt, and the sandbox raises or cures each for its price. Supplied for its source while it lives, so that the deck
 /// editors can be opened on it before the war is there.
-class WarCopies final : public IMsgHandler, public InstanceProvider {
+class WarCopySource final : public IMsgHandler, public InstanceProvider {
 public:
     using Key = std::pair<bool, int64_t>; ///< Whether a card, and its id.
     static constexpr GameDefine::INSTANCE_SRC kSource = GameDefine::INSTANCE_SRC_WAR;
@@ -26,8 +26,8 @@ public:
         std::map<Key, std::pair<int, int64_t>> hurt;
     };
 
-    explicit WarCopies(Copies copies);
-    ~WarCopies() override;
+    explicit WarCopySource(Copies copies);
+    ~WarCopySource() override;
 
     bool initialize() override { return true; }
     void terminate() override {}

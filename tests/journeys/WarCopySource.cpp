@@ -1,4 +1,4 @@
-#include "tests/journeys/WarCopies.h"
+#include "tests/journeys/WarCopySource.h"
 
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "net/HandlerHeartbeat.h"
@@ -6,30 +6,30 @@
 
 namespace qf {
 
-WarCopies::WarCopies(Copies copies) : m_copies(std::move(copies)) {
+WarCopySource::WarCopySource(Copies copies) : m_copies(std::move(copies)) {
     m_fallenAt = HandlerHeartbeat::getInstance()->getServerTime();
     InstanceSources::supply(kSource, *this);
-    subscribe(&WarCopies::onMsgBattleReliveRes);
-    subscribe(&WarCopies::onMsgBattleCureRes);
+    subscribe(&WarCopySource::onMsgBattleReliveRes);
+    subscribe(&WarCopySource::onMsgBattleCureRes);
 }
 
-WarCopies::~WarCopies() {
+WarCopySource::~WarCopySource() {
     InstanceSources::withdraw(kSource);
 }
 
-const SC_CARDINFO* WarCopies::findCard(int insId) const {
+const SC_CARDINFO* WarCopySource::findCard(int insId) const {
     return InstanceSources::of(GameDefine::INSTANCE_SRC_ROLE).findCard(insId);
 }
 
-const SC_HEROINFO_EX* WarCopies::findHero(int insId) const {
+const SC_HEROINFO_EX* WarCopySource::findHero(int insId) const {
     return InstanceSources::of(GameDefine::INSTANCE_SRC_ROLE).findHero(insId);
 }
 
-std::vector<int> WarCopies::listInstances(InstanceKind kind, int64_t /*owner*/) const {
+std::vector<int> WarCopySource::listInstances(InstanceKind kind, int64_t /*owner*/) const {
     return InstanceSources::of(GameDefine::INSTANCE_SRC_ROLE).listInstances(kind, 0);
 }
 
-std::optional<InstanceState> WarCopies::getState(InstanceKind kind, int insId) const {
+std::optional<InstanceState> WarCopySource::getState(InstanceKind kind, int insId) const {
     InstanceState state;
     if (m_copies.fallen.contains(keyOf(kind, insId))) {
         state.hp = 0;
@@ -40,39 +40,39 @@ std::optional<InstanceState> WarCopies::getState(InstanceKind kind, int insId) c
     return state;
 }
 
-void WarCopies::onRelived(InstanceKind kind, int64_t insId) {
+void WarCopySource::onRelived(InstanceKind kind, int64_t insId) {
     m_copies.fallen.erase(keyOf(kind, insId));
 }
 
-void WarCopies::onRecovered(InstanceKind kind, int64_t insId) {
+void WarCopySource::onRecovered(InstanceKind kind, int64_t insId) {
     m_copies.hurt.erase(keyOf(kind, insId));
 }
 
-std::optional<CarePrice> WarCopies::getRelivePrice(InstanceKind kind, int insId) const {
+std::optional<CarePrice> WarCopySource::getRelivePrice(InstanceKind kind, int insId) const {
     const auto fallen = m_copies.fallen.find(keyOf(kind, insId));
     return CarePrice{.cash = fallen == m_copies.fallen.end() ? 0 : fallen->second};
 }
 
-std::optional<CarePrice> WarCopies::getRecoverPrice(InstanceKind kind, int insId) const {
+std::optional<CarePrice> WarCopySource::getRecoverPrice(InstanceKind kind, int insId) const {
     const auto hurt = m_copies.hurt.find(keyOf(kind, insId));
     return CarePrice{.cash = hurt == m_copies.hurt.end() ? 0 : hurt->second.second};
 }
 
-void WarCopies::requestRelive(InstanceKind kind, int insId) {
+void WarCopySource::requestRelive(InstanceKind kind, int insId) {
     MsgBattleReliveReq request;
     request.isCard = kind == InstanceKind::Card;
     request.instanceId = insId;
     sendMessage(request);
 }
 
-void WarCopies::requestRecover(InstanceKind kind, int insId) {
+void WarCopySource::requestRecover(InstanceKind kind, int insId) {
     MsgBattleCureReq request;
     request.isCard = kind == InstanceKind::Card;
     request.instanceId = insId;
     sendMessage(request);
 }
 
-void WarCopies::onMsgBattleReliveRes(const MsgBattleReliveRes& answer) {
+void WarCopySource::onMsgBattleReliveRes(const MsgBattleReliveRes& answer) {
     if (answer.result != MsgBattleReliveRes::Result::Ok)
         return;
     HandlerCardsInfo::getInstance()->dispatchEvent(
@@ -80,7 +80,7 @@ void WarCopies::onMsgBattleReliveRes(const MsgBattleReliveRes& answer) {
         {.targetId = static_cast<int>(answer.instanceId), .isCard = answer.isCard});
 }
 
-void WarCopies::onMsgBattleCureRes(const MsgBattleCureRes& answer) {
+void WarCopySource::onMsgBattleCureRes(const MsgBattleCureRes& answer) {
     if (answer.result != MsgBattleCureRes::Result::Ok)
         return;
     HandlerCardsInfo::getInstance()->dispatchEvent(
