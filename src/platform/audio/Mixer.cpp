@@ -107,7 +107,10 @@ std::shared_ptr<Mixer::Sample> Mixer::loadSample(std::string_view file) {
     if (!source)
         return nullptr;
     auto sample = std::make_shared<Sample>();
-    sample->chunk = Mix_LoadWAV_RW(source, SDL_TRUE);
+    // The chunk is decoded whole, so the source is closed here: SDL_mixer does not close it itself on every way out
+    // of a file that fails to decode.
+    sample->chunk = Mix_LoadWAV_RW(source, SDL_FALSE);
+    SDL_RWclose(source);
     return sample->chunk ? sample : nullptr;
 }
 
