@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "loader/ILoaderBase.h"
+#include "platform/edition/MultiLanguage.h"
 #include "sandbox/server/answers/Answers.h"
 
 #include <json/json.h>
@@ -48,6 +49,14 @@ std::string Sandbox::getDeployment() const {
     file["caFile"] = getCertificateFile();
     file["hosts"]["default"] = m_web.getHost();
     file["games"].append(game)["id"] = kGameId;
+    // The multi-language edition signs in as the edition of the language chosen.
+    if (m_options.edition.language == LANGUAGES::MultiLanguage) {
+        for (const LANGUAGES spoken : kMultiLanguageChoices) {
+            Json::Value choice = game;
+            choice["language"] = tagOf(spoken);
+            file["games"].append(choice)["id"] = kGameId;
+        }
+    }
     file["keys"]["login"] = kLoginKey;
     file["keys"]["bind"] = kBindKey;
     file["keys"]["secret"] = "sandbox";

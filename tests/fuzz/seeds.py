@@ -91,6 +91,12 @@ def pictures(content):
             yield path.read_bytes()
 
 
+def sounds(content):
+    """The shortest effects and tunes, which a search mutates quickest."""
+    for path in sorted(content.glob("sound/**/*.mp3"), key=lambda path: path.stat().st_size)[:MOST // 2]:
+        yield path.read_bytes()
+
+
 def rich_text(content):
     """The translated texts that hold markup."""
     for catalog in sorted((ROOT / "sandbox/content").glob("*/*.po")):
@@ -201,6 +207,7 @@ KINDS = {
     "PeakArenaRounds": peak_arena_rounds,
     "RichText": rich_text,
     "ServerAnswers": server_answers,
+    "Sounds": sounds,
     "StoredData": stored_data,
     "Styles": styles,
     "Tables": tables,

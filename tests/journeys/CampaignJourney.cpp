@@ -19,6 +19,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Map.h"
+#include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <algorithm>
@@ -185,6 +186,24 @@ TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNoth
     tap("MapPage[0]/point_5");
     startFight();
     EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 2);
+}
+
+TEST_F(CampaignJourney, TheExplorationThatReachesTheExplorersTargetCompletesItsAchievement) {
+    standBeforeAnAchievement(playerOf(sandbox()), AchievementSeries::Explorer);
+    launchAt("1020");
+    tap("m_BtnSearch");
+    await("MsgBoxReward");
+    dismissNotices();
+    // The toast follows the exploration's rewards, and one more exploration completes nothing.
+    await("MsgBoxGetAchievement");
+    expect("MsgBoxGetAchievement", "Explore 10 campaign areas");
+    tap("MsgBoxGetAchievement");
+    awaitGone("MsgBoxGetAchievement");
+    tap("m_BtnSearch");
+    await("MsgBoxReward");
+    dismissNotices();
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxGetAchievement"));
 }
 
 TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {

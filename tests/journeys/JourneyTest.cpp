@@ -18,6 +18,7 @@
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "platform/edition/Config.h"
+#include "platform/edition/MultiLanguage.h"
 #include "platform/engine/Engine.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/FrameWatch.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -309,12 +311,18 @@ void JourneyTest::shot(std::string_view name) {
 
 void JourneyTest::borrowEnglishContent() const {
     namespace fs = std::filesystem;
-    const std::string tag = Config::getLanguageTag(edition.language);
-    for (const char* pattern : {"configs/#0.mo", "fonts/FontConfig_#0.xml", "fonts/#0", "ui/styles_#0"}) {
-        const fs::path link = fs::path(m_folder.path("data")) / formatText(pattern, tag);
-        fs::create_directories(link.parent_path());
-        if (!fs::is_symlink(link))
-            fs::create_symlink(fs::path(QF_CONTENT_DIR) / formatText(pattern, "en_us"), link);
+    // The multi-language edition speaks whichever of its languages the player has chosen.
+    std::vector<LANGUAGES> spoken{edition.language};
+    if (edition.language == LANGUAGES::MultiLanguage)
+        spoken.assign(std::begin(kMultiLanguageChoices), std::end(kMultiLanguageChoices));
+    for (const LANGUAGES language : spoken) {
+        const std::string tag = Config::getLanguageTag(language);
+        for (const char* pattern : {"configs/#0.mo", "fonts/FontConfig_#0.xml", "fonts/#0", "ui/styles_#0"}) {
+            const fs::path link = fs::path(m_folder.path("data")) / formatText(pattern, tag);
+            fs::create_directories(link.parent_path());
+            if (!fs::is_symlink(link))
+                fs::create_symlink(fs::path(QF_CONTENT_DIR) / formatText(pattern, "en_us"), link);
+        }
     }
 }
 

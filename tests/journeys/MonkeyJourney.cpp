@@ -5,8 +5,11 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatChoices.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/view/LinkElement.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/PanelEquipMatSelItem.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/legion/view/PanelLegionMgr.h"
@@ -21,7 +24,9 @@
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/war/model/WarRecords.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/core/WindowState.h"
@@ -40,6 +45,7 @@
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "sandbox/server/answers/Quests.h"
+#include "sandbox/server/answers/SevenDays.h"
 #include "sandbox/server/answers/SkyGate.h"
 #include "sandbox/server/answers/SuperPvp.h"
 #include "sandbox/server/answers/Tower.h"
@@ -91,12 +97,15 @@ struct Game {
     SandboxPlayer::Kind player = SandboxPlayer::Kind::Veteran;
     /// Only the ways in whose names hold these words, to play one module's running states over and over.
     std::string waysNamed;
+    /// The edition that speaks the language the player chooses, whose settings offer the choice.
+    bool isMultiLanguage = false;
 };
 
-/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer]" plays a longer game, such as "7
+/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer] [multilanguage]" plays a longer game, such as "7
 /// 5000" or "7 5000 calm deep". With "regular", a player of level 15 without a guild plays instead of the veteran; with
 /// "newcomer", a new player, who accepts the terms, chooses a gender and is then led by the tutorial, in rounds as deep
-/// as the deep game's but begun wherever the round before went home.
+/// as the deep game's but begun wherever the round before went home. With "multilanguage", the edition that speaks
+/// the player's choice of language plays, and its settings offer the choice.
 Game chosenGame() {
     Game run;
     if (const char* chosen = std::getenv("QUILLFEN_MONKEY")) {
@@ -110,6 +119,7 @@ Game chosenGame() {
                 run.player = SandboxPlayer::Kind::Regular;
             if (word == "newcomer")
                 run.player = SandboxPlayer::Kind::Newcomer;
+            run.isMultiLanguage = run.isMultiLanguage || word == "multilanguage";
         }
     }
     if (const char* named = std::getenv("QUILLFEN_MONKEY_WAYS"))
@@ -137,6 +147,10 @@ void placeWorld(Sandbox& sandbox, uint32_t seed) {
     // The guild's convoys: on their way for the seeds of one half, and for the other not yet joined.
     constexpr uint32_t kConvoyStates = 2;
     shipWarOf(sandbox).joined = seed / kConvoyStates % kConvoyStates == 0;
+    // The cross promotion's switch: on for the seeds of one half, so that the lobby offers it.
+    constexpr uint32_t kCrossPromotionSeeds = 4;
+    if (seed / kCrossPromotionSeeds % 2 == 1)
+        sandbox.state<LoginState>().serverList["Update"]["isEnablePelmora"] = "1";
     constexpr uint32_t kFactionWarStates = 2;
     if (seed % kFactionWarStates == 1) {
         WarState& war = warOf(sandbox);
@@ -152,6 +166,7 @@ void placeWorld(Sandbox& sandbox, uint32_t seed) {
 /// for one half of the seeds (`kLoudEventSeeds`), and the server asks the player to share a card for the other.
 void placeRareEvents(Sandbox& sandbox, uint32_t seed) {
     standBeforeTheNextLevel(playerOf(sandbox));
+    standBeforeAnAchievement(playerOf(sandbox), AchievementSeries::Explorer);
     bringToTheLastInstalment(sandbox);
     defendThePeakArena(sandbox);
     constexpr uint32_t kTowerAwardSeeds = 3;
@@ -192,6 +207,25 @@ void placeRareEvents(Sandbox& sandbox, uint32_t seed) {
             session.send(share);
         });
     }
+}
+
+/// Whether the server list of the seed's world offers a newer client as the game first starts: the seeds of one in
+/// four. The player puts it off, and the game goes on to sign in.
+bool offersAnUpdate(uint32_t seed) {
+    constexpr uint32_t kUpdateSeeds = 4;
+    return seed % kUpdateSeeds == 1;
+}
+
+void offerAnUpdate(Sandbox& sandbox) {
+    Json::Value& update = sandbox.state<LoginState>().serverList["Update"];
+    update["isUpdate"] = "1";
+    update["version_prompt"] = "999.0.0";
+    update["content"] = "A new version is out.";
+}
+
+/// The offer is put off, and a later launch of the same seed finds none.
+void withdrawTheUpdate(Sandbox& sandbox) {
+    sandbox.state<LoginState>().serverList["Update"]["isUpdate"] = "0";
 }
 
 /// A way from the lobby to somewhere deeper, taken as the game takes it.
@@ -237,6 +271,22 @@ void tapsInTurn(Driver& driver, const std::vector<std::string_view>& buttons) {
         waitsFor(driver, [&driver, button] { return driver.find(button) != nullptr; }, kPatienceSeconds);
         tapIfReachable(driver, button);
     }
+}
+
+/// Touches the first link of that kind in the label, where a finger finds it; false if it holds none.
+bool tapsALink(Driver& driver, RichLabel& label, LinkElement::E_TYPE type) {
+    constexpr float kProbeStep = 6;
+    for (float y = kProbeStep / 2; y < label.getHeight(); y += kProbeStep) {
+        for (float x = kProbeStep / 2; x < label.getWidth(); x += kProbeStep) {
+            const Vector3 point{x, y, 0};
+            const auto link = std::dynamic_pointer_cast<LinkElement>(label.findElementUnderPoint(point));
+            if (link && link->getTarget().type == type) {
+                driver.tapAt(label.toScreen(point));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool isOn(ScreenId screen) {
@@ -419,6 +469,16 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("settings", entry("m_BtnSetting"), {"m_BtnLanguage"});
     thenTaps("settings", entry("m_BtnSetting"), {"m_BtnPush"});
     thenTaps("chat", entry("m_BtnChat"), {"MsgBoxChat/m_BtnSetting"});
+    // A line said in the world's channel, which another player answers the first time; the name at the head of the
+    // newest line opens the menu of what to do with its speaker.
+    ways.push_back({"chat > a speaker's name", [&driver, open = entry("m_BtnChat")] {
+                        open();
+                        tapsInTurn(driver, {"MsgBoxChat/m_EditBox"});
+                        driver.type("Hello\n");
+                        driver.wait(kWayInSeconds);
+                        if (auto* line = dynamic_cast<RichLabel*>(driver.find("CommonMsgItem[0]/m_RichLabelText")))
+                            tapsALink(driver, *line, LinkElement::E_TYPE::Player);
+                    }});
     thenTaps("role head", lobby, {"PanelRoleHead/m_BtnHead", "m_BtnRename"});
     thenTaps("role head", lobby, {"PanelRoleHead/m_BtnHead", "m_BtnEquip0", "m_BtnFilter"});
     thenTaps("role head", lobby, {"PanelRoleHead/m_BtnHead", "m_Button1"});
@@ -430,8 +490,13 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("magic book", entry("m_BtnMagicBook"), {"m_BtnSearch"});
     thenTaps("dig", entry("m_BtnDigBomb"), {"m_ButtonSpaceDoc"});
     thenTaps("sky gate", entry("m_BtnSkyGate"), {"m_BtnStore"});
-    thenTaps("seven days", entry("m_BtnSevenDay"), {"m_PanelRight/m_BtnTrader"});
-    thenTaps("seven days", entry("m_BtnSevenDay"), {"m_PanelRight/m_BtnScoreSearch"});
+    // The seven days' tasks, in their period.
+    const auto sevenDays = [&sandbox, open = entry("m_BtnSevenDay")] {
+        placeSevenDaysInTaskPeriod(sandbox);
+        open();
+    };
+    thenTaps("seven days", sevenDays, {"m_PanelRight/m_BtnTrader"});
+    thenTaps("seven days", sevenDays, {"m_PanelRight/m_BtnScoreSearch"});
     thenTaps("money box", entry("m_BtnMoneyBox"), {"m_Panel1/m_PanelBuy/m_BtnSearch"});
     thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
              {"m_PanelGiftContent/m_BtnRank"});
@@ -476,8 +541,35 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("tournament", entry("m_BtnTournament"),
              {"m_BtnRank", "MsgBoxChampionRankList/m_TabBar/m_BtnAllServer",
               "MsgBoxChampionRankList/m_PanelSelf/m_LblScoreBuff"});
-    thenTaps("seven days", entry("m_BtnSevenDay"), {"m_BtnCurrDay"});
+    // The seven days past their tasks, with a free day named: entering offers its free gems, and the day's button
+    // offers them again.
+    thenTaps("seven days > reward period",
+             [&sandbox, open = entry("m_BtnSevenDay")] {
+                 placeSevenDaysInRewardPeriod(sandbox);
+                 open();
+             },
+             {"MsgBoxSevenDayFree/m_BtnClose", "m_BtnCurrDay"});
     thenTaps("piece hunt", pushing(ScreenId::CardPieceActivity), {"m_BtnLog"});
+    thenTaps("piece hunt", pushing(ScreenId::CardPieceActivity), {"PanelCardPieceActivityItem[0]/m_BtnRank"});
+    thenTaps("gem upgrade", function(GemBackpack), {"m_BtnUpgrade", "m_BtnSelectGem"});
+    // The veteran's one card that may evolve now, evolved: the show of its evolution. Once it has evolved, the
+    // screen opens with no card chosen, as the game opens it.
+    thenTaps("card evolution",
+             [] {
+                 constexpr int32_t kEvolvableCard = 18;
+                 constexpr int32_t kNoCard = -1;
+                 const SC_CARDINFO* card = HandlerRole::getInstance()->getCardInfoByInsId(kEvolvableCard);
+                 const bool mayEvolve = card && card->evolveSkillId == 0;
+                 ScreenMgr::getInstance()->pushScreen(
+                     ScreenId::CardEvolve, true,
+                     DynamicAttribute()
+                         .setString(ScreenCardEvolve::INTENT_KEY_SETUP, ScreenCardEvolve::FIELD_EVOLVE)
+                         .setInt(ScreenCardEvolve::INTENT_KEY_CARDID, mayEvolve ? kEvolvableCard : kNoCard));
+             },
+             {"m_BtnEvolve"});
+    thenTaps("gem upgrade", function(GemBackpack),
+             {"m_BtnUpgrade", "m_BtnSelectGem", "m_GridList/ButtonGem[1]/m_SelectAll", "m_BtnOk",
+              "m_PanelMat/m_BtnAddMaterial"});
     thenTaps(
         "card mix", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX); },
         {"m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain", "m_PanelDown/m_BtnAuto", "m_PanelDown/m_BtnMix"});
@@ -488,7 +580,36 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
              },
              {"PanelEquipForgeItem[1]/m_BtnForge", "m_BtnAutoMat", "MsgBoxReward", "m_BtnConfirm",
               "MsgBoxEquipForgeMsg/m_BtnOK"});
-    thenTaps("arena", function(PvpLobby), {"m_PanelBottom/m_BtnMatch", "m_PanelOp/m_BtnAuto"});
+    // A plain forge's slot, and a materia there that the player has none of: the box tells where to get it.
+    ways.push_back(
+        {"forge > a missing materia", [&driver] {
+             PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE, PanelEquipMateriaPack::BOX_HAVE_EQUIP,
+                                         E_EQUIPMENT_POS_TYPE_T::Weapon);
+             tapsInTurn(driver, {"PanelEquipForgeItem[1]/m_BtnForge", "m_Panel2/m_BtnMat0"});
+             driver.wait(kWayInSeconds);
+             const HandlerEquipMateria& held = *HandlerEquipMateria::getInstance();
+             for (size_t index = 0;; ++index) {
+                 const std::string path = "m_PanelSelect/PanelEquipMatSelItem[" + std::to_string(index) + "]";
+                 const auto* item = dynamic_cast<const PanelEquipMatSelItem*>(driver.find(path));
+                 if (!item)
+                     return;
+                 if (held.getEquipMateriaCountByDefId(item->getMateriaDefId()) == 0) {
+                     tapIfReachable(driver, path);
+                     return;
+                 }
+             }
+         }});
+    // The arena's pre-fight box stands over the battle until it closes by itself; the battle's menu then opens its
+    // settings.
+    ways.push_back({"arena > match > the battle's settings", [&driver, open = function(PvpLobby)] {
+                        open();
+                        tapsInTurn(driver, {"m_PanelBottom/m_BtnMatch"});
+                        constexpr float kPreFightSeconds = 20;
+                        const auto preFight = [&driver] { return driver.find("MsgBoxPvpShowTime") != nullptr; };
+                        if (waitsFor(driver, preFight, kPreFightSeconds) &&
+                            waitsFor(driver, [&preFight] { return !preFight(); }, kPreFightSeconds))
+                            tapIfReachable(driver, "m_PanelOp/m_BtnAuto");
+                    }});
     thenTaps("fund", entry("m_BtnFinancial"), {"m_PanelFinancial/PanelFinancialItem[2]/m_BtnClaim"});
     thenTaps("assistant", entry("m_BtnAssistant"), {"PanelAssistantItem[0]/m_BtnClaim"});
 
@@ -642,6 +763,15 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
             tapsInTurn(driver, {kMaze});
     };
     ways.push_back({"maze > entry", mazeEntry});
+    // The first area of the first map explored, which counts towards the explorer's achievement.
+    ways.push_back({"campaign > explore", [&driver] {
+                        ScreenMap::open(kFirstMap);
+                        if (waitsFor(
+                                driver,
+                                [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
+                                Maze::kLoadingSeconds))
+                            tapsInTurn(driver, {"MapPage[0]/point_1", "MsgBoxMission/m_BtnSearch"});
+                    }});
     ways.push_back(
         {"maze > walk", [&driver, &sandbox, mazeEntry] {
              // The walk wins its fights, the boss's at the end among them, which a lost fight would walk back from.
@@ -777,6 +907,8 @@ void arriveAsNewcomer(JourneyTest& game, const std::function<void()>& look) {
 
 TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     const Game game = chosenGame();
+    if (game.isMultiLanguage)
+        edition.language = LANGUAGES::MultiLanguage;
     std::vector<std::unique_ptr<ToleratedError>> tolerated;
     for (const std::string_view error : Monkey::toleratedErrors())
         tolerated.push_back(std::make_unique<ToleratedError>(std::string(error)));
@@ -795,6 +927,14 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     const bool isNewcomer = game.player == SandboxPlayer::Kind::Newcomer;
     if (isNewcomer) {
         ASSERT_NO_FATAL_FAILURE(arriveAsNewcomer(*this, [&reached] { reached.look(); }));
+    } else if (game.startsDeep && offersAnUpdate(game.seed)) {
+        offerAnUpdate(sandbox());
+        constexpr float kServerListSeconds = 60;
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(driver().await("MsgBoxCommonLarge/m_BtnNo", kServerListSeconds)) << driver().tree();
+        withdrawTheUpdate(sandbox());
+        ASSERT_TRUE(tap("MsgBoxCommonLarge/m_BtnNo"));
+        ASSERT_TRUE(awaitGame());
     } else {
         ASSERT_TRUE(launch());
     }

@@ -162,6 +162,7 @@ void explore(Sandbox& sandbox, Session& session, const MapAreaBody& request) {
                      {Experience, 0, level.getExp()},
                      {CardPiece, pieceCardOf(request.areaId), kPiecesPerExplore}});
     countDailyTask(session, playerOf(sandbox), DailyTask::Campaign);
+    countAchievement(session, playerOf(sandbox), AchievementSeries::Explorer);
 }
 
 void openChest(Sandbox& sandbox, Session& session, const MsgMapStarAwardReq& request) {

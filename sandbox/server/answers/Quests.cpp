@@ -65,10 +65,13 @@ int64_t fragmentsOf(SandboxPlayer& player) {
     return player.properties[PlayerProperty::AssistantDebris];
 }
 
-/// One achievement as the sandbox keeps it: its state for the client, and the gems it pays.
+/// One achievement as the sandbox keeps it: its state for the client, the gems it pays, what it counts and how many
+/// of it complete it.
 struct Achievement {
     MsgQueryAchieveListResult::AchieveItem item;
     int32_t reward = 0;
+    AchievementSeries series = AchievementSeries::Collector;
+    int32_t target = 0;
 };
 
 constexpr int32_t kAchievementDone = 1;
@@ -79,13 +82,22 @@ constexpr size_t kAchievementsAPart = 4;
 /// Two claimable series of which one has a claimable successor, one whose successor is under way, one that pays
 /// nothing, the invitation series, and an achievement that the client's table does not know.
 struct Achievements {
+    using enum AchievementSeries;
     std::vector<Achievement> list{
-        {{101, kAchievementDone, 10}, 20},      {{102, kAchievementUnderWay, 12}, 50},
-        {{201, kAchievementDone, 5}, 30},       {{202, kAchievementDone, 20}, 60},
-        {{301, kAchievementUnderWay, 4}, 25},   {{401, kAchievementUnderWay, 7}, 0},
-        {{501, kAchievementUnderWay, 300}, 20}, {{3101, kAchievementUnderWay, 1}, 100},
-        {{999, kAchievementDone, 1}, 10},
+        {{101, kAchievementDone, 10}, 20, Collector, 10},     {{102, kAchievementUnderWay, 12}, 50, Collector, 50},
+        {{201, kAchievementDone, 5}, 30, Conqueror, 5},       {{202, kAchievementDone, 20}, 60, Conqueror, 20},
+        {{301, kAchievementUnderWay, 4}, 25, Explorer, 10},   {{401, kAchievementUnderWay, 7}, 0, Veteran, 10},
+        {{501, kAchievementUnderWay, 300}, 20, Trader, 1000}, {{3101, kAchievementUnderWay, 1}, 100, Friends, 3},
+        {{999, kAchievementDone, 1}, 10, Unknown, 1},
     };
+
+    /// The first achievement of the series that is under way.
+    Achievement* underWay(AchievementSeries series) {
+        const auto found = std::ranges::find_if(list, [series](const Achievement& achievement) {
+            return achievement.series == series && achievement.item.state == kAchievementUnderWay;
+        });
+        return found == list.end() ? nullptr : &*found;
+    }
 };
 
 void sendAchievements(Session& session, const Achievements& achievements) {
@@ -182,6 +194,21 @@ void countDailyTask(Session& session, SandboxPlayer& player, DailyTask counted) 
     update.taskId = static_cast<int32_t>(counted);
     update.progress = task.progress;
     session.send(update);
+}
+
+void countAchievement(Session& session, SandboxPlayer& player, AchievementSeries counted) {
+    Achievement* achievement = player.state<Achievements>().underWay(counted);
+    if (!achievement || ++achievement->item.progress < achievement->target)
+        return;
+    achievement->item.state = kAchievementDone;
+    MsgNotifyAchieveCompleted completed;
+    completed.achieveId = achievement->item.achieveId;
+    session.send(completed);
+}
+
+void standBeforeAnAchievement(SandboxPlayer& player, AchievementSeries series) {
+    if (Achievement* achievement = player.state<Achievements>().underWay(series))
+        achievement->item.progress = achievement->target - 1;
 }
 
 bool SandboxRandomEvent::runs(uint8_t kind) const {

@@ -39,6 +39,24 @@ MsgDailyTaskUpdateAll::Task& dailyTaskOf(SandboxPlayer& player, DailyTask task);
 /// the task may be claimed. A task that is not on today's list, is done already or has been claimed stays as it is.
 void countDailyTask(Session& session, SandboxPlayer& player, DailyTask task);
 
+/// What the achievements of a series count, by the series' id.
+enum class AchievementSeries : int32_t {
+    Collector = 1, ///< Different cards owned.
+    Conqueror = 2, ///< Battles won.
+    Explorer = 3,  ///< Campaign areas explored.
+    Veteran = 4,   ///< The level reached.
+    Trader = 5,    ///< Gold spent in the shops.
+    Friends = 31,  ///< Friends invited.
+    Unknown = 99,  ///< A series that the client's table does not know.
+};
+
+/// Counts one more of what the series counts. The first achievement of the series under way that reaches its target
+/// is done, and the server tells the client so.
+void countAchievement(Session& session, SandboxPlayer& player, AchievementSeries series);
+
+/// The first achievement of the series under way stands one short of its target, so that the next count completes it.
+void standBeforeAnAchievement(SandboxPlayer& player, AchievementSeries series);
+
 /// The random event that the sandbox runs, which the other answers price by: a quiet one of the mine, whose prices
 /// nothing here shows, unless a test announces another.
 struct SandboxRandomEvent {

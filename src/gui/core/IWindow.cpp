@@ -17,6 +17,9 @@ namespace {
 
 /// Main thread only, as windows are.
 uint64_t s_builtWindows = 0;
+/// Room made for the first child: most windows that hold any hold a few, and a vector grown one child at a time
+/// takes three allocations and two copies to reach four.
+constexpr size_t kFirstChildren = 4;
 
 void collectSubtree(IWindow& window, std::vector<Handle<IWindow>>& windows) {
     windows.emplace_back(&window);
@@ -103,6 +106,8 @@ void IWindow::adopt(IWindow* child, int index) {
 
 void IWindow::link(IWindow& child, int index, bool owned) {
     const bool inRange = index >= 0 && index < getChildCount();
+    if (m_children.capacity() == 0)
+        m_children.reserve(kFirstChildren);
     m_children.insert(inRange ? m_children.begin() + index : m_children.end(), &child);
     child.m_parent = this;
     child.m_ownedByParent = owned;

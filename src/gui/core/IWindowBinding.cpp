@@ -2,17 +2,18 @@
 
 #include "base/Log.h"
 #include "base/StringBuilder.h"
+#include "gui/core/ControlSearch.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
 
 namespace qf {
 namespace {
 
-/// Searches level by level. A window of a class of its own keeps its ids to itself. The queue is kept from call to
-/// call (the search calls nothing that searches), since controls are found by the thousand as layouts are built.
+/// Searches level by level. A window of a class of its own keeps its ids to itself.
 IWindow* findNearest(const IWindow& root, std::string_view id) {
-    thread_local std::vector<const IWindow*> queue;
-    queue.assign(1, &root);
+    std::vector<const IWindow*>& queue = windowSearchQueue();
+    queue.clear();
+    queue.push_back(&root);
     for (size_t next = 0; next < queue.size(); ++next) {
         for (IWindow* child : queue[next]->getChildren()) {
             if (child->getId() == id)
@@ -25,6 +26,11 @@ IWindow* findNearest(const IWindow& root, std::string_view id) {
 }
 
 } // namespace
+
+std::vector<const IWindow*>& windowSearchQueue() {
+    thread_local std::vector<const IWindow*> queue;
+    return queue;
+}
 
 IWindow* IWindow::findByPath(std::string_view path) const {
     const size_t slash = path.find('/');

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace qf {
 namespace {
@@ -25,9 +26,25 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
-/// Null if the file cannot be read. It reads from `bytes`, which must outlive it.
+/// The game's sounds are MP3, and plain waves are read too. SDL_mixer would hand any other bytes to a decoder of
+/// their own format, which the game never uses and some of which leak what they hold on a damaged file.
+bool isKnownFormat(std::string_view bytes) {
+    constexpr std::string_view kId3Tag = "ID3", kRiff = "RIFF", kWave = "WAVE";
+    constexpr size_t kWaveMarkAt = 8;
+    // An MPEG audio frame begins with eleven bits set.
+    constexpr unsigned char kFrameSync = 0xFF, kFrameSyncRest = 0xE0;
+    if (bytes.starts_with(kId3Tag))
+        return true;
+    if (bytes.starts_with(kRiff))
+        return bytes.substr(std::min(kWaveMarkAt, bytes.size())).starts_with(kWave);
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == kFrameSync &&
+           (static_cast<unsigned char>(bytes[1]) & kFrameSyncRest) == kFrameSyncRest;
+}
+
+/// Null if the file cannot be read, or is in no format that the game plays. It reads from `bytes`, which must
+/// outlive it.
 SDL_RWops* open(std::string_view file, std::string& bytes) {
-    if (!IFileUtil::getInstance()->readFileIntoString(bytes, file))
+    if (!IFileUtil::getInstance()->readFileIntoString(bytes, file) || !isKnownFormat(bytes))
         return nullptr;
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
@@ -107,7 +124,10 @@ std::shared_ptr<Mixer::Sample> Mixer::loadSample(std::string_view file) {
     if (!source)
         return nullptr;
     auto sample = std::make_shared<Sample>();
-    sample->chunk = Mix_LoadWAV_RW(source, SDL_TRUE);
+    // The chunk is decoded whole, so the source is closed here: SDL_mixer does not close it itself on every way out
+    // of a file that fails to decode.
+    sample->chunk = Mix_LoadWAV_RW(source, SDL_FALSE);
+    SDL_RWclose(source);
     return sample->chunk ? sample : nullptr;
 }
 

@@ -22,7 +22,8 @@ public:
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
-    /// Ends the music that was playing, even if the file cannot be read.
+    /// Ends the music that was playing, even if the file cannot be read. As for samples, only MP3 and plain waves
+    /// are played.
     void playStream(std::string_view file, bool loop);
     void stopStream();
     void setStreamPaused(bool paused);
@@ -31,7 +32,7 @@ public:
     /// From 0 to 1.
     void setStreamVolume(float volume);
 
-    /// Null if the file cannot be read.
+    /// Null if the file cannot be read or is neither MP3 nor a plain wave.
     std::shared_ptr<Sample> loadSample(std::string_view file);
     /// The channel, or kNoChannel if all are busy.
     int play(const Sample& sample, bool loop);

@@ -1,14 +1,8 @@
 #include "game/champion/model/HandlerChampion.h"
 
-#include "base/TimeUtil.h"
 #include "base/Translate.h"
-#include "net/HandlerHeartbeat.h"
-#include "tests/gui/GuiTest.h"
-#include "tests/support/Deliver.h"
-#include "tests/support/LogGuard.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/Matchers.h"
-#include "tests/support/Probe.h"
-#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 namespace {
@@ -44,28 +38,13 @@ WQXReward reward(int32_t from, int32_t to, bool withItem = true) {
     return row;
 }
 
-class HandlerChampionTest : public GuiTest {
+class HandlerChampionTest : public HandlerFixture<HandlerChampion> {
 protected:
     HandlerChampionTest() {
-        IMsgMgr::getInstance()->initialize();
-        champion.initialize();
-        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
-        Prompts::connect(&prompts);
-        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
-                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
-        for (const auto& name : {ChampionEvent::CHAMPION_SUMMARY, ChampionEvent::CHAMPION_STAGE_CHANGE,
-                                 ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_PLAYER_UPDATE,
-                                 ChampionEvent::CHAMPION_MY_BET_UPDATE, ChampionEvent::CHAMPION_GET_REWARD,
-                                 ChampionEvent::CHAMPION_BET_RANGE_LIST, ChampionEvent::CHAMPION_END})
-            listening.listen(champion, name,
-                             [this](const ChampionEvent& event) { events.emplace_back(event.getName()); });
-    }
-
-    ~HandlerChampionTest() override {
-        IMsgMgr::getInstance()->unregisterEvent(&probe);
-        Prompts::connect(nullptr);
-        champion.terminate();
-        IMsgMgr::getInstance()->terminate();
+        recordEvents({ChampionEvent::CHAMPION_SUMMARY, ChampionEvent::CHAMPION_STAGE_CHANGE,
+                      ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_PLAYER_UPDATE,
+                      ChampionEvent::CHAMPION_MY_BET_UPDATE, ChampionEvent::CHAMPION_GET_REWARD,
+                      ChampionEvent::CHAMPION_BET_RANGE_LIST, ChampionEvent::CHAMPION_END});
     }
 
     void summary(int32_t stage, int64_t endTime = kNow + 3600, int32_t round = 1) {
@@ -85,14 +64,7 @@ protected:
         deliverMessage(message);
     }
 
-    HandlerChampion& champion = *HandlerChampion::getInstance();
-    RecordingPrompts prompts;
-    IEventDispatcher listener;
-    Subscriptions listening{listener};
-    std::vector<std::string> events;
-    Probe probe;
-    std::vector<MsgId> sent;
-    const ToleratedError unconnected{"send message"};
+    HandlerChampion& champion = handler;
 };
 
 TEST_F(HandlerChampionTest, OnlyLeavingSignUpOrTheAuditionChangesTheStage) {

@@ -5,13 +5,11 @@
 #include "game/legioncopy/model/LegionCopyConfig.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
-#include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-#include "tests/support/Probe.h"
-#include "tests/support/RecordingPrompts.h"
 #include "tests/support/TestCatalog.h"
 
 namespace qf {
@@ -48,32 +46,18 @@ SC_LegionCopyAreaCfgInfo stage(int32_t copyId, int32_t areaId, std::string booty
 }
 
 /// The handler fed as the message queue feeds it, for a player of a guild.
-class HandlerLegionCopyTest : public GuiTest {
+class HandlerLegionCopyTest : public HandlerFixture<HandlerLegionCopy> {
 protected:
     HandlerLegionCopyTest() {
-        IMsgMgr::getInstance()->initialize();
-        copies.initialize();
-        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
-        Prompts::connect(&prompts);
         HandlerRole::getInstance()->editProfile().playerId = kSelf;
-        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
-                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
-        for (const auto& name :
-             {Event::LEGIONCOPY_LIST, Event::LEGIONCOPY_OPEN, Event::LEGIONCOPY_AREA_SCHEDULE,
-              Event::LEGIONCOPY_BOOTY_APPLY, Event::LEGIONCOPY_BOOTY_APPLY_CANCEL, Event::LEGIONCOPY_FIGHT_BUY_UPDATE,
-              Event::LEGIONCOPY_FIGHT_RESULT, Event::LEGIONCOPY_CLEAR})
-            listening.listen(copies, name, [this](const Event& event) {
-                events.push_back(std::string(event.getName()) + " " + std::to_string(event.copyId));
-            });
+        recordEvents(
+            {Event::LEGIONCOPY_LIST, Event::LEGIONCOPY_OPEN, Event::LEGIONCOPY_AREA_SCHEDULE,
+             Event::LEGIONCOPY_BOOTY_APPLY, Event::LEGIONCOPY_BOOTY_APPLY_CANCEL, Event::LEGIONCOPY_FIGHT_BUY_UPDATE,
+             Event::LEGIONCOPY_FIGHT_RESULT, Event::LEGIONCOPY_CLEAR},
+            [](const Event& event) { return std::string(event.getName()) + " " + std::to_string(event.copyId); });
     }
 
-    ~HandlerLegionCopyTest() override {
-        IMsgMgr::getInstance()->unregisterEvent(&probe);
-        Prompts::connect(nullptr);
-        copies.terminate();
-        HandlerRole::getInstance()->editProfile() = {};
-        IMsgMgr::getInstance()->terminate();
-    }
+    ~HandlerLegionCopyTest() override { HandlerRole::getInstance()->editProfile() = {}; }
 
     /// Dungeon 1 beaten, 2 open, 3 listed and never opened; each with two stages and their booty.
     void deliverGuildDungeons() {
@@ -93,14 +77,7 @@ protected:
         events.clear();
     }
 
-    HandlerLegionCopy& copies = *HandlerLegionCopy::getInstance();
-    RecordingPrompts prompts;
-    IEventDispatcher listener;
-    Subscriptions listening{listener};
-    std::vector<std::string> events;
-    Probe probe;
-    std::vector<MsgId> sent;
-    const ToleratedError unconnected{"send message"};
+    HandlerLegionCopy& copies = handler;
     const TestCatalog catalog{{"z_map_8", "Ashen Crypt"}};
 };
 

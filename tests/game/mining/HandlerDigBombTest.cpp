@@ -6,13 +6,11 @@
 #include "game/social/model/HandlerSocial.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
-#include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
-#include "tests/support/Probe.h"
-#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 namespace {
@@ -43,32 +41,20 @@ MsgBombRoomInfoRes room(int32_t state, int32_t layer, std::vector<BOMB_USER_IFNO
 }
 
 /// The handler as the message queue feeds it, at a fixed server time, for the player 77.
-class HandlerDigBombTest : public GuiTest {
+class HandlerDigBombTest : public HandlerFixture<HandlerDigBomb> {
 protected:
     HandlerDigBombTest() {
-        IMsgMgr::getInstance()->initialize();
-        digs.initialize();
-        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
-        Prompts::connect(&prompts);
         HandlerRole::getInstance()->editProfile().playerId = kSelf;
-        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
-                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
-        for (const auto& name :
-             {DigEvent::DIG_BONM_ROOM_OPEN_BOX, DigEvent::DIG_BONM_ROOM_EXIT, DigEvent::DIG_BOMB_RANK_LIST,
-              DigEvent::DIG_BOMB_GET_REWARD, DigEvent::DIG_BOMB_REPORT_LIST})
-            listening.listen(digs, name, [this](const DigEvent& event) {
-                events.push_back(std::string(event.getName()) + " " + std::to_string(event.m_nValue));
-            });
+        recordEvents(
+            {DigEvent::DIG_BONM_ROOM_OPEN_BOX, DigEvent::DIG_BONM_ROOM_EXIT, DigEvent::DIG_BOMB_RANK_LIST,
+             DigEvent::DIG_BOMB_GET_REWARD, DigEvent::DIG_BOMB_REPORT_LIST},
+            [](const DigEvent& event) { return std::string(event.getName()) + " " + std::to_string(event.m_nValue); });
         digs.hooks.holdBoxQueue = [this] { ++holds; };
     }
 
     ~HandlerDigBombTest() override {
         digs.hooks.holdBoxQueue = nullptr;
-        IMsgMgr::getInstance()->unregisterEvent(&probe);
-        Prompts::connect(nullptr);
-        digs.terminate();
         HandlerRole::getInstance()->editProfile() = {};
-        IMsgMgr::getInstance()->terminate();
     }
 
     static MsgBombSummaryRes summary(int64_t start, int64_t award, int64_t end) {
@@ -96,15 +82,8 @@ protected:
         return texts;
     }
 
-    HandlerDigBomb& digs = *HandlerDigBomb::getInstance();
-    RecordingPrompts prompts;
-    IEventDispatcher listener;
-    Subscriptions listening{listener};
-    std::vector<std::string> events;
+    HandlerDigBomb& digs = handler;
     int holds = 0;
-    Probe probe;
-    std::vector<MsgId> sent;
-    const ToleratedError unconnected{"send message"};
 };
 
 TEST(DigBombRules, TheNextMatchOfATierOrOfAnyTier) {

@@ -1,11 +1,9 @@
 #include "game/mining/model/HandlerOre.h"
 
-#include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
-#include "tests/support/Probe.h"
-#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 namespace {
@@ -21,24 +19,11 @@ MINE::MineInfo cell(int32_t position, int16_t cost = 5) {
 }
 
 /// The handler as the message queue feeds it.
-class HandlerOreTest : public GuiTest {
+class HandlerOreTest : public HandlerFixture<HandlerOre> {
 protected:
     HandlerOreTest() {
-        IMsgMgr::getInstance()->initialize();
-        ore.initialize();
-        Prompts::connect(&prompts);
-        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
-                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
-        for (const auto& name : {OreEvent::ORE_CURR_POS_UPDATE, OreEvent::ORE_PICK_INFO, OreEvent::ORE_STORE_UPDATE,
-                                 OreEvent::ORE_ADD_CHANGE})
-            listening.listen(ore, name, [this](const OreEvent& event) { events.emplace_back(event.getName()); });
-    }
-
-    ~HandlerOreTest() override {
-        IMsgMgr::getInstance()->unregisterEvent(&probe);
-        Prompts::connect(nullptr);
-        ore.terminate();
-        IMsgMgr::getInstance()->terminate();
+        recordEvents({OreEvent::ORE_CURR_POS_UPDATE, OreEvent::ORE_PICK_INFO, OreEvent::ORE_STORE_UPDATE,
+                      OreEvent::ORE_ADD_CHANGE});
     }
 
     void deliverPaths() {
@@ -55,14 +40,7 @@ protected:
         deliverMessage(positions);
     }
 
-    HandlerOre& ore = *HandlerOre::getInstance();
-    RecordingPrompts prompts;
-    IEventDispatcher listener;
-    Subscriptions listening{listener};
-    std::vector<std::string> events;
-    Probe probe;
-    std::vector<MsgId> sent;
-    const ToleratedError unconnected{"send message"};
+    HandlerOre& ore = handler;
 };
 
 TEST_F(HandlerOreTest, ThePreviewTextsGoAheadOfTheirGroupTheLastFirst) {

@@ -3,11 +3,9 @@
 #include "base/TimeUtil.h"
 #include "game/common/model/HandlerCommon.h"
 #include "net/HandlerHeartbeat.h"
-#include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
-#include "tests/support/Probe.h"
-#include "tests/support/RecordingPrompts.h"
 #include "tests/support/TestCatalog.h"
 
 namespace qf {
@@ -18,26 +16,11 @@ using TowerEvent = HandlerTowerEvent;
 constexpr int64_t kSeasonGap = 7 * 24 * 3600;
 
 /// The handler as the message queue feeds it, at a fixed server time.
-class HandlerTowerTest : public GuiTest {
+class HandlerTowerTest : public HandlerFixture<HandlerTower> {
 protected:
     HandlerTowerTest() {
-        IMsgMgr::getInstance()->initialize();
-        tower.initialize();
-        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
-        Prompts::connect(&prompts);
-        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
-                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
-        for (const auto& name : {TowerEvent::TOWER_AWARD_CFG, TowerEvent::TOWER_RANK_LIST, TowerEvent::TOWER_CLEAR,
-                                 TowerEvent::TOWER_FIGHT_REFUSED, TowerEvent::TOWER_FIGHT_RESULT})
-            listening.listen(tower, name,
-                             [this](const HandlerTowerEvent& event) { events.emplace_back(event.getName()); });
-    }
-
-    ~HandlerTowerTest() override {
-        IMsgMgr::getInstance()->unregisterEvent(&probe);
-        Prompts::connect(nullptr);
-        tower.terminate();
-        IMsgMgr::getInstance()->terminate();
+        recordEvents({TowerEvent::TOWER_AWARD_CFG, TowerEvent::TOWER_RANK_LIST, TowerEvent::TOWER_CLEAR,
+                      TowerEvent::TOWER_FIGHT_REFUSED, TowerEvent::TOWER_FIGHT_RESULT});
     }
 
     static MsgTowerSummaryRes summary(int32_t score, int32_t rank) {
@@ -50,14 +33,7 @@ protected:
         return message;
     }
 
-    HandlerTower& tower = *HandlerTower::getInstance();
-    RecordingPrompts prompts;
-    IEventDispatcher listener;
-    Subscriptions listening{listener};
-    std::vector<std::string> events;
-    Probe probe;
-    std::vector<MsgId> sent;
-    const ToleratedError unconnected{"send message"};
+    HandlerTower& tower = handler;
 };
 
 TEST_F(HandlerTowerTest, TheAwardTablesAreMergedAndTheScoreRowsTurnedAround) {

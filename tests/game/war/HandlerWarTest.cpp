@@ -5,12 +5,10 @@
 #include "game/common/model/SkillConfig.h"
 #include "game/war/model/JointWarCfg.h"
 #include "net/HandlerHeartbeat.h"
-#include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
-#include "tests/support/Probe.h"
-#include "tests/support/RecordingPrompts.h"
 #include "tests/support/TestCatalog.h"
 
 namespace qf {
@@ -110,22 +108,14 @@ TEST(WarRules, AnOpponentsNameIsCutAtACharacterAndThenEscaped) {
 }
 
 /// The handler as the message queue feeds it, at a fixed server time, in a war that is open.
-class HandlerWarTest : public GuiTest {
+class HandlerWarTest : public HandlerFixture<HandlerWar> {
 protected:
     HandlerWarTest() {
         EXPECT_TRUE(CardConfig::getInstance()->initialize());
         EXPECT_TRUE(SkillConfig::getInstance()->initialize());
-        IMsgMgr::getInstance()->initialize();
-        war.initialize();
-        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow, static_cast<int32_t>(TimeUtil::getTime()));
-        Prompts::connect(&prompts);
-        IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
-                                              [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
-        for (const auto& name :
-             {WarEvent::WAR_BATTLE_FIGHT_OVER, WarEvent::WAR_BATTLE_VEDIO_ONLINE, WarEvent::WAR_BATTLE_ZONE_STATE,
-              WarEvent::WAR_AWARD_RANK_LIST, WarEvent::WAR_AWARD_CONFIG_INFO, WarEvent::WAR_BATTLE_FIGHT_RESULT,
-              WarEvent::WAR_BATTLE_STATE_UPDATE, WarEvent::ACTIVITY_BEGIN})
-            listening.listen(war, name, [this](const HandlerWarEvent& event) { events.emplace_back(event.getName()); });
+        recordEvents({WarEvent::WAR_BATTLE_FIGHT_OVER, WarEvent::WAR_BATTLE_VEDIO_ONLINE,
+                      WarEvent::WAR_BATTLE_ZONE_STATE, WarEvent::WAR_AWARD_RANK_LIST, WarEvent::WAR_AWARD_CONFIG_INFO,
+                      WarEvent::WAR_BATTLE_FIGHT_RESULT, WarEvent::WAR_BATTLE_STATE_UPDATE, WarEvent::ACTIVITY_BEGIN});
         war.hooks.currentScreen = [this] { return screen; };
         war.hooks.popToScreen = [this](ScreenId target) {
             poppedTo.push_back(target);
@@ -136,10 +126,6 @@ protected:
 
     ~HandlerWarTest() override {
         war.hooks = {};
-        IMsgMgr::getInstance()->unregisterEvent(&probe);
-        Prompts::connect(nullptr);
-        war.terminate();
-        IMsgMgr::getInstance()->terminate();
         CardConfig::getInstance()->terminate();
         SkillConfig::getInstance()->terminate();
     }
@@ -164,17 +150,10 @@ protected:
         return message;
     }
 
-    HandlerWar& war = *HandlerWar::getInstance();
-    RecordingPrompts prompts;
-    IEventDispatcher listener;
-    Subscriptions listening{listener};
-    std::vector<std::string> events;
-    Probe probe;
-    std::vector<MsgId> sent;
+    HandlerWar& war = handler;
     ScreenId screen = ScreenId::WarBattle;
     bool warEdit = false;
     std::vector<ScreenId> poppedTo;
-    const ToleratedError unconnected{"send message"};
     /// The notices read as their keys.
     const TestCatalog catalog{
         {"WAR_BATTLE_RESULT_C_OVER", "WAR_BATTLE_RESULT_C_OVER"},

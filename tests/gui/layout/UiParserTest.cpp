@@ -2,6 +2,7 @@
 #include "base/AtomicFile.h"
 #include "base/ITranslator.h"
 #include "gui/controls/Button.h"
+#include "gui/core/ControlSearch.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/KeptLayouts.h"
 #include "gui/layout/PanelParser.h"
@@ -400,6 +401,32 @@ TEST_F(Layouts, IdsAreFoundNearestFirstButNotInsideOtherClasses) {
     EXPECT_EQ(root.find("m_Dial"), nullptr);
     EXPECT_NE(root.find<Dial>("row/m_Dial"), nullptr);
     EXPECT_EQ(root.find<Dial>("group"), nullptr);
+}
+
+TEST_F(Layouts, ASearchForManyIdsFindsWhatEachIdsOwnSearchFinds) {
+    ASSERT_TRUE(attach(R"(<Panel>
+        <Panel id="row" implement_class="ScoreRow" template="ui/row.ui"/>
+        <Panel id="group"><Dial id="m_Star1"/><Dial id="m_Star2"><turns value="9"/></Dial>
+            <Panel id="deep"><Dial id="m_Star3"/><Dial id="m_Star4"/></Panel></Panel>
+        <Dial id="m_Star2"><turns value="2"/></Dial> <Panel id="m_Star5"/> <Dial id="m_Star4"/>
+        <Panel><Dial id="m_Star6"/></Panel></Panel>)"));
+    // Present once, twice at two depths, twice at one depth, only inside another class, of another class, absent, and
+    // of the length of others but not among them (m_Star5 and m_Star6 are not asked for).
+    static constexpr LayoutName kIds[]{"m_Star1", "m_Star2", "m_Star3", "m_Star4", "m_Dial", "group", "m_None", "deep"};
+    static constexpr ControlIds kSet{kIds};
+    for (IWindow* from : {static_cast<IWindow*>(&root), root.find("group"), root.find("deep"), root.find("row")}) {
+        const ControlSearch found(*from, kSet);
+        for (size_t place = 0; place < kSet.size(); ++place) {
+            EXPECT_EQ(found.get(place), from->find(kIds[place].text)) << from->getId() << " " << kIds[place].text;
+            EXPECT_EQ(found.get<Dial>(place), from->find<Dial>(kIds[place].text)) << kIds[place].text;
+        }
+    }
+    const ControlSearch found(root, kSet);
+    EXPECT_EQ(found.get<Dial>(kSet.at("m_Star2"))->turns, 2);
+    EXPECT_EQ(found.get(kSet.at("m_Star4"))->getParent(), &root);
+    EXPECT_EQ(found.get(kSet.at("m_Dial")), nullptr);
+    EXPECT_EQ(found.get<Dial>(kSet.at("group")), nullptr);
+    EXPECT_NE(found.get(kSet.at("group")), nullptr);
 }
 
 TEST_F(Layouts, AMissingControlIsLoggedOnceAndASpareStandsIn) {

@@ -6,6 +6,7 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
 #include "gui/animation/Mesh.h"
+#include "gui/core/ControlSearch.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/layout/UiParser.h"
 
@@ -41,23 +42,33 @@ bool IButtonCard::postAttachedFromXml() {
 
 void IButtonCard::bindControls(IWindow& container) {
     bindPortraitControls(container);
-    const auto findPanel = [&](std::string_view id) { return container.find(id) ? container.find(id) : find(id); };
-    m_PanelCard = findPanel("m_PanelCard");
-    m_PanelArtifact = findPanel("m_PanelArtifact");
+    // Every control is looked for as `find` would, in one walk of the container and one of the button.
+    static constexpr ControlIds kInsideIds{{"m_PanelCard", "m_PanelArtifact", "m_MeshBorder", "m_PicBorder", "m_PicBg",
+                                            "m_PicLevel", "m_PicAtk", "m_LblAtk", "m_LblCost", "m_PicCd", "m_LblCd"}};
+    static constexpr ControlIds kOwnIds{
+        {"m_PanelCard", "m_PanelArtifact", "m_PicCdBg", "m_PicCdBg1", "m_PicSkillUpgrade"}};
+    const ControlSearch inside(container, kInsideIds);
+    const ControlSearch own(*this, kOwnIds);
+    const auto findPanel = [&](size_t insidePlace, size_t ownPlace) {
+        IWindow* panel = inside.get(insidePlace);
+        return panel ? panel : own.get(ownPlace);
+    };
+    m_PanelCard = findPanel(kInsideIds.at("m_PanelCard"), kOwnIds.at("m_PanelCard"));
+    m_PanelArtifact = findPanel(kInsideIds.at("m_PanelArtifact"), kOwnIds.at("m_PanelArtifact"));
     m_MeshBorder = m_PanelCard ? m_PanelCard->find<Mesh>("m_MeshBorder") : nullptr;
     if (!m_MeshBorder)
-        m_MeshBorder = container.find<Mesh>("m_MeshBorder");
-    m_PicBorder = container.find<Picture>("m_PicBorder");
-    m_PicBg = container.find<Picture>("m_PicBg");
-    m_PicLevel = container.find<Picture>("m_PicLevel");
-    m_PicAtk = container.find<Picture>("m_PicAtk");
-    m_LblAtk = container.find<RichLabel>("m_LblAtk");
-    m_LblCost = container.find<RichLabel>("m_LblCost");
-    m_PicCd = container.find<Picture>("m_PicCd");
-    m_LblCd = container.find<RichLabel>("m_LblCd");
-    m_PicCdBg = find<Picture>("m_PicCdBg");
-    m_PicCdBg1 = find<Picture>("m_PicCdBg1");
-    m_PicSkillUpgrade = find<Picture>("m_PicSkillUpgrade");
+        m_MeshBorder = inside.get<Mesh>(kInsideIds.at("m_MeshBorder"));
+    m_PicBorder = inside.get<Picture>(kInsideIds.at("m_PicBorder"));
+    m_PicBg = inside.get<Picture>(kInsideIds.at("m_PicBg"));
+    m_PicLevel = inside.get<Picture>(kInsideIds.at("m_PicLevel"));
+    m_PicAtk = inside.get<Picture>(kInsideIds.at("m_PicAtk"));
+    m_LblAtk = inside.get<RichLabel>(kInsideIds.at("m_LblAtk"));
+    m_LblCost = inside.get<RichLabel>(kInsideIds.at("m_LblCost"));
+    m_PicCd = inside.get<Picture>(kInsideIds.at("m_PicCd"));
+    m_LblCd = inside.get<RichLabel>(kInsideIds.at("m_LblCd"));
+    m_PicCdBg = own.get<Picture>(kOwnIds.at("m_PicCdBg"));
+    m_PicCdBg1 = own.get<Picture>(kOwnIds.at("m_PicCdBg1"));
+    m_PicSkillUpgrade = own.get<Picture>(kOwnIds.at("m_PicSkillUpgrade"));
 
     show(m_PicBg, false);
     if (m_MeshBorder)

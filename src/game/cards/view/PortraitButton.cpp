@@ -8,6 +8,7 @@
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/ToggleButton.h"
+#include "gui/core/ControlSearch.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -41,46 +42,62 @@ std::string_view PortraitButton::getHpColor(int64_t hp, int64_t maxHp) {
 }
 
 void PortraitButton::bindPortraitControls(IWindow& face) {
-    m_PicCard = face.find<PictureCard>("m_PicCard");
-    m_PicRace = face.find<Picture>("m_PicRace");
-    m_PicHp = face.find<Picture>("m_PicHp");
-    m_LblHp = face.find<RichLabel>("m_LblHp");
-    m_LblName = face.find<RichLabel>("m_LblName");
-    m_LblLevel = face.find<RichLabel>("m_LblLevel");
-    m_PicChecked = findHidden<Picture>(face, "m_PicChecked");
-    m_PicLock = findHidden<Picture>(face, "m_PicLock");
+    // Every control is looked for as `find` would, in one walk of the face and one of the button.
+    static constexpr ControlIds kFaceIds{{"m_PicCard", "m_PicRace", "m_PicHp", "m_LblHp", "m_LblName", "m_LblLevel",
+                                          "m_PicChecked", "m_PicLock", "m_PicStar0", "m_PicStar1", "m_PicStar2",
+                                          "m_PicStar3", "m_PicStar4"}};
+    static constexpr ControlIds kOwnIds{{"m_SelectAll", "m_BtnDeath", "m_PicSkull", "m_LblKilled", "m_PicDie",
+                                         "m_PicReborn", "m_PicAddition", "m_BtnInfo", "m_BtnReborn", "m_BtnRecover"}};
+    const ControlSearch onFace(face, kFaceIds);
+    const ControlSearch own(*this, kOwnIds);
+    const auto hidden = [](auto* control) {
+        if (control)
+            control->setVisible(false);
+        return control;
+    };
+
+    m_PicCard = onFace.get<PictureCard>(kFaceIds.at("m_PicCard"));
+    m_PicRace = onFace.get<Picture>(kFaceIds.at("m_PicRace"));
+    m_PicHp = onFace.get<Picture>(kFaceIds.at("m_PicHp"));
+    m_LblHp = onFace.get<RichLabel>(kFaceIds.at("m_LblHp"));
+    m_LblName = onFace.get<RichLabel>(kFaceIds.at("m_LblName"));
+    m_LblLevel = onFace.get<RichLabel>(kFaceIds.at("m_LblLevel"));
+    m_PicChecked = hidden(onFace.get<Picture>(kFaceIds.at("m_PicChecked")));
+    m_PicLock = hidden(onFace.get<Picture>(kFaceIds.at("m_PicLock")));
     m_stars.clear();
     m_stars.reserve(kMaxStars);
-    static constexpr std::string_view kStarIds[]{"m_PicStar0", "m_PicStar1", "m_PicStar2", "m_PicStar3", "m_PicStar4"};
-    static_assert(std::size(kStarIds) == kMaxStars);
-    for (const std::string_view id : kStarIds) {
-        if (auto* star = face.find<Picture>(id))
+    static constexpr size_t kStarPlaces[]{kFaceIds.at("m_PicStar0"), kFaceIds.at("m_PicStar1"),
+                                          kFaceIds.at("m_PicStar2"), kFaceIds.at("m_PicStar3"),
+                                          kFaceIds.at("m_PicStar4")};
+    static_assert(std::size(kStarPlaces) == kMaxStars);
+    for (const size_t place : kStarPlaces) {
+        if (auto* star = onFace.get<Picture>(place))
             m_stars.push_back(star);
     }
 
-    m_SelectAll = find<ToggleButton>("m_SelectAll");
+    m_SelectAll = own.get<ToggleButton>(kOwnIds.at("m_SelectAll"));
     setToggleCheck(false);
     m_ProgressBarH = find<ProgressBarH>("m_PanelProgress/m_ProgressBarH");
-    m_BtnDeath = findHidden<Button>(*this, "m_BtnDeath");
-    m_PicSkull = findHidden<Picture>(*this, "m_PicSkull");
-    m_LblKilled = findHidden<RichLabel>(*this, "m_LblKilled");
-    m_PicDie = findHidden<Picture>(*this, "m_PicDie");
-    m_PicReborn = findHidden<Picture>(*this, "m_PicReborn");
+    m_BtnDeath = hidden(own.get<Button>(kOwnIds.at("m_BtnDeath")));
+    m_PicSkull = hidden(own.get<Picture>(kOwnIds.at("m_PicSkull")));
+    m_LblKilled = hidden(own.get<RichLabel>(kOwnIds.at("m_LblKilled")));
+    m_PicDie = hidden(own.get<Picture>(kOwnIds.at("m_PicDie")));
+    m_PicReborn = hidden(own.get<Picture>(kOwnIds.at("m_PicReborn")));
     m_LblRebornCD = find<RichLabel>("m_PicReborn/m_LblRebornCD");
-    m_PicAddition = findHidden<Picture>(*this, "m_PicAddition");
+    m_PicAddition = hidden(own.get<Picture>(kOwnIds.at("m_PicAddition")));
     m_LblAddition = find<RichLabel>("m_PicAddition/m_LblAddition");
     m_SpriteReborn = bindEffect("m_SpriteReborn");
     m_SpriteRecover = bindEffect("m_SpriteRecover");
 
-    if (auto* info = find<Button>("m_BtnInfo"))
+    if (auto* info = own.get<Button>(kOwnIds.at("m_BtnInfo")))
         info->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { onBtnInfoClicked(); });
-    if ((m_BtnReborn = findHidden<Button>(*this, "m_BtnReborn"))) {
+    if ((m_BtnReborn = hidden(own.get<Button>(kOwnIds.at("m_BtnReborn"))))) {
         m_BtnReborn->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] {
             if (getSubject().offersReborn)
                 onBtnRebornClicked();
         });
     }
-    if ((m_BtnRecover = findHidden<Button>(*this, "m_BtnRecover"))) {
+    if ((m_BtnRecover = hidden(own.get<Button>(kOwnIds.at("m_BtnRecover"))))) {
         m_BtnRecover->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] {
             if (getSubject().offersRecover)
                 onBtnRecoverClicked();

@@ -4,14 +4,10 @@
 #include "game/common/model/Prompts.h"
 #include "gui/controls/Picture.h"
 #include "platform/edition/Config.h"
+#include "platform/edition/MultiLanguage.h"
 #include "platform/settings/Cache.h"
 
 namespace qf {
-namespace {
-
-constexpr LANGUAGES kLanguages[] = {LANGUAGES::German, LANGUAGES::French, LANGUAGES::Russian};
-
-} // namespace
 
 void ButtonLanguage::setLanguage(LANGUAGES language) {
     m_language = language;
@@ -26,7 +22,7 @@ bool MsgBoxChooseLanguage::postAttachedFromXml() {
         button.registerEvent(ButtonEvent::BUTTON_CLICKED, this,
                              [this, &button] { onLanguageClicked(button.getLanguage()); });
     });
-    m_languages.show(kLanguages, &ButtonLanguage::setLanguage);
+    m_languages.show(kMultiLanguageChoices, &ButtonLanguage::setLanguage);
     return true;
 }
 
