@@ -114,6 +114,10 @@ constexpr std::array kKeptPlaces{
     KeptPlace{.box = "MsgBoxMonoPolyTemple",
               .returnButton = "MsgBoxMonoPolyTemple/m_BtnReturn",
               .question = "MSGBOX_MONOPOLY_TEMPLE_CLOSE_C_CONFIRM"},
+    // A shop on a cell of the board.
+    KeptPlace{.box = "MsgBoxMonoPolyBlockShop",
+              .returnButton = "MsgBoxMonoPolyBlockShop/m_BtnClose",
+              .question = "MSGBOX_MONOPOLY_BLOCK_SHOP_C_CLOSE_CONFIRM"},
 };
 
 IWindow* findWayHome(const Driver& driver) {

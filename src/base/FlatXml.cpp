@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <unordered_map>
 
@@ -108,9 +109,33 @@ std::span<const FlatXmlAttribute> FlatXmlDocument::attributesOf(uint32_t place) 
 }
 
 const char* FlatXmlDocument::findAttribute(uint32_t place, std::string_view name) const {
-    for (const FlatXmlAttribute& attribute : attributesOf(place)) {
-        if (name == textAt(attribute.name))
-            return textAt(attribute.value);
+    // Readers mostly ask for a row's attributes in the order in which it writes them, so the one after the last found
+    // is tried first. An element names each attribute once (TinyXML refuses a file that names one twice), so the one
+    // found there is the first of its name.
+    thread_local const FlatXmlAttribute* next = nullptr;
+    if (name.find('\0') != std::string_view::npos)
+        return nullptr;
+    const std::span<const FlatXmlAttribute> attributes = attributesOf(place);
+    // Compared in place, with no length worked out: most names differ in their first character. The name holds no
+    // null character, so the walk stops at the end of a shorter text.
+    const auto isNamed = [&](const FlatXmlAttribute& attribute) {
+        const char* text = textAt(attribute.name);
+        size_t same = 0;
+        while (same < name.size() && text[same] == name[same])
+            ++same;
+        return same == name.size() && text[same] == '\0';
+    };
+    const auto found = [&](const FlatXmlAttribute& attribute) {
+        next = &attribute + 1;
+        return textAt(attribute.value);
+    };
+    const std::less<const FlatXmlAttribute*> before;
+    if (!attributes.empty() && !before(next, attributes.data()) &&
+        before(next, attributes.data() + attributes.size()) && isNamed(*next))
+        return found(*next);
+    for (const FlatXmlAttribute& attribute : attributes) {
+        if (isNamed(attribute))
+            return found(attribute);
     }
     return nullptr;
 }

@@ -213,6 +213,36 @@ TEST(XmlTable, AFlatDocumentAnswersAsTheParsedElements) {
     EXPECT_FALSE(broken.error.empty());
 }
 
+/// Rows are mostly read in the order in which they write their attributes, but any order, and rows read by turns,
+/// answer alike.
+TEST(XmlTable, AFlatRowAnswersInAnyOrderOfAsking) {
+    const char* text = R"(<t><r id="1" idx="2" i="3" name="a"/><r name="b" id="4"/><r/><r i="" id="5"/></t>)";
+    TiXmlDocument document;
+    const XmlRow parsed(XmlUtil::parseQuietly(document, text));
+    const KeptXml::Parsed flat = KeptXml::parse(text);
+    ASSERT_TRUE(parsed && flat.document);
+    const std::vector<XmlRow> parsedRows = parsed.rows();
+    const std::vector<XmlRow> flatRows = XmlRow(*flat.document, 0).rows();
+    ASSERT_EQ(flatRows.size(), parsedRows.size());
+    const auto told = [](const XmlField& field) { return field ? "=" + field.toString() : std::string("none"); };
+    const std::vector<std::vector<const char*>> orders{{"id", "idx", "i", "name"},
+                                                       {"name", "i", "idx", "id"},
+                                                       {"id", "id", "i", "i", "idx", "idx"},
+                                                       {"i", "none", "name", "", "idx", "ids", "id"}};
+    for (const auto& order : orders) {
+        for (const char* name : order) {
+            for (size_t row = 0; row < flatRows.size(); ++row) {
+                EXPECT_EQ(told(flatRows[row].attribute(name)), told(parsedRows[row].attribute(name)))
+                    << "row " << row << ", " << name;
+            }
+        }
+    }
+    // A name cut short by a null character is no attribute's name.
+    EXPECT_STREQ(flat.document->findAttribute(1, "id"), "1");
+    EXPECT_EQ(flat.document->findAttribute(1, std::string_view("id\0x", 4)), nullptr);
+    EXPECT_EQ(flat.document->findAttribute(1, std::string_view("i\0", 2)), nullptr);
+}
+
 /// A kept document is only ever taken for the very file that it was read from, and only whole.
 TEST(XmlTable, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
     const std::string xml = R"(<t><level id="4"><cost>10</cost></level></t>)";

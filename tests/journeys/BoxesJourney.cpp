@@ -3,14 +3,18 @@
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/cards/view/MsgBoxRewardATL.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/MsgCommonATL.h"
+#include "game/legionwar/view/MsgBoxLegionShipList.h"
 #include "game/login/model/HandlerLogin.h"
+#include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/war/view/MsgBoxWarChooseForce.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -238,6 +242,30 @@ TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {
     EXPECT_EQ(sound.playEffect("sound/effect/bonus_coin.mp3"), 0);
     sound.enableBgm(false);
     EXPECT_FALSE(SoundAdaptor::getInstance()->isBackgroundMusicPlaying());
+}
+
+// A restart takes every box off the screen without closing it; a box that times itself must open again after it.
+TEST_F(BoxesJourney, BoxesThatTimeThemselvesOpenAgainAfterARestartTookThemOffTheScreen) {
+    const std::vector<std::pair<std::string_view, std::function<void()>>> boxes = {
+        {"MsgBoxPvpShowTime", [] { MsgBoxPvpShowTime::getInstance()->showModal(); }},
+        {"MsgBoxWarChooseForce", [] { MsgBoxWarChooseForce::getInstance()->showModal(); }},
+        {"MsgBoxLegionShipList", [] { MsgBoxLegionShipList::getInstance()->showModal(); }},
+    };
+    ASSERT_TRUE(launch());
+    for (const auto& [name, open] : boxes) {
+        SCOPED_TRACE(name);
+        open();
+        ASSERT_TRUE(await(name));
+        IApplication::getInstance()->restartGame({});
+        ASSERT_TRUE(awaitGame());
+        EXPECT_FALSE(isShown(name));
+        open();
+        ASSERT_TRUE(await(name));
+        wait(2);
+        EXPECT_TRUE(isShown(name));
+        back();
+        EXPECT_TRUE(awaitGone(name));
+    }
 }
 
 } // namespace

@@ -300,6 +300,27 @@ bool showsText(const IWindow& window, std::string_view text) {
             }));
 }
 
+// A replay's line that names no level of the campaign is refused, as a fight that cannot start is.
+TEST_F(CampaignJourney, AReplayOfNoLevelOfTheCampaignIsRefused) {
+    launchAt("1000");
+    sandbox().messages().once([](Session& session, const MsgReqFightLogInfo& request) {
+        MsgFightlogInfos list;
+        list.key = request.levelKey;
+        list.logs.push_back({.key = 0, .name = FixedText<32>("Aldric"), .level = 9, .heroId = 101});
+        session.send(list);
+    });
+    tap("MapPage[0]/point_3");
+    tap("m_BtnGuide");
+    ASSERT_TRUE(await("PanelFightItemEx"));
+    tap("PanelFightItemEx[0]/m_ViewBtn");
+    wait(1);
+    awaitGone("MsgBoxCombatLoading");
+    expect("MsgBoxCommon", "Combat Error");
+    back();
+    EXPECT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
+}
+
 TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
     const auto listReplays = [this] {
         tap("MapPage[0]/point_3");

@@ -38,18 +38,6 @@ protected:
         wait(1);
     }
 
-    std::string itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage, int64_t id) {
-        constexpr int kPages = 8;
-        for (int page = 0; page < kPages; ++page) {
-            if (std::string item = itemShowing(list, itemClass, id); !item.empty())
-                return item;
-            tap(nextPage);
-            wait(1);
-        }
-        ADD_FAILURE() << "nothing of id " << id << " in " << list;
-        return {};
-    }
-
     void press(std::string_view path) {
         tap(path);
         wait(0.2f);

@@ -43,19 +43,6 @@ protected:
         wait(0.2f);
     }
 
-    /// The path of the list item that shows that card or hero, turning the list's pages until it shows; or else an
-    /// empty one.
-    std::string itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage, int64_t id) {
-        constexpr int kPages = 8;
-        for (int page = 0; page < kPages; ++page) {
-            if (std::string item = itemShowing(list, itemClass, id); !item.empty())
-                return item;
-            tap(nextPage);
-            wait(1);
-        }
-        ADD_FAILURE() << "nothing of id " << id << " in " << list;
-        return {};
-    }
     std::string cardItem(int64_t id) { return itemOf("m_ScrollCards", "ButtonCardHead", "m_Btn_CardRight", id); }
     std::string heroItem(int id) { return itemOf("m_ScrollHeros", "ButtonHeroHead", "m_Btn_HeroRight", id); }
 

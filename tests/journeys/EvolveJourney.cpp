@@ -15,6 +15,7 @@
 #include "sandbox/server/Session.h"
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
 namespace qf {
 
@@ -331,5 +332,55 @@ TEST_F(EvolveJourney, ATrainedMaterialIsInheritedOnlyOnYes) {
     wait(0.5f);
     EXPECT_EQ(sandbox().messages().received<MsgInheritSkillReq>().size(), 1U);
 }
+
+namespace {
+
+struct HubShape {
+    const char* name;
+    PixelSize size;
+};
+
+} // namespace
+
+/// The gems just opened point at their entries in the growth hub and the draw menu, at every shape of screen, and the
+/// pointer covers no text beside them.
+class NewGemsJourney : public JourneyTest, public testing::WithParamInterface<HubShape> {
+protected:
+    NewGemsJourney() { deviceSize = GetParam().size; }
+};
+
+TEST_P(NewGemsJourney, PointAtTheirEntriesAndCoverNoTextBesideThem) {
+    constexpr int32_t kGemsOpenAtLevel = 16;
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Regular).setLevel(kGemsOpenAtLevel - 1);
+    ASSERT_TRUE(launch());
+    // Seen locked first, as a player who comes to the level sees them.
+    const std::array<std::pair<ScreenId, const char*>, 2> menus{
+        {{ScreenId::UpgradeMenu, "growth hub"}, {ScreenId::BuyCardNHero, "draw menu"}}};
+    for (const auto& [screen, name] : menus) {
+        ASSERT_TRUE(open(screen));
+        ASSERT_TRUE(goToLobby());
+    }
+    constexpr int32_t kFightExp = 1600;
+    server().withNewestSession([this](Session& session) { playerOf(sandbox()).gainExp(session, kFightExp); });
+    ASSERT_TRUE(await("MsgBoxLevelUp"));
+    tap("MsgBoxLevelUp");
+    ASSERT_TRUE(await("MsgBoxFunctionUnlock"));
+    while (isShown("MsgBoxFunctionUnlock")) {
+        tap("MsgBoxFunctionUnlock");
+        wait(1);
+    }
+    for (const auto& [screen, name] : menus) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(open(screen));
+        wait(1);
+        shot(formatText("#0 #1", name, GetParam().name));
+        EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewGemsJourney,
+                         testing::Values(HubShape{"16x9", {1138, 640}}, HubShape{"4x3", {1024, 768}},
+                                         HubShape{"19_5x9", {2340, 1080}}),
+                         [](const testing::TestParamInfo<HubShape>& info) { return std::string(info.param.name); });
 
 } // namespace qf

@@ -78,6 +78,21 @@ protected:
             "the slot done", [slot] { return HandlerPvpGods::getInstance()->getChallageSoltResult(slot) == 1; }));
     }
 
+    /// The server ends the challenge won.
+    void pushWon() {
+        MsgGodRuinsEndchallengeNtf end;
+        end.won = 1;
+        server().push(end);
+    }
+
+    /// The challenge's state comes again, its time ending that many seconds from now (gone, if below 0).
+    void pushChallengeTime(int64_t secondsLeft, std::array<int32_t, kGodRuinsSlots> slotStates = {}) {
+        MsgGodRuinsBeginchallengeRes begin;
+        begin.challengeEndTime = TimeUtil::getNowTimeStamp() + secondsLeft;
+        begin.slotStates = slotStates;
+        server().push(begin);
+    }
+
     void plant(int item) {
         tap("PanelSelectCardItem[" + std::to_string(item) + "]/m_BtnBuy");
         ASSERT_TRUE(await("MsgBoxSelectPvpGodsCard/m_BtnBuy"));
@@ -237,11 +252,7 @@ TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     // The sandbox's rival gives up its last guard: the server ends the challenge won.
     vault().slotResults = {1, 1, 1};
     vault().isBootyOpen = true;
-    server().push([] {
-        MsgGodRuinsEndchallengeNtf end;
-        end.won = 1;
-        return end;
-    }());
+    pushWon();
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     tap("MsgBoxCommon/m_BtnOk");
     ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
@@ -260,19 +271,10 @@ TEST_F(GodRuinsJourney, AWinOverRuinsWithASlotUnguardedFromTheStartOffersTheBoot
     enter();
     searchFound();
     // The first slot had nobody to guard it when the challenge began.
-    server().push([] {
-        MsgGodRuinsBeginchallengeRes begin;
-        begin.challengeEndTime = TimeUtil::getNowTimeStamp() + 600;
-        begin.slotStates = {1, 0, 0};
-        return begin;
-    }());
+    pushChallengeTime(600, {1, 0, 0});
     wait(0.5f);
     vault().isBootyOpen = true;
-    server().push([] {
-        MsgGodRuinsEndchallengeNtf end;
-        end.won = 1;
-        return end;
-    }());
+    pushWon();
     ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
     EXPECT_FALSE(isShown("MsgBoxCommon")) << "no notice comes first";
     press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_3");
@@ -290,20 +292,12 @@ TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyTakesNothingWhenTheTimeRunsOut
     searchFound();
     EXPECT_FALSE(isShown("m_Panel_Main/m_PanelReward/m_PanelReward_1"));
     vault().isBootyOpen = true;
-    server().push([] {
-        MsgGodRuinsEndchallengeNtf end;
-        end.won = 1;
-        return end;
-    }());
+    pushWon();
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     tap("MsgBoxCommon/m_BtnOk");
     ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty"));
     EXPECT_FALSE(isShown("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
-    server().push([] {
-        MsgGodRuinsBeginchallengeRes begin;
-        begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 1;
-        return begin;
-    }());
+    pushChallengeTime(-1);
     ASSERT_TRUE(awaitGone("MsgBoxPvpGodsSelectBooty"));
     wait(1);
     EXPECT_THAT(server().received<MsgGodRuinsGetRewardReq>(), SizeIs(0));
@@ -313,19 +307,11 @@ TEST_F(GodRuinsJourney, WhenTheTimeRunsOutWithNonePickedTheLastPieceOnOfferIsTak
     enter();
     searchFound();
     vault().isBootyOpen = true;
-    server().push([] {
-        MsgGodRuinsEndchallengeNtf end;
-        end.won = 1;
-        return end;
-    }());
+    pushWon();
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     tap("MsgBoxCommon/m_BtnOk");
     ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_3"));
-    server().push([] {
-        MsgGodRuinsBeginchallengeRes begin;
-        begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 1;
-        return begin;
-    }());
+    pushChallengeTime(-1);
     ASSERT_TRUE(awaitGone("MsgBoxPvpGodsSelectBooty"));
     ASSERT_TRUE(
         driver().awaitThat("the claim", [this] { return !server().received<MsgGodRuinsGetRewardReq>().empty(); }));
@@ -337,11 +323,7 @@ TEST_F(GodRuinsJourney, AChallengeWhoseTimeHasPassedEndsOnce) {
     enter();
     searchFound();
     // A tick that comes late finds the time already below 0.
-    server().push([] {
-        MsgGodRuinsBeginchallengeRes begin;
-        begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 2;
-        return begin;
-    }());
+    pushChallengeTime(-2);
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     wait(2);
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
@@ -350,11 +332,7 @@ TEST_F(GodRuinsJourney, AChallengeWhoseTimeHasPassedEndsOnce) {
 TEST_F(GodRuinsJourney, TheTimeRunningOutInAChallengeAsksWhetherToSearchAgainOrGoBack) {
     const auto timeRunsOut = [this] {
         HandlerPvpGods::getInstance()->setIsInChallage(true);
-        server().push([] {
-            MsgGodRuinsBeginchallengeRes begin;
-            begin.challengeEndTime = TimeUtil::getNowTimeStamp() - 1;
-            return begin;
-        }());
+        pushChallengeTime(-1);
         ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
         expect("MsgBoxCommon", "The challenge's time is over.");
         // The challenge's end is awaited first.

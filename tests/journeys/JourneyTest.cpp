@@ -263,6 +263,19 @@ std::string JourneyTest::itemShowing(std::string_view list, std::string_view ite
     }
 }
 
+std::string JourneyTest::itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage,
+                                int64_t id) {
+    constexpr int kPages = 8;
+    for (int page = 0; page < kPages; ++page) {
+        if (std::string item = itemShowing(list, itemClass, id); !item.empty())
+            return item;
+        tap(nextPage);
+        wait(1);
+    }
+    ADD_FAILURE() << "nothing of id " << id << " in " << list;
+    return {};
+}
+
 bool JourneyTest::pickHero(std::string_view opener, int64_t heroId) {
     const ScreenId caller = ScreenMgr::getInstance()->getCurScreenId();
     if (!tap(opener) || !awaitScreen(ScreenId::HeroSelect))

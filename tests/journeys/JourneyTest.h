@@ -94,6 +94,9 @@ public:
     /// The path of the item in view, among those of `list` ("list/itemClass[i]"), that shows the card, the hero or the
     /// gem of that instance id; empty when none does, without a failure.
     std::string itemShowing(std::string_view list, std::string_view itemClass, int64_t id);
+    /// The same, turning the list's pages with `nextPage` until the item shows; it fails, and is empty, if it never
+    /// does.
+    std::string itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage, int64_t id);
     /// Taps `opener`, which opens the hero picker, checks the hero's head there, turning to its page, and confirms;
     /// then waits for the screen that the picker goes back to.
     bool pickHero(std::string_view opener, int64_t heroId);

@@ -266,7 +266,9 @@ public:
                 rect && picture->getBlendMode() != IWindow::BlendMode::Additive)
                 add(pass, {&window, *rect, Drawn::Picture}, clip);
         } else if (auto* sprite = dynamic_cast<Sprite*>(&window)) {
-            if (const auto rect = spriteRect(*sprite))
+            // So is an effect drawn as added light, such as the ring of a newly opened function's pointer.
+            if (const auto rect = spriteRect(*sprite);
+                rect && sprite->getSpriteData()->getBlendMode() != RenderState::BLEND_MODE::Additive)
                 add(pass, {&window, *rect, Drawn::Effect}, clip);
         }
         const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;

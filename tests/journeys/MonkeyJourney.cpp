@@ -300,6 +300,8 @@ constexpr int16_t kBeforeTheTemple = 9;
 constexpr int16_t kBeforeTheBoss = 9;
 constexpr int32_t kOntoTheTemple = 1;
 constexpr int32_t kOntoTheBoss = 23;
+/// From the entry onto the cell whose shop sells cards.
+constexpr int32_t kOntoTheCardShop = 2;
 /// From the entry past the start onto a free plot, where the board asks what to do.
 constexpr int32_t kOntoAFreePlot = 23;
 constexpr std::string_view kPlay = "m_PanelBottom/m_BtnMatch";
@@ -1086,6 +1088,19 @@ TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {
     ASSERT_TRUE(tap(Board::kRoll));
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
     EXPECT_FALSE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled());
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
+TEST_F(MonkeyJourney, LeavesAShopOnTheBoardByItsCloseOnItsWayHome) {
+    // A cell's shop keeps the back key: it is left by its Close, and Yes.
+    ASSERT_TRUE(launch());
+    MonoPolyVault& vault = monoPolyOf(sandbox());
+    ASSERT_TRUE(entersTheBoard(driver(), vault,
+                               [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
+    standOn(driver(), vault, Board::kEntry, Board::kOntoTheCardShop);
+    ASSERT_TRUE(tap(Board::kRoll));
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyBlockShop/m_BtnClose", Board::kEventSeconds)) << driver().tree();
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
 }

@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
+#include "game/cards/model/CardConfig.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
@@ -10,6 +11,8 @@
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
 #include "tests/journeys/JourneyTest.h"
@@ -31,19 +34,6 @@ protected:
         ASSERT_TRUE(open(ScreenId::SuperPvp));
         ASSERT_TRUE(await("SuperPvpPlayerItem"));
         wait(0.5f);
-    }
-
-    /// The path of the list item that shows that card or hero, turning the list's pages until it shows.
-    std::string itemOf(std::string_view list, std::string_view itemClass, std::string_view nextPage, int64_t id) {
-        constexpr int kPages = 8;
-        for (int page = 0; page < kPages; ++page) {
-            if (std::string item = itemShowing(list, itemClass, id); !item.empty())
-                return item;
-            tap(nextPage);
-            wait(1);
-        }
-        ADD_FAILURE() << "nothing of id " << id << " in " << list;
-        return {};
     }
 
     void press(std::string_view path) {
@@ -166,6 +156,29 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     dismissNotices();
     ASSERT_EQ(sandbox().messages().received<MsgPeakArenaShopBuyReq>().size(), 1U);
     EXPECT_TRUE(superPvp().getSuperPvpStore()[1].isSold());
+}
+
+TEST_F(PeakArenaJourney, TheStoreSellsCardsThatTheTablesKnow) {
+    ASSERT_TRUE(launch());
+    constexpr int64_t kCoins = 5'000;
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).earn(session, money_type::PeakArenaCoin, kCoins); });
+    enterArena();
+    tap("m_PanelTitle/m_BtnStore");
+    ASSERT_TRUE(await("MsgBoxSuperPvpStore/PanelSuperPvpStoreItem[5]"));
+    const std::vector<SECRET_SHOP_SLOT_EX_tag> goods = superPvp().getSuperPvpStore();
+    const auto card =
+        std::ranges::find(goods, static_cast<int32_t>(ERewardItemType::Card), &SecretShopSlot::rewardKind);
+    ASSERT_NE(card, goods.end());
+    EXPECT_NE(CardConfig::getInstance()->getCardDef(card->itemId), nullptr) << "a card of definition " << card->itemId;
+    const auto index = static_cast<int>(card - goods.begin());
+    tap(formatText("MsgBoxSuperPvpStore/PanelSuperPvpStoreItem[#0]/m_Btn", index));
+    answerBox("", "m_BtnYes");
+    dismissNotices();
+    ASSERT_TRUE(superPvp().getSuperPvpStore()[static_cast<size_t>(index)].isSold());
+    // Every card the player now holds is one that a fight or a war can field.
+    for (const SC_CARDINFO& held : playerOf(sandbox()).cards)
+        EXPECT_NE(CardConfig::getInstance()->getCardDef(held.cardDefId), nullptr) << "card " << held.cardId;
 }
 
 TEST_F(PeakArenaJourney, TheRankGathersItsScoreHourByHourUpToTheCapAndItIsClaimed) {

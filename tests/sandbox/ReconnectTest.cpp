@@ -57,6 +57,14 @@ private:
     bool m_isConnected = false;
 };
 
+/// The sign-in of one of the sandbox's accounts.
+MsgClientLoginToG loginOf(int64_t account) {
+    MsgClientLoginToG login;
+    login.identity = account;
+    login.sessionKey = md5(accessTokenOf(account));
+    return login;
+}
+
 /// A seed whose network does this to the first request and answers the next.
 uint32_t seedThatDoesToTheFirstOnly(Chaos::Fate fate) {
     for (uint32_t seed = 0;; ++seed) {
@@ -82,10 +90,7 @@ TEST(SandboxChaos, ADelayedAnswerComesBeforeTheAnswerToTheClientsNextPing) {
     listener.subscribe([&heard](const MsgSysEnergyInfoRes&) { heard.push_back(MsgSysEnergyInfoRes::ID); });
     listener.subscribe([&heard](const MsgPong&) { heard.push_back(MsgPong::ID); });
     ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
-    MsgClientLoginToG login;
-    login.identity = kAccount;
-    login.sessionKey = md5(accessTokenOf(kAccount));
-    client.sendMessage(login);
+    client.sendMessage(loginOf(kAccount));
     server.converse();
 
     server.setChaos(seedThatDelaysTheFirstOnly());
@@ -109,10 +114,7 @@ TEST(SandboxChaos, ARequestHeldBackOrHungUpOnIsCarriedOutForTheReconnectToBring)
         IMsgMgr& client = *IMsgMgr::getInstance();
         client.initialize();
         ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
-        MsgClientLoginToG login;
-        login.identity = kAccount;
-        login.sessionKey = md5(accessTokenOf(kAccount));
-        client.sendMessage(login);
+        client.sendMessage(loginOf(kAccount));
         server.converse();
         const size_t sent = server.outbox().sentCount();
 
@@ -145,9 +147,7 @@ TEST(SandboxReconnect, ALateAnswerTellsOfTheMomentThatTheReconnectCame) {
     listener.subscribe([&reached](const MsgSyncLastRecvMsg& message) { reached = message; });
     listener.subscribe([&houses](const MsgPeachHouseInfoRes&) { ++houses; });
     ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
-    MsgClientLoginToG login;
-    login.identity = kAccount;
-    login.sessionKey = md5(accessTokenOf(kAccount));
+    const MsgClientLoginToG login = loginOf(kAccount);
     client.sendMessage(login);
     client.sendMessage(MsgSysEnergyInfoReq{});
     server.converse();
@@ -174,13 +174,10 @@ TEST(SandboxReconnect, ALateAnswerTellsOfTheMomentThatTheReconnectCame) {
 
 TEST(SandboxReconnect, WhatComesLateOnTheConnectionThatThePlayerLeftIsNeitherCountedNorCarriedOut) {
     constexpr int64_t kAccount = 1;
-    const std::string key = md5(accessTokenOf(kAccount));
-    MsgClientLoginToG login;
-    login.identity = kAccount;
-    login.sessionKey = key;
+    const MsgClientLoginToG login = loginOf(kAccount);
     MsgClientReConnect reconnect;
     reconnect.identity = kAccount;
-    reconnect.sessionKey = key;
+    reconnect.sessionKey = login.sessionKey;
     struct Case {
         const char* name;
         const IMsg& later;

@@ -34,6 +34,11 @@ struct Level {
     static Level fromKey(int32_t key) { return {key / 1000, key % 1000 / 10, key % 10}; }
     int32_t getGold() const { return 100 * (map * 4 + area + star * 2); }
     int32_t getExp() const { return 10 * (map + area + star); }
+    /// A key of another place names no map, area or level of the campaign.
+    bool isInCampaign() const {
+        return map >= 1 && map <= CampaignState::kNumMaps && area >= 1 && area <= CampaignState::kHiddenArea &&
+               star >= 1 && star <= kMaxStars;
+    }
 };
 
 CampaignState& campaignOf(Sandbox& sandbox) {
@@ -326,7 +331,10 @@ void answerMap(Sandbox& sandbox) {
     server.on(
         [](Session& session, const MsgReqFightLogInfo& request) { session.send(listFightLogs(request.levelKey)); });
     server.on([&sandbox](Session& session, const MsgReqFightLog& request) {
-        showReplay(sandbox, session, fightAt(sandbox, Level::fromKey(request.key)));
+        const Level level = Level::fromKey(request.key);
+        if (!level.isInCampaign())
+            return session.send(MsgCombatError{});
+        showReplay(sandbox, session, fightAt(sandbox, level));
     });
 }
 

@@ -72,6 +72,11 @@ const std::vector<Rival>& rivals() {
     return all;
 }
 
+// The cards that the store sells, by definition: a card's goods must name one, or the player is given cards that
+// nothing knows.
+constexpr int32_t kTomeOfLore = 3300;
+constexpr int32_t kSkillScroll = 3500;
+
 struct Goods {
     SecretShopSlot slot;
     int32_t percent = kFullPercent;
@@ -83,14 +88,14 @@ const std::array<std::array<Goods, 6>, 2> kStore{{
        kDiscountPercent},
       {{.rewardKind = 1, .itemId = 0, .count = 40, .moneyType = kArenaCoin, .price = 150, .slotFlag = false}},
       {{.rewardKind = 13, .itemId = 0, .count = 50, .moneyType = kArenaCoin, .price = 120, .slotFlag = false}},
-      {{.rewardKind = 2, .itemId = 0, .count = 4, .moneyType = kArenaCoin, .price = 200, .slotFlag = false}},
+      {{.rewardKind = 2, .itemId = kTomeOfLore, .count = 4, .moneyType = kArenaCoin, .price = 200, .slotFlag = false}},
       {{.rewardKind = 1, .itemId = 0, .count = 100, .moneyType = kArenaCoin, .price = 360, .slotFlag = false}},
       {{.rewardKind = 0, .itemId = 0, .count = 80000, .moneyType = kArenaCoin, .price = 240, .slotFlag = false}}}},
     {{{{.rewardKind = 13, .itemId = 0, .count = 90, .moneyType = kArenaCoin, .price = 200, .slotFlag = false}},
       {{.rewardKind = 0, .itemId = 0, .count = 20000, .moneyType = kArenaCoin, .price = 60, .slotFlag = false}},
       {{.rewardKind = 1, .itemId = 0, .count = 60, .moneyType = kArenaCoin, .price = 220, .slotFlag = false},
        kDiscountPercent},
-      {{.rewardKind = 2, .itemId = 0, .count = 8, .moneyType = kArenaCoin, .price = 380, .slotFlag = false}},
+      {{.rewardKind = 2, .itemId = kSkillScroll, .count = 8, .moneyType = kArenaCoin, .price = 380, .slotFlag = false}},
       {{.rewardKind = 0, .itemId = 0, .count = 50000, .moneyType = kArenaCoin, .price = 150, .slotFlag = false}},
       {{.rewardKind = 1, .itemId = 0, .count = 150, .moneyType = kArenaCoin, .price = 500, .slotFlag = false}}}},
 }};

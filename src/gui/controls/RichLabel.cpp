@@ -164,9 +164,15 @@ void RichLabel::updateText() {
     if (isPlainText(text) && RichLabelParserMgr::getInstance()->findPlainTextParser()) {
         // Most captions have no markup: their characters are made as the markup of plain text makes them, over
         // those of the last plain text where they can be.
-        m_textLayout.clear();
         // Found once, for the characters and for their layout.
         m_font = FontMgr::getInstance()->findFont(m_fontId);
+        // A count whose digits change but not their widths keeps its lines and places.
+        if (m_textLayout.isBuilt() &&
+            CharElementParser::retakePlainCharacters(m_elements, m_font, text, getFontSize())) {
+            m_textLayout.keepPlaces();
+            return;
+        }
+        m_textLayout.clear();
         CharElementParser::setPlainCharacters(m_elements, m_font, text, getFontSize());
         return;
     }

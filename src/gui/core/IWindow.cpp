@@ -168,20 +168,24 @@ bool IWindow::removeAllChildren() {
     if (m_children.empty())
         return false;
     // Nothing is destroyed until all have left: one child may be what keeps a guest alive.
-    const std::vector<IWindow*> children = std::exchange(m_children, {});
+    std::vector<IWindow*> children = std::exchange(m_children, {});
     markForRedraw();
-    std::vector<std::unique_ptr<IWindow>> owned;
-    owned.reserve(children.size());
     for (IWindow* child : children) {
         child->m_parent = nullptr;
-        if (std::exchange(child->m_ownedByParent, false))
-            owned.emplace_back(child);
-        else
+        if (!child->m_ownedByParent)
             child->endWhileShown();
     }
     for (IWindow* child : children)
         onChildRemoved(*child);
     onChildrenChanged();
+    // Which were owned is settled for all before any is destroyed, in their order, at the front of the list.
+    size_t ownedCount = 0;
+    for (IWindow* child : children) {
+        if (std::exchange(child->m_ownedByParent, false))
+            children[ownedCount++] = child;
+    }
+    for (size_t place = 0; place < ownedCount; ++place)
+        delete children[place];
     return true;
 }
 

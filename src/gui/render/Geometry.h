@@ -75,7 +75,7 @@ struct MovableQuad {
 
     /// Bit for bit: two alike are written as the same vertices by the same matrix. Compared a quarter at a time,
     /// which is compiled inline.
-    bool isAlike(const MovableQuad& other) const {
+    [[gnu::always_inline]] bool isAlike(const MovableQuad& other) const {
         constexpr size_t kQuarter = sizeof(MovableQuad) / 4;
         const auto* const mine = reinterpret_cast<const unsigned char*>(this);
         const auto* const theirs = reinterpret_cast<const unsigned char*>(&other);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace qf {
@@ -27,15 +28,15 @@ public:
     /// Sends them to the shader, which is current.
     void apply(IShader& shader) const;
 
-    bool operator==(const ShaderUniforms& other) const {
+    [[gnu::always_inline]] bool operator==(const ShaderUniforms& other) const {
         if (m_count != other.m_count)
             return false;
-        // Batching asks this for nearly every run and glyph, mostly of equal sets: equal bytes settle it, in a
-        // comparison of known size that is compiled inline.
+        // Batching asks this for nearly every run and glyph, mostly of equal sets: equal bytes settle it, compared a
+        // word at a time inline, where a call to the library's comparison would cost more than the comparing.
         for (size_t index = 0; index < m_count; ++index) {
             const Value& mine = m_values[index];
             const Value& theirs = other.m_values[index];
-            if (__builtin_memcmp(&mine, &theirs, sizeof(Value)) != 0 && !(mine == theirs))
+            if (!mine.hasBytesOf(theirs) && !(mine == theirs))
                 return false;
         }
         return true;
@@ -49,6 +50,17 @@ private:
         /// Leaves the record no padding, so that two made alike have the same bytes.
         uint32_t unused = 0;
 
+        [[gnu::always_inline]] bool hasBytesOf(const Value& other) const {
+            constexpr size_t kWords = sizeof(Value) / sizeof(uint64_t);
+            uint64_t mine[kWords];
+            uint64_t theirs[kWords];
+            std::memcpy(mine, this, sizeof(Value));
+            std::memcpy(theirs, &other, sizeof(Value));
+            uint64_t differences = 0;
+            for (size_t word = 0; word < kWords; ++word)
+                differences |= mine[word] ^ theirs[word];
+            return differences == 0;
+        }
         bool operator==(const Value& other) const {
             // The names are mostly the same constants.
             return components == other.components && value == other.value &&
@@ -56,6 +68,7 @@ private:
         }
     };
     static_assert(sizeof(Value) == sizeof(std::string_view) + sizeof(Vector4) + 2 * sizeof(uint32_t));
+    static_assert(sizeof(Value) % sizeof(uint64_t) == 0);
     void add(std::string_view name, const Vector4& value, uint32_t components);
 
     std::array<Value, kCapacity> m_values{};

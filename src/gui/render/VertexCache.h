@@ -336,10 +336,14 @@ private:
 /// The cache that the whole UI draws through.
 class VertexCacheMgr : public VertexCache {
 public:
-    static VertexCacheMgr* getInstance() {
-        static auto* const instance = new VertexCacheMgr;
+    /// Asked several times for each window drawn: the check of the instance is inline, its making is not.
+    [[gnu::always_inline]] static VertexCacheMgr* getInstance() {
+        static auto* const instance = make();
         return instance;
     }
+
+private:
+    [[gnu::cold, gnu::noinline]] static VertexCacheMgr* make() { return new VertexCacheMgr; }
 };
 
 // Every picture of every frame comes through here, so the common case is inline and the rare ones are not.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace qf {
 namespace {
@@ -78,6 +79,31 @@ bool CharElement::initialize(IFont* font, char16_t code, int fontSize, ColorStyl
     const Vector3 stretch = font->getStretch();
     m_size = {m_glyph->size.x * m_scale * stretch.x, m_glyph->size.y * m_scale, 0};
     m_advance = {m_glyph->advance * m_scale * stretch.x, height * stretch.y, 0};
+    return true;
+}
+
+bool CharElement::retake(const IFont* font, char16_t code, int fontSize) {
+    if (m_font != font || m_fontSize != fontSize || m_color || !m_glyph || m_glyph != font->getCharInfo(m_code))
+        return false;
+    if (m_code == code)
+        return true;
+    // Of the same kind, with no other state: its layout put it where the new one goes.
+    const uint32_t kind = stateOfCode(m_code);
+    if (stateOfCode(code) != kind || hasState(~kind) || (kind & ElementState::LineBreak))
+        return false;
+    const IFont::CHAR_INFO_tag* glyph = font->getCharInfo(code);
+    if (!glyph)
+        glyph = font->getCharInfo(kMissingGlyph);
+    if (!glyph)
+        return false;
+    // As `initialize` works them out.
+    const Vector3 stretch = font->getStretch();
+    const Vector3 advance{glyph->advance * m_scale * stretch.x, static_cast<float>(fontSize) * stretch.y, 0};
+    if (std::memcmp(&advance, &m_advance, sizeof advance) != 0)
+        return false;
+    m_code = code;
+    m_glyph = glyph;
+    m_size = {glyph->size.x * m_scale * stretch.x, glyph->size.y * m_scale, 0};
     return true;
 }
 

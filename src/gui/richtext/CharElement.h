@@ -18,6 +18,10 @@ public:
     /// As `initialize` with no colour of its own, for a character that was made of the same font, size and code
     /// before: what its glyph gives stays, what its layout set goes. False, and nothing done, for any other.
     bool renew(const IFont* font, char16_t code, int fontSize);
+    /// For a character made as `renew` asks, that stays where its layout put it: true where it is that code, or can
+    /// become it as `initialize` would make it, with a glyph that advances exactly as far and the same kind (word,
+    /// space, break), so that a layout of the new text puts it where it stands. False, and nothing done, otherwise.
+    bool retake(const IFont* font, char16_t code, int fontSize);
 
     IFont* getFont() const { return m_font; }
     int getFontSize() const { return m_fontSize; }

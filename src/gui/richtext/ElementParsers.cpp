@@ -133,6 +133,20 @@ int CharElementParser::setPlainCharacters(ElementList& elements, IFont* font, st
     return static_cast<int>(made);
 }
 
+bool CharElementParser::retakePlainCharacters(ElementList& elements, const IFont* font, std::string_view text,
+                                              int fontSize) {
+    if (!font || !cutAsAscii(text) || text.size() != elements.size())
+        return false;
+    const PlainBlock* block = madeOverable(elements);
+    if (!block || text.size() > block->room)
+        return false;
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (!block->first[index].retake(font, static_cast<char16_t>(text[index]), fontSize))
+            return false;
+    }
+    return true;
+}
+
 int SystemFontElementParser::parse(ElementList& elements, const TiXmlElement& xml, const RichLabel& label) {
     const char* text = xml.GetText();
     if (!text || !*text)

@@ -24,6 +24,11 @@ public:
     /// Where they are the characters that this made for the last one, and nothing else holds them, their block is
     /// made over in place: a caption that changes its text allocates nothing.
     static int setPlainCharacters(ElementList& elements, IFont* font, std::string_view text, int fontSize);
+    /// Where the elements are the characters that `setPlainCharacters` made, as many as the text has, and each can
+    /// take the text's character in its place (`CharElement::retake`), they become that text's characters where they
+    /// stand, and true is told. Otherwise false: those before the first that could not are that text's already, the
+    /// rest stand as they were, and `setPlainCharacters` makes them all.
+    static bool retakePlainCharacters(ElementList& elements, const IFont* font, std::string_view text, int fontSize);
 };
 
 /// <sfont size="24" color="cs_gold">text</sfont>

@@ -3,6 +3,8 @@
 #include "gui/richtext/CharElement.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -22,6 +24,18 @@ TextLayout::Characters getNextWord(TextLayout::Characters text) {
         return element->hasState(ElementState::Word) && element->getRtti() == text.front()->getRtti();
     };
     return text.first(std::max<size_t>(std::ranges::find_if_not(text, continuesWord) - text.begin(), 1));
+}
+
+/// Bit for bit, so that a box that is kept would be filled as it was.
+bool isSameBox(const TextBox& one, const TextBox& other) {
+    const auto same = [](const auto& first, const auto& second) {
+        return std::memcmp(&first, &second, sizeof first) == 0;
+    };
+    return same(one.size, other.size) && same(one.offset, other.offset) && one.alignH == other.alignH &&
+           one.alignV == other.alignV && one.style == other.style &&
+           one.lineHeight.has_value() == other.lineHeight.has_value() &&
+           (!one.lineHeight || same(*one.lineHeight, *other.lineHeight)) && one.font == other.font &&
+           one.fontSize == other.fontSize && one.color == other.color;
 }
 
 } // namespace
@@ -185,10 +199,16 @@ void TextLayout::clear() {
     m_marks.clear();
     m_lines.clear();
     m_size = {};
+    m_box.reset();
+    m_placesKept = false;
 }
 
 void TextLayout::build(const ElementList& elements, const TextBox& box) {
+    // The same characters, advancing as before, in the same box: every line and place would come out as it stands.
+    if (std::exchange(m_placesKept, false) && isSameBox(*m_box, box))
+        return;
     clear();
+    m_box = box;
     for (const auto& element : elements)
         element->appendTo(m_row);
 

@@ -46,6 +46,11 @@ public:
 
     void build(const ElementList& elements, const TextBox& box);
     void clear();
+    /// Whether it was built, and not cleared since: it refers to the elements that it was built from.
+    bool isBuilt() const { return m_box.has_value(); }
+    /// The characters that it was built from changed their glyphs but kept their kinds and how far each advances:
+    /// the next build, if its box is the one of the last, leaves every line and place as it stands.
+    void keepPlaces() { m_placesKept = isBuilt(); }
 
     /// In drawing order. Wrapping and truncation drop the line breaks and what is cut, and add hyphens and dots.
     Characters getCharacters() const { return m_row; }
@@ -67,6 +72,9 @@ private:
     std::vector<std::unique_ptr<IGraphElement>> m_marks;
     std::vector<TextLine> m_lines;
     Vector3 m_size;
+    /// What the last build filled.
+    std::optional<TextBox> m_box;
+    bool m_placesKept = false;
 };
 
 } // namespace qf

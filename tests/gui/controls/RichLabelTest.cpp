@@ -106,20 +106,36 @@ TEST_F(RichLabelTest, ReadsMarkup) {
     EXPECT_EQ(linesOf(label->getTextLayout()), "kept");
 }
 
+/// Each character's code (or "@"), place, size and advance, in drawing order.
+std::vector<std::tuple<char16_t, Vector3, Vector3, Vector3>> placesOf(RichLabel& label) {
+    std::vector<std::tuple<char16_t, Vector3, Vector3, Vector3>> places;
+    for (int index = 0; index < label.getNumElements(); ++index) {
+        const IGraphElement* element = label.getTextLayout().getCharacters()[index];
+        const auto* character = dynamic_cast<const CharElement*>(element);
+        places.emplace_back(character ? character->getGlyph()->code : u'@', label.getElementPos(index),
+                            element->getSize(), element->getAdvance());
+    }
+    return places;
+}
+
 TEST_F(RichLabelTest, PlainTextIsLaidOutAsTheSameTextInMarkup) {
-    const auto placesOf = [](RichLabel& label) {
-        std::vector<std::pair<char16_t, Vector3>> places;
-        for (int index = 0; index < label.getNumElements(); ++index) {
-            const auto* character = dynamic_cast<const CharElement*>(label.getTextLayout().getCharacters()[index]);
-            places.emplace_back(character ? character->getGlyph()->code : u'@', label.getElementPos(index));
-        }
-        return places;
-    };
     // In this order, a character of one text stands where the one before had another kind: a break, a tab, a
-    // space, a letter; or the same letter, beside others that change.
-    const std::string cases[] = {"tab\tand\nline", "  two  spaces ", "Card 12",   "раз два",
-                                 "\U0001F600 ok",  " \n ",           "",          "Card 12",
-                                 "Card 151",       "Card 201",       "Cart\n201", "Card 1234567890 and more"};
+    // space, a letter; or the same letter, beside others that change, in glyphs of the same width or not.
+    const std::string cases[] = {"tab\tand\nline",
+                                 "  two  spaces ",
+                                 "Card 12",
+                                 "раз два",
+                                 "\U0001F600 ok",
+                                 " \n ",
+                                 "",
+                                 "Card 12",
+                                 "Card 151",
+                                 "Card 201",
+                                 "Card 291",
+                                 "Card 2l1",
+                                 "Cord 2l1",
+                                 "Cart\n201",
+                                 "Card 1234567890 and more"};
     // Shows each text in turn, over the characters of the one before.
     RichLabel* changing = make("");
     changing->resetTextStyle(TextStyle::Wrap);
@@ -133,6 +149,48 @@ TEST_F(RichLabelTest, PlainTextIsLaidOutAsTheSameTextInMarkup) {
         EXPECT_EQ(plain->getTextSize(), marked->getTextSize()) << text;
         EXPECT_EQ(placesOf(*changing), placesOf(*marked)) << text;
         EXPECT_EQ(changing->getTextSize(), marked->getTextSize()) << text;
+    }
+}
+
+TEST_F(RichLabelTest, ACountWhoseDigitsKeepTheirWidthsIsLaidOutAnewWhereItsBoxChanged) {
+    // Each changes the box in the frame in which "Card 151" becomes "Card 161", whose characters would keep their
+    // places in the box as it was.
+    const struct {
+        const char* what;
+        std::function<void(RichLabel&)> change;
+    } cases[] = {
+        {"nothing else", [](RichLabel&) {}},
+        {"narrower", [](RichLabel& label) { label.setSize(200, 100, 0); }},
+        {"aligned left", [](RichLabel& label) { label.setTextAlignH(TextAlignH::Left); }},
+        {"aligned at the bottom", [](RichLabel& label) { label.setTextAlignV(TextAlignV::Bottom); }},
+        {"larger", [](RichLabel& label) { label.setFontSize(30); }},
+        {"offset", [](RichLabel& label) { label.setTextOffset(7, 3, 0); }},
+        {"underlined", [](RichLabel& label) { label.resetTextStyle(TextStyle::Underline); }},
+        {"fixed line height",
+         [](RichLabel& label) {
+             label.setLineHeight(40);
+             label.setRichLabelState(RichLabel::FixedLineHeight, true);
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        const auto fresh = [&](std::string_view text) {
+            RichLabel* label = make("");
+            change(*label);
+            label->setText(text);
+            return label;
+        };
+        RichLabel* changing = make("Card 151");
+        ASSERT_EQ(linesOf(changing->getTextLayout()), "Card 151");
+        change(*changing);
+        changing->setText("Card 161");
+        RichLabel* made = fresh("Card 161");
+        EXPECT_EQ(linesOf(changing->getTextLayout()), "Card 161");
+        EXPECT_EQ(placesOf(*changing), placesOf(*made));
+        EXPECT_EQ(changing->getTextSize(), made->getTextSize());
+        // And again, with nothing but the text changed.
+        changing->setText("Card 171");
+        EXPECT_EQ(placesOf(*changing), placesOf(*fresh("Card 171")));
     }
 }
 

@@ -83,13 +83,7 @@ void PanelChampBetRankItem::setupUi(int32_t index) {
         m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
         m_LbBet->setText(trMarkup("CHAMPION_RANK_POINTS_#0", entry.score));
     }
-    const bool medal = m_betRank <= kMedalRanks;
-    m_LblRank->setVisible(!medal);
-    m_PicRankIcon->setVisible(medal);
-    if (medal)
-        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(m_betRank));
-    else
-        m_LblRank->setText(trMarkup("CHAMPION_RANK_BET_LEVEL_#0", m_betRank));
+    RankMedal::show(m_betRank, *m_PicRankIcon, *m_LblRank, trMarkup("CHAMPION_RANK_BET_LEVEL_#0", m_betRank));
 }
 
 bool PanelChampionBetRankAwardItem::postAttachedFromXml() {

@@ -41,8 +41,6 @@ class PanelChampBetRankItem final : public Panel {
 public:
     QF_RTTI(PanelChampBetRankItem, Panel);
     QF_COPIED_FROM_LAYOUT_STATE(PanelChampBetRankItem);
-    /// Ranks up to this one show a medal.
-    static constexpr int32_t kMedalRanks = 3;
 
     bool postAttachedFromXml() override;
     void setupUi(int32_t index);

@@ -69,20 +69,20 @@ void PanelChampionLobby::markCurrent(int tab) {
 void PanelChampionLobby::onDataUpdate() {
     markCurrent(-1);
     int tab = -1;
-    int open = 0;
     switch (champion().getStage()) {
-    case HandlerChampion::STAGE_SIGN_UP: tab = TAB_SIGN_UP, open = 1; break;
-    case HandlerChampion::STAGE_AUDITION: tab = TAB_AUDITION, open = 2; break;
+    case HandlerChampion::STAGE_SIGN_UP: tab = TAB_SIGN_UP; break;
+    case HandlerChampion::STAGE_AUDITION: tab = TAB_AUDITION; break;
     case HandlerChampion::STAGE_DIVISIONS:
     case HandlerChampion::STAGE_FINALS:
-    case HandlerChampion::STAGE_RESULTS: tab = TAB_FINALS, open = TAB_COUNT; break;
+    case HandlerChampion::STAGE_RESULTS: tab = TAB_FINALS; break;
     case HandlerChampion::STAGE_FINISHED: break;
     default: return;
     }
     if (tab >= 0 && m_TabBar->getCurrentTab() != tab)
         m_TabBar->selectTab(tab);
+    // The tabs of the stages reached so far open; none once the tournament is over.
     for (int index = 0; index < TAB_COUNT; ++index)
-        m_TabBar->enableTab(index, index < open);
+        m_TabBar->enableTab(index, index <= tab);
     if (tab >= 0)
         markCurrent(tab);
 }

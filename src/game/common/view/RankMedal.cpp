@@ -12,13 +12,17 @@ std::string pieceOf(int rank) {
 }
 
 void show(int rank, Picture& medal, Label& number) {
+    show(rank, medal, number, std::to_string(rank));
+}
+
+void show(int rank, Picture& medal, Label& number, std::string_view numberText) {
     const bool isMedal = hasMedal(rank);
     medal.setVisible(isMedal);
     number.setVisible(!isMedal);
     if (isMedal)
         medal.setPieceInfo(pieceOf(rank));
     else
-        number.setInt(rank);
+        number.setText(numberText);
 }
 
 } // namespace qf::RankMedal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qf {
 
@@ -20,6 +21,8 @@ constexpr bool hasMedal(int rank) {
 }
 /// Shows the medal of the place, or its number, and hides the other.
 void show(int rank, Picture& medal, Label& number);
+/// The same, with the words that a place without a medal shows: "No. 4".
+void show(int rank, Picture& medal, Label& number, std::string_view numberText);
 
 } // namespace RankMedal
 } // namespace qf

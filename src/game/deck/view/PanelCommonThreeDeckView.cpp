@@ -13,6 +13,7 @@
 #include "game/deck/view/DeckTotalsRow.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/model/PlayerFormation.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
@@ -58,6 +59,21 @@ bool PanelCommonThreeDeckView::postAttachedFromXml() {
     m_BtnView = view.bindButton("m_BtnView", &PanelCommonThreeDeckView::onBtnViewClicked);
     resetUi();
     return true;
+}
+
+void PanelCommonThreeDeckView::showDefence(const std::vector<PlayerFormation>& groups, const std::string& playerName) {
+    ThreeDeckViewSetup setup{.playerName = playerName,
+                             .groupCount = static_cast<int>(groups.size()),
+                             .firstGroup = 0,
+                             .mode = ThreeDeckViewSetup::Defence};
+    for (const PlayerFormation& group : groups) {
+        setup.heroes.push_back(group.hero);
+        setup.cards.push_back(group.cards);
+        setup.artifacts.push_back(group.artifacts);
+    }
+    PanelCommonThreeDeckView& view = *getInstance();
+    view.setupUi(std::move(setup));
+    view.showModal();
 }
 
 void PanelCommonThreeDeckView::setupUi(ThreeDeckViewSetup setup) {

@@ -13,6 +13,7 @@ class ButtonCard;
 class ButtonHero;
 class RichLabel;
 class TabBar;
+struct PlayerFormation;
 
 /// Another player's groups, for a mode to show as they are.
 struct ThreeDeckViewSetup {
@@ -40,6 +41,8 @@ public:
 
     /// Draws the box; the mode then shows it.
     void setupUi(ThreeDeckViewSetup setup);
+    /// Shows the player's defence groups, the first of them first.
+    static void showDefence(const std::vector<PlayerFormation>& groups, const std::string& playerName);
     void updateUi();
     void resetUi();
 

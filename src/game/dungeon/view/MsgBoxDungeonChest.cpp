@@ -31,21 +31,6 @@ AreaEnemy enemyOf(const DungeonConfig::DUNGEON_AREA_tag& area) {
             .monsterArtifacts = area.enemyArtifacts};
 }
 
-std::vector<CardData> ownCards(const CARDGROUP_INFO* deck) {
-    std::vector<CardData> cards;
-    if (!deck)
-        return cards;
-    for (const int32_t id : deck->cardIds) {
-        if (CardData card; card.initWithCardInsId(id))
-            cards.push_back(std::move(card));
-    }
-    for (const int64_t id : deck->artifactIds) {
-        if (CardData artifact; id != RoleDecks::kNoArtifact && artifact.fromArtifactIns(id))
-            cards.push_back(std::move(artifact));
-    }
-    return cards;
-}
-
 } // namespace
 
 bool PanelDungeonCondition::postAttachedFromXml() {
@@ -133,14 +118,8 @@ void MsgBoxDungeonChest::onBtnFightClicked() {
 }
 
 void MsgBoxDungeonChest::onHeroClicked() {
-    const HandlerRole& player = *HandlerRole::getInstance();
-    HeroData hero;
-    if (player.getHeroInfoByIndex(0))
-        hero.initWithHeroInstId(player.getHeroInstIdByIndex(0), player.getLevel());
     m_PanelSidesPreview->setVisible(true);
-    m_PanelSidesPreview->setSelfHero(hero);
-    m_PanelSidesPreview->setSelfGroup(player.getCurrGroupId());
-    m_PanelSidesPreview->setSelfCard(ownCards(player.getCurrGroup()));
+    m_PanelSidesPreview->showOwnSide();
     updateEnemyCardGroup();
 }
 

@@ -32,11 +32,7 @@ bool PanelHurtRankItem::postAttachedFromXml() {
 
 void PanelHurtRankItem::setupUi(const HandlerLegionCopy::USER_INFO_tag& row) {
     m_playerId = row.playerId;
-    const bool isPictured = row.rank <= kPicturedRanks;
-    m_PicRankIcon->setPieceInfo(isPictured ? RankMedal::pieceOf(row.rank) : "null");
-    m_PicRankIcon->setVisible(isPictured);
-    m_LblRank->setText(std::to_string(row.rank));
-    m_LblRank->setVisible(!isPictured);
+    RankMedal::show(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.headId, GameDefine::CARD_SIZE::Small, false);
     m_PlayerName->setText(StringUtilEx::formatSystemFont(row.name, true));
     m_PlayerLevel->setText(tr("LEGION_COPY_BOOTY_LEVEL", row.level));

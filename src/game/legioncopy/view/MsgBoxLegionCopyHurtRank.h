@@ -17,7 +17,6 @@ class RichLabel;
 class PanelHurtRankItem final : public Panel {
 public:
     QF_RTTI(PanelHurtRankItem, Panel);
-    static constexpr int kPicturedRanks = 3;
 
     bool postAttachedFromXml() override;
     void resetWindowState(uint32_t state) override { Panel::resetWindowState(state | WINDOW_STATE_KEEP_XML); }

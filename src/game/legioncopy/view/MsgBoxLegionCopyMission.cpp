@@ -34,22 +34,6 @@ int levelOfDef(int heroDefId) {
     return def ? def->iLvl : HandlerRole::getInstance()->getLevel();
 }
 
-/// The player's first card of the current deck and its artifacts.
-std::vector<CardData> ownCards(const CARDGROUP_INFO* deck) {
-    std::vector<CardData> cards;
-    if (!deck)
-        return cards;
-    for (const int32_t id : deck->cardIds) {
-        if (CardData card; card.initWithCardInsId(id))
-            cards.push_back(std::move(card));
-    }
-    for (const int64_t id : deck->artifactIds) {
-        if (CardData artifact; id != RoleDecks::kNoArtifact && artifact.fromArtifactIns(id))
-            cards.push_back(std::move(artifact));
-    }
-    return cards;
-}
-
 struct FightButton {
     bool isEnabled = false;
     std::string_view captionKey;
@@ -147,13 +131,7 @@ void MsgBoxLegionCopyMission::updatePreview() {
     const Copy::AREA_INFO_tag* area = copies().getCopyAreaById(m_copyId, m_areaId);
     if (!area)
         return;
-    const HandlerRole& player = *HandlerRole::getInstance();
-    HeroData own;
-    if (player.getHeroInfoByIndex(0))
-        own.initWithHeroInstId(player.getHeroInstIdByIndex(0), player.getLevel());
-    m_PanelSidesPreview->setSelfHero(own);
-    m_PanelSidesPreview->setSelfGroup(player.getCurrGroupId());
-    m_PanelSidesPreview->setSelfCard(ownCards(player.getCurrGroup()));
+    m_PanelSidesPreview->showOwnSide();
 
     HeroData boss;
     boss.initWithHeroDefId(area->bossHeroId, levelOfDef(area->bossHeroId));

@@ -23,9 +23,6 @@ namespace {
 
 using WarEvent = HandlerLegionEvent;
 
-/// The first three ranks show a medal instead of their number.
-constexpr int32_t kMedalRanks = 3;
-
 LegionNewWar& war() {
     return *LegionNewWar::getNewWar();
 }
@@ -83,13 +80,7 @@ void NewWarRankItem::setupUi(int32_t index) {
     else
         m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
     m_LblMilitaryExploit->setText(trMarkup("LEGION_MILITARY_EXPLOIT_#0", entry.score));
-    // Only the first three ranks have a medal's picture.
-    const bool medal = index < kMedalRanks;
-    m_LblRank->setText(formatText("#0", rank));
-    if (medal)
-        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(rank));
-    m_LblRank->setVisible(!medal);
-    m_PicRankIcon->setVisible(medal);
+    RankMedal::show(rank, *m_PicRankIcon, *m_LblRank);
     m_rewards.show(war().rankings().getAwardItemData(type, rank));
 }
 

@@ -17,7 +17,6 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/Slider.h"
 #include "gui/controls/ToggleButton.h"
-#include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -25,7 +24,6 @@ namespace {
 
 constexpr uint32_t kHeadFlags = 385;
 constexpr size_t kMaxArtifacts = 10;
-constexpr float kTickSeconds = 1;
 
 LegionShipWar& war() {
     return *LegionNewWar::getNewWar();
@@ -192,10 +190,6 @@ void PanelLegionShipInfo::AutoSizeVertical() {
 
 // The box
 
-MsgBoxLegionShipList::~MsgBoxLegionShipList() {
-    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxLegionShipList::onUpdateCd);
-}
-
 bool MsgBoxLegionShipList::postAttachedFromXml() {
     Button* close = bindButton("m_BtnClose", &MsgBoxLegionShipList::closeModal);
     auto* slider = bind<Slider>("m_Slider");
@@ -222,13 +216,11 @@ bool MsgBoxLegionShipList::postAttachedFromXml() {
 }
 
 void MsgBoxLegionShipList::onShow() {
-    UiSystem::getInstance()->scheduleUpdate(kTickSeconds, this, &MsgBoxLegionShipList::onUpdateCd);
-    onUpdateCd();
+    tickWhileShown({this, &MsgBoxLegionShipList::onUpdateCd});
     war().queryLegionShipList();
 }
 
 void MsgBoxLegionShipList::onClose() {
-    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxLegionShipList::onUpdateCd);
     m_expanding.setExpandMode(false);
 }
 

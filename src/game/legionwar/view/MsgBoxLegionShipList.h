@@ -81,8 +81,6 @@ public:
     QF_RTTI(MsgBoxLegionShipList, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/legion_ship_list.ui";
 
-    ~MsgBoxLegionShipList() override;
-
     bool postAttachedFromXml() override;
     /// A row's height changed.
     void updateListSize() { m_expanding.updateSize(); }

@@ -31,19 +31,6 @@ HeroData enemyHeroOf(const AreaEnemy& enemy) {
     return makeEnemyHero(enemy, def ? def->iLvl : HandlerRole::getInstance()->getLevel());
 }
 
-std::vector<CardData> cardsOf(const CARDGROUP_INFO& deck) {
-    std::vector<CardData> cards;
-    for (const int32_t id : deck.cardIds) {
-        if (CardData card; card.initWithCardInsId(id))
-            cards.push_back(std::move(card));
-    }
-    for (const int64_t id : deck.artifactIds) {
-        if (CardData artifact; id != RoleDecks::kNoArtifact && artifact.fromArtifactIns(id))
-            cards.push_back(std::move(artifact));
-    }
-    return cards;
-}
-
 } // namespace
 
 bool MsgBoxMission::postAttachedFromXml() {
@@ -167,16 +154,8 @@ void MsgBoxMission::onMapAreaMonsterInfo(const HandlerMapEvent& event) {
 // The preview
 
 void MsgBoxMission::onHeroClicked() {
-    const HandlerRole& player = *HandlerRole::getInstance();
-    HeroData hero;
-    if (player.getHeroInfoByIndex(0))
-        hero.initWithHeroInstId(player.getHeroInstIdByIndex(0), player.getLevel());
-    const CARDGROUP_INFO* deck = player.getCurrGroup();
-
     m_PanelSidesPreview->setVisible(true);
-    m_PanelSidesPreview->setSelfHero(hero);
-    m_PanelSidesPreview->setSelfGroup(player.getCurrGroupId());
-    m_PanelSidesPreview->setSelfCard(deck ? cardsOf(*deck) : std::vector<CardData>());
+    m_PanelSidesPreview->showOwnSide();
     updateEnemyCardGroup();
 }
 

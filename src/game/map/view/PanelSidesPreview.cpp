@@ -5,6 +5,7 @@
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 
 namespace qf {
@@ -74,6 +75,27 @@ void PanelSidesPreview::setEnemyHero(const HeroData& hero) {
 
 void PanelSidesPreview::setSelfCard(const std::vector<CardData>& cards) {
     m_self.showCards(cards, CardDisplay::Usual);
+}
+
+void PanelSidesPreview::showOwnSide() {
+    const HandlerRole& player = *HandlerRole::getInstance();
+    HeroData hero;
+    if (player.getHeroInfoByIndex(0))
+        hero.initWithHeroInstId(player.getHeroInstIdByIndex(0), player.getLevel());
+    setSelfHero(hero);
+    setSelfGroup(player.getCurrGroupId());
+    std::vector<CardData> cards;
+    if (const CARDGROUP_INFO* deck = player.getCurrGroup()) {
+        for (const int32_t id : deck->cardIds) {
+            if (CardData card; card.initWithCardInsId(id))
+                cards.push_back(std::move(card));
+        }
+        for (const int64_t id : deck->artifactIds) {
+            if (CardData artifact; id != RoleDecks::kNoArtifact && artifact.fromArtifactIns(id))
+                cards.push_back(std::move(artifact));
+        }
+    }
+    setSelfCard(cards);
 }
 
 void PanelSidesPreview::setEnemyCard(const std::vector<CardData>& cards) {

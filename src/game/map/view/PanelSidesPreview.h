@@ -40,6 +40,8 @@ public:
     void setSelfHero(const HeroData& hero);
     void setEnemyHero(const HeroData& hero);
     void setSelfCard(const std::vector<CardData>& cards);
+    /// The player's side: the current deck's first hero, the deck's number, then its cards and its artifacts.
+    void showOwnSide();
     void setEnemyCard(const std::vector<CardData>& cards);
 
 private:

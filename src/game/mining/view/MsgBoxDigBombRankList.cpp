@@ -58,12 +58,7 @@ bool PanelDigBombRankSelfItem::postAttachedFromXml() {
 void PanelDigBombRankSelfItem::setupUi(const WQXUserBetScoreInfo& entry) {
     m_LblName->setText(StringUtilEx::formatSystemFont(entry.name.str()));
     m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
-    const bool hasMedal = entry.rank <= kLastMedal;
-    m_PicRankIcon->setVisible(hasMedal);
-    m_LblRank->setVisible(!hasMedal);
-    m_LblRank->setInt(entry.rank);
-    if (hasMedal)
-        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(entry.rank));
+    RankMedal::show(entry.rank, *m_PicRankIcon, *m_LblRank);
     m_LblScore->setText(formatText("X#0", entry.score));
     m_PicBg->setBgStyle(entry.playerId == HandlerRole::getInstance()->getPlayerId() ? kOwnRowStyle : kRowStyle);
 }

@@ -20,7 +20,6 @@ struct HandlerDigBombEvent;
 class PanelDigBombRankSelfItem final : public Panel {
 public:
     QF_RTTI(PanelDigBombRankSelfItem, Panel);
-    static constexpr int32_t kLastMedal = 3;
 
     bool postAttachedFromXml() override;
     void setupUi(const WQXUserBetScoreInfo& entry);

@@ -10,13 +10,11 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
-#include "gui/core/UiSystem.h"
 
 namespace qf {
 namespace {
 
 constexpr uint32_t kHeroFlags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
-constexpr int kOnce = 1;
 /// The hero is drawn flat in the box, in the order of its tree, and not pressed with its button.
 constexpr uint32_t kDrawnInDepth = WINDOW_STATE_INHERIT_DRAW_STATE | WINDOW_STATE_DEPTH_TEST;
 /// How far the hero's level stands out of the hero, so that nothing of the hero covers it.
@@ -79,11 +77,12 @@ void MsgBoxPvpShowTime::showSide(const Side& side, const MsgPVPPreFightInfo::PVP
 }
 
 void MsgBoxPvpShowTime::onShow() {
-    UiSystem::getInstance()->scheduleUpdate(kShownSeconds, this, &MsgBoxPvpShowTime::closeModal, kOnce);
-}
-
-void MsgBoxPvpShowTime::onClose() {
-    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxPvpShowTime::closeModal);
+    // Its own tick, which a restart that takes the box off the screen stops.
+    m_secondsLeft = kShownSeconds;
+    tickWhileShown({this, [this] {
+                        if (m_secondsLeft-- <= 0)
+                            closeModal();
+                    }});
 }
 
 } // namespace qf

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/common/model/Guard.h"
 #include "game/common/view/MsgBox.h"
 #include "protocol/messages/LiveArena.h"
 
@@ -18,7 +17,7 @@ class MsgBoxPvpShowTime final : public MsgBox<MsgBoxPvpShowTime> {
 public:
     QF_RTTI(MsgBoxPvpShowTime, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/pvp_battle_begins.ui";
-    static constexpr float kShownSeconds = 10;
+    static constexpr int kShownSeconds = 10;
 
     bool postAttachedFromXml() override;
     void setupUi(const MsgPVPPreFightInfo& info);
@@ -34,11 +33,10 @@ private:
     };
 
     void onShow() override;
-    void onClose() override;
     void showSide(const Side& side, const MsgPVPPreFightInfo::PVPPreFightInfo& record, bool movesFirst, bool isOwn);
 
     std::array<Side, 2> m_sides{};
-    Guard m_closing;
+    int m_secondsLeft = 0;
 };
 
 } // namespace qf

@@ -16,8 +16,6 @@
 namespace qf {
 namespace {
 
-constexpr int32_t kMedalPlaces = 3;
-
 HandlerSuperPvp& superPvp() {
     return *HandlerSuperPvp::getInstance();
 }
@@ -39,13 +37,7 @@ bool PanelSuperPvpRankItem::postAttachedFromXml() {
 
 void PanelSuperPvpRankItem::setupUi(const PeakArenaUserRankInfo& player) {
     m_playerId = player.playerId;
-    const bool hasMedal = player.rank <= kMedalPlaces;
-    m_PicRankIcon->setVisible(hasMedal);
-    m_LblRank->setVisible(!hasMedal);
-    if (hasMedal)
-        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(player.rank));
-    else
-        m_LblRank->setInt(player.rank);
+    RankMedal::show(player.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(player.heroId, GameDefine::CARD_SIZE::Small);
     m_LblName->setText(MonsterNameConfig::getInstance()->getShownName(player.name.str()));
     m_LblLevel->setText(trMarkup("PVP_RANK_LIST_ITEM_LEVEL_#0", player.level));

@@ -21,18 +21,7 @@ HandlerSuperPvp& superPvp() {
 }
 
 void showDefenceGroups(const std::vector<PlayerFormation>& groups, const std::string& playerName) {
-    ThreeDeckViewSetup setup{.playerName = MonsterNameConfig::getInstance()->getMonsterName(playerName),
-                             .groupCount = static_cast<int>(groups.size()),
-                             .firstGroup = 0,
-                             .mode = ThreeDeckViewSetup::Defence};
-    for (const PlayerFormation& group : groups) {
-        setup.heroes.push_back(group.hero);
-        setup.cards.push_back(group.cards);
-        setup.artifacts.push_back(group.artifacts);
-    }
-    PanelCommonThreeDeckView& view = *PanelCommonThreeDeckView::getInstance();
-    view.setupUi(std::move(setup));
-    view.showModal();
+    PanelCommonThreeDeckView::showDefence(groups, MonsterNameConfig::getInstance()->getMonsterName(playerName));
 }
 
 void closeFightBoxes() {

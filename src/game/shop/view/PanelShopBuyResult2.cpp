@@ -71,7 +71,7 @@ PanelGameMall* gameMall() {
 bool PanelShopBuyResult2::openSkillDraw(EShopMenu menu) {
     const HandlerMall::ShopMenu* offers = mall().getShopMenu(static_cast<int32_t>(menu));
     auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
-    if (!offers || offers->items.size() < 2 || !screen)
+    if (!offers || offers->items.size() <= Five || !screen)
         return false;
     const auto& one = offers->items[One];
     const auto& five = offers->items[Five];

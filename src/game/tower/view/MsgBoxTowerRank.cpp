@@ -46,12 +46,7 @@ bool TowerRankItem::postAttachedFromXml() {
 
 void TowerRankItem::setupUi(const TowerUserRankInfo& entry) {
     m_playerId = entry.playerId;
-    const bool hasMedal = entry.rank <= kLastMedal;
-    m_PicRankIcon->setVisible(hasMedal);
-    if (hasMedal)
-        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(entry.rank));
-    m_LblRank->setVisible(!hasMedal);
-    m_LblRank->setInt(entry.rank);
+    RankMedal::show(entry.rank, *m_PicRankIcon, *m_LblRank);
     m_PicBg->setVisible(entry.playerId == ownId());
     m_LblName->setText(StringUtilEx::formatSystemFont(entry.name.str()));
     m_LblLevel->setText(trMarkup("TOWER_RANK_ITEM_C_LVL", entry.level));

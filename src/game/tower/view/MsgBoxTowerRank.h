@@ -18,8 +18,6 @@ class TowerRankItem final : public Panel {
 public:
     QF_RTTI(TowerRankItem, Panel);
 
-    static constexpr int32_t kLastMedal = 3;
-
     bool postAttachedFromXml() override;
     void setupUi(const TowerUserRankInfo& entry);
 

@@ -47,7 +47,7 @@ constexpr auto kMenuPopupState = PopupMenu::POPUP_STATE{1};
 
 bool GateBlock::postAttachedFromXml() {
     bind<Picture>("m_PicGate");
-    for (int index = 0; index < 2; ++index) {
+    for (int index = 0; index < kGates; ++index) {
         m_boxes[index] = bindButton<RewardBoxButton>(formatText("m_PicGate/m_TreasureBox#0", index),
                                                      [this, index] { onBtnTreasureClick(index); });
         m_marks[index] = bind<RichLabel>(formatText("m_PicGate/m_LevelMark#0", index));
@@ -58,10 +58,10 @@ bool GateBlock::postAttachedFromXml() {
 }
 
 void GateBlock::setData(const Data& data) {
-    const std::array<int, 2> gates{data.firstGateId, data.secondGateId};
-    const std::array<int, 2> oldGates{m_data.firstGateId, m_data.secondGateId};
-    const std::array<bool, 2> boxes{data.firstHasBox, data.secondHasBox};
-    const std::array<bool, 2> oldBoxes{m_data.firstHasBox, m_data.secondHasBox};
+    const std::array<int, kGates> gates{data.firstGateId, data.secondGateId};
+    const std::array<int, kGates> oldGates{m_data.firstGateId, m_data.secondGateId};
+    const std::array<bool, kGates> boxes{data.firstHasBox, data.secondHasBox};
+    const std::array<bool, kGates> oldBoxes{m_data.firstHasBox, m_data.secondHasBox};
     for (size_t index = 0; index < gates.size(); ++index) {
         if (gates[index] != oldGates[index]) {
             m_marks[index]->setText(tr("di #0 ceng", gates[index]));
@@ -74,7 +74,7 @@ void GateBlock::setData(const Data& data) {
 }
 
 RewardBoxButton* GateBlock::getBoxByIndex(int index) const {
-    return index == 0 || index == 1 ? m_boxes[index] : nullptr;
+    return index >= 0 && index < kGates ? m_boxes[index] : nullptr;
 }
 
 std::unique_ptr<TimeLine> GateBlock::creatATL(int index, ATL_TYPE type) {
@@ -339,7 +339,8 @@ void PanelSkyGate::updateGateMarks() {
         GateBlock::Data data;
         if (m_showGateMarks) {
             const int cycle = m_scenes[Gate]->getCycleOfBlock(index);
-            data.firstGateId = cycle * kGatesACycle + m_baseGateId - 2 + 2 * index;
+            // The middle block starts at the base gate.
+            data.firstGateId = cycle * kGatesACycle + m_baseGateId + (index - 1) * GateBlock::kGates;
             data.secondGateId = data.firstGateId + 1;
             data.firstHasBox = hasBox(data.firstGateId);
             data.secondHasBox = hasBox(data.secondGateId);

@@ -30,6 +30,8 @@ struct GateBlockEvent : Event<GateBlockEvent> {
 class GateBlock final : public Panel {
 public:
     QF_RTTI(GateBlock, Panel);
+    /// The gates of a block, each with its number and its chest.
+    static constexpr int kGates = 2;
 
     struct Data {
         int firstGateId = 0; ///< 0 or less shows no number.
@@ -55,8 +57,8 @@ private:
     void onBtnTreasureClick(int index);
 
     Data m_data;
-    std::array<RewardBoxButton*, 2> m_boxes{};
-    std::array<RichLabel*, 2> m_marks{};
+    std::array<RewardBoxButton*, kGates> m_boxes{};
+    std::array<RichLabel*, kGates> m_marks{};
 };
 
 /// The climb: a landscape of three layers that scroll without end, the hero at the gate to fight next, the layer
@@ -71,7 +73,7 @@ public:
     static constexpr int kNumScenes = 3;
     static constexpr int kNumGateBlocks = 3;
     /// A cycle of the three gate blocks holds this many gates.
-    static constexpr int kGatesACycle = 6;
+    static constexpr int kGatesACycle = kNumGateBlocks * GateBlock::kGates;
     static const std::array<std::string_view, kNumScenes> m_strSceneActIds;
 
     /// What the panel shows; also what a flow hands it.

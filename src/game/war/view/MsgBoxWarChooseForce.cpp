@@ -5,7 +5,6 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
-#include "gui/core/UiSystem.h"
 
 namespace qf {
 
@@ -59,11 +58,12 @@ bool MsgBoxWarChooseForce::setupUi(const HandlerWar::Force* force) {
 }
 
 void MsgBoxWarChooseForce::onShow() {
-    UiSystem::getInstance()->scheduleUpdate(kOpenSeconds, this, &MsgBoxWarChooseForce::closeModal, 1);
-}
-
-void MsgBoxWarChooseForce::onClose() {
-    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxWarChooseForce::closeModal);
+    // Its own tick, which a restart that takes the box off the screen stops.
+    m_secondsLeft = kOpenSeconds;
+    tickWhileShown({this, [this] {
+                        if (m_secondsLeft-- <= 0)
+                            closeModal();
+                    }});
 }
 
 void MsgBoxWarChooseForce::onBtnJoin() {

@@ -15,7 +15,7 @@ class MsgBoxWarChooseForce final : public MsgBox<MsgBoxWarChooseForce> {
 public:
     QF_RTTI(MsgBoxWarChooseForce, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/gassen_choose_forces.ui";
-    static constexpr float kOpenSeconds = 60.0F;
+    static constexpr int kOpenSeconds = 60;
 
     bool postAttachedFromXml() override;
     /// False, changing nothing, for no force.
@@ -23,7 +23,6 @@ public:
 
 protected:
     void onShow() override;
-    void onClose() override;
 
 private:
     void onBtnJoin();
@@ -37,6 +36,7 @@ private:
     IWindow* m_PanelReward = nullptr;
     RichLabel* m_RLJoin = nullptr;
     RichLabel* m_RLCash = nullptr;
+    int m_secondsLeft = 0;
 };
 
 } // namespace qf
