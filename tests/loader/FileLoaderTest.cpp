@@ -7,6 +7,8 @@
 #include "loader/LoadingQueue.h"
 #include "loader/ProgressATL.h"
 #include "loader/TextureProviderMgr.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ImageCache.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
@@ -305,6 +307,11 @@ TEST_F(FileLoaderTest, AProviderFetchesItsPictureFromTheBuiltContent) {
     runFrames();
     EXPECT_EQ(provider->getTexture({}, 0), nullptr) << "a cancelled download starts again";
     runFrames();
+    // A map's texture is made at once: its picture is first decoded behind the frames, for the texture to take.
+    ASSERT_TRUE(provider->isReady());
+    EXPECT_FALSE(provider->isDecoded());
+    Engine::getInstance()->images().waitUntilIdle();
+    EXPECT_TRUE(provider->isDecoded());
     EXPECT_NE(provider->getTexture({}, 0), nullptr);
     TextureProviderMgr::getInstance()->recycleUnusedTextures();
     EXPECT_NE(provider->getTexture({}, 0), nullptr);

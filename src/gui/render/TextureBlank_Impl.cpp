@@ -24,7 +24,7 @@ unsigned TextureBlank_Impl::getHandler() {
 
 bool TextureBlank_Impl::createTexture() {
     if (!m_texture) {
-        const auto make = [] { return std::optional<Image>(Image(kSize, kWhite)); };
+        const auto make = [] { return std::optional<Texels>(Image(kSize, kWhite)); };
         m_texture.emplace(Texels(*make()), make);
         setTexState(TextureState::Created, true);
     }

@@ -27,7 +27,10 @@ bool TextureString_Impl::createTexture() {
     if (!image)
         return false;
     const PixelSize size = image->size();
-    m_texture.emplace(Texels(std::move(*image)), rasterize);
+    m_texture.emplace(Texels(std::move(*image)), [rasterize] {
+        std::optional<Image> again = rasterize();
+        return again ? std::optional<Texels>(std::move(*again)) : std::nullopt;
+    });
     setPixelSize(size);
     setTexState(TextureState::Created, true);
     return true;

@@ -34,6 +34,9 @@ public:
 
     /// Null while the file is not to be had; the next call tries again.
     ITexture* getTexture() { return m_texture ? m_texture : loadTexture(); }
+    /// Whether `getTexture` now gives a texture that can be drawn without decoding its picture in this frame. A
+    /// picture that would be decoded at once is decoded behind the frames meanwhile, for `getTexture` to take.
+    bool isDecoded();
     /// Lets go of the texture until it is next wanted.
     void reset();
 

@@ -1,5 +1,6 @@
 #include "gui/style/StylePictures.h"
 
+#include "gui/animation/Mesh.h"
 #include "gui/core/IWindow.h"
 #include "gui/render/ITexture.h"
 #include "gui/render/ITextureProvider.h"
@@ -18,43 +19,61 @@ bool isAtHand(const ImageInfo& image) {
     return !provider || provider->isReady();
 }
 
-/// Leaves out hidden windows.
-template <class Visit>
-void forEachPicture(const IWindow& window, std::vector<PieceInfo*>& pieces, const Visit& visit) {
+/// Leaves out hidden windows. `visitMesh` sees each shown mesh, whose pieces draw pictures of their own.
+template <class Visit, class VisitMesh>
+void forEachPicture(const IWindow& window, std::vector<PieceInfo*>& pieces, const Visit& visit,
+                    const VisitMesh& visitMesh) {
     if (!window.isVisible())
         return;
+    if (const auto* mesh = dynamic_cast<const Mesh*>(&window))
+        visitMesh(*mesh);
     pieces.clear();
     window.listStylePieces(pieces);
     for (const PieceInfo* piece : pieces) {
-        ImageInfo* image = piece ? piece->getImageInfo() : nullptr;
-        if (ITexture* texture = image && isAtHand(*image) ? image->getTexture() : nullptr)
-            visit(*texture);
+        if (ImageInfo* image = piece ? piece->getImageInfo() : nullptr; image && isAtHand(*image))
+            visit(*image);
     }
     for (const IWindow* child : window.getChildren())
-        forEachPicture(*child, pieces, visit);
+        forEachPicture(*child, pieces, visit, visitMesh);
 }
 
 } // namespace
 
 bool StylePictures::areReady(const IWindow& root) {
     bool isReady = true;
-    forEachPicture(root, m_pieces, [&isReady](ITexture& texture) {
-        // What is waited for counts as drawn, or the textures' recycling could let it go again before it shows.
-        const bool hasCome = texture.makeAvaiable();
-        if (hasCome)
-            texture.setTexState(TextureState::Used, true);
-        isReady &= hasCome;
-    });
+    forEachPicture(
+        root, m_pieces,
+        [&isReady](ImageInfo& image) {
+            // A picture that its texture would decode at once is decoded behind the frames first.
+            if (!image.isDecoded()) {
+                isReady = false;
+                return;
+            }
+            // One that cannot be had holds nothing back.
+            ITexture* texture = image.getTexture();
+            if (!texture)
+                return;
+            // What is waited for counts as drawn, or the textures' recycling could let it go again before it shows.
+            const bool hasCome = texture->makeAvaiable();
+            if (hasCome)
+                texture->setTexState(TextureState::Used, true);
+            isReady &= hasCome;
+        },
+        [&isReady](const Mesh& mesh) { isReady &= mesh.arePicturesReady(); });
     return isReady;
 }
 
 void StylePictures::finish(const IWindow& root) {
     m_loading.clear();
-    forEachPicture(root, m_pieces, [this](ITexture& texture) {
-        // A picture on its way is a background load of the file that names the texture.
-        if (!texture.makeAvaiableNow() && texture.hasTexState(TextureState::Loading))
-            m_loading.push_back(texture.getName());
-    });
+    forEachPicture(
+        root, m_pieces,
+        [this](ImageInfo& image) {
+            // A picture on its way is a background load of the file that names the texture.
+            ITexture* texture = image.getTexture();
+            if (texture && !texture->makeAvaiableNow() && texture->hasTexState(TextureState::Loading))
+                m_loading.push_back(texture->getName());
+        },
+        [](const Mesh& mesh) { mesh.finishPictures(); });
     if (!m_loading.empty())
         Engine::getInstance()->images().waitFor(m_loading);
 }

@@ -49,8 +49,8 @@ GlTexture::~GlTexture() {
 void GlTexture::restoreAll() {
     forgetAll();
     for (GlTexture* texture : liveTextures()) {
-        if (auto image = texture->m_source())
-            texture->upload(Texels(std::move(*image)));
+        if (const auto texels = texture->m_source())
+            texture->upload(*texels);
     }
 }
 

@@ -11,7 +11,7 @@ namespace qf {
 /// GL thread only.
 class GlTexture {
 public:
-    using Source = std::function<std::optional<Image>()>;
+    using Source = std::function<std::optional<Texels>()>;
 
     GlTexture(const Texels& texels, Source source);
     GlTexture(const GlTexture&) = delete;

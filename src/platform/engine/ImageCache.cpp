@@ -30,9 +30,10 @@ ImageCache::ImageCache() = default;
 ImageCache::~ImageCache() = default;
 
 void ImageCache::keepDecodedPictures(const std::string& dataFolder) {
-    m_keptFolder = dataFolder;
-    if (!m_keptFolder.empty())
-        (m_keptFolder.ends_with('/') ? m_keptFolder : m_keptFolder += '/') += kKeptFolder;
+    std::string folder = dataFolder;
+    if (!folder.empty())
+        (folder.ends_with('/') ? folder : folder += '/') += kKeptFolder;
+    m_kept = folder.empty() ? KeptTexels() : KeptTexels(std::move(folder));
 }
 
 std::shared_ptr<GlTexture> ImageCache::load(const std::string& path) {
@@ -45,9 +46,11 @@ std::shared_ptr<GlTexture> ImageCache::load(const std::string& path) {
     }
     if (auto cached = find(path))
         return cached;
-    auto image = ImageDecoder::decodeFile(path);
-    auto texture = add(path, image ? std::optional<Texels>(std::move(*image)) : std::nullopt);
-    if (isIdle())
+    UnkeptTexels read = readTexelsUnkept(path, m_kept);
+    auto texture = add(path, read.texels);
+    if (texture && read.file)
+        decoder().keep(path, std::move(read));
+    else if (isIdle())
         returnFreedPixels();
     return texture;
 }
@@ -60,13 +63,17 @@ void ImageCache::loadAhead(const std::string& path) {
         loadInBackground(path, [&ahead](std::shared_ptr<GlTexture> texture) { ahead.texture = std::move(texture); });
 }
 
-ImageCache::Request ImageCache::loadInBackground(const std::string& path, Completion completion) {
-    if (!m_decoder)
-        m_decoder = std::make_unique<ImageDecoder>(m_keptFolder.empty() ? KeptTexels() : KeptTexels(m_keptFolder));
+bool ImageCache::hasDecoded(const std::string& path) {
+    if (find(path))
+        return true;
+    loadAhead(path);
+    return !m_requests.contains(path);
+}
 
+ImageCache::Request ImageCache::loadInBackground(const std::string& path, Completion completion) {
     auto& waiting = m_requests[path];
     if (waiting.empty())
-        m_decoder->enqueue(path);
+        decoder().enqueue(path);
     auto request = std::make_shared<Completion>(std::move(completion));
     waiting.push_back(request);
     return request;
@@ -100,7 +107,7 @@ void ImageCache::deliver(ImageDecoder::Result result) {
         if (!completion)
             continue;
         if (!texture)
-            texture = add(result.path, std::move(result.texels));
+            texture = add(result.path, result.texels);
         (*completion)(texture);
     }
 }
@@ -110,6 +117,8 @@ void ImageCache::waitUntilIdle() {
         m_decoder->waitUntilDone();
         deliver(std::numeric_limits<size_t>::max());
     }
+    if (m_decoder)
+        m_decoder->waitUntilDone();
 }
 
 void ImageCache::waitFor(const std::vector<std::string>& paths) {
@@ -152,12 +161,20 @@ std::shared_ptr<GlTexture> ImageCache::find(const std::string& path) const {
     return found == m_textures.end() ? nullptr : found->second.lock();
 }
 
-std::shared_ptr<GlTexture> ImageCache::add(const std::string& path, std::optional<Texels> texels) {
+ImageDecoder& ImageCache::decoder() {
+    if (!m_decoder)
+        m_decoder = std::make_unique<ImageDecoder>(m_kept);
+    return *m_decoder;
+}
+
+std::shared_ptr<GlTexture> ImageCache::add(const std::string& path, const std::optional<Texels>& texels) {
     if (!texels) {
         m_missing.insert(path);
         return nullptr;
     }
-    auto texture = std::make_shared<GlTexture>(*texels, [path] { return ImageDecoder::decodeFile(path); });
+    // A new context reads the picture as a load does, from those kept when it can.
+    auto texture =
+        std::make_shared<GlTexture>(*texels, [path, kept = m_kept] { return readTexelsUnkept(path, kept).texels; });
     m_textures[path] = texture;
     return texture;
 }

@@ -12,7 +12,9 @@
 
 namespace qf {
 
-/// Turns image files into textures, one for a path for as long as anybody holds it. GL thread only.
+/// Turns image files into textures, one for a path for as long as anybody holds it. Every load, at once or behind the
+/// frames, reads a large picture back from those kept when it was kept, and has it kept when it was decoded; the
+/// keeping is done on the decoding thread, so that no frame waits for the device. GL thread only.
 class ImageCache {
 public:
     /// Gets null when the file cannot be loaded.
@@ -32,6 +34,9 @@ public:
     /// Decodes a picture behind the frames and keeps its texture for the first load() of its path, which then has
     /// nothing left to decode.
     void loadAhead(const std::string& path);
+    /// Whether a load() of the path now finds its picture decoded, in memory or loaded ahead; if it would not, the
+    /// picture is loaded ahead.
+    bool hasDecoded(const std::string& path);
     /// Lets go of a picture loaded ahead that nobody has asked for.
     void dropAhead(const std::string& path) { m_ahead.erase(path); }
     /// Decodes on the worker thread. The completion runs in a later deliver(), never in this call.
@@ -42,7 +47,7 @@ public:
     /// over several frames.
     void deliver() { deliver(kUploadBytesPerFrame); }
     bool isIdle() const { return m_requests.empty(); }
-    /// Waits for every background load and delivers it.
+    /// Waits for every background load and delivers it, and until the pictures decoded at once are kept.
     void waitUntilIdle();
     /// Waits for the background loads of those paths, which the worker takes before the others, and delivers them.
     /// What else has been decoded keeps its turn in the frames' uploads.
@@ -66,13 +71,14 @@ private:
     /// Delivers until the background load of that path, if any, has come.
     void waitFor(const std::string& path);
     std::shared_ptr<GlTexture> find(const std::string& path) const;
+    ImageDecoder& decoder();
     /// Each picture's pixels are let go as soon as its texture holds them.
-    std::shared_ptr<GlTexture> add(const std::string& path, std::optional<Texels> texels);
+    std::shared_ptr<GlTexture> add(const std::string& path, const std::optional<Texels>& texels);
 
     std::map<std::string, std::weak_ptr<GlTexture>> m_textures;
     std::map<std::string, std::vector<std::weak_ptr<Completion>>> m_requests;
     std::set<std::string> m_missing;
-    std::string m_keptFolder;
+    KeptTexels m_kept;
     std::unique_ptr<ImageDecoder> m_decoder;
     struct Ahead {
         Request request;

@@ -1,7 +1,5 @@
 #include "platform/engine/ImageDecoder.h"
 
-#include "base/IFileUtil.h"
-
 #include <SDL_pixels.h>
 
 #include <algorithm>
@@ -21,11 +19,6 @@ constexpr Uint32 kDecodedFormats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RG
 
 void ImageDecoder::FormatRelease::operator()(SDL_PixelFormat* format) const {
     SDL_FreeFormat(format);
-}
-
-std::optional<Image> ImageDecoder::decodeFile(const std::string& path) {
-    const auto file = IFileUtil::getInstance()->readFileIntoStream(path);
-    return file ? Image::decode({file->getBuffer(), file->getSize()}) : std::nullopt;
 }
 
 ImageDecoder::ImageDecoder(KeptTexels kept) : m_kept(std::move(kept)) {
@@ -49,6 +42,14 @@ void ImageDecoder::enqueue(std::string path) {
     m_changed.notify_all();
 }
 
+void ImageDecoder::keep(std::string path, UnkeptTexels decoded) {
+    if (!decoded.texels || !decoded.file)
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_keeping.push_back({.path = std::move(path), .decoded = std::move(decoded)});
+    m_changed.notify_all();
+}
+
 void ImageDecoder::bringForward(const std::vector<std::string>& paths) {
     const std::lock_guard lock(m_mutex);
     if (m_queue.empty())
@@ -68,7 +69,7 @@ std::vector<ImageDecoder::Result> ImageDecoder::takeResults() {
 
 void ImageDecoder::waitUntilDone() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.empty(); });
+    m_changed.wait(lock, [this] { return !hasWork(); });
 }
 
 void ImageDecoder::waitUntilDecoded(const std::string& path) {
@@ -79,9 +80,20 @@ void ImageDecoder::waitUntilDecoded(const std::string& path) {
 void ImageDecoder::work() {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        m_changed.wait(lock, [this] { return m_stopping || hasWork(); });
         if (m_stopping)
             return;
+        if (m_queue.empty()) {
+            // Only the pictures asked for come before it: nothing else touches it until it is popped.
+            Keeping& keeping = m_keeping.front();
+            lock.unlock();
+            const StreamReader& file = *keeping.decoded.file;
+            m_kept.keep(keeping.path, {file.getBuffer(), file.getSize()}, *keeping.decoded.texels);
+            lock.lock();
+            m_keeping.pop_front();
+            m_changed.notify_all();
+            continue;
+        }
 
         Result result{.path = m_queue.front()};
         lock.unlock();

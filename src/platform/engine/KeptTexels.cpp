@@ -82,7 +82,7 @@ std::optional<Texels> KeptTexels::find(std::string_view path, std::span<const ui
 }
 
 bool KeptTexels::keep(std::string_view path, std::span<const uint8_t> file, const Texels& texels) const {
-    if (m_folder.empty() || texels.dataSize() < kLeastKeptBytes)
+    if (!wouldKeep(texels))
         return false;
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
@@ -103,19 +103,27 @@ bool KeptTexels::keep(std::string_view path, std::span<const uint8_t> file, cons
     return false;
 }
 
-std::optional<Texels> readTexels(const std::string& path, const KeptTexels& kept) {
-    const auto file = IFileUtil::getInstance()->readFileIntoStream(path);
+UnkeptTexels readTexelsUnkept(const std::string& path, const KeptTexels& kept) {
+    auto file = IFileUtil::getInstance()->readFileIntoStream(path);
     if (!file)
-        return std::nullopt;
+        return {};
     const std::span<const uint8_t> bytes{file->getBuffer(), file->getSize()};
     if (auto texels = kept.find(path, bytes))
-        return texels;
+        return {.texels = std::move(texels)};
     auto image = Image::decode(bytes);
     if (!image)
-        return std::nullopt;
-    Texels texels(std::move(*image));
-    kept.keep(path, bytes, texels);
-    return texels;
+        return {};
+    UnkeptTexels read{.texels = Texels(std::move(*image))};
+    if (kept.wouldKeep(*read.texels))
+        read.file = std::move(file);
+    return read;
+}
+
+std::optional<Texels> readTexels(const std::string& path, const KeptTexels& kept) {
+    UnkeptTexels read = readTexelsUnkept(path, kept);
+    if (read.file)
+        kept.keep(path, {read.file->getBuffer(), read.file->getSize()}, *read.texels);
+    return std::move(read.texels);
 }
 
 } // namespace qf

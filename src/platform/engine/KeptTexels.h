@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/StreamReader.h"
 #include "platform/engine/Texels.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +26,8 @@ public:
     std::optional<Texels> find(std::string_view path, std::span<const uint8_t> file) const;
     /// Keeps them, if the picture is large enough to be worth it. False if that was not possible.
     bool keep(std::string_view path, std::span<const uint8_t> file, const Texels& texels) const;
+    /// Whether `keep` would write them.
+    bool wouldKeep(const Texels& texels) const { return !m_folder.empty() && texels.dataSize() >= kLeastKeptBytes; }
 
     /// Smaller pictures decode about as quickly as they are read back and checked.
     static constexpr size_t kLeastKeptBytes = 64 * 1024;
@@ -34,7 +38,16 @@ private:
     std::string m_folder;
 };
 
-/// Reads and decodes an image file, or takes its texels from those kept.
+/// A picture read without writing to the device: its texels, and the file that they were decoded from when they are
+/// worth keeping and were not kept yet, so that a thread that may write keeps them.
+struct UnkeptTexels {
+    std::optional<Texels> texels;
+    std::unique_ptr<StreamReader> file;
+};
+
+/// Reads and decodes an image file, or takes its texels from those kept, and keeps them once decoded.
 std::optional<Texels> readTexels(const std::string& path, const KeptTexels& kept);
+/// The same, for a thread that must not wait for the device: it keeps nothing.
+UnkeptTexels readTexelsUnkept(const std::string& path, const KeptTexels& kept);
 
 } // namespace qf

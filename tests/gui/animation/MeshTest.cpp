@@ -1,5 +1,10 @@
 #include "gui/animation/Mesh.h"
 
+#include "gui/render/IRenderSystem.h"
+#include "gui/render/ITexture.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/ImageCache.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
 
@@ -19,6 +24,46 @@ TEST_F(MeshTest, IsCentredTintedByPieceAndSurvivesALostContext) {
     mesh->setPieceColorScale("die", {1, 0, 0, 1});
     loseContext();
     EXPECT_THAT(pixelAt(480, 320), IsColor(pip.r << 16));
+}
+
+// A screen that shows a mesh whose picture is not in memory is held while the picture is decoded behind the frames,
+// with the screen before it standing in, and draws the mesh on its first frame.
+TEST_F(MeshTest, AScreenWaitsForItsMeshesPictureDecodedBehindTheFrames) {
+    const auto read = [](const char* path) {
+        std::string bytes;
+        EXPECT_TRUE(IFileUtil::getInstance()->readFileIntoString(bytes, path));
+        return bytes;
+    };
+    MemoryFiles files{{"late/die.xml", R"(<m mesh="die.mesh"><Material id="0" vertattr="0" texture0="die.png"/></m>)"},
+                      {"late/die.mesh", read("meshes/die.mesh")},
+                      {"late/die.png", read("meshes/die.png")}};
+    load(R"(<Panel style="cs_gold" width="960" height="640"/>)");
+    driver.frame();
+    Engine& engine = *Engine::getInstance();
+    const auto drawnAt = [&engine](float x, float y) {
+        engine.draw();
+        return colorAt(Image::readFrame(engine.frameSize()), x, y);
+    };
+
+    Screen next;
+    auto* mesh = next.addChild(std::make_unique<Mesh>());
+    ASSERT_TRUE(mesh->setMeshData("late/die.xml"));
+    mesh->setPosition({380, 220, 0});
+    mesh->setSize({200, 200, 0});
+    ui().setCurrentScreen(&next);
+    ui().systemUpdate(0);
+    constexpr int kFramesLate = 3;
+    constexpr uint32_t kGold = 0xF5D27A;
+    for (int frame = 0; frame < kFramesLate; ++frame)
+        EXPECT_THAT(drawnAt(480, 320), IsColor(kGold)) << "frame " << frame;
+    EXPECT_EQ(IRenderSystem::getInstance()->findTexture("late/die.png"), nullptr);
+    EXPECT_FALSE(engine.images().isIdle());
+
+    engine.images().waitUntilIdle();
+    const Rgba pip = drawnAt(480, 320);
+    EXPECT_GT(pip.r, 2 * pip.g);
+    EXPECT_TRUE(IRenderSystem::getInstance()->findTexture("late/die.png")->hasTexState(TextureState::Created));
+    ui().setCurrentScreen(&screen());
 }
 
 TEST_F(MeshTest, RefusesADamagedBody) {

@@ -3,10 +3,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GlWindow.h"
 #include "platform/engine/ImageCache.h"
+#include "platform/engine/KeptTexels.h"
 #include "platform/engine/SdlSurface.h"
 #include "platform/engine/Texels.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestImages.h"
 
 #include <SDL_image.h>
@@ -207,6 +209,37 @@ TEST_F(ImageCacheTest, WaitingForSomeLoadsLeavesTheOthersToTheFrames) {
 
     m_cache.waitUntilIdle();
     EXPECT_THAT(loaded, testing::ElementsAre("third.png", "first.png", "second.png"));
+}
+
+// A picture loaded at once reads back what was kept of it, and so does its texture in a new context; one that it had
+// to decode is kept by the decoding thread, so that the frame does not wait for the device.
+TEST_F(ImageCacheTest, ALoadAtOnceReadsTheKeptPictureAndHasOneThatItDecodedKept) {
+    constexpr Rgba kGreen{0, 255, 0, 255};
+    const TempFolder folder;
+    const std::string red = pngOf({256, 256}, kRed);
+    m_files.add("large.png", red);
+    m_cache.keepDecodedPictures(folder.path());
+    const KeptTexels kept(folder.path("decoded"));
+    ASSERT_TRUE(m_cache.load("large.png"));
+    m_cache.waitUntilIdle();
+    ASSERT_TRUE(kept.find("large.png", asBytes(red)));
+
+    // Kept texels changed behind the cache's back show where it reads them.
+    Texels green(Image({256, 256}, kGreen));
+    ASSERT_TRUE(kept.keep("large.png", asBytes(red), green));
+    ImageCache again;
+    again.keepDecodedPictures(folder.path());
+    const auto texture = again.load("large.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(firstTexelOf(texture->name()), kGreen);
+    ASSERT_TRUE(m_window->recreateContext());
+    Engine::getInstance()->contextRecreated();
+    EXPECT_EQ(firstTexelOf(texture->name()), kGreen);
+
+    // A small picture is decoded each time, as it is about as quick as reading it back.
+    m_cache.load("red.png");
+    m_cache.waitUntilIdle();
+    EXPECT_FALSE(kept.find("red.png", asBytes(pngOf({4, 2}, kRed))));
 }
 
 TEST_F(ImageCacheTest, TexturesComeBackInANewContext) {
