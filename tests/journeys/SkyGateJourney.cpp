@@ -131,6 +131,23 @@ TEST_F(SkyGateJourney, ClimbsToTheChestOfTheFifthGateBuyingATryOnTheWay) {
     shot("after the chest");
 }
 
+// A fight refused as a bad network refuses it brings no battle behind the refusal: the next fight is the only one.
+TEST_F(SkyGateJourney, AFightRefusedOnABadNetworkIsNotFoughtAndTheNextOneIsPlayedAlone) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 1});
+    server().refuseAsChaosOnce<MsgZetaTauriFightReq>();
+    tap("m_BtnWar");
+    tapNoticesAway();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    EXPECT_EQ(climb().curGate, 3);
+
+    forceOutcome(sandbox(), true);
+    tap("m_BtnWar");
+    playFight();
+    tapNoticesAway();
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
+}
+
 TEST_F(SkyGateJourney, SweepsTheGatesOfTheBestClimbAndShowsWhatItBrought) {
     enter({.bestGate = 12});
     expect("m_LblWarTitle", "Sweep");
