@@ -266,6 +266,25 @@ TEST_F(GemJourney, AGemsDetailsLeadToItsBearersAndBackAndToItsLevelUp) {
     EXPECT_FALSE(isShown("MsgBoxGemInfo"));
 }
 
+TEST_F(GemJourney, TheBackpackListensOnceWhenItsWayOutEndedInTheFrameItIsEnteredAgain) {
+    // The gems' details are left by the back key a frame after another, across the frame in which the backpack's
+    // way out ends: a way out cut short there has left all the same, so that the backpack does not listen twice.
+    constexpr int kFirstFrame = 4;
+    constexpr int kLastFrame = 16;
+    for (int frames = kFirstFrame; frames <= kLastFrame; ++frames) {
+        SCOPED_TRACE(frames);
+        ASSERT_TRUE(open(ScreenId::GemBackpack));
+        await("m_ListGems");
+        tap("m_BtnGemsInfo");
+        for (int frame = 0; frame < frames; ++frame)
+            wait(Driver::kFrameSeconds);
+        back();
+        wait(1);
+        ScreenMgr::getInstance()->popToScreen(ScreenId::Lobby);
+        ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    }
+}
+
 TEST_F(GemJourney, TheBackpacksFunctionOpensItWithAFreshFilter) {
     ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::GemBackpack));
     ASSERT_TRUE(awaitScreen(ScreenId::GemBackpack));

@@ -9,6 +9,10 @@
 
 namespace qf {
 
+/// Sprites are always attached from their layouts, never copied from a built one: a sprite that its layout starts
+/// plays in the sprite manager from the moment it is read, and may stop by itself, so a window built once for copies
+/// would play unseen and no longer tell what the layout said; and the data and the provider that it checks out are
+/// counted outside the window.
 class SpriteParser : public ControlParser<SpriteParser, Sprite> {
 public:
     QF_RTTI(SpriteParser, IWindowParser);
@@ -34,6 +38,7 @@ struct MeshParser : ControlParser<MeshParser, Mesh> {
 struct ParticleParser : ControlParser<ParticleParser, Particle> {
     QF_RTTI(ParticleParser, IWindowParser);
     static void read(const LayoutElement& element, Particle& particle);
+    static void copy(const Particle& from, Particle& to) { to.copyParticleData(from); }
 };
 
 QF_PARSER_TEMPLATE(SpriteParserTemplate, SpriteParser);

@@ -83,6 +83,13 @@ bool Particle::setParticleData(const TiXmlElement* element) {
     return true;
 }
 
+void Particle::copyParticleData(const Particle& from) {
+    m_settings = from.m_settings;
+    setSize(kWindowSize);
+    m_startPending |= from.m_startPending;
+    m_savedEmitterPosition = from.m_savedEmitterPosition;
+}
+
 bool Particle::start() {
     if (m_system)
         return true;

@@ -16,9 +16,13 @@ struct ParticleEvent : Event<ParticleEvent> {
 class Particle : public EngineRenderControl {
 public:
     QF_RTTI(Particle, EngineRenderControl);
+    QF_COPIED_FROM_LAYOUT_STATE(Particle);
 
     /// Reads the settings of a layout element, and makes the window 100 x 100. False for null.
     bool setParticleData(const TiXmlElement* element);
+    /// Takes what `setParticleData` read into `from`, as it read it. The effect itself is made only when a window
+    /// starts, so a window that was never drawn holds no more than what it read.
+    void copyParticleData(const Particle& from);
     const ParticleSettings& getSettings() const { return m_settings; }
 
     /// Leaves a running effect alone.

@@ -2,6 +2,7 @@
 
 #include "gui/core/UiSystem.h"
 #include "gui/layout/LayoutElement.h"
+#include "gui/style/ColorStyle.h"
 #include "gui/style/StyleMgr.h"
 
 #include <algorithm>
@@ -77,6 +78,14 @@ void CheckableLabel::readLooks(const LayoutElement& element) {
     setUncheckedBgStyle(element.getString("unchecked_bg_style", NULL_STRING));
     setCheckedTextColorStyle(element.getString("checked_text_color_style", NULL_STRING));
     setUncheckedTextColorStyle(element.getString("unchecked_text_color_style", NULL_STRING));
+}
+
+void CheckableLabel::copyLooks(const CheckableLabel& from) {
+    setChecked(from.m_checked);
+    setCheckedBgStyle(from.m_checkedLook.background.getStyleId());
+    setUncheckedBgStyle(from.m_uncheckedLook.background.getStyleId());
+    setCheckedTextColorStyle(from.m_checkedLook.textColor->getId());
+    setUncheckedTextColorStyle(from.m_uncheckedLook.textColor->getId());
 }
 
 void CheckableLabel::listStylePieces(std::vector<PieceInfo*>& pieces) const {

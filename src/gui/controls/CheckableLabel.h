@@ -25,6 +25,8 @@ public:
     Vector3 getBestSize() override;
 
     void readLooks(const LayoutElement& element);
+    /// Sets what `readLooks` reads, as `from` holds it, through the same setters in the same order.
+    void copyLooks(const CheckableLabel& from);
 
 protected:
     CheckableLabel();

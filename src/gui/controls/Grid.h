@@ -9,6 +9,7 @@ namespace qf {
 class Grid : public GridLayout<IWindow> {
 public:
     QF_RTTI(Grid, IWindow);
+    QF_COPIED_FROM_LAYOUT_STATE(Grid);
 
     using GRID_MODE = Mode;
 
@@ -19,6 +20,7 @@ public:
 struct GridParser : ControlParser<GridParser, Grid> {
     QF_RTTI(GridParser, IWindowParser);
     static void read(const LayoutElement& element, Grid& grid) { grid.readGrid(element); }
+    static void copy(const Grid& from, Grid& to) { to.copyGrid(from); }
 };
 
 QF_PARSER_TEMPLATE(GridParserTemplate, GridParser);

@@ -60,6 +60,14 @@ public:
         setCellAlign(element.getEnum("cell_align_h", CellAlign::Start),
                      element.getEnum("cell_align_v", CellAlign::Start));
     }
+    /// Sets what `readGrid` reads, as `from` holds it, through the same setters in the same order.
+    void copyGrid(const GridLayout& from) {
+        setMode(from.m_mode);
+        setGap(from.m_gap);
+        setRow(from.m_row);
+        setColumn(from.m_column);
+        setCellAlign(from.m_alignH, from.m_alignV);
+    }
 
 protected:
     Mode getMode() const { return m_mode; }

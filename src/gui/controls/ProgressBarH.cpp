@@ -106,6 +106,13 @@ void ProgressBarHParser::read(const LayoutElement& element, ProgressBarH& bar) {
     bar.setPictureScale(element.getVector3("edge_picture_scale", UiMath::VEC3_ONE));
 }
 
+void ProgressBarHParser::copy(const ProgressBarH& from, ProgressBarH& to) {
+    to.setProgress(from.getProgress(), from.getMinimum(), from.getMaximum());
+    to.setProgressStyle(from.getProgressStyleId());
+    to.setPictureInfo(from.getPictureInfo());
+    to.setPictureScale(from.getPictureScale());
+}
+
 void ProgressBarH::listStylePieces(std::vector<PieceInfo*>& pieces) const {
     IWindow::listStylePieces(pieces);
     m_fill.listStylePieces(pieces);

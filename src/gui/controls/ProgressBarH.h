@@ -18,6 +18,7 @@ struct ProgressBarHEvent : Event<ProgressBarHEvent> {
 class ProgressBarH : public IWindow {
 public:
     QF_RTTI(ProgressBarH, IWindow);
+    QF_COPIED_FROM_LAYOUT_STATE(ProgressBarH);
 
     static constexpr int kDefaultProgress = 50;
     static constexpr int kDefaultMaximum = 100;
@@ -40,10 +41,13 @@ public:
 
     /// The fill keeps the style's own height.
     bool setProgressStyle(std::string_view styleId);
+    const std::string& getProgressStyleId() const { return m_fill.getStyleId(); }
     bool setPictureInfo(std::string_view pieceId);
     bool setPictureInfo(PieceInfo* piece) { return updatePictureInfo(piece); }
     bool setPictureOffset(const Vector3& offset);
     bool setPictureScale(const Vector3& scale);
+    PieceInfo* getPictureInfo() const { return m_picture; }
+    const Vector3& getPictureScale() const { return m_pictureScale; }
     void calculatePicturePosAndSize(Vector3& position, Vector3& size, const Vector3& anchor) const;
     void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
 
@@ -73,6 +77,7 @@ private:
 struct ProgressBarHParser : ControlParser<ProgressBarHParser, ProgressBarH> {
     QF_RTTI(ProgressBarHParser, IWindowParser);
     static void read(const LayoutElement& element, ProgressBarH& bar);
+    static void copy(const ProgressBarH& from, ProgressBarH& to);
 };
 
 QF_PARSER_TEMPLATE(ProgressBarHParserTemplate, ProgressBarHParser);

@@ -14,6 +14,10 @@ bool StyleSlot::set(std::string_view styleId) {
     return std::exchange(m_style, style) != style;
 }
 
+const std::string& StyleSlot::getStyleId() const {
+    return m_style->getId();
+}
+
 const Vector3& StyleSlot::getSize() const {
     return m_style->getSize();
 }

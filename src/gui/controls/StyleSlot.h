@@ -2,6 +2,7 @@
 
 #include "gui/render/VertexBuffer.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
 
     /// An unknown id gives the empty style. False if the style stays the same.
     bool set(std::string_view styleId);
+    /// The id of the style that it draws, which `set` takes back.
+    const std::string& getStyleId() const;
     /// The style's natural size.
     const Vector3& getSize() const;
     void render(const IWindow& owner, const Vector3& position, const Vector3& size, const RenderData& data);

@@ -37,4 +37,10 @@ void ToggleButtonParser::read(const LayoutElement& element, ToggleButton& toggle
     toggle.setUncheckedText(element.getText("unchecked_text"));
 }
 
+void ToggleButtonParser::copy(const ToggleButton& from, ToggleButton& to) {
+    to.copyLooks(from);
+    to.setCheckedText(from.getCheckedText());
+    to.setUncheckedText(from.getUncheckedText());
+}
+
 } // namespace qf

@@ -9,11 +9,14 @@ namespace qf {
 class ToggleButton : public CheckableLabel {
 public:
     QF_RTTI(ToggleButton, RichLabel);
+    QF_COPIED_FROM_LAYOUT_STATE(ToggleButton);
 
     enum ToggleButtonState : uint32_t { NeedsToggleUpdate = 0x1 };
 
     bool setCheckedText(std::string_view text);
     bool setUncheckedText(std::string_view text);
+    const std::string& getCheckedText() const { return m_checkedText; }
+    const std::string& getUncheckedText() const { return m_uncheckedText; }
     /// For both states.
     bool setText(std::string_view text) override;
 
@@ -36,6 +39,7 @@ private:
 struct ToggleButtonParser : ControlParser<ToggleButtonParser, ToggleButton, RichLabelParser> {
     QF_RTTI(ToggleButtonParser, RichLabelParser);
     static void read(const LayoutElement& element, ToggleButton& toggle);
+    static void copy(const ToggleButton& from, ToggleButton& to);
 };
 
 QF_PARSER_TEMPLATE(ToggleButtonParserTemplate, ToggleButtonParser);

@@ -276,10 +276,8 @@ void UiSystem::stopScreenAnimation() {
     if (m_currentScreen)
         m_currentScreen->resetAnimation();
     // A screen whose exit is cut short has left all the same, before it may enter again.
-    if (m_leavingScreen && m_leavingScreen->isAnimate())
-        m_leavingScreen->endTransition();
     if (m_leavingScreen)
-        m_leavingScreen->resetAnimation();
+        m_leavingScreen->endTransition();
     m_leavingScreen.reset();
 }
 

@@ -264,8 +264,9 @@ const UiParser::LayoutCopy& UiParser::layoutCopyOf(const LayoutSource& source, c
                                                          .address = &source.document(),
                                                          .place = source.place(),
                                                          .catalogVersion = catalogVersion});
-    std::unique_ptr<IWindow> window = parser.createWindow();
-    if (fill(source, *window, nullptr) && listCopiers(*window, built->parsers))
+    std::unique_ptr<IWindow> window =
+        mayCopyElements(source.document(), source.place(), 0) ? parser.createWindow() : nullptr;
+    if (window && fill(source, *window, nullptr) && listCopiers(*window, built->parsers))
         built->window = std::move(window);
     else
         built->parsers.clear();
@@ -273,6 +274,38 @@ const UiParser::LayoutCopy& UiParser::layoutCopyOf(const LayoutSource& source, c
         m_layoutCopies.erase(m_layoutCopies.begin());
     m_layoutCopies.push_back(std::move(built));
     return *m_layoutCopies.back();
+}
+
+bool UiParser::mayCopyElements(const LayoutDocument& document, uint32_t place, int templates) const {
+    const LayoutElement element(document, place, nullptr);
+    // As `findParser(element)` chooses, without its errors: an attach tells them.
+    const char* className = element.findAttribute("implement_class");
+    const IWindowParser* parser = className ? findParser(className) : nullptr;
+    if (!parser)
+        parser = findParser(element.getName());
+    if (!parser || !parser->copiesWindows())
+        return false;
+    // A window with a template has the template's children, not its own. A template not read yet is left to the
+    // windows built.
+    const char* path = element.findAttribute("template");
+    if (path && *path) {
+        // Deeper than this, a template most likely includes itself, which an attach tells.
+        constexpr int kDeepestTemplates = 16;
+        const auto plate = m_templates.find(std::string_view(path));
+        return plate == m_templates.end() ||
+               (templates < kDeepestTemplates &&
+                mayCopyChildren(plate->second.document(), plate->second.place(), templates + 1));
+    }
+    return mayCopyChildren(document, place, templates);
+}
+
+bool UiParser::mayCopyChildren(const LayoutDocument& document, uint32_t place, int templates) const {
+    for (uint32_t child = document.elementAt(place).firstChild; child != kNoLayoutPlace;
+         child = document.elementAt(child).nextSibling) {
+        if (!document.isProperty(child) && !mayCopyElements(document, child, templates))
+            return false;
+    }
+    return true;
 }
 
 bool UiParser::listCopiers(const IWindow& window, std::vector<IWindowParser*>& parsers) const {

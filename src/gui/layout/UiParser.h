@@ -10,6 +10,7 @@
 namespace qf {
 
 class ITranslator;
+class LayoutDocument;
 class IWindowParser;
 class LayoutElement;
 
@@ -75,6 +76,12 @@ private:
 
     /// The window built from the element with the global catalog as it stands, made now if there is none.
     const LayoutCopy& layoutCopyOf(const LayoutSource& source, const IWindowParser& parser);
+    /// Whether the class of every element of the subtree, with the templates that it names, may be copied: most
+    /// layouts that cannot be copied are told by it before a window is built. The windows built from a layout that
+    /// passes are looked at all the same (`listCopiers`).
+    /// `templates` counts the templates that the element stands in.
+    bool mayCopyElements(const LayoutDocument& document, uint32_t place, int templates) const;
+    bool mayCopyChildren(const LayoutDocument& document, uint32_t place, int templates) const;
     /// Lists the parser of each window of the subtree, parents first; false if any cannot copy its window.
     bool listCopiers(const IWindow& window, std::vector<IWindowParser*>& parsers) const;
     /// Gives `to`, a new window of `from`'s class, what the layout set in `from` and copies of its children.

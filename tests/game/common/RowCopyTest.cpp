@@ -1,3 +1,5 @@
+#include "game/activity/view/MsgboxRechargeRebate.h"
+#include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/ButtonReward.h"
@@ -6,6 +8,7 @@
 #include "game/gem/view/ButtonGem.h"
 #include "game/lobby/view/ButtonLobbyEntry.h"
 #include "game/pvp/view/MsgBoxRankList.h"
+#include "game/social/view/PanelFriendItem.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/Picture.h"
@@ -33,8 +36,11 @@ protected:
         reader.addParser<ButtonParserTemplate<ButtonGem>>();
         reader.addParser<ButtonActionParserTemplate<ButtonLobbyEntry>>();
         reader.addParser<PanelParserTemplate<PanelRankItem>>();
-        // Its class does not say that it may be copied: an entry of the lobby is attached from its layout.
         reader.addParser<PictureParserTemplate<PictureMarking>>();
+        reader.addParser<PanelParserTemplate<PanelFriendItem>>();
+        reader.addParser<PanelParserTemplate<PanelFriendNormal>>();
+        reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
+        reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
         list = screen().createChild<Panel>();
         list->setSize(kDesignSize.width, kDesignSize.height, 0);
     }
@@ -61,8 +67,13 @@ TEST_F(RowCopies, ACopyOfEveryRowHoldsAndDrawsWhatItsLayoutGives) {
         {"a reward, with the faces of cards, heroes and their pieces",
          R"(<Panel id="row" x="10" y="10" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>)"},
         {"a gem", R"(<Button id="row" x="10" y="10" implement_class="ButtonGem" template="ui/gems/gem_bag.ui"/>)"},
-        {"an entry of the lobby",
+        {"a card that a deck editor offers, with the toggle that takes it",
+         R"(<Button id="row" x="10" y="10" implement_class="ButtonCardHead" template="ui/deck/choice_card.ui"/>)"},
+        {"an entry of the lobby, with its badge",
          R"(<ButtonAction id="row" x="10" y="10" implement_class="ButtonLobbyEntry" template="ui/lobby/entry.ui"/>)"},
+        {"a friend", R"(<Panel id="row" implement_class="PanelFriendItem" template="ui/social/friend_row.ui"/>)"},
+        {"a tier of the recharge rebate, its rewards on a grid",
+         R"(<Panel id="row" implement_class="PanelRechargeRebateInfo" template="ui/activity/recharge_rebate_tier.ui"/>)"},
         {"a rank, with a portrait",
          R"(<Panel id="row" implement_class="PanelRankItem" width="748" height="88" style="frame_row">
               <Picture id="m_PicRankIcon" x="12" y="16" width="56" height="56" window_state="8334" scale_mode="3"/>

@@ -35,7 +35,11 @@ struct CopyDial : Panel {
 
 struct CopyDialParser : ControlParser<CopyDialParser, CopyDial, PanelParser> {
     QF_RTTI(CopyDialParser, PanelParser);
-    static void read(const LayoutElement& element, CopyDial& dial) { dial.turns = element.getInt("turns", 1); }
+    static void read(const LayoutElement& element, CopyDial& dial) {
+        ++reads;
+        dial.turns = element.getInt("turns", 1);
+    }
+    static inline int reads = 0;
 };
 
 struct CopyPlain : Panel {
@@ -129,6 +133,51 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
               <ButtonAction id="pressed" x="10" y="120" width="100" height="40" style="frame_dialog"><action_scale value="0.3"/><glow_piece_info value="icon_heart"/><glow_scale value="1.5"/><text value="Accept"/>
               </ButtonAction>
           </Panel>)"},
+        {"toggles in either state, with texts of their own, and bars",
+         R"(<Panel id="row" width="460" height="200">
+              <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+              <ToggleButton id="checked" x="20" y="30" width="120" height="40"><checked value="1"/>
+                  <checked_bg_style value="frame_dialog"/><unchecked_bg_style value="frame_inset"/>
+                  <checked_text_color_style value="cs_gold"/><unchecked_text_color_style value="cs_slate"/>
+                  <checked_text value="ADVICE_GO"/><unchecked_text value="Accept"/></ToggleButton>
+              <ToggleButton id="unchecked" x="160" y="30" width="120" height="40">
+                  <checked_bg_style value="frame_dialog"/><unchecked_bg_style value="frame_inset"/>
+                  <unchecked_text_color_style value="cs_gold"/><unchecked_text value="Accept"/></ToggleButton>
+              <ToggleButton id="worded" x="300" y="30" width="120" height="40"><text value="Accept"/>
+                  <checked value="1"/><checked_bg_style value="frame_inset"/></ToggleButton>
+              <ProgressBarH id="plain" x="20" y="90" width="400" height="20"><progress_style value="frame_inset"/>
+                  <progress value="60"/></ProgressBarH>
+              <ProgressBarH id="ranged" x="20" y="120" width="300" height="24"><progress value="40"/>
+                  <progress_min value="20"/><progress_max value="120"/><progress_style value="frame_dialog"/>
+                  <edge_picture value="icon_heart"/><edge_picture_scale x="0.5" y="0.5" z="1"/></ProgressBarH>
+              <ProgressBarH id="beyond" x="20" y="160" width="200" height="20"><progress value="400"/>
+                  <progress_style value="frame_inset"/></ProgressBarH>
+          </Panel>)"},
+        {"grids, filled either way, their cells aligned",
+         R"(<Panel id="row" width="400" height="300">
+              <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+              <Grid id="rows" x="10" y="30" width="180" height="200"><column value="3"/><cell_align_h value="1"/>
+                  <cell_align_v value="2"/><gap x="60" y="50" z="1"/>
+                  <Picture width="30" height="30"><piece_info value="icon_sword"/></Picture>
+                  <Picture><piece_info value="icon_heart"/></Picture>
+                  <Picture width="20" height="40"><piece_info value="icon_sword"/></Picture>
+                  <Panel width="50" height="20" style="cs_gold"/></Grid>
+              <Grid id="columns" x="200" y="30" width="180" height="200"><mode value="2"/><row value="2"/>
+                  <gap x="45" y="45" z="1"/>
+                  <Picture width="30" height="30"><piece_info value="icon_sword"/></Picture>
+                  <Picture><piece_info value="icon_heart"/></Picture>
+                  <Panel width="40" height="40" style="cs_slate"/></Grid>
+          </Panel>)"},
+        {"particles, waiting to start and not",
+         R"(<Panel id="row" width="300" height="200">
+              <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+              <Particle id="burst" x="40" y="40" numberOfParticles="70" EmitterLife="0.1" window_state="0">
+                  <autoPlay/> <posGen X="3" Y="4" VarX="8" VarY="8"/> <emitterAngle Angle="45" AngleVar="180"/>
+                  <moveArg fLife="1" fLifeVar="0.3" speed="130" speedVar="90" GravityY="-160"/>
+                  <textureInfo imagePath="particles/spark.png"/></Particle>
+              <Particle id="still" x="150" y="40" numberOfParticles="12"><textureInfo imagePath="particles/spark.png"/>
+              </Particle>
+          </Panel>)"},
         {"templates, and what a window writes over its template",
          R"(<Panel id="row" width="400" height="120">
               <window_layout value="1"/>
@@ -180,6 +229,28 @@ TEST_F(LayoutCopies, AnySubtreeThatCannotBeCopiedIsAttachedFromItsLayout) {
     EXPECT_EQ(cloneWindow(sampleOf(cases[0].row))->bind<CopyDial>("m_Dial")->turns, 3);
     EXPECT_THAT(cloneWindow(sampleOf(cases[2].row))->bind<CopyKeeper>("m_Dial")->xml,
                 testing::HasSubstr("<CopyKeeper"));
+}
+
+TEST_F(LayoutCopies, ALayoutThatCannotBeCopiedIsNeverBuiltForCopies) {
+    // Told by the classes that its elements and their templates name: each copy reads the dial once, from its
+    // layout, and no more.
+    files.add("ui/dial_plate.ui", R"(<Panel width="60" height="20"><Panel><CopyDial id="m_Dial"/></Panel></Panel>)");
+    const struct {
+        const char* what;
+        std::string row;
+    } cases[] = {
+        {"in the layout", R"(<Panel id="row"><Panel><CopyDial id="m_Dial"/></Panel></Panel>)"},
+        {"in a template", R"(<Panel id="row"><Panel><Panel id="plate" template="ui/dial_plate.ui"/></Panel></Panel>)"},
+    };
+    for (const auto& [what, row] : cases) {
+        SCOPED_TRACE(what);
+        const IWindow& sample = sampleOf(row);
+        CopyDialParser::reads = 0;
+        constexpr int kCopies = 3;
+        for (int copy = 0; copy < kCopies; ++copy)
+            ASSERT_NE(cloneWindow(sample)->find<CopyDial>("m_Dial"), nullptr);
+        EXPECT_EQ(CopyDialParser::reads, kCopies);
+    }
 }
 
 TEST_F(LayoutCopies, ACopyTakesTheCatalogAsItStandsNow) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "gui/animation/Particle.h"
 #include "gui/controls/ButtonAction.h"
+#include "gui/controls/Grid.h"
 #include "gui/controls/PictureMask.h"
+#include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/ToggleButton.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/LayoutDocument.h"
 #include "gui/layout/UiParser.h"
@@ -94,6 +98,27 @@ private:
         if (const auto* button = dynamic_cast<const ButtonAction*>(&window)) {
             m_out << " actionScale=" << button->getActionScale() << " glow=" << idOf(button->getGlowPieceInfo()) << '/'
                   << button->getGlowScale();
+        }
+        if (const auto* toggle = dynamic_cast<const ToggleButton*>(&window)) {
+            m_out << " checked=" << toggle->isChecked() << " checkedText=\"" << toggle->getCheckedText()
+                  << "\" uncheckedText=\"" << toggle->getUncheckedText() << '"';
+        }
+        if (const auto* bar = dynamic_cast<const ProgressBarH*>(&window)) {
+            m_out << " progress=" << bar->getProgress() << '/' << bar->getMinimum() << '/' << bar->getMaximum()
+                  << " shown=" << bar->getShownPercent() << " fill=\"" << bar->getProgressStyleId()
+                  << "\" edge=" << idOf(bar->getPictureInfo()) << '/' << vec(bar->getPictureScale());
+        }
+        if (const auto* grid = dynamic_cast<const Grid*>(&window))
+            m_out << " gap=" << vec(grid->getGap()) << " lines=" << grid->getRow() << '/' << grid->getColumn();
+        if (const auto* particle = dynamic_cast<const Particle*>(&window)) {
+            const ParticleSettings& settings = particle->getSettings();
+            m_out << " particles=" << settings.count << '/' << settings.duration << '/' << settings.emissionRate
+                  << " emitter=" << settings.position.value.x << ',' << settings.position.value.y << '~'
+                  << settings.position.variance.x << ',' << settings.position.variance.y
+                  << " angle=" << settings.angle.value << '~' << settings.angle.variance
+                  << " life=" << settings.life.value << '~' << settings.life.variance
+                  << " speed=" << settings.speed.value << " gravity=" << settings.gravity.x << ',' << settings.gravity.y
+                  << " image=" << settings.imagePath << " toAnEnd=" << particle->isPlayingToAnEnd();
         }
         if (const auto* picture = dynamic_cast<const Picture*>(&window))
             m_out << " piece=" << idOf(picture->getPieceInfo())

@@ -16,6 +16,7 @@ class RichLabel;
 class PanelRechargeRebateInfo final : public Panel {
 public:
     QF_RTTI(PanelRechargeRebateInfo, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelRechargeRebateInfo);
 
     bool postAttachedFromXml() override;
     void setupUi(const RECHARGE_REBATE_AWARD_INFO_tag& tier, std::string_view text);

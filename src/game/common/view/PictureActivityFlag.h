@@ -12,6 +12,7 @@ class RichLabel;
 class PictureActivityFlag final : public Picture {
 public:
     QF_RTTI(PictureActivityFlag, Picture);
+    QF_COPIED_FROM_LAYOUT_STATE(PictureActivityFlag);
 
     enum class Kind { None, First, Second, Both };
     /// Each of the shop's two draws has something new, or better odds.

@@ -12,6 +12,7 @@ class RichLabel;
 class PictureMarking final : public Picture {
 public:
     QF_RTTI(PictureMarking, Picture);
+    QF_COPIED_FROM_LAYOUT_STATE(PictureMarking);
 
     bool postAttachedFromXml() override;
     /// Hidden for 0 or less. A badge only shown (`setVisible`) is a mark with no number.

@@ -17,6 +17,7 @@ struct PanelRechargeItemEvent : Event<PanelRechargeItemEvent> {
 class PanelRechargeItem final : public PanelProductItem {
 public:
     QF_RTTI(PanelRechargeItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelRechargeItem);
 
     /// The first-purchase tag has the longer text.
     static constexpr int kFirstRechargeFontSize = 15;

@@ -17,6 +17,7 @@ struct PanelVIPMallItemEvent : Event<PanelVIPMallItemEvent> {
 class PanelVIPMallItem final : public PanelProductItem {
 public:
     QF_RTTI(PanelVIPMallItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelVIPMallItem);
 
     bool postAttachedFromXml() override;
     void updateUi(const HandlerRecharge::RECHARGE_ORDER_INFO_tag& product);

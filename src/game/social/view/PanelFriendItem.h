@@ -13,6 +13,7 @@ class Button;
 class PanelFriendNormal final : public Panel {
 public:
     QF_RTTI(PanelFriendNormal, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelFriendNormal);
 
     bool postAttachedFromXml() override;
     void setupUi(const HandlerSocial::_ST_FRIEND_DATA& friendData);
