@@ -122,6 +122,8 @@ void MessageServer::answer(Session& session, const Frame& frame) {
 }
 
 void MessageServer::respond(Session& session, const std::shared_ptr<const IMsg>& request) {
+    if (takeLoss(request->getMsgId(), Loss::Refusal))
+        return respondNow(session, *request, true);
     const Chaos::Decision decision = m_chaos ? m_chaos->decide() : Chaos::Decision{};
     if (decision.fate != Chaos::Fate::Answer)
         logInfo("sandbox: chaos: %s %s", Chaos::describe(decision.fate), request->getRtti()->getClsName());

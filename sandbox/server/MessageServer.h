@@ -137,6 +137,12 @@ public:
     /// waits in the client's queue. It dispatches nothing and needs no clock to move: call it before each frame.
     void settle();
 
+    /// The next such request is refused as the chaos refuses one (Chaos.h): its usual answer goes out with a failing
+    /// result.
+    template <class Msg>
+    void refuseAsChaosOnce() {
+        addLoss(Msg::ID, Loss::Refusal);
+    }
     /// Settles and dispatches the client's queue, again and again until neither side has more to say.
     void converse();
 
@@ -153,7 +159,7 @@ public:
 private:
     using Answer = std::function<void(Session&, const IMsg&)>;
     enum class Standing { First, Replacement, Once };
-    enum class Loss { Request, Answer };
+    enum class Loss { Request, Answer, Refusal };
 
     struct Answers {
         Answer usual;

@@ -33,6 +33,9 @@ public:
         }
         send(static_cast<const IMsg&>(refused));
     }
+    /// Whether the answer now being made goes out refused (Chaos.h). An answer that carries a request out asks it
+    /// first, so that a refused request leaves its state as it was, as a real server's refusal does.
+    bool isRefusing() const { return m_isRefusing; }
     /// A whole frame of the message `id`, such as one sent before and missed.
     void sendFrame(MsgId id, ByteView frame);
     /// For whatever no message can say: half a frame, garbage. The client's count of messages is not told.

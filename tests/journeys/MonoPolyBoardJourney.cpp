@@ -492,6 +492,32 @@ TEST_F(MonoPolyBoardJourney, ThePrisonHoldsThePlayerUntilTheBailIsPaidAndAFightT
     shot("out of prison");
 }
 
+// A bail refused as a bad network refuses it leaves the player held, and the next choice leaves the prison.
+TEST_F(MonoPolyBoardJourney, ARefusedBailLeavesThePlayerHeldAndTheNextChoiceStillLeavesThePrison) {
+    enterBoard();
+    constexpr int16_t kPrison = 7;
+    constexpr std::string_view kBail = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnGoldOption2";
+    throwFrom(kPrison - 1, 1);
+    ASSERT_TRUE(driver().await(kBail, 20));
+    const int32_t gold = vault().gold;
+
+    server().refuseAsChaosOnce<MsgRichmanRoundRollReq>();
+    tap(kBail);
+    dismissNotices();
+    ASSERT_TRUE(driver().await(kBail, 10)) << "the prison asks again";
+    EXPECT_TRUE(vault().isJailed);
+    EXPECT_EQ(vault().gold, gold) << "a refused bail is not paid";
+    EXPECT_EQ(vault().cell, kPrison);
+
+    vault().throws.push_back(2);
+    tap(kBail);
+    ASSERT_TRUE(awaitIdle());
+    dismissNotices();
+    EXPECT_FALSE(vault().isJailed);
+    EXPECT_EQ(map().currCell, kPrison + 2);
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption/m_PanelOption2"));
+}
+
 TEST_F(MonoPolyBoardJourney, TheMonsterCellsFightIsReplayedOnTheBattleScreenAndItsSettlementTellsTheLoss) {
     enterBoard();
     constexpr int16_t kMonster = 4;
