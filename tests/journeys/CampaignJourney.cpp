@@ -113,12 +113,12 @@ TEST_F(CampaignJourney, AMapPageBuiltAheadReadsItsPictureOnlyWhenTheMapShows) {
     ASSERT_TRUE(PanelWorld::getInstance()->find("m_PanelContent"));
     EXPECT_FALSE(IRenderSystem::getInstance()->findTexture(firstMap));
 
+    // The map is held while its picture is decoded, and shows with it.
     tap("m_BtnMap");
-    wait(0.02f);
+    awaitScreen(ScreenId::Map);
     const ITexture* picture = IRenderSystem::getInstance()->findTexture(firstMap);
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->hasTexState(TextureState::Created));
-    awaitScreen(ScreenId::Map);
     shot("first");
 }
 

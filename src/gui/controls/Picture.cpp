@@ -3,6 +3,8 @@
 #include "gui/controls/PieceDrawing.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/style/StyleMgr.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ImageCache.h"
 
 #include <algorithm>
 
@@ -39,8 +41,36 @@ bool Picture::updatePieceInfo(PieceInfo* piece) {
 }
 
 void Picture::setPicture(std::string_view path, Loading loading) {
-    const uint32_t flags = loading == Loading::InBackground ? TextureState::Async : 0;
-    m_texture = IRenderSystem::getInstance()->createTexture2D(path, path, ITexture::DEFAULT_TEXTURE_SIZE, flags);
+    m_awaitedPicture.clear();
+    IRenderSystem& system = *IRenderSystem::getInstance();
+    Engine* engine = Engine::getInstance();
+    if (loading == Loading::AtOnce && engine && !system.findTexture(path) &&
+        !engine->images().hasDecoded(std::string(path))) {
+        // Its decoding would hold up the frame: it goes on behind the frames meanwhile.
+        m_awaitedPicture = path;
+        m_texture = nullptr;
+    } else {
+        const uint32_t flags = loading == Loading::InBackground ? TextureState::Async : 0;
+        m_texture = system.createTexture2D(path, path, ITexture::DEFAULT_TEXTURE_SIZE, flags);
+    }
+    invalidateDrawing();
+}
+
+bool Picture::isPictureReady() {
+    if (m_awaitedPicture.empty())
+        return true;
+    if (!Engine::getInstance()->images().hasDecoded(m_awaitedPicture))
+        return false;
+    finishPicture();
+    return true;
+}
+
+void Picture::finishPicture() {
+    if (m_awaitedPicture.empty())
+        return;
+    // Made as it would have been at once, from the picture decoded ahead if it has come.
+    const std::string path = std::exchange(m_awaitedPicture, {});
+    m_texture = IRenderSystem::getInstance()->createTexture2D(path, path, ITexture::DEFAULT_TEXTURE_SIZE, 0);
     invalidateDrawing();
 }
 
@@ -87,6 +117,7 @@ void Picture::calculateTexturePosAndSize(Vector3& position, Vector3& size, const
 
 void Picture::render(const RenderData& data) {
     IWindow::render(data);
+    finishPicture();
     if (m_texture)
         renderTexture(m_texture, data);
     else

@@ -35,8 +35,14 @@ public:
     /// An unknown id clears the image. False if the piece stays the same.
     bool setPieceInfo(std::string_view pieceId);
     bool setPieceInfo(PieceInfo* piece) { return updatePieceInfo(piece); }
-    /// Shows an image file in place of the piece, unless the file cannot be loaded.
+    /// Shows an image file in place of the piece, unless the file cannot be loaded. A file loaded at once that is
+    /// not decoded yet is decoded behind the frames while the screen or box that shows it is held; it is there at
+    /// the latest when the picture is first drawn.
     void setPicture(std::string_view path, Loading loading = Loading::AtOnce);
+    /// Whether the file loaded at once has its texture; if it is not decoded yet, it is asked for.
+    bool isPictureReady();
+    /// Makes the texture of the file loaded at once now.
+    void finishPicture();
     ITexture* getTexture() const { return m_texture; }
 
     SCALE_MODE getScaleMode() const { return m_scaleMode; }
@@ -81,6 +87,8 @@ private:
     PieceInfo* m_piece;
     SCALE_MODE m_scaleMode = SCALE_MODE::Natural;
     ITexture* m_texture = nullptr;
+    /// The file loaded at once whose texture waits for its picture to be decoded.
+    std::string m_awaitedPicture;
     const ShaderUniforms* m_pieceUniforms = nullptr;
     std::unique_ptr<KeptDrawing> m_keptImage;
     /// What the kept image was made from. A picture may draw another in its place, such as a stand-in while its

@@ -1,6 +1,7 @@
 #include "gui/style/StylePictures.h"
 
 #include "gui/animation/Mesh.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
 #include "gui/render/ITexture.h"
 #include "gui/render/ITextureProvider.h"
@@ -19,14 +20,17 @@ bool isAtHand(const ImageInfo& image) {
     return !provider || provider->isReady();
 }
 
-/// Leaves out hidden windows. `visitMesh` sees each shown mesh, whose pieces draw pictures of their own.
-template <class Visit, class VisitMesh>
+/// Leaves out hidden windows. `visitMesh` sees each shown mesh, whose pieces draw pictures of their own, and
+/// `visitPicture` each shown picture, which may show an image file loaded at once.
+template <class Visit, class VisitMesh, class VisitPicture>
 void forEachPicture(const IWindow& window, std::vector<PieceInfo*>& pieces, const Visit& visit,
-                    const VisitMesh& visitMesh) {
+                    const VisitMesh& visitMesh, const VisitPicture& visitPicture) {
     if (!window.isVisible())
         return;
     if (const auto* mesh = dynamic_cast<const Mesh*>(&window))
         visitMesh(*mesh);
+    else if (auto* picture = dynamic_cast<Picture*>(const_cast<IWindow*>(&window)))
+        visitPicture(*picture);
     pieces.clear();
     window.listStylePieces(pieces);
     for (const PieceInfo* piece : pieces) {
@@ -34,7 +38,7 @@ void forEachPicture(const IWindow& window, std::vector<PieceInfo*>& pieces, cons
             visit(*image);
     }
     for (const IWindow* child : window.getChildren())
-        forEachPicture(*child, pieces, visit, visitMesh);
+        forEachPicture(*child, pieces, visit, visitMesh, visitPicture);
 }
 
 } // namespace
@@ -59,7 +63,8 @@ bool StylePictures::areReady(const IWindow& root) {
                 texture->setTexState(TextureState::Used, true);
             isReady &= hasCome;
         },
-        [&isReady](const Mesh& mesh) { isReady &= mesh.arePicturesReady(); });
+        [&isReady](const Mesh& mesh) { isReady &= mesh.arePicturesReady(); },
+        [&isReady](Picture& picture) { isReady &= picture.isPictureReady(); });
     return isReady;
 }
 
@@ -73,7 +78,7 @@ void StylePictures::finish(const IWindow& root) {
             if (texture && !texture->makeAvaiableNow() && texture->hasTexState(TextureState::Loading))
                 m_loading.push_back(texture->getName());
         },
-        [](const Mesh& mesh) { mesh.finishPictures(); });
+        [](const Mesh& mesh) { mesh.finishPictures(); }, [](Picture& picture) { picture.finishPicture(); });
     if (!m_loading.empty())
         Engine::getInstance()->images().waitFor(m_loading);
 }
