@@ -13,11 +13,12 @@ namespace qf {
 template <class Window>
 concept CopiedFromLayoutState = std::is_same_v<typename Window::CopiedFromLayoutStateClass, Window>;
 
-/// A parser that reads and copies as `ControlParser` does, without a `parseWindow` or `copyWindow` of its own, so
-/// that a parser built on it may call its typed steps directly.
-template <class Parser>
-concept ReadsAsControlParser =
+/// A parser that reads and copies as `ControlParser` does, without a `parseWindow` or `copyWindow` of its own, and
+/// whose class `Window` is one of, so that a parser of `Window` built on it may call its typed steps directly.
+template <class Parser, class Window>
+concept ReadsAsControlParserOf =
     requires { typename Parser::ControlParserType; } &&
+    std::is_base_of_v<typename Parser::ControlParserType::ParsedWindow, Window> &&
     std::is_same_v<decltype(&Parser::parseWindow),
                    bool (Parser::ControlParserType::*)(const LayoutElement&, IWindow&) const> &&
     std::is_same_v<decltype(&Parser::copyWindow), void (Parser::ControlParserType::*)(const IWindow&, IWindow&) const>;
@@ -35,14 +36,14 @@ public:
 
     /// A window that this factory made is known by its class record, and read without a cast at any level.
     bool parseWindow(const LayoutElement& element, IWindow& window) const override {
-        if constexpr (ReadsAsControlParser<Base>) {
+        if constexpr (ReadsAsControlParserOf<Base, Window>) {
             if (Window* control = windowOfClass<Window>(&window))
                 return Base::readControl(element, *control);
         }
         return Base::parseWindow(element, window);
     }
     void copyWindow(const IWindow& from, IWindow& to) const override {
-        if constexpr (ReadsAsControlParser<Base>) {
+        if constexpr (ReadsAsControlParserOf<Base, Window>) {
             const Window* source = windowOfClass<const Window>(&from);
             Window* control = windowOfClass<Window>(&to);
             if (source && control)
@@ -69,6 +70,7 @@ template <class Self, class Window, class Base = IWindowParser>
 class ControlParser : public WindowFactory<Window, Base> {
 public:
     using ControlParserType = ControlParser;
+    using ParsedWindow = Window;
 
     /// Hide the `read` and `copy` of `Base`, which have had their turn.
     static void read() = delete;
@@ -104,7 +106,7 @@ public:
 protected:
     /// Every level's `read`, the lowest first, into a window known to be a `Window`.
     bool readControl(const LayoutElement& element, Window& control) const {
-        if constexpr (ReadsAsControlParser<Base>) {
+        if constexpr (ReadsAsControlParserOf<Base, Window>) {
             if (!Base::readControl(element, control))
                 return false;
         } else if (!Base::parseWindow(element, control)) {
@@ -121,7 +123,7 @@ protected:
 
     /// Every level's `copy`, the lowest first.
     void copyControl(const Window& from, Window& to) const {
-        if constexpr (ReadsAsControlParser<Base>)
+        if constexpr (ReadsAsControlParserOf<Base, Window>)
             Base::copyControl(from, to);
         else
             Base::copyWindow(from, to);
