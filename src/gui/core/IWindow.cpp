@@ -65,9 +65,7 @@ void IWindow::setId(std::string_view id) {
 }
 
 IWindow* IWindow::findChildById(std::string_view id) const {
-    const uint32_t hash = hashOfLayoutName(id);
-    const auto found = std::ranges::find_if(
-        m_children, [&](const IWindow* child) { return child->m_idHash == hash && child->m_id == id; });
+    const auto found = std::ranges::find(m_children, id, &IWindow::m_id);
     return found != m_children.end() ? *found : nullptr;
 }
 
