@@ -83,9 +83,18 @@ XmlRow XmlRow::firstSection() const {
 std::vector<XmlRow> XmlRow::rows(const char* name) const {
     std::vector<XmlRow> found;
     if (m_flat) {
+        const auto matches = [&](uint32_t child) {
+            return !name || std::string_view(name) == m_flat->textAt(m_flat->elementAt(child).name);
+        };
+        // Counted first, so that the rows are allocated once.
+        size_t count = 0;
+        for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
+             child = m_flat->elementAt(child).nextSibling)
+            count += matches(child) ? 1 : 0;
+        found.reserve(count);
         for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
              child = m_flat->elementAt(child).nextSibling) {
-            if (!name || std::string_view(name) == m_flat->textAt(m_flat->elementAt(child).name))
+            if (matches(child))
                 found.emplace_back(*m_flat, child);
         }
         return found;
