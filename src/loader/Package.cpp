@@ -16,9 +16,13 @@ int32_t readSize(const XmlField& field) {
 bool Package::addFilesFromXmlPackage(const XmlRow& package) {
     const std::string name = package.attribute("name").toString();
     for (const XmlRow& file : package.rows("f")) {
-        if (const std::string path = file.attribute("path").toString(); !path.empty())
-            m_files.try_emplace(
-                path, FILE_INFO_tag{path, file.attribute("md5").toString(), readSize(file.attribute("size")), name});
+        // A path listed before keeps its first listing, and nothing is built for it again.
+        const char* path = file.attribute("path").c_str();
+        if (!path || !*path || m_files.contains(std::string_view(path)))
+            continue;
+        FILE_INFO_tag info{path, file.attribute("md5").toString(), readSize(file.attribute("size")), name};
+        std::string key = info.path;
+        m_files.try_emplace(std::move(key), std::move(info));
     }
     return true;
 }
