@@ -7,6 +7,8 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
+
 namespace qf {
 
 std::string XmlField::toString(std::string_view fallback) const {
@@ -83,18 +85,15 @@ XmlRow XmlRow::firstSection() const {
 std::vector<XmlRow> XmlRow::rows(const char* name) const {
     std::vector<XmlRow> found;
     if (m_flat) {
-        const auto matches = [&](uint32_t child) {
-            return !name || std::string_view(name) == m_flat->textAt(m_flat->elementAt(child).name);
-        };
-        // Counted first, so that the rows are allocated once.
-        size_t count = 0;
+        // Room for every child at once, so that the rows are allocated once: the list lives only while it is walked.
+        size_t children = 0;
         for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
              child = m_flat->elementAt(child).nextSibling)
-            count += matches(child) ? 1 : 0;
-        found.reserve(count);
+            ++children;
+        found.reserve(children);
         for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
              child = m_flat->elementAt(child).nextSibling) {
-            if (matches(child))
+            if (!name || std::strcmp(name, m_flat->textAt(m_flat->elementAt(child).name)) == 0)
                 found.emplace_back(*m_flat, child);
         }
         return found;

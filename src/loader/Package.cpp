@@ -16,13 +16,13 @@ int32_t readSize(const XmlField& field) {
 bool Package::addFilesFromXmlPackage(const XmlRow& package) {
     const std::string name = package.attribute("name").toString();
     for (const XmlRow& file : package.rows("f")) {
-        // A path listed before keeps its first listing, and nothing is built for it again.
+        // A path listed before keeps its first listing, and nothing more is built for it.
         const char* path = file.attribute("path").c_str();
-        if (!path || !*path || m_files.contains(std::string_view(path)))
+        if (!path || !*path)
             continue;
-        FILE_INFO_tag info{path, file.attribute("md5").toString(), readSize(file.attribute("size")), name};
-        std::string key = info.path;
-        m_files.try_emplace(std::move(key), std::move(info));
+        const auto [entry, isNew] = m_files.try_emplace(path);
+        if (isNew)
+            entry->second = {entry->first, file.attribute("md5").toString(), readSize(file.attribute("size")), name};
     }
     return true;
 }
