@@ -4,6 +4,8 @@
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -58,7 +60,8 @@ bool Translator::parseMsgCatalog(ByteView bytes) {
     std::vector<uint8_t> kept(bytes.begin(), bytes.end());
     const ByteView keptBytes(kept);
     decltype(m_catalog) catalog;
-    catalog.reserve(*count);
+    // A damaged count must not reserve more than the file's two tables of descriptors could hold.
+    catalog.reserve(std::min<uint64_t>(*count, bytes.size() / (2 * kDescriptorSize)));
     for (uint32_t i = 0; i < *count; ++i) {
         const auto key = stringAt(keptBytes, *keyTable, i);
         const auto text = stringAt(keptBytes, *textTable, i);
