@@ -31,7 +31,11 @@ std::string keptFileOf(const std::string& folder, std::string_view path, std::st
     // Sixteen digits whatever the width of the hash, so that a 32-bit one is never cut to its zero padding.
     char name[2 * sizeof(uint64_t) + 1];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(std::hash<std::string_view>()(path)));
-    return folder + "/" + name + std::string(extension);
+    const std::string_view digits(name);
+    std::string file;
+    file.reserve(folder.size() + 1 + digits.size() + extension.size());
+    file.append(folder).append(1, '/').append(digits).append(extension);
+    return file;
 }
 
 } // namespace qf

@@ -4,6 +4,8 @@
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -53,23 +55,30 @@ bool Translator::parseMsgCatalog(ByteView bytes) {
     if (numberAt(bytes, 0) != kMagic || !count || !keyTable || !textTable)
         return refuseCatalog();
 
+    // One copy of the file holds every key and text, each ending in the zero that the file gives it.
+    // A vector rather than a string: moving it keeps its bytes where they are.
+    std::vector<uint8_t> kept(bytes.begin(), bytes.end());
+    const ByteView keptBytes(kept);
     decltype(m_catalog) catalog;
+    // A damaged count must not reserve more than the file's two tables of descriptors could hold.
+    catalog.reserve(std::min<uint64_t>(*count, bytes.size() / (2 * kDescriptorSize)));
     for (uint32_t i = 0; i < *count; ++i) {
-        const auto key = stringAt(bytes, *keyTable, i);
-        const auto text = stringAt(bytes, *textTable, i);
+        const auto key = stringAt(keptBytes, *keyTable, i);
+        const auto text = stringAt(keptBytes, *textTable, i);
         if (!key || !text)
             return refuseCatalog();
         if (!key->empty()) // The empty key is the catalog's header.
             catalog.emplace(*key, *text);
     }
     m_catalog = std::move(catalog);
+    m_bytes = std::move(kept);
     ++m_version;
     return true;
 }
 
 const char* Translator::translateText(const char* key) const {
-    if (const std::string* text = findText(key))
-        return text->c_str();
+    if (const auto text = findText(key))
+        return text->data();
     if (m_onMissingKey && *key != '\0')
         m_onMissingKey(key);
     return key;
@@ -81,9 +90,11 @@ std::string Translator::translateFontId(std::string_view fontId) const {
     return formatText("#0/#1", m_language, fontId);
 }
 
-const std::string* Translator::findText(std::string_view key) const {
+std::optional<std::string_view> Translator::findText(std::string_view key) const {
     const auto found = m_catalog.find(key);
-    return found == m_catalog.end() ? nullptr : &found->second;
+    if (found == m_catalog.end())
+        return std::nullopt;
+    return found->second;
 }
 
 } // namespace qf

@@ -5,6 +5,10 @@
 #include "base/StringUtil.h"
 
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace qf {
 
@@ -22,6 +26,7 @@ public:
     bool parseMsgCatalog(ByteView bytes);
     void clear() {
         m_catalog.clear();
+        m_bytes.clear();
         ++m_version;
     }
     /// Changes whenever the catalog is replaced, so that texts translated before can be told apart.
@@ -30,15 +35,18 @@ public:
     const char* translateText(const char* key) const override;
     std::string translateFontId(std::string_view fontId) const override;
 
-    /// The translation, or null. For keys that need not exist: nobody hears of a miss.
-    const std::string* findText(std::string_view key) const;
+    /// The translation, or none. For keys that need not exist: nobody hears of a miss. The view ends before a zero,
+    /// and stays valid until the catalog is replaced.
+    std::optional<std::string_view> findText(std::string_view key) const;
 
     /// Hears of each key that translateText did not find, so that tests can hold the catalog complete.
     using MissingKeyListener = std::function<void(std::string_view key)>;
     void setMissingKeyListener(MissingKeyListener listener) { m_onMissingKey = std::move(listener); }
 
 private:
-    HashedByName<std::string> m_catalog;
+    /// The catalog's file as read, which the keys and texts below point into: each of them is followed by a zero.
+    std::vector<uint8_t> m_bytes;
+    std::unordered_map<std::string_view, std::string_view, NameHash> m_catalog;
     std::string m_language;
     MissingKeyListener m_onMissingKey;
     uint32_t m_version = 0;

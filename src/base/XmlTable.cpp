@@ -7,6 +7,8 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
+
 namespace qf {
 
 std::string XmlField::toString(std::string_view fallback) const {
@@ -83,9 +85,15 @@ XmlRow XmlRow::firstSection() const {
 std::vector<XmlRow> XmlRow::rows(const char* name) const {
     std::vector<XmlRow> found;
     if (m_flat) {
+        // Room for every child at once, so that the rows are allocated once: the list lives only while it is walked.
+        size_t children = 0;
+        for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
+             child = m_flat->elementAt(child).nextSibling)
+            ++children;
+        found.reserve(children);
         for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
              child = m_flat->elementAt(child).nextSibling) {
-            if (!name || std::string_view(name) == m_flat->textAt(m_flat->elementAt(child).name))
+            if (!name || std::strcmp(name, m_flat->textAt(m_flat->elementAt(child).name)) == 0)
                 found.emplace_back(*m_flat, child);
         }
         return found;

@@ -8,6 +8,8 @@ namespace qf {
 namespace {
 
 constexpr size_t kMaxFileSize = 64 << 20;
+constexpr size_t kFirstArenaBlock = 4 * 1024;
+constexpr size_t kLargestArenaBlock = 64 * 1024;
 
 bool parse(google::protobuf::Message& table, const std::string& bytes) {
     if (bytes.size() > kMaxFileSize || !table.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())))
@@ -32,6 +34,13 @@ bool readOrTell(google::protobuf::Message& table, std::string_view path, OnFailu
 }
 
 } // namespace
+
+google::protobuf::ArenaOptions tableArenaOptions() {
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = kFirstArenaBlock;
+    options.max_block_size = kLargestArenaBlock;
+    return options;
+}
 
 bool readTableFile(google::protobuf::Message& table, std::string_view path, const TableLog& log) {
     return readOrTell(table, path, [&log](bool isRead) { isRead ? log.logParseFailed() : log.logReadFailed(); });

@@ -16,9 +16,13 @@ int32_t readSize(const XmlField& field) {
 bool Package::addFilesFromXmlPackage(const XmlRow& package) {
     const std::string name = package.attribute("name").toString();
     for (const XmlRow& file : package.rows("f")) {
-        if (const std::string path = file.attribute("path").toString(); !path.empty())
-            m_files.try_emplace(
-                path, FILE_INFO_tag{path, file.attribute("md5").toString(), readSize(file.attribute("size")), name});
+        // A path listed before keeps its first listing, and nothing more is built for it.
+        const char* path = file.attribute("path").c_str();
+        if (!path || !*path)
+            continue;
+        const auto [entry, isNew] = m_files.try_emplace(path);
+        if (isNew)
+            entry->second = {entry->first, file.attribute("md5").toString(), readSize(file.attribute("size")), name};
     }
     return true;
 }

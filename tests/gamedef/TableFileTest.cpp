@@ -30,6 +30,10 @@ TEST(TableFile, ReadsPackedAndPlainListsAndSkipsUnknownFields) {
     ASSERT_EQ(table.item_size(), 1);
     EXPECT_EQ(table.item(0).heroid(), 9);
     EXPECT_THAT(table.item(0).cards(), ElementsAre(7, 3, 7));
+    const ArenaTable<GameDef::MapLoadIndexTable> onArena;
+    ASSERT_TRUE(readTableFile(*onArena, kPath));
+    ASSERT_EQ(onArena->item_size(), 1);
+    EXPECT_THAT(onArena->item(0).cards(), ElementsAre(7, 3, 7));
 
     files.add(kPath, "");
     EXPECT_TRUE(readTableFile(table, kPath));

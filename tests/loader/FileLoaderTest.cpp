@@ -5,6 +5,7 @@
 #include "loader/BatchLoader.h"
 #include "loader/FileCache.h"
 #include "loader/LoadingQueue.h"
+#include "loader/Package.h"
 #include "loader/ProgressATL.h"
 #include "loader/TextureProviderMgr.h"
 #include "platform/engine/Engine.h"
@@ -326,6 +327,27 @@ TEST_F(FileLoaderTest, AProviderFetchesItsPictureFromTheBuiltContent) {
     }
     EXPECT_EQ(missing.count(), 1) << "a failed one does not";
     TextureProviderMgr::getInstance()->terminate();
+}
+
+TEST(Package, APathKeepsItsFirstListingAndOneWithoutPathIsLeftOut) {
+    TiXmlDocument document;
+    Package package;
+    package.addFilesFromXmlPackageList(XmlRow(XmlUtil::parse(
+        document,
+        R"(<list><p name="cards"><f path="cards/1.png" md5="0123456789abcdef0123456789abcdef" size="42"/><f path=""/>)"
+        R"(<f md5="b"/></p><p name="maps"><f path="cards/1.png" md5="c" size="7"/><f path="maps/2.png"/></p></list>)",
+        "list")));
+    const Package::FILE_INFO_tag* first = package.getFileInfo("cards/1.png");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->path, "cards/1.png");
+    EXPECT_EQ(first->md5, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(first->size, 42);
+    EXPECT_EQ(first->packageName, "cards");
+    const Package::FILE_INFO_tag* second = package.getFileInfo("maps/2.png");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->size, -1);
+    EXPECT_EQ(second->packageName, "maps");
+    EXPECT_FALSE(package.getFileInfo(""));
 }
 
 } // namespace

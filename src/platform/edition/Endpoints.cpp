@@ -254,7 +254,7 @@ std::string Endpoints::getServiceEmail() const {
         return pattern;
 
     // A catalog may send its language's mail elsewhere by translating the pattern.
-    if (const std::string* translated = Localization::getInstance()->getTranslator().findText(pattern))
+    if (const auto translated = Localization::getInstance()->getTranslator().findText(pattern))
         pattern = *translated;
     return formatText(pattern, m_edition.platform == DEVICE_PLATFORM::Ios ? "ihelp" : "help",
                       m_edition.language == English ? "" : "." + tag);

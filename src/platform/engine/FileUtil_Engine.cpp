@@ -98,6 +98,11 @@ DiskRead readFromDisk(std::initializer_list<const std::string*> folders, std::st
     if (path.starts_with('/'))
         return readAt(std::string(path), take).value_or(DiskRead::Absent);
     std::string fullPath;
+    size_t longest = 0;
+    for (const std::string* folder : folders)
+        longest = std::max(longest, folder->size());
+    // Room for the longest at once, rather than for the folder and then again for the path.
+    fullPath.reserve(longest + path.size());
     for (const std::string* folder : folders) {
         if (folder->empty())
             continue;

@@ -111,11 +111,11 @@ bool CardConfig::readCardTypes() {
 }
 
 bool CardConfig::readCardDefConfig() {
-    GameDef::CardDefMsgTable table;
-    if (!readTableFile(table, "configs/CardDef.xml.proto",
+    ArenaTable<GameDef::CardDefMsgTable> table;
+    if (!readTableFile(*table, "configs/CardDef.xml.proto",
                        {.readFailed = "the card definitions CardDef.xml.proto did not load"}))
         return false;
-    for (const GameDef::CardDefMsg& row : table.item()) {
+    for (const GameDef::CardDefMsg& row : table->item()) {
         m_cards.defs.try_emplace(row.id(), CARD_DEF_tag{.id = row.id(),
                                                         .typeId = row.typeid_(),
                                                         .level = row.lvl(),

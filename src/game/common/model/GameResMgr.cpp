@@ -67,13 +67,13 @@ void GameResMgr::terminate() {
 // Files
 
 bool GameResMgr::readMapResConfig() {
-    GameDef::MapLoadIndexTable table;
-    if (!readTableFile(table, kMapIndexFile,
+    ArenaTable<GameDef::MapLoadIndexTable> table;
+    if (!readTableFile(*table, kMapIndexFile,
                        {.readFailed = "read file configs/MapLoadingIndex.proto failed",
                         .parseFailed = "parse file configs/MapLoadingIndex.proto failed",
                         .level = LogLevel::Error}))
         return false;
-    for (const GameDef::MapLoadIndex& row : table.item())
+    for (const GameDef::MapLoadIndex& row : table->item())
         m_queue.addMapPoint(toMapPoint(row));
     return true;
 }

@@ -17,10 +17,10 @@ bool SkillConfig::initialize() {
 }
 
 bool SkillConfig::initReactorDefDescConfig() {
-    GameDef::ReactorDefStringTable table;
-    if (!readTableFile(table, "configs/ReactorDefString.xml.proto"))
+    ArenaTable<GameDef::ReactorDefStringTable> table;
+    if (!readTableFile(*table, "configs/ReactorDefString.xml.proto"))
         return false;
-    for (const GameDef::ReactorDefStringMsg& row : table.item()) {
+    for (const GameDef::ReactorDefStringMsg& row : table->item()) {
         m_texts.try_emplace(
             row.m_ireactorid(), tr(row.displayname(), row.m_ilvel()),
             tr(row.m_sdesc(), row.value_0(), row.value_1(), row.value_2(), row.value_3(), row.value_4()));
@@ -29,24 +29,24 @@ bool SkillConfig::initReactorDefDescConfig() {
 }
 
 bool SkillConfig::initAffectionConfig(std::map<int, int>& actionIds) {
-    GameDef::AffectionMsgTable table;
-    if (!readTableFile(table, "configs/Affection.xml.proto"))
+    ArenaTable<GameDef::AffectionMsgTable> table;
+    if (!readTableFile(*table, "configs/Affection.xml.proto"))
         return false;
-    for (const GameDef::AffectionMsg& row : table.item())
+    for (const GameDef::AffectionMsg& row : table->item())
         actionIds[row.id()] = row.actionid();
     return true;
 }
 
 bool SkillConfig::initReactorDefConfig() {
     std::map<int, int> actionIds;
-    GameDef::ReactorDefMsgTable table;
-    if (!initAffectionConfig(actionIds) || !readTableFile(table, "configs/ReactorDef.xml.proto",
+    ArenaTable<GameDef::ReactorDefMsgTable> table;
+    if (!initAffectionConfig(actionIds) || !readTableFile(*table, "configs/ReactorDef.xml.proto",
                                                           {.readFailed = "read file ReactorDef.xml failed",
                                                            .parseFailed = "parse file ReactorDef.xml failed",
                                                            .level = LogLevel::Error}))
         return false;
     std::vector<int> readIds;
-    for (const GameDef::ReactorDefMsg& row : table.item()) {
+    for (const GameDef::ReactorDefMsg& row : table->item()) {
         SKILL_DEF_tag def{
             .id = row.id(),
             .typeId = row.typeid_(),
@@ -70,10 +70,10 @@ bool SkillConfig::initReactorDefConfig() {
 }
 
 bool SkillConfig::initInnateSkillDefConfig() {
-    GameDef::InnateSkillDefMsgTable table;
-    if (!readTableFile(table, "configs/InnateSkillDef.xml.proto"))
+    ArenaTable<GameDef::InnateSkillDefMsgTable> table;
+    if (!readTableFile(*table, "configs/InnateSkillDef.xml.proto"))
         return false;
-    for (const GameDef::InnateSkillDefMsg& row : table.item()) {
+    for (const GameDef::InnateSkillDefMsg& row : table->item()) {
         INNATE_DEF_tag def{.id = row.id(),
                            .maxCastCount = row.maxcastcount(),
                            .condition = tr(row.conditondesc()),

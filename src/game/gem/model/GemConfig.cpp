@@ -73,11 +73,11 @@ bool GemConfig::readTypes() {
 }
 
 bool GemConfig::readGemDefConfig() {
-    GameDef::GemDefMsgTable table;
-    if (!readTableFile(table, "configs/GemDef.xml.proto",
+    ArenaTable<GameDef::GemDefMsgTable> table;
+    if (!readTableFile(*table, "configs/GemDef.xml.proto",
                        {.readFailed = "the gem definitions GemDef.xml.proto did not load"}))
         return false;
-    for (const GameDef::GemDefMsg& row : table.item()) {
+    for (const GameDef::GemDefMsg& row : table->item()) {
         const GemType* type = getGemType(row.type());
         GemDef def{
             .id = row.id(),

@@ -63,13 +63,13 @@ void HeroConfig::readAwakenings() {
 }
 
 bool HeroConfig::readHeroTypeConfig() {
-    GameDef::HeroCardTypeMsgTable table;
-    if (!readTableFile(table, "configs/HeroCardType.xml.proto",
+    ArenaTable<GameDef::HeroCardTypeMsgTable> table;
+    if (!readTableFile(*table, "configs/HeroCardType.xml.proto",
                        {.readFailed = "read HeroCardType.xml.proto failed",
                         .parseFailed = "parse HeroCardType.xml.proto failed",
                         .level = LogLevel::Error}))
         return false;
-    for (const GameDef::HeroCardTypeMsg& row : table.item()) {
+    for (const GameDef::HeroCardTypeMsg& row : table->item()) {
         HERO_TYPE_tag type{
             .id = row.id(),
             .Name = tr(row.name()),
@@ -90,10 +90,10 @@ bool HeroConfig::readHeroTypeConfig() {
 }
 
 bool HeroConfig::readHeroDefConfig() {
-    GameDef::HeroCardDefMsgTable table;
-    if (!readTableFile(table, "configs/HeroCardDef.xml.proto"))
+    ArenaTable<GameDef::HeroCardDefMsgTable> table;
+    if (!readTableFile(*table, "configs/HeroCardDef.xml.proto"))
         return false;
-    for (const GameDef::HeroCardDefMsg& row : table.item()) {
+    for (const GameDef::HeroCardDefMsg& row : table->item()) {
         HERO_DEF_tag def{
             .id = row.id(),
             .typeId = row.typeid_(),
