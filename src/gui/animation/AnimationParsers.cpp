@@ -21,9 +21,8 @@ void SpriteParser::read(const LayoutElement& element, Sprite& sprite) {
 }
 
 void SpriteParser::copy(const Sprite& from, Sprite& to) {
-    if (UiParser::getInstance()->isBuildingForCopies())
-        to.keepLayoutSettings(from.getSpriteFile(), from.getLayoutState());
-    else
+    // What is made while a layout is built for copies is never shown, and needs nothing.
+    if (!UiParser::getInstance()->isBuildingForCopies())
         apply(from.getSpriteFile(), from.getLayoutState(), to);
 }
 

@@ -10,9 +10,9 @@
 namespace qf {
 
 /// A sprite that its layout starts plays in the sprite manager from the moment it is read, and the data and the
-/// provider that it checks out are counted outside the window. So a sprite built once for copies, and any made while
-/// it is built, only keeps what its layout says; each copy checks out and starts its own, as a sprite read from the
-/// layout does.
+/// provider that it checks out are counted outside the window. So a sprite built once for copies only keeps what its
+/// layout says, and one copied while it is built takes nothing; each later copy checks out and starts its own, as a
+/// sprite read from the layout does.
 class SpriteParser : public ControlParser<SpriteParser, Sprite> {
 public:
     QF_RTTI(SpriteParser, IWindowParser);

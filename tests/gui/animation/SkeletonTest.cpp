@@ -33,6 +33,9 @@ protected:
             sprite->registerEvent(name, sprite, [this](const IEvent& event) { events.emplace_back(event.getName()); });
     }
 
+    // A skeleton's picture may still be on its way: the worker must be done reading before the files go.
+    ~SkeletonTest() override { Engine::getInstance()->images().waitUntilIdle(); }
+
     void play(std::string_view movement, int loops) {
         sprite->play(movement, loops);
         sprite->callBackCurrBoneFrame("hand", sprite, [this](const Armature::BONE_tag& bone) { xs.push_back(bone.x); });
