@@ -1,6 +1,7 @@
 #include "gui/animation/AnimationParsers.h"
 
 #include "gui/animation/SpriteData.h"
+#include "gui/layout/UiParser.h"
 
 #include <tinyxml.h>
 
@@ -13,6 +14,19 @@ void ParticleParser::read(const LayoutElement& element, Particle& particle) {
 void SpriteParser::read(const LayoutElement& element, Sprite& sprite) {
     const std::string path(element.getString("sprite_file"));
     const auto state = static_cast<uint32_t>(element.getInt("sprite_state"));
+    if (UiParser::getInstance()->isBuildingForCopies())
+        sprite.keepLayoutSettings(path, state);
+    else
+        apply(path, state, sprite);
+}
+
+void SpriteParser::copy(const Sprite& from, Sprite& to) {
+    // What is made while a layout is built for copies is never shown, and needs nothing.
+    if (!UiParser::getInstance()->isBuildingForCopies())
+        apply(from.getSpriteFile(), from.getLayoutState(), to);
+}
+
+void SpriteParser::apply(const std::string& path, uint32_t state, Sprite& sprite) {
     sprite.setSpriteData(path, s_getProvider ? s_getProvider(path, std::string(SpriteData::kTextureGroup)) : nullptr);
     sprite.setSpriteState(Sprite::HiddenWhenStopped, state & Sprite::HiddenWhenStopped);
     if (state & Sprite::Playing)

@@ -9,10 +9,10 @@
 
 namespace qf {
 
-/// Sprites are always attached from their layouts, never copied from a built one: a sprite that its layout starts
-/// plays in the sprite manager from the moment it is read, and may stop by itself, so a window built once for copies
-/// would play unseen and no longer tell what the layout said; and the data and the provider that it checks out are
-/// counted outside the window.
+/// A sprite that its layout starts plays in the sprite manager from the moment it is read, and the data and the
+/// provider that it checks out are counted outside the window. So a sprite built once for copies only keeps what its
+/// layout says, and one copied while it is built takes nothing; each later copy checks out and starts its own, as a
+/// sprite read from the layout does.
 class SpriteParser : public ControlParser<SpriteParser, Sprite> {
 public:
     QF_RTTI(SpriteParser, IWindowParser);
@@ -20,8 +20,12 @@ public:
     /// Asked, with the path of the sprite file, for the provider of an atlas that has to be downloaded.
     static void setTextureProviderCallback(TextureProviderGetter getter) { s_getProvider = std::move(getter); }
     static void read(const LayoutElement& element, Sprite& sprite);
+    static void copy(const Sprite& from, Sprite& to);
 
 private:
+    /// Gives the sprite its file and its "sprite_state".
+    static void apply(const std::string& path, uint32_t state, Sprite& sprite);
+
     static inline TextureProviderGetter s_getProvider;
 };
 

@@ -22,6 +22,7 @@ struct SpriteEvent : Event<SpriteEvent> {
 class Sprite : public IWindow {
 public:
     QF_RTTI(Sprite, IWindow);
+    QF_COPIED_FROM_LAYOUT_STATE(Sprite);
 
     enum State : uint32_t {
         Playing = 1,
@@ -40,6 +41,14 @@ public:
     SpriteData* getSpriteData() const { return m_data; }
     /// Kept also when it did not load.
     const std::string& getSpriteFile() const { return m_spriteFile; }
+    /// For a sprite built only to be copied: keeps the file and the "sprite_state" that its layout gives, and checks
+    /// out and starts nothing.
+    void keepLayoutSettings(std::string_view path, uint32_t state) {
+        m_spriteFile = path;
+        m_layoutState = state;
+    }
+    /// The "sprite_state" kept by `keepLayoutSettings`.
+    uint32_t getLayoutState() const { return m_layoutState; }
     void setTextureProvider(ITextureProvider* provider);
     ITexture* getTexture();
 
@@ -84,6 +93,7 @@ private:
     std::string m_spriteFile;
     SpriteData* m_data = nullptr;
     uint32_t m_spriteState = 0;
+    uint32_t m_layoutState = 0;
     std::vector<KEY_INFO_tag> m_keys;
     int m_frame = 0;
     int m_requestedLoops = kLoopsOfFile;

@@ -152,4 +152,9 @@ void ListParser::read(const LayoutElement& element, List& list) {
     list.setCellAlign(element.getEnum("cell_align_h", List::CellAlign::Start));
 }
 
+void ListParser::copy(const List& from, List& to) {
+    to.resetListState(from.getListState());
+    to.setCellAlign(from.getCellAlign());
+}
+
 } // namespace qf

@@ -16,15 +16,18 @@ enum ListState : uint32_t {
 class List : public ScrollContainer {
 public:
     QF_RTTI(List, ScrollContainer);
+    QF_COPIED_FROM_LAYOUT_STATE(List);
 
     static constexpr uint32_t kDefaultListState = LIST_STATE_COLUMN | LIST_STATE_WINDOWED;
 
+    uint32_t getListState() const { return m_listState; }
     bool hasListState(uint32_t bits) const { return (m_listState & bits) != 0; }
     bool setListState(uint32_t bits, bool on) { return setBits(m_listState, bits, on); }
     void resetListState(uint32_t state) { m_listState = state; }
     void requestLayout() { setListState(LIST_STATE_RELAYOUT, true); }
     /// Layouts carry these numbers: where a child narrower than a column stands across it.
     enum class CellAlign { Start, Centre, End };
+    CellAlign getCellAlign() const { return m_cellAlign; }
     void setCellAlign(CellAlign align) {
         m_cellAlign = align;
         requestLayout();
@@ -76,6 +79,7 @@ private:
 struct ListParser : ControlParser<ListParser, List, ScrollContainerParser> {
     QF_RTTI(ListParser, ScrollContainerParser);
     static void read(const LayoutElement& element, List& list);
+    static void copy(const List& from, List& to);
 };
 
 QF_PARSER_TEMPLATE(ListParserTemplate, ListParser);

@@ -269,4 +269,11 @@ void ScrollContainerParser::read(const LayoutElement& element, ScrollContainer& 
     container.setSliderBar(element.getString("slider_bar"));
 }
 
+void ScrollContainerParser::copy(const ScrollContainer& from, ScrollContainer& to) {
+    to.resetScrollState(from.getScrollState());
+    to.setContentSize(from.getSetContentSize());
+    to.setPageSize(from.getPageSize());
+    to.setSliderBar(from.getSliderBarId());
+}
+
 } // namespace qf

@@ -29,6 +29,7 @@ enum ScrollState : uint32_t {
 class ScrollContainer : public IWindow {
 public:
     QF_RTTI(ScrollContainer, IWindow);
+    QF_COPIED_FROM_LAYOUT_STATE(ScrollContainer);
 
     static constexpr uint32_t kDefaultScrollState =
         SCROLL_STATE_HORIZONTAL | SCROLL_STATE_VERTICAL | SCROLL_STATE_PAGING;
@@ -37,6 +38,8 @@ public:
     ScrollContainer();
 
     virtual const Vector3& getContentSize() { return m_contentSize; }
+    /// The size set last, which a class that works its content out for itself may not go by.
+    const Vector3& getSetContentSize() const { return m_contentSize; }
     virtual void setContentSize(float x, float y, float z) { m_contentSize = {x, y, z}; }
     void setContentSize(const Vector3& size) { setContentSize(size.x, size.y, size.z); }
     void setContentSize(float x, float y) { setContentSize(x, y, m_contentSize.z); }
@@ -75,6 +78,7 @@ public:
 
     /// Links the sibling with that id as the indicator.
     void setSliderBar(std::string_view id);
+    const std::string& getSliderBarId() const { return m_sliderBarId; }
 
     using IWindow::setScrollPosition;
     void setScrollPosition(float x, float y, float z) override;
@@ -134,6 +138,7 @@ private:
 struct ScrollContainerParser : ControlParser<ScrollContainerParser, ScrollContainer> {
     QF_RTTI(ScrollContainerParser, IWindowParser);
     static void read(const LayoutElement& element, ScrollContainer& container);
+    static void copy(const ScrollContainer& from, ScrollContainer& to);
 };
 
 QF_PARSER_TEMPLATE(ScrollContainerParserTemplate, ScrollContainerParser);

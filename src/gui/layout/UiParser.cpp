@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -266,7 +267,10 @@ const UiParser::LayoutCopy& UiParser::layoutCopyOf(const LayoutSource& source, c
                                                          .catalogVersion = catalogVersion});
     std::unique_ptr<IWindow> window =
         mayCopyElements(source.document(), source.place(), 0) ? parser.createWindow() : nullptr;
-    if (window && fill(source, *window, nullptr) && listCopiers(*window, built->parsers))
+    const bool wasBuildingForCopies = std::exchange(m_buildingForCopies, true);
+    const bool mayCopy = window && fill(source, *window, nullptr) && listCopiers(*window, built->parsers);
+    m_buildingForCopies = wasBuildingForCopies;
+    if (mayCopy)
         built->window = std::move(window);
     else
         built->parsers.clear();

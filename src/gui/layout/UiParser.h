@@ -60,6 +60,11 @@ public:
     /// Calls `postAttachedFromXml` through the tree, children first, and stops at the first that fails.
     bool postInitialize(IWindow* window);
 
+    /// Whether the windows being read are those that a layout builds once for its copies (see `cloneWindow`), which
+    /// are never shown: a parser whose setters would act outside the window keeps what the layout says and leaves
+    /// the acting to the copies.
+    bool isBuildingForCopies() const { return m_buildingForCopies; }
+
 private:
     /// A window built from a layout and never shown, which copies of that layout's windows are made from.
     struct LayoutCopy;
@@ -94,6 +99,7 @@ private:
     std::vector<std::string> m_templatesBeingApplied;
     /// The most recently used last.
     std::vector<std::unique_ptr<LayoutCopy>> m_layoutCopies;
+    bool m_buildingForCopies = false;
 };
 
 /// A new window of the sample's class, as the sample's layout describes it: what code has done to the sample since

@@ -1,5 +1,6 @@
 #include "gui/style/StylePictures.h"
 
+#include "gui/animation/FlashSprite.h"
 #include "gui/animation/Mesh.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
@@ -20,15 +21,17 @@ bool isAtHand(const ImageInfo& image) {
     return !provider || provider->isReady();
 }
 
-/// Leaves out hidden windows. `visitMesh` sees each shown mesh, whose pieces draw pictures of their own, and
-/// `visitPicture` each shown picture, which may show an image file loaded at once.
-template <class Visit, class VisitMesh, class VisitPicture>
+/// Leaves out hidden windows. `visitMesh` sees each shown mesh and `visitSkeleton` each shown skeleton, whose pieces
+/// draw pictures of their own, and `visitPicture` each shown picture, which may show an image file loaded at once.
+template <class Visit, class VisitMesh, class VisitSkeleton, class VisitPicture>
 void forEachPicture(const IWindow& window, std::vector<PieceInfo*>& pieces, const Visit& visit,
-                    const VisitMesh& visitMesh, const VisitPicture& visitPicture) {
+                    const VisitMesh& visitMesh, const VisitSkeleton& visitSkeleton, const VisitPicture& visitPicture) {
     if (!window.isVisible())
         return;
     if (const auto* mesh = dynamic_cast<const Mesh*>(&window))
         visitMesh(*mesh);
+    else if (const auto* skeleton = dynamic_cast<const FlashSprite*>(&window))
+        visitSkeleton(*skeleton);
     else if (auto* picture = dynamic_cast<Picture*>(const_cast<IWindow*>(&window)))
         visitPicture(*picture);
     pieces.clear();
@@ -38,7 +41,7 @@ void forEachPicture(const IWindow& window, std::vector<PieceInfo*>& pieces, cons
             visit(*image);
     }
     for (const IWindow* child : window.getChildren())
-        forEachPicture(*child, pieces, visit, visitMesh, visitPicture);
+        forEachPicture(*child, pieces, visit, visitMesh, visitSkeleton, visitPicture);
 }
 
 } // namespace
@@ -64,6 +67,7 @@ bool StylePictures::areReady(const IWindow& root) {
             isReady &= hasCome;
         },
         [&isReady](const Mesh& mesh) { isReady &= mesh.arePicturesReady(); },
+        [&isReady](const FlashSprite& skeleton) { isReady &= skeleton.isPictureReady(); },
         [&isReady](Picture& picture) { isReady &= picture.isPictureReady(); });
     return isReady;
 }
@@ -78,7 +82,8 @@ void StylePictures::finish(const IWindow& root) {
             if (texture && !texture->makeAvaiableNow() && texture->hasTexState(TextureState::Loading))
                 m_loading.push_back(texture->getName());
         },
-        [](const Mesh& mesh) { mesh.finishPictures(); }, [](Picture& picture) { picture.finishPicture(); });
+        [](const Mesh& mesh) { mesh.finishPictures(); }, [](const FlashSprite& skeleton) { skeleton.finishPicture(); },
+        [](Picture& picture) { picture.finishPicture(); });
     if (!m_loading.empty())
         Engine::getInstance()->images().waitFor(m_loading);
 }

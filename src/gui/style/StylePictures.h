@@ -8,8 +8,9 @@ namespace qf {
 class IWindow;
 class PieceInfo;
 
-/// The pictures of the style lists that the shown windows of a tree draw, and those of its meshes. They are decoded
-/// behind the frames, so that no large sheet holds up a frame; a screen or box waits for them before it is first drawn.
+/// The pictures of the style lists that the shown windows of a tree draw, and those of its meshes and skeletons. They
+/// are decoded behind the frames, so that no large sheet holds up a frame; a screen or box waits for them before it is
+/// first drawn.
 class StylePictures {
 public:
     /// Starts decoding those that have not come, and tells whether all have.

@@ -10,9 +10,25 @@ namespace qf {
 
 bool SpriteBatchNode::initWithFile(const std::string& imagePath, size_t capacity) {
     m_imagePath = imagePath;
-    m_texture = Engine::getInstance()->images().load(imagePath);
+    m_texture = nullptr;
     m_sprites.reserve(capacity);
-    return m_texture != nullptr;
+    // Its decoding would hold up the frame: it goes on behind the frames meanwhile.
+    m_awaitsPicture = true;
+    return !isPictureReady() || m_texture != nullptr;
+}
+
+bool SpriteBatchNode::isPictureReady() {
+    if (!m_awaitsPicture)
+        return true;
+    if (!Engine::getInstance()->images().hasDecoded(m_imagePath))
+        return false;
+    finishPicture();
+    return true;
+}
+
+void SpriteBatchNode::finishPicture() {
+    if (std::exchange(m_awaitsPicture, false))
+        m_texture = Engine::getInstance()->images().load(m_imagePath);
 }
 
 BatchSprite& SpriteBatchNode::addSprite(const BatchSprite& sprite) {
@@ -40,6 +56,7 @@ void SpriteBatchNode::sortSprites() {
 }
 
 void SpriteBatchNode::visit(INodeCanvas& canvas) {
+    finishPicture();
     if (!m_texture)
         return;
     if (!std::exchange(m_sorted, true))

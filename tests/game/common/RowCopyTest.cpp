@@ -1,13 +1,17 @@
 #include "game/activity/view/MsgboxRechargeRebate.h"
+#include "game/activity/view/PanelConsumeRankItem.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/PictureMarking.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/lobby/view/ButtonLobbyEntry.h"
 #include "game/pvp/view/MsgBoxRankList.h"
+#include "game/quests/view/MsgBoxGetRandomEvent.h"
+#include "game/shop/view/PanelShopItem.h"
 #include "game/social/view/PanelFriendItem.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/ButtonParser.h"
@@ -41,6 +45,10 @@ protected:
         reader.addParser<PanelParserTemplate<PanelFriendNormal>>();
         reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
         reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
+        reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
+        reader.addParser<PanelParserTemplate<PanelShopItem>>();
+        reader.addParser<PictureParserTemplate<PictureActivityFlag>>();
+        reader.addParser<PictureParserTemplate<PictureRandomEvent>>();
         list = screen().createChild<Panel>();
         list->setSize(kDesignSize.width, kDesignSize.height, 0);
     }
@@ -74,6 +82,22 @@ TEST_F(RowCopies, ACopyOfEveryRowHoldsAndDrawsWhatItsLayoutGives) {
         {"a friend", R"(<Panel id="row" implement_class="PanelFriendItem" template="ui/social/friend_row.ui"/>)"},
         {"a tier of the recharge rebate, its rewards on a grid",
          R"(<Panel id="row" implement_class="PanelRechargeRebateInfo" template="ui/activity/recharge_rebate_tier.ui"/>)"},
+        {"a shop's draw, with the flags of its activity and of a random event",
+         R"(<Panel id="row" implement_class="PanelShopItem" template="ui/shop/shop_item.ui"/>)"},
+        {"a rank of the diamond spending, its rewards in a list",
+         R"(<Panel id="row" implement_class="PanelConsumeRankItem" width="748" height="88" style="frame_row">
+              <Picture id="m_PicRankIcon" x="12" y="16" width="56" height="56" look="icon"/>
+              <RichLabel id="m_LblRank" x="4" y="16" width="72" height="56" look="heading"/>
+              <Picture id="m_PicHeadBg" x="84" y="6" width="260" height="76" look="image" style="blank">
+                  <PictureMask id="m_PicHead" implement_class="PictureCard" x="4" y="4" width="68" height="68"
+                               look="image"/>
+                  <RichLabel id="m_LblName" x="82" y="4" width="176" height="68" look="text left"/>
+              </Picture>
+              <RichLabel id="m_LblReward" x="344" y="16" width="184" height="56" look="text gold" font_size="19"/>
+              <List id="m_LstReward" x="530" y="8" width="210" height="72" look="row" window_layout_gap="6">
+                  <Panel id="m_BtnReward" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
+              </List>
+          </Panel>)"},
         {"a rank, with a portrait",
          R"(<Panel id="row" implement_class="PanelRankItem" width="748" height="88" style="frame_row">
               <Picture id="m_PicRankIcon" x="12" y="16" width="56" height="56" window_state="8334" scale_mode="3"/>

@@ -1,6 +1,9 @@
 #include "base/math/UiMath.h"
 #include "gui/animation/ConnectionData.h"
 #include "gui/animation/FlashSprite.h"
+#include "gui/style/StylePictures.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ImageCache.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
@@ -29,6 +32,9 @@ protected:
         for (const auto& name : {FlashSpriteEvent::START, FlashSpriteEvent::LOOP_COMPLETE, FlashSpriteEvent::STOP})
             sprite->registerEvent(name, sprite, [this](const IEvent& event) { events.emplace_back(event.getName()); });
     }
+
+    // A skeleton's picture may still be on its way: the worker must be done reading before the files go.
+    ~SkeletonTest() override { Engine::getInstance()->images().waitUntilIdle(); }
 
     void play(std::string_view movement, int loops) {
         sprite->play(movement, loops);
@@ -108,6 +114,21 @@ TEST_F(SkeletonTest, DrawsATrimmedPieceFromTheAnchorMirroredOrTurned) {
     sprite->setRotation(0);
     sprite->setSpriteState(FlashSprite::FlipX | FlashSprite::FlipY, true);
     EXPECT_THAT(pixelAt(225, 185), IsColor(0xFF0000));
+}
+
+// The picture of a skeleton's pieces is decoded behind the frames, and a screen or box that shows the skeleton waits
+// for it as for the pictures of its styles.
+TEST_F(SkeletonTest, ItsPictureIsDecodedBehindTheFramesAndAwaitedAsAStylesPictures) {
+    ImageCache& images = Engine::getInstance()->images();
+    play("slide", 1);
+    sprite->gotoFrame(15);
+    StylePictures pictures;
+    EXPECT_FALSE(pictures.areReady(screen()));
+    EXPECT_FALSE(images.isIdle());
+
+    images.waitUntilIdle();
+    EXPECT_TRUE(pictures.areReady(screen()));
+    EXPECT_THAT(pixelAt(362, 207), IsColor(0xFF0000));
 }
 
 TEST_F(SkeletonTest, ABoneCallbackMayDestroyTheWindowAndTheFramesGoWithIt) {

@@ -1,10 +1,12 @@
 #include "base/Localization.h"
+#include "gui/animation/SpriteMgr.h"
 #include "gui/layout/IWindowParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/layout/WindowDescription.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/TestImages.h"
 
 namespace qf {
 namespace {
@@ -91,7 +93,10 @@ protected:
         <window_layout value="1"/> <window_layout_gap value="4"/>
         <Picture id="m_PicIcon" width="30" height="30"><piece_info value="icon_sword"/></Picture>
         <RichLabel id="m_LblName" width="80" height="30"><font_size value="18"/><text value="Accept"/></RichLabel>
-    </Panel>)"}};
+    </Panel>)"},
+                      {"sprites/spin.xml", R"(<spin imagePath="spin.png" width="16" height="16" scale_x="2">
+        <sprite dr="60000" w="16" h="16"/><sprite dr="60000" w="8" h="8"/></spin>)"},
+                      {"sprites/spin.png", pngOf({16, 16}, {255, 0, 0, 255})}};
     Panel* list;
     CopiesOfLayouts copies{driver, screen(), {"score", "name"}};
 };
@@ -178,6 +183,28 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
               <Particle id="still" x="150" y="40" numberOfParticles="12"><textureInfo imagePath="particles/spark.png"/>
               </Particle>
           </Panel>)"},
+        {"lists and scroll containers, with what they scroll",
+         R"(<Panel id="row" width="400" height="200">
+              <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+              <List id="across" x="10" y="30" width="180" height="60"><list_state value="1"/>
+                  <cell_align_h value="2"/><scroll_state value="1"/><content_size x="300" y="60" z="0"/>
+                  <page_size x="90" y="60" z="1"/><slider_bar value="m_Bar"/>
+                  <Picture width="40" height="40"><piece_info value="icon_sword"/></Picture>
+                  <Picture width="30" height="20"><piece_info value="icon_heart"/></Picture></List>
+              <List id="down" x="10" y="100" width="180" height="90"><window_layout_gap value="6"/>
+                  <Panel width="60" height="30" style="cs_gold"/><Panel width="120" height="30" style="cs_slate"/></List>
+              <ScrollContainer id="plain" x="200" y="30" width="150" height="150"><scroll_state value="2"/>
+                  <content_size x="150" y="400" z="0"/><page_size x="150" y="50" z="1"/>
+                  <Panel width="100" height="300" style="cs_gold"/></ScrollContainer>
+          </Panel>)"},
+        {"sprites, playing and not, hidden while stopped and not",
+         R"(<Panel id="row" width="300" height="200">
+              <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
+              <Sprite id="playing" x="20" y="20"><sprite_file value="sprites/spin.xml"/><sprite_state value="5"/></Sprite>
+              <Sprite id="resting" x="120" y="20"><sprite_file value="sprites/spin.xml"/></Sprite>
+              <Sprite id="hidden" x="220" y="20" width="10" height="10"><sprite_file value="sprites/spin.xml"/>
+                  <sprite_state value="4"/></Sprite>
+          </Panel>)"},
         {"templates, and what a window writes over its template",
          R"(<Panel id="row" width="400" height="120">
               <window_layout value="1"/>
@@ -212,6 +239,24 @@ TEST_F(LayoutCopies, ACopyIsOfTheLayoutWhateverTheSampleBecameSinceItWasBuilt) {
     copy->bind<RichLabel>("name")->setText("Changed too");
     copy->removeAllChildren();
     expectCopiesAsAttached(sample, "after code changed a copy");
+}
+
+// The sprite built for copies is never shown: it checks out no data and so plays nothing, and each copy checks out
+// and starts its own, as a sprite attached from the layout does.
+TEST_F(LayoutCopies, OnlyTheCopiesOfASpriteCheckOutItsDataAndPlay) {
+    const IWindow& sample = sampleOf(R"(<Panel id="row"><Sprite id="m_Sprite">
+        <sprite_file value="sprites/spin.xml"/><sprite_state value="1"/></Sprite></Panel>)");
+    const auto* sprite = sample.find<Sprite>("m_Sprite");
+    const SpriteData* data = sprite ? sprite->getSpriteData() : nullptr;
+    ASSERT_NE(data, nullptr);
+    const int users = data->getUsers();
+    const std::unique_ptr<IWindow> first = cloneWindow(sample);
+    const std::unique_ptr<IWindow> second = cloneWindow(sample);
+    EXPECT_EQ(data->getUsers(), users + 2);
+    for (const IWindow* copy : {first.get(), second.get()}) {
+        sprite = copy->find<Sprite>("m_Sprite");
+        EXPECT_TRUE(sprite && sprite->isPlaying());
+    }
 }
 
 TEST_F(LayoutCopies, AnySubtreeThatCannotBeCopiedIsAttachedFromItsLayout) {

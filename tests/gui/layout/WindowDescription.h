@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gui/animation/Particle.h"
+#include "gui/animation/Sprite.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/Grid.h"
+#include "gui/controls/List.h"
 #include "gui/controls/PictureMask.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
@@ -119,6 +121,17 @@ private:
                   << " life=" << settings.life.value << '~' << settings.life.variance
                   << " speed=" << settings.speed.value << " gravity=" << settings.gravity.x << ',' << settings.gravity.y
                   << " image=" << settings.imagePath << " toAnEnd=" << particle->isPlayingToAnEnd();
+        }
+        if (const auto* container = dynamic_cast<const ScrollContainer*>(&window)) {
+            m_out << " scrollState=" << container->getScrollState()
+                  << " contentSize=" << vec(container->getSetContentSize()) << " page=" << vec(container->getPageSize())
+                  << " sliderBar=" << container->getSliderBarId();
+        }
+        if (const auto* list = dynamic_cast<const List*>(&window))
+            m_out << " listState=" << list->getListState() << " cellAlign=" << static_cast<int>(list->getCellAlign());
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&window)) {
+            m_out << " sprite=" << sprite->getSpriteFile() << " loaded=" << (sprite->getSpriteData() != nullptr)
+                  << " spriteState=" << sprite->getSpriteState() << " frame=" << sprite->getFrameIndex();
         }
         if (const auto* picture = dynamic_cast<const Picture*>(&window))
             m_out << " piece=" << idOf(picture->getPieceInfo())

@@ -42,6 +42,7 @@ private:
 class PictureRandomEvent final : public Picture {
 public:
     QF_RTTI(PictureRandomEvent, Picture);
+    QF_COPIED_FROM_LAYOUT_STATE(PictureRandomEvent);
 
     bool postAttachedFromXml() override;
     void setFlag(ERandomEventType kind);
