@@ -688,9 +688,10 @@ bool VertexCache::copyInPlace(const Geometry& kept, std::span<const Matrix4x4> t
     return true;
 }
 
-bool VertexCache::endPatch(const FrameSpan& span) {
+bool VertexCache::endPatch() {
     if (!QF_ASSERT(m_patching))
         return false;
+    const FrameSpan& span = m_patchSpan;
     m_patchBase = {};
     m_spanFrame = 0;
     const KeptRun* const lead = std::exchange(m_patchLead, nullptr);

@@ -187,13 +187,13 @@ public:
     bool beginPatches();
     void endPatches();
     /// Between the two: until `endPatch`, what is added is gathered apart, to stand in the span's place. False if the
-    /// span is not of the kept frame.
+    /// span is not of the kept frame. The span is copied: it may be written anew meanwhile.
     bool beginPatch(const FrameSpan& span);
     /// Writes what was gathered over the span, and tells whether it could: it must have the span's shape, the same
     /// vertices and indices in runs of the same paint, all of it complete, and, where order or clipping could depend
     /// on it, lie within the old geometry's bounds. Otherwise the kept frame is left as it stood, and the frame must
     /// be drawn anew.
-    bool endPatch(const FrameSpan& span);
+    bool endPatch();
 
 private:
     struct Queued {
