@@ -161,7 +161,8 @@ void IWindow::internalUpdateTransform() {
         m_localMatrix *= turned;
         return;
     }
-    // As the product with the identity would leave it, bit for bit: its sums of zeros make a negative zero positive.
+    // As the product with the identity would leave it, bit for bit: its sums of zeros make a negative zero positive,
+    // which an anchor of a negative zero can leave in the translation.
     constexpr int kTranslation = 3;
     for (int at = Matrix4x4::kOrigin; at < Matrix4x4::kOrigin + kTranslation; ++at)
         m_localMatrix.m[at] += 0.0f;
