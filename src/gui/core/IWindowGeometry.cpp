@@ -141,19 +141,31 @@ void IWindow::updateAutoSize() {
 }
 
 void IWindow::internalUpdateTransform() {
+    // Most windows are only placed, neither scaled nor turned: their matrix is the translation.
+    const bool onlyPlaced = m_scale == UiMath::VEC3_ONE && m_rotation == UiMath::VEC3_ZERO;
     Matrix4x4 turned;
-    UiMath::buildScaleMatrix(turned, m_scale);
-    if (m_rotation != UiMath::VEC3_ZERO) {
-        Matrix4x4 rotation;
-        UiMath::buildRotationXYZMatrix(rotation, m_rotation);
-        turned *= rotation;
+    if (!onlyPlaced) {
+        UiMath::buildScaleMatrix(turned, m_scale);
+        if (m_rotation != UiMath::VEC3_ZERO) {
+            Matrix4x4 rotation;
+            UiMath::buildRotationXYZMatrix(rotation, m_rotation);
+            turned *= rotation;
+        }
     }
 
     // The anchor stays in its place while everything else turns and stretches about it.
     const Vector3 anchor = getAnchorOffset();
     const Vector3 place = hasWindowState(WINDOW_STATE_SCALED_ANCHOR) ? anchor * m_scale : anchor;
     UiMath::buildTranslateMatrix(m_localMatrix, m_position + (place - turned * anchor));
-    m_localMatrix *= turned;
+    if (!onlyPlaced) {
+        m_localMatrix *= turned;
+        return;
+    }
+    // As the product with the identity would leave it, bit for bit: its sums of zeros make a negative zero positive,
+    // which an anchor of a negative zero can leave in the translation.
+    constexpr int kTranslation = 3;
+    for (int at = Matrix4x4::kOrigin; at < Matrix4x4::kOrigin + kTranslation; ++at)
+        m_localMatrix.m[at] += 0.0f;
 }
 
 Vector3 IWindow::fromParent(const Vector3& point) {

@@ -98,6 +98,16 @@ private:
     __builtin_prefetch(at + kBytesRead - 1);
 }
 
+/// Asks for the first cache lines of a window drawn again over the kept frame: those of its walk, and the control's
+/// own members that follow, which its drawing mostly reads first.
+[[gnu::always_inline]] inline void prefetchWindow(const IWindow& window) {
+    constexpr size_t kCacheLine = 64;
+    constexpr size_t kBytesRead = 640;
+    const char* at = reinterpret_cast<const char*>(&window);
+    for (size_t offset = 0; offset < kBytesRead; offset += kCacheLine)
+        __builtin_prefetch(at + offset);
+}
+
 uint32_t g_deferredInLayer = 0;
 
 /// Set by a walk that hands a child the data that it got, as `IWindow` walks them, just before the child is drawn.
@@ -255,21 +265,22 @@ IWindow* IWindow::patchTarget(std::span<IWindow* const> roots, uint32_t keptFram
 
 bool IWindow::drawOver(IWindow& target, std::span<IWindow* const> above, const RenderData& data) {
     if (above.empty()) {
+        // The cache keeps the span, which drawing the window again writes anew.
         VertexCache& cache = *VertexCacheMgr::getInstance();
-        const FrameSpan span = target.m_frameSpan;
-        if (!cache.beginPatch(span))
+        if (!cache.beginPatch(target.m_frameSpan))
             return false;
         drawAlone(target, data);
-        return cache.endPatch(span);
+        return cache.endPatch();
     }
     IWindow& window = *above.front();
     window.updateTransform();
     const RenderData mine = window.renderDataUnder(data);
     const SubtreeRenderState renderState(window);
     window.preRender(mine);
-    const bool drawn =
-        drawOver(target, above.subspan(1),
-                 window.m_scrollPosition == UiMath::VEC3_ZERO ? mine : scrolled(mine, window.m_scrollPosition));
+    // Handed on as it stands where it is not scrolled: a copy would read it back whole just after it was written.
+    const bool drawn = window.m_scrollPosition == UiMath::VEC3_ZERO
+                           ? drawOver(target, above.subspan(1), mine)
+                           : drawOver(target, above.subspan(1), scrolled(mine, window.m_scrollPosition));
     window.postRender(mine);
     return drawn;
 }
@@ -304,7 +315,11 @@ bool IWindow::drawChangesOverKeptFrame(std::span<IWindow* const> roots, const Re
     system.holdDraws(true);
     bool inPlace = true;
     static std::vector<IWindow*> above;
-    for (IWindow* target : targets) {
+    for (size_t index = 0; index < targets.size(); ++index) {
+        IWindow* const target = targets[index];
+        // The windows that changed lie wherever the heap put them: the next one is fetched while this one draws.
+        if (index + 1 < targets.size())
+            prefetchWindow(*targets[index + 1]);
         above.clear();
         bool covered = false;
         for (IWindow* window = target->m_parent; window && !covered; window = window->m_parent) {

@@ -5,8 +5,11 @@
 #include "gui/render/ShaderUniforms.h"
 #include "gui/render/Vertex.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace qf {
@@ -73,21 +76,47 @@ struct MovableQuad {
     Vector2 uvTo;
     Vector4 color;
 
-    /// Bit for bit: two alike are written as the same vertices by the same matrix. Compared a quarter at a time,
-    /// which is compiled inline.
-    [[gnu::always_inline]] bool isAlike(const MovableQuad& other) const {
-        constexpr size_t kQuarter = sizeof(MovableQuad) / 4;
-        const auto* const mine = reinterpret_cast<const unsigned char*>(this);
-        const auto* const theirs = reinterpret_cast<const unsigned char*>(&other);
-        const auto same = [&](size_t quarter) {
-            return __builtin_memcmp(mine + quarter * kQuarter, theirs + quarter * kQuarter, kQuarter) == 0;
-        };
-        return same(0) && same(1) && same(2) && same(3);
+    /// Writes a note over this one, and tells whether the two were alike already, bit for bit (so written as the
+    /// same vertices by the same matrix); without `compare`, only writes it. The note is put together in registers,
+    /// a quarter of the record at a time, as it lies in memory: made field by field on the stack and read back whole,
+    /// its reading would wait for the narrower writes to land, once for every quad of every text drawn again.
+    [[gnu::always_inline]] bool noteOver(bool compare, const Vector3& atPosition, const Vector3& ofSize, uint32_t first,
+                                         uint32_t withTransform, const Vector2& from, const Vector2& to,
+                                         const Vector4& inColor) {
+        using Quarter = uint32_t __attribute__((vector_size(kQuarter)));
+        const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+        const Quarter made[kQuarters] = {{bits(atPosition.x), bits(atPosition.y), bits(atPosition.z), bits(ofSize.x)},
+                                         {bits(ofSize.y), bits(ofSize.z), first, withTransform},
+                                         {bits(from.x), bits(from.y), bits(to.x), bits(to.y)},
+                                         {bits(inColor.x), bits(inColor.y), bits(inColor.z), bits(inColor.w)}};
+        auto* const bytes = reinterpret_cast<unsigned char*>(this);
+        if (compare) {
+            Quarter differs{};
+            for (size_t quarter = 0; quarter < kQuarters; ++quarter) {
+                Quarter was;
+                __builtin_memcpy(&was, bytes + quarter * kQuarter, kQuarter);
+                differs |= was ^ made[quarter];
+            }
+            uint64_t halves[2];
+            __builtin_memcpy(halves, &differs, sizeof halves);
+            if ((halves[0] | halves[1]) == 0)
+                return true;
+        }
+        for (size_t quarter = 0; quarter < kQuarters; ++quarter)
+            __builtin_memcpy(bytes + quarter * kQuarter, &made[quarter], kQuarter);
+        return false;
     }
+
+    static constexpr size_t kQuarters = 4;
+    static constexpr size_t kQuarter = 16;
 };
-// Compared as bytes, so it has none that no field holds.
+// Compared as bytes, so it has none that no field holds, and its quarters are made as its fields lie.
 static_assert(sizeof(MovableQuad) ==
               2 * sizeof(Vector3) + 2 * sizeof(uint32_t) + 2 * sizeof(Vector2) + sizeof(Vector4));
+static_assert(offsetof(MovableQuad, size) == 12 && offsetof(MovableQuad, firstVertex) == 24 &&
+              offsetof(MovableQuad, transform) == 28 && offsetof(MovableQuad, uvFrom) == 32 &&
+              offsetof(MovableQuad, uvTo) == 40 && offsetof(MovableQuad, color) == 48 &&
+              sizeof(MovableQuad) == MovableQuad::kQuarters * MovableQuad::kQuarter);
 
 /// Transformed vertices in runs, as the vertex cache takes them: either made for one frame, or kept by a window from
 /// frame to frame. The vectors only grow; the counts say how much of them is used.
@@ -131,6 +160,19 @@ struct Geometry {
         writtenFrom = kNoVertex;
         complete = true;
         movable = false;
+    }
+    /// Asks ahead for the notes of its first quads, a cache line each, which a drawing made again over them or a move
+    /// reads one after another: a window that changed was last touched a frame ago, and they have mostly left the
+    /// cache since.
+    void prefetchQuads() const {
+        constexpr size_t kCacheLine = 64;
+        constexpr size_t kMostLines = 32;
+        const auto* const from = reinterpret_cast<const char*>(quads.data());
+        const size_t bytes = std::min(quadCount * sizeof(MovableQuad), kMostLines * kCacheLine);
+        for (size_t offset = 0; offset < bytes; offset += kCacheLine)
+            __builtin_prefetch(from + offset);
+        if (bytes > 0)
+            __builtin_prefetch(from + bytes - 1);
     }
     const ShaderUniforms* uniformsOf(const GeometryRun& run) const {
         return run.uniforms == GeometryRun::kNoUniforms ? nullptr : &uniforms[run.uniforms];

@@ -21,6 +21,7 @@ public:
             draw();
             return;
         }
+        m_geometry.prefetchQuads();
         const bool looksSame = m_isKept && m_version == version && looksAsBefore(data);
         bool unchanged = looksSame && world.hasAxesOf(m_world) && hasOriginOf(world);
         if (looksSame && !unchanged && canMoveTo(world, data)) {

@@ -55,6 +55,29 @@ void writeQuads(const Geometry& geometry, std::span<const Matrix4x4> transforms,
     }
 }
 
+/// Whether the indices of a drawing, counted from `base`, differ anywhere from those that stand in the frame. Most of
+/// a drawing's indices are compared eight at a time, in one SIMD register; the loop is too short for the compiler to
+/// find that worth it.
+bool indicesDiffer(const uint16_t* made, uint16_t base, const uint16_t* standing, uint32_t count) {
+    using IndexLanes = uint16_t __attribute__((vector_size(16)));
+    constexpr uint32_t kLanes = sizeof(IndexLanes) / sizeof(uint16_t);
+    IndexLanes differs{};
+    uint32_t at = 0;
+    for (; at + kLanes <= count; at += kLanes) {
+        IndexLanes mine;
+        IndexLanes theirs;
+        __builtin_memcpy(&mine, made + at, sizeof mine);
+        __builtin_memcpy(&theirs, standing + at, sizeof theirs);
+        differs |= (mine + base) ^ theirs;
+    }
+    uint16_t rest = 0;
+    for (; at < count; ++at)
+        rest |= static_cast<uint16_t>(static_cast<uint16_t>(made[at] + base) ^ standing[at]);
+    uint64_t halves[2];
+    __builtin_memcpy(halves, &differs, sizeof halves);
+    return (halves[0] | halves[1] | rest) != 0;
+}
+
 /// Where the positions of clip space fall on the screen.
 ClipBounds measure(std::span<const TexturedVertex> vertices) {
     ClipBounds bounds;
@@ -102,7 +125,7 @@ GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
         run.uniforms = static_cast<uint32_t>(geometry.uniformCount++);
     }
     if (&geometry == &m_frame)
-        m_queue.push_back({&geometry, static_cast<uint32_t>(geometry.runs.size() - 1)});
+        enqueue(geometry, static_cast<uint32_t>(geometry.runs.size() - 1));
     return run;
 }
 
@@ -139,7 +162,7 @@ bool VertexCache::copyIntoFrame(const Geometry& kept, std::span<const Matrix4x4>
                 m_frame.uniforms[m_frame.uniformCount] = *uniforms;
             run->uniforms = static_cast<uint32_t>(m_frame.uniformCount++);
         }
-        m_queue.push_back({&m_frame, static_cast<uint32_t>(m_frame.runs.size() - 1)});
+        enqueue(m_frame, static_cast<uint32_t>(m_frame.runs.size() - 1));
     }
     if (m_frame.vertexCount + from.vertexCount > m_frame.vertices.size() ||
         m_frame.indexCount + from.indexCount > m_frame.indices.size()) [[unlikely]]
@@ -203,16 +226,25 @@ const GeometryRun* VertexCache::lastRun() const {
     return m_queue.empty() ? nullptr : &m_queue.back().geometry->runs[m_queue.back().run];
 }
 
-bool VertexCache::addFill(Paint paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size) {
+bool VertexCache::addFill(const Paint& paint, const Matrix4x4& transform, const Vector3& position,
+                          const Vector3& size) {
     const GeometryRun* last = lastRun();
     if (last && last->takesFills && last->texture->getWhiteTexel() && last->isGray == paint.isGray() &&
         std::fabs(last->gray - paint.gray) <= UiMath::TOL && last->texture->hasTexState(TextureState::Created)) {
         // The uniforms may lie in the geometry that the fill goes into: a run that it begins copies them first.
         const Geometry& geometry = m_recording ? *m_recording : *m_queue.back().geometry;
-        paint.shader = last->shader;
-        paint.texture = last->texture;
-        paint.uniforms = geometry.uniformsOf(*last);
-        paint.takesFills = true;
+        // Made field by field: a copy of the whole paint would read back at once what its maker has just written a
+        // field at a time, and wait for it.
+        const Paint joined{.shader = last->shader,
+                           .texture = last->texture,
+                           .color = paint.color,
+                           .state = paint.state,
+                           .gray = paint.gray,
+                           .uniforms = geometry.uniformsOf(*last),
+                           .takesFills = true};
+        return addRect(
+            joined, transform,
+            {.position = position, .size = size, .uvPosition = *joined.texture->getWhiteTexel(), .uvSize = {}});
     }
     if (!paint.texture || !paint.texture->getWhiteTexel())
         return addRect(paint, transform, {.position = position, .size = size});
@@ -343,18 +375,11 @@ void VertexCache::padRecording(size_t quads) {
     for (size_t pad = 0; pad < quads; ++pad) {
         const auto first = static_cast<uint32_t>(geometry->vertexCount);
         // Each corner takes the uv and colour of the last vertex.
-        const MovableQuad note{.position = last.position,
-                               .size = {},
-                               .firstVertex = first,
-                               .transform = last.transform,
-                               .uvFrom = like.uv,
-                               .uvTo = like.uv,
-                               .color = like.color};
         const size_t at = geometry->quadCount++;
         if (at == geometry->quads.size())
-            geometry->quads.push_back(note);
-        const bool standing = at < geometry->standingQuads && geometry->quads[at].isAlike(note);
-        geometry->quads[at] = note;
+            geometry->quads.emplace_back();
+        const bool standing = geometry->quads[at].noteOver(at < geometry->standingQuads, last.position, {}, first,
+                                                           last.transform, like.uv, like.uv, like.color);
         if (!standing || m_checkingKept) {
             TexturedVertex made[Quad::kCorners];
             TexturedVertex* const out = standing ? made : &geometry->vertices[first];
@@ -394,7 +419,7 @@ void VertexCache::queueRecorded() {
     m_recording->queuedAt = m_flushes;
     notePlaced(*m_recording, 0, false);
     for (; m_recordingQueued < m_recording->runs.size(); ++m_recordingQueued)
-        m_queue.push_back({m_recording, static_cast<uint32_t>(m_recordingQueued)});
+        enqueue(*m_recording, static_cast<uint32_t>(m_recordingQueued));
 }
 
 bool VertexCache::endRecording() {
@@ -607,7 +632,7 @@ bool VertexCache::beginPatch(const FrameSpan& span) {
             m_frame.uniformCount = 1;
             lead.uniforms = 0;
         }
-        m_queue.push_back({&m_frame, 0});
+        enqueue(m_frame, 0);
         m_patchLead = kept;
     }
     return true;
@@ -625,12 +650,7 @@ bool VertexCache::copyInPlace(const Geometry& kept, std::span<const Matrix4x4> t
         return false;
     // Its indices stand as they were, counted from the old run's first vertex; the paint is the lead's.
     const auto base = static_cast<uint16_t>(at - old.firstVertex);
-    const uint16_t* madeIndices = &kept.indices[from.firstIndex];
-    const uint16_t* keptIndices = &m_patch.indices[span.firstIndex];
-    uint16_t differs = 0;
-    for (uint32_t index = 0; index < from.indexCount; ++index)
-        differs |= static_cast<uint16_t>(static_cast<uint16_t>(madeIndices[index] + base) ^ keptIndices[index]);
-    if (differs != 0)
+    if (indicesDiffer(&kept.indices[from.firstIndex], base, &m_patch.indices[span.firstIndex], from.indexCount))
         return false;
 
     TexturedVertex* const place = &m_patch.vertices[at];
@@ -668,18 +688,19 @@ bool VertexCache::copyInPlace(const Geometry& kept, std::span<const Matrix4x4> t
     return true;
 }
 
-bool VertexCache::endPatch(const FrameSpan& span) {
+bool VertexCache::endPatch() {
     if (!QF_ASSERT(m_patching))
         return false;
+    const FrameSpan& span = m_patchSpan;
     m_patchBase = {};
     m_spanFrame = 0;
-    m_patchLead = nullptr;
+    const KeptRun* const lead = std::exchange(m_patchLead, nullptr);
     // Gathered in the frame's own place, while the kept frame's geometry is set aside.
     const Geometry& made = m_frame;
     Geometry& kept = m_patch;
     // What was queued refers to the frame's own geometry by its place.
     const bool onlyOwn = std::ranges::all_of(m_queue, [&](const Queued& queued) { return queued.geometry == &made; });
-    if (m_patchSpoilt || !m_frameComplete || !onlyOwn || !m_hasKeptFrame || !fitsInPlace(span, made, kept))
+    if (m_patchSpoilt || !m_frameComplete || !onlyOwn || !m_hasKeptFrame || !fitsInPlace(span, made, kept, lead))
         return false;
 
     // What was written in place already is not copied again.
@@ -702,7 +723,8 @@ bool VertexCache::endPatch(const FrameSpan& span) {
     return true;
 }
 
-bool VertexCache::fitsInPlace(const FrameSpan& span, const Geometry& made, const Geometry& kept) const {
+bool VertexCache::fitsInPlace(const FrameSpan& span, const Geometry& made, const Geometry& kept,
+                              const KeptRun* lead) const {
     if (made.vertexCount != span.vertexCount || made.indexCount != span.indexCount)
         return false;
     // Where other draw calls or a clip rectangle could meet it, its geometry must stay within what it covered.
@@ -717,24 +739,22 @@ bool VertexCache::fitsInPlace(const FrameSpan& span, const Geometry& made, const
             return false;
         const GeometryRun& old = keptRun->run;
         const ShaderUniforms* uniforms = made.uniformsOf(piece);
-        const bool samePaint = piece.shader == old.shader && piece.texture == old.texture &&
-                               piece.isGray == old.isGray && piece.gray == old.gray &&
-                               piece.takesFills == old.takesFills && piece.renderState.isEqual(old.renderState) &&
-                               (uniforms != nullptr) == keptRun->hasUniforms &&
-                               (!uniforms || *uniforms == keptRun->uniforms);
+        // The lead was begun with the paint of the run that it joins, and took nothing of another paint since.
+        const bool isLead = &piece == &made.runs.front() && keptRun == lead;
+        const bool samePaint =
+            isLead || (piece.shader == old.shader && piece.texture == old.texture && piece.isGray == old.isGray &&
+                       piece.gray == old.gray && piece.takesFills == old.takesFills &&
+                       piece.renderState.isEqual(old.renderState) && (uniforms != nullptr) == keptRun->hasUniforms &&
+                       (!uniforms || *uniforms == keptRun->uniforms));
         if (!samePaint)
             return false;
         // The indices stand as they were, counted from the old run's first vertex; those of what was written in
         // place were compared then.
         const auto base = static_cast<uint16_t>(at - old.firstVertex);
-        const uint16_t* madeIndices = &made.indices[piece.firstIndex];
-        const uint16_t* keptIndices = &kept.indices[indexAt];
         const uint32_t compared = &piece == &made.runs.front() ? m_patchedInPlace.indices : 0;
-        // Without a branch in the loop, which the compiler then compares many lanes at a time.
-        uint16_t differs = 0;
-        for (uint32_t index = compared; index < piece.indexCount; ++index)
-            differs |= static_cast<uint16_t>(static_cast<uint16_t>(madeIndices[index] + base) ^ keptIndices[index]);
-        if (differs != 0)
+        if (indicesDiffer(made.indices.data() + piece.firstIndex + compared, base,
+                          kept.indices.data() + indexAt + compared,
+                          piece.indexCount - std::min(compared, piece.indexCount)))
             return false;
         if (manyCalls || old.renderState.has(RenderState::Clip)) {
             const ClipBounds was = measure(std::span(&kept.vertices[at], piece.vertexCount));

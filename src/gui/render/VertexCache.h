@@ -54,7 +54,7 @@ public:
     void addRects(const Paint& paint, const Matrix4x4& transform, size_t count, QuadAt&& quadAt);
     /// A flat colour, through the white texel of the paint's texture, or with the paint of what was drawn just before
     /// it where that takes fills, so that the colour joins its batch.
-    bool addFill(Paint paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size);
+    bool addFill(const Paint& paint, const Matrix4x4& transform, const Vector3& position, const Vector3& size);
     /// The positions' w is ignored. Adds nothing unless there is one uv for each position.
     bool addVerts(const Paint& paint, const Matrix4x4& transform, std::span<const Vector4> positions,
                   std::span<const Vector2> uvs, std::span<const uint16_t> indices);
@@ -123,7 +123,7 @@ public:
         geometry.queuedAt = m_flushes;
         notePlaced(geometry, 0, false);
         for (uint32_t run = 0; run < geometry.runs.size(); ++run)
-            m_queue.push_back({&geometry, run});
+            enqueue(geometry, run);
     }
 
     /// While checking, a kept drawing that would be handed on is made again and compared with what was kept, and a
@@ -187,19 +187,26 @@ public:
     bool beginPatches();
     void endPatches();
     /// Between the two: until `endPatch`, what is added is gathered apart, to stand in the span's place. False if the
-    /// span is not of the kept frame.
+    /// span is not of the kept frame. The span is copied: it may be written anew meanwhile.
     bool beginPatch(const FrameSpan& span);
     /// Writes what was gathered over the span, and tells whether it could: it must have the span's shape, the same
     /// vertices and indices in runs of the same paint, all of it complete, and, where order or clipping could depend
     /// on it, lie within the old geometry's bounds. Otherwise the kept frame is left as it stood, and the frame must
     /// be drawn anew.
-    bool endPatch(const FrameSpan& span);
+    bool endPatch();
 
 private:
     struct Queued {
         Geometry* geometry;
         uint32_t run;
     };
+    /// Made in its place: a record put together on the stack first and copied whole is read back before its two
+    /// halves have been written out, which stalls the copy.
+    void enqueue(Geometry& geometry, uint32_t run) {
+        Queued& queued = m_queue.emplace_back();
+        queued.geometry = &geometry;
+        queued.run = run;
+    }
 
     /// Up to this, copying a kept run into the frame costs less than planning it as a run of its own, which is
     /// mostly copied into a batch anyway.
@@ -266,7 +273,8 @@ private:
     void keepRun(const GeometryRun& run, TexturedVertex* drawnFrom);
     /// The kept run that holds the vertex, or null.
     const KeptRun* keptRunAt(uint32_t vertex) const;
-    bool fitsInPlace(const FrameSpan& span, const Geometry& made, const Geometry& kept) const;
+    /// `lead` is the kept run whose paint the part began with, if any.
+    bool fitsInPlace(const FrameSpan& span, const Geometry& made, const Geometry& kept, const KeptRun* lead) const;
     /// During a patch, writes a kept drawing that begins the span straight into its place in the kept frame, where
     /// it fits there as `fitsInPlace` would find, and tells whether it did.
     bool copyInPlace(const Geometry& kept, std::span<const Matrix4x4> transforms, GeometryRun& run);
@@ -476,23 +484,11 @@ void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_
                                                          const Vector4& color, uint32_t firstVertex) {
     constexpr int kTopLeft = 0;
     constexpr int kBottomRight = 2;
-    const MovableQuad note{.position = quad.position,
-                           .size = quad.size,
-                           .firstVertex = firstVertex,
-                           .transform = transform,
-                           .uvFrom = quad.uv(kTopLeft),
-                           .uvTo = quad.uv(kBottomRight),
-                           .color = color};
     const size_t at = geometry.quadCount++;
-    if (at == geometry.quads.size()) [[unlikely]] {
-        geometry.quads.push_back(note);
-        return false;
-    }
-    MovableQuad& was = geometry.quads[at];
-    if (at < geometry.standingQuads && was.isAlike(note))
-        return true;
-    was = note;
-    return false;
+    if (at == geometry.quads.size()) [[unlikely]]
+        geometry.quads.emplace_back();
+    return geometry.quads[at].noteOver(at < geometry.standingQuads, quad.position, quad.size, firstVertex, transform,
+                                       quad.uv(kTopLeft), quad.uv(kBottomRight), color);
 }
 
 /// The indices count from the next vertex to be added.

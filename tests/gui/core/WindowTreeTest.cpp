@@ -3,6 +3,8 @@
 #include "gui/core/WindowPropCache.h"
 #include "tests/gui/core/WindowFixture.h"
 
+#include <cstring>
+
 namespace qf {
 namespace {
 
@@ -152,6 +154,33 @@ TEST_F(WindowTree, TurnsAndStretchesAboutTheAnchor) {
     window->setRotation(UiMath::PI_2);
     EXPECT_THAT(window->toScreen({100, 0, 0}), IsAt(10, 320));
     EXPECT_THAT(window->fromParent({10, 320, 0}), IsAt(100, 0));
+}
+
+TEST_F(WindowTree, AWindowOnlyPlacedHasTheMatrixThatTheFullProductGives) {
+    // Kept drawings compare matrices bit for bit: a window that is neither scaled nor turned must come out as the
+    // translation times the identity would, negative zeros included.
+    constexpr float kNegativeZero = -0.0f;
+    const struct {
+        Vector3 position;
+        Vector3 anchorPoint;
+    } cases[] = {{{10, 20, 0}, {}},
+                 {{kNegativeZero, kNegativeZero, kNegativeZero}, {}},
+                 {{kNegativeZero, 3, 0}, {0.5f, 0.5f, 0}},
+                 {{-7.25f, kNegativeZero, 1}, {1, 0, 0}},
+                 {{kNegativeZero, kNegativeZero, 0}, {kNegativeZero, kNegativeZero, 0}}};
+    for (const auto& [position, anchorPoint] : cases) {
+        Panel* window = place(*screen, "window", position, {100, 50, 0});
+        window->setAnchorPoint(anchorPoint);
+        window->updateTransform();
+        const Vector3 anchor{window->getWidth() * anchorPoint.x, window->getHeight() * anchorPoint.y, anchorPoint.z};
+        const Matrix4x4 identity;
+        Matrix4x4 expected;
+        UiMath::buildTranslateMatrix(expected, position + (anchor - identity * anchor));
+        expected *= identity;
+        EXPECT_EQ(std::memcmp(window->getLocalMatrix().m, expected.m, sizeof expected.m), 0)
+            << position.x << " " << position.y << " " << position.z;
+        screen->removeChild(window);
+    }
 }
 
 TEST_F(WindowTree, ScreenPositionsFollowScrolling) {
