@@ -751,9 +751,6 @@ void roll(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Richma
     constexpr bool kThrow = false;
     if (!vault.isPlaying())
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kThrow);
-    // A refused turn is not played: the board stays as the client is told it is.
-    if (session.isRefusing())
-        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}), kThrow);
     if (request.operation == Act::kGun || request.operation == Act::kHandcuffs)
         return useProp(session, vault, request);
     // A throw while the board waits for a decision on the cell comes at the wrong moment.
@@ -887,8 +884,6 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
     constexpr bool kDecision = true;
     if (!vault.isPlaying())
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kDecision);
-    if (session.isRefusing())
-        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}), kDecision);
     if (vault.userStatus != 1)
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTiming), kDecision);
     std::vector<RICHMAN_ACTION_EVENT> events;
