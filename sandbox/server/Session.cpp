@@ -27,7 +27,8 @@ void Session::withhold(const IMsg& message, const IMsg& refused) {
     std::optional<Bytes> frame = encodeFrame(message);
     std::optional<Bytes> refusedFrame = encodeFrame(refused);
     if (frame && refusedFrame)
-        m_withheld->push_back({message.getMsgId(), true, std::move(*frame), std::move(refusedFrame)});
+        m_withheld->push_back(
+            {message.getMsgId(), true, std::move(*frame), Withheld::Refusal{message.getMsgId(), *refusedFrame}});
 }
 
 bool Session::hasWithheldResult() const {
@@ -40,7 +41,7 @@ void Session::refuseWithheld() {
     const auto answer =
         std::ranges::find_if(said, [](const Withheld& withheld) { return withheld.refused.has_value(); });
     if (answer != said.end())
-        sendFrame(answer->id, *answer->refused);
+        sendFrame(answer->refused->id, answer->refused->frame);
     endWithholding();
 }
 

@@ -5,6 +5,10 @@
 #include "sandbox/server/Chaos.h"
 #include "sandbox/server/Outbox.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace qf {
 
 /// One client's connection to the sandbox server. An answer must not keep it beyond its call.
@@ -36,6 +40,19 @@ public:
         }
         send(static_cast<const IMsg&>(message));
     }
+    /// An answer that goes out in the parts of other messages, which `sendParts` sends. A refusal goes out whole.
+    template <class Msg>
+    void sendInParts(const Msg& whole, const std::function<void()>& sendParts) {
+        const size_t first = m_withheld ? m_withheld->size() : 0;
+        sendParts();
+        if (!m_withheld || m_withheld->size() == first)
+            return;
+        Msg refused = whole;
+        ResultRefuser refuser;
+        refused.fields(refuser);
+        if (const std::optional<Bytes> frame = encodeFrame(refused); frame && refuser.hasResult())
+            (*m_withheld)[first].refused = Withheld::Refusal{Msg::ID, *frame};
+    }
     /// A whole frame of the message `id`, such as one sent before and missed.
     void sendFrame(MsgId id, ByteView frame);
     /// For whatever no message can say: half a frame, garbage. The client's count of messages is not told.
@@ -61,8 +78,12 @@ private:
         /// A whole frame of the message `id`, or else bytes as they stand.
         bool isFrame = true;
         Bytes bytes;
-        /// Of an answer with a result: the same with a failing result.
-        std::optional<Bytes> refused;
+        struct Refusal {
+            MsgId id = 0;
+            Bytes frame;
+        };
+        /// Of an answer with a result, or the first part of one: the answer whole, with a failing result.
+        std::optional<Refusal> refused;
     };
 
     /// From now on, what answers say is withheld, until `refuseWithheld` or `releaseWithheld`.

@@ -969,20 +969,22 @@ void sendMonoPolyTurn(Session& session, const RichmanRoundBody& body, bool decis
     static_cast<RichmanRoundBody&>(answer) = body;
     if (body.events.size() <= kEventsInOneAnswer)
         return session.send(answer);
-    StreamWriter writer;
-    answer.toStream(writer);
-    const std::span<const uint8_t> bytes = writer.getBytes();
-    const size_t partSize = bytes.size() / kAnswerParts + 1;
-    for (size_t part = 0; part < kAnswerParts; ++part) {
-        MsgRichmanStringRes message;
-        message.marker = part == 0                  ? BatchMarker::First
-                         : part + 1 == kAnswerParts ? BatchMarker::Last
-                                                    : BatchMarker::Middle;
-        const size_t begin = std::min(part * partSize, bytes.size());
-        const size_t end = std::min(begin + partSize, bytes.size());
-        message.part.assign(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin);
-        session.send(message);
-    }
+    session.sendInParts(answer, [&session, &answer] {
+        StreamWriter writer;
+        answer.toStream(writer);
+        const std::span<const uint8_t> bytes = writer.getBytes();
+        const size_t partSize = bytes.size() / kAnswerParts + 1;
+        for (size_t part = 0; part < kAnswerParts; ++part) {
+            MsgRichmanStringRes message;
+            message.marker = part == 0                  ? BatchMarker::First
+                             : part + 1 == kAnswerParts ? BatchMarker::Last
+                                                        : BatchMarker::Middle;
+            const size_t begin = std::min(part * partSize, bytes.size());
+            const size_t end = std::min(begin + partSize, bytes.size());
+            message.part.assign(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin);
+            session.send(message);
+        }
+    });
 }
 
 void answerMonoPoly(Sandbox& sandbox) {
