@@ -8,7 +8,8 @@
 namespace qf {
 
 /// A bad network and a grudging server: it decides, at random but the same way for the same seed, what becomes of
-/// each request. A refusal keeps the answer but puts a failing result in it, where the answer has a result.
+/// each request. A refusal keeps the answer but puts a failing result in it, where the answer has a result, and
+/// leaves the server's state as it was (MessageServer::keepState).
 class Chaos {
 public:
     static constexpr double kRefuseChance = 0.06;
@@ -44,6 +45,8 @@ public:
     bool isAccepted() const { return true; }
     void reject() {}
     bool hasRefused() const { return m_refused; }
+    /// Whether the answer has a result at all, a failing one perhaps already.
+    bool hasResult() const { return m_sawResult; }
 
     template <class... Fields>
     void operator()(Fields&&... fields) {

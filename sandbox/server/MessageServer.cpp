@@ -145,9 +145,25 @@ void MessageServer::respondNow(Session& session, const IMsg& request, bool refus
     const Answer answer = takeAnswer(request.getMsgId());
     if (!answer)
         return logError("sandbox: no answer to %s (%d)", request.getRtti()->getClsName(), request.getMsgId());
-    session.m_isRefusing = refusing;
+    if (!refusing)
+        return answer(session, request);
+
+    std::vector<std::function<void()>> restorers;
+    restorers.reserve(m_keepers.size());
+    for (const Keeper& keep : m_keepers)
+        restorers.push_back(keep());
+    Outbox outbox = m_outbox;
+    session.withholdAnswers();
     answer(session, request);
-    session.m_isRefusing = false;
+    if (!session.hasWithheldResult()) {
+        logInfo("sandbox: %s has no result to refuse, and is answered", request.getRtti()->getClsName());
+        return session.releaseWithheld();
+    }
+    for (const auto& restore : restorers)
+        restore();
+    // Before the refusal goes out, which it notes as the client counts it.
+    m_outbox = std::move(outbox);
+    session.refuseWithheld();
 }
 
 void MessageServer::releaseHeld(bool all) {

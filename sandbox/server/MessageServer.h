@@ -99,6 +99,17 @@ public:
         addLoss(Msg::ID, Loss::Answer);
     }
 
+    /// Returns what puts back, as it is now, state that answers change.
+    using Keeper = std::function<std::function<void()>()>;
+    /// A refused request is not carried out. Its answer runs, for the answer that it would give, but then every state
+    /// that a keeper keeps is put back as it was, and only that answer goes out, with a failing result: whatever else
+    /// the answer said (pushes, notices, a fight's script) is dropped. An answer without a result cannot be refused,
+    /// and is carried out.
+    void keepState(Keeper keeper) {
+        const auto locked = lock();
+        m_keepers.push_back(std::move(keeper));
+    }
+
     /// What has been sent to the player since they logged in to the game server.
     Outbox& outbox() { return m_outbox; }
 
@@ -138,7 +149,7 @@ public:
     void settle();
 
     /// The next such request is refused as the chaos refuses one (Chaos.h): its usual answer goes out with a failing
-    /// result.
+    /// result, and what it did besides is undone (keepState).
     template <class Msg>
     void refuseAsChaosOnce() {
         addLoss(Msg::ID, Loss::Refusal);
@@ -225,6 +236,7 @@ private:
     Outbox m_outbox;
     std::vector<std::function<void(const Request&)>> m_observers;
     std::vector<std::function<void(Session&)>> m_clocked;
+    std::vector<Keeper> m_keepers;
     std::deque<Request> m_requests;
     std::optional<Chaos> m_chaos;
     std::vector<Held> m_held;

@@ -31,6 +31,9 @@ void bypassProxy() {
 
 Sandbox::Sandbox(Options options) : m_options(std::move(options)) {
     bypassProxy();
+    // A refused request leaves every module's state as it was.
+    m_messages.keepState(
+        [this] { return [this, saved = std::make_shared<const ModuleStates>(m_states)] { m_states = *saved; }; });
     teachAllAnswers(*this);
     if (!writeFileAtomically(getCertificateFile(), m_web.getCertificatePem()) ||
         !writeFileAtomically(getDeploymentFile(), getDeployment()))

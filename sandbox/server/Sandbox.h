@@ -2,10 +2,8 @@
 
 #include "platform/edition/Edition.h"
 #include "sandbox/server/MessageServer.h"
+#include "sandbox/server/ModuleStates.h"
 #include "sandbox/server/WebServer.h"
-
-#include <any>
-#include <typeindex>
 
 namespace qf {
 
@@ -45,8 +43,7 @@ public:
     template <class State>
     State& state() {
         const auto locked = m_messages.lock();
-        std::any& state = m_states[typeid(State)];
-        return state.has_value() ? std::any_cast<State&>(state) : state.emplace<State>();
+        return m_states.get<State>();
     }
 
     /// Returns when this process's client has nothing left to wait for: every message is answered, every transfer has
@@ -59,7 +56,7 @@ private:
 
     const Options m_options;
     /// Ahead of the servers, whose threads use it until they end.
-    std::map<std::type_index, std::any> m_states;
+    ModuleStates m_states;
     MessageServer m_messages;
     WebServer m_web{m_messages.getMutex()};
 };

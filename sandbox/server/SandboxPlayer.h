@@ -3,11 +3,10 @@
 #include "protocol/messages/Player.h"
 #include "protocol/records/Collection.h"
 #include "protocol/records/PlayerProperty.h"
+#include "sandbox/server/ModuleStates.h"
 
-#include <any>
 #include <map>
 #include <set>
-#include <typeindex>
 
 namespace qf {
 
@@ -43,8 +42,7 @@ struct SandboxPlayer {
     /// What a module remembers of this player, made on first use.
     template <class State>
     State& state() {
-        std::any& state = moduleStates[typeid(State)];
-        return state.has_value() ? std::any_cast<State&>(state) : state.emplace<State>();
+        return moduleStates.get<State>();
     }
 
     /// False, taking nothing, when the balance is short.
@@ -70,7 +68,7 @@ struct SandboxPlayer {
     void removeHero(Session& session, int32_t heroId);
     static void pushHero(Session& session, const Hero& hero);
 
-    std::map<std::type_index, std::any> moduleStates;
+    ModuleStates moduleStates;
     int32_t nextInstanceId = 1000;
 };
 

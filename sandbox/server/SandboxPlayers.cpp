@@ -94,6 +94,19 @@ SandboxPlayer makePlayer(Kind kind) {
 
 } // namespace
 
+SandboxPlayers& SandboxPlayers::operator=(const SandboxPlayers& saved) {
+    if (this == &saved)
+        return *this;
+    std::erase_if(m_players, [&](const auto& live) { return !saved.m_players.contains(live.first); });
+    for (const auto& [id, player] : saved.m_players)
+        m_players[id] = player;
+    m_currentId = saved.m_currentId;
+    m_furnishers = saved.m_furnishers;
+    m_deliverers = saved.m_deliverers;
+    m_granters = saved.m_granters;
+    return *this;
+}
+
 SandboxPlayer& SandboxPlayers::current() {
     const auto found = m_players.find(m_currentId);
     return found != m_players.end() ? found->second : startAs(m_players.empty() ? Kind::Veteran : Kind::Regular);

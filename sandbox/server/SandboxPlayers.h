@@ -20,6 +20,12 @@ public:
     using Deliver = std::function<void(Session&, SandboxPlayer&, int32_t param)>;
     using Grant = std::function<void(Session&, SandboxPlayer&, const RewardItem&)>;
 
+    SandboxPlayers() = default;
+    SandboxPlayers(const SandboxPlayers&) = default;
+    /// Puts a copy back: a player who was there then is as they were then, where they stand now (ModuleStates.h).
+    SandboxPlayers& operator=(const SandboxPlayers& saved);
+    ~SandboxPlayers() = default;
+
     /// Gives each new player their belongings. Mind the player's kind.
     void onCreate(Furnish furnish) { m_furnishers.push_back(std::move(furnish)); }
     /// Hands out a purchase that is limited by the day, once it has been paid and counted.

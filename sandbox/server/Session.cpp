@@ -23,7 +23,48 @@ void Session::send(const IMsg& message) {
         sendFrame(message.getMsgId(), *frame);
 }
 
+void Session::withhold(const IMsg& message, const IMsg& refused) {
+    std::optional<Bytes> frame = encodeFrame(message);
+    std::optional<Bytes> refusedFrame = encodeFrame(refused);
+    if (frame && refusedFrame)
+        m_withheld->push_back(
+            {message.getMsgId(), true, std::move(*frame), Withheld::Refusal{message.getMsgId(), *refusedFrame}});
+}
+
+bool Session::hasWithheldResult() const {
+    return m_withheld &&
+           std::ranges::any_of(*m_withheld, [](const Withheld& said) { return said.refused.has_value(); });
+}
+
+void Session::refuseWithheld() {
+    const std::vector<Withheld> said = std::exchange(m_withheld, std::nullopt).value_or(std::vector<Withheld>{});
+    const auto answer =
+        std::ranges::find_if(said, [](const Withheld& withheld) { return withheld.refused.has_value(); });
+    if (answer != said.end())
+        sendFrame(answer->refused->id, answer->refused->frame);
+    endWithholding();
+}
+
+void Session::releaseWithheld() {
+    for (const Withheld& said : std::exchange(m_withheld, std::nullopt).value_or(std::vector<Withheld>{})) {
+        if (said.isFrame)
+            sendFrame(said.id, said.bytes);
+        else
+            sendBytes(said.bytes);
+    }
+    endWithholding();
+}
+
+void Session::endWithholding() {
+    if (std::exchange(m_isClosingAfterWithheld, false))
+        close();
+}
+
 void Session::sendFrame(MsgId id, ByteView frame) {
+    if (m_withheld) {
+        m_withheld->push_back({id, true, Bytes(frame.begin(), frame.end()), std::nullopt});
+        return;
+    }
     if (Outbox::counts(id)) {
         if (m_outbox)
             m_outbox->note(id, frame);
@@ -37,7 +78,7 @@ void Session::sendFrame(MsgId id, ByteView frame) {
 
 void Session::writeFrame(ByteView frame) {
     if (frame.size() <= kLargestWholeFrame)
-        return sendBytes(frame);
+        return writeBytes(frame);
 
     MsgBigMsg part;
     for (ByteView rest = frame; !rest.empty(); part.part = MsgBigMsg::Part::Middle) {
@@ -47,7 +88,7 @@ void Session::writeFrame(ByteView frame) {
             part.part = MsgBigMsg::Part::Last;
         part.data.assign(data.begin(), data.end());
         if (const std::optional<Bytes> partFrame = encodeFrame(part))
-            sendBytes(*partFrame);
+            writeBytes(*partFrame);
     }
 }
 
@@ -58,6 +99,14 @@ void Session::findAnswers() {
 }
 
 void Session::sendBytes(ByteView bytes) {
+    if (m_withheld) {
+        m_withheld->push_back({0, false, Bytes(bytes.begin(), bytes.end()), std::nullopt});
+        return;
+    }
+    writeBytes(bytes);
+}
+
+void Session::writeBytes(ByteView bytes) {
     if (!isOpen())
         return;
     m_unsent.insert(m_unsent.end(), bytes.begin(), bytes.end());
@@ -65,6 +114,10 @@ void Session::sendBytes(ByteView bytes) {
 }
 
 void Session::close() {
+    if (m_withheld) {
+        m_isClosingAfterWithheld = true;
+        return;
+    }
     m_closing = true;
     flush();
 }

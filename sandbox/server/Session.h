@@ -5,6 +5,10 @@
 #include "sandbox/server/Chaos.h"
 #include "sandbox/server/Outbox.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace qf {
 
 /// One client's connection to the sandbox server. An answer must not keep it beyond its call.
@@ -20,22 +24,35 @@ public:
 
     /// A large message goes in parts, as a real server sends it.
     void send(const IMsg& message);
-    /// While the server refuses (Chaos.h), an answer with a result goes out with a failing one.
+    /// While the server weighs a refusal (MessageServer::respondNow), an answer with a result is kept back with a
+    /// failing one beside it.
     template <class Msg>
         requires(!std::is_same_v<Msg, IMsg>)
     void send(const Msg& message) {
-        if (!m_isRefusing)
-            return send(static_cast<const IMsg&>(message));
-        Msg refused = message;
-        if constexpr (requires(ResultRefuser refuser) { refused.fields(refuser); }) {
-            ResultRefuser refuser;
-            refused.fields(refuser);
+        if constexpr (requires(Msg refused, ResultRefuser refuser) { refused.fields(refuser); }) {
+            if (m_withheld) {
+                Msg refused = message;
+                ResultRefuser refuser;
+                refused.fields(refuser);
+                if (refuser.hasResult())
+                    return withhold(message, refused);
+            }
         }
-        send(static_cast<const IMsg&>(refused));
+        send(static_cast<const IMsg&>(message));
     }
-    /// Whether the answer now being made goes out refused (Chaos.h). An answer that carries a request out asks it
-    /// first, so that a refused request leaves its state as it was, as a real server's refusal does.
-    bool isRefusing() const { return m_isRefusing; }
+    /// An answer that goes out in the parts of other messages, which `sendParts` sends. A refusal goes out whole.
+    template <class Msg>
+    void sendInParts(const Msg& whole, const std::function<void()>& sendParts) {
+        const size_t first = m_withheld ? m_withheld->size() : 0;
+        sendParts();
+        if (!m_withheld || m_withheld->size() == first)
+            return;
+        Msg refused = whole;
+        ResultRefuser refuser;
+        refused.fields(refuser);
+        if (const std::optional<Bytes> frame = encodeFrame(refused); frame && refuser.hasResult())
+            (*m_withheld)[first].refused = Withheld::Refusal{Msg::ID, *frame};
+    }
     /// A whole frame of the message `id`, such as one sent before and missed.
     void sendFrame(MsgId id, ByteView frame);
     /// For whatever no message can say: half a frame, garbage. The client's count of messages is not told.
@@ -47,7 +64,7 @@ public:
     /// Sends at last what was lost.
     void findAnswers();
 
-    /// Hangs up once everything has been sent.
+    /// Hangs up once everything has been sent; while the server weighs a refusal, once it has decided.
     void close();
     /// Hangs up at once, so that the client sees a connection reset.
     void reset();
@@ -55,11 +72,38 @@ public:
 private:
     friend class MessageServer;
 
+    /// What an answer said while the server weighed its refusal.
+    struct Withheld {
+        MsgId id = 0;
+        /// A whole frame of the message `id`, or else bytes as they stand.
+        bool isFrame = true;
+        Bytes bytes;
+        struct Refusal {
+            MsgId id = 0;
+            Bytes frame;
+        };
+        /// Of an answer with a result, or the first part of one: the answer whole, with a failing result.
+        std::optional<Refusal> refused;
+    };
+
+    /// From now on, what answers say is withheld, until `refuseWithheld` or `releaseWithheld`.
+    void withholdAnswers() { m_withheld.emplace(); }
+    /// Whether an answer with a result was withheld: only such an answer can be refused.
+    bool hasWithheldResult() const;
+    /// Of all that was withheld, sends only the first answer with a result, with a failing result.
+    void refuseWithheld();
+    /// Sends all that was withheld, as it was said.
+    void releaseWithheld();
+    /// Hangs up if an answer asked to while its words were withheld.
+    void endWithholding();
+    void withhold(const IMsg& message, const IMsg& refused);
+
     /// Returns whether anything arrived.
     bool receive();
     void flush();
     /// A large frame goes in parts.
     void writeFrame(ByteView frame);
+    void writeBytes(ByteView bytes);
 
     Descriptor m_socket;
     Listener m_listener;
@@ -70,7 +114,8 @@ private:
     uint64_t m_bytesReceived = 0;
     bool m_clientHungUp = false;
     bool m_closing = false;
-    bool m_isRefusing = false;
+    std::optional<std::vector<Withheld>> m_withheld;
+    bool m_isClosingAfterWithheld = false;
     /// Only of a connection to the game server.
     Outbox* m_outbox = nullptr;
     bool m_isLosingAnswers = false;

@@ -15,6 +15,7 @@
 #include "sandbox/server/combat/ToyBattle.h"
 
 #include <map>
+#include <memory>
 
 namespace qf {
 namespace {
@@ -47,10 +48,32 @@ const std::map<CombatType, DailyTask> kCountedModes = {
     {CombatType::MagicBook, DailyTask::MagicBook}, {CombatType::PvpGods, DailyTask::Gods},
 };
 
+/// The battle that runs, which a copy of its state copies, so that the state put back after a refusal holds the
+/// battle as it was before the refused request played on.
+class RunningBattle {
+public:
+    RunningBattle() = default;
+    RunningBattle(const RunningBattle& other) : m_battle(other ? std::make_unique<ToyBattle>(*other) : nullptr) {}
+    RunningBattle(RunningBattle&&) = default;
+    RunningBattle& operator=(const RunningBattle& other) { return *this = RunningBattle(other); }
+    RunningBattle& operator=(RunningBattle&&) = default;
+    ~RunningBattle() = default;
+
+    void start(std::unique_ptr<ToyBattle> battle) { m_battle = std::move(battle); }
+    std::unique_ptr<ToyBattle> end() { return std::move(m_battle); }
+
+    explicit operator bool() const { return m_battle != nullptr; }
+    ToyBattle& operator*() const { return *m_battle; }
+    ToyBattle* operator->() const { return m_battle.get(); }
+
+private:
+    std::unique_ptr<ToyBattle> m_battle;
+};
+
 struct CombatState {
     std::shared_ptr<const Figures> figures;
     std::optional<bool> forcedWin;
-    std::shared_ptr<ToyBattle> battle;
+    RunningBattle battle;
     /// Of the battle that runs.
     int32_t type = 0;
     std::function<void(Session&, bool)> onEnd;
@@ -93,7 +116,7 @@ void finishIfOver(Sandbox& sandbox, Session& session) {
     CombatState& state = sandbox.state<CombatState>();
     if (!state.battle->isOver())
         return;
-    const std::shared_ptr<ToyBattle> battle = std::exchange(state.battle, nullptr);
+    const std::unique_ptr<ToyBattle> battle = state.battle.end();
     const bool isWon = battle->hasFirstWon();
     if (const auto onRemains = std::exchange(state.onRemains, nullptr))
         onRemains(battle->remainsOf(0));
@@ -133,7 +156,7 @@ void pushScript(MessageServer& server, std::string_view script, ScriptFlags flag
 
 void startFight(Sandbox& sandbox, Session& session, Fight fight) {
     auto& state = sandbox.state<CombatState>();
-    state.battle = std::make_shared<ToyBattle>(figuresOf(sandbox), termsOf(sandbox, fight));
+    state.battle.start(std::make_unique<ToyBattle>(figuresOf(sandbox), termsOf(sandbox, fight)));
     state.type = fight.type;
     state.onEnd = std::move(fight.onEnd);
     state.onRemains = std::move(fight.onRemains);

@@ -751,9 +751,6 @@ void roll(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Richma
     constexpr bool kThrow = false;
     if (!vault.isPlaying())
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kThrow);
-    // A refused turn is not played: the board stays as the client is told it is.
-    if (session.isRefusing())
-        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}), kThrow);
     if (request.operation == Act::kGun || request.operation == Act::kHandcuffs)
         return useProp(session, vault, request);
     // A throw while the board waits for a decision on the cell comes at the wrong moment.
@@ -887,8 +884,6 @@ void decide(Sandbox& sandbox, Session& session, MonoPolyVault& vault, const Rich
     constexpr bool kDecision = true;
     if (!vault.isPlaying())
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::NotJoined), kDecision);
-    if (session.isRefusing())
-        return sendMonoPolyTurn(session, turnAnswer(vault, request, {}), kDecision);
     if (vault.userStatus != 1)
         return sendMonoPolyTurn(session, turnAnswer(vault, request, {}, Result::WrongTiming), kDecision);
     std::vector<RICHMAN_ACTION_EVENT> events;
@@ -974,20 +969,22 @@ void sendMonoPolyTurn(Session& session, const RichmanRoundBody& body, bool decis
     static_cast<RichmanRoundBody&>(answer) = body;
     if (body.events.size() <= kEventsInOneAnswer)
         return session.send(answer);
-    StreamWriter writer;
-    answer.toStream(writer);
-    const std::span<const uint8_t> bytes = writer.getBytes();
-    const size_t partSize = bytes.size() / kAnswerParts + 1;
-    for (size_t part = 0; part < kAnswerParts; ++part) {
-        MsgRichmanStringRes message;
-        message.marker = part == 0                  ? BatchMarker::First
-                         : part + 1 == kAnswerParts ? BatchMarker::Last
-                                                    : BatchMarker::Middle;
-        const size_t begin = std::min(part * partSize, bytes.size());
-        const size_t end = std::min(begin + partSize, bytes.size());
-        message.part.assign(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin);
-        session.send(message);
-    }
+    session.sendInParts(answer, [&session, &answer] {
+        StreamWriter writer;
+        answer.toStream(writer);
+        const std::span<const uint8_t> bytes = writer.getBytes();
+        const size_t partSize = bytes.size() / kAnswerParts + 1;
+        for (size_t part = 0; part < kAnswerParts; ++part) {
+            MsgRichmanStringRes message;
+            message.marker = part == 0                  ? BatchMarker::First
+                             : part + 1 == kAnswerParts ? BatchMarker::Last
+                                                        : BatchMarker::Middle;
+            const size_t begin = std::min(part * partSize, bytes.size());
+            const size_t end = std::min(begin + partSize, bytes.size());
+            message.part.assign(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin);
+            session.send(message);
+        }
+    });
 }
 
 void answerMonoPoly(Sandbox& sandbox) {

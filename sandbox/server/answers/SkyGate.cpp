@@ -107,8 +107,7 @@ void fight(Sandbox& sandbox, Session& session, int32_t gate) {
     else if (climb.relives <= 0)
         answer.result = PlainResult{kNoRelive};
     session.send(answer);
-    // A refused fight is not fought: no script follows the refusal.
-    if (answer.result != PlainResult::Ok || session.isRefusing())
+    if (answer.result != PlainResult::Ok)
         return;
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::SkyGate),
