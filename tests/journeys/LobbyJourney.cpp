@@ -11,6 +11,7 @@
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/animation/Sprite.h"
 #include "net/local/AccountMessages.h"
 #include "net/local/NotificationMessages.h"
 #include "net/local/ServiceMessages.h"
@@ -285,6 +286,53 @@ TEST_F(LobbyJourney, ANewLanguageIsStoredAndEndsTheGame) {
     answer("m_BtnYes");
     EXPECT_EQ(Cache::getInt(Config::LAST_CHOOSED_LANGUAGE), static_cast<int>(LANGUAGES::French));
     EXPECT_TRUE(hasAskedToEnd());
+}
+
+// A function that has just opened is pointed at where the player goes to it: the ring stands round the middle of the
+// lobby's entry, and of each of the arena's ways, and the hand points there.
+TEST_F(LobbyJourney, TheRingOfANewFunctionStandsRoundTheMiddleOfItsWay) {
+    struct Way {
+        ScreenId screen;
+        std::string_view button;
+        E_FUNCTION_ID function;
+    };
+    const std::vector<Way> ways{{ScreenId::Lobby, "m_Scene/m_BtnPvp", E_FUNCTION_ID::PvpHub},
+                                {ScreenId::Lobby, "m_Scene/m_BtnUpgrade", E_FUNCTION_ID::GrowthHub},
+                                {ScreenId::PvpMain, "m_BtnRank", E_FUNCTION_ID::Ladder},
+                                {ScreenId::PvpMain, "m_BtnRob", E_FUNCTION_ID::Rob},
+                                {ScreenId::PvpMain, "m_BtnSuperPvp", E_FUNCTION_ID::PeakArena}};
+    // The ring is a sprite in the pointer, which lies on the way's window.
+    const auto ringOf = [](IWindow& button) -> IWindow* {
+        for (IWindow* pointer : button.getChildren()) {
+            for (IWindow* part : pointer->getChildren())
+                if (dynamic_cast<Sprite*>(part))
+                    return part;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(launch());
+    FunctionLockConfig& locks = *FunctionLockConfig::getInstance();
+    for (const Way& way : ways) {
+        locks.writeFunctionLog(way.function, true);
+        locks.writeFunctionLog(way.function, false);
+    }
+    // The lobby lays out its entries anew when the player comes back to it.
+    ASSERT_TRUE(open(ScreenId::Deck));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.button);
+        ASSERT_TRUE(open(way.screen));
+        ASSERT_TRUE(await(way.button));
+        IWindow* button = driver().find(way.button);
+        IWindow* ring = ringOf(*button);
+        ASSERT_TRUE(ring) << "nothing points at the new function";
+        constexpr float kTolerance = 1;
+        const Vector3 middle = Driver::centreOf(*button);
+        const Vector3 centre = Driver::centreOf(*ring);
+        EXPECT_NEAR(centre.x, middle.x, kTolerance);
+        EXPECT_NEAR(centre.y, middle.y, kTolerance);
+    }
+    if (HasFailure())
+        shot("new functions");
 }
 
 } // namespace

@@ -492,6 +492,17 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("magic book", entry("m_BtnMagicBook"), {"m_BtnSearch"});
     thenTaps("dig", entry("m_BtnDigBomb"), {"m_ButtonSpaceDoc"});
     thenTaps("sky gate", entry("m_BtnSkyGate"), {"m_BtnStore"});
+    thenTaps("sky gate", entry("m_BtnSkyGate"), {"m_BtnMenu", "m_PanelMenu/m_WarReportBtn"});
+    // The boxes behind a button of a screen that random play reaches, each a few touches deep.
+    thenTaps("tournament", entry("m_BtnTournament"),
+             {"m_PanelFinals/m_BtnDetail41", "PanelChampionGroupDetail/m_Panel1/m_BtnBet0"});
+    thenTaps("crusade", entry("m_BtnCrusade"), {"m_BtnDesc"});
+    thenTaps("dungeon", entry("m_BtnDungeon"), {"m_BtnTab0", "PanelDungeonItem[0]/m_BtnFight"});
+    thenTaps("deck", entry("m_BtnDeck"),
+             {"PanelDeckView/m_BtnHero", "m_SkillTabBar/m_Tab2", "PanelHeroAwakeSkill/m_BtnPreView"});
+    thenTaps("pieces", entry("m_BtnPiece"), {"m_TabBar/m_TabSplit", "PanelHero2PieceItem[0]/m_BtnSplit"});
+    for (const std::string_view button : {"m_BtnPreView", "m_BtnStore", "m_BtnActionPick"})
+        thenTaps("mine", entry("m_BtnOre"), {"m_List/m_Item0/m_BtnCost", button});
     // The seven days' tasks, in their period.
     const auto sevenDays = [&sandbox, open = entry("m_BtnSevenDay")] {
         placeSevenDaysInTaskPeriod(sandbox);

@@ -2,6 +2,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MsgBoxDiceSelect.h"
 #include "game/monopoly/view/PanelMonoPoly.h"
@@ -9,6 +10,7 @@
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "game/monopoly/view/ScreenMonoPolyLobby.h"
 #include "gui/core/IWindow.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Session.h"
@@ -132,6 +134,46 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShopSellsAfterARefusalAndShowsWhatItGave) {
     shot("lobby-shop");
     back();
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop")) << "the lobby's shop closes by the back key";
+}
+
+// The lobby's shop counts down to its goods' renewal on its own tick: once they are due it asks for new ones once, and
+// a restart that takes it off the screen leaves nothing counting behind it, so that it opens again as before.
+TEST_F(MonoPolyLobbyJourney, TheLobbyShopCountsDownToItsRenewalAndOpensAgainAfterARestart) {
+    constexpr std::string_view kShop = "m_PanelLeft/m_PanelShop/m_BtnShop";
+    constexpr std::string_view kTime = "MsgBoxMonoPolyBlockShop/m_LblTime";
+    const auto timeShown = [this, kTime] {
+        const IWindow* label = driver().find(kTime);
+        return label ? label->getShownText() : std::string();
+    };
+    enterLobby();
+    tap(kShop);
+    ASSERT_TRUE(await("MsgBoxMonoPolyBlockShop"));
+    constexpr int64_t kDueInSeconds = 2;
+    MsgRichmanShopInfo dueSoon;
+    dueSoon.nextRefreshTime = HandlerHeartbeat::getInstance()->getServerTime() + kDueInSeconds;
+    for (const SecretShopSlot& slot : activity().getMonoPoly().lobbyShop)
+        dueSoon.slots.push_back(slot);
+    server().forgetRequests();
+    server().push(dueSoon);
+    ASSERT_TRUE(driver().awaitThat("the goods due soon", [&timeShown] { return timeShown().starts_with("00:0"); }, 1));
+    wait(kDueInSeconds + 2);
+    EXPECT_THAT(server().received<MsgRichmanShopRefreshReq>(), SizeIs(1)) << "the due goods are asked for once";
+    EXPECT_GT(activity().getMonoPoly().lobbyShopTime, HandlerHeartbeat::getInstance()->getServerTime());
+    EXPECT_NE(timeShown(), "00:00") << "the box counts down to the renewed goods' time";
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyBlockShop"));
+    ASSERT_TRUE(await("m_BtnMonopoly"));
+    tap("m_BtnMonopoly");
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    ASSERT_TRUE(await(kShop));
+    tap(kShop);
+    ASSERT_TRUE(await("MsgBoxMonoPolyBlockShop"));
+    wait(2);
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyBlockShop"));
+    back();
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop"));
 }
 
 TEST_F(MonoPolyLobbyJourney, ARefusedClaimIsToldAndTheNextOneGivesReplacementCards) {

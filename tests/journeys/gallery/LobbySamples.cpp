@@ -4,6 +4,7 @@
 #include "protocol/messages/Invitation.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/gallery/Gallery.h"
+#include "tests/journeys/gallery/NewFunctions.h"
 
 namespace qf {
 namespace {
@@ -33,11 +34,21 @@ Gallery::Opener mailboxAt(const char* tab, const char* row) {
     };
 }
 
+/// The lobby's arena and forge, as a level that opens both leaves them: each points at its new function.
+const std::vector<E_FUNCTION_ID> kNewInTheLobby{E_FUNCTION_ID::PvpHub, E_FUNCTION_ID::GrowthHub};
+
 } // namespace
 
 void addLobbySamples(Gallery& gallery) {
     gallery.add("ScreenLobby.full", withEveryEntry(ScreenId::Lobby));
     gallery.add("ScreenLobbyMenu", withEveryEntry(ScreenId::LobbyMenu));
+    gallery.add(
+        "ScreenLobby.newFunctions",
+        [](JourneyTest& game) {
+            openNewly(kNewInTheLobby);
+            withEveryEntry(ScreenId::Lobby)(game);
+        },
+        [](JourneyTest&) { visit(kNewInTheLobby); });
     gallery.add("ScreenSecretPortals", withEveryEntry(ScreenId::SecretPortals));
     gallery.add("MsgBoxMail", mailboxAt("m_TabMail", "PanelMailItem[1]"));
     gallery.add("MsgBoxMail.invitation", mailboxAt("m_TabMail", "PanelMailItem[0]"));

@@ -3,6 +3,7 @@
 #include "game/pvp/view/MsgBoxRankList.h"
 #include "gui/core/DynamicAttribute.h"
 #include "tests/journeys/gallery/Gallery.h"
+#include "tests/journeys/gallery/NewFunctions.h"
 
 namespace qf {
 namespace {
@@ -19,6 +20,16 @@ void addPvpSamples(Gallery& gallery) {
         game.open(ScreenId::PvpMain);
         settle(game, "m_BtnRank", 1);
     });
+    // Each of the arena's ways points at its new function.
+    static const std::vector kWays{E_FUNCTION_ID::Ladder, E_FUNCTION_ID::Rob, E_FUNCTION_ID::PeakArena};
+    gallery.add(
+        "ScreenPvpMain.newFunctions",
+        [](JourneyTest& game) {
+            openNewly(kWays);
+            game.open(ScreenId::PvpMain);
+            settle(game, "m_BtnRank", 1);
+        },
+        [](JourneyTest&) { visit(kWays); });
     gallery.add("ScreenPvpRank", [](JourneyTest& game) {
         game.open(ScreenId::PvpRank);
         settle(game, "RankPlayerItem[3]", 2);

@@ -46,7 +46,9 @@ void ButtonLobbyEntry::pointAtIfNew() {
         FunctionLockConfig::removeArrow(m_arrow, m_arrowActionId);
     } else if (!m_arrow) {
         locks.playArrow(*m_entry->function, m_arrow, m_arrowActionId, *this);
-        m_arrow->setPosition(m_arrow->getPosition() + getSize() * 0.5f);
+        // The ring and the hand point at the middle of the pointer's own square: it stands on the middle of the
+        // entry, moved by the table's offset.
+        m_arrow->setPosition(m_arrow->getPosition() + (getSize() - m_arrow->getSize()) * 0.5f);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "game/common/model/Prompts.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
-#include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 
 #include <algorithm>
@@ -22,8 +21,6 @@ namespace qf {
 
 namespace {
 
-constexpr float kSecond = 1.0f;
-constexpr int kForever = 2147483647;
 /// The end of the decision on the cell.
 constexpr int32_t kEndDecision = 0;
 
@@ -147,12 +144,10 @@ void MsgBoxMonoPolyBlockShop::setupUi(const std::vector<SecretShopSlot>& slots, 
     showGold();
     m_LblScore->setText(std::to_string(Currency::of(money_type::MonopolyCoin).getBalance()));
 
-    UiSystem& ui = *UiSystem::getInstance();
-    ui.unscheduleUpdate(this, &MsgBoxMonoPolyBlockShop::onCountDown);
-    if (!isCellShop) {
-        ui.scheduleUpdate(kSecond, this, &MsgBoxMonoPolyBlockShop::onCountDown, kForever);
+    // New goods have a new time to count down to: once that is reached, they are asked for again.
+    m_isRenewalAsked = false;
+    if (!isCellShop && isShowing())
         onCountDown();
-    }
 }
 
 void MsgBoxMonoPolyBlockShop::showGold() {
@@ -178,10 +173,12 @@ bool MsgBoxMonoPolyBlockShop::onKeyPressed(KEY_CODE key) {
 
 void MsgBoxMonoPolyBlockShop::onShow() {
     whileShown().listen(activity(), HandlerActivityEvent::MONOPOLY_SHOP_UPDATE, [this] { onDataUpdate(); });
+    // Its own tick, which a restart that takes the box off the screen stops.
+    if (!m_isCellShop)
+        tickWhileShown({this, &MsgBoxMonoPolyBlockShop::onCountDown});
 }
 
 void MsgBoxMonoPolyBlockShop::onClose() {
-    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyBlockShop::onCountDown);
     activity().requestMonoPolyInfo();
 }
 
@@ -192,14 +189,14 @@ void MsgBoxMonoPolyBlockShop::onDataUpdate() {
 }
 
 void MsgBoxMonoPolyBlockShop::onCountDown() {
-    int64_t left =
-        saturatingSub(activity().getMonoPoly().lobbyShopTime, HandlerHeartbeat::getInstance()->getServerTime());
-    if (left <= 0) {
-        left = 0;
-        UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyBlockShop::onCountDown);
+    const int64_t left = std::max<int64_t>(
+        0, saturatingSub(activity().getMonoPoly().lobbyShopTime, HandlerHeartbeat::getInstance()->getServerTime()));
+    m_LblTime->setText(TimeUtil::getTimeDurationStringHMS(left));
+    // The goods are due: renewed goods are asked for once, and their answer sets the box up again.
+    if (left == 0 && !m_isRenewalAsked) {
+        m_isRenewalAsked = true;
         activity().requestMonoPolyShopInfo(true);
     }
-    m_LblTime->setText(TimeUtil::getTimeDurationStringHMS(left));
 }
 
 void MsgBoxMonoPolyBlockShop::onBtnClose() {

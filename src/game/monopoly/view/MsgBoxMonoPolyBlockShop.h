@@ -70,6 +70,8 @@ private:
     void showGold();
 
     bool m_isCellShop = false;
+    /// Whether the goods past their time have been asked for again.
+    bool m_isRenewalAsked = false;
     RowList<PanelMonoPolyBlockShopItem> m_rows;
     IWindow* m_PanelTime = nullptr;
     RichLabel* m_LblTime = nullptr;
