@@ -33,6 +33,8 @@ class FontTest : public testing::Test {
 protected:
     FontTest() { EXPECT_TRUE(m_fonts.initialize("xx")); }
     ~FontTest() override {
+        // The default font's pages may still be on their way: the worker must be done reading before the files go.
+        Engine::getInstance()->images().waitUntilIdle();
         m_fonts.terminate();
         IRenderSystem::getInstance()->terminate();
         Engine::getInstance()->images().takeMissing();
