@@ -94,6 +94,21 @@ TEST_F(MonoPolyLobbyJourney, ARefusedEntryClosesTheLoadingBoxAndTheLobbyStaysUsa
     EXPECT_TRUE(awaitLoadingClosed());
 }
 
+// The game ends while the board loads: the lobby that dies with it builds no box for the next launch, whose loading
+// box shows its own pictures.
+TEST_F(MonoPolyLobbyJourney, AGameEndedWhileTheBoardLoadsLeavesNoLoadingBoxToTheNextLaunch) {
+    enterLobby();
+    tap(kPlay);
+    ASSERT_TRUE(isShown("MsgBoxCombatLoading"));
+    quit();
+    EXPECT_EQ(MsgBoxCombatLoading::findInstance(), nullptr);
+
+    enterLobby();
+    tap(kPlay);
+    ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
+    EXPECT_TRUE(awaitLoadingClosed());
+}
+
 TEST_F(MonoPolyLobbyJourney, AMapLostBehindTheSpinnerComesAgainThroughTheReconnect) {
     enterLobby();
     server().loseAnswerOnce<MsgRichmanMapInfoReq>();

@@ -208,7 +208,10 @@ void PanelMonoPolyLobby::onBtnFightClicked() {
                                             [this](const SystemEvent& tick) { onLoadingUpdate(tick.elapsed); });
     m_loading = Guard([this] {
         UiSystem::getInstance()->unscheduleUpdate(this);
-        MsgBoxCombatLoading::getInstance()->loadingEnd();
+        // A lobby torn down with the game finds the boxes gone: building the box again then would leave one made of
+        // the ending game's pictures for the next launch.
+        if (MsgBoxCombatLoading* box = MsgBoxCombatLoading::findInstance())
+            box->loadingEnd();
     });
     MsgBoxCombatLoading::getInstance()->loadingBegin();
     activity().requestMonoPolyMapInfo();
