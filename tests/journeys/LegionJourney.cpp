@@ -1,3 +1,4 @@
+#include "game/cards/model/CardConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
@@ -287,6 +288,40 @@ TEST_F(LegionJourney, TheStoreSellsForGuildCreditRefusesWhatItCannotPayAndRefres
     const IWindow* renewed = driver().find("LegionStoreItem[1]/m_Btn");
     ASSERT_NE(renewed, nullptr);
     EXPECT_TRUE(renewed->isEnabled());
+}
+
+TEST_F(LegionJourney, TheStoresCardsOfBothRoundsAreCardsThatTheTablesKnow) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    tap("m_TabButton2");
+    ASSERT_TRUE(await("m_PanelStores/LegionStoreItem[5]"));
+    wait(0.5f);
+    const size_t held = playerOf(sandbox()).cards.size();
+    // The fourth goods of either round are cards.
+    const auto buyTheCards = [this] {
+        tap("LegionStoreItem[3]/m_Btn");
+        if (await("MsgBoxCommon/m_BtnYes"))
+            tap("MsgBoxCommon/m_BtnYes");
+        wait(1);
+        dismissNotices();
+    };
+    buyTheCards();
+    tap("m_BtnRefresh");
+    ASSERT_TRUE(confirmYes());
+    wait(0.5f);
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    dismissNotices();
+    ASSERT_EQ(world().storeRound, 1);
+    buyTheCards();
+    ASSERT_EQ(server().received<MsgGuildShopBuyReq>().size(), 2U);
+    const std::vector<SC_CARDINFO>& cards = playerOf(sandbox()).cards;
+    constexpr size_t kBought = 5 + 10;
+    ASSERT_EQ(cards.size(), held + kBought);
+    // Every one can be fielded: a fight that picks it finds its figures.
+    for (const SC_CARDINFO& card : cards)
+        EXPECT_NE(CardConfig::getInstance()->getCardDef(card.cardDefId), nullptr) << "card " << card.cardId;
 }
 
 TEST_F(LegionJourney, AMemberWhoseLeavingIsRefusedOnceLeavesAndTheScreenGoesOnce) {

@@ -38,18 +38,28 @@ constexpr int32_t kGuildCredit = 7; ///< As the shops number the guild's credit.
 constexpr int32_t kLastFreeBanner = 3;
 constexpr std::array<std::pair<int32_t, int32_t>, 5> kBannerPrices{{{4, 200}, {5, 300}, {6, 400}, {7, 500}, {8, 800}}};
 
+// The cards that the store sells, by definition: a card's goods must name one, or the player is given cards that
+// nothing knows, and every fight that fields one meets a card of no definition.
+constexpr int32_t kTomeOfLore = 3300;
+constexpr int32_t kSkillScroll = 3500;
+
 /// Two rounds of goods; an early refresh brings the other.
 constexpr std::array<std::array<SecretShopSlot, 6>, 2> kStore{{
     {{{.rewardKind = 0, .itemId = 0, .count = 20000, .moneyType = kGuildCredit, .price = 120, .slotFlag = false},
       {.rewardKind = 1, .itemId = 0, .count = 50, .moneyType = kGuildCredit, .price = 300, .slotFlag = false},
       {.rewardKind = 13, .itemId = 0, .count = 60, .moneyType = kGuildCredit, .price = 150, .slotFlag = false},
-      {.rewardKind = 2, .itemId = 0, .count = 5, .moneyType = kGuildCredit, .price = 400, .slotFlag = false},
+      {.rewardKind = 2, .itemId = kTomeOfLore, .count = 5, .moneyType = kGuildCredit, .price = 400, .slotFlag = false},
       {.rewardKind = 1, .itemId = 0, .count = 120, .moneyType = kGuildCredit, .price = 900, .slotFlag = false},
       {.rewardKind = 0, .itemId = 0, .count = 50000, .moneyType = kGuildCredit, .price = 2000, .slotFlag = false}}},
     {{{.rewardKind = 1, .itemId = 0, .count = 80, .moneyType = kGuildCredit, .price = 450, .slotFlag = false},
       {.rewardKind = 0, .itemId = 0, .count = 30000, .moneyType = kGuildCredit, .price = 180, .slotFlag = false},
       {.rewardKind = 13, .itemId = 0, .count = 120, .moneyType = kGuildCredit, .price = 280, .slotFlag = false},
-      {.rewardKind = 2, .itemId = 0, .count = 10, .moneyType = kGuildCredit, .price = 760, .slotFlag = false},
+      {.rewardKind = 2,
+       .itemId = kSkillScroll,
+       .count = 10,
+       .moneyType = kGuildCredit,
+       .price = 760,
+       .slotFlag = false},
       {.rewardKind = 13, .itemId = 0, .count = 200, .moneyType = kGuildCredit, .price = 500, .slotFlag = false},
       {.rewardKind = 0, .itemId = 0, .count = 10000, .moneyType = kGuildCredit, .price = 60, .slotFlag = false}}},
 }};
