@@ -2,6 +2,7 @@
 
 #include "gui/core/IWindow.h"
 #include "gui/layout/ControlParser.h"
+#include "gui/render/Vertex.h"
 #include "gui/style/IStyle.h"
 
 namespace qf {
@@ -12,7 +13,6 @@ class KeptDrawing;
 class PieceInfo;
 class ShaderUniforms;
 struct Paint;
-struct Quad;
 
 /// Shows a piece of the style lists, or a whole image file, centred in the window.
 class Picture : public IWindow {

@@ -27,12 +27,12 @@ public:
 
     static constexpr size_t size() { return Count; }
     consteval size_t at(std::string_view id) const { return m_set.at(id); }
-    /// The place of the id, or `size()` if the set does not hold it.
-    size_t placeOf(std::string_view id) const {
-        // Most windows have ids of a length that no id of the set has: those are passed over without hashing them.
+    /// The place of the id, whose `hashOfLayoutName` is given, or `size()` if the set does not hold it.
+    size_t placeOf(std::string_view id, uint32_t hash) const {
+        // Most windows have ids of a length that no id of the set has: those are passed over at once.
         if (id.size() < kLongestMarked && (m_lengths >> id.size() & 1) == 0)
             return Count;
-        return m_set.indexOf(hashOfLayoutName(id), id);
+        return m_set.indexOf(hash, id);
     }
 
 private:
@@ -57,7 +57,7 @@ public:
         queue.push_back(&root);
         for (size_t next = 0; next < queue.size() && left > 0; ++next) {
             for (IWindow* child : queue[next]->getChildren()) {
-                const size_t place = ids.placeOf(child->getId());
+                const size_t place = ids.placeOf(child->getId(), child->getIdHash());
                 if (place < Count && !m_found[place]) {
                     m_found[place] = child;
                     --left;
@@ -71,7 +71,7 @@ public:
     /// The control at the id's place (`ControlIds::at`), if it is a `T`.
     template <class T = IWindow>
     T* get(size_t place) const {
-        return dynamic_cast<T*>(m_found[place]);
+        return windowAs<T>(m_found[place]);
     }
 
 private:

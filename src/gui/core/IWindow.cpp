@@ -5,9 +5,11 @@
 #include "base/Log.h"
 #include "gui/core/BuiltWindows.h"
 #include "gui/core/DeferredDrawing.h"
+#include "gui/core/LayoutName.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
+#include "gui/render/VertexBuffer.h"
 #include "gui/style/StyleMgr.h"
 
 #include <algorithm>
@@ -35,7 +37,8 @@ uint64_t countBuiltWindows() {
     return s_builtWindows;
 }
 
-IWindow::IWindow() : m_bgStyle(StyleMgr::getInstance()->findGraphicsStyle(NULL_STRING)) {
+IWindow::IWindow()
+    : m_bgStyle(StyleMgr::getInstance()->findGraphicsStyle(NULL_STRING)), m_idHash(hashOfLayoutName({})) {
     ++s_builtWindows;
 }
 
@@ -56,8 +59,15 @@ int IWindow::getChildIndex(const IWindow* child) const {
     return found != m_children.end() ? static_cast<int>(found - m_children.begin()) : -1;
 }
 
+void IWindow::setId(std::string_view id) {
+    m_id = id;
+    m_idHash = hashOfLayoutName(id);
+}
+
 IWindow* IWindow::findChildById(std::string_view id) const {
-    const auto found = std::ranges::find(m_children, id, &IWindow::m_id);
+    const uint32_t hash = hashOfLayoutName(id);
+    const auto found = std::ranges::find_if(
+        m_children, [&](const IWindow* child) { return child->m_idHash == hash && child->m_id == id; });
     return found != m_children.end() ? *found : nullptr;
 }
 

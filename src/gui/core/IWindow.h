@@ -8,13 +8,13 @@
 #include "gui/core/WindowEvent.h"
 #include "gui/core/WindowState.h"
 #include "gui/render/FrameSpan.h"
-#include "gui/render/VertexBuffer.h"
 
 #include <array>
 #include <memory>
 #include <source_location>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +32,37 @@ class KeptDrawing;
 class PieceInfo;
 struct ButtonEvent;
 struct RenderData;
+class VertexBuffer;
+class IWindow;
+
+/// A class that gives itself a class record, so that a window of that very class answers its record.
+template <class Class>
+concept HasOwnRtti = std::is_same_v<decltype(&Class::getRtti), const Rtti* (Class::*)() const>;
+
+/// The window if it is of the very class `T` (or of a class below it that keeps `T`'s record), or null: told by its
+/// class record alone, without walking the classes as a `dynamic_cast` does.
+template <class T, class From>
+T* windowOfClass(From* window) {
+    using Class = std::remove_const_t<T>;
+    static_assert(std::is_base_of_v<IWindow, Class> && HasOwnRtti<Class>, "only a window class of its own record");
+    return window && window->getRtti() == &Class::RTTI ? static_cast<T*>(window) : nullptr;
+}
+
+/// The window as a `T`, or null, as a `dynamic_cast` answers; one of that very class, as most windows asked for are,
+/// is told by its class record.
+template <class T, class From>
+T* windowAs(From* window) {
+    using Class = std::remove_const_t<T>;
+    if constexpr (std::is_base_of_v<Class, From>) {
+        return window;
+    } else {
+        if constexpr (std::is_base_of_v<IWindow, Class> && HasOwnRtti<Class>) {
+            if (T* found = windowOfClass<T>(window))
+                return found;
+        }
+        return dynamic_cast<T*>(window);
+    }
+}
 
 /// The base of everything on the screen. Coordinates are design units, y points down, and (0, 0) is the window's
 /// top-left corner. Children live in the content frame, which is the window's own moved by the scroll position.
@@ -63,7 +94,9 @@ public:
     // Identity
 
     const std::string& getId() const { return m_id; }
-    void setId(std::string_view id) { m_id = id; }
+    void setId(std::string_view id);
+    /// The id's `hashOfLayoutName`, so that a search by id compares numbers before it compares texts.
+    uint32_t getIdHash() const { return m_idHash; }
     const std::string& getImplementClass() const { return rare().implementClass; }
     void setImplementClass(std::string_view name) { setRare(&Rare::implementClass, name); }
     const std::string& getTemplate() const { return rare().templatePath; }
@@ -92,6 +125,13 @@ public:
     IWindow* findChildById(std::string_view id) const;
     /// Whether the window is this one or lies below it.
     bool contains(const IWindow* window) const;
+
+    /// Makes room for that many children in all, so that a parent whose children are known beforehand, as a layout's
+    /// are, takes them in without growing their list one by one.
+    void reserveChildren(int count) {
+        if (count > 0)
+            m_children.reserve(static_cast<size_t>(count));
+    }
 
     /// Adds a child that this window owns.
     template <class T>
@@ -134,7 +174,7 @@ public:
     /// For a control that a layout may leave out: null if it is missing or no `T`.
     template <class T = IWindow>
     T* find(std::string_view path) const {
-        return dynamic_cast<T*>(findByPath(path));
+        return windowAs<T>(findByPath(path));
     }
     /// Never null: a missing or mistyped control is logged, and a hidden spare takes its place.
     template <class T = IWindow>
@@ -164,7 +204,7 @@ public:
                   std::source_location caller = std::source_location::current()) {
         T* button = bind<T>(path, caller);
         if constexpr (std::is_member_function_pointer_v<Function>) {
-            auto* self = dynamic_cast<typename MemberOf<Function>::Type*>(this);
+            auto* self = windowAs<typename MemberOf<Function>::Type>(this);
             if (!button->findRegisterEvent(Click::BUTTON_CLICKED, self, onClicked))
                 button->registerEvent(Click::BUTTON_CLICKED, self, onClicked);
         } else {
@@ -440,13 +480,9 @@ protected:
 
     /// The buffer that the background is drawn through, made on first use: the styles that write into the frame
     /// never need one, and most windows have none.
-    VertexBuffer& getVertexBuffer() {
-        if (!m_vertexBuffer)
-            m_vertexBuffer = std::make_unique<VertexBuffer>();
-        return *m_vertexBuffer;
-    }
+    VertexBuffer& getVertexBuffer();
     /// Whether the background is drawn through GL buffer objects of the window's own, past the vertex cache.
-    bool drawsThroughGlBuffers() const { return m_vertexBuffer && m_vertexBuffer->isUsingVBO(); }
+    bool drawsThroughGlBuffers() const;
     /// Draws the background style over a rectangle of the window, keeping its geometry from frame to frame.
     void renderBackground(const RenderData& data, const Vector3& position, const Vector3& size);
     /// Draws it afresh, into whatever the vertex cache gathers now.
@@ -582,6 +618,7 @@ private:
     bool m_holdsPinned = false;
 
     std::string m_id;
+    uint32_t m_idHash;
     int m_tag = 0;
     TipPlace m_tip;
     DynamicAttribute m_attributes;

@@ -11,12 +11,13 @@ namespace {
 
 /// Searches level by level. A window of a class of its own keeps its ids to itself.
 IWindow* findNearest(const IWindow& root, std::string_view id) {
+    const uint32_t hash = hashOfLayoutName(id);
     std::vector<const IWindow*>& queue = windowSearchQueue();
     queue.clear();
     queue.push_back(&root);
     for (size_t next = 0; next < queue.size(); ++next) {
         for (IWindow* child : queue[next]->getChildren()) {
-            if (child->getId() == id)
+            if (child->getIdHash() == hash && child->getId() == id)
                 return child;
             if (child->getChildCount() > 0 && child->getImplementClass().empty())
                 queue.push_back(child);

@@ -7,6 +7,7 @@
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/render/RenderData.h"
+#include "gui/render/VertexBuffer.h"
 #include "gui/render/VertexCache.h"
 #include "gui/style/BitmapStyle.h"
 #include "gui/style/StyleMgr.h"
@@ -363,6 +364,16 @@ bool IWindow::systemAfterRenderChildren() {
             child.systemAfterRender();
     }
     return true;
+}
+
+VertexBuffer& IWindow::getVertexBuffer() {
+    if (!m_vertexBuffer)
+        m_vertexBuffer = std::make_unique<VertexBuffer>();
+    return *m_vertexBuffer;
+}
+
+bool IWindow::drawsThroughGlBuffers() const {
+    return m_vertexBuffer && m_vertexBuffer->isUsingVBO();
 }
 
 void IWindow::preRender(const RenderData& /*data*/) {

@@ -335,6 +335,7 @@ void UiParser::copyTree(const IWindow& from, IWindow& to, std::span<IWindowParse
     // As `buildChildren` does: the children are lined up once, at the end.
     const IWindow::WINDOW_LAYOUT layout = to.getWindowLayout();
     to.setWindowLayout(IWindow::WINDOW_LAYOUT::None);
+    to.reserveChildren(to.getChildCount() + from.getChildCount());
     for (const IWindow* child : from.getChildren()) {
         IWindow* copy = to.addChild(parsers[next]->createWindow());
         copyTree(*child, *copy, parsers, next);
@@ -375,8 +376,12 @@ void UiParser::buildChildren(const LayoutSource& source, IWindow& parent, const 
     const IWindow::WINDOW_LAYOUT layout = parent.getWindowLayout();
     parent.setWindowLayout(IWindow::WINDOW_LAYOUT::None);
     const LayoutDocument& document = source.document();
-    for (uint32_t place = document.elementAt(source.place()).firstChild; place != kNoLayoutPlace;
-         place = document.elementAt(place).nextSibling) {
+    const uint32_t firstChild = document.elementAt(source.place()).firstChild;
+    int windows = parent.getChildCount();
+    for (uint32_t place = firstChild; place != kNoLayoutPlace; place = document.elementAt(place).nextSibling)
+        windows += document.isProperty(place) ? 0 : 1;
+    parent.reserveChildren(windows);
+    for (uint32_t place = firstChild; place != kNoLayoutPlace; place = document.elementAt(place).nextSibling) {
         if (document.isProperty(place))
             continue;
         const LayoutElement element(document, place, translator);

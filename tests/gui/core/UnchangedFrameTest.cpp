@@ -3,6 +3,7 @@
 #include "gui/layout/UiParser.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/ITexture.h"
+#include "gui/render/VertexBuffer.h"
 #include "gui/render/VertexCache.h"
 #include "gui/style/StyleMgr.h"
 #include "platform/engine/Engine.h"

@@ -14,6 +14,7 @@
 #include <tinyxml.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -38,11 +39,20 @@ struct DialParser : ControlParser<DialParser, Dial> {
 
 struct BigDial : Dial {
     QF_RTTI(BigDial, Dial);
+    int size = 0;
 };
 
 struct BigDialParser : ControlParser<BigDialParser, BigDial, DialParser> {
     QF_RTTI(BigDialParser, DialParser);
+    static void read(const LayoutElement& element, BigDial& dial) { dial.size = element.getInt("size", 1); }
 };
+
+/// A dial that answers the record of its base class, and one of the game's, which a family of parsers makes.
+struct PlainDial : Dial {};
+struct LoudDial : Dial {
+    QF_RTTI(LoudDial, Dial);
+};
+QF_PARSER_TEMPLATE(DialParserTemplate, DialParser);
 
 /// A class of the game's, which binds a control.
 struct ScoreRow : Panel {
@@ -126,6 +136,43 @@ TEST_F(Layouts, ChooseTheClassAndRunEachReaderOnce) {
     EXPECT_EQ(row->m_Dial->turns, 3);
     EXPECT_EQ(row->m_Dial->reads, 1);
     EXPECT_EQ(parsed, 1);
+}
+
+TEST_F(Layouts, EachLevelReadsAWindowOfAnyClassBelowItsOwnOnce) {
+    reader.addParser<DialParserTemplate<LoudDial>>();
+    const auto loud = reader.loadFromXml(R"(<LoudDial><turns value="2"/></LoudDial>)");
+    ASSERT_TRUE(loud);
+    EXPECT_EQ(loud->getRtti(), &LoudDial::RTTI);
+    EXPECT_EQ(dynamic_cast<const Dial&>(*loud).reads, 1);
+    EXPECT_EQ(dynamic_cast<const Dial&>(*loud).turns, 2);
+
+    const ToleratedError follows("parse window failed, class=BigDial");
+    BigDial big;
+    PlainDial plain;
+    Dial dial;
+    const struct {
+        const char* text;
+        Dial& window;
+        bool attached;
+    } cases[] = {
+        {R"(<BigDial id="a"><turns value="3"/><size value="5"/></BigDial>)", big, true},
+        {R"(<Dial id="a"><turns value="3"/></Dial>)", big, true},
+        {R"(<Dial id="a"><turns value="3"/></Dial>)", plain, true},
+        // What the levels below read stands, but the layout is refused.
+        {R"(<BigDial id="a"><turns value="3"/></BigDial>)", dial, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.window.reads = 0;
+        std::optional<ExpectedError> error;
+        if (!c.attached)
+            error.emplace("describes a BigDial, but is applied to a Dial");
+        EXPECT_EQ(reader.attachFromXml(c.text, &c.window), c.attached);
+        EXPECT_EQ(c.window.getId(), "a");
+        EXPECT_EQ(c.window.reads, 1);
+        EXPECT_EQ(c.window.turns, 3);
+    }
+    EXPECT_EQ(big.size, 5);
 }
 
 TEST_F(Layouts, NameTheFileInEveryFailure) {
