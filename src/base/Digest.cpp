@@ -7,11 +7,27 @@
 namespace qf {
 namespace {
 
+/// The library's implementation, looked up once: looking it up again for each digest costs more than the digest of a
+/// short text. The built-in table's entry if the lookup finds none.
+const EVP_MD* fetch(const char* name, const EVP_MD* builtIn) {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, name, nullptr); // Kept for the life of the process.
+    return fetched ? fetched : builtIn;
+}
+
 const EVP_MD* methodOf(Digest::Algorithm algorithm) {
     switch (algorithm) {
-    case Digest::Algorithm::Md5: return EVP_md5();
-    case Digest::Algorithm::Sha1: return EVP_sha1();
-    case Digest::Algorithm::Sha256: return EVP_sha256();
+    case Digest::Algorithm::Md5: {
+        static const EVP_MD* const method = fetch("MD5", EVP_md5());
+        return method;
+    }
+    case Digest::Algorithm::Sha1: {
+        static const EVP_MD* const method = fetch("SHA1", EVP_sha1());
+        return method;
+    }
+    case Digest::Algorithm::Sha256: {
+        static const EVP_MD* const method = fetch("SHA256", EVP_sha256());
+        return method;
+    }
     }
     return nullptr;
 }
