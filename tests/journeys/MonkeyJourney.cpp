@@ -805,6 +805,26 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
             "MsgSkyGateRewardBox");
     skyGate("sweep", {.bestGate = kBestClimb}, "m_BtnWar", "MsgboxSkyGateClear");
 
+    // The faction war for a player without a force: the choice of one, joined, and then the choice of a zone.
+    thenTaps("faction war > a force and a zone", entry("m_BtnWar"),
+             {"m_BtnUnion/m_Button", "MsgBoxWarChooseForce/m_Panel1/m_BtnJoin", "m_Panel/m_BtnBattleField",
+              "m_PanelEast/m_BtnBattle"});
+    // The guild war's ranking of people, and where the player stands among the guild's own.
+    thenTaps("guild war", function(Guild, "2_0"),
+             {"m_PanelWarNew/m_BtnRank", "MsgBoxLegionRankList/m_TabBar/m_TB_Constru",
+              "m_SelfRankInfo/m_BtnShowInGuildRank"});
+    // The tower's doors, in its battle phase.
+    thenTaps("tower", entry("m_BtnTower"), {"m_Panel/m_BtnFight"});
+    // The rob's search, and the targets it finds.
+    ways.push_back({"rob > search", [&driver, open = function(Rob)] {
+                        open();
+                        tapsInTurn(driver, {"m_BtnSearch"});
+                        constexpr float kSearchSeconds = 20;
+                        waitsFor(driver, [] { return isOn(ScreenId::PvpRobTarget); }, kSearchSeconds);
+                    }});
+    // A skill card among those to sell, whose view offers the cards its skill may go to.
+    thenTaps("skill sell", pushing(ScreenId::SkillSell), {"m_GridList/m_CardSmall", "MsgBoxCardView/m_BtnUseSkill"});
+
     // The campaign's maze: its entry, and a walk through it, each cell's event played, to its end.
     constexpr int32_t kFirstMap = 1;
     constexpr std::string_view kMaze = "MapPage[0]/maze_1";
@@ -1016,6 +1036,13 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
             ASSERT_FALSE(ways.empty()) << "no way in is named " << game.waysNamed;
             ASSERT_EQ(sharedName(ways), "") << "two ways in share a name";
             const WayIn& way = wayOfRound(ways, game.seed, round);
+            // What the launch announced, a random event or a request to share, stands over the lobby and would take
+            // the way in's first touches: it has counted as shown, and is answered first.
+            ASSERT_TRUE(Monkey(driver(), roundSeed(game.seed, round)).goHome([this, &reached] {
+                reached.look();
+                return driver().isHome();
+            })) << whatHolds()
+                << driver().tree();
             way.take();
             driver().wait(kWayInSeconds);
             std::cerr << "monkey " << game.seed << " at " << played << " steps: in by " << way.name << " (of "
