@@ -44,6 +44,7 @@
 #include "sandbox/server/answers/LegionWar.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/MonoPoly.h"
+#include "sandbox/server/answers/Pvp.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SevenDays.h"
 #include "sandbox/server/answers/SkyGate.h"
@@ -782,6 +783,13 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                         constexpr float kSearchSeconds = 20;
                         waitsFor(driver, [] { return isOn(ScreenId::PvpRobTarget); }, kSearchSeconds);
                     }});
+    // The arena with its tickets spent: the button beside them offers more.
+    thenTaps("arena > no tickets",
+             [&sandbox, open = function(PvpLobby)] {
+                 arenaOf(sandbox).tickets = 0;
+                 open();
+             },
+             {"m_PicTicketBg/m_BtnAddTicket"});
     // A skill card among those to sell, whose view offers the cards its skill may go to.
     thenTaps("skill sell", pushing(ScreenId::SkillSell), {"m_GridList/m_CardSmall", "MsgBoxCardView/m_BtnUseSkill"});
 
