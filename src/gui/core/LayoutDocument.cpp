@@ -27,7 +27,7 @@ bool readAnyNumber(const char* text, Number& number) {
 }
 
 /// Changes whenever the layout of the kept bytes does, so that those of another layout are read again.
-constexpr auto kMagic = std::to_array({'Q', 'F', 'L', 'A', 'Y', 'O', 'U', '2'});
+constexpr auto kMagic = std::to_array({'Q', 'F', 'L', 'A', 'Y', 'O', 'U', '3'});
 
 /// What stands before the elements, the entries and the texts, which follow with no padding.
 struct KeptHeader {
@@ -228,7 +228,8 @@ bool LayoutDocument::isWhole() const {
     };
     for (size_t place = 0; place < nodeCount; ++place) {
         const LayoutNode& node = m_nodes[place];
-        if (node.name >= textSize || !isAfter(node.firstChild, place) || !isAfter(node.nextSibling, place) ||
+        if (uint64_t{node.name} + node.nameSize >= textSize || m_texts[node.name + node.nameSize] != '\0' ||
+            !isAfter(node.firstChild, place) || !isAfter(node.nextSibling, place) ||
             uint64_t{node.firstEntry} + node.attributeCount + node.propertyCount > m_entries.size())
             return false;
     }
@@ -260,7 +261,8 @@ void LayoutDocument::Builder::begin(std::string_view name) {
     std::vector<LayoutNode>& nodes = m_document->m_nodes;
     const auto place = static_cast<uint32_t>(nodes.size());
     const uint32_t parent = m_open.empty() ? kNoLayoutPlace : m_open.back();
-    nodes.push_back({.name = intern(name)});
+    nodes.push_back(
+        {.name = intern(name), .nameSize = static_cast<uint32_t>(name.size()), .nameHash = hashOfLayoutName(name)});
     m_pending.push_back({.parent = parent, .firstAttribute = static_cast<uint32_t>(m_attributes.size())});
     if (parent != kNoLayoutPlace) {
         Pending& holder = m_pending[parent];

@@ -42,7 +42,11 @@ struct LayoutEntry {
 /// One element: its name, where its entries stand (its attributes, then its properties, each in the order in which
 /// it writes them) and the elements it holds, all of it places in its document's arrays.
 struct LayoutNode {
+    /// Where the name's text begins among the document's texts, its length and its hash (`hashOfLayoutName`), which
+    /// finds the parser of a window's class without hashing its name again.
     uint32_t name = 0;
+    uint32_t nameSize = 0;
+    uint32_t nameHash = 0;
     uint32_t firstEntry = 0;
     uint32_t attributeCount = 0;
     uint32_t propertyCount = 0;
@@ -76,7 +80,10 @@ public:
     const std::string& getPath() const { return m_path; }
     size_t elementCount() const { return m_nodes.size(); }
     const LayoutNode& elementAt(uint32_t place) const { return m_nodes[place]; }
-    std::string_view nameOf(uint32_t place) const { return textAt(m_nodes[place].name); }
+    std::string_view nameOf(uint32_t place) const {
+        const LayoutNode& node = m_nodes[place];
+        return {textAt(node.name), node.nameSize};
+    }
     /// Properties begin with a lower-case letter; any other element is a window.
     bool isProperty(uint32_t place) const { return isPropertyName(nameOf(place)); }
     static bool isPropertyName(std::string_view name) { return !name.empty() && name[0] >= 'a' && name[0] <= 'z'; }

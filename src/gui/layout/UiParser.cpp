@@ -141,12 +141,51 @@ void UiParser::terminate() {
 
 bool UiParser::addParser(std::unique_ptr<IWindowParser> parser) {
     const char* className = parser ? parser->getClassName() : nullptr;
-    return className && m_parsers.try_emplace(className, std::move(parser)).second;
+    if (!className || findParser(className))
+        return false;
+    // Half full at most, so that a probe for a class that is not there soon meets an empty slot.
+    constexpr size_t kFewestSlots = 64;
+    if (2 * (m_parsers.size() + 1) > m_parserSlots.size()) {
+        std::vector<ParserSlot> slots(std::max(kFewestSlots, 2 * m_parserSlots.size()));
+        for (const ParserSlot& slot : m_parserSlots) {
+            if (slot.parser)
+                placeParser(slots, slot);
+        }
+        m_parserSlots = std::move(slots);
+    }
+    placeParser(m_parserSlots, {.hash = hashOfLayoutName(className), .className = className, .parser = parser.get()});
+    m_parsers.push_back(std::move(parser));
+    return true;
+}
+
+void UiParser::placeParser(std::vector<ParserSlot>& slots, const ParserSlot& slot) {
+    const size_t mask = slots.size() - 1;
+    size_t at = slot.hash & mask;
+    while (slots[at].parser)
+        at = (at + 1) & mask;
+    slots[at] = slot;
 }
 
 IWindowParser* UiParser::findParser(std::string_view className) const {
-    const auto found = m_parsers.find(className);
-    return found != m_parsers.end() ? found->second.get() : nullptr;
+    return findParser(hashOfLayoutName(className), className);
+}
+
+IWindowParser* UiParser::findParser(uint32_t hash, std::string_view className) const {
+    if (m_parserSlots.empty())
+        return nullptr;
+    const size_t mask = m_parserSlots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const ParserSlot& slot = m_parserSlots[at];
+        if (!slot.parser)
+            return nullptr;
+        if (slot.hash == hash && slot.className == className)
+            return slot.parser;
+    }
+}
+
+IWindowParser* UiParser::findParserOfName(const LayoutElement& element) const {
+    const LayoutDocument& document = element.getDocument();
+    return findParser(document.elementAt(element.getPlace()).nameHash, document.nameOf(element.getPlace()));
 }
 
 IWindowParser* UiParser::findParser(const LayoutElement& element) const {
@@ -155,7 +194,7 @@ IWindowParser* UiParser::findParser(const LayoutElement& element) const {
             return parser;
         logError("can not find parser for implement class %s in %s", className, element.getLocation().c_str());
     }
-    IWindowParser* parser = findParser(element.getName());
+    IWindowParser* parser = findParserOfName(element);
     if (!parser)
         logError("can not find parser for base class %.*s in %s", QF_SV(element.getName()),
                  element.getLocation().c_str());
@@ -164,8 +203,8 @@ IWindowParser* UiParser::findParser(const LayoutElement& element) const {
 
 std::vector<std::string_view> UiParser::getClassNames() const {
     std::vector<std::string_view> names;
-    for (const auto& [name, parser] : m_parsers)
-        names.push_back(name);
+    for (const auto& parser : m_parsers)
+        names.emplace_back(parser->getClassName());
     std::ranges::sort(names);
     return names;
 }
@@ -173,6 +212,7 @@ std::vector<std::string_view> UiParser::getClassNames() const {
 void UiParser::freeParsers() {
     // Built with the parsers, and copied through them.
     m_layoutCopies.clear();
+    m_parserSlots.clear();
     m_parsers.clear();
 }
 
@@ -286,7 +326,7 @@ bool UiParser::mayCopyElements(const LayoutDocument& document, uint32_t place, i
     const char* className = element.findAttribute("implement_class");
     const IWindowParser* parser = className ? findParser(className) : nullptr;
     if (!parser)
-        parser = findParser(element.getName());
+        parser = findParserOfName(element);
     if (!parser || !parser->copiesWindows())
         return false;
     // A window with a template has the template's children, not its own. A template not read yet is left to the

@@ -13,6 +13,7 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -125,6 +126,10 @@ TEST_F(Layouts, ReadTheCommonProperties) {
 TEST_F(Layouts, ChooseTheClassAndRunEachReaderOnce) {
     EXPECT_FALSE(reader.addParser<PanelParserTemplate<ScoreRow>>());
     EXPECT_TRUE(reader.findParser("ScoreRow")->getRtti()->isType("PanelParserTemplate"));
+    for (const std::string_view name : reader.getClassNames())
+        EXPECT_EQ(std::string_view(reader.findParser(name)->getClassName()), name);
+    for (const std::string_view near : {"ScoreRo", "ScoreRowX", "scoreRow", ""})
+        EXPECT_FALSE(reader.findParser(near)) << near;
     int parsed = 0;
     reader.findParser("BigDial")->registerEvent(ParserEvent::POST_PARSE, &root, [&](const ParserEvent& event) {
         parsed += event.getTargetWindow()->getId() == "m_Dial";
@@ -329,12 +334,15 @@ TEST(LayoutElements, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
     changed[changed.find('4')] = '5';
     std::string flipped = kept;
     flipped[flipped.size() / 2] ^= 1;
+    std::string older = kept;
+    older[std::strlen("QFLAYOU")] = '2';
     const struct {
         const char* what;
         std::string kept;
         std::string file;
     } cases[] = {
         {"the file changed", kept, changed},
+        {"kept by an older build", older, xml},
         {"the file grew", kept, xml + " "},
         {"a byte flipped", flipped, xml},
         {"cut short", kept.substr(0, kept.size() - 1), xml},
