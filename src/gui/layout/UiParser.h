@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/HashedByName.h"
 #include "gui/core/IWindow.h"
 
 #include <map>
@@ -91,22 +92,8 @@ private:
     /// Gives `to`, a new window of `from`'s class, what the layout set in `from` and copies of its children.
     static void copyTree(const IWindow& from, IWindow& to, std::span<IWindowParser* const> parsers, size_t& next);
 
-    /// A class's parser, by the hash of the class's name (`hashOfLayoutName`), which a layout keeps for each of its
-    /// elements: the look-up for an element hashes nothing.
-    struct ParserSlot {
-        uint32_t hash = 0;
-        std::string_view className;
-        IWindowParser* parser = nullptr;
-    };
-    IWindowParser* findParser(uint32_t hash, std::string_view className) const;
-    static void placeParser(std::vector<ParserSlot>& slots, const ParserSlot& slot);
-    /// Of the element's own name, as the layout keeps it.
-    IWindowParser* findParserOfName(const LayoutElement& element) const;
-
-    std::vector<std::unique_ptr<IWindowParser>> m_parsers;
-    /// Looked up for every element and every copy. Open addressing over a power of two of slots, never more than
-    /// half of them taken, so that a class is found in a probe or two.
-    std::vector<ParserSlot> m_parserSlots;
+    /// Looked up for every element and every copy, so by hash.
+    HashedByName<std::unique_ptr<IWindowParser>> m_parsers;
     /// Templates repeat, so they stay parsed. Plain layouts are read each time.
     std::map<std::string, LayoutSource, std::less<>> m_templates;
     std::vector<std::string> m_templatesBeingApplied;
