@@ -1,5 +1,6 @@
 #include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
+#include "base/ContentHash.h"
 #include "base/ITranslator.h"
 #include "gui/controls/Button.h"
 #include "gui/core/ControlSearch.h"
@@ -336,6 +337,16 @@ TEST(LayoutElements, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
     flipped[flipped.size() / 2] ^= 1;
     std::string older = kept;
     older[std::strlen("QFLAYOU")] = '2';
+    // The root's name made to run past the texts, and the body's hash made to match: the kept bytes as a device
+    // might hold them, written by another hand.
+    constexpr size_t kHeaderSize = 48;
+    constexpr size_t kBodyHashAt = 40;
+    constexpr size_t kRootNameSizeAt = kHeaderSize + sizeof(uint32_t);
+    std::string overrun = kept;
+    const uint32_t tooLong = UINT32_MAX / 2;
+    std::memcpy(overrun.data() + kRootNameSizeAt, &tooLong, sizeof tooLong);
+    const uint64_t bodyHash = contentHashOf(std::string_view(overrun).substr(kHeaderSize));
+    std::memcpy(overrun.data() + kBodyHashAt, &bodyHash, sizeof bodyHash);
     const struct {
         const char* what;
         std::string kept;
@@ -343,6 +354,7 @@ TEST(LayoutElements, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
     } cases[] = {
         {"the file changed", kept, changed},
         {"kept by an older build", older, xml},
+        {"a name past the end of the texts", overrun, xml},
         {"the file grew", kept, xml + " "},
         {"a byte flipped", flipped, xml},
         {"cut short", kept.substr(0, kept.size() - 1), xml},
