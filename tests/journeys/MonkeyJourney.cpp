@@ -44,6 +44,7 @@
 #include "sandbox/server/answers/LegionWar.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/MonoPoly.h"
+#include "sandbox/server/answers/Pvp.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SevenDays.h"
 #include "sandbox/server/answers/SkyGate.h"
@@ -822,6 +823,25 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                         constexpr float kSearchSeconds = 20;
                         waitsFor(driver, [] { return isOn(ScreenId::PvpRobTarget); }, kSearchSeconds);
                     }});
+    // The arena with its tickets spent: the button beside them offers more.
+    thenTaps("arena > no tickets",
+             [&sandbox, open = function(PvpLobby)] {
+                 arenaOf(sandbox).tickets = 0;
+                 open();
+             },
+             {"m_PicTicketBg/m_BtnAddTicket"});
+    // A piece of equipment in the bag, taken apart, and the materials it gave; one that is worn is taken off first.
+    // The first is locked against it; the notice that it was taken off is tapped away.
+    thenTaps("equipment > decompose",
+             [] {
+                 PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                             PanelEquipMateriaPack::BOX_HAVE_EQUIP, E_EQUIPMENT_POS_TYPE_T::Weapon);
+             },
+             {"m_Btnstoragebox", "PanelEquipMateriaPackItem[1]/m_BtnComon",
+              "MsgBoxEquipDetail/m_PicBg/m_Panel/m_BtnDecompose", "MsgBoxCommon/m_BtnYes", "MsgBoxReward",
+              "MsgBoxEquipDecompose/m_PicBg/m_Panel/m_BtnConfirm"});
+    thenTaps("gift coupons > coupon", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
+             {"m_PanelGiftCoupon/m_BtnGift_1", "MsgBoxGiftBox/m_Panel/m_PanelGift/m_BtnExchange"});
     // A skill card among those to sell, whose view offers the cards its skill may go to.
     thenTaps("skill sell", pushing(ScreenId::SkillSell), {"m_GridList/m_CardSmall", "MsgBoxCardView/m_BtnUseSkill"});
 
@@ -835,6 +855,49 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                 Maze::kLoadingSeconds))
             tapsInTurn(driver, {kMaze});
     };
+    // The hidden area of the map that the veteran is still crossing: grey until the map's road is passed, it tells
+    // what passing it brings.
+    ways.push_back({"campaign > a hidden area", [&driver] {
+                        constexpr int32_t kCrossedMap = 2;
+                        ScreenMap::open(kCrossedMap);
+                        if (!waitsFor(
+                                driver,
+                                [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
+                                Maze::kLoadingSeconds))
+                            return;
+                        driver.wait(kWayInSeconds);
+                        for (size_t page = 0; driver.find("MapPage[" + std::to_string(page) + "]"); ++page)
+                            if (tapIfReachable(driver, "MapPage[" + std::to_string(page) + "]/point_7"))
+                                return;
+                    }});
+    // The next area of that map, fought and won: its first star opens a function, which the map then announces.
+    ways.push_back(
+        {"campaign > the next area > fight", [&driver, &sandbox] {
+             constexpr int32_t kCrossedMap = 2;
+             constexpr std::string_view kNextArea = "point_3";
+             ScreenMap::open(kCrossedMap);
+             if (!waitsFor(
+                     driver, [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
+                     Maze::kLoadingSeconds))
+                 return;
+             driver.wait(kWayInSeconds);
+             bool isTapped = false;
+             for (size_t page = 0; !isTapped && driver.find("MapPage[" + std::to_string(page) + "]"); ++page)
+                 isTapped = tapIfReachable(driver, "MapPage[" + std::to_string(page) + "]/" + std::string(kNextArea));
+             if (!isTapped)
+                 return;
+             forceOutcome(sandbox, true);
+             tapsInTurn(driver, {"MsgBoxMission/m_BtnFight"});
+             waitsFor(driver, [] { return HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kLoadingSeconds);
+             waitsFor(driver, [] { return !HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kFightSeconds);
+             forceOutcome(sandbox, std::nullopt);
+             for (const char* box : {"MsgBoxCombatResult", "MsgBoxReward"}) {
+                 if (waitsFor(driver, [&driver, box] { return driver.find(box) != nullptr; }, kWayInSeconds))
+                     tapIfReachable(driver, box);
+             }
+             constexpr float kStarSeconds = 5;
+             waitsFor(driver, [&driver] { return driver.find("MsgBoxFunctionUnlock") != nullptr; }, kStarSeconds);
+         }});
     ways.push_back({"maze > entry", mazeEntry});
     // The first area of the first map explored, which counts towards the explorer's achievement.
     ways.push_back({"campaign > explore", [&driver] {
