@@ -17,6 +17,7 @@
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/view/LobbyEntry.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
 #include "game/role/model/HandlerRole.h"
@@ -44,6 +45,7 @@
 #include "sandbox/server/answers/LegionWar.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/MonoPoly.h"
+#include "sandbox/server/answers/Pvp.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SevenDays.h"
 #include "sandbox/server/answers/SkyGate.h"
@@ -822,6 +824,25 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                         constexpr float kSearchSeconds = 20;
                         waitsFor(driver, [] { return isOn(ScreenId::PvpRobTarget); }, kSearchSeconds);
                     }});
+    // The arena with its tickets spent: the button beside them offers more.
+    thenTaps("arena > no tickets",
+             [&sandbox, open = function(PvpLobby)] {
+                 arenaOf(sandbox).tickets = 0;
+                 open();
+             },
+             {"m_PicTicketBg/m_BtnAddTicket"});
+    // A piece of equipment in the bag, taken apart, and the materials it gave; one that is worn is taken off first.
+    // The first is locked against it; the notice that it was taken off is tapped away.
+    thenTaps("equipment > decompose",
+             [] {
+                 PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                             PanelEquipMateriaPack::BOX_HAVE_EQUIP, E_EQUIPMENT_POS_TYPE_T::Weapon);
+             },
+             {"m_Btnstoragebox", "PanelEquipMateriaPackItem[1]/m_BtnComon",
+              "MsgBoxEquipDetail/m_PicBg/m_Panel/m_BtnDecompose", "MsgBoxCommon/m_BtnYes", "MsgBoxReward",
+              "MsgBoxEquipDecompose/m_PicBg/m_Panel/m_BtnConfirm"});
+    thenTaps("gift coupons > coupon", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
+             {"m_PanelGiftCoupon/m_BtnGift_1", "MsgBoxGiftBox/m_Panel/m_PanelGift/m_BtnExchange"});
     // A skill card among those to sell, whose view offers the cards its skill may go to.
     thenTaps("skill sell", pushing(ScreenId::SkillSell), {"m_GridList/m_CardSmall", "MsgBoxCardView/m_BtnUseSkill"});
 
@@ -835,6 +856,39 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                 Maze::kLoadingSeconds))
             tapsInTurn(driver, {kMaze});
     };
+    // The map that the veteran is still crossing: its hidden area, grey until the map's road is passed, tells what
+    // passing it brings; its next area, fought and won, gains a first star that opens a function, which the map then
+    // announces.
+    const auto tapsOnTheCrossedMap = [&driver](std::string_view point) {
+        constexpr int32_t kCrossedMap = 2;
+        ScreenMap::open(kCrossedMap);
+        if (!waitsFor(
+                driver, [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
+                Maze::kLoadingSeconds))
+            return false;
+        driver.wait(kWayInSeconds);
+        for (size_t page = 0; driver.find("MapPage[" + std::to_string(page) + "]"); ++page)
+            if (tapIfReachable(driver, "MapPage[" + std::to_string(page) + "]/" + std::string(point)))
+                return true;
+        return false;
+    };
+    ways.push_back({"campaign > a hidden area", [tapsOnTheCrossedMap] { tapsOnTheCrossedMap("point_7"); }});
+    ways.push_back(
+        {"campaign > the next area > fight", [&driver, &sandbox, tapsOnTheCrossedMap] {
+             if (!tapsOnTheCrossedMap("point_3"))
+                 return;
+             forceOutcome(sandbox, true);
+             tapsInTurn(driver, {"MsgBoxMission/m_BtnFight"});
+             waitsFor(driver, [] { return HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kLoadingSeconds);
+             waitsFor(driver, [] { return !HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kFightSeconds);
+             forceOutcome(sandbox, std::nullopt);
+             for (const char* box : {"MsgBoxCombatResult", "MsgBoxReward"}) {
+                 if (waitsFor(driver, [&driver, box] { return driver.find(box) != nullptr; }, kWayInSeconds))
+                     tapIfReachable(driver, box);
+             }
+             constexpr float kStarSeconds = 5;
+             waitsFor(driver, [&driver] { return driver.find("MsgBoxFunctionUnlock") != nullptr; }, kStarSeconds);
+         }});
     ways.push_back({"maze > entry", mazeEntry});
     // The first area of the first map explored, which counts towards the explorer's achievement.
     ways.push_back({"campaign > explore", [&driver] {
@@ -1224,6 +1278,20 @@ TEST_F(MonkeyJourney, FollowsTheTutorialOfANewPlayerOnItsWayHome) {
     ASSERT_TRUE(TutorialMgr::getInstance()->isTutorialRunning());
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
+TEST_F(MonkeyJourney, ClosesABoxThatStandsOverTheQuestionToReconnectOnItsWayHome) {
+    // The connection breaks as the player opens the money box from the lobby: the question comes first and the box
+    // over it, so that no finger reaches its Yes until the box is closed.
+    const ToleratedError lost("receive message failed");
+    ASSERT_TRUE(launch());
+    sandbox().messages().cut();
+    ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes")) << driver().tree();
+    ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxMoneyBox"));
+    ASSERT_TRUE(await("MsgBoxMoneyBox"));
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+    EXPECT_TRUE(HandlerLogin::getInstance()->isOnline());
 }
 
 TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {
