@@ -10,22 +10,35 @@ StringBuilder& StringBuilder::add(std::string_view text) {
     return *this;
 }
 
-std::string StringBuilder::build() const {
+namespace {
+
+template <class Text>
+std::string fill(std::string_view pattern, std::span<const Text> values) {
     std::string text;
-    text.reserve(m_pattern.size());
-    for (size_t i = 0; i < m_pattern.size(); ++i) {
-        const char next = m_pattern[i + 1]; // The terminator after the last character.
-        if (m_pattern[i] == '#' && next >= '0' && next <= '9') {
-            if (const size_t index = next - '0'; index < m_values.size())
-                text += m_values[index];
+    text.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '#' && next >= '0' && next <= '9') {
+            if (const size_t index = next - '0'; index < values.size())
+                text += values[index];
             ++i;
         } else {
-            text += m_pattern[i];
-            if (m_pattern[i] == '#' && next == '#')
+            text += pattern[i];
+            if (pattern[i] == '#' && next == '#')
                 ++i;
         }
     }
     return text;
+}
+
+} // namespace
+
+std::string StringBuilder::build() const {
+    return fill<std::string>(m_pattern, m_values);
+}
+
+std::string fillPlaceholders(std::string_view pattern, std::span<const std::string_view> values) {
+    return fill<std::string_view>(pattern, values);
 }
 
 std::string StringBuilder::strformat(const char* format, ...) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,12 +45,40 @@ private:
     std::vector<std::string> m_values;
 };
 
-/// formatText("#0 of #1", name, 3). The values are texts, numbers and enumerators.
+/// The pattern with its placeholders filled, as `StringBuilder::build` fills them.
+std::string fillPlaceholders(std::string_view pattern, std::span<const std::string_view> values);
+
+namespace detail {
+
+/// A value of formatText as text: a text as it stands, a number written into `storage`.
+inline std::string_view placeholderText(std::string_view text, std::string&) {
+    return text;
+}
+
+template <PrintableNumber Number>
+std::string_view placeholderText(Number value, std::string& storage) {
+    storage = std::to_string(value);
+    return storage;
+}
+
+template <class Enum>
+    requires std::is_enum_v<Enum>
+std::string_view placeholderText(Enum value, std::string& storage) {
+    return placeholderText(+static_cast<std::underlying_type_t<Enum>>(value), storage);
+}
+
+} // namespace detail
+
+/// formatText("#0 of #1", name, 3). The values are texts, numbers and enumerators. Only the result is allocated,
+/// and a number too long to stay in a string of its own.
 template <class... Values>
 std::string formatText(std::string_view pattern, const Values&... values) {
-    StringBuilder builder(pattern);
-    (builder.add(values), ...);
-    return builder.build();
+    constexpr size_t kCount = sizeof...(Values);
+    [[maybe_unused]] std::array<std::string, kCount> numbers;
+    [[maybe_unused]] size_t next = 0;
+    // A braced list is evaluated in its order, so each value has its own storage.
+    const std::array<std::string_view, kCount> texts{detail::placeholderText(values, numbers[next++])...};
+    return fillPlaceholders(pattern, texts);
 }
 
 /// Marks a value of formatMarkup as rich text of our own, to be inserted as it stands.
@@ -62,17 +92,20 @@ std::string escapeMarkup(std::string_view text);
 /// formatText for rich text: the pattern may hold tags, but a value, such as a player's name, cannot add any.
 template <class... Values>
 std::string formatMarkup(std::string_view pattern, const Values&... values) {
-    StringBuilder builder(pattern);
-    [[maybe_unused]] const auto add = [&]<class Value>(const Value& value) {
+    constexpr size_t kCount = sizeof...(Values);
+    [[maybe_unused]] std::array<std::string, kCount> storage;
+    [[maybe_unused]] size_t next = 0;
+    [[maybe_unused]] const auto textOf = [&]<class Value>(const Value& value) -> std::string_view {
+        std::string& kept = storage[next++];
         if constexpr (std::same_as<Value, Markup>)
-            builder.add(value.text);
+            return value.text;
         else if constexpr (std::convertible_to<const Value&, std::string_view>)
-            builder.add(escapeMarkup(value));
+            return kept = escapeMarkup(value);
         else
-            builder.add(value);
+            return detail::placeholderText(value, kept);
     };
-    (add(values), ...);
-    return builder.build();
+    const std::array<std::string_view, kCount> texts{textOf(values)...};
+    return fillPlaceholders(pattern, texts);
 }
 
 } // namespace qf

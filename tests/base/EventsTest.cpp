@@ -72,6 +72,28 @@ TEST_F(Events, HandlersRunOnceEachInTheOrderOfRegistration) {
     EXPECT_FALSE(sender.dispatchEvent(DoorEvent::CLOSED));
 }
 
+TEST_F(Events, ARegistrationIsFoundAndRemovedOnlyByItsNameReceiverAndMethod) {
+    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
+    sender.registerEvent(DoorEvent::CLOSED, &b, &Listener::onDoor);
+    sender.registerEvent(GateEvent::OPENED, &a, &Listener::onDoor);
+    EXPECT_TRUE(sender.findRegisterEvent(DoorEvent::OPENED, &a, &Listener::onDoor));
+    EXPECT_TRUE(sender.findRegisterEvent(GateEvent::OPENED, &a, &Listener::onDoor));
+    EXPECT_FALSE(sender.findRegisterEvent(DoorEvent::OPENED, &b, &Listener::onDoor));
+    EXPECT_FALSE(sender.findRegisterEvent(DoorEvent::OPENED, &a, &Listener::onAnything));
+    EXPECT_FALSE(sender.findRegisterEvent(DoorEvent::CLOSED, &a, &Listener::onDoor));
+    EXPECT_FALSE(sender.findRegisterEvent(DoorEvent::OPENED, static_cast<Listener*>(nullptr), &Listener::onDoor));
+
+    sender.unregisterEvent(DoorEvent::CLOSED, &a, &Listener::onDoor);
+    sender.unregisterEvent(DoorEvent::OPENED, &a, &Listener::onAnything);
+    sender.unregisterEvent(DoorEvent::OPENED, &b, &Listener::onDoor);
+    sender.invokeEvent(DoorEvent::OPENED, {.door = 1});
+    sender.invokeEvent(DoorEvent::CLOSED, {.door = 2});
+    EXPECT_EQ(drain(), "a1b2") << "Nothing else was registered so";
+    sender.unregisterEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
+    EXPECT_FALSE(sender.findRegisterEvent(DoorEvent::OPENED, &a, &Listener::onDoor));
+    EXPECT_TRUE(sender.findRegisterEvent(GateEvent::OPENED, &a, &Listener::onDoor));
+}
+
 TEST_F(Events, EqualTextsOfDifferentClassesAreDifferentEvents) {
     sender.registerEvent(GateEvent::OPENED, &a, &Listener::onGate);
     EXPECT_FALSE(sender.invokeEvent(DoorEvent::OPENED));

@@ -17,6 +17,7 @@
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/view/LobbyEntry.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
 #include "game/role/model/HandlerRole.h"
@@ -1277,6 +1278,20 @@ TEST_F(MonkeyJourney, FollowsTheTutorialOfANewPlayerOnItsWayHome) {
     ASSERT_TRUE(TutorialMgr::getInstance()->isTutorialRunning());
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
+TEST_F(MonkeyJourney, ClosesABoxThatStandsOverTheQuestionToReconnectOnItsWayHome) {
+    // The connection breaks as the player opens the money box from the lobby: the question comes first and the box
+    // over it, so that no finger reaches its Yes until the box is closed.
+    const ToleratedError lost("receive message failed");
+    ASSERT_TRUE(launch());
+    sandbox().messages().cut();
+    ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes")) << driver().tree();
+    ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxMoneyBox"));
+    ASSERT_TRUE(await("MsgBoxMoneyBox"));
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+    EXPECT_TRUE(HandlerLogin::getInstance()->isOnline());
 }
 
 TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {

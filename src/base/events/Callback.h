@@ -32,9 +32,11 @@ public:
         Callback callback;
         if constexpr (std::is_member_function_pointer_v<Function>) {
             if (receiver && function)
-                callback.bind(receiver->getDispatcherId(), new MethodTarget<Function, Narrow...>(*receiver, function));
+                callback.bind(receiver->getDispatcherId(),
+                              std::make_shared<MethodTarget<Function, Narrow...>>(*receiver, function));
         } else if (receiver) {
-            callback.bind(receiver->getDispatcherId(), new LambdaTarget<Function, Narrow...>(std::move(function)));
+            callback.bind(receiver->getDispatcherId(),
+                          std::make_shared<LambdaTarget<Function, Narrow...>>(std::move(function)));
         }
         return callback;
     }
@@ -52,6 +54,17 @@ public:
     explicit operator bool() const { return m_target != nullptr; }
     bool isAlive() const { return m_target && findDispatcher(m_receiverId); }
     DispatcherId getReceiverId() const { return m_receiverId; }
+
+    /// Whether this is what `narrowed<Narrow...>(receiver, method)` makes for the receiver of that id, found without
+    /// making it.
+    template <class... Narrow, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    bool callsMethod(DispatcherId receiverId, Method method) const {
+        if (!m_target || m_receiverId != receiverId)
+            return false;
+        const auto* same = dynamic_cast<const MethodTarget<Method, Narrow...>*>(m_target.get());
+        return same && same->method == method;
+    }
 
     bool operator==(const Callback& other) const {
         if (m_receiverId != other.m_receiverId)
@@ -106,9 +119,10 @@ private:
         Lambda lambda;
     };
 
-    void bind(DispatcherId receiverId, Target* target) {
+    /// The target shares one block with its count.
+    void bind(DispatcherId receiverId, std::shared_ptr<Target> target) {
         m_receiverId = receiverId;
-        m_target.reset(target);
+        m_target = std::move(target);
     }
 
     DispatcherId m_receiverId = kNoDispatcher;

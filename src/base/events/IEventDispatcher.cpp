@@ -6,6 +6,13 @@
 #include <algorithm>
 
 namespace qf {
+namespace {
+
+/// Room made at a sender's first registration: most senders have a few listeners, and growing one at a time would
+/// allocate again for each of the first of them.
+constexpr size_t kFirstRegistrations = 4;
+
+} // namespace
 
 IEventDispatcher::IEventDispatcher() : m_dispatcherId(EventDispatcherMgr::getInstance()->addDispatcher(*this)) {}
 
@@ -45,6 +52,8 @@ bool IEventDispatcher::addHandler(const EventKey& name, const EVENT_HANDLER& han
     }
     // Long-lived senders would otherwise collect an entry for every window that ever listened.
     std::erase_if(m_registrations, [](const Registration& registration) { return !registration.handler.isAlive(); });
+    if (m_registrations.capacity() == 0)
+        m_registrations.reserve(kFirstRegistrations);
     m_registrations.push_back({name, handler});
     return true;
 }

@@ -40,12 +40,33 @@ public:
 
     template <class E, class Receiver, HandlerOf<Receiver, E> Method>
     bool findRegisterEvent(const EventName<E>& name, Receiver* receiver, Method method) const {
-        return hasHandler(name, makeHandler(name, receiver, method));
+        if constexpr (std::is_member_function_pointer_v<Method>) {
+            // Compared in place: a handler made only to be compared would be allocated and freed again.
+            if (!receiver || !method)
+                return false;
+            const DispatcherId receiverId = receiver->getDispatcherId();
+            for (const Registration& registration : m_registrations) {
+                if (registration.name == name && registration.handler.template callsMethod<E&>(receiverId, method))
+                    return true;
+            }
+            return false;
+        } else {
+            return hasHandler(name, makeHandler(name, receiver, method));
+        }
     }
 
     template <class E, class Receiver, HandlerOf<Receiver, E> Method>
     void unregisterEvent(const EventName<E>& name, Receiver* receiver, Method method) {
-        removeHandler(name, makeHandler(name, receiver, method));
+        if constexpr (std::is_member_function_pointer_v<Method>) {
+            if (!receiver || !method)
+                return;
+            const DispatcherId receiverId = receiver->getDispatcherId();
+            std::erase_if(m_registrations, [&](const Registration& registration) {
+                return registration.name == name && registration.handler.template callsMethod<E&>(receiverId, method);
+            });
+        } else {
+            removeHandler(name, makeHandler(name, receiver, method));
+        }
     }
 
     /// Removes every registration of the receiver, under any name.
