@@ -3,6 +3,7 @@
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ButtonAction.h"
+#include "gui/controls/EditBox.h"
 #include "gui/controls/Grid.h"
 #include "gui/controls/List.h"
 #include "gui/controls/PictureMask.h"
@@ -96,6 +97,10 @@ private:
                   << edge.smooth << ' ' << edge.glyphCenter << ' ' << edge.outlineCenter << ')'
                   << " outline=" << idOf(label->getOutlineColorStyle()) << " lineHeight=" << label->getLineHeight()
                   << " chars=" << label->getNumCharToRender();
+        }
+        if (const auto* box = dynamic_cast<const EditBox*>(&window)) {
+            m_out << " content=\"" << box->getText() << "\" editState=" << box->getEditBoxState() << " tips=\""
+                  << box->getTips() << '"';
         }
         if (const auto* button = dynamic_cast<const ButtonAction*>(&window)) {
             m_out << " actionScale=" << button->getActionScale() << " glow=" << idOf(button->getGlowPieceInfo()) << '/'
