@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/animation/Mesh.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ButtonAction.h"
@@ -137,6 +138,10 @@ private:
         if (const auto* sprite = dynamic_cast<const Sprite*>(&window)) {
             m_out << " sprite=" << sprite->getSpriteFile() << " loaded=" << (sprite->getSpriteData() != nullptr)
                   << " spriteState=" << sprite->getSpriteState() << " frame=" << sprite->getFrameIndex();
+        }
+        if (const auto* mesh = dynamic_cast<const Mesh*>(&window)) {
+            m_out << " mesh=" << mesh->getMeshFile() << " loaded=" << (mesh->getMeshData() != nullptr)
+                  << " texOffset=" << mesh->getTexOffset().x << ',' << mesh->getTexOffset().y;
         }
         if (const auto* picture = dynamic_cast<const Picture*>(&window))
             m_out << " piece=" << idOf(picture->getPieceInfo())
