@@ -8,11 +8,27 @@ function(quillfen_sources result folder)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# quillfen_precompiled(<target>): with QUILLFEN_PRECOMPILED on, the target's files start from the standard library's
+# headers that most files include, compiled once for the target: they are half of a library file's compile. Those
+# headers are the same on every machine, so nothing of the project's own goes in. A precompiled header names the
+# checkout it was made in, so objects compiled with one are not shared between checkouts through the cache; the presets
+# that every checkout builds leave it off.
+set(QUILLFEN_PRECOMPILED_HEADERS
+    <algorithm> <array> <bit> <cmath> <cstddef> <cstdint> <cstring> <deque> <functional> <limits> <map> <memory>
+    <optional> <set> <source_location> <span> <string> <string_view> <tuple> <unordered_map> <utility> <variant>
+    <vector>)
+function(quillfen_precompiled target)
+    if(QUILLFEN_PRECOMPILED)
+        target_precompile_headers(${target} PRIVATE ${QUILLFEN_PRECOMPILED_HEADERS})
+    endif()
+endfunction()
+
 # quillfen_floor(<folder> <libraries...>): the library qf::<folder>.
 function(quillfen_floor name)
     quillfen_sources(sources ${name})
     if(sources)
         add_library(qf_${name} STATIC ${sources})
+        quillfen_precompiled(qf_${name})
         set(scope PUBLIC)
     else()
         add_library(qf_${name} INTERFACE)
@@ -26,9 +42,10 @@ endfunction()
 # quillfen_unoptimised(<target>): in an optimised build, the target's own files are compiled without optimisation. A
 # test's body and the test framework's templates that it expands are run once and are not what is measured or shipped,
 # yet optimising them took a third of each test file's compile, and a third of a clean optimised build went to them.
-# The floors that the tests link keep the build's optimisation.
+# The floors that the tests link keep the build's optimisation. A debug build optimised for the fuzzer's sake counts as
+# optimised: its entries search, its test programs only check.
 function(quillfen_unoptimised target)
-    if(NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+    if(NOT CMAKE_BUILD_TYPE STREQUAL Debug OR CMAKE_CXX_FLAGS_DEBUG MATCHES "(^| )-O[1-3sz]")
         target_compile_options(${target} PRIVATE -O0)
     endif()
 endfunction()
@@ -89,6 +106,7 @@ function(quillfen_tests name)
     target_link_libraries(${name}-tests PRIVATE qf_test_support ${ARGN})
     quillfen_unoptimised(${name}-tests)
     quillfen_batched(${name}-tests)
+    quillfen_precompiled(${name}-tests)
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()

@@ -32,8 +32,18 @@ if(NOT QUILLFEN_SANITIZERS MATCHES thread)
     set(CMAKE_EXE_LINKER_FLAGS_DEBUG -no-pie)
 endif()
 
+option(QUILLFEN_PRECOMPILED "Compile the standard library's common headers once per target" OFF)
+if(QUILLFEN_PRECOMPILED)
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 # With paths made relative, all checkouts on a machine share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    set(launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+    if(QUILLFEN_PRECOMPILED)
+        # The cache takes a precompiled header by its contents once the compiler stops stamping it with a time.
+        list(APPEND launcher CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher} ${CCACHE})
 endif()

@@ -90,8 +90,13 @@ IWindow* findWayOn(const Driver& driver) {
         return nullptr;
     const std::string shown = message->getShownText();
     for (const auto& [question, button] : kWaysOn) {
-        if (isQuestion(shown, question))
-            return driver.find(button);
+        if (!isQuestion(shown, question))
+            continue;
+        // A box shown after the question may stand over it: until that box is closed, a finger meets it instead of
+        // the answer. (While no touch is taken at all, the answer stays the way on.)
+        IWindow* answer = driver.find(button);
+        const IWindow* touched = answer ? Driver::targetAt(Driver::centreOf(*answer)) : nullptr;
+        return touched && !answer->contains(touched) ? nullptr : answer;
     }
     return nullptr;
 }

@@ -14,7 +14,7 @@ namespace qf {
 namespace {
 
 /// Changes whenever the layout of the kept bytes does, so that those of another layout are read again.
-constexpr auto kMagic = std::to_array({'Q', 'F', 'X', 'M', 'L', 'D', 'O', '1'});
+constexpr auto kMagic = std::to_array({'Q', 'F', 'X', 'M', 'L', 'D', 'O', '2'});
 
 /// What stands before the elements, the attributes and the texts, which follow with no padding.
 struct KeptHeader {

@@ -11,6 +11,7 @@
 #include <tinyxml.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace qf {
@@ -256,12 +257,15 @@ TEST(XmlTable, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
     flipped[flipped.size() / 2] ^= 1;
     std::string lastText = kept;
     lastText.back() = 'x';
+    std::string older = kept;
+    older[std::strlen("QFXMLDO")] = '1';
     const struct {
         const char* what;
         std::string kept;
         std::string file;
     } cases[] = {
         {"the file changed", kept, changed},
+        {"kept by an older build", older, xml},
         {"the file grew", kept, xml + " "},
         {"a byte flipped", flipped, xml},
         {"the last text does not end", lastText, xml},

@@ -309,6 +309,13 @@ TEST_F(ArenaJourney, ARatingRewardRefusedOnceIsClaimedAndMarked) {
     EXPECT_EQ(sandbox().messages().received<MsgPVPGetAwardReq>().back().index, 0);
 }
 
+TEST_F(ArenaJourney, TheFlameTellsOfTheCrazyTime) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    ASSERT_TRUE(tap("m_PanelPvPCrazy/m_PicCrazy"));
+    ASSERT_TRUE(await("MsgBoxHelp"));
+}
+
 TEST_F(ArenaJourney, TheButtonBesideTheSpentTicketsOffersMore) {
     arenaOf(sandbox()).tickets = 0;
     ASSERT_TRUE(launch());

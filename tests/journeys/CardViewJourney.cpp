@@ -148,6 +148,15 @@ TEST_F(CardViewJourney, AnEssenceListsTheCardsThatItSuits) {
     EXPECT_THAT(static_cast<CardFastList*>(driver().find("m_CardGridList"))->getChildList(), ElementsAre(2, 3, 12, 13));
 }
 
+TEST_F(CardViewJourney, TheSkillScrollListsTheCardsThatHoldItsTypeOfSkill) {
+    // As the library defines it: the three cards of three stars or fewer with a skill of the scroll's type.
+    constexpr int32_t kSkillScroll = 35;
+    CardData scroll;
+    scroll.initWithCardType(kSkillScroll, 0);
+    ASSERT_TRUE(scroll.isSkillEssence());
+    EXPECT_THAT(listEssenceTargets(scroll), ElementsAre(1, 6, 9));
+}
+
 TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {
     using Line = PanelCardFromItem;
     EXPECT_EQ(Line::chooseMode({}, false), Line::NotYet);

@@ -17,6 +17,7 @@
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/view/LobbyEntry.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
 #include "game/role/model/HandlerRole.h"
@@ -855,36 +856,26 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                 Maze::kLoadingSeconds))
             tapsInTurn(driver, {kMaze});
     };
-    // The hidden area of the map that the veteran is still crossing: grey until the map's road is passed, it tells
-    // what passing it brings.
-    ways.push_back({"campaign > a hidden area", [&driver] {
-                        constexpr int32_t kCrossedMap = 2;
-                        ScreenMap::open(kCrossedMap);
-                        if (!waitsFor(
-                                driver,
-                                [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
-                                Maze::kLoadingSeconds))
-                            return;
-                        driver.wait(kWayInSeconds);
-                        for (size_t page = 0; driver.find("MapPage[" + std::to_string(page) + "]"); ++page)
-                            if (tapIfReachable(driver, "MapPage[" + std::to_string(page) + "]/point_7"))
-                                return;
-                    }});
-    // The next area of that map, fought and won: its first star opens a function, which the map then announces.
+    // The map that the veteran is still crossing: its hidden area, grey until the map's road is passed, tells what
+    // passing it brings; its next area, fought and won, gains a first star that opens a function, which the map then
+    // announces.
+    const auto tapsOnTheCrossedMap = [&driver](std::string_view point) {
+        constexpr int32_t kCrossedMap = 2;
+        ScreenMap::open(kCrossedMap);
+        if (!waitsFor(
+                driver, [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
+                Maze::kLoadingSeconds))
+            return false;
+        driver.wait(kWayInSeconds);
+        for (size_t page = 0; driver.find("MapPage[" + std::to_string(page) + "]"); ++page)
+            if (tapIfReachable(driver, "MapPage[" + std::to_string(page) + "]/" + std::string(point)))
+                return true;
+        return false;
+    };
+    ways.push_back({"campaign > a hidden area", [tapsOnTheCrossedMap] { tapsOnTheCrossedMap("point_7"); }});
     ways.push_back(
-        {"campaign > the next area > fight", [&driver, &sandbox] {
-             constexpr int32_t kCrossedMap = 2;
-             constexpr std::string_view kNextArea = "point_3";
-             ScreenMap::open(kCrossedMap);
-             if (!waitsFor(
-                     driver, [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
-                     Maze::kLoadingSeconds))
-                 return;
-             driver.wait(kWayInSeconds);
-             bool isTapped = false;
-             for (size_t page = 0; !isTapped && driver.find("MapPage[" + std::to_string(page) + "]"); ++page)
-                 isTapped = tapIfReachable(driver, "MapPage[" + std::to_string(page) + "]/" + std::string(kNextArea));
-             if (!isTapped)
+        {"campaign > the next area > fight", [&driver, &sandbox, tapsOnTheCrossedMap] {
+             if (!tapsOnTheCrossedMap("point_3"))
                  return;
              forceOutcome(sandbox, true);
              tapsInTurn(driver, {"MsgBoxMission/m_BtnFight"});
@@ -1287,6 +1278,20 @@ TEST_F(MonkeyJourney, FollowsTheTutorialOfANewPlayerOnItsWayHome) {
     ASSERT_TRUE(TutorialMgr::getInstance()->isTutorialRunning());
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
+TEST_F(MonkeyJourney, ClosesABoxThatStandsOverTheQuestionToReconnectOnItsWayHome) {
+    // The connection breaks as the player opens the money box from the lobby: the question comes first and the box
+    // over it, so that no finger reaches its Yes until the box is closed.
+    const ToleratedError lost("receive message failed");
+    ASSERT_TRUE(launch());
+    sandbox().messages().cut();
+    ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes")) << driver().tree();
+    ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxMoneyBox"));
+    ASSERT_TRUE(await("MsgBoxMoneyBox"));
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+    EXPECT_TRUE(HandlerLogin::getInstance()->isOnline());
 }
 
 TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {

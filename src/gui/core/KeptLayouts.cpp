@@ -43,8 +43,8 @@ std::optional<LayoutDocument::Parsed> KeptLayouts::read(std::string_view path) c
     if (m_folder.empty())
         return LayoutDocument::parse(text, std::string(path));
     const std::string keptFile = fileOf(path);
-    if (const std::optional<std::string> kept = readWholeFile(keptFile)) {
-        if (auto document = LayoutDocument::load(*kept, text, std::string(path)))
+    if (std::optional<std::string> kept = readWholeFile(keptFile)) {
+        if (auto document = LayoutDocument::load(std::move(*kept), text, std::string(path)))
             return LayoutDocument::Parsed{.document = std::move(document)};
     }
     LayoutDocument::Parsed parsed = LayoutDocument::parse(text, std::string(path));

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -27,7 +28,7 @@ bool readAnyNumber(const char* text, Number& number) {
 }
 
 /// Changes whenever the layout of the kept bytes does, so that those of another layout are read again.
-constexpr auto kMagic = std::to_array({'Q', 'F', 'L', 'A', 'Y', 'O', 'U', '2'});
+constexpr auto kMagic = std::to_array({'Q', 'F', 'L', 'A', 'Y', 'O', 'U', '3'});
 
 /// What stands before the elements, the entries and the texts, which follow with no padding.
 struct KeptHeader {
@@ -43,9 +44,12 @@ struct KeptHeader {
     uint64_t bodyHash = 0;
 };
 static_assert(std::is_trivially_copyable_v<LayoutNode> && std::is_trivially_copyable_v<LayoutEntry>);
+// The arrays are read where they stand in the kept bytes, which a string holds in memory of the allocator's alignment.
+static_assert(sizeof(KeptHeader) % alignof(LayoutNode) == 0 && sizeof(LayoutNode) % alignof(LayoutEntry) == 0 &&
+              alignof(LayoutNode) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 template <class T>
-std::string_view bytesOf(const std::vector<T>& items) {
+std::string_view bytesOf(std::span<const T> items) {
     return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)};
 }
 
@@ -192,7 +196,7 @@ std::string LayoutDocument::save(std::string_view file) const {
     return kept;
 }
 
-std::shared_ptr<LayoutDocument> LayoutDocument::load(std::string_view kept, std::string_view file, std::string path) {
+std::shared_ptr<LayoutDocument> LayoutDocument::load(std::string kept, std::string_view file, std::string path) {
     KeptHeader header;
     if (kept.size() < sizeof header)
         return nullptr;
@@ -202,17 +206,20 @@ std::shared_ptr<LayoutDocument> LayoutDocument::load(std::string_view kept, std:
     if (header.magic != kMagic || header.fileSize != file.size() ||
         kept.size() != sizeof header + nodeBytes + entryBytes + header.textSize)
         return nullptr;
-    const std::string_view body = kept.substr(sizeof header);
-    if (header.bodyHash != contentHashOf(body) || header.fileHash != contentHashOf(file))
+    if (header.bodyHash != contentHashOf(std::string_view(kept).substr(sizeof header)) ||
+        header.fileHash != contentHashOf(file))
         return nullptr;
     auto document = std::make_shared<LayoutDocument>();
     document->m_path = std::move(path);
-    document->m_nodes.resize(header.nodeCount);
-    document->m_entries.resize(header.entryCount);
-    document->m_texts.resize(header.textSize);
-    std::memcpy(document->m_nodes.data(), body.data(), nodeBytes);
-    std::memcpy(document->m_entries.data(), body.data() + nodeBytes, entryBytes);
-    std::memcpy(document->m_texts.data(), body.data() + nodeBytes + entryBytes, header.textSize);
+    // A string's bytes do not move with it.
+    document->m_kept = std::move(kept);
+    const char* body = document->m_kept.data() + sizeof header;
+    // Never so for bytes that a string of their own holds, longer as they are than any it holds within itself.
+    if (reinterpret_cast<uintptr_t>(body) % alignof(LayoutNode) != 0)
+        return nullptr;
+    document->m_nodes = {reinterpret_cast<const LayoutNode*>(body), header.nodeCount};
+    document->m_entries = {reinterpret_cast<const LayoutEntry*>(body + nodeBytes), header.entryCount};
+    document->m_texts = {body + nodeBytes + entryBytes, header.textSize};
     return document->isWhole() ? document : nullptr;
 }
 
@@ -228,7 +235,8 @@ bool LayoutDocument::isWhole() const {
     };
     for (size_t place = 0; place < nodeCount; ++place) {
         const LayoutNode& node = m_nodes[place];
-        if (node.name >= textSize || !isAfter(node.firstChild, place) || !isAfter(node.nextSibling, place) ||
+        if (uint64_t{node.name} + node.nameSize >= textSize || m_texts[node.name + node.nameSize] != '\0' ||
+            !isAfter(node.firstChild, place) || !isAfter(node.nextSibling, place) ||
             uint64_t{node.firstEntry} + node.attributeCount + node.propertyCount > m_entries.size())
             return false;
     }
@@ -241,6 +249,12 @@ bool LayoutDocument::isWhole() const {
     return true;
 }
 
+void LayoutDocument::viewBuilt() {
+    m_nodes = m_builtNodes;
+    m_entries = m_builtEntries;
+    m_texts = m_builtTexts;
+}
+
 LayoutDocument::Builder::Builder(std::string path) : m_document(std::make_shared<LayoutDocument>()) {
     m_document->m_path = std::move(path);
 }
@@ -248,7 +262,7 @@ LayoutDocument::Builder::Builder(std::string path) : m_document(std::make_shared
 uint32_t LayoutDocument::Builder::intern(std::string_view text) {
     if (const auto found = m_interned.find(text); found != m_interned.end())
         return found->second;
-    std::vector<char>& texts = m_document->m_texts;
+    std::vector<char>& texts = m_document->m_builtTexts;
     const auto offset = static_cast<uint32_t>(texts.size());
     texts.insert(texts.end(), text.begin(), text.end());
     texts.push_back('\0');
@@ -257,10 +271,11 @@ uint32_t LayoutDocument::Builder::intern(std::string_view text) {
 }
 
 void LayoutDocument::Builder::begin(std::string_view name) {
-    std::vector<LayoutNode>& nodes = m_document->m_nodes;
+    std::vector<LayoutNode>& nodes = m_document->m_builtNodes;
     const auto place = static_cast<uint32_t>(nodes.size());
     const uint32_t parent = m_open.empty() ? kNoLayoutPlace : m_open.back();
-    nodes.push_back({.name = intern(name)});
+    nodes.push_back(
+        {.name = intern(name), .nameSize = static_cast<uint32_t>(name.size()), .nameHash = hashOfLayoutName(name)});
     m_pending.push_back({.parent = parent, .firstAttribute = static_cast<uint32_t>(m_attributes.size())});
     if (parent != kNoLayoutPlace) {
         Pending& holder = m_pending[parent];
@@ -309,7 +324,12 @@ std::shared_ptr<LayoutDocument> LayoutDocument::Builder::finish() {
     if (!QF_ASSERT(m_open.empty() && !m_pending.empty()))
         return nullptr;
     LayoutDocument& document = *m_document;
-    std::vector<LayoutEntry>& entries = document.m_entries;
+    std::vector<LayoutNode>& nodes = document.m_builtNodes;
+    std::vector<LayoutEntry>& entries = document.m_builtEntries;
+    nodes.shrink_to_fit();
+    document.m_builtTexts.shrink_to_fit();
+    // For the names and values below.
+    document.viewBuilt();
     entries.reserve(m_attributes.size() + m_pending.size());
     const auto entryOf = [&](uint32_t name, uint32_t value, uint32_t property) {
         const std::string_view text = document.textAt(name);
@@ -332,7 +352,7 @@ std::shared_ptr<LayoutDocument> LayoutDocument::Builder::finish() {
         return kNoLayoutPlace;
     };
     for (size_t place = 0; place < m_pending.size(); ++place) {
-        LayoutNode& node = document.m_nodes[place];
+        LayoutNode& node = nodes[place];
         const Pending& element = m_pending[place];
         node.firstEntry = static_cast<uint32_t>(entries.size());
         for (uint32_t index = 0; index < element.attributeCount; ++index) {
@@ -341,16 +361,15 @@ std::shared_ptr<LayoutDocument> LayoutDocument::Builder::finish() {
             node.attributeHashes |= bitOf(entries.back().hash);
         }
         node.attributeCount = element.attributeCount;
-        for (uint32_t child = node.firstChild; child != kNoLayoutPlace; child = document.m_nodes[child].nextSibling) {
+        for (uint32_t child = node.firstChild; child != kNoLayoutPlace; child = nodes[child].nextSibling) {
             if (!document.isProperty(child))
                 continue;
-            entries.push_back(entryOf(document.m_nodes[child].name, valueOf(m_pending[child]), child));
+            entries.push_back(entryOf(nodes[child].name, valueOf(m_pending[child]), child));
             node.propertyHashes |= bitOf(entries.back().hash);
             ++node.propertyCount;
         }
     }
-    document.m_nodes.shrink_to_fit();
-    document.m_texts.shrink_to_fit();
+    document.viewBuilt();
     m_pending.clear();
     m_attributes.clear();
     m_interned.clear();

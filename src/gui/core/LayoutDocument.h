@@ -42,7 +42,11 @@ struct LayoutEntry {
 /// One element: its name, where its entries stand (its attributes, then its properties, each in the order in which
 /// it writes them) and the elements it holds, all of it places in its document's arrays.
 struct LayoutNode {
+    /// Where the name's text begins among the document's texts, its length and its hash (`hashOfLayoutName`), which
+    /// finds the parser of a window's class without hashing its name again.
     uint32_t name = 0;
+    uint32_t nameSize = 0;
+    uint32_t nameHash = 0;
     uint32_t firstEntry = 0;
     uint32_t attributeCount = 0;
     uint32_t propertyCount = 0;
@@ -60,6 +64,11 @@ struct LayoutNode {
 /// parsing its file. It is not changed once built: a layout that differs is another document.
 class LayoutDocument {
 public:
+    LayoutDocument() = default;
+    /// Its arrays may point into its own vectors.
+    LayoutDocument(const LayoutDocument&) = delete;
+    LayoutDocument& operator=(const LayoutDocument&) = delete;
+
     /// Null on failure, with TinyXML's description and where, counted from 1.
     struct Parsed {
         std::shared_ptr<LayoutDocument> document;
@@ -76,7 +85,10 @@ public:
     const std::string& getPath() const { return m_path; }
     size_t elementCount() const { return m_nodes.size(); }
     const LayoutNode& elementAt(uint32_t place) const { return m_nodes[place]; }
-    std::string_view nameOf(uint32_t place) const { return textAt(m_nodes[place].name); }
+    std::string_view nameOf(uint32_t place) const {
+        const LayoutNode& node = m_nodes[place];
+        return {textAt(node.name), node.nameSize};
+    }
     /// Properties begin with a lower-case letter; any other element is a window.
     bool isProperty(uint32_t place) const { return isPropertyName(nameOf(place)); }
     static bool isPropertyName(std::string_view name) { return !name.empty() && name[0] >= 'a' && name[0] <= 'z'; }
@@ -131,8 +143,9 @@ public:
 
     /// The bytes that `load` reads back, with what tells the file that the document was read from.
     std::string save(std::string_view file) const;
-    /// Null if the bytes were not saved from a file of these bytes, or are damaged in any way.
-    static std::shared_ptr<LayoutDocument> load(std::string_view kept, std::string_view file, std::string path);
+    /// Null if the bytes were not saved from a file of these bytes, or are damaged in any way. The document keeps
+    /// the bytes and reads its arrays in place.
+    static std::shared_ptr<LayoutDocument> load(std::string kept, std::string_view file, std::string path);
 
     class Builder;
 
@@ -154,11 +167,18 @@ private:
         }
     }
     bool isWhole() const;
+    /// Reads the arrays from those that the builder filled.
+    void viewBuilt();
 
     std::string m_path;
-    std::vector<LayoutNode> m_nodes;
-    std::vector<LayoutEntry> m_entries;
-    std::vector<char> m_texts;
+    /// The arrays, where the builder filled them or in the kept bytes that the document was read back from.
+    std::span<const LayoutNode> m_nodes;
+    std::span<const LayoutEntry> m_entries;
+    std::span<const char> m_texts;
+    std::vector<LayoutNode> m_builtNodes;
+    std::vector<LayoutEntry> m_builtEntries;
+    std::vector<char> m_builtTexts;
+    std::string m_kept;
     std::string m_text;
 };
 

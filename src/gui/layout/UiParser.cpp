@@ -110,6 +110,75 @@ LayoutSource overlay(const LayoutSource& root, const LayoutSource& own) {
     return {merged.finish(), 0};
 }
 
+/// The parsers by the hash of their class's name (`hashOfLayoutName`), which a layout keeps for each of its elements,
+/// so that the look-up for an element hashes nothing: it is made for every element and every copy. Open addressing
+/// over a power of two of slots, never more than half of them taken, so that a class is found, or found missing, in a
+/// probe or two. There is one parser of layouts, and so one index, beside its parsers.
+class ParserIndex {
+public:
+    /// The name's text must live as long as the parser.
+    void add(std::string_view className, IWindowParser* parser) {
+        constexpr size_t kFewestSlots = 64;
+        if (2 * (m_count + 1) > m_slots.size()) {
+            std::vector<Slot> slots(std::max(kFewestSlots, 2 * m_slots.size()));
+            for (const Slot& slot : m_slots) {
+                if (slot.parser)
+                    place(slots, slot);
+            }
+            m_slots = std::move(slots);
+        }
+        place(m_slots, {.hash = hashOfLayoutName(className), .className = className, .parser = parser});
+        ++m_count;
+    }
+
+    IWindowParser* find(uint32_t hash, std::string_view className) const {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = m_slots[at];
+            if (!slot.parser)
+                return nullptr;
+            if (slot.hash == hash && slot.className == className)
+                return slot.parser;
+        }
+    }
+
+    void clear() {
+        m_slots.clear();
+        m_count = 0;
+    }
+
+private:
+    struct Slot {
+        uint32_t hash = 0;
+        std::string_view className;
+        IWindowParser* parser = nullptr;
+    };
+
+    static void place(std::vector<Slot>& slots, const Slot& slot) {
+        const size_t mask = slots.size() - 1;
+        size_t at = slot.hash & mask;
+        while (slots[at].parser)
+            at = (at + 1) & mask;
+        slots[at] = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
+ParserIndex& parserIndex() {
+    static ParserIndex index;
+    return index;
+}
+
+/// The parser of the element's own name, by the hash that its layout keeps.
+IWindowParser* parserOfName(const LayoutElement& element) {
+    const LayoutDocument& document = element.getDocument();
+    return parserIndex().find(document.elementAt(element.getPlace()).nameHash, document.nameOf(element.getPlace()));
+}
+
 } // namespace
 
 /// It does not keep the layout's document alive: as long as that lives, a window of the layout resolves to it, and when
@@ -141,12 +210,17 @@ void UiParser::terminate() {
 
 bool UiParser::addParser(std::unique_ptr<IWindowParser> parser) {
     const char* className = parser ? parser->getClassName() : nullptr;
-    return className && m_parsers.try_emplace(className, std::move(parser)).second;
+    IWindowParser* added = parser.get();
+    if (!className)
+        return false;
+    const auto [entry, isNew] = m_parsers.try_emplace(className, std::move(parser));
+    if (isNew)
+        parserIndex().add(entry->first, added);
+    return isNew;
 }
 
 IWindowParser* UiParser::findParser(std::string_view className) const {
-    const auto found = m_parsers.find(className);
-    return found != m_parsers.end() ? found->second.get() : nullptr;
+    return parserIndex().find(hashOfLayoutName(className), className);
 }
 
 IWindowParser* UiParser::findParser(const LayoutElement& element) const {
@@ -155,7 +229,7 @@ IWindowParser* UiParser::findParser(const LayoutElement& element) const {
             return parser;
         logError("can not find parser for implement class %s in %s", className, element.getLocation().c_str());
     }
-    IWindowParser* parser = findParser(element.getName());
+    IWindowParser* parser = parserOfName(element);
     if (!parser)
         logError("can not find parser for base class %.*s in %s", QF_SV(element.getName()),
                  element.getLocation().c_str());
@@ -173,6 +247,7 @@ std::vector<std::string_view> UiParser::getClassNames() const {
 void UiParser::freeParsers() {
     // Built with the parsers, and copied through them.
     m_layoutCopies.clear();
+    parserIndex().clear();
     m_parsers.clear();
 }
 
@@ -286,7 +361,7 @@ bool UiParser::mayCopyElements(const LayoutDocument& document, uint32_t place, i
     const char* className = element.findAttribute("implement_class");
     const IWindowParser* parser = className ? findParser(className) : nullptr;
     if (!parser)
-        parser = findParser(element.getName());
+        parser = parserOfName(element);
     if (!parser || !parser->copiesWindows())
         return false;
     // A window with a template has the template's children, not its own. A template not read yet is left to the

@@ -21,7 +21,7 @@ namespace qf {
 namespace {
 
 /// Changes whenever the layout below does, so that files of another layout are decoded again.
-constexpr auto kMagic = std::to_array({'Q', 'F', 'T', 'E', 'X', 'E', 'L', '2'});
+constexpr auto kMagic = std::to_array({'Q', 'F', 'T', 'E', 'X', 'E', 'L', '3'});
 constexpr char kExtension[] = ".texels";
 
 /// What stands before the texels, which follow with no padding, top row first.

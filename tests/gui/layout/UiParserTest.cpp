@@ -1,5 +1,6 @@
 #include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
+#include "base/ContentHash.h"
 #include "base/ITranslator.h"
 #include "gui/controls/Button.h"
 #include "gui/core/ControlSearch.h"
@@ -13,6 +14,7 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -125,6 +127,10 @@ TEST_F(Layouts, ReadTheCommonProperties) {
 TEST_F(Layouts, ChooseTheClassAndRunEachReaderOnce) {
     EXPECT_FALSE(reader.addParser<PanelParserTemplate<ScoreRow>>());
     EXPECT_TRUE(reader.findParser("ScoreRow")->getRtti()->isType("PanelParserTemplate"));
+    for (const std::string_view name : reader.getClassNames())
+        EXPECT_EQ(std::string_view(reader.findParser(name)->getClassName()), name);
+    for (const std::string_view near : {"ScoreRo", "ScoreRowX", "scoreRow", ""})
+        EXPECT_FALSE(reader.findParser(near)) << near;
     int parsed = 0;
     reader.findParser("BigDial")->registerEvent(ParserEvent::POST_PARSE, &root, [&](const ParserEvent& event) {
         parsed += event.getTargetWindow()->getId() == "m_Dial";
@@ -329,12 +335,26 @@ TEST(LayoutElements, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
     changed[changed.find('4')] = '5';
     std::string flipped = kept;
     flipped[flipped.size() / 2] ^= 1;
+    std::string older = kept;
+    older[std::strlen("QFLAYOU")] = '2';
+    // The root's name made to run past the texts, and the body's hash made to match: the kept bytes as a device
+    // might hold them, written by another hand.
+    constexpr size_t kHeaderSize = 48;
+    constexpr size_t kBodyHashAt = 40;
+    constexpr size_t kRootNameSizeAt = kHeaderSize + sizeof(uint32_t);
+    std::string overrun = kept;
+    const uint32_t tooLong = UINT32_MAX / 2;
+    std::memcpy(overrun.data() + kRootNameSizeAt, &tooLong, sizeof tooLong);
+    const uint64_t bodyHash = contentHashOf(std::string_view(overrun).substr(kHeaderSize));
+    std::memcpy(overrun.data() + kBodyHashAt, &bodyHash, sizeof bodyHash);
     const struct {
         const char* what;
         std::string kept;
         std::string file;
     } cases[] = {
         {"the file changed", kept, changed},
+        {"kept by an older build", older, xml},
+        {"a name past the end of the texts", overrun, xml},
         {"the file grew", kept, xml + " "},
         {"a byte flipped", flipped, xml},
         {"cut short", kept.substr(0, kept.size() - 1), xml},

@@ -69,7 +69,10 @@ COSTS, COOL_DOWNS, BASE_ATTACK = (3, 5, 9, 12, 15), (1, 2, 2, 4, 6), (70, 110, 1
 def card_type(id, card):
     cost = COSTS[card.star - 1] + id % 2
     # A skill card holds only the type of skill that it gives experience to.
-    skills = [kind * 100 + min(card.star + slot, 10) for slot, kind in enumerate(card.skills)]
+    if card.usage == SKILL:
+        skills = list(card.skills)
+    else:
+        skills = [kind * 100 + min(card.star + slot, 10) for slot, kind in enumerate(card.skills)]
     skills += [-1] * (3 - len(skills))
     return dict(
         m_iID=id, m_sDisplayName=f"CARD_{id}", m_sDesc=f"CARD_DESC_{id}", m_eRace=card.race, m_iStar=card.star,
