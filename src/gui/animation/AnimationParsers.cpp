@@ -46,4 +46,9 @@ void MeshParser::read(const LayoutElement& element, Mesh& mesh) {
     mesh.setTexOffset({offset.x, offset.y});
 }
 
+void MeshParser::copy(const Mesh& from, Mesh& to) {
+    to.setMeshData(from.getMeshFile());
+    to.setTexOffset(from.getTexOffset());
+}
+
 } // namespace qf

@@ -37,6 +37,7 @@ struct FlashSpriteParser : ControlParser<FlashSpriteParser, FlashSprite> {
 struct MeshParser : ControlParser<MeshParser, Mesh> {
     QF_RTTI(MeshParser, IWindowParser);
     static void read(const LayoutElement& element, Mesh& mesh);
+    static void copy(const Mesh& from, Mesh& to);
 };
 
 struct ParticleParser : ControlParser<ParticleParser, Particle> {

@@ -13,6 +13,7 @@ class MeshData;
 class Mesh : public IWindow {
 public:
     QF_RTTI(Mesh, IWindow);
+    QF_COPIED_FROM_LAYOUT_STATE(Mesh);
 
     bool setMeshData(const std::string& path);
     MeshData* getMeshData() const { return m_data; }

@@ -18,6 +18,7 @@ struct EditBoxEvent : Event<EditBoxEvent> {
 class EditBox : public RichLabel {
 public:
     QF_RTTI(EditBox, RichLabel);
+    QF_COPIED_FROM_LAYOUT_STATE(EditBox);
 
     enum EditBoxState : uint32_t { Password = 0x1, DigitsOnly = 0x4, RefreshPending = 0x8 };
 
@@ -40,6 +41,7 @@ public:
 
     bool setEditBoxState(uint32_t bits, bool on) { return setBits(m_editBoxState, bits, on); }
     void resetEditBoxState(uint32_t state) { m_editBoxState = state; }
+    uint32_t getEditBoxState() const { return m_editBoxState; }
     /// The hint that an empty box shows.
     bool setTips(std::string_view text);
     const std::string& getTips() const { return m_tips; }

@@ -13,6 +13,10 @@ struct EditBoxParser : ControlParser<EditBoxParser, EditBox, LabelParser> {
         box.resetEditBoxState(element.getInt("edit_box_state"));
         box.setTips(element.getText("tips"));
     }
+    static void copy(const EditBox& from, EditBox& to) {
+        to.resetEditBoxState(from.getEditBoxState());
+        to.setTips(from.getTips());
+    }
 };
 
 } // namespace qf

@@ -17,7 +17,8 @@ void LabelParser::read(const LayoutElement& element, Label& label) {
 }
 
 void LabelParser::copy(const Label& from, Label& to) {
-    to.setText(from.Label::getText());
+    // What the label holds: an edit box answers its content, not the hint or the stars that it shows.
+    to.setText(from.getText());
     to.setFontSize(from.getFontSize());
     to.setTextColorStyle(from.getTextColorStyle()->getId());
     to.setTextAlignH(from.getTextAlignH());

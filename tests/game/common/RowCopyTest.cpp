@@ -1,5 +1,6 @@
 #include "game/activity/view/MsgboxRechargeRebate.h"
 #include "game/activity/view/PanelConsumeRankItem.h"
+#include "game/activity/view/PanelPelmoraItem.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonHeros.h"
@@ -46,6 +47,9 @@ protected:
         reader.addParser<PanelParserTemplate<PanelRechargeRebateInfo>>();
         reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
         reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
+        reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
+        reader.addParser<ButtonParserTemplate<ButtonCard>>();
+        reader.addParser<ButtonParserTemplate<ButtonHero>>();
         reader.addParser<PanelParserTemplate<PanelShopItem>>();
         reader.addParser<PictureParserTemplate<PictureActivityFlag>>();
         reader.addParser<PictureParserTemplate<PictureRandomEvent>>();
@@ -97,6 +101,20 @@ TEST_F(RowCopies, ACopyOfEveryRowHoldsAndDrawsWhatItsLayoutGives) {
               <List id="m_LstReward" x="530" y="8" width="210" height="72" look="row" window_layout_gap="6">
                   <Panel id="m_BtnReward" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
               </List>
+          </Panel>)"},
+        {"a task of the cross-promotion, with its field for a code",
+         R"(<Panel id="row" implement_class="PanelPelmoraItem" width="736" height="132" style="frame_row">
+              <Button id="m_BtnCard" implement_class="ButtonCard" template="ui/cards/card.ui" x="-45" y="-73"
+                      scale="0.4 0.4 1"/>
+              <Button id="m_BtnHero" implement_class="ButtonHero" template="ui/heroes/hero.ui" x="-45" y="-73"
+                      scale="0.4 0.4 1"/>
+              <Picture id="m_activity_card01" x="80" y="90" width="32" height="32" look="icon" piece_info="icon_crown"/>
+              <RichLabel id="m_LblName" x="4" y="100" width="112" height="28" look="small" font_size="14"/>
+              <RichLabel id="m_LblDesc" x="130" y="10" width="380" height="60" look="text left" text_style="8"/>
+              <RichLabel id="m_LblTag" x="130" y="74" width="380" height="30" look="small left gold"/>
+              <EditBox id="m_EditBox" x="520" y="14" width="204" look="edit" style="frame_edit" text_offset="12 0"
+                       font_size="20" tips="MSGBOX_PELMORA_C_CODE_HINT"/>
+              <Button id="m_BtnExchange" x="544" y="70" look="button_green" text="MSGBOX_PELMORA_C_EXCHANGE"/>
           </Panel>)"},
         {"a rank, with a portrait",
          R"(<Panel id="row" implement_class="PanelRankItem" width="748" height="88" style="frame_row">

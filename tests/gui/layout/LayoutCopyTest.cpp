@@ -127,6 +127,9 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
               <RichLabel id="rich" x="10" y="50" width="200" height="60"><font_size value="16"/><rich_label_state value="5"/><outline_color value="cs_gold"/><line_height value="22"/><smooth value="0.05"/><glyph_center value="0.45"/><outline_center value="0.55"/><num_char_to_render value="9"/><text value="Atk: #0"/></RichLabel>
               <Button id="button" x="220" y="10" width="120" height="40" style="frame_dialog"><font_size value="18"/>
                   <text value="ADVICE_GO"/></Button>
+              <EditBox id="password" x="10" y="120" width="200" height="40"><font_size value="18"/><text value="Accept"/>
+                  <edit_box_state value="1"/><tips value="ADVICE_GO"/><text_offset x="12" y="0"/></EditBox>
+              <EditBox id="empty" x="220" y="120" width="160" height="40"><tips value="Accept"/></EditBox>
           </Panel>)"},
         {"pictures, masked ones and buttons that press",
          R"(<Panel id="row" width="400" height="200">

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "gui/animation/Mesh.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ButtonAction.h"
+#include "gui/controls/EditBox.h"
 #include "gui/controls/Grid.h"
 #include "gui/controls/List.h"
 #include "gui/controls/PictureMask.h"
@@ -97,6 +99,10 @@ private:
                   << " outline=" << idOf(label->getOutlineColorStyle()) << " lineHeight=" << label->getLineHeight()
                   << " chars=" << label->getNumCharToRender();
         }
+        if (const auto* box = dynamic_cast<const EditBox*>(&window)) {
+            m_out << " content=\"" << box->getText() << "\" editState=" << box->getEditBoxState() << " tips=\""
+                  << box->getTips() << '"';
+        }
         if (const auto* button = dynamic_cast<const ButtonAction*>(&window)) {
             m_out << " actionScale=" << button->getActionScale() << " glow=" << idOf(button->getGlowPieceInfo()) << '/'
                   << button->getGlowScale();
@@ -132,6 +138,10 @@ private:
         if (const auto* sprite = dynamic_cast<const Sprite*>(&window)) {
             m_out << " sprite=" << sprite->getSpriteFile() << " loaded=" << (sprite->getSpriteData() != nullptr)
                   << " spriteState=" << sprite->getSpriteState() << " frame=" << sprite->getFrameIndex();
+        }
+        if (const auto* mesh = dynamic_cast<const Mesh*>(&window)) {
+            m_out << " mesh=" << mesh->getMeshFile() << " loaded=" << (mesh->getMeshData() != nullptr)
+                  << " texOffset=" << mesh->getTexOffset().x << ',' << mesh->getTexOffset().y;
         }
         if (const auto* picture = dynamic_cast<const Picture*>(&window))
             m_out << " piece=" << idOf(picture->getPieceInfo())

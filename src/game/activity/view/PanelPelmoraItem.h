@@ -16,6 +16,7 @@ class RichLabel;
 class PanelPelmoraItem final : public Panel {
 public:
     QF_RTTI(PanelPelmoraItem, Panel);
+    QF_COPIED_FROM_LAYOUT_STATE(PanelPelmoraItem);
 
     bool postAttachedFromXml() override;
     void setupUi(const ActivityConfig::ZT_Reward& task);
