@@ -347,6 +347,9 @@ void collectControlsAtTheSide(IWindow& window, const Rect& screen, std::vector<s
     if (auto* label = dynamic_cast<Label*>(&window)) {
         if (const auto box = textBox(*label))
             shown = shownRect(window, box->first, box->second);
+        // An edit box draws only what fits inside it: a long text scrolls within, whatever its letters' places.
+        if (shown && dynamic_cast<EditBox*>(&window))
+            shown = shown->intersect(windowRect(window));
     }
     // What runs over the edge is a cut control; what stops just short of it is found here.
     const auto touches = [](float gap) { return gap >= -kEdgeSlack && gap < kSideClearance; };
