@@ -3,11 +3,15 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace qf {
 
-/// One worker's use of libcurl: one handle for all its transfers, so that connections are reused.
+/// One worker's use of libcurl: one handle for all its transfers, so that connections are reused. The certificates
+/// that a transfer trusts are read once for the whole process, when a first connection needs them, and shared by
+/// every session.
 class CurlSession {
 public:
     struct Transfer {
@@ -40,10 +44,17 @@ public:
 
 private:
     bool configure(const Transfer& transfer);
+    /// Drops the open connections and the TLS sessions kept for resuming, which were checked against other
+    /// certificates than `caFile`.
+    void trustOnly(const std::string& caFile);
 
     void* m_easy;
     /// Only so that a transfer that hears nothing can be broken off at once.
     void* m_multi;
+    /// Held to replace the multi handle, which `wake` reaches from other threads.
+    std::mutex m_multiMutex;
+    /// What the connections and sessions that the handles keep were checked against; none before the first transfer.
+    std::optional<std::string> m_trustedFile;
 };
 
 } // namespace qf

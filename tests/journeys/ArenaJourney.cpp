@@ -309,5 +309,16 @@ TEST_F(ArenaJourney, ARatingRewardRefusedOnceIsClaimedAndMarked) {
     EXPECT_EQ(sandbox().messages().received<MsgPVPGetAwardReq>().back().index, 0);
 }
 
+TEST_F(ArenaJourney, TheButtonBesideTheSpentTicketsOffersMore) {
+    arenaOf(sandbox()).tickets = 0;
+    ASSERT_TRUE(launch());
+    enterLobby();
+    ASSERT_TRUE(expect("m_PicTicketBg/m_LblTicket", "0"));
+    // A finger reaches it through the frame of the count that it stands in.
+    ASSERT_TRUE(tap("m_PicTicketBg/m_BtnAddTicket"));
+    ASSERT_TRUE(await("MsgBoxBuyScroll"));
+    shot("tickets offered");
+}
+
 } // namespace
 } // namespace qf

@@ -44,6 +44,7 @@
 #include "sandbox/server/answers/LegionWar.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/MonoPoly.h"
+#include "sandbox/server/answers/Pvp.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/SevenDays.h"
 #include "sandbox/server/answers/SkyGate.h"
@@ -75,7 +76,7 @@ constexpr int kShortSteps = 300;
 /// Started in the hub, the monkey soon leaves it by the back key: so many steps, then home and into the hub again, on
 /// its welfare tab and on the tab that the hub opens with by turns.
 constexpr int kHubStint = 30;
-/// Started deeper in, it plays so many steps there before it goes home and in by the next way.
+/// Started deeper in, it plays so many steps there before it goes home and in by another way.
 constexpr int kDeepStint = 40;
 /// Long enough for the answers that the bad network held back to arrive.
 constexpr float kSettleSeconds = 1;
@@ -91,7 +92,7 @@ struct Game {
     bool isCalm = false;
     /// Each round begins in the activity hub's welfare tab rather than in the lobby.
     bool startsInHub = false;
-    /// Each round begins by the next of the ways in (`waysIn`) rather than in the lobby.
+    /// Each round begins by one of the ways in (`waysIn`, `wayOfRound`) rather than in the lobby.
     bool startsDeep = false;
     /// Who plays: the veteran, with everything open, or a player of another kind.
     SandboxPlayer::Kind player = SandboxPlayer::Kind::Veteran;
@@ -233,6 +234,45 @@ struct WayIn {
     std::string name;
     std::function<void()> take;
 };
+
+/// Spreads the bits of a value over the whole word (the finaliser of splitmix64).
+uint64_t mixed(uint64_t value) {
+    constexpr uint64_t kIncrement = 0x9e3779b97f4a7c15;
+    constexpr uint64_t kFirstMultiplier = 0xbf58476d1ce4e5b9;
+    constexpr uint64_t kSecondMultiplier = 0x94d049bb133111eb;
+    constexpr int kFirstShift = 30;
+    constexpr int kSecondShift = 27;
+    constexpr int kLastShift = 31;
+    value += kIncrement;
+    value = (value ^ (value >> kFirstShift)) * kFirstMultiplier;
+    value = (value ^ (value >> kSecondShift)) * kSecondMultiplier;
+    return value ^ (value >> kLastShift);
+}
+
+/// How a way in ranks in one round of a seed (its `roundSeed`): from the seed, the round and the way's name alone
+/// (64-bit FNV-1a over the name), so that neither the order of the ways nor the others among them change it.
+uint64_t rankOf(uint32_t roundsSeed, std::string_view name) {
+    constexpr uint64_t kFnvOffset = 0xcbf29ce484222325;
+    constexpr uint64_t kFnvPrime = 0x100000001b3;
+    uint64_t hash = kFnvOffset;
+    for (const char letter : name) {
+        hash ^= static_cast<unsigned char>(letter);
+        hash *= kFnvPrime;
+    }
+    return mixed(hash + mixed(roundsSeed));
+}
+
+/// The way in that begins a round of a seed: the one that ranks highest. Taken by its index, every way added to the
+/// game shifted the rest and played every seed's game anew, so that a failing seed could not be played again after a
+/// merge; ranked by name, a way added changes only the rounds that it wins, and one that a round cannot offer (an
+/// entry still locked) changes none of the others.
+const WayIn& wayOfRound(const std::vector<WayIn>& ways, uint32_t seed, uint32_t round) {
+    const uint32_t played = roundSeed(seed, round);
+    return *std::max_element(ways.begin(), ways.end(), [played](const WayIn& one, const WayIn& other) {
+        return std::pair(rankOf(played, one.name), std::string_view(one.name)) <
+               std::pair(rankOf(played, other.name), std::string_view(other.name));
+    });
+}
 
 /// Taps the window where a finger can reach it now; false, with no error, where it cannot. On a bad network a notice
 /// or the spinner may stand in the way, and random play then begins wherever the way in stopped.
@@ -396,7 +436,8 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     for (const LobbyPlace place : {LobbyPlace::Scene, LobbyPlace::Bar, LobbyPlace::Side, LobbyPlace::Events,
                                    LobbyPlace::Menu, LobbyPlace::Portals, LobbyPlace::Travel}) {
         for (const LobbyEntry* entry : LobbyEntries::at(place)) {
-            if (entry->isAvailable() && !entry->isLocked()) {
+            // An entry in two places (the settings beside the lobby and on its menu) leads one way.
+            if (entry->isAvailable() && !entry->isLocked() && !entries.contains(std::string(entry->id))) {
                 ways.push_back({std::string(entry->id), follows(entry)});
                 entries.emplace(std::string(entry->id), follows(entry));
             }
@@ -765,6 +806,45 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
             "MsgSkyGateRewardBox");
     skyGate("sweep", {.bestGate = kBestClimb}, "m_BtnWar", "MsgboxSkyGateClear");
 
+    // The faction war for a player without a force: the choice of one, joined, and then the choice of a zone.
+    thenTaps("faction war > a force and a zone", entry("m_BtnWar"),
+             {"m_BtnUnion/m_Button", "MsgBoxWarChooseForce/m_Panel1/m_BtnJoin", "m_Panel/m_BtnBattleField",
+              "m_PanelEast/m_BtnBattle"});
+    // The guild war's ranking of people, and where the player stands among the guild's own.
+    thenTaps("guild war", function(Guild, "2_0"),
+             {"m_PanelWarNew/m_BtnRank", "MsgBoxLegionRankList/m_TabBar/m_TB_Constru",
+              "m_SelfRankInfo/m_BtnShowInGuildRank"});
+    // The tower's doors, in its battle phase.
+    thenTaps("tower", entry("m_BtnTower"), {"m_Panel/m_BtnFight"});
+    // The rob's search, and the targets it finds.
+    ways.push_back({"rob > search", [&driver, open = function(Rob)] {
+                        open();
+                        tapsInTurn(driver, {"m_BtnSearch"});
+                        constexpr float kSearchSeconds = 20;
+                        waitsFor(driver, [] { return isOn(ScreenId::PvpRobTarget); }, kSearchSeconds);
+                    }});
+    // The arena with its tickets spent: the button beside them offers more.
+    thenTaps("arena > no tickets",
+             [&sandbox, open = function(PvpLobby)] {
+                 arenaOf(sandbox).tickets = 0;
+                 open();
+             },
+             {"m_PicTicketBg/m_BtnAddTicket"});
+    // A piece of equipment in the bag, taken apart, and the materials it gave; one that is worn is taken off first.
+    // The first is locked against it; the notice that it was taken off is tapped away.
+    thenTaps("equipment > decompose",
+             [] {
+                 PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                             PanelEquipMateriaPack::BOX_HAVE_EQUIP, E_EQUIPMENT_POS_TYPE_T::Weapon);
+             },
+             {"m_Btnstoragebox", "PanelEquipMateriaPackItem[1]/m_BtnComon",
+              "MsgBoxEquipDetail/m_PicBg/m_Panel/m_BtnDecompose", "MsgBoxCommon/m_BtnYes", "MsgBoxReward",
+              "MsgBoxEquipDecompose/m_PicBg/m_Panel/m_BtnConfirm"});
+    thenTaps("gift coupons > coupon", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
+             {"m_PanelGiftCoupon/m_BtnGift_1", "MsgBoxGiftBox/m_Panel/m_PanelGift/m_BtnExchange"});
+    // A skill card among those to sell, whose view offers the cards its skill may go to.
+    thenTaps("skill sell", pushing(ScreenId::SkillSell), {"m_GridList/m_CardSmall", "MsgBoxCardView/m_BtnUseSkill"});
+
     // The campaign's maze: its entry, and a walk through it, each cell's event played, to its end.
     constexpr int32_t kFirstMap = 1;
     constexpr std::string_view kMaze = "MapPage[0]/maze_1";
@@ -775,6 +855,49 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
                 Maze::kLoadingSeconds))
             tapsInTurn(driver, {kMaze});
     };
+    // The hidden area of the map that the veteran is still crossing: grey until the map's road is passed, it tells
+    // what passing it brings.
+    ways.push_back({"campaign > a hidden area", [&driver] {
+                        constexpr int32_t kCrossedMap = 2;
+                        ScreenMap::open(kCrossedMap);
+                        if (!waitsFor(
+                                driver,
+                                [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
+                                Maze::kLoadingSeconds))
+                            return;
+                        driver.wait(kWayInSeconds);
+                        for (size_t page = 0; driver.find("MapPage[" + std::to_string(page) + "]"); ++page)
+                            if (tapIfReachable(driver, "MapPage[" + std::to_string(page) + "]/point_7"))
+                                return;
+                    }});
+    // The next area of that map, fought and won: its first star opens a function, which the map then announces.
+    ways.push_back(
+        {"campaign > the next area > fight", [&driver, &sandbox] {
+             constexpr int32_t kCrossedMap = 2;
+             constexpr std::string_view kNextArea = "point_3";
+             ScreenMap::open(kCrossedMap);
+             if (!waitsFor(
+                     driver, [&driver] { return isOn(ScreenId::Map) && !driver.find("MsgBoxCombatLoading"); },
+                     Maze::kLoadingSeconds))
+                 return;
+             driver.wait(kWayInSeconds);
+             bool isTapped = false;
+             for (size_t page = 0; !isTapped && driver.find("MapPage[" + std::to_string(page) + "]"); ++page)
+                 isTapped = tapIfReachable(driver, "MapPage[" + std::to_string(page) + "]/" + std::string(kNextArea));
+             if (!isTapped)
+                 return;
+             forceOutcome(sandbox, true);
+             tapsInTurn(driver, {"MsgBoxMission/m_BtnFight"});
+             waitsFor(driver, [] { return HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kLoadingSeconds);
+             waitsFor(driver, [] { return !HandlerCombat::getInstance()->isCombatRunning(); }, Maze::kFightSeconds);
+             forceOutcome(sandbox, std::nullopt);
+             for (const char* box : {"MsgBoxCombatResult", "MsgBoxReward"}) {
+                 if (waitsFor(driver, [&driver, box] { return driver.find(box) != nullptr; }, kWayInSeconds))
+                     tapIfReachable(driver, box);
+             }
+             constexpr float kStarSeconds = 5;
+             waitsFor(driver, [&driver] { return driver.find("MsgBoxFunctionUnlock") != nullptr; }, kStarSeconds);
+         }});
     ways.push_back({"maze > entry", mazeEntry});
     // The first area of the first map explored, which counts towards the explorer's achievement.
     ways.push_back({"campaign > explore", [&driver] {
@@ -818,6 +941,15 @@ std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox, const std::string& n
     std::vector<WayIn> ways = allWaysIn(driver, sandbox);
     std::erase_if(ways, [&named](const WayIn& way) { return way.name.find(named) == std::string::npos; });
     return ways;
+}
+
+/// A name that two ways in share, or none: a round chooses by name, and would never take the second.
+std::string sharedName(const std::vector<WayIn>& ways) {
+    std::set<std::string_view> names;
+    for (const WayIn& way : ways)
+        if (!names.insert(way.name).second)
+            return way.name;
+    return {};
 }
 
 /// What holds the game where it is, beside the windows that show.
@@ -965,10 +1097,19 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         if (game.startsDeep) {
             const std::vector<WayIn> ways = waysIn(driver(), sandbox(), game.waysNamed);
             ASSERT_FALSE(ways.empty()) << "no way in is named " << game.waysNamed;
-            const WayIn& way = ways[(game.seed + round) % ways.size()];
+            ASSERT_EQ(sharedName(ways), "") << "two ways in share a name";
+            const WayIn& way = wayOfRound(ways, game.seed, round);
+            // What the launch announced, a random event or a request to share, stands over the lobby and would take
+            // the way in's first touches: it has counted as shown, and is answered first.
+            ASSERT_TRUE(Monkey(driver(), roundSeed(game.seed, round)).goHome([this, &reached] {
+                reached.look();
+                return driver().isHome();
+            })) << whatHolds()
+                << driver().tree();
             way.take();
             driver().wait(kWayInSeconds);
-            std::cerr << "monkey " << game.seed << " at " << played << " steps: in by " << way.name << " to screen "
+            std::cerr << "monkey " << game.seed << " at " << played << " steps: in by " << way.name << " (of "
+                      << ways.size() << " ways) to screen "
                       << static_cast<int>(ScreenMgr::getInstance()->getCurScreenId()) << "\n";
             // Before the first step, which may well leave it.
             reached.look();
@@ -1011,6 +1152,67 @@ TEST(MonkeyRounds, NoTwoRoundsOfNeighbouringSeedsPlayAlike) {
     for (uint32_t seed = 0; seed < kSeeds; ++seed)
         for (uint32_t round = 0; round < kRounds; ++round)
             EXPECT_TRUE(played.insert(roundSeed(seed, round)).second) << "seed " << seed << ", round " << round;
+}
+
+/// Ways in of these names, which lead nowhere.
+std::vector<WayIn> waysNamed(const std::vector<std::string>& names) {
+    std::vector<WayIn> ways;
+    for (const std::string& name : names)
+        ways.push_back({name, {}});
+    return ways;
+}
+
+TEST(MonkeyRounds, AWayAddedChangesOnlyTheRoundsThatItWins) {
+    constexpr uint32_t kSeeds = 20;
+    constexpr uint32_t kRounds = 125;
+    constexpr int kWays = 80;
+    std::vector<std::string> names;
+    for (int index = 0; index < kWays; ++index)
+        names.push_back("module " + std::to_string(index) + " > screen");
+    const std::vector<WayIn> before = waysNamed(names);
+    // The new way among the others where the game lists it, the others in another order, and one of them locked.
+    std::vector<std::string> afterNames = names;
+    afterNames.insert(afterNames.begin() + kWays / 2, "the new module");
+    std::reverse(afterNames.begin(), afterNames.end());
+    const std::string locked = names.front();
+    std::erase(afterNames, locked);
+    const std::vector<WayIn> after = waysNamed(afterNames);
+    int won = 0;
+    for (uint32_t seed = 0; seed < kSeeds; ++seed) {
+        for (uint32_t round = 0; round < kRounds; ++round) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+            const std::string& was = wayOfRound(before, seed, round).name;
+            const std::string& is = wayOfRound(after, seed, round).name;
+            if (is == "the new module")
+                ++won;
+            else if (was != locked)
+                EXPECT_EQ(is, was);
+        }
+    }
+    // It wins its share of the rounds, as any other way does.
+    EXPECT_GT(won, 0);
+}
+
+TEST(MonkeyRounds, EveryWayInBeginsItsShareOfTheRounds) {
+    // A rank that favoured some names (long ones, or those that differ only at the end) would leave modules unplayed.
+    constexpr uint32_t kSeeds = 40;
+    constexpr uint32_t kRounds = 500;
+    constexpr int kLongNames = 14;
+    std::vector<std::string> names = {"a", "b", "hub tab 1", "hub tab 2", "hub tab 10", "m_BtnChat"};
+    for (int index = 0; index < kLongNames; ++index)
+        names.push_back("board game > board > the shop behind a long name of its own, cell " + std::to_string(index));
+    std::map<std::string, int> begun;
+    const std::vector<WayIn> ways = waysNamed(names);
+    for (uint32_t seed = 0; seed < kSeeds; ++seed)
+        for (uint32_t round = 0; round < kRounds; ++round)
+            ++begun[wayOfRound(ways, seed, round).name];
+    const double share = static_cast<double>(kSeeds * kRounds) / static_cast<double>(names.size());
+    // A thousand rounds each on average, within 15 in 100: nearly five times what chance alone spreads them by.
+    constexpr double kMargin = 0.15;
+    for (const std::string& name : names) {
+        EXPECT_GT(begun[name], share * (1 - kMargin)) << name;
+        EXPECT_LT(begun[name], share * (1 + kMargin)) << name;
+    }
 }
 
 /// A whole battle that plays on for so many rounds before its end, with no choice to make.

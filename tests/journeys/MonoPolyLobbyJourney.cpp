@@ -335,5 +335,13 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyBagAndBossRoomGiveTheirPanelsUpAtTheEndAndB
     shot("again-boss");
 }
 
+TEST_F(MonoPolyLobbyJourney, TheButtonBesideTheSpentTicketsOffersMore) {
+    vault().tickets = 0;
+    enterLobby();
+    ASSERT_TRUE(expect("m_PicTicketBg/m_LblTicket", "0"));
+    ASSERT_TRUE(tap("m_PicTicketBg/m_BtnAddTicket"));
+    ASSERT_TRUE(await("MsgBoxBuyScroll"));
+}
+
 } // namespace
 } // namespace qf

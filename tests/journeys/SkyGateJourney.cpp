@@ -345,4 +345,10 @@ TEST_F(SkyGateJourney, LeavingAndComingBackHearsEachEventOnce) {
         EXPECT_EQ(line.find("duplicate"), std::string::npos) << line;
 }
 
+TEST_F(SkyGateJourney, TheButtonBesideTheTriesLeftBuysOne) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 0});
+    ASSERT_TRUE(tap("m_PanelTitle/m_PicBattlesLeft/m_BtnAddCount"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+}
+
 } // namespace qf

@@ -1,3 +1,4 @@
+#include "base/AtomicFile.h"
 #include "loader/RetryRules.h"
 #include "net/local/LoaderMessages.h"
 #include "net/local/LocalMessageBridge.h"
@@ -112,6 +113,23 @@ TEST_F(HttpLoaderTest, RefusesABadCertificate) {
     redeploy([](Deployment& deployment) { deployment.caFile.clear(); });
     EXPECT_EQ(fetch(web.getUrl("/page"), {.tryLimit = 1}).code, CURLE_PEER_FAILED_VERIFICATION) << "the system's list";
     EXPECT_THAT(web.received(), IsEmpty());
+}
+
+TEST_F(HttpLoaderTest, ReadsTheCaFileAgainWhenItChanges) {
+    const ExpectedError tries("curl downloading failed"), outcome("HttpLoader loading failed 77");
+    const std::string certificate = readWholeFile(Config::getInstance()->getDeployment().caFile).value_or("");
+    const std::string copy = storage.path("ca.pem");
+    redeploy([&](Deployment& deployment) { deployment.caFile = copy; });
+    const std::pair<std::optional<std::string>, int> cases[] = {{std::nullopt, CURLE_SSL_CACERT_BADFILE},
+                                                                {certificate, CURLE_OK},
+                                                                {"", CURLE_SSL_CACERT_BADFILE},
+                                                                {certificate, CURLE_OK}};
+    for (const auto& [contents, code] : cases) {
+        if (contents)
+            storage.write("ca.pem", *contents);
+        EXPECT_EQ(fetch(web.getUrl("/page"), {.tryLimit = 1}).code, code) << contents.value_or("no file");
+    }
+    EXPECT_EQ(web.received("/page").size(), 2);
 }
 
 TEST_F(HttpLoaderTest, FailsOverToTheNextAccountHost) {
