@@ -74,6 +74,7 @@ Quillfen::~Quillfen() {
 bool Quillfen::initialize(const Vector3& windowSize) {
     logMemory();
     IApplication::setInstance(this);
+    MsgboxMgr::getInstance()->reopen();
     connectViews();
     Config& config = *Config::getInstance();
     if (!config.initialize())

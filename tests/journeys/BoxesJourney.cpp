@@ -9,7 +9,10 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/ButtonCD.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgCommonATL.h"
+#include "game/common/view/ScreenMgr.h"
+#include "game/common/view/VykScreen.h"
 #include "game/legionwar/view/MsgBoxLegionShipList.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
@@ -266,6 +269,44 @@ TEST_F(BoxesJourney, BoxesThatTimeThemselvesOpenAgainAfterARestartTookThemOffThe
         back();
         EXPECT_TRUE(awaitGone(name));
     }
+}
+
+/// A window of a screen that lets go of something as it goes, as a panel's guard does when the game ends under it.
+class LetsGoAtTheEnd final : public Panel {
+public:
+    explicit LetsGoAtTheEnd(std::function<void()> letGo) : m_letGo(std::move(letGo)) {}
+    ~LetsGoAtTheEnd() override { m_letGo(); }
+
+private:
+    std::function<void()> m_letGo;
+};
+
+// The game ends with a screen whose guard still asks for a box and a screen. The boxes are gone by then: none is built
+// from the ending game's pieces, nor is a screen found that is being torn down, and the next launch builds its own.
+TEST_F(BoxesJourney, WhatAsksForABoxAsTheGameEndsFindsNoneAndTheNextLaunchBuildsItsOwn) {
+    bool wasAsked = false;
+    MsgBoxCommon* askedBox = nullptr;
+    VykScreen* askedScreen = nullptr;
+    VykScreen* lobby = ScreenMgr::getInstance()->getScreenById(ScreenId::Lobby);
+    ASSERT_TRUE(lobby);
+    lobby->createChild<LetsGoAtTheEnd>([&] {
+        wasAsked = true;
+        askedBox = MsgBoxCommon::getInstance();
+        askedScreen = ScreenMgr::getInstance()->getScreenById(ScreenId::Lobby);
+    });
+    quit();
+    ASSERT_TRUE(wasAsked);
+    EXPECT_EQ(askedBox, nullptr);
+    EXPECT_EQ(askedScreen, nullptr);
+    EXPECT_EQ(MsgBoxCommon::findInstance(), nullptr);
+
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(MsgBoxCommon::findInstance());
+    confirm("Once more?", record("answered"));
+    expect("m_LblMessage", "Once more?");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("answered"));
 }
 
 } // namespace

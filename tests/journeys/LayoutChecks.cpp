@@ -188,6 +188,16 @@ bool isTip(const IWindow& window) {
     return false;
 }
 
+/// The hand of a newly opened function's pointer.
+constexpr std::string_view kPointingHand = "guide_hand";
+
+/// The hand that points at a newly opened function lies on the window that leads there, yet is no mark of it: the
+/// window's caption must still be read.
+bool isPointingHand(const IWindow& window) {
+    const auto* picture = dynamic_cast<const Picture*>(&window);
+    return picture && picture->getPieceInfo() && picture->getPieceInfo()->getId() == kPointingHand;
+}
+
 /// A tutorial lays its shade, its light and its pointing hand over what it points at, on purpose.
 bool isInTutorial(const IWindow& window) {
     for (const IWindow* at = &window; at; at = at->getParent()) {
@@ -347,6 +357,9 @@ void collectControlsAtTheSide(IWindow& window, const Rect& screen, std::vector<s
     if (auto* label = dynamic_cast<Label*>(&window)) {
         if (const auto box = textBox(*label))
             shown = shownRect(window, box->first, box->second);
+        // An edit box draws only what fits inside it: a long text scrolls within, whatever its letters' places.
+        if (shown && dynamic_cast<EditBox*>(&window))
+            shown = shown->intersect(windowRect(window));
     }
     // What runs over the edge is a cut control; what stops just short of it is found here.
     const auto touches = [](float gap) { return gap >= -kEdgeSlack && gap < kSideClearance; };
@@ -446,29 +459,35 @@ std::vector<std::string> findCoveredTexts(IWindow& layer) {
         if (letters.isEmpty())
             continue;
         const IWindow* under = nullptr;
+        bool isUnderAHand = false;
         // Panels and pictures laid over the whole text hide it, as a box hides the screen and a hero's card the words
         // that stand in for it; an effect plays over what it covers.
         std::array<bool, kSamples.size()> hidden{};
         for (size_t later = index + 1; later < drawn.size(); ++later) {
             const Drawn& cover = drawn[later];
             // A text's own marks, and a line through or under it, are part of it.
+            const bool isLaidOver = isPointingHand(*cover.window);
             if (cover.kind == Drawn::Text || cover.window == text.window || isAbove(*cover.window, *text.window) ||
-                isAbove(*text.window, *cover.window) || cover.rect.height() < text.rect.height() * kLineShare ||
-                isInTutorial(*cover.window) || isTip(*cover.window))
+                (!isLaidOver && isAbove(*text.window, *cover.window)) ||
+                cover.rect.height() < text.rect.height() * kLineShare || isInTutorial(*cover.window) ||
+                isTip(*cover.window))
                 continue;
             IWindow* control = controlOf(*text.window);
-            if (control && control == controlOf(*cover.window))
+            if (!isLaidOver && control && control == controlOf(*cover.window))
                 continue;
             // An effect that plays on the middle of the text's control marks that control, as the glow of a card
             // that is ready to play.
             if (control && cover.kind == Drawn::Effect && windowRect(*control).contains(cover.rect.at({0.5F, 0.5F, 0})))
                 continue;
-            if (!under && letters.intersect(cover.rect).area() > kCoveredShare * letters.area())
+            if (!under && letters.intersect(cover.rect).area() > kCoveredShare * letters.area()) {
                 under = cover.window;
+                isUnderAHand = isLaidOver;
+            }
             for (size_t sample = 0; sample < kSamples.size() && cover.kind != Drawn::Effect; ++sample)
                 hidden[sample] = hidden[sample] || cover.rect.contains(letters.at(kSamples[sample]));
         }
-        if (under && !std::ranges::all_of(hidden, std::identity{})) {
+        // A pointing hand hides what it lies on, the whole of it too.
+        if (under && (isUnderAHand || !std::ranges::all_of(hidden, std::identity{}))) {
             found.push_back(formatText("#0 (\"#1\") lies under #2", pathOf(*text.window), text.window->getShownText(),
                                        pathOf(*under)));
         }

@@ -25,6 +25,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Social.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
 #include <cstring>
 
@@ -413,6 +414,28 @@ TEST_F(FriendsJourney, ANameLongerThanTheSearchBoxStaysInsideIt) {
     wait(1);
     EXPECT_TRUE(expect("m_Panel1/m_EditBoxInput", name));
     shot("long search");
+}
+
+// Letter by letter, the typed line scrolls out of the box's left end and on past the screen's side. The box shows only
+// what fits inside it, so at no length does a hidden end stand near a side of the screen.
+TEST_F(FriendsJourney, ASearchThatGrowsLetterByLetterNeverTouchesASideOfTheScreen) {
+    // Narrow letters, so that some length ends in the band by the side; enough of them to pass it by far.
+    constexpr int kLetters = 240;
+    ASSERT_TRUE(launch());
+    openFriends();
+    tap("m_PanelFriend/m_BtnAdd");
+    await("PanelFriendAddItem");
+    tap("m_Panel1/m_EditBoxInput");
+    std::vector<std::string> faults;
+    for (int letter = 0; letter < kLetters && faults.empty(); ++letter) {
+        driver().type("i");
+        driver().runFrame();
+        for (const std::string& fault : layout_checks::findAll()) {
+            if (fault.find("m_EditBoxInput") != std::string::npos)
+                faults.push_back(formatText("#0 at #1 letters", fault, letter + 1));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {

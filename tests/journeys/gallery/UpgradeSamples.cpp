@@ -3,6 +3,7 @@
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "tests/journeys/gallery/Gallery.h"
+#include "tests/journeys/gallery/NewFunctions.h"
 
 namespace qf {
 namespace {
@@ -39,6 +40,15 @@ void addUpgradeSamples(Gallery& gallery) {
         game.tap("m_BtnOk");
         game.wait(1);
     });
+    // The skill tab as a level that opens its function leaves it: the pointer marks the tab.
+    gallery.add(
+        "ScreenCardUpgrade.newFunction",
+        [](JourneyTest& game) {
+            openNewly({E_FUNCTION_ID::SkillUpgrade});
+            PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab);
+            game.wait(1);
+        },
+        [](JourneyTest&) { visit({E_FUNCTION_ID::SkillUpgrade}); });
     gallery.add("ScreenCardUpgrade.skills", [](JourneyTest& game) {
         PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
         game.wait(1);

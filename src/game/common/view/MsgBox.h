@@ -14,8 +14,12 @@ namespace qf {
 template <class Self, class Base = PanelModal>
 class MsgBox : public Base {
 public:
-    /// Never null. Loading builds every listed box; one that is wanted earlier is built then.
+    /// Loading builds every listed box; one that is wanted earlier is built then. Null only once the boxes have been
+    /// torn down: code that may run as the game ends (a guard's release, a destructor, a timer, a loader's or a
+    /// handler's callback) must check, since a box built then would outlive the pieces it was made of.
     static Self* getInstance() {
+        if (!s_instance && MsgboxMgr::getInstance()->refusesBox(Self::RTTI.getClsName()))
+            return nullptr;
         initialize();
         return s_instance;
     }
@@ -24,7 +28,7 @@ public:
 
     /// False if the layout could not be read. A spare then stands in, which never shows.
     static bool initialize() {
-        if (!s_instance) {
+        if (!s_instance && !MsgboxMgr::getInstance()->isTornDown()) {
             s_instance = new Self;
             s_hasLayout = UiParser::getInstance()->attachFromFile(Self::kLayout, s_instance);
             if (!s_hasLayout)

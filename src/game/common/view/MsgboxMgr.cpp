@@ -56,6 +56,13 @@ bool MsgboxMgr::showBox(std::string_view className) const {
     return box && box->showModal();
 }
 
+bool MsgboxMgr::refusesBox(std::string_view className) const {
+    if (m_isTornDown)
+        logInfo("The box %.*s is not built: the boxes have been torn down", static_cast<int>(className.size()),
+                className.data());
+    return m_isTornDown;
+}
+
 bool MsgboxMgr::initMsgBoxByIndex(int index) {
     if (index < 0 || index >= getTemplateCount())
         return false;
@@ -67,6 +74,7 @@ bool MsgboxMgr::initMsgBoxByIndex(int index) {
 
 void MsgboxMgr::terminate() {
     reset();
+    m_isTornDown = true;
     terminateLastFirst(m_templates);
     terminateLastFirst(m_builtBoxes);
 }

@@ -104,8 +104,13 @@ public:
     bool initMsgBoxByIndex(int index);
     /// Tells of a box that has been built, listed or not, so that it is reset and destroyed with the others.
     void onBoxBuilt(std::unique_ptr<IMsgBoxTemplate> box) { m_builtBoxes.push_back(std::move(box)); }
-    /// Destroys the boxes, the last first.
+    /// Destroys the boxes, the last first. From then on no box is built, until `reopen`.
     void terminate();
+    /// A launch begins: boxes may be built again.
+    void reopen() { m_isTornDown = false; }
+    bool isTornDown() const { return m_isTornDown; }
+    /// True, and logged, when the boxes have been torn down: the box of that class is not built.
+    bool refusesBox(std::string_view className) const;
     /// For a restart: forgets every entry, pause and guard, and resets the boxes.
     void reset();
 
@@ -171,6 +176,7 @@ private:
     MSG_BOX_INFO_tag m_currentKey;
     DispatcherId m_currentOwner = kNoDispatcher;
 
+    bool m_isTornDown = false;
     bool m_closed = false;
     std::set<MSG_BOX_TYPE> m_pausedTypes;
     std::set<int32_t> m_closingGuards;

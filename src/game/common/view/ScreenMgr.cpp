@@ -8,6 +8,7 @@
 #include "gui/layout/UiParser.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -64,12 +65,13 @@ bool ScreenMgr::initializeScreen(ScreenId id) {
 void ScreenMgr::terminate() {
     ui().setForegroundWindow(nullptr);
     m_foreground.reset();
-    for (auto& [id, screen] : m_screens) {
+    // Taken out first, so that what runs as they go finds no screen, nor one already terminated.
+    auto screens = std::exchange(m_screens, {});
+    m_stack.clear();
+    for (auto& [id, screen] : screens) {
         screen->terminate();
         screen.reset();
     }
-    m_screens.clear();
-    m_stack.clear();
 }
 
 bool ScreenMgr::reset(ScreenId id) {
