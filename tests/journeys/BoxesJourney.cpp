@@ -299,6 +299,11 @@ TEST_F(BoxesJourney, WhatAsksForABoxAsTheGameEndsFindsNoneAndTheNextLaunchBuilds
     EXPECT_EQ(askedBox, nullptr);
     EXPECT_EQ(askedScreen, nullptr);
     EXPECT_EQ(MsgBoxCommon::findInstance(), nullptr);
+    // What a late answer asks of the prompts once the game has ended is dropped, not shown in a box of nothing.
+    noticeText("Too late");
+    confirm("Too late?", record("too late"));
+    EXPECT_EQ(MsgBoxCommon::findInstance(), nullptr);
+    EXPECT_EQ(MsgBoxReward::findInstance(), nullptr);
 
     ASSERT_TRUE(launch());
     ASSERT_TRUE(MsgBoxCommon::findInstance());

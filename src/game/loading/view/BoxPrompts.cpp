@@ -12,18 +12,25 @@ BoxPrompts* BoxPrompts::getInstance() {
     return instance;
 }
 
+// Once the game has ended no box is built (`MsgBox::getInstance` is null then), and a prompt asked for then, by a
+// late answer or a query between two launches in one process, is dropped: the boxes say so in the log.
+
 void BoxPrompts::announce(RewardNotice reward, const RewardShowOptions& options) {
     MsgBoxReward* box = MsgBoxReward::getInstance();
+    if (!box)
+        return;
     box->setupUi(std::move(reward));
     box->show(options);
 }
 
 void BoxPrompts::clearDoubles() {
-    MsgBoxReward::getInstance()->clearDoubles();
+    if (MsgBoxReward* box = MsgBoxReward::getInstance())
+        box->clearDoubles();
 }
 
 void BoxPrompts::ask(const Question& question, const Callback<const MsgBoxEvent&>& onAnswer) {
-    MsgBoxCommon::getInstance()->ask(question, onAnswer);
+    if (MsgBoxCommon* box = MsgBoxCommon::getInstance())
+        box->ask(question, onAnswer);
 }
 
 void BoxPrompts::confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) {
@@ -34,6 +41,8 @@ void BoxPrompts::confirm(std::string text, const Callback<>& onYes, const Confir
         (answer.button == MsgBoxEvent::Yes ? onYes : onNo)();
     };
     MsgBoxCommon* box = MsgBoxCommon::getInstance();
+    if (!box)
+        return;
     box->ask({.message = std::move(text),
               .title = orUsual(options.title, Question::STR_TITLE),
               .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
@@ -44,6 +53,8 @@ void BoxPrompts::confirm(std::string text, const Callback<>& onYes, const Confir
 
 void BoxPrompts::alert(std::string text, const Callback<>& onClosed) {
     MsgBoxCommon* box = MsgBoxCommon::getInstance();
+    if (!box)
+        return;
     box->ask({.message = std::move(text)}, {box, [onClosed] { onClosed(); }});
 }
 
