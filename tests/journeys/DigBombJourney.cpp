@@ -173,6 +173,35 @@ TEST_F(DigBombJourney, LeavingTheLobbyClosesItsOwnQuestionAndNoOther) {
     EXPECT_TRUE(isAnswered);
 }
 
+TEST_F(DigBombJourney, TheRoomsPhasesAndLeavingTheRoomLeaveAnotherModulesQuestionOpen) {
+    enterRoom();
+    int answers = 0;
+    const auto askAnother = [&] {
+        ask({.message = "Try again?", .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
+            {HandlerLogin::getInstance(),
+             [&](const MsgBoxEvent& answer) { answers += answer.button == MsgBoxEvent::Yes; }});
+        return await("MsgBoxCommon");
+    };
+    ASSERT_TRUE(askAnother());
+    // The bidding phase ends, which closes the room's own question.
+    ASSERT_TRUE(driver().awaitThat(
+        "the opening phase", [&] { return digs().m_msgRoomInfo.state == HandlerDigBomb::Opening; }, 30));
+    // The phase's notice stands over the question.
+    dismissNotices();
+    ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(answers, 1);
+
+    ASSERT_TRUE(askAnother());
+    ScreenMgr::getInstance()->popScreen();
+    wait(1);
+    ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(answers, 2);
+}
+
 TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {
     playersOf(sandbox()).current().balances[money_type::Cash] = 5;
     enterLobby();
