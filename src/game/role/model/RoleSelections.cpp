@@ -97,9 +97,9 @@ Ids RoleSelections::getSkillCard(int skillDefId, int minStar) const {
     const auto* wanted = skills.getSkillDef(skillDefId);
     if (!wanted)
         return {};
+    // A skill card keeps the type of skill that it teaches in its first slot.
     const auto teachesIt = [&](const CardConfig::CARD_TYPE_tag& type) {
-        const auto* taught = type.m_vSkill.empty() ? nullptr : skills.getSkillDef(type.m_vSkill.front().skillId);
-        return taught && taught->typeId == wanted->typeId;
+        return !type.m_vSkill.empty() && type.m_vSkill.front().skillId == wanted->typeId;
     };
     return selectCards(m_owned, [&](const KnownCard& card) {
         return card.type.m_iStar >= minStar &&
