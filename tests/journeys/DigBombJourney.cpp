@@ -1,5 +1,7 @@
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/mining/model/HandlerDigBomb.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
 #include "protocol/messages/DigRooms.h"
@@ -145,6 +147,59 @@ TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst)
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
     EXPECT_THAT(server().received<MsgBombRoomExitReq>(), testing::SizeIs(1));
+}
+
+TEST_F(DigBombJourney, LeavingTheLobbyClosesItsOwnQuestionAndNoOther) {
+    enterLobby();
+    tap(kSilverTier);
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    ScreenMgr::getInstance()->popScreen();
+    EXPECT_TRUE(awaitGone("MsgBoxCommon"));
+
+    tap("m_BtnDigBomb");
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    wait(1);
+    // The connection's question, say, asked while the lobby shows: leaving the lobby leaves it to be answered.
+    bool isAnswered = false;
+    ask({.message = "Try again?", .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
+        {HandlerLogin::getInstance(),
+         [&](const MsgBoxEvent& answer) { isAnswered = answer.button == MsgBoxEvent::Yes; }});
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    ScreenMgr::getInstance()->popScreen();
+    wait(1);
+    ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_TRUE(isAnswered);
+}
+
+TEST_F(DigBombJourney, TheRoomsPhasesAndLeavingTheRoomLeaveAnotherModulesQuestionOpen) {
+    enterRoom();
+    int answers = 0;
+    const auto askAnother = [&] {
+        ask({.message = "Try again?", .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
+            {HandlerLogin::getInstance(),
+             [&](const MsgBoxEvent& answer) { answers += answer.button == MsgBoxEvent::Yes; }});
+        return await("MsgBoxCommon");
+    };
+    ASSERT_TRUE(askAnother());
+    // The bidding phase ends, which closes the room's own question.
+    ASSERT_TRUE(driver().awaitThat(
+        "the opening phase", [&] { return digs().m_msgRoomInfo.state == HandlerDigBomb::Opening; }, 30));
+    // The phase's notice stands over the question.
+    dismissNotices();
+    ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(answers, 1);
+
+    ASSERT_TRUE(askAnother());
+    ScreenMgr::getInstance()->popScreen();
+    wait(1);
+    ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_EQ(answers, 2);
 }
 
 TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {

@@ -100,6 +100,33 @@ TEST_F(PlunderJourney, AProtectedTargetIsRefusedAndARaidWinsPieces) {
     EXPECT_FALSE(isShown("MsgBoxLootPiece"));
 }
 
+TEST_F(PlunderJourney, ASecondTapSendsNoHuntWhileTheFirstAwaitsItsOutcome) {
+    forceOutcome(sandbox(), true);
+    enter();
+    search(0);
+    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+    // The first hunt's outcome is held back.
+    server().once([](Session&, const MsgHuntForCardPieceReq&) {});
+    tap("LootPieceTarget[0]/m_BtnLoot");
+    wait(0.5f);
+    tap("LootPieceTarget[0]/m_BtnLoot");
+    wait(0.5f);
+    EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 1U);
+
+    // Its outcome, a refusal, comes late and ends the wait: the next tap hunts, and one fight comes.
+    MsgHuntForCardPieceResult late;
+    late.result = MsgHuntForCardPieceResult::Result::InCombat;
+    server().push(late);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    tap("MsgBoxReward");
+    wait(0.5f);
+    tap("LootPieceTarget[0]/m_BtnLoot");
+    tap("LootPieceTarget[0]/m_BtnLoot");
+    watchFight();
+    leaveResult();
+    EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 2U);
+}
+
 TEST_F(PlunderJourney, WithoutChancesASearchOffersToBuyThem) {
     enter();
     MsgPieceHuntCounterUpdate spent;

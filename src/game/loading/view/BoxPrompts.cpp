@@ -1,5 +1,6 @@
 #include "game/loading/view/BoxPrompts.h"
 
+#include "base/events/Handle.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/cards/view/MsgBoxRewardATL.h"
 #include "game/common/view/MsgBoxCommon.h"
@@ -43,12 +44,15 @@ void BoxPrompts::confirm(std::string text, const Callback<>& onYes, const Confir
     MsgBoxCommon* box = MsgBoxCommon::getInstance();
     if (!box)
         return;
+    // The question is the asker's, so that it can tell its own question from another's. Without a live asker the box
+    // keeps the answer.
+    IEventDispatcher* asker = findDispatcher(onYes.getReceiverId());
     box->ask({.message = std::move(text),
               .title = orUsual(options.title, Question::STR_TITLE),
               .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
               .yesText = orUsual(options.yesText, Question::STR_YES),
               .noText = orUsual(options.noText, Question::STR_NO)},
-             {box, onAnswer});
+             asker ? Callback<const MsgBoxEvent&>(asker, onAnswer) : Callback<const MsgBoxEvent&>(box, onAnswer));
 }
 
 void BoxPrompts::alert(std::string text, const Callback<>& onClosed) {

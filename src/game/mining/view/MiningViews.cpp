@@ -19,9 +19,14 @@ void connectDigBombViews() {
             room->panel().holdBoxQueue();
     };
     hooks.closeQuestion = [] {
-        if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isShowing())
-            question->closeModal();
+        if (ScreenDigBombRoom* room = ScreenMgr::getInstance()->getScreen<ScreenDigBombRoom>())
+            room->panel().closeOwnQuestion();
     };
+}
+
+void closeQuestionAskedBy(DispatcherId asker) {
+    if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isAskedBy(asker))
+        question->closeModal();
 }
 
 std::string digBombCaption() {

@@ -9,6 +9,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/MiningViews.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/model/HandlerRoleEvent.h"
@@ -68,8 +69,7 @@ void MsgBoxDigBombWaiting::onShow() {
 
 void MsgBoxDigBombWaiting::onClose() {
     initHead();
-    if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isShowing())
-        question->closeModal();
+    closeQuestionAskedBy(getDispatcherId());
     if (MsgBoxHelp* help = MsgBoxHelp::findInstance(); help && help->isShowing())
         help->closeModal();
     // The lobby's entries left are asked for again.

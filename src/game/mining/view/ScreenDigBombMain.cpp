@@ -16,6 +16,7 @@
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/mining/model/DigBombConfig.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/MiningViews.h"
 #include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
@@ -112,8 +113,7 @@ void PanelDigBombMain::onPreEnterScreen() {
 
 void PanelDigBombMain::onPostExitScreen() {
     m_ticker.release();
-    if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isShowing())
-        question->closeModal();
+    closeQuestionAskedBy(getDispatcherId());
     if (MsgBoxHelp* help = MsgBoxHelp::findInstance(); help && help->isShowing())
         help->closeModal();
 }

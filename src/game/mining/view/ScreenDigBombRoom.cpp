@@ -14,6 +14,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerDigBomb.h"
 #include "game/mining/view/DigBombCompetitionItem.h"
+#include "game/mining/view/MiningViews.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteMgr.h"
@@ -139,10 +140,17 @@ void PanelDigBombRoom::onPreEnterScreen() {
 void PanelDigBombRoom::onPostExitScreen() {
     m_ticker.release();
     m_queueHold.release();
-    if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isShowing())
-        question->closeModal();
+    closeOwnQuestion();
     if (MsgBoxHelp* help = MsgBoxHelp::findInstance(); help && help->isShowing())
         help->closeModal();
+}
+
+void PanelDigBombRoom::closeOwnQuestion() {
+    closeQuestionAskedBy(getDispatcherId());
+    // The payment that a bid asks about is the trade's question, asked for this room.
+    if (m_asksToPay)
+        closeQuestionAskedBy(HandlerTrade::getInstance()->getDispatcherId());
+    m_asksToPay = false;
 }
 
 void PanelDigBombRoom::holdBoxQueue() {
@@ -438,6 +446,8 @@ void PanelDigBombRoom::onCommitBuySeepUpCount() {
 
 void PanelDigBombRoom::checkBidMoney(const std::string& hint) {
     pay(money_type::Cash, digs().getBidGapCast(m_bidAmount), {this, &PanelDigBombRoom::sendBid}, {.question = hint});
+    const MsgBoxCommon* question = MsgBoxCommon::findInstance();
+    m_asksToPay = question && question->isAskedBy(HandlerTrade::getInstance()->getDispatcherId());
 }
 
 void PanelDigBombRoom::sendBid() {

@@ -57,6 +57,8 @@ public:
 
     /// The queue of boxes waits until the room lets it go again.
     void holdBoxQueue();
+    /// Closes the question that this room asked, its bid's payment among them, and no other.
+    void closeOwnQuestion();
 
 protected:
     bool onKeyPressed(KEY_CODE key) override;
@@ -119,6 +121,8 @@ private:
     /// A trap whose effect could not play: its end comes with the effect that was playing.
     bool m_deathPending = false;
     Guard m_queueHold;
+    /// Whether the question box shows the trade's question about this room's bid.
+    bool m_asksToPay = false;
     Guard m_ticker;
 };
 

@@ -3,6 +3,7 @@
 #include "base/Saturating.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "net/HandlerHeartbeat.h"
@@ -87,11 +88,14 @@ bool HandlerLootPiece::initialize() {
                                    const auto& cards = getDefendCards();
                                    busy.insert(cards.begin(), cards.end());
                                }});
+    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
+                                               [this] { m_isHunting = false; });
     return true;
 }
 
 void HandlerLootPiece::terminate() {
     unsubscribeAll();
+    HandlerLogin::getInstance()->unregisterEvent(this);
     InstanceSources::withdraw(kSource);
     HandlerCommon::getInstance()->hooks.takePlunderSettings = nullptr;
     HandlerCardEvolve::getInstance()->hooks.getPlunderDefenders = nullptr;
@@ -104,6 +108,7 @@ void HandlerLootPiece::terminate() {
 }
 
 bool HandlerLootPiece::reset() {
+    m_isHunting = false;
     m_defendHero = 0;
     m_huntChances = 0;
     m_chanceCap = kDefaultChanceCap;
@@ -128,7 +133,12 @@ bool HandlerLootPiece::lootTargetPiece(int64_t playerId, E_PIECE_TYPE type, int3
     request.playerId = playerId;
     request.pieceDefId = pieceDefId;
     request.pieceType = static_cast<int32_t>(type);
-    return sendMessage(request);
+    if (m_isHunting) {
+        logDebug("a hunt awaits its outcome; another is not sent");
+        return false;
+    }
+    m_isHunting = sendMessage(request);
+    return m_isHunting;
 }
 
 bool HandlerLootPiece::setMyDefendGroup(int32_t heroId, const std::vector<int32_t>& cardIds) {
@@ -283,6 +293,7 @@ void HandlerLootPiece::onMsgGetCardPieceHuntListResult(const MsgGetCardPieceHunt
 }
 
 void HandlerLootPiece::onMsgHuntForCardPieceResult(const MsgHuntForCardPieceResult& answer) {
+    m_isHunting = false;
     invokeEvent(LootEvent::LOOT_TARGET_PIECE_RET, {.result = static_cast<int32_t>(answer.result)});
 }
 
