@@ -379,13 +379,20 @@ bool entersTheBoard(Driver& driver, MonoPolyVault& vault, const std::function<vo
     return true;
 }
 
-/// On the board, the player stands on that cell, as the server has it, and the next throw is lined up.
-void standOn(Driver& driver, MonoPolyVault& vault, int16_t cell, int32_t faces) {
+/// On the board, the player stands on that cell, as the server has it, and the next throw is lined up. Only a board at
+/// rest is so rewritten: one that waits for a decision, on either side, is left as it is, and false tells so.
+bool standOn(Driver& driver, MonoPolyVault& vault, int16_t cell, int32_t faces) {
+    const HandlerActivity& activity = *HandlerActivity::getInstance();
+    const bool isAtRest = vault.userStatus != 1 && activity.getMonoPolyMap().userStatus != 1 &&
+                          activity.getMonoPolyState() == 0 && activity.getMonoPoly().eventQueue.empty() &&
+                          !driver.find("MsgBoxMonoPolyOption") && !driver.find("MsgBoxMonoPolyTemple");
+    if (!isAtRest)
+        return false;
     vault.cell = cell;
-    vault.userStatus = 0;
     vault.throws = {faces};
     HandlerActivity::getInstance()->requestMonoPolyMapInfo();
     driver.wait(kWayInSeconds);
+    return true;
 }
 
 /// Taps a stronghold of the guild war's map in a finger's reach: in the fight, one of the guild's own, or else one that
@@ -686,8 +693,7 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
         ways.push_back({"board game > " + std::move(name), [&driver, &vault, boardLobby, from, faces, landsOn, then] {
                             if (!entersTheBoard(driver, vault, boardLobby))
                                 return;
-                            standOn(driver, vault, from, faces);
-                            if (!tapIfReachable(driver, Board::kRoll))
+                            if (!standOn(driver, vault, from, faces) || !tapIfReachable(driver, Board::kRoll))
                                 return;
                             waitsFor(driver, [landsOn] { return isOn(landsOn); }, Board::kEventSeconds);
                             tapsInTurn(driver, then);
@@ -1302,7 +1308,7 @@ TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {
     ASSERT_TRUE(entersTheBoard(driver(), vault,
                                [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
     vault.gold = kBelowThePrayersFloor;
-    standOn(driver(), vault, Board::kBeforeTheTemple, Board::kOntoTheTemple);
+    ASSERT_TRUE(standOn(driver(), vault, Board::kBeforeTheTemple, Board::kOntoTheTemple));
     ASSERT_TRUE(tap(Board::kRoll));
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
     EXPECT_FALSE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled());
@@ -1316,7 +1322,7 @@ TEST_F(MonkeyJourney, LeavesAShopOnTheBoardByItsCloseOnItsWayHome) {
     MonoPolyVault& vault = monoPolyOf(sandbox());
     ASSERT_TRUE(entersTheBoard(driver(), vault,
                                [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
-    standOn(driver(), vault, Board::kEntry, Board::kOntoTheCardShop);
+    ASSERT_TRUE(standOn(driver(), vault, Board::kEntry, Board::kOntoTheCardShop));
     ASSERT_TRUE(tap(Board::kRoll));
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyBlockShop/m_BtnClose", Board::kEventSeconds)) << driver().tree();
     Monkey monkey(driver(), kShortSeed);

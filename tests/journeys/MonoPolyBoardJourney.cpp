@@ -215,6 +215,33 @@ TEST_F(MonoPolyBoardJourney, ARollRefusedAtTheWrongMomentLightsTheRollButtonAgai
     EXPECT_EQ(map().currCell, kFreePlot);
 }
 
+TEST_F(MonoPolyBoardJourney, AChoiceTheServerNoLongerWaitsForIsReadAgainFromItAndThePlayerGoesOn) {
+    enterBoard();
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kCancel, 20)) << "the free plot asks what to do";
+    // Behind the board's back the server has moved on: it waits for a throw, not for this choice.
+    vault().userStatus = 0;
+    tap(kCancel);
+    EXPECT_THAT(dismissNotices(), SizeIs(1)) << "the refusal, told once";
+    ASSERT_TRUE(awaitIdle());
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption")) << "the choice the server gave up is not offered again";
+    EXPECT_EQ(map().userStatus, 0) << "the board as the server has it";
+    EXPECT_THAT(decisionsSent(), SizeIs(1));
+
+    // The roll button throws again, and the board can be left for the lobby.
+    vault().throws.push_back(1);
+    tap(kRoll);
+    ASSERT_TRUE(awaitIdle(60));
+    EXPECT_EQ(map().currCell, kFreePlot + 1);
+    EXPECT_EQ(vault().cell, kFreePlot + 1);
+    dismissNotices();
+    board().close();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+}
+
 TEST_F(MonoPolyBoardJourney, AGunIsFiredAtTheRivalPickedAfterACancelledChoice) {
     enterBoard();
     constexpr int32_t kGun = 5;

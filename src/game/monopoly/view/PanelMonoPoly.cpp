@@ -188,10 +188,14 @@ void PanelMonoPoly::onEnterMap(const HandlerActivityEvent& event) {
     // A refused entry brings no board.
     if (event.result != E_Richman_RES::Ok || board().MapID <= 0)
         return;
+    // The board read anew is the server's: a decision offered before is offered again only if it still waits.
+    m_isDecisionOffered = false;
     m_PanelMap->loadMap(board(), m_PanelChar);
     resetDice();
     updateUi(false);
     startPropOption(kNoOption);
+    if (std::exchange(m_isBoardReread, false))
+        nextEventAfterNotice();
 }
 
 RichmanUserInfo* PanelMonoPoly::playerOf(int32_t seat) const {

@@ -81,6 +81,8 @@ public:
     /// Plays the next queued event, or ends the run when none is left. Only a forced call goes on while an event
     /// is showing.
     void internalNextEvent(bool force);
+    /// Takes the next event once the notice on show, if any, has gone.
+    void nextEventAfterNotice();
     /// What the own cell asks for at the end of a run: true when the player must answer something first.
     bool checkOption();
     /// Closes the choice box of the board, when the board is left.
@@ -168,6 +170,8 @@ private:
     bool m_isEditingDeck = false;
     /// The server waits for the player's decision on the own cell, and the board has offered it.
     bool m_isDecisionOffered = false;
+    /// A move came at the wrong moment: the board is read again from the server, and the playback waits for it.
+    bool m_isBoardReread = false;
     /// Set while the playback takes events, so that a showing which ends at once goes on in the same loop.
     bool m_isTaking = false;
     bool m_isResumeAsked = false;

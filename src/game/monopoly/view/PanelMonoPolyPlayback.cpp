@@ -73,23 +73,34 @@ const RICHMAN_ACTION_EVENT* propSpentOn(const RICHMAN_ACTION_EVENT& raise) {
 } // namespace
 
 void PanelMonoPoly::onDataUpdate(const HandlerActivityEvent& event) {
-    if (event.result != E_Richman_RES::Ok) {
-        // The request gave the cell's decision up; a refused one leaves the board waiting for it still.
-        if (m_isDecisionOffered)
-            board().userStatus = 1;
-        resetDice();
-        playDiceLight(true);
-        // The refusal is told first: the decision comes again once its notice has gone.
-        if (MsgBoxReward& notice = *MsgBoxReward::getInstance(); notice.isShowing()) {
-            m_awaited.clear();
-            m_awaited.listen(notice, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this] {
-                m_awaited.clear();
-                internalNextEvent(true);
-            });
-            return;
-        }
-    } else {
+    if (event.result == E_Richman_RES::Ok) {
         m_isDecisionOffered = false;
+        return internalNextEvent(true);
+    }
+    resetDice();
+    playDiceLight(true);
+    if (event.result == E_Richman_RES::WrongTiming) {
+        // The server waits for another move than the board offered: the board is read again, and what the server
+        // waits for is offered once its answer has come.
+        m_isDecisionOffered = false;
+        m_isBoardReread = true;
+        return activity().requestMonoPolyMapInfo();
+    }
+    // The request gave the cell's decision up; a refused one leaves the board waiting for it still.
+    if (m_isDecisionOffered)
+        board().userStatus = 1;
+    nextEventAfterNotice();
+}
+
+void PanelMonoPoly::nextEventAfterNotice() {
+    // A refusal is told first: the decision comes again once its notice has gone.
+    if (MsgBoxReward& notice = *MsgBoxReward::getInstance(); notice.isShowing()) {
+        m_awaited.clear();
+        m_awaited.listen(notice, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this] {
+            m_awaited.clear();
+            internalNextEvent(true);
+        });
+        return;
     }
     internalNextEvent(true);
 }
