@@ -8,8 +8,17 @@
 #include <algorithm>
 
 namespace qf {
+namespace {
 
-Label::Label() : m_textColor(StyleMgr::getInstance()->findColorStyle(NULL_STRING)) {}
+/// What a label without a colour of its own holds: the style manager's, which lives as long as the process.
+ColorStyle* plainTextColor() {
+    static ColorStyle* const white = StyleMgr::getInstance()->findColorStyle(NULL_STRING);
+    return white;
+}
+
+} // namespace
+
+Label::Label() : m_textColor(plainTextColor()) {}
 
 Label::~Label() {
     if (m_textImage)

@@ -182,7 +182,8 @@ void PictureParser::read(const LayoutElement& element, Picture& picture) {
 }
 
 void PictureParser::copy(const Picture& from, Picture& to) {
-    to.setPieceInfo(from.getPieceInfo()->getId());
+    // The piece itself rather than its id looked up again: the id names this piece for as long as the styles live.
+    to.setPieceInfo(from.getPieceInfo());
     to.setScaleMode(from.getScaleMode());
 }
 

@@ -29,6 +29,12 @@ void collectSubtree(IWindow& window, std::vector<Handle<IWindow>>& windows) {
         collectSubtree(*child, windows);
 }
 
+/// What a window without a style of its own holds: the style manager's, which lives as long as the process.
+IGraphicsStyle* noBgStyle() {
+    static IGraphicsStyle* const none = StyleMgr::getInstance()->findGraphicsStyle(NULL_STRING);
+    return none;
+}
+
 } // namespace
 
 const IWindow::Rare IWindow::kNoRare;
@@ -37,8 +43,7 @@ uint64_t countBuiltWindows() {
     return s_builtWindows;
 }
 
-IWindow::IWindow()
-    : m_bgStyle(StyleMgr::getInstance()->findGraphicsStyle(NULL_STRING)), m_idHash(hashOfLayoutName({})) {
+IWindow::IWindow() : m_bgStyle(noBgStyle()), m_idHash(hashOfLayoutName({})) {
     ++s_builtWindows;
 }
 

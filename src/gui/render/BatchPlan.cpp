@@ -8,6 +8,9 @@ namespace qf {
 namespace {
 
 constexpr int32_t kNoEntry = -1;
+/// Up to this many runs in a frame, what a run covers is found by looking at each run before it: a frame of a few
+/// runs that each span most of the screen would fill most cells for every one of them.
+constexpr uint32_t kFewRuns = 32;
 
 } // namespace
 
@@ -102,8 +105,16 @@ BatchPlan::CellRange BatchPlan::cellsOf(const ClipBounds& bounds) {
 }
 
 int32_t BatchPlan::lastCovering(const ClipBounds& bounds) {
-    fillCells();
     int32_t last = -1;
+    if (m_added <= kFewRuns) {
+        for (uint32_t added = 0; added < m_added; ++added) {
+            const auto place = static_cast<int32_t>(m_batches[m_placed[added]].place);
+            if (place > last && m_bounds.boundsOf(added).meets(bounds))
+                last = place;
+        }
+        return last;
+    }
+    fillCells();
     const auto [left, top, right, bottom] = cellsOf(bounds);
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {

@@ -65,6 +65,9 @@ bool StyleMgr::initialize() {
 
 void StyleMgr::terminate() {
     IRenderSystem::getInstance()->invalidateKeptDrawings();
+    m_recentPieces.clear();
+    m_recentStyles.clear();
+    m_recentColors.clear();
     m_styles.clear();
     m_pieces.clear();
     m_images.clear();
@@ -169,8 +172,10 @@ ImageInfo* StyleMgr::findImageInfo(std::string_view id) const {
 PieceInfo* StyleMgr::findPieceInfo(std::string_view id) {
     if (standsForNothing(id))
         return &m_noPiece;
-    if (PieceInfo* piece = lookUp(m_pieces, id))
+    if (PieceInfo* piece = m_recentPieces.find(id))
         return piece;
+    if (PieceInfo* piece = lookUp(m_pieces, id))
+        return m_recentPieces.note(piece);
     noteMissing(id);
     return &m_noPiece;
 }
@@ -178,8 +183,10 @@ PieceInfo* StyleMgr::findPieceInfo(std::string_view id) {
 IGraphicsStyle* StyleMgr::findGraphicsStyle(std::string_view id) {
     if (standsForNothing(id))
         return &m_noStyle;
-    if (IGraphicsStyle* style = lookUp(m_styles, id))
+    if (IGraphicsStyle* style = m_recentStyles.find(id))
         return style;
+    if (IGraphicsStyle* style = lookUp(m_styles, id))
+        return m_recentStyles.note(style);
     noteMissing(id);
     return &m_noStyle;
 }
@@ -187,8 +194,10 @@ IGraphicsStyle* StyleMgr::findGraphicsStyle(std::string_view id) {
 ColorStyle* StyleMgr::findColorStyle(std::string_view id) {
     if (standsForNothing(id))
         return &m_white;
-    if (auto* style = dynamic_cast<ColorStyle*>(lookUp(m_styles, id)))
+    if (ColorStyle* style = m_recentColors.find(id))
         return style;
+    if (auto* style = dynamic_cast<ColorStyle*>(lookUp(m_styles, id)))
+        return m_recentColors.note(style);
     noteMissing(id);
     return &m_white;
 }

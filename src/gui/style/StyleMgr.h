@@ -5,6 +5,7 @@
 #include "gui/style/ColorStyle.h"
 #include "gui/style/PieceInfo.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -92,6 +93,32 @@ private:
     template <class T>
     using HashedById = HashedByName<std::unique_ptr<T>>;
 
+    /// The last few objects found of one kind. The windows of a layout ask for the same few ids over and over, and a
+    /// look-up here compares ids rather than hashing one. An object stays registered under its id until `terminate`,
+    /// since a later definition of the id changes the object in place.
+    template <class T>
+    class RecentFinds {
+    public:
+        T* find(std::string_view id) const {
+            for (T* object : m_found) {
+                if (object && object->getId() == id)
+                    return object;
+            }
+            return nullptr;
+        }
+        T* note(T* object) {
+            m_found[m_next] = object;
+            m_next = (m_next + 1) % kKept;
+            return object;
+        }
+        void clear() { m_found.fill(nullptr); }
+
+    private:
+        static constexpr size_t kKept = 4;
+        std::array<T*, kKept> m_found{};
+        size_t m_next = 0;
+    };
+
     StyleMgr() = default;
 
     template <class Style>
@@ -107,6 +134,9 @@ private:
     NonePieceInfo m_noPiece;
     NoneStyle m_noStyle;
     ColorStyle m_white{""};
+    RecentFinds<PieceInfo> m_recentPieces;
+    RecentFinds<IGraphicsStyle> m_recentStyles;
+    RecentFinds<ColorStyle> m_recentColors;
 };
 
 } // namespace qf

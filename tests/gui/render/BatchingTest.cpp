@@ -59,15 +59,26 @@ TEST_F(BatchingTest, GeometryJoinsAnEarlierCallOfItsKindWhereNothingBetweenCover
          4,
          {{2, kGreen}, {5, kBlue}, {8, kGreen}, {13, kGreen}}},
     };
-    for (const Case& test : cases) {
-        const Image image = frame([&] {
-            for (const auto& [color, x] : test.squares)
-                square(color == 'r' ? m_red : color == 'g' ? m_green : m_blue, x);
-        });
-        if (test.drawCalls != kAnyCount)
-            EXPECT_EQ(m_system.getLastFrameDrawCalls(), test.drawCalls) << test.what;
-        for (const auto& [x, color] : test.pixels)
-            EXPECT_EQ(image.pixel(x, 4), color) << test.what << " at " << x;
+    // A frame of many runs finds what a run covers another way than one of a few: each case runs in both, the second
+    // time after a row of small squares apart, each of a picture of its own and so a draw call of its own.
+    constexpr int kManyRuns = 40;
+    std::vector<Paint> apart;
+    for (int index = 0; index < kManyRuns; ++index)
+        apart.push_back(paintOf(formatText("apart#0.png", index).c_str(), kBlue));
+    for (const int runsBefore : {0, kManyRuns}) {
+        for (const Case& test : cases) {
+            const Image image = frame([&] {
+                for (int index = 0; index < runsBefore; ++index)
+                    m_cache.addRect(apart[index], m_transform, {{index * 1.5f, 40, 0}, {1, 1, 0}});
+                for (const auto& [color, x] : test.squares)
+                    square(color == 'r' ? m_red : color == 'g' ? m_green : m_blue, x);
+            });
+            if (test.drawCalls != kAnyCount)
+                EXPECT_EQ(m_system.getLastFrameDrawCalls(), test.drawCalls + static_cast<unsigned>(runsBefore))
+                    << test.what << " after " << runsBefore;
+            for (const auto& [x, color] : test.pixels)
+                EXPECT_EQ(image.pixel(x, 4), color) << test.what << " at " << x << " after " << runsBefore;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "gui/render/ITextureProvider.h"
 #include "gui/render/VertexBuffer.h"
 #include "tests/gui/render/CanvasTest.h"
@@ -138,6 +139,33 @@ TEST_F(StyleTest, ALaterDefinitionChangesTheSameObjectUnlessItIsOfAnotherKind) {
     m_styles.parseImagePieceFromXml(
         "other", "<list><ImageList><Image id='atlas' file_name='blue.png'/></ImageList><PieceList/></list>", "test");
     EXPECT_EQ(colorIn("b", State::Normal), kBlue);
+}
+
+TEST_F(StyleTest, AnIdAskedForAgainFindsWhatItNamesNowAmongManyAndAfterTheStylesWereLetGo) {
+    constexpr int kIds = 9;
+    std::string list = "<list>";
+    for (int index = 0; index < kIds; ++index)
+        list += formatText("<ColorStyle id='c#0'><normal value='FF0000#0#0'/></ColorStyle>", index);
+    EXPECT_TRUE(m_styles.parseColorStyleFromXml(list + "</list>"));
+    // Asked for in turns, and as pieces and graphics in between: each id finds its own.
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < kIds; ++index) {
+            const std::string id = formatText("c#0", index);
+            EXPECT_EQ(m_styles.findColorStyle(id)->getId(), id);
+            EXPECT_EQ(m_styles.findGraphicsStyle(id)->getId(), id);
+            EXPECT_EQ(m_styles.findPieceInfo(index % 2 ? "brown" : "grid")->getId(), index % 2 ? "brown" : "grid");
+        }
+    }
+    EXPECT_THAT(colorIn("c3", State::Normal), IsRgb(0, 0, 0x33));
+
+    // Let go and defined again, an id names the new object.
+    m_styles.terminate();
+    m_styles.initialize();
+    EXPECT_TRUE(
+        m_styles.parseColorStyleFromXml("<list><ColorStyle id='c3'><normal value='FFFF0000'/></ColorStyle></list>"));
+    EXPECT_EQ(colorIn("c3", State::Normal), kRed);
+    EXPECT_EQ(m_styles.findPieceInfo("grid")->getTexture(), nullptr);
+    EXPECT_THAT(m_styles.missing(), ElementsAre("grid"));
 }
 
 TEST_F(StyleTest, FaultyElementsAreSkippedAndWhatIsMissingIsReported) {
