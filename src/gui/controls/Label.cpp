@@ -78,12 +78,19 @@ void Label::setTextAlignV(TEXT_ALIGN_V align) {
 }
 
 void Label::setTextOffset(float x, float y, float z) {
-    m_textOffset = {x, y, z};
+    // Every label that is built sets it, most of them to what it has already.
+    const Vector3 offset{x, y, z};
+    if (offset == m_textOffset)
+        return;
+    m_textOffset = offset;
     setWindowState(WINDOW_STATE_VERTEX_DIRTY, true);
 }
 
 void Label::setTextMargin(float top, float bottom, float left, float right) {
-    m_textMargin = {top, bottom, left, right};
+    const Vector4 margin{top, bottom, left, right};
+    if (margin == m_textMargin)
+        return;
+    m_textMargin = margin;
     setWindowState(WINDOW_STATE_VERTEX_DIRTY, true);
 }
 

@@ -137,6 +137,13 @@ void readDynamicAttributes(const LayoutElement& element, const BaseEntries& entr
     }
 }
 
+/// POST_PARSE. Asked for first: hardly a parser has a listener, and every window built would make the event for
+/// nothing.
+void tellParsed(IWindowParser& parser, IWindow& window) {
+    if (parser.hasListeners(ParserEvent::POST_PARSE))
+        parser.invokeEvent(ParserEvent::POST_PARSE, {.target = &window});
+}
+
 } // namespace
 
 bool IWindowParser::parseWindow(const LayoutElement& element, IWindow& window) const {
@@ -201,13 +208,13 @@ void IWindowParser::copyWindow(const IWindow& from, IWindow& to) const {
 
 void IWindowParser::copy(const IWindow& from, IWindow& to) {
     copyWindow(from, to);
-    invokeEvent(ParserEvent::POST_PARSE, {.target = &to});
+    tellParsed(*this, to);
 }
 
 bool IWindowParser::parse(const LayoutElement& element, IWindow& window) {
     if (!parseWindow(element, window))
         return false;
-    invokeEvent(ParserEvent::POST_PARSE, {.target = &window});
+    tellParsed(*this, window);
     return true;
 }
 
