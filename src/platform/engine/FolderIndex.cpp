@@ -55,19 +55,30 @@ bool FolderIndex::mayHold(std::string_view relativePath) const {
     const auto [subfolder, name] = split(relativePath);
     {
         const std::shared_lock lock(m_guard);
-        if (const auto listed = m_listed.find(subfolder); listed != m_listed.end())
-            return listed->second.contains(name);
+        if (const auto known = m_listed.find(subfolder); known != m_listed.end())
+            return known->second.contains(name);
     }
     // Listed while no change can be told, so that none made meanwhile is lost.
     const std::unique_lock lock(m_guard);
-    auto listed = m_listed.find(subfolder);
-    if (listed == m_listed.end()) {
-        std::optional<Names> names = list(subfolder);
-        if (!names)
-            return true;
-        listed = m_listed.emplace(std::string(subfolder), std::move(*names)).first;
+    const Names* names = listed(subfolder);
+    return !names || names->contains(name);
+}
+
+const FolderIndex::Names* FolderIndex::listed(std::string_view subfolder) const {
+    if (const auto known = m_listed.find(subfolder); known != m_listed.end())
+        return &known->second;
+    std::optional<Names> names;
+    if (!subfolder.empty()) {
+        const auto [parent, name] = split(subfolder);
+        // A subfolder that its parent does not hold holds nothing, and costs no look.
+        if (const Names* above = listed(parent); above && !above->contains(std::string(name) + '/'))
+            names.emplace();
     }
-    return listed->second.contains(name);
+    if (!names)
+        names = list(subfolder);
+    if (!names)
+        return nullptr;
+    return &m_listed.emplace(std::string(subfolder), std::move(*names)).first->second;
 }
 
 std::optional<FolderIndex::Names> FolderIndex::list(std::string_view subfolder) const {
@@ -79,9 +90,14 @@ std::optional<FolderIndex::Names> FolderIndex::list(std::string_view subfolder) 
         return errno == ENOENT || errno == ENOTDIR ? std::optional(std::move(names)) : std::nullopt;
     }
     while (const dirent* entry = readdir(folder.get())) {
-        // A link or an entry of unknown kind may be a file: opening it tells.
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        // A link or an entry of unknown kind may be either: opening it tells.
         if (entry->d_type != DT_DIR)
-            names.emplace(entry->d_name);
+            names.emplace(name);
+        if (entry->d_type == DT_DIR || entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            names.emplace(std::string(name) + '/');
     }
     return names;
 }
@@ -102,11 +118,22 @@ void FolderIndex::written(std::string_view path) {
     const std::optional<std::string> relative = within(path);
     if (!relative || relative->empty())
         return;
-    const auto [subfolder, name] = split(*relative);
     const std::unique_lock lock(m_guard);
-    // A subfolder not listed yet will be listed with the file in it.
-    if (const auto listed = m_listed.find(subfolder); listed != m_listed.end())
-        listed->second.emplace(name);
+    // Each folder on the way that is listed now holds the next one, and the last the file; one not listed yet will
+    // be listed with them in it.
+    for (size_t start = 0;;) {
+        const size_t slash = relative->find('/', start);
+        const std::string_view folder = std::string_view(*relative).substr(0, start == 0 ? 0 : start - 1);
+        const auto known = m_listed.find(folder);
+        if (slash == std::string::npos) {
+            if (known != m_listed.end())
+                known->second.emplace(relative->substr(start));
+            return;
+        }
+        if (known != m_listed.end())
+            known->second.emplace(relative->substr(start, slash + 1 - start));
+        start = slash + 1;
+    }
 }
 
 void FolderIndex::removed(std::string_view path) {
@@ -122,8 +149,10 @@ void FolderIndex::removed(std::string_view path) {
         return;
     }
     const auto [parent, name] = split(*relative);
-    if (const auto listed = m_listed.find(parent); listed != m_listed.end())
-        listed->second.erase(std::string(name));
+    if (const auto known = m_listed.find(parent); known != m_listed.end()) {
+        known->second.erase(std::string(name));
+        known->second.erase(std::string(name) + '/');
+    }
     // It may have been a folder: what was under it is gone too.
     for (auto& [subfolder, names] : m_listed) {
         if (subfolder.starts_with(*relative) &&

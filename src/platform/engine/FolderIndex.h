@@ -10,9 +10,9 @@
 namespace qf {
 
 /// The files in a folder and its subfolders, known without asking the system for each name: a subfolder is listed
-/// once, when a file in it is first looked for, and kept right from then on by what the game tells of its own writes,
-/// renames and removals there. A name that is not listed costs no system call; one that is listed is still opened to
-/// make sure. Any thread may look and tell.
+/// once, when a file in it is first looked for (and only if its parent's listing holds it), and kept right from then
+/// on by what the game tells of its own writes, renames and removals there. A name that is not listed costs no system
+/// call; one that is listed is still opened to make sure. Any thread may look and tell.
 class FolderIndex {
 public:
     /// The folder's absolute path.
@@ -32,9 +32,13 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
+    /// A file's name, or a folder's with a slash after it.
     using Names = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
-    /// The names of the files that a subfolder holds; none when it cannot be told, as when it may not be read.
+    /// The listing of a subfolder, made now if it was not, with the guard held alone; null when it cannot be told,
+    /// as when the subfolder may not be read.
+    const Names* listed(std::string_view subfolder) const;
+    /// What a subfolder holds on the disk; none when it cannot be told.
     std::optional<Names> list(std::string_view subfolder) const;
     /// The path within the folder, "" for the folder itself; none for a path outside it.
     std::optional<std::string> within(std::string_view path) const;
