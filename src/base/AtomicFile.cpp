@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 
+#include "base/FileChanges.h"
 #include "base/FileLayer.h"
 #include "base/StringBuilder.h"
 
@@ -69,7 +70,10 @@ bool AtomicFile::write(std::string_view bytes) {
 
 bool AtomicFile::commit() {
     const bool isSynced = isOpen() && FileLayer::getInstance()->fsync(m_descriptor) == 0;
-    return close() && isSynced && FileLayer::getInstance()->rename(m_temporaryPath.c_str(), m_path.c_str()) == 0;
+    if (!close() || !isSynced || FileLayer::getInstance()->rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
+        return false;
+    FileChanges::tellWritten(m_path);
+    return true;
 }
 
 bool AtomicFile::close() {

@@ -10,6 +10,7 @@
 #include "loader/TextureProviderMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
+#include "platform/system/ISystemUtil.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
@@ -105,6 +106,30 @@ TEST_F(FileLoaderTest, SharesOneTransferAndThenAnswersFromTheCache) {
     runFrame();
     EXPECT_EQ(storage.read("b"), "new");
     EXPECT_EQ(last.total, -1);
+}
+
+TEST_F(FileLoaderTest, ADownloadedFileIsReadInsteadOfThePackagedOneAtOnce) {
+    TempFolder package;
+    package.write("cards/a", "packaged");
+    FileUtil_Engine::getInstance()->mount(package.path(), storage.path());
+    const auto read = [](const char* path) {
+        std::string text = "(missing)";
+        IFileUtil::getInstance()->readFileIntoString(text, path);
+        return text;
+    };
+    EXPECT_EQ(read("cards/a"), "packaged");
+    EXPECT_EQ(read("cards/b"), "(missing)");
+
+    load("cards/a");
+    load("cards/b");
+    runFrame();
+    ASSERT_THAT(heard, UnorderedElementsAre("cards/a SUCCESS", "cards/b SUCCESS"));
+    EXPECT_EQ(read("cards/a"), "file cards/a");
+    EXPECT_EQ(read("cards/b"), "file cards/b");
+
+    EXPECT_TRUE(ISystemUtil::getInstance()->removeFile(storage.path("cards/a")));
+    EXPECT_EQ(read("cards/a"), "packaged");
+    FileUtil_Engine::getInstance()->mount(QF_TEST_CONTENT_DIR, {});
 }
 
 TEST_F(FileLoaderTest, AFailureLeavesTheOldFileAndNoRecord) {

@@ -92,21 +92,29 @@ std::optional<DiskRead> readAt(const std::string& fullPath, Take& take) {
     return file.readAll(take(*size), *size) ? DiskRead::Read : DiskRead::Failed;
 }
 
-/// An absolute path as it stands, a relative one in each folder in turn, the empty ones left out.
+/// A folder to look in, and what is known of its files; an empty one is left out.
+struct Place {
+    const std::string& folder;
+    const FolderIndex* index;
+
+    bool mayHold(std::string_view path) const { return !folder.empty() && (!index || index->mayHold(path)); }
+};
+
+/// An absolute path as it stands, a relative one in each folder in turn, those that cannot hold it left out.
 template <class Take>
-DiskRead readFromDisk(std::initializer_list<const std::string*> folders, std::string_view path, Take take) {
+DiskRead readFromDisk(std::initializer_list<Place> places, std::string_view path, Take take) {
     if (path.starts_with('/'))
         return readAt(std::string(path), take).value_or(DiskRead::Absent);
     std::string fullPath;
     size_t longest = 0;
-    for (const std::string* folder : folders)
-        longest = std::max(longest, folder->size());
+    for (const Place& place : places)
+        longest = std::max(longest, place.folder.size());
     // Room for the longest at once, rather than for the folder and then again for the path.
     fullPath.reserve(longest + path.size());
-    for (const std::string* folder : folders) {
-        if (folder->empty())
+    for (const Place& place : places) {
+        if (!place.mayHold(path))
             continue;
-        fullPath.assign(*folder).append(path);
+        fullPath.assign(place.folder).append(path);
         if (const auto read = readAt(fullPath, take))
             return *read;
     }
@@ -130,24 +138,29 @@ FileUtil_Engine* FileUtil_Engine::getInstance() {
     return instance;
 }
 
-FileUtil_Engine::FileUtil_Engine() : m_mounted(std::make_shared<const Mounted>()) {}
+FileUtil_Engine::FileUtil_Engine() : m_mounted(std::make_shared<const Mounted>()) {
+    FileChanges::setListener(this);
+}
 
 void FileUtil_Engine::mount(std::string_view package, std::string_view writableFolder) {
     const bool isArchive = isFile(std::string(package));
-    auto next = std::make_shared<const Mounted>(Mounted{.writablePath = asFolder(writableFolder),
+    std::string writablePath = asFolder(writableFolder);
+    std::error_code error;
+    if (!writablePath.empty())
+        fs::create_directories(writablePath, error);
+    if (error)
+        logError("cannot create %s: %s", writablePath.c_str(), error.message().c_str());
+    // Made before its index, which must not take a folder still to be made for one that holds nothing.
+    auto index = writablePath.empty() ? nullptr : std::make_shared<FolderIndex>(writablePath);
+    auto next = std::make_shared<const Mounted>(Mounted{.writablePath = std::move(writablePath),
                                                         .packagePath = isArchive ? "" : asFolder(package),
-                                                        .packageArchive = isArchive ? std::string(package) : ""});
+                                                        .packageArchive = isArchive ? std::string(package) : "",
+                                                        .written = std::move(index)});
     m_writablePath = next->writablePath;
     {
         const std::unique_lock lock(m_mountGuard);
         m_mounted = std::move(next);
     }
-
-    std::error_code error;
-    if (!m_writablePath.empty())
-        fs::create_directories(m_writablePath, error);
-    if (error)
-        logError("cannot create %s: %s", m_writablePath.c_str(), error.message().c_str());
     IFileUtil::setInstance(this);
 }
 
@@ -160,11 +173,22 @@ std::optional<std::string> FileUtil_Engine::findOnDisk(const Mounted& mounted, s
     const std::string name(path);
     if (name.starts_with('/'))
         return isFile(name) ? std::optional(name) : std::nullopt;
-    for (const std::string* folder : {&mounted.writablePath, &mounted.packagePath}) {
-        if (!folder->empty() && isFile(*folder + name))
-            return *folder + name;
+    for (const Place place :
+         {Place{mounted.writablePath, mounted.written.get()}, Place{mounted.packagePath, nullptr}}) {
+        if (place.mayHold(name) && isFile(place.folder + name))
+            return place.folder + name;
     }
     return std::nullopt;
+}
+
+void FileUtil_Engine::written(std::string_view path) {
+    if (const MountedPtr now = mounted(); now->written)
+        now->written->written(path);
+}
+
+void FileUtil_Engine::removed(std::string_view path) {
+    if (const MountedPtr now = mounted(); now->written)
+        now->written->removed(path);
 }
 
 bool FileUtil_Engine::isFileExist(std::string_view path) const {
@@ -182,7 +206,7 @@ std::unique_ptr<StreamReader> FileUtil_Engine::readFileIntoStream(std::string_vi
         bytes = std::make_unique_for_overwrite<uint8_t[]>(fileSize);
         return bytes.get();
     };
-    switch (readFromDisk({&now->writablePath, &now->packagePath}, path, take)) {
+    switch (readFromDisk({{now->writablePath, now->written.get()}, {now->packagePath, nullptr}}, path, take)) {
     case DiskRead::Read: return std::make_unique<StreamReader>(std::move(bytes), size);
     case DiskRead::Failed: return nullptr;
     case DiskRead::Absent: break;
@@ -199,7 +223,7 @@ bool FileUtil_Engine::readFileIntoString(std::string& target, std::string_view p
         text.resize(fileSize);
         return reinterpret_cast<uint8_t*>(text.data());
     };
-    switch (readFromDisk({&now->writablePath, &now->packagePath}, path, take)) {
+    switch (readFromDisk({{now->writablePath, now->written.get()}, {now->packagePath, nullptr}}, path, take)) {
     case DiskRead::Read: target = std::move(text); return true;
     case DiskRead::Failed: return false;
     case DiskRead::Absent: break;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/FileChanges.h"
 #include "base/IFileUtil.h"
+#include "platform/engine/FolderIndex.h"
 
 #include <memory>
 #include <optional>
@@ -9,10 +11,11 @@
 namespace qf {
 
 /// The application's files: those that were packaged with it, and those that it writes or downloads.
-/// A relative path is looked for among the written ones first, so that a download replaces a packaged file.
-/// Nothing is remembered of the folders' contents: each read opens the file where it now is, trying each folder's
-/// path directly, so that a file written or removed behind this object's back is seen at the next read.
-class FileUtil_Engine final : public IFileUtil {
+/// A relative path is looked for among the written ones first, so that a download replaces a packaged file. Which
+/// files the writable folder holds is known from its listing and from what the game tells of its own writes there
+/// (FileChanges), so that a file that is not there, as most are not, costs no system call; a file that is found is
+/// read where it now is, and one that the game writes, renames or removes is seen so at the next read.
+class FileUtil_Engine final : public IFileUtil, private FileChanges {
 public:
     QF_RTTI(FileUtil_Engine, IFileUtil);
 
@@ -37,12 +40,16 @@ private:
         std::string writablePath;
         std::string packagePath;
         std::string packageArchive;
+        /// Of the writable folder; null when there is none.
+        std::shared_ptr<FolderIndex> written;
     };
     using MountedPtr = std::shared_ptr<const Mounted>;
 
     FileUtil_Engine();
     MountedPtr mounted() const;
     static std::optional<std::string> findOnDisk(const Mounted& mounted, std::string_view path);
+    void written(std::string_view path) override;
+    void removed(std::string_view path) override;
 
     std::string m_writablePath;
     MountedPtr m_mounted;

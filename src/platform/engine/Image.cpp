@@ -1,5 +1,6 @@
 #include "platform/engine/Image.h"
 
+#include "base/FileChanges.h"
 #include "platform/engine/SdlSurface.h"
 #include "platform/gl/Gl.h"
 
@@ -196,7 +197,10 @@ Image Image::readFrame(PixelSize size) {
 
 bool Image::savePng(const std::string& path) const {
     const SdlSurface surface = surfaceOver(*this);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        return false;
+    FileChanges::tellWritten(path);
+    return true;
 }
 
 } // namespace qf

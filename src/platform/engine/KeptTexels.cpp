@@ -1,6 +1,7 @@
 #include "platform/engine/KeptTexels.h"
 
 #include "base/ContentHash.h"
+#include "base/FileChanges.h"
 #include "base/IFileUtil.h"
 #include "base/KeptFiles.h"
 #include "base/Log.h"
@@ -96,8 +97,10 @@ bool KeptTexels::keep(std::string_view path, std::span<const uint8_t> file, cons
                     std::fwrite(texels.data(), 1, texels.dataSize(), out.get()) == texels.dataSize();
         isWritten = std::fflush(out.get()) == 0 && isWritten;
     }
-    if (isWritten && std::rename(part.c_str(), target.c_str()) == 0)
+    if (isWritten && std::rename(part.c_str(), target.c_str()) == 0) {
+        FileChanges::tellWritten(target);
         return true;
+    }
     std::remove(part.c_str());
     logInfo("The decoded picture %.*s could not be kept in %s", QF_SV(path), m_folder.c_str());
     return false;

@@ -2,6 +2,7 @@
 
 #include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
+#include "base/FileChanges.h"
 #include "base/Log.h"
 #include "platform/Json.h"
 
@@ -33,7 +34,8 @@ public:
         }
         // It may hold the only trace of a guest's account, so the next flush must not overwrite it.
         logError("Cache: %s is damaged and has been set aside", m_path.c_str());
-        std::rename(m_path.c_str(), (m_path + ".damaged").c_str());
+        if (const std::string aside = m_path + ".damaged"; std::rename(m_path.c_str(), aside.c_str()) == 0)
+            FileChanges::tellRenamed(m_path, aside);
     }
 
     const Json::Value& get(const char* kind, std::string_view key) const {

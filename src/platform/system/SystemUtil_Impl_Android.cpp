@@ -1,3 +1,4 @@
+#include "base/FileChanges.h"
 #include "base/Log.h"
 #include "platform/system/DeviceFacts.h"
 #include "platform/system/IHost.h"
@@ -101,7 +102,12 @@ public:
     }
 
     bool checkFileExist(const std::string& path) const override { return access(path.c_str(), F_OK) == 0; }
-    bool removeFile(const std::string& path) override { return std::remove(path.c_str()) == 0; }
+    bool removeFile(const std::string& path) override {
+        if (std::remove(path.c_str()) != 0)
+            return false;
+        FileChanges::tellRemoved(path);
+        return true;
+    }
 
     int64_t getTotalPhysicsMemory() const override { return systemMemory({"MemTotal:"}); }
     int64_t getFreePhysicsMemory() const override { return systemMemory({"MemFree:", "Cached:"}); }

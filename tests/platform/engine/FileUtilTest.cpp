@@ -1,3 +1,4 @@
+#include "base/FileChanges.h"
 #include "platform/engine/FileUtil_Engine.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,8 +43,9 @@ TEST_F(FileUtilTest, PrefersAWrittenFileToAPackagedOne) {
     EXPECT_EQ(m_files.getWritablePath(), m_folder.path("data/"));
 }
 
-TEST_F(FileUtilTest, SeesEachChangeOfTheFoldersAtTheNextRead) {
+TEST_F(FileUtilTest, SeesEachChangeTheGameMakesInTheWritableFolderAtTheNextRead) {
     m_folder.write("package/layout.xml", "packaged");
+    m_folder.write("package/ui/box.xml", "packaged box");
     m_folder.write("update/layout.xml", "updated");
     m_files.mount(m_folder.path("package"), m_folder.path("data"));
     const auto stream = [](std::string_view path) {
@@ -51,22 +53,61 @@ TEST_F(FileUtilTest, SeesEachChangeOfTheFoldersAtTheNextRead) {
         return bytes ? std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()) : "(missing)";
     };
     EXPECT_EQ(read("layout.xml"), "packaged");
+    EXPECT_EQ(read("ui/box.xml"), "packaged box");
+    EXPECT_EQ(read("new/deeper/file"), "(missing)");
 
-    // A download writes into the writable folder behind the file reader's back.
+    // Written as the game writes, into folders already looked in and into ones that were not there.
     m_folder.write("data/layout.xml", "downloaded");
+    m_folder.write("data/ui/box.xml", "downloaded box");
+    m_folder.write("data/new/deeper/file", "new");
     EXPECT_EQ(read("layout.xml"), "downloaded");
     EXPECT_EQ(stream("layout.xml"), "downloaded");
+    EXPECT_EQ(read("ui/box.xml"), "downloaded box");
+    EXPECT_EQ(read("new/deeper/file"), "new");
+    EXPECT_TRUE(m_files.isFileExist("new/deeper/file"));
     m_folder.write("data/layout.xml", "downloaded again, longer");
     EXPECT_EQ(read("layout.xml"), "downloaded again, longer");
 
-    std::filesystem::remove(m_folder.path("data/layout.xml"));
-    std::filesystem::create_directories(m_folder.path("data/layout.xml"));
-    EXPECT_EQ(read("layout.xml"), "packaged") << "a folder in the way is passed over";
+    const std::string renamed = m_folder.path("data/renamed.xml");
+    std::filesystem::rename(m_folder.path("data/layout.xml"), renamed);
+    FileChanges::tellRenamed(m_folder.path("data/layout.xml"), renamed);
+    EXPECT_EQ(read("layout.xml"), "packaged");
+    EXPECT_EQ(read("renamed.xml"), "downloaded again, longer");
+
+    std::filesystem::remove(renamed);
+    FileChanges::tellRemoved(renamed);
+    std::filesystem::remove_all(m_folder.path("data/new"));
+    FileChanges::tellRemoved(m_folder.path("data/new"));
+    EXPECT_EQ(read("renamed.xml"), "(missing)");
+    EXPECT_EQ(read("new/deeper/file"), "(missing)");
+    EXPECT_FALSE(m_files.isFileExist("new/deeper/file"));
+
+    std::filesystem::remove(m_folder.path("data/ui/box.xml"));
+    std::filesystem::create_directories(m_folder.path("data/ui/box.xml"));
+    EXPECT_EQ(read("ui/box.xml"), "packaged box") << "a folder in the way is passed over";
 
     m_files.mount(m_folder.path("update"), m_folder.path("data"));
     EXPECT_EQ(read("layout.xml"), "updated");
     EXPECT_EQ(stream("layout.xml"), "updated");
     EXPECT_EQ(read("absent.xml"), "(missing)");
+}
+
+TEST_F(FileUtilTest, LooksInAWritableFolderOnceAndThenByWhatTheGameTells) {
+    m_folder.write("package/configs/a.xml", "packaged");
+    m_folder.write("data/configs/b.xml", "written");
+    m_files.mount(m_folder.path("package"), m_folder.path("data"));
+    EXPECT_EQ(read("configs/a.xml"), "packaged");
+
+    // A file put there by someone else is not looked for: that is what makes a name that is not there cost nothing.
+    std::filesystem::copy_file(m_folder.path("data/configs/b.xml"), m_folder.path("data/configs/a.xml"));
+    EXPECT_EQ(read("configs/a.xml"), "packaged");
+    EXPECT_EQ(read("configs/b.xml"), "written");
+    // A path spelled otherwise than plainly is looked for on the disk as before.
+    for (const char* path : {"configs/./a.xml", "configs//a.xml", "configs/../configs/a.xml"})
+        EXPECT_EQ(read(path), "written") << path;
+    // Mounting again lists the folder afresh.
+    m_files.mount(m_folder.path("package"), m_folder.path("data"));
+    EXPECT_EQ(read("configs/a.xml"), "written");
 }
 
 TEST_F(FileUtilTest, AThreadThatReadsWhileAnotherMountsSeesTheOldFoldersOrTheNew) {
