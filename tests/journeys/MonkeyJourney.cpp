@@ -1316,6 +1316,25 @@ TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
 }
 
+TEST_F(MonkeyJourney, ClosesTheHelpOverTheTemplesQuestionOnItsWayHome) {
+    // The temple's question to leave stands under its help: the question's Yes is out of reach until the help goes.
+    constexpr int32_t kBelowThePrayersFloor = 500;
+    ASSERT_TRUE(launch());
+    MonoPolyVault& vault = monoPolyOf(sandbox());
+    ASSERT_TRUE(entersTheBoard(driver(), vault,
+                               [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
+    vault.gold = kBelowThePrayersFloor;
+    ASSERT_TRUE(standOn(driver(), vault, Board::kBeforeTheTemple, Board::kOntoTheTemple));
+    ASSERT_TRUE(tap(Board::kRoll));
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
+    ASSERT_TRUE(tap("MsgBoxMonoPolyTemple/m_BtnReturn"));
+    ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes")) << driver().tree();
+    ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxHelp"));
+    ASSERT_TRUE(await("MsgBoxHelp"));
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
 TEST_F(MonkeyJourney, LeavesAShopOnTheBoardByItsCloseOnItsWayHome) {
     // A cell's shop keeps the back key: it is left by its Close, and Yes.
     ASSERT_TRUE(launch());
