@@ -13,8 +13,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Option structs are filled by name and leave the rest at their defaults, hence the last switch.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-field-initializers)
-# The build id is what ties a crash report to its symbols.
-add_link_options(-fuse-ld=mold LINKER:--build-id)
+# The build id is what ties a crash report to its symbols. A program names only the shared libraries whose symbols it
+# uses: the floors hand on every library of the floors below them, and each library named is one more that the program
+# loads, maps and binds at every start.
+add_link_options(-fuse-ld=mold LINKER:--build-id LINKER:--as-needed)
 # A static library lists its objects rather than copying them: a change to one file no longer rewrites the game's
 # archive of a gigabyte, and each object is on disk once.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")

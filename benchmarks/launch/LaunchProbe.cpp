@@ -1,32 +1,15 @@
 #include "benchmarks/launch/LaunchProbe.h"
 
 #include "base/Log.h"
-#include "benchmarks/support/ThreadTime.h"
-#include "game/common/view/MsgboxMgr.h"
-#include "game/common/view/PanelModal.h"
-#include "game/common/view/ScreenMgr.h"
-#include "game/common/view/VykScreen.h"
-#include "gui/core/BuiltWindows.h"
-#include "gui/core/UiSystem.h"
-#include "hosts/desktop/DesktopApp.h"
-#include "hosts/desktop/driver/WindowPath.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GlWindow.h"
-#include "platform/gl/Gl.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -34,187 +17,8 @@ extern char** environ;
 namespace qf {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-constexpr char kProbeFlag[] = "--launch-probe";
-constexpr PixelSize kScreen{1138, 640};
-/// Frames are paced as on a phone, so that the network and the other threads run as they would there.
-constexpr std::chrono::duration<double> kFrameInterval{1.0 / 60};
-constexpr std::chrono::seconds kPatience{60};
-/// What an empty window draws before it counts as shown.
-constexpr int kEmptyFrames = 10;
-constexpr double kKilobytesPerMegabyte = 1024;
-/// How many of the heaviest boxes and screens are opened, and how many frames each is given to show and to go.
-constexpr size_t kHeaviestOpened = 10;
-constexpr int kFramesToOpen = 120;
-/// After it shows, for the frames in which its first pictures arrive.
-constexpr int kFramesShown = 3;
-/// The line of /proc/self/status that holds the peak resident size, in kB.
-constexpr char kPeakField[] = "VmHWM:";
-
-/// The most memory that this program has held since it began. Unlike the peak that getrusage tells, it leaves out
-/// what the process that started it held, which the kernel hands on across exec.
-double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(kPeakField))
-            return std::strtod(line.c_str() + std::strlen(kPeakField), nullptr) / kKilobytesPerMegabyte;
-    }
-    return 0;
-}
-
-/// The process's figures so far: every thread's time, living or ended, and the most memory it has held.
-LaunchFigures figuresSoFar(double longestFrameMilliseconds) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    constexpr double kMicrosecondsPerSecond = 1e6;
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / kMicrosecondsPerSecond;
-    };
-    return {.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime),
-            .peakMegabytes = peakMegabytes(),
-            .longestFrameMilliseconds = longestFrameMilliseconds};
-}
-
-std::optional<LaunchFigures> showEmptyWindow() {
-    const auto window = GlWindow::open({.size = kScreen, .headless = true});
-    if (!window)
-        return std::nullopt;
-    for (int frame = 0; frame < kEmptyFrames; ++frame) {
-        gl.Clear(GL_COLOR_BUFFER_BIT);
-        window->present();
-    }
-    return figuresSoFar(0);
-}
-
-bool isLobbyShown() {
-    return findWindowByPath("PanelLobby") && !UiSystem::getInstance()->isScreenChanging();
-}
-
-int countWindows(const IWindow& window) {
-    int count = 1;
-    for (const IWindow* child : window.getChildren())
-        count += countWindows(*child);
-    return count;
-}
-
-/// A box or screen that loading built, and how to open and close it.
-struct Openable {
-    std::string name;
-    int windows = 0;
-    std::function<void()> open;
-    std::function<bool()> isShown;
-    std::function<void()> close;
-};
-
-std::vector<Openable> listOpenables() {
-    std::vector<Openable> openables;
-    for (const auto& entry : MsgboxMgr::getInstance()->getTemplates()) {
-        auto* box = dynamic_cast<PanelModal*>(entry->getBox());
-        if (!box)
-            continue;
-        openables.push_back({.name = std::string(entry->getName()),
-                             .windows = countWindows(*box),
-                             .open = [box] { box->showModal(); },
-                             .isShown = [box] { return box->isShowing(); },
-                             .close = [box] { box->closeModal(); }});
-    }
-    ScreenMgr& screens = *ScreenMgr::getInstance();
-    for (const ScreenId id : screens.getScreenIds()) {
-        VykScreen* screen = screens.getScreenById(id);
-        if (isStartupScreen(id) || id == ScreenId::Lobby || !screen)
-            continue;
-        openables.push_back({.name = screen->getRtti()->getClsName(),
-                             .windows = countWindows(*screen),
-                             .open = [id] { ScreenMgr::getInstance()->pushScreen(id, false); },
-                             .isShown =
-                                 [screen] {
-                                     return UiSystem::getInstance()->getCurrentScreen() == screen &&
-                                            !UiSystem::getInstance()->isScreenChanging();
-                                 },
-                             .close = [] { ScreenMgr::getInstance()->popToScreen(ScreenId::Lobby); }});
-    }
-    std::ranges::sort(openables, std::greater{}, &Openable::windows);
-    openables.resize(std::min(openables.size(), kHeaviestOpened));
-    return openables;
-}
-
-/// Runs frames until `done` or `limit` of them, and gives the main thread's CPU time in the longest.
-double runFramesUntil(Engine& engine, const std::function<bool()>& done, int limit, double longest = 0) {
-    for (int frame = 0; frame < limit && !done(); ++frame) {
-        const auto start = SteadyClock::now();
-        const double cpuStart = threadMilliseconds();
-        engine.runFrame();
-        longest = std::max(longest, threadMilliseconds() - cpuStart);
-        std::this_thread::sleep_until(start + kFrameInterval);
-    }
-    return longest;
-}
-
-/// Opens each of the heaviest boxes and screens for the first time, and gives the CPU time of the longest frame of
-/// the costliest opening: the call that opens it falls in its first frame.
-double openHeaviest(Engine& engine, double& opened) {
-    double worst = 0;
-    for (const Openable& openable : listOpenables()) {
-        const double cpuStart = threadMilliseconds();
-        openable.open();
-        const double call = threadMilliseconds() - cpuStart;
-        double longest = runFramesUntil(engine, openable.isShown, kFramesToOpen, call);
-        if (!openable.isShown()) {
-            logError("%s did not show when opened", openable.name.c_str());
-            continue;
-        }
-        longest = runFramesUntil(engine, [] { return false; }, kFramesShown, longest);
-        logInfo("Opening %s of %d windows: %.1f ms", openable.name.c_str(), openable.windows, longest);
-        worst = std::max(worst, longest);
-        ++opened;
-        openable.close();
-        const auto isGone = [&openable] { return !openable.isShown() && !UiSystem::getInstance()->isScreenChanging(); };
-        runFramesUntil(engine, isGone, kFramesToOpen);
-    }
-    return worst;
-}
-
-/// As the game runs on a phone: on the real clock, each frame drawn in full and shown, and images decoded behind it.
-std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& deploymentFile,
-                                        const std::string& dataFolder) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    DesktopApp app({.size = kScreen,
-                    .assetsFolder = QF_CONTENT_DIR,
-                    .dataFolder = dataFolder,
-                    .deploymentFile = deploymentFile,
-                    .stubGraphics = kind != LaunchKind::RealGraphics,
-                    .keepDecodedPictures = true,
-                    .keepParsedFiles = true});
-    if (!app.launch())
-        return std::nullopt;
-    Engine& engine = *Engine::getInstance();
-    const auto deadline = SteadyClock::now() + kPatience;
-    double longest = 0;
-    double longestWall = 0;
-    while (!isLobbyShown()) {
-        const auto start = SteadyClock::now();
-        if (start > deadline) {
-            logError("The lobby did not show within %lld s", static_cast<long long>(kPatience.count()));
-            return std::nullopt;
-        }
-        const double cpuStart = threadMilliseconds();
-        engine.runFrame();
-        if (kind == LaunchKind::RealGraphics)
-            app.window().present();
-        longest = std::max(longest, threadMilliseconds() - cpuStart);
-        longestWall = std::max(longestWall, Milliseconds(SteadyClock::now() - start).count());
-        std::this_thread::sleep_until(start + kFrameInterval);
-    }
-    LaunchFigures figures = figuresSoFar(longest);
-    figures.longestFrameWallMilliseconds = longestWall;
-    figures.windowsBuilt = static_cast<double>(countBuiltWindows());
-    if (kind == LaunchKind::OpenHeaviest)
-        figures.worstOpeningMilliseconds = openHeaviest(engine, figures.opened);
-    return figures;
-}
+/// The program that runs one launch, built beside this one.
+constexpr char kProbeProgram[] = "quillfen-launch-probe";
 
 } // namespace
 
@@ -222,12 +26,12 @@ std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& d
                                            const std::string& dataFolder) {
     const std::string resultFile = dataFolder + ".figures";
     std::string kindArgument = std::to_string(static_cast<int>(kind));
-    // By its own name rather than through /proc, so that a profiler that follows the launch sees this program.
+    // By its full path, found beside this program, so that a profiler that follows the launch sees the probe.
     std::error_code unknown;
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe", unknown).string();
-    std::vector<const char*> arguments{
-        program.c_str(),    kProbeFlag, kindArgument.c_str(), deploymentFile.c_str(), dataFolder.c_str(),
-        resultFile.c_str(), nullptr};
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path() / kProbeProgram).string();
+    std::vector<const char*> arguments{program.c_str(),    kindArgument.c_str(), deploymentFile.c_str(),
+                                       dataFolder.c_str(), resultFile.c_str(),   nullptr};
     pid_t child = 0;
     if (const int error =
             posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments.data()), environ)) {
@@ -246,21 +50,6 @@ std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& d
         return std::nullopt;
     }
     return figures;
-}
-
-std::optional<int> runLaunchProbe(int argc, char** argv) {
-    constexpr int kArguments = 6;
-    if (argc != kArguments || std::string_view(argv[1]) != kProbeFlag)
-        return std::nullopt;
-    const auto kind = static_cast<LaunchKind>(std::atoi(argv[2]));
-    const auto figures = kind == LaunchKind::EmptyWindow ? showEmptyWindow() : launchGame(kind, argv[3], argv[4]);
-    if (!figures)
-        return EXIT_FAILURE;
-    std::ofstream(argv[5]) << figures->cpuSeconds << ' ' << figures->peakMegabytes << ' '
-                           << figures->longestFrameMilliseconds << ' ' << figures->longestFrameWallMilliseconds << ' '
-                           << figures->windowsBuilt << ' ' << figures->worstOpeningMilliseconds << ' '
-                           << figures->opened << '\n';
-    return EXIT_SUCCESS;
 }
 
 } // namespace qf

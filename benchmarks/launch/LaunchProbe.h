@@ -32,12 +32,10 @@ struct LaunchFigures {
     double opened = 0;
 };
 
-/// Starts this program again, to launch the game against the servers of the deployment file, keeping its data in
-/// `dataFolder`, until the lobby shows. Null, with the reason logged, if it never does.
+/// Starts quillfen-launch-probe, the program built beside this one, to launch the game against the servers of the
+/// deployment file, keeping its data in `dataFolder`, until the lobby shows. Null, with the reason logged, if it never
+/// does.
 std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
                                            const std::string& dataFolder);
-
-/// In the process that `measureLaunch` starts: the code to exit with. Null when the arguments ask for no launch.
-std::optional<int> runLaunchProbe(int argc, char** argv);
 
 } // namespace qf

@@ -1,5 +1,4 @@
 #include "base/ILogUtil.h"
-#include "benchmarks/launch/LaunchProbe.h"
 #include "benchmarks/support/Limits.h"
 
 #include <cstdio>
@@ -24,11 +23,6 @@ struct ErrorSink : qf::ILogSink {
 int main(int argc, char** argv) {
     ErrorSink errors;
     qf::ILogUtil::getInstance()->setSink(&errors);
-    // A launch that a benchmark measures in a process of its own.
-    if (const auto launched = qf::runLaunchProbe(argc, argv)) {
-        qf::ILogUtil::getInstance()->setSink(nullptr);
-        return errors.sawError ? EXIT_FAILURE : *launched;
-    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
