@@ -453,6 +453,19 @@ bool isAbove(const IWindow& window, const IWindow& below) {
     return false;
 }
 
+/// A bar laid over a view that the player scrolls: what was scrolled away from where the view began passes under it,
+/// as a map's places pass under its coordinates when it is dragged.
+bool isLaidOverScrolledContent(const IWindow& text, const IWindow& cover, const Rect& coverRect) {
+    for (IWindow* at = text.getParent(); at; at = at->getParent()) {
+        if (!dynamic_cast<const ScrollContainer*>(at))
+            continue;
+        const Rect view = windowRect(*at);
+        return at->getScrollPosition() != Vector3{} && !isAbove(*at, cover) && view.contains(coverRect.at({0, 0, 0})) &&
+               view.contains(coverRect.at({1, 1, 0}));
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> findCutControls(IWindow& layer) {
@@ -485,7 +498,7 @@ std::vector<std::string> findCoveredTexts(IWindow& layer) {
             if (cover.kind == Drawn::Text || cover.kind == Drawn::Ring || cover.window == text.window ||
                 isAbove(*cover.window, *text.window) || (!isLaidOver && isAbove(*text.window, *cover.window)) ||
                 cover.rect.height() < text.rect.height() * kLineShare || isInTutorial(*cover.window) ||
-                isTip(*cover.window))
+                isTip(*cover.window) || isLaidOverScrolledContent(*text.window, *cover.window, cover.rect))
                 continue;
             IWindow* control = controlOf(*text.window);
             if (!isLaidOver && control && control == controlOf(*cover.window))

@@ -1,10 +1,15 @@
 #include "game/common/model/ScreenId.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "gui/controls/ScrollContainer.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
+
+#include <cmath>
 
 namespace qf {
 namespace {
@@ -23,6 +28,23 @@ protected:
 
     HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
 };
+
+TEST_F(LegionWarBoardsJourney, AStrongholdDraggedUnderTheMapsCoordinatesPassesUnderThem) {
+    // The coordinates bar lies over the map: a stronghold's name dragged to it passes under it, as the map scrolls.
+    ASSERT_TRUE(enterWarPage(Stage::SignUp));
+    auto* map = dynamic_cast<ScrollContainer*>(driver().find("m_PanelWarNew/m_PanelNewWarMap"));
+    IWindow* name = driver().find("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[3]/m_LblName");
+    IWindow* bar = driver().find("m_PanelWarNew/m_Panel1");
+    ASSERT_TRUE(map && name && bar) << driver().tree();
+    // Dragged by its middle, the map takes the name onto the bar's upper edge, half under it.
+    const Vector3 before = Driver::centreOf(*name);
+    const Vector3 target = Driver::pointIn(*bar, 0.5F, 0);
+    ASSERT_TRUE(driver().drag("m_PanelWarNew/m_PanelNewWarMap", target.x - before.x, target.y - before.y));
+    wait(ScrollContainer::kSettleSeconds);
+    const Vector3 reached = Driver::centreOf(*name);
+    ASSERT_LT(std::hypot(reached.x - target.x, reached.y - target.y), name->getHeight() / 2) << driver().tree();
+    EXPECT_THAT(layout_checks::findCoveredTexts(*UiSystem::getInstance()->getCurrentScreen()), testing::IsEmpty());
+}
 
 TEST_F(LegionWarBoardsJourney, AnOfficerSignsTheGuildUpAfterARefusalLeftTheBoxUsable) {
     legionWarOf(sandbox()).signedUp = false;
