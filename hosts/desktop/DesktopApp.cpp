@@ -79,6 +79,13 @@ bool isQuestion(std::string_view shown, std::string_view question) {
     return shown.size() >= before.size() + after.size() && shown.starts_with(before) && shown.ends_with(after);
 }
 
+/// An answer that a finger at its middle would meet. A box shown after the question may stand over it: until that box
+/// is closed, a finger meets the box instead. (While no touch is taken at all, the answer stays.)
+IWindow* ifReached(IWindow* answer) {
+    const IWindow* touched = answer ? Driver::targetAt(Driver::centreOf(*answer)) : nullptr;
+    return touched && !answer->contains(touched) ? nullptr : answer;
+}
+
 IWindow* findWayOn(const Driver& driver) {
     // A tutorial's mask leaves its hole over the one window that goes on; the back key does nothing meanwhile.
     if (const MaskMgr& masks = *MaskMgr::getInstance(); masks.getCurrentMask()) {
@@ -92,11 +99,7 @@ IWindow* findWayOn(const Driver& driver) {
     for (const auto& [question, button] : kWaysOn) {
         if (!isQuestion(shown, question))
             continue;
-        // A box shown after the question may stand over it: until that box is closed, a finger meets it instead of
-        // the answer. (While no touch is taken at all, the answer stays the way on.)
-        IWindow* answer = driver.find(button);
-        const IWindow* touched = answer ? Driver::targetAt(Driver::centreOf(*answer)) : nullptr;
-        return touched && !answer->contains(touched) ? nullptr : answer;
+        return ifReached(driver.find(button));
     }
     return nullptr;
 }
@@ -134,7 +137,7 @@ IWindow* findWayHome(const Driver& driver) {
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
     for (const KeptPlace& place : kKeptPlaces) {
         if (message && isQuestion(message->getShownText(), place.question))
-            return driver.find("MsgBoxCommon/m_BtnYes");
+            return ifReached(driver.find("MsgBoxCommon/m_BtnYes"));
         const bool isThere = place.box.empty() ? !top && ScreenMgr::getInstance()->getCurScreenId() == place.screen
                                                : top && top->isVisible() && top->getRtti()->getClsName() == place.box;
         if (isThere)

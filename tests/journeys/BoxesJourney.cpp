@@ -11,6 +11,7 @@
 #include "game/common/view/ButtonCD.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgCommonATL.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/VykScreen.h"
 #include "game/legionwar/view/MsgBoxLegionShipList.h"
@@ -18,6 +19,7 @@
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
+#include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -61,6 +63,21 @@ TEST_F(BoxesJourney, OnlyTheLatestAskerHearsTheAnswer) {
     wait(0.1f);
     EXPECT_THAT(heard, ElementsAre("second yes", "third no"));
     EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
+TEST_F(BoxesJourney, AQuestionAskedAgainUnderABoxShownSinceComesToTheTop) {
+    // The board game's temple arrives over its leave question, and its own Return then asks again: the player must
+    // see that question, not the temple's box over it.
+    confirm("Leave the board?", record("board yes"));
+    ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxMoneyBox"));
+    ASSERT_TRUE(await("MsgBoxMoneyBox"));
+    confirm("Leave the temple?", record("temple yes"));
+    EXPECT_EQ(UiSystem::getInstance()->getModalScreen()->getTopModalWindow(), MsgBoxCommon::getInstance());
+    expect("m_LblMessage", "Leave the temple?");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("temple yes"));
+    EXPECT_TRUE(isShown("MsgBoxMoneyBox"));
 }
 
 TEST_F(BoxesJourney, ACountdownClosesTheQuestionAndLeavesNothingToTheNext) {

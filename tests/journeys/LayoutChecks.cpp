@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace qf::layout_checks {
@@ -198,6 +199,16 @@ bool isPointingHand(const IWindow& window) {
     return picture && picture->getPieceInfo() && picture->getPieceInfo()->getId() == kPointingHand;
 }
 
+/// A newly opened function's pointer: the picture that holds the hand and the ring round what it points at.
+bool isPointer(const IWindow& window) {
+    return std::ranges::any_of(window.getChildren(), [](const IWindow* child) { return isPointingHand(*child); });
+}
+
+/// The ring's light reaches this share of its picture's half-width: the glow round it is faint, but its line and the
+/// stars that run on it stand out against any text they cross (the ring's art draws its line at 62 and its stars to
+/// 73, in a glow of 78).
+constexpr float kRingReach = 73.0F / 78.0F;
+
 /// A tutorial lays its shade, its light and its pointing hand over what it points at, on purpose.
 bool isInTutorial(const IWindow& window) {
     for (const IWindow* at = &window; at; at = at->getParent()) {
@@ -250,7 +261,7 @@ std::optional<Rect> pictureRect(Picture& picture) {
 
 /// What the layer draws, in the order in which it draws it.
 struct Drawn {
-    enum Kind { Text, Picture, Effect, Frame };
+    enum Kind { Text, Picture, Effect, Frame, Ring };
 
     IWindow* window;
     Rect rect;
@@ -277,8 +288,12 @@ public:
                 add(pass, {&window, *rect, Drawn::Picture}, clip);
         } else if (auto* sprite = dynamic_cast<Sprite*>(&window)) {
             // So is an effect drawn as added light, such as the ring of a newly opened function's pointer.
-            if (const auto rect = spriteRect(*sprite);
-                rect && sprite->getSpriteData()->getBlendMode() != RenderState::BLEND_MODE::Additive)
+            const auto rect = spriteRect(*sprite);
+            // The ring of a pointer is light too, yet one that runs over another window's text draws the eye from
+            // what it rings: it is kept whole, as its middle and reach are measured.
+            if (rect && sprite->getParent() && isPointer(*sprite->getParent()))
+                pass.push_back({&window, *rect, Drawn::Ring});
+            if (rect && sprite->getSpriteData()->getBlendMode() != RenderState::BLEND_MODE::Additive)
                 add(pass, {&window, *rect, Drawn::Effect}, clip);
         }
         const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
@@ -467,8 +482,8 @@ std::vector<std::string> findCoveredTexts(IWindow& layer) {
             const Drawn& cover = drawn[later];
             // A text's own marks, and a line through or under it, are part of it.
             const bool isLaidOver = isPointingHand(*cover.window);
-            if (cover.kind == Drawn::Text || cover.window == text.window || isAbove(*cover.window, *text.window) ||
-                (!isLaidOver && isAbove(*text.window, *cover.window)) ||
+            if (cover.kind == Drawn::Text || cover.kind == Drawn::Ring || cover.window == text.window ||
+                isAbove(*cover.window, *text.window) || (!isLaidOver && isAbove(*text.window, *cover.window)) ||
                 cover.rect.height() < text.rect.height() * kLineShare || isInTutorial(*cover.window) ||
                 isTip(*cover.window))
                 continue;
@@ -490,6 +505,40 @@ std::vector<std::string> findCoveredTexts(IWindow& layer) {
         if (under && (isUnderAHand || !std::ranges::all_of(hidden, std::identity{}))) {
             found.push_back(formatText("#0 (\"#1\") lies under #2", pathOf(*text.window), text.window->getShownText(),
                                        pathOf(*under)));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> findTextsInARing(IWindow& layer) {
+    DrawWalk walk;
+    walk.walk(layer, screenRect());
+    const std::vector<Drawn> drawn = walk.inOrder();
+    std::vector<std::string> found;
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        const Drawn& ring = drawn[index];
+        if (ring.kind != Drawn::Ring)
+            continue;
+        const Vector3 middle = ring.rect.at({0.5F, 0.5F, 0});
+        const float reach = ring.rect.width() / 2 * kRingReach;
+        // What the pointer stands on is what it rings, and a text drawn after the ring lies over its light. A sign
+        // of a control beside the ringed one may take some of its light, as the lobby's entries stand nearer each
+        // other than a ring reaches; a heading or a caption that belongs to no control is read on its own.
+        const IWindow* ringed = ring.window->getParent()->getParent();
+        for (size_t before = 0; before < index; ++before) {
+            const Drawn& text = drawn[before];
+            if (text.kind != Drawn::Text || controlOf(*text.window) ||
+                (ringed && (text.window == ringed || isAbove(*ringed, *text.window))))
+                continue;
+            const Rect letters = text.rect.inset(kTextInset);
+            if (letters.isEmpty())
+                continue;
+            const float nearestX = std::clamp(middle.x, letters.left, letters.right);
+            const float nearestY = std::clamp(middle.y, letters.top, letters.bottom);
+            if (std::hypot(nearestX - middle.x, nearestY - middle.y) < reach) {
+                found.push_back(formatText("#0 (\"#1\") lies in the ring of #2", pathOf(*text.window),
+                                           text.window->getShownText(), pathOf(*ring.window)));
+            }
         }
     }
     return found;
@@ -559,8 +608,8 @@ std::vector<std::string> findAll() {
     }
     for (IWindow* layer : layers) {
         layOut(*layer);
-        for (auto* find :
-             {&findCutControls, &findCoveredTexts, &findOverflowingTexts, &findZeroBadges, &findControlsAtTheSide}) {
+        for (auto* find : {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts,
+                           &findZeroBadges, &findControlsAtTheSide}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }

@@ -16,6 +16,8 @@ namespace layout_checks {
 std::vector<std::string> findCutControls(IWindow& layer);
 /// A text under a picture, a badge or an effect drawn after it by another window.
 std::vector<std::string> findCoveredTexts(IWindow& layer);
+/// A heading or caption of no control that a newly opened function's pointer draws its ring of light over.
+std::vector<std::string> findTextsInARing(IWindow& layer);
 /// A text wider than the window that holds it.
 std::vector<std::string> findOverflowingTexts(IWindow& layer);
 /// A button in a top corner of a screen, such as a help button, that stays in the layout's middle column where the

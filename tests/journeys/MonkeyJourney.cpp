@@ -103,25 +103,43 @@ struct Game {
     bool isMultiLanguage = false;
 };
 
-/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [regular|newcomer] [multilanguage]" plays a longer game, such as "7
-/// 5000" or "7 5000 calm deep". With "regular", a player of level 15 without a guild plays instead of the veteran; with
-/// "newcomer", a new player, who accepts the terms, chooses a gender and is then led by the tutorial, in rounds as deep
-/// as the deep game's but begun wherever the round before went home. With "multilanguage", the edition that speaks
-/// the player's choice of language plays, and its settings offer the choice.
+/// A deep game whose words name no player: one seed in so many plays the newcomer, and one the player without a guild
+/// in the edition of many languages, so that a run of seeds shows what only they see (the terms, the choice of a
+/// gender and the tutorial; the guild's portal and its founding; the choice of language).
+constexpr uint32_t kSeedsPerKind = 10;
+constexpr uint32_t kNewcomersSeed = 0;
+constexpr uint32_t kGuildlessSeed = 1;
+
+/// QUILLFEN_MONKEY="SEED STEPS [calm] [hub|deep] [veteran|regular|newcomer] [multilanguage]" plays a longer game, such
+/// as "7 5000" or "7 5000 calm deep". With "regular", a player of level 15 without a guild plays instead of the
+/// veteran; with "newcomer", a new player, who accepts the terms, chooses a gender and is then led by the tutorial, in
+/// rounds as deep as the deep game's but begun wherever the round before went home. With "multilanguage", the edition
+/// that speaks the player's choice of language plays, and its settings offer the choice. A deep game that names no
+/// player plays the one its seed chooses (`kSeedsPerKind`); "veteran" keeps the veteran.
 Game chosenGame() {
     Game run;
     if (const char* chosen = std::getenv("QUILLFEN_MONKEY")) {
         std::istringstream words(chosen);
         words >> run.seed >> run.steps;
+        bool isPlayerNamed = false;
         for (std::string word; words >> word;) {
             run.isCalm = run.isCalm || word == "calm";
             run.startsInHub = run.startsInHub || word == "hub";
             run.startsDeep = run.startsDeep || word == "deep";
+            isPlayerNamed = isPlayerNamed || word == "veteran" || word == "regular" || word == "newcomer";
             if (word == "regular")
                 run.player = SandboxPlayer::Kind::Regular;
             if (word == "newcomer")
                 run.player = SandboxPlayer::Kind::Newcomer;
             run.isMultiLanguage = run.isMultiLanguage || word == "multilanguage";
+        }
+        if (run.startsDeep && !isPlayerNamed && run.seed % kSeedsPerKind == kNewcomersSeed) {
+            // The tutorial leads a newcomer from where it stands, and a way in would cut across it.
+            run.player = SandboxPlayer::Kind::Newcomer;
+            run.startsDeep = false;
+        } else if (run.startsDeep && !isPlayerNamed && run.seed % kSeedsPerKind == kGuildlessSeed) {
+            run.player = SandboxPlayer::Kind::Regular;
+            run.isMultiLanguage = true;
         }
     }
     if (const char* named = std::getenv("QUILLFEN_MONKEY_WAYS"))
@@ -563,6 +581,9 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
              {"m_PanelGiftContent/m_BtnRank"});
     thenTaps("gem draw", function(GemDraw), {"m_BtnExchange"});
+    // A player without a guild finds its portal there, and founds one.
+    if (HandlerRole::getInstance()->getProfile().guildId == 0)
+        thenTaps("guild", function(Guild), {"m_BtnCreate"});
     thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnApp"});
     thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnInvite"});
     thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnEdit", "m_PanelContent/m_BtnEditBanner"});
@@ -940,6 +961,27 @@ std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox, const std::string& n
     return ways;
 }
 
+/// The ways in to what only this game's player sees, which begin its first rounds in turn before the rest go by
+/// rank (`wayOfRound`): drawn by rank alone, one way of some hundred is passed over by about every other seed.
+std::vector<std::string> ownWaysOf(const Game& game) {
+    std::vector<std::string> own;
+    if (game.isMultiLanguage)
+        own.emplace_back("settings > m_BtnLanguage");
+    if (game.player == SandboxPlayer::Kind::Regular)
+        own.emplace_back("guild > m_BtnCreate");
+    return own;
+}
+
+/// The way that begins a round: the game's own in its first rounds, where the player has them, and else by rank.
+const WayIn& wayOfGame(const std::vector<WayIn>& ways, const Game& game, uint32_t round) {
+    if (const std::vector<std::string> own = ownWaysOf(game); round < own.size()) {
+        const auto named = std::ranges::find(ways, own[round], &WayIn::name);
+        if (named != ways.end())
+            return *named;
+    }
+    return wayOfRound(ways, game.seed, round);
+}
+
 /// A name that two ways in share, or none: a round chooses by name, and would never take the second.
 std::string sharedName(const std::vector<WayIn>& ways) {
     std::set<std::string_view> names;
@@ -1095,7 +1137,7 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
             const std::vector<WayIn> ways = waysIn(driver(), sandbox(), game.waysNamed);
             ASSERT_FALSE(ways.empty()) << "no way in is named " << game.waysNamed;
             ASSERT_EQ(sharedName(ways), "") << "two ways in share a name";
-            const WayIn& way = wayOfRound(ways, game.seed, round);
+            const WayIn& way = wayOfGame(ways, game, round);
             // What the launch announced, a random event or a request to share, stands over the lobby and would take
             // the way in's first touches: it has counted as shown, and is answered first.
             ASSERT_TRUE(Monkey(driver(), roundSeed(game.seed, round)).goHome([this, &reached] {
@@ -1312,6 +1354,25 @@ TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {
     ASSERT_TRUE(tap(Board::kRoll));
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
     EXPECT_FALSE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled());
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
+TEST_F(MonkeyJourney, ClosesTheHelpOverTheTemplesQuestionOnItsWayHome) {
+    // The temple's question to leave stands under its help: the question's Yes is out of reach until the help goes.
+    constexpr int32_t kBelowThePrayersFloor = 500;
+    ASSERT_TRUE(launch());
+    MonoPolyVault& vault = monoPolyOf(sandbox());
+    ASSERT_TRUE(entersTheBoard(driver(), vault,
+                               [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
+    vault.gold = kBelowThePrayersFloor;
+    ASSERT_TRUE(standOn(driver(), vault, Board::kBeforeTheTemple, Board::kOntoTheTemple));
+    ASSERT_TRUE(tap(Board::kRoll));
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
+    ASSERT_TRUE(tap("MsgBoxMonoPolyTemple/m_BtnReturn"));
+    ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes")) << driver().tree();
+    ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxHelp"));
+    ASSERT_TRUE(await("MsgBoxHelp"));
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace qf {
 namespace {
@@ -66,16 +67,20 @@ int32_t rivalHeroType(int64_t seed) {
     return rivalHero(seed) / kIdsAType;
 }
 
+// A rank comes from any player's id that the client asks about (a piece hunt's ranking names players far from the
+// ladder's), so the rules count in 64 bits and keep to their floors.
 int32_t rivalLevel(int32_t rank) {
-    constexpr int32_t kTopLevel = 60;
-    constexpr int32_t kRanksALevel = 5;
-    return std::max(10, kTopLevel - rank / kRanksALevel);
+    constexpr int64_t kTopLevel = 60;
+    constexpr int64_t kRanksALevel = 5;
+    constexpr int64_t kLowestLevel = 10;
+    return static_cast<int32_t>(std::max(kLowestLevel, kTopLevel - rank / kRanksALevel));
 }
 
 int32_t rivalPower(int32_t rank) {
-    constexpr int32_t kTopPower = 20000;
-    constexpr int32_t kPowerARank = 60;
-    return std::max(1000, kTopPower - rank * kPowerARank);
+    constexpr int64_t kTopPower = 20000;
+    constexpr int64_t kPowerARank = 60;
+    constexpr int64_t kLowestPower = 1000;
+    return static_cast<int32_t>(std::max(kLowestPower, kTopPower - int64_t{rank} * kPowerARank));
 }
 
 ChallengeUserRankInfo ladderEntry(int32_t rank) {
@@ -111,8 +116,13 @@ PlayerCombatDataEx4 formationOf(std::string_view name, int32_t heroDefId, int32_
     return formation;
 }
 
+/// The ladder's rank of a rival by its id; an id of any other player ranks among the last.
+int32_t rankOfRival(int64_t playerId) {
+    return static_cast<int32_t>(std::clamp<int64_t>(playerId - kFirstRivalId, 1, std::numeric_limits<int32_t>::max()));
+}
+
 PlayerCombatDataEx4 rivalFormation(int64_t playerId) {
-    const auto rank = static_cast<int32_t>(std::max<int64_t>(1, playerId - kFirstRivalId));
+    const int32_t rank = rankOfRival(playerId);
     return formationOf(rivalName(playerId), rivalHero(playerId), rivalLevel(rank), rivalPower(rank));
 }
 
@@ -567,7 +577,7 @@ void answerDetails(MessageServer& server) {
     server.on([](Session& session, const MsgGetChallengeDetailReqeust& request) {
         MsgGetChallengeDetailResult answer;
         answer.playerId = request.playerId;
-        answer.rank = static_cast<int32_t>(std::max<int64_t>(1, request.playerId - kFirstRivalId));
+        answer.rank = rankOfRival(request.playerId);
         answer.formation = rivalFormation(request.playerId);
         session.send(answer);
     });

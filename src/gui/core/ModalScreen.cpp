@@ -26,6 +26,15 @@ bool ModalScreen::removeModalWindow(IWindow* window) {
     return window != &m_PanelModelScreenBg && detachChild(window);
 }
 
+bool ModalScreen::raiseModalWindow(IWindow* window) {
+    const auto shown = std::ranges::find(m_entries, window, &Entry::window);
+    if (shown == m_entries.end() || window == getTopModalWindow())
+        return false;
+    const uint32_t flags = shown->flags;
+    removeModalWindow(window);
+    return addModalWindow(window, flags);
+}
+
 void ModalScreen::removeAllModalWindow() {
     while (removeModalWindow(getTopModalWindow())) {
     }

@@ -17,6 +17,9 @@ public:
 
     bool addModalWindow(IWindow* window, uint32_t flags);
     bool removeModalWindow(IWindow* window);
+    /// Brings a window that the layer shows under others to the top, with the flags it was shown with; false when
+    /// the layer does not show it or it is on top already.
+    bool raiseModalWindow(IWindow* window);
     void removeAllModalWindow();
 
     int getNumModalWindow() const { return static_cast<int>(m_entries.size()); }

@@ -91,6 +91,14 @@ TEST_F(UiSystemTest, TheDimmingPanelLiesUnderTheTopWindowThatAsksForIt) {
     EXPECT_THAT(b.getPosition(), IsAt(0, 0));
     EXPECT_EQ(ui.findTouchTarget({50, 50, 0})->getId(), "m_PanelModelScreenBg");
 
+    // Raised, a window keeps the flags it was shown with: a itself dims, b kept its place and dims nothing.
+    EXPECT_TRUE(ui.getModalScreen()->raiseModalWindow(&a));
+    EXPECT_EQ(modalOrder(), "b m_PanelModelScreenBg a");
+    EXPECT_FALSE(ui.getModalScreen()->raiseModalWindow(&a));
+    EXPECT_TRUE(ui.getModalScreen()->raiseModalWindow(&b));
+    EXPECT_EQ(modalOrder(), "m_PanelModelScreenBg a b");
+    EXPECT_THAT(b.getPosition(), IsAt(0, 0));
+
     ui.closeModalWindow(&b);
     EXPECT_FALSE(ui.closeModalWindow(&b));
     ui.getModalScreen()->addChild(&b, 0);

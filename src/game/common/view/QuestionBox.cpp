@@ -5,6 +5,8 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ToggleButton.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
 
 #include <algorithm>
 
@@ -71,7 +73,11 @@ void QuestionBox::setupToggle(const Data& data) {
 
 void QuestionBox::ask(const Data& data, const AnswerHandler& onAnswer) {
     setupUi(data, onAnswer);
-    showModal();
+    // Asked again while a box shown since stands over it, the question comes up where it can be read and answered.
+    if (isShowing())
+        UiSystem::getInstance()->getModalScreen()->raiseModalWindow(this);
+    else
+        showModal();
 }
 
 void QuestionBox::SetTextAlignH(TextAlignH align) {

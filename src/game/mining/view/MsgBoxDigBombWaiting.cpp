@@ -5,7 +5,6 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/BalanceTips.h"
-#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerDigBomb.h"

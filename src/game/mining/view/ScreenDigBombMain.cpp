@@ -9,7 +9,6 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/BalanceTips.h"
 #include "game/common/view/Guards.h"
-#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
