@@ -2,34 +2,16 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "platform/engine/HeapMemory.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/engine/TextRasterizer.h"
 #include "platform/gl/Gl.h"
 
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace qf {
 
 namespace {
-
-#ifdef __GLIBC__
-/// From this size on, a block of memory (a picture's pixels, a texture, a long vertex array) is mapped on its own,
-/// and freeing it gives the memory back to the system at once. Left to itself, glibc raises the size to that of the
-/// largest such block freed so far, and later blocks then come from its heap, where once freed they leave holes
-/// that the process keeps: the launch would hold the memory of pictures long after it has let them go.
-constexpr int kOwnMappingBytes = 128 * 1024;
-#endif
-
-/// Fixed before the game allocates anything large.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
-}
 
 void raiseAssertionBox(const std::string& text) {
     Engine::getInstance()->raiseMessageBox(kAssertBoxTitle, text);
@@ -41,7 +23,7 @@ Engine::Engine()
     : m_images(std::make_unique<ImageCache>()),
       m_text(std::make_unique<TextRasterizer>()),
       m_glThread(std::this_thread::get_id()) {
-    keepLargeBlocksApart();
+    prepareHeap();
     setAssertionBox(raiseAssertionBox);
 }
 Engine::~Engine() = default;

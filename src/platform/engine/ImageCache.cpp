@@ -1,25 +1,14 @@
 #include "platform/engine/ImageCache.h"
 
 #include "base/Log.h"
+#include "platform/engine/HeapMemory.h"
 #include "platform/engine/ImageDecoder.h"
 
 #include <algorithm>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace qf {
 namespace {
-
-/// Decoded pictures are large and live only until their upload, most of them made on the decoding thread, whose
-/// heap would keep their pages after they are freed: they are given back once a round of loads is done.
-void returnFreedPixels() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 /// Within the data folder.
 constexpr std::string_view kKeptFolder = "decoded";
@@ -51,7 +40,7 @@ std::shared_ptr<GlTexture> ImageCache::load(const std::string& path) {
     if (texture && read.file)
         decoder().keep(path, std::move(read));
     else if (isIdle())
-        returnFreedPixels();
+        returnFreedMemory();
     return texture;
 }
 
@@ -95,7 +84,7 @@ void ImageCache::deliver(size_t budget) {
         deliver(std::move(result));
     }
     if (isIdle())
-        returnFreedPixels();
+        returnFreedMemory();
 }
 
 void ImageCache::deliver(ImageDecoder::Result result) {
@@ -128,7 +117,7 @@ void ImageCache::waitFor(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         waitFor(path);
     if (isIdle())
-        returnFreedPixels();
+        returnFreedMemory();
 }
 
 void ImageCache::waitFor(const std::string& path) {
