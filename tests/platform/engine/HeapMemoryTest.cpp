@@ -1,6 +1,7 @@
 #include "platform/engine/HeapMemory.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,18 +63,41 @@ bool holdPattern(const std::vector<std::unique_ptr<char[]>>& blocks) {
     return true;
 }
 
-/// The flags of the heap's mappings, one line of them for each.
-std::vector<std::string> heapFlags() {
+/// The flags of the mappings that the test picks by their lines in the process's map, one line of flags for each.
+template <typename Picks>
+std::vector<std::string> mappingFlags(const Picks& picks) {
     std::ifstream maps("/proc/self/smaps");
     std::vector<std::string> flags;
-    bool inHeap = false;
+    bool isPicked = false;
     for (std::string line; std::getline(maps, line);) {
         if (line.find('-') < line.find(' ') && line.find(':') > line.find(' '))
-            inHeap = line.ends_with("[heap]");
-        else if (inHeap && line.starts_with("VmFlags:"))
+            isPicked = picks(line);
+        else if (isPicked && line.starts_with("VmFlags:"))
             flags.push_back(line);
     }
     return flags;
+}
+
+std::vector<std::string> heapFlags() {
+    return mappingFlags([](const std::string& line) { return line.ends_with("[heap]"); });
+}
+
+bool isMarkedForHugePages(const std::vector<std::string>& flags) {
+    return std::ranges::any_of(flags, [](const std::string& line) { return line.find(" hg") != line.npos; });
+}
+
+/// Whether the system marks a mapping that asks for huge pages: an emulator of another processor may let the hint go.
+bool takesTheHugePageHint() {
+    void* const block = mmap(nullptr, kLargeBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return false;
+    const bool isMarked =
+        madvise(block, kLargeBlock, MADV_HUGEPAGE) == 0 &&
+        isMarkedForHugePages(mappingFlags([start = reinterpret_cast<uintptr_t>(block)](const std::string& line) {
+            return std::stoull(line.substr(0, line.find('-')), nullptr, 16) == start;
+        }));
+    munmap(block, kLargeBlock);
+    return isMarked;
 }
 
 class HeapMemoryTest : public testing::Test {
@@ -117,9 +141,10 @@ TEST_F(HeapMemoryTest, TheHeapsRoomIsMarkedForHugePages) {
     modes << setting.rdbuf();
     if (!setting || modes.str().find("[never]") != std::string::npos)
         GTEST_SKIP() << "this system has no huge pages";
+    if (!takesTheHugePageHint())
+        GTEST_SKIP() << "this system lets the hint for huge pages go";
     const auto flags = heapFlags();
-    EXPECT_TRUE(std::ranges::any_of(flags, [](const std::string& line) { return line.find(" hg") != line.npos; }))
-        << testing::PrintToString(flags);
+    EXPECT_TRUE(isMarkedForHugePages(flags)) << testing::PrintToString(flags);
 }
 
 } // namespace
