@@ -1071,7 +1071,22 @@ private:
     std::set<std::string> m_names;
 };
 
-class MonkeyJourney : public JourneyTest {};
+class MonkeyJourney : public JourneyTest {
+protected:
+    /// Into the board game's temple with too little board gold to pray: the temple keeps the back key and is left
+    /// only by its Return, and Yes.
+    void enterTheTempleUnableToPray() {
+        constexpr int32_t kBelowThePrayersFloor = 500;
+        ASSERT_TRUE(launch());
+        MonoPolyVault& vault = monoPolyOf(sandbox());
+        ASSERT_TRUE(entersTheBoard(
+            driver(), vault, [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
+        vault.gold = kBelowThePrayersFloor;
+        ASSERT_TRUE(standOn(driver(), vault, Board::kBeforeTheTemple, Board::kOntoTheTemple));
+        ASSERT_TRUE(tap(Board::kRoll));
+        ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
+    }
+};
 
 /// As a new player arrives: the terms, then a gender. A stored session skips them on a later launch. `look` sees
 /// each of the two boxes.
@@ -1343,16 +1358,7 @@ TEST_F(MonkeyJourney, ClosesABoxThatStandsOverTheQuestionToReconnectOnItsWayHome
 }
 
 TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {
-    // Too little board gold to pray: the temple keeps the back key and is left only by its Return, and Yes.
-    constexpr int32_t kBelowThePrayersFloor = 500;
-    ASSERT_TRUE(launch());
-    MonoPolyVault& vault = monoPolyOf(sandbox());
-    ASSERT_TRUE(entersTheBoard(driver(), vault,
-                               [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
-    vault.gold = kBelowThePrayersFloor;
-    ASSERT_TRUE(standOn(driver(), vault, Board::kBeforeTheTemple, Board::kOntoTheTemple));
-    ASSERT_TRUE(tap(Board::kRoll));
-    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
+    ASSERT_NO_FATAL_FAILURE(enterTheTempleUnableToPray());
     EXPECT_FALSE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled());
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
@@ -1360,15 +1366,7 @@ TEST_F(MonkeyJourney, LeavesTheBoardGamesTempleByItsReturnOnItsWayHome) {
 
 TEST_F(MonkeyJourney, ClosesTheHelpOverTheTemplesQuestionOnItsWayHome) {
     // The temple's question to leave stands under its help: the question's Yes is out of reach until the help goes.
-    constexpr int32_t kBelowThePrayersFloor = 500;
-    ASSERT_TRUE(launch());
-    MonoPolyVault& vault = monoPolyOf(sandbox());
-    ASSERT_TRUE(entersTheBoard(driver(), vault,
-                               [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
-    vault.gold = kBelowThePrayersFloor;
-    ASSERT_TRUE(standOn(driver(), vault, Board::kBeforeTheTemple, Board::kOntoTheTemple));
-    ASSERT_TRUE(tap(Board::kRoll));
-    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnReturn", Board::kEventSeconds)) << driver().tree();
+    ASSERT_NO_FATAL_FAILURE(enterTheTempleUnableToPray());
     ASSERT_TRUE(tap("MsgBoxMonoPolyTemple/m_BtnReturn"));
     ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes")) << driver().tree();
     ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxHelp"));
