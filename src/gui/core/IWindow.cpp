@@ -37,7 +37,16 @@ IGraphicsStyle* noBgStyle() {
 
 } // namespace
 
+IWindow::Rare::Rare() = default;
+IWindow::Rare::~Rare() = default;
+
 const IWindow::Rare IWindow::kNoRare;
+
+IWindow::Rare& IWindow::ownRare() {
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
 
 uint64_t countBuiltWindows() {
     return s_builtWindows;
@@ -225,14 +234,15 @@ bool IWindow::enumerate(const EventKey& name, const Callback<WindowEvent&>& hand
 }
 
 Subscriptions& IWindow::whileShown() {
-    if (!m_whileShown)
-        m_whileShown = std::make_unique<Subscriptions>(*this);
-    return *m_whileShown;
+    std::unique_ptr<Subscriptions>& subscriptions = ownRare().whileShown;
+    if (!subscriptions)
+        subscriptions = std::make_unique<Subscriptions>(*this);
+    return *subscriptions;
 }
 
 void IWindow::endWhileShown() {
-    if (m_whileShown)
-        m_whileShown->clear();
+    if (m_rare && m_rare->whileShown)
+        m_rare->whileShown->clear();
     for (IWindow* child : m_children)
         child->endWhileShown();
 }

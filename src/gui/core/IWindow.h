@@ -73,14 +73,14 @@ class IWindow : public IEventDispatcher {
 public:
     QF_RTTI(IWindow, IEventDispatcher);
 
-    enum class WINDOW_LAYOUT { None, Horizontal, Vertical };
-    enum class WINDOW_LAYOUT_ALIGN_H { Left, Center, Right, Spread };
-    enum class WINDOW_LAYOUT_ALIGN_V { Top, Center, Bottom, Spread };
+    enum class WINDOW_LAYOUT : uint8_t { None, Horizontal, Vertical };
+    enum class WINDOW_LAYOUT_ALIGN_H : uint8_t { Left, Center, Right, Spread };
+    enum class WINDOW_LAYOUT_ALIGN_V : uint8_t { Top, Center, Bottom, Spread };
     /// Where a tip stands in relation to its window.
-    enum class ALIGN_H { Left = 1, Center, Right };
-    enum class ALIGN_V { Top = 1, Center, Bottom };
+    enum class ALIGN_H : uint8_t { Left = 1, Center, Right };
+    enum class ALIGN_V : uint8_t { Top = 1, Center, Bottom };
     /// Only Additive has an effect: otherwise the subtree blends as its parent does.
-    enum class BlendMode { Normal = 1, Additive };
+    enum class BlendMode : uint8_t { Normal = 1, Additive };
 
     static constexpr Vector3 DEFAULT_SIZE{1, 1, 0};
     static constexpr Vector3 DEFAULT_ANCHOR_POINT{0.5f, 0.5f, 0};
@@ -108,8 +108,9 @@ public:
     virtual void setTag(int tag) { m_tag = tag; }
     /// What the player reads in this window itself, without markup: for scripts and tests.
     virtual std::string getShownText() const { return {}; }
-    DynamicAttribute& getAttributes() { return m_attributes; }
-    const DynamicAttribute& getAttributes() const { return m_attributes; }
+    /// Makes the window's own set on first use; a window that reads only should ask for the const one.
+    DynamicAttribute& getAttributes() { return ownRare().attributes; }
+    const DynamicAttribute& getAttributes() const { return rare().attributes; }
 
     // The tree. The first child is drawn first and touched last.
 
@@ -290,28 +291,28 @@ public:
 
     // Automatic layout of the children, in a row or a column
 
-    WINDOW_LAYOUT getWindowLayout() const { return m_layout; }
-    WINDOW_LAYOUT_ALIGN_H getLayoutAlignH() const { return m_layoutAlignH; }
-    WINDOW_LAYOUT_ALIGN_V getLayoutAlignV() const { return m_layoutAlignV; }
+    WINDOW_LAYOUT getWindowLayout() const { return rare().layout; }
+    WINDOW_LAYOUT_ALIGN_H getLayoutAlignH() const { return rare().layoutAlignH; }
+    WINDOW_LAYOUT_ALIGN_V getLayoutAlignV() const { return rare().layoutAlignV; }
     void setWindowLayout(WINDOW_LAYOUT layout);
     void setLayoutAlignH(WINDOW_LAYOUT_ALIGN_H align);
     void setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align);
     void alignLayout();
     void internalUpdateLayout(bool own, bool parent);
     /// The room between neighbours in a row or a column, on top of what the alignment leaves.
-    float getLayoutGap() const { return m_layoutGap; }
+    float getLayoutGap() const { return rare().layoutGap; }
     void setLayoutGap(float gap);
     /// Whether a hidden child gives up its place, so that the others close up.
-    bool getLayoutClosesUp() const { return m_layoutClosesUp; }
+    bool getLayoutClosesUp() const { return rare().layoutClosesUp; }
     void setLayoutClosesUp(bool closesUp);
 
     // Where the window stands across the screen, whatever the screen's shape
 
     /// Free where its layout puts it, at the screen's left or right edge, or stretched across the screen.
-    enum class ScreenPin { None, Left, Right, Across };
-    ScreenPin getScreenPin() const { return m_pin; }
+    enum class ScreenPin : uint8_t { None, Left, Right, Across };
+    ScreenPin getScreenPin() const { return rare().pin; }
     /// Kept between the window and the edges it is pinned to.
-    float getPinMargin() const { return m_pinMargin; }
+    float getPinMargin() const { return rare().pinMargin; }
     void setScreenPin(ScreenPin pin, float margin = 0);
     /// Moves, and stretches, every pinned window of this subtree to the device's edges. Layouts, screens that are
     /// entered and boxes that are shown call it; code that moves a tree with pinned windows calls it again.
@@ -509,32 +510,47 @@ private:
         int maxTextWidth = 0;
     };
 
-    /// What few windows set. It lies in a block of its own, made when a value other than the default is first
-    /// set, so that the many windows without it stay small.
+    /// What few windows set or make. It lies in a block of its own, made when a value other than the default is
+    /// first set, so that the many windows without it stay small.
     struct Rare {
+        Rare();
+        ~Rare();
+
         std::string implementClass;
         std::string templatePath;
         std::string actionId;
         std::string tipText;
         /// Owned windows that are not children: detached ones and spares.
         std::vector<std::unique_ptr<IWindow>> keptAside;
+        DynamicAttribute attributes;
+        std::unique_ptr<Subscriptions> whileShown;
+        /// See `getVertexBuffer`.
+        std::unique_ptr<VertexBuffer> vertexBuffer;
+        /// What a window drawn last keeps of its first pass for the second.
+        std::unique_ptr<DeferredRenderData> deferredRenderData;
+        float layoutGap = 0;
+        float pinMargin = 0;
+        WINDOW_LAYOUT layout = WINDOW_LAYOUT::None;
+        WINDOW_LAYOUT_ALIGN_H layoutAlignH = WINDOW_LAYOUT_ALIGN_H::Center;
+        WINDOW_LAYOUT_ALIGN_V layoutAlignV = WINDOW_LAYOUT_ALIGN_V::Center;
+        bool layoutClosesUp = false;
+        ScreenPin pin = ScreenPin::None;
     };
 
     /// The defaults, for a window that has set none of them.
     static const Rare kNoRare;
 
     const Rare& rare() const { return m_rare ? *m_rare : kNoRare; }
-    Rare& ownRare() {
-        if (!m_rare)
-            m_rare = std::make_unique<Rare>();
-        return *m_rare;
-    }
-    template <typename Value>
-    void setRare(std::string Rare::* member, const Value& value) {
+    Rare& ownRare();
+    /// Sets a rare value; the default, on a window without the block, makes none.
+    template <typename Member, typename Value>
+    void setRare(Member Rare::* member, const Value& value) {
         if (m_rare || value != kNoRare.*member)
             ownRare().*member = value;
     }
 
+    /// The background's buffer if one was made.
+    VertexBuffer* vertexBufferIfAny() const;
     bool canAdd(const IWindow* child) const;
     void adopt(IWindow* child, int index);
     void link(IWindow& child, int index, bool owned);
@@ -579,51 +595,38 @@ private:
     uint32_t m_markedIn = 0;
     /// The frame whose marks last named this window itself, so that its whole subtree is drawn again.
     uint32_t m_changedIn = 0;
-    /// Where the subtree lay in the frame drawn last.
-    FrameSpan m_frameSpan;
     /// The patch that last drew the subtree again, so that no window is drawn twice in one.
     uint32_t m_patchedIn = 0;
-    BlendMode m_blendMode = BlendMode::Normal;
+    /// Where the subtree lay in the frame drawn last.
+    FrameSpan m_frameSpan;
     float m_grayScale = 1;
-    Matrix4x4 m_localMatrix;
+    BlendMode m_blendMode = BlendMode::Normal;
     /// Whether the local matrix neither turns nor scales.
     bool m_onlyMoved = true;
+    bool m_ownedByParent = false;
+    bool m_isSpare = false;
+    Matrix4x4 m_localMatrix;
     Vector4 m_colorScale{1, 1, 1, 1};
     Vector3 m_size = DEFAULT_SIZE;
     Vector3 m_scrollPosition;
+    uint32_t m_drawingVersion = 0;
     IGraphicsStyle* m_bgStyle;
-    std::unique_ptr<VertexBuffer> m_vertexBuffer;
     std::vector<IWindow*> m_children;
     std::unique_ptr<KeptDrawing> m_keptBackground;
-    uint32_t m_drawingVersion = 0;
-    std::unique_ptr<DeferredRenderData> m_deferredRenderData;
-
     IWindow* m_parent = nullptr;
-    bool m_ownedByParent = false;
-    bool m_isSpare = false;
     std::unique_ptr<Rare> m_rare;
 
     Vector3 m_position;
     Vector3 m_anchorPoint = DEFAULT_ANCHOR_POINT;
     Vector3 m_rotation;
     Vector3 m_scale{1, 1, 1};
-    WINDOW_LAYOUT m_layout = WINDOW_LAYOUT::None;
-    WINDOW_LAYOUT_ALIGN_H m_layoutAlignH = WINDOW_LAYOUT_ALIGN_H::Center;
-    WINDOW_LAYOUT_ALIGN_V m_layoutAlignV = WINDOW_LAYOUT_ALIGN_V::Center;
-    bool m_layoutClosesUp = false;
-    float m_layoutGap = 0;
-    ScreenPin m_pin = ScreenPin::None;
-    float m_pinMargin = 0;
+    int m_tag = 0;
+    uint32_t m_idHash;
+    std::string m_id;
     /// Some window below is pinned, so it may stand out of this one and still be touched.
     bool m_holdsPinned = false;
-
-    std::string m_id;
-    uint32_t m_idHash;
-    int m_tag = 0;
     TipPlace m_tip;
-    DynamicAttribute m_attributes;
     LayoutOrigin m_layoutOrigin;
-    std::unique_ptr<Subscriptions> m_whileShown;
 };
 
 } // namespace qf

@@ -180,37 +180,40 @@ Vector3 IWindow::toScreen(const Vector3& point) {
 }
 
 void IWindow::setWindowLayout(WINDOW_LAYOUT layout) {
-    m_layout = layout;
+    setRare(&Rare::layout, layout);
     alignLayout();
 }
 
 void IWindow::setLayoutAlignH(WINDOW_LAYOUT_ALIGN_H align) {
-    m_layoutAlignH = align;
+    setRare(&Rare::layoutAlignH, align);
     alignLayout();
 }
 
 void IWindow::setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align) {
-    m_layoutAlignV = align;
+    setRare(&Rare::layoutAlignV, align);
     alignLayout();
 }
 
 void IWindow::setLayoutGap(float gap) {
-    m_layoutGap = gap;
+    setRare(&Rare::layoutGap, gap);
     alignLayout();
 }
 
 void IWindow::setLayoutClosesUp(bool closesUp) {
-    m_layoutClosesUp = closesUp;
+    setRare(&Rare::layoutClosesUp, closesUp);
     alignLayout();
 }
 
 void IWindow::alignLayout() {
-    const Axis horizontal{&Vector3::x, static_cast<Alignment>(m_layoutAlignH)};
-    const Axis vertical{&Vector3::y, static_cast<Alignment>(m_layoutAlignV)};
-    if (m_layout == WINDOW_LAYOUT::Horizontal)
-        lineUp(*this, horizontal, vertical, m_layoutGap);
-    else if (m_layout == WINDOW_LAYOUT::Vertical)
-        lineUp(*this, vertical, horizontal, m_layoutGap);
+    const Rare& rare = this->rare();
+    if (rare.layout == WINDOW_LAYOUT::None)
+        return;
+    const Axis horizontal{&Vector3::x, static_cast<Alignment>(rare.layoutAlignH)};
+    const Axis vertical{&Vector3::y, static_cast<Alignment>(rare.layoutAlignV)};
+    if (rare.layout == WINDOW_LAYOUT::Horizontal)
+        lineUp(*this, horizontal, vertical, rare.layoutGap);
+    else if (rare.layout == WINDOW_LAYOUT::Vertical)
+        lineUp(*this, vertical, horizontal, rare.layoutGap);
 }
 
 void IWindow::internalUpdateLayout(bool own, bool parent) {
@@ -246,13 +249,13 @@ bool IWindow::drawsOtherwise(uint32_t before, uint32_t after) {
 }
 
 void IWindow::onVisibilityChanged(uint32_t before) {
-    if (m_parent && m_parent->m_layoutClosesUp && ((before ^ m_state) & WINDOW_STATE_VISIBLE))
+    if (m_parent && m_parent->rare().layoutClosesUp && ((before ^ m_state) & WINDOW_STATE_VISIBLE))
         m_parent->alignLayout();
 }
 
 void IWindow::setScreenPin(ScreenPin pin, float margin) {
-    m_pin = pin;
-    m_pinMargin = margin;
+    setRare(&Rare::pin, pin);
+    setRare(&Rare::pinMargin, margin);
 }
 
 void IWindow::placePinned() {
@@ -269,21 +272,22 @@ void IWindow::placePinned() {
 }
 
 bool IWindow::placePinned(float parentLeft, float deviceLeft, float deviceWidth) {
-    if (m_pin == ScreenPin::Across && m_size.x != deviceWidth - 2 * m_pinMargin)
-        setSize(deviceWidth - 2 * m_pinMargin, m_size.y, m_size.z);
-    if (m_pin != ScreenPin::None) {
+    const ScreenPin pin = rare().pin;
+    const float pinMargin = rare().pinMargin;
+    if (pin == ScreenPin::Across && m_size.x != deviceWidth - 2 * pinMargin)
+        setSize(deviceWidth - 2 * pinMargin, m_size.y, m_size.z);
+    if (pin != ScreenPin::None) {
         // What is pinned beyond the edge, with a margin below 0, stays there.
-        const bool keepsClear = m_pin != ScreenPin::Across && m_pinMargin >= 0;
-        const float margin = m_pinMargin + (keepsClear ? safeEdgeOf(deviceWidth) : 0);
-        const float left =
-            m_pin == ScreenPin::Right ? deviceLeft + deviceWidth - margin - m_size.x : deviceLeft + margin;
+        const bool keepsClear = pin != ScreenPin::Across && pinMargin >= 0;
+        const float margin = pinMargin + (keepsClear ? safeEdgeOf(deviceWidth) : 0);
+        const float left = pin == ScreenPin::Right ? deviceLeft + deviceWidth - margin - m_size.x : deviceLeft + margin;
         if (m_position.x != left - parentLeft)
             setPosition(left - parentLeft, m_position.y, m_position.z);
     }
     m_holdsPinned = false;
     for (IWindow* child : m_children)
         m_holdsPinned |= child->placePinned(parentLeft + m_position.x, deviceLeft, deviceWidth);
-    return m_holdsPinned || m_pin != ScreenPin::None;
+    return m_holdsPinned || rare().pin != ScreenPin::None;
 }
 
 } // namespace qf

@@ -192,9 +192,10 @@ void IWindow::systemRender(const RenderData& parentData) {
             preRender(data);
             render(data);
         } else {
-            if (!m_deferredRenderData)
-                m_deferredRenderData = std::make_unique<DeferredRenderData>();
-            m_deferredRenderData->keep(data);
+            std::unique_ptr<DeferredRenderData>& deferred = ownRare().deferredRenderData;
+            if (!deferred)
+                deferred = std::make_unique<DeferredRenderData>();
+            deferred->keep(data);
         }
 
         // Most windows are leaves, with nothing to walk.
@@ -345,8 +346,8 @@ void IWindow::systemAfterRender() {
         return;
     {
         const SubtreeRenderState renderState(*this);
-        if (hasWindowState(WINDOW_STATE_DRAW_LAST) && m_deferredRenderData) {
-            const RenderData& data = m_deferredRenderData->data;
+        if (hasWindowState(WINDOW_STATE_DRAW_LAST) && m_rare && m_rare->deferredRenderData) {
+            const RenderData& data = m_rare->deferredRenderData->data;
             preRender(data);
             render(data);
             postRender(data);
@@ -382,13 +383,19 @@ bool IWindow::systemAfterRenderChildren() {
 }
 
 VertexBuffer& IWindow::getVertexBuffer() {
-    if (!m_vertexBuffer)
-        m_vertexBuffer = std::make_unique<VertexBuffer>();
-    return *m_vertexBuffer;
+    std::unique_ptr<VertexBuffer>& buffer = ownRare().vertexBuffer;
+    if (!buffer)
+        buffer = std::make_unique<VertexBuffer>();
+    return *buffer;
+}
+
+VertexBuffer* IWindow::vertexBufferIfAny() const {
+    return m_rare ? m_rare->vertexBuffer.get() : nullptr;
 }
 
 bool IWindow::drawsThroughGlBuffers() const {
-    return m_vertexBuffer && m_vertexBuffer->isUsingVBO();
+    const VertexBuffer* buffer = vertexBufferIfAny();
+    return buffer && buffer->isUsingVBO();
 }
 
 void IWindow::preRender(const RenderData& /*data*/) {
@@ -406,8 +413,9 @@ void IWindow::preRender(const RenderData& /*data*/) {
 [[gnu::always_inline]] void IWindow::renderBackground(const RenderData& data, const Vector3& position,
                                                       const Vector3& size) {
     // A buffer made later starts out to be uploaded anyway.
-    if (m_vertexBuffer && hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
-        m_vertexBuffer->setBufferState(VertexBuffer::Dirty, true);
+    VertexBuffer* const ownBuffer = vertexBufferIfAny();
+    if (ownBuffer && hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
+        ownBuffer->setBufferState(VertexBuffer::Dirty, true);
     const IGraphicsStyle::Drawing drawing = m_bgStyle->getDrawing();
     // A bitmap writes into the frame and never looks at the buffer.
     if (drawing == IGraphicsStyle::Drawing::SingleQuad) {
@@ -415,7 +423,7 @@ void IWindow::preRender(const RenderData& /*data*/) {
             .paint(IRenderSystem::getInstance()->project(data.world), position, size, data);
         return;
     }
-    VertexBuffer& buffer = m_vertexBuffer ? *m_vertexBuffer : g_noBuffer;
+    VertexBuffer& buffer = ownBuffer ? *ownBuffer : g_noBuffer;
     // Most windows have none, and need not keep anything.
     if (drawing == IGraphicsStyle::Drawing::Nothing)
         return;
@@ -435,7 +443,8 @@ void IWindow::render(const RenderData& data) {
 }
 
 void IWindow::paintBackground(const RenderData& data, const Vector3& position, const Vector3& size) {
-    paintStyle(*m_bgStyle, m_vertexBuffer ? *m_vertexBuffer : g_noBuffer, data, position, size);
+    VertexBuffer* const ownBuffer = vertexBufferIfAny();
+    paintStyle(*m_bgStyle, ownBuffer ? *ownBuffer : g_noBuffer, data, position, size);
 }
 
 void IWindow::postRender(const RenderData& /*data*/) {

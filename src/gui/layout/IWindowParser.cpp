@@ -7,6 +7,7 @@
 #include "gui/style/IGraphicsStyle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -118,7 +119,8 @@ void readPin(const LayoutElement& element, const BaseEntries& entries, IWindow& 
     window.setScreenPin(pin->second, BaseEntries::number(entries.property(kProperties.at("pin_margin"))));
 }
 
-void readDynamicAttributes(const LayoutElement& element, const BaseEntries& entries, DynamicAttribute& attributes) {
+/// Asks for the window's own set only when the element gives it one, so that the many windows without stay small.
+void readDynamicAttributes(const LayoutElement& element, const BaseEntries& entries, IWindow& window) {
     using Type = DynamicAttribute::IVarity::TYPE;
     for (const LayoutEntry* entry = entries.property(kProperties.at("dynamic_attr")); entry;
          entry = element.findNextProperty(*entry)) {
@@ -127,6 +129,7 @@ void readDynamicAttributes(const LayoutElement& element, const BaseEntries& entr
         const char* value = element.findPropertyAttribute(*entry, "value");
         if (!key || !type || !value)
             continue;
+        DynamicAttribute& attributes = window.getAttributes();
         switch (DynamicAttribute::toTypeEnum(type)) {
         case Type::Bool: attributes.setBool(key, StringUtil::str2bool(value).value_or(false)); break;
         case Type::Int: attributes.setInt(key, StringUtil::str2int(value)); break;
@@ -166,7 +169,7 @@ bool IWindowParser::parseWindow(const LayoutElement& element, IWindow& window) c
     window.setLayoutGap(BaseEntries::number(property(kProperties.at("window_layout_gap"))));
     window.setLayoutClosesUp(BaseEntries::integer(property(kProperties.at("window_layout_close_up"))) != 0);
     readPin(element, entries, window);
-    readDynamicAttributes(element, entries, window.getAttributes());
+    readDynamicAttributes(element, entries, window);
     window.setTip(element.translate(entries.value(property(kProperties.at("text_tip")))));
     window.setTipAlignH(BaseEntries::enumeration(property(kProperties.at("tip_align_h")), IWindow::ALIGN_H::Center));
     window.setTipAlignV(BaseEntries::enumeration(property(kProperties.at("tip_align_v")), IWindow::ALIGN_V::Bottom));
@@ -198,7 +201,8 @@ void IWindowParser::copyWindow(const IWindow& from, IWindow& to) const {
     to.setLayoutGap(from.getLayoutGap());
     to.setLayoutClosesUp(from.getLayoutClosesUp());
     to.setScreenPin(from.getScreenPin(), from.getPinMargin());
-    to.getAttributes() = from.getAttributes();
+    if (!from.getAttributes().empty() || !std::as_const(to).getAttributes().empty())
+        to.getAttributes() = from.getAttributes();
     to.setTip(from.getTip());
     to.setTipAlignH(from.getTipAlignH());
     to.setTipAlignV(from.getTipAlignV());
