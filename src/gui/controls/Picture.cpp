@@ -9,6 +9,15 @@
 #include <algorithm>
 
 namespace qf {
+
+struct Picture::KeptImage {
+    KeptDrawing drawing;
+    /// What the image was made from. A picture may draw another in its place, such as a stand-in while its own is
+    /// loading, and must make its image again when it changes back.
+    ITexture* texture = nullptr;
+    Quad quad;
+};
+
 namespace {
 
 /// A size that can be divided by.
@@ -156,13 +165,14 @@ Picture::DrawResult Picture::renderImage(ITexture* texture, const Quad& image, c
     if (const DrawResult result = preparePaint(paint, texture, data); result != DrawResult::Drawn)
         return result;
     if (!m_keptImage)
-        m_keptImage = std::make_unique<KeptDrawing>();
-    if (texture != m_keptTexture || !isSameQuad(image, m_keptQuad)) {
-        m_keptTexture = texture;
-        m_keptQuad = image;
+        m_keptImage = std::make_unique<KeptImage>();
+    KeptImage& kept = *m_keptImage;
+    if (texture != kept.texture || !isSameQuad(image, kept.quad)) {
+        kept.texture = texture;
+        kept.quad = image;
         invalidateDrawing();
     }
-    m_keptImage->draw(data.world, data, getDrawingVersion(), [&] { addImage(paint, image, data); });
+    kept.drawing.draw(data.world, data, getDrawingVersion(), [&] { addImage(paint, image, data); });
     return DrawResult::Drawn;
 }
 

@@ -9,7 +9,6 @@ namespace qf {
 
 class IShader;
 class ITexture;
-class KeptDrawing;
 class PieceInfo;
 class ShaderUniforms;
 struct Paint;
@@ -90,11 +89,9 @@ private:
     /// The file loaded at once whose texture waits for its picture to be decoded.
     std::string m_awaitedPicture;
     const ShaderUniforms* m_pieceUniforms = nullptr;
-    std::unique_ptr<KeptDrawing> m_keptImage;
-    /// What the kept image was made from. A picture may draw another in its place, such as a stand-in while its
-    /// own is loading, and must make its image again when it changes back.
-    ITexture* m_keptTexture = nullptr;
-    Quad m_keptQuad;
+    /// Made at the first draw of an image, so that the many pictures that are built but not yet shown stay small.
+    struct KeptImage;
+    std::unique_ptr<KeptImage> m_keptImage;
 };
 
 struct PictureParser : ControlParser<PictureParser, Picture> {
