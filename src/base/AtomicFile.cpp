@@ -85,23 +85,30 @@ bool writeFileAtomically(const std::string& path, std::string_view contents) {
     return file.write(contents) && file.commit();
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+namespace {
+
+/// Reads a file to its end into the room that `makeRoom(size, kept)` gives, which keeps the first `kept` bytes read,
+/// and tells how many it read, or nothing if it failed. A file of known size is read into room of that size, in
+/// one call: no growth by doubling, whose copies touch fresh memory twice over, and no small reads. A file that
+/// tells no size, as those of /proc, is read to its end in chunks.
+template <class MakeRoom>
+std::optional<size_t> readToEnd(const std::string& path, MakeRoom makeRoom) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
-    // Room of the file's size, read in one call: no growth by doubling, whose copies touch fresh memory twice over,
-    // and no small reads. A file that tells no size, as those of /proc, is read to its end in chunks.
     struct stat status{};
     const bool isSized = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
     constexpr size_t kChunk = 64 * 1024;
-    std::string contents;
-    contents.resize(isSized ? static_cast<size_t>(status.st_size) : kChunk);
+    size_t room = isSized ? static_cast<size_t>(status.st_size) : kChunk;
+    char* bytes = makeRoom(room, 0);
     size_t done = 0;
     bool hasFailed = false;
-    while (!isSized || done < contents.size()) {
-        if (done == contents.size())
-            contents.resize(done + kChunk);
-        const ssize_t count = ::read(descriptor, contents.data() + done, contents.size() - done);
+    while (!isSized || done < room) {
+        if (done == room) {
+            room = done + kChunk;
+            bytes = makeRoom(room, done);
+        }
+        const ssize_t count = ::read(descriptor, bytes + done, room - done);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
@@ -113,7 +120,30 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     ::close(descriptor);
     if (hasFailed)
         return std::nullopt;
-    contents.resize(done);
+    return done;
+}
+
+} // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::string contents;
+    const std::optional<size_t> size = readToEnd(path, [&contents](size_t room, size_t /*kept*/) {
+        contents.resize(room);
+        return contents.data();
+    });
+    if (!size)
+        return std::nullopt;
+    contents.resize(*size);
+    return contents;
+}
+
+std::optional<FileBytes> readFileBytes(const std::string& path) {
+    FileBytes contents;
+    const std::optional<size_t> size =
+        readToEnd(path, [&contents](size_t room, size_t kept) { return contents.makeRoom(room, kept); });
+    if (!size)
+        return std::nullopt;
+    contents.shrink(*size);
     return contents;
 }
 

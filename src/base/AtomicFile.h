@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/FileBytes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +37,7 @@ bool writeFileAtomically(const std::string& path, std::string_view contents);
 
 /// Reads a file by its real path, without the search of IFileUtil.
 std::optional<std::string> readWholeFile(const std::string& path);
+/// The same, in room that is not filled before the read: for large files that are read once, to be read in place.
+std::optional<FileBytes> readFileBytes(const std::string& path);
 
 } // namespace qf

@@ -60,8 +60,8 @@ std::optional<KeptXml::Parsed> KeptXml::read(std::string_view path) const {
     if (m_folder.empty())
         return parse(text);
     const std::string keptFile = fileOf(path);
-    if (const std::optional<std::string> kept = readWholeFile(keptFile)) {
-        if (auto document = FlatXmlDocument::load(*kept, text))
+    if (const std::optional<FileBytes> kept = readFileBytes(keptFile)) {
+        if (auto document = FlatXmlDocument::load(kept->view(), text))
             return Parsed{.document = std::move(document)};
     }
     Parsed parsed = parse(text);

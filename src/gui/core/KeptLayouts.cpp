@@ -43,7 +43,7 @@ std::optional<LayoutDocument::Parsed> KeptLayouts::read(std::string_view path) c
     if (m_folder.empty())
         return LayoutDocument::parse(text, std::string(path));
     const std::string keptFile = fileOf(path);
-    if (std::optional<std::string> kept = readWholeFile(keptFile)) {
+    if (std::optional<FileBytes> kept = readFileBytes(keptFile)) {
         if (auto document = LayoutDocument::load(std::move(*kept), text, std::string(path)))
             return LayoutDocument::Parsed{.document = std::move(document)};
     }

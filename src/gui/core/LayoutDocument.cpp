@@ -196,7 +196,7 @@ std::string LayoutDocument::save(std::string_view file) const {
     return kept;
 }
 
-std::shared_ptr<LayoutDocument> LayoutDocument::load(std::string kept, std::string_view file, std::string path) {
+std::shared_ptr<LayoutDocument> LayoutDocument::load(FileBytes kept, std::string_view file, std::string path) {
     KeptHeader header;
     if (kept.size() < sizeof header)
         return nullptr;
@@ -206,15 +206,14 @@ std::shared_ptr<LayoutDocument> LayoutDocument::load(std::string kept, std::stri
     if (header.magic != kMagic || header.fileSize != file.size() ||
         kept.size() != sizeof header + nodeBytes + entryBytes + header.textSize)
         return nullptr;
-    if (header.bodyHash != contentHashOf(std::string_view(kept).substr(sizeof header)) ||
-        header.fileHash != contentHashOf(file))
+    if (header.bodyHash != contentHashOf(kept.view().substr(sizeof header)) || header.fileHash != contentHashOf(file))
         return nullptr;
     auto document = std::make_shared<LayoutDocument>();
     document->m_path = std::move(path);
-    // A string's bytes do not move with it.
+    // The bytes do not move with their holder.
     document->m_kept = std::move(kept);
     const char* body = document->m_kept.data() + sizeof header;
-    // Never so for bytes that a string of their own holds, longer as they are than any it holds within itself.
+    // Never so for bytes read from a file, which begin where any scalar may.
     if (reinterpret_cast<uintptr_t>(body) % alignof(LayoutNode) != 0)
         return nullptr;
     document->m_nodes = {reinterpret_cast<const LayoutNode*>(body), header.nodeCount};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FileBytes.h"
 #include "gui/core/LayoutName.h"
 
 #include <array>
@@ -145,7 +146,7 @@ public:
     std::string save(std::string_view file) const;
     /// Null if the bytes were not saved from a file of these bytes, or are damaged in any way. The document keeps
     /// the bytes and reads its arrays in place.
-    static std::shared_ptr<LayoutDocument> load(std::string kept, std::string_view file, std::string path);
+    static std::shared_ptr<LayoutDocument> load(FileBytes kept, std::string_view file, std::string path);
 
     class Builder;
 
@@ -178,7 +179,7 @@ private:
     std::vector<LayoutNode> m_builtNodes;
     std::vector<LayoutEntry> m_builtEntries;
     std::vector<char> m_builtTexts;
-    std::string m_kept;
+    FileBytes m_kept;
     std::string m_text;
 };
 

@@ -262,7 +262,7 @@ TEST(LayoutElements, AnswerAsTheXmlReadsWhereverTheDocumentCameFrom) {
         <Dial id="inner"><inner value="1"/></Dial> <late value="2"/></Dial>)";
     const auto parsed = LayoutDocument::parse(xml, "ui/dial.ui").document;
     ASSERT_TRUE(parsed);
-    const auto kept = LayoutDocument::load(parsed->save(xml), xml, "ui/dial.ui");
+    const auto kept = LayoutDocument::load(FileBytes(parsed->save(xml)), xml, "ui/dial.ui");
     ASSERT_TRUE(kept);
     LayoutDocument::Builder builder("ui/copy.ui");
     builder.begin("Panel");
@@ -330,7 +330,7 @@ TEST(LayoutElements, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
     const auto parsed = LayoutDocument::parse(xml, "ui/p.ui").document;
     ASSERT_TRUE(parsed);
     const std::string kept = parsed->save(xml);
-    EXPECT_TRUE(LayoutDocument::load(kept, xml, "ui/p.ui"));
+    EXPECT_TRUE(LayoutDocument::load(FileBytes(kept), xml, "ui/p.ui"));
     std::string changed = xml;
     changed[changed.find('4')] = '5';
     std::string flipped = kept;
@@ -364,7 +364,7 @@ TEST(LayoutElements, AKeptDocumentThatIsStaleOrDamagedIsNotTaken) {
         {"another kind of file", std::string(kept.size(), 'Q'), xml},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(LayoutDocument::load(c.kept, c.file, "ui/p.ui")) << c.what;
+        EXPECT_FALSE(LayoutDocument::load(FileBytes(c.kept), c.file, "ui/p.ui")) << c.what;
 }
 
 TEST(LayoutElements, LaunchesAfterTheFirstReadTheKeptDocumentAndAnyFaultIsMendedFromTheFile) {
