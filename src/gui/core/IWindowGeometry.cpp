@@ -179,29 +179,35 @@ Vector3 IWindow::toScreen(const Vector3& point) {
     return m_parent ? m_parent->toScreen(inParent - m_parent->m_scrollPosition) : inParent;
 }
 
+// A window without rare values lays out nothing, so that the defaults that every layout sets cost no walk.
 void IWindow::setWindowLayout(WINDOW_LAYOUT layout) {
     setRare(&Rare::layout, layout);
-    alignLayout();
+    if (m_rare)
+        alignLayout();
 }
 
 void IWindow::setLayoutAlignH(WINDOW_LAYOUT_ALIGN_H align) {
     setRare(&Rare::layoutAlignH, align);
-    alignLayout();
+    if (m_rare)
+        alignLayout();
 }
 
 void IWindow::setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align) {
     setRare(&Rare::layoutAlignV, align);
-    alignLayout();
+    if (m_rare)
+        alignLayout();
 }
 
 void IWindow::setLayoutGap(float gap) {
     setRare(&Rare::layoutGap, gap);
-    alignLayout();
+    if (m_rare)
+        alignLayout();
 }
 
 void IWindow::setLayoutClosesUp(bool closesUp) {
     setRare(&Rare::layoutClosesUp, closesUp);
-    alignLayout();
+    if (m_rare)
+        alignLayout();
 }
 
 void IWindow::alignLayout() {
