@@ -185,6 +185,7 @@ TEST_F(MonkeyJourney, TheWaysInToBoxesBehindAScreensButtonShowThem) {
         {"dig > m_ButtonReward", "MsgBoxDigBombRankList"},
         {"m_Btnproduce > m_PanelDeckEditor/m_BtnDes", "MsgBoxCardPrew"},
         {"equipment > ascend", "MsgBoxEquipAscend"},
+        {"m_BtnLuckyTicket", "MsgboxCardMixLucky"},
     };
     ASSERT_TRUE(launch());
     for (const auto& [named, box] : cases) {
