@@ -29,6 +29,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qf {
@@ -173,6 +176,27 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
     std::cerr << "monkey " << game.seed << ": " << played << " steps in " << launches << " launches\n"
               << "shown:" << reached.shown() << "\n"
               << "never shown:" << reached.never() << "\n";
+}
+
+TEST_F(MonkeyJourney, TheWaysInToBoxesBehindAScreensButtonShowThem) {
+    // A way in passes over a button that never comes: one renamed or out of reach leaves its box unshown, unnoticed
+    // but in the summary of a long game.
+    const std::vector<std::pair<std::string, std::string_view>> cases = {
+        {"dig > m_ButtonReward", "MsgBoxDigBombRankList"},
+        {"m_Btnproduce > m_PanelDeckEditor/m_BtnDes", "MsgBoxCardPrew"},
+        {"equipment > ascend", "MsgBoxEquipAscend"},
+        {"m_BtnLuckyTicket", "MsgboxCardMixLucky"},
+    };
+    ASSERT_TRUE(launch());
+    for (const auto& [named, box] : cases) {
+        SCOPED_TRACE(named);
+        const std::vector<WayIn> ways = waysIn(driver(), sandbox(), named);
+        ASSERT_EQ(ways.size(), 1U);
+        ways.front().take();
+        EXPECT_TRUE(await(box)) << driver().tree();
+        Monkey monkey(driver(), kShortSeed);
+        ASSERT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+    }
 }
 
 /// A whole battle that plays on for so many rounds before its end, with no choice to make.

@@ -340,6 +340,9 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps(
         "card mix", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX); },
         {"m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain", "m_PanelDown/m_BtnAuto", "m_PanelDown/m_BtnMix"});
+    // A mix's lucky tickets, which raise its odds.
+    thenTaps("card mix", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_CARD_MIX); },
+             {"m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain", "m_PanelUp/m_BtnLuckyTicket"});
     thenTaps("forge",
              [] {
                  PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
