@@ -29,6 +29,8 @@ constexpr uintptr_t kRedZoneBytes = 128;
 constexpr size_t kMaxModules = 1024;
 constexpr size_t kMaxNoteBytes = 512;
 constexpr uint32_t kAlignment = 4;
+/// The longest text a dump keeps (a module's path, the system's release), in characters; longer ones are cut.
+constexpr size_t kLongestText = 511;
 
 #if defined(__ANDROID__)
 constexpr Platform kPlatform = Platform::Android;
@@ -145,7 +147,7 @@ public:
 
     /// Texts are counted UTF-16. Widening each byte is exact for the ASCII of system paths.
     uint32_t appendText(std::string_view text) {
-        std::array<char16_t, 512> wide{};
+        std::array<char16_t, kLongestText + 1> wide{};
         text = text.substr(0, wide.size() - 1);
         std::ranges::transform(text, wide.begin(), [](unsigned char byte) { return byte; });
         Location location = append(static_cast<uint32_t>(text.size() * sizeof(char16_t)));

@@ -13,6 +13,9 @@ namespace {
 using enum HostRole;
 using enum LANGUAGES;
 
+/// The port of the platform's log pages, added when the deployment names the host alone.
+constexpr std::string_view kPlatformLogPort = ":8088";
+
 /// Where a language's pages are, and what the policy and support sites call the language.
 struct Sites {
     HostRole web;
@@ -202,7 +205,7 @@ std::string Endpoints::getPlatformLogUrl() const {
     std::string host = m_config.getDeployment().host(role);
     const bool namesPort = host.find(':') != std::string::npos && !host.ends_with(']');
     if (!host.empty() && !namesPort)
-        host += ":8088";
+        host += kPlatformLogPort;
     return secureUrl(role, host,
                      "/?game_id=#0&cookie_id=#1&session_id=#2&newbie=0&step=#3&account=#4&client_type=android");
 }
