@@ -316,6 +316,18 @@ TEST_F(ArenaJourney, TheFlameTellsOfTheCrazyTime) {
     ASSERT_TRUE(await("MsgBoxHelp"));
 }
 
+TEST_F(ArenaJourney, TheCrazyTimeAndWhatIsLeftOfItStandInTheirFrame) {
+    // Double points all day long, so that the lobby shows them whatever the clock says.
+    arenaOf(sandbox()).crazyWindows = {{0, 235959}};
+    ASSERT_TRUE(launch());
+    enterLobby();
+    ASSERT_TRUE(expect("m_PanelPvPCrazy/m_LblDes1", "Crazy time! Double points"));
+    EXPECT_TRUE(isShown("m_PanelPvPCrazy/m_LblTime"));
+    EXPECT_FALSE(isShown("m_PanelPvPCrazy/m_LblDes0"));
+    wait(1);
+    shot("crazy time");
+}
+
 TEST_F(ArenaJourney, TheButtonBesideTheSpentTicketsOffersMore) {
     arenaOf(sandbox()).tickets = 0;
     ASSERT_TRUE(launch());

@@ -507,7 +507,7 @@ void sendArenaInfo(Sandbox& sandbox, Session& session) {
     info.rankPoints = arena.rpScore;
     info.rankPointRank = arenaRank(playerOf(sandbox), arena, true);
     info.collected = arena.claimed;
-    info.bonusWindows = {{120000, 130000}, {200000, 210000}};
+    info.bonusWindows = arena.crazyWindows;
     session.send(info);
 }
 

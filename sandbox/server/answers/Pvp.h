@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/records/Common.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +54,8 @@ struct SandboxArena {
     int32_t bpScore = 320;
     int32_t rpScore = 540;
     int32_t claimed = 0;
+    /// The daily hours of double points, (start, end) as HHMMSS.
+    std::vector<KEY_VAL> crazyWindows = {{120000, 130000}, {200000, 210000}};
 };
 
 /// The peak-arena score that the player's rank gathers by the hour, up to the cap that the page shows, until claimed.
