@@ -18,9 +18,12 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wimplic
 # loads, maps and binds at every start.
 add_link_options(-fuse-ld=mold LINKER:--build-id LINKER:--as-needed)
 # A static library lists its objects rather than copying them: a change to one file no longer rewrites the game's
-# archive of a gigabyte, and each object is on disk once.
-set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+# archive of a gigabyte, and each object is on disk once. Nor does it keep an index of symbols: the linker reads every
+# member's own symbols whatever the index says, and writing the index read the symbols of the game's thousand objects
+# twice (once as the archive was made and once more by ranlib) each time one of them changed.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 set(QUILLFEN_SANITIZERS "" CACHE STRING "The argument of -fsanitize=, or empty for none")
 if(QUILLFEN_SANITIZERS)
