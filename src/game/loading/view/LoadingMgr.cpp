@@ -5,6 +5,7 @@
 #include "game/loading/view/PanelProgress.h"
 #include "game/loading/view/ScreenLoading.h"
 #include "gui/layout/UiParser.h"
+#include "gui/style/StylePictures.h"
 
 namespace qf {
 namespace {
@@ -81,6 +82,19 @@ void LoadingMgr::showLoadingScreen() {
 void LoadingMgr::closeLoadingScreen() {
     if (ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Loading)
         ScreenMgr::getInstance()->popScreen();
+}
+
+void LoadingMgr::leaveLoadingScreen(ScreenId next) {
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    VykScreen* nextScreen = screens.getScreenById(next);
+    const bool leavesLoading =
+        m_loadingPanel && nextScreen && next != ScreenId::Loading && screens.getCurScreenId() == ScreenId::Loading;
+    if (leavesLoading)
+        m_loadingPanel->releasePictures(*nextScreen);
+    if (!screens.reset(next) || !leavesLoading)
+        return;
+    // Otherwise the loading screen would stand in for it until they have come, and be drawn without its pictures.
+    StylePictures().finish(*nextScreen);
 }
 
 void LoadingMgr::setLoadingProgress(int32_t percentage) {
