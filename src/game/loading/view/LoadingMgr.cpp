@@ -5,7 +5,6 @@
 #include "game/loading/view/PanelProgress.h"
 #include "game/loading/view/ScreenLoading.h"
 #include "gui/layout/UiParser.h"
-#include "gui/style/StylePictures.h"
 
 namespace qf {
 namespace {
@@ -72,6 +71,8 @@ void LoadingMgr::setupLoadingPanel() {
 }
 
 void LoadingMgr::showLoadingScreen() {
+    if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenLoading>())
+        screen->setVisible(true);
     ScreenMgr::getInstance()->pushScreen(ScreenId::Loading);
     if (m_loadingPanel) {
         m_loadingPanel->randomBg();
@@ -89,12 +90,12 @@ void LoadingMgr::leaveLoadingScreen(ScreenId next) {
     VykScreen* nextScreen = screens.getScreenById(next);
     const bool leavesLoading =
         m_loadingPanel && nextScreen && next != ScreenId::Loading && screens.getCurScreenId() == ScreenId::Loading;
-    if (leavesLoading)
+    if (leavesLoading) {
         m_loadingPanel->releasePictures(*nextScreen);
-    if (!screens.reset(next) || !leavesLoading)
-        return;
-    // Otherwise the loading screen would stand in for it until they have come, and be drawn without its pictures.
-    StylePictures().finish(*nextScreen);
+        // Hidden, it stands in for no screen that waits for its pictures: the next one has them all at once.
+        screens.getScreen<ScreenLoading>()->setVisible(false);
+    }
+    screens.reset(next);
 }
 
 void LoadingMgr::setLoadingProgress(int32_t percentage) {
