@@ -1,21 +1,66 @@
 #include "app/Quillfen.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/UiSystem.h"
+#include "gui/render/IRenderSystem.h"
+#include "gui/style/ImageInfo.h"
+#include "gui/style/PieceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
+#include "platform/gl/Gl.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/SlowFileLayer.h"
 #include "timeline/RootTimeLine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
+#include <set>
 
 namespace qf {
 namespace {
 
 using testing::ElementsAre;
+
+/// The path of the image that a picture on the current screen shows.
+std::string imageOf(Driver& driver, std::string_view picture) {
+    const auto* shown = dynamic_cast<const Picture*>(driver.find(picture));
+    const PieceInfo* piece = shown ? shown->getPieceInfo() : nullptr;
+    return piece && piece->getImageInfo() ? piece->getImageInfo()->getPath() : std::string();
+}
+
+bool holdsTexture(const std::string& path) {
+    const ITexture* texture = IRenderSystem::getInstance()->findTexture(path);
+    return texture && texture->hasTexState(TextureState::Created);
+}
+
+/// Calls `onUpload` before each texture upload, for as long as it lives.
+class UploadWatch {
+public:
+    explicit UploadWatch(std::function<void()> onUpload) : m_saved(gl.TexImage2D) {
+        s_onUpload = std::move(onUpload);
+        s_upload = m_saved;
+        gl.TexImage2D = [](GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                           GLint border, GLenum format, GLenum type, const void* pixels) {
+            s_onUpload();
+            s_upload(target, level, internalFormat, width, height, border, format, type, pixels);
+        };
+    }
+    UploadWatch(const UploadWatch&) = delete;
+    UploadWatch& operator=(const UploadWatch&) = delete;
+    ~UploadWatch() {
+        gl.TexImage2D = m_saved;
+        s_onUpload = {};
+    }
+
+private:
+    static inline std::function<void()> s_onUpload;
+    static inline decltype(gl.TexImage2D) s_upload = nullptr;
+    decltype(gl.TexImage2D) m_saved;
+};
 
 class StartupJourney : public JourneyTest {
 protected:
@@ -42,6 +87,48 @@ TEST_F(StartupJourney, TheLaunchImageGivesWayToTheLoadingScreen) {
     EXPECT_TRUE(awaitGame());
     wait(0.2f);
     EXPECT_FLOAT_EQ(sidePicture.getPosition().x, place);
+}
+
+TEST_F(StartupJourney, TheLoadingScreensPicturesLeaveBeforeTheLobbysAreUploaded) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(
+        driver().awaitThat("the loading screen", [&] { return screens.getCurScreenId() == ScreenId::Loading; }));
+    driver().awaitThat("the assets", [&] { return application.areResourcesLoaded(); });
+    const std::array loadingImages{imageOf(driver(), "m_PicBg"), imageOf(driver(), "m_PicLogo")};
+    ASSERT_FALSE(loadingImages[0].empty());
+    ASSERT_FALSE(loadingImages[1].empty());
+    ASSERT_TRUE(holdsTexture(loadingImages[0]));
+
+    // The loading screen's pictures that are still held at each upload made while the lobby is the current screen.
+    std::vector<std::set<std::string>> heldAtLobbyUploads;
+    {
+        const UploadWatch watch([&] {
+            if (screens.getCurScreenId() != ScreenId::Lobby)
+                return;
+            std::set<std::string> held;
+            for (const std::string& image : loadingImages) {
+                if (holdsTexture(image))
+                    held.insert(image);
+            }
+            heldAtLobbyUploads.push_back(std::move(held));
+        });
+        ASSERT_TRUE(awaitGame());
+        wait(0.2f);
+    }
+    ASSERT_FALSE(heldAtLobbyUploads.empty());
+    // A picture that the lobby shows too is held throughout, and the lobby shows it.
+    std::set<std::string> shared;
+    for (const std::string& image : loadingImages) {
+        if (holdsTexture(image))
+            shared.insert(image);
+    }
+    for (const std::set<std::string>& held : heldAtLobbyUploads)
+        EXPECT_EQ(held, shared);
+    // Drawn again, the loading screen loads its pictures again.
+    LoadingMgr::getInstance()->showLoadingScreen();
+    ASSERT_TRUE(driver().awaitThat("the loading pictures", [&] {
+        return holdsTexture(imageOf(driver(), "m_PicBg")) && holdsTexture(imageOf(driver(), "m_PicLogo"));
+    }));
 }
 
 TEST_F(StartupJourney, TheJapaneseEditionAsksForConsentOnlyUntilItIsGiven) {

@@ -27,7 +27,7 @@ void PreEnterScreenATL::onStart() {
 
 void EnterScreenATL::onStart() {
     LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::Complete);
-    ScreenMgr::getInstance()->reset(ScreenId::Lobby);
+    LoadingMgr::getInstance()->leaveLoadingScreen(ScreenId::Lobby);
     HandlerRecharge& store = *HandlerRecharge::getInstance();
     store.loadProductionList();
     if (!store.isAwardInfoReceived())

@@ -89,7 +89,8 @@ bool Arrivals::hasCome(Arrival& arrival, bool canStandIn) {
 }
 
 bool Arrivals::hasStandIn(const Screen* current) const {
-    return m_drawnScreen && m_drawnScreen.get() != current;
+    // A hidden screen would draw nothing in its place.
+    return m_drawnScreen && m_drawnScreen.get() != current && m_drawnScreen->isVisible();
 }
 
 void Arrivals::hideHeldBoxes(bool hide) {

@@ -71,6 +71,8 @@ void LoadingMgr::setupLoadingPanel() {
 }
 
 void LoadingMgr::showLoadingScreen() {
+    if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenLoading>())
+        screen->setVisible(true);
     ScreenMgr::getInstance()->pushScreen(ScreenId::Loading);
     if (m_loadingPanel) {
         m_loadingPanel->randomBg();
@@ -81,6 +83,19 @@ void LoadingMgr::showLoadingScreen() {
 void LoadingMgr::closeLoadingScreen() {
     if (ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Loading)
         ScreenMgr::getInstance()->popScreen();
+}
+
+void LoadingMgr::leaveLoadingScreen(ScreenId next) {
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    VykScreen* nextScreen = screens.getScreenById(next);
+    const bool leavesLoading =
+        m_loadingPanel && nextScreen && next != ScreenId::Loading && screens.getCurScreenId() == ScreenId::Loading;
+    if (leavesLoading) {
+        m_loadingPanel->releasePictures(*nextScreen);
+        // Hidden, it stands in for no screen that waits for its pictures: the next one has them all at once.
+        screens.getScreen<ScreenLoading>()->setVisible(false);
+    }
+    screens.reset(next);
 }
 
 void LoadingMgr::setLoadingProgress(int32_t percentage) {

@@ -2,6 +2,7 @@
 
 #include "game/common/model/LoadingStatus.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/ScreenId.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,11 @@ public:
     /// With a new picture and a new tip.
     void showLoadingScreen();
     void closeLoadingScreen();
+    /// Makes `next` the only screen, as ScreenMgr::reset does. When that ends the loading screen, its background
+    /// and logo leave GL first, and the loading screen no longer stands in for `next`, which has all its pictures in
+    /// the frame that first draws it: the pictures of the two screens never stand in GL together, and no frame
+    /// shows either without its pictures.
+    void leaveLoadingScreen(ScreenId next);
     void setupLoadingStatus(LOADING_STATUS status) { setLoadingProgress(static_cast<int32_t>(status)); }
     void setLoadingProgress(int32_t percentage);
     /// Whether the bar has yet to reach the last percentage.

@@ -13,7 +13,11 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
+#include "gui/style/ImageInfo.h"
+#include "gui/style/PieceInfo.h"
 #include "platform/edition/Config.h"
+
+#include <algorithm>
 
 namespace qf {
 namespace {
@@ -29,6 +33,21 @@ constexpr auto kAssetsLoaded = static_cast<int32_t>(LoadingStatus::EndAssets);
 constexpr float kAssetsBarSeconds = 10;
 constexpr float kSignInBarSeconds = 2;
 
+/// Whether a shown window in the tree of `window` draws a piece of the image file at `path`.
+bool drawsImage(const IWindow& window, const std::string& path, std::vector<PieceInfo*>& pieces) {
+    if (!window.isVisible())
+        return false;
+    pieces.clear();
+    window.listStylePieces(pieces);
+    const auto isOfImage = [&path](const PieceInfo* piece) {
+        return piece && piece->getImageInfo() && piece->getImageInfo()->getPath() == path;
+    };
+    if (std::ranges::any_of(pieces, isOfImage))
+        return true;
+    return std::ranges::any_of(window.getChildren(),
+                               [&](const IWindow* child) { return drawsImage(*child, path, pieces); });
+}
+
 } // namespace
 
 bool PanelLoading::postAttachedFromXml() {
@@ -42,8 +61,9 @@ bool PanelLoading::postAttachedFromXml() {
     m_ProgressBarH->setAnimate(true);
     m_BtnLiveSupport->setVisible(false);
     m_BtnReset->setEnabled(false);
+    m_PicLogo = bind<Picture>("m_PicLogo");
     if (Config::getInstance()->getLanguage() == LANGUAGES::TaiwanPartner)
-        bind<Picture>("m_PicLogo")->setVisible(false);
+        m_PicLogo->setVisible(false);
     HandlerMisc::getInstance()->registerEvent(HandlerMiscEvent::UPDATE_WYTSESSION, this,
                                               &PanelLoading::onUpdateWytSession);
     return true;
@@ -71,6 +91,15 @@ void PanelLoading::randomTip() {
 
 void PanelLoading::showFailure(std::string_view culprit) {
     m_LblTips->setText(trMarkup("The game cannot start, because #0 failed to load. Please reinstall it.", culprit));
+}
+
+void PanelLoading::releasePictures(const IWindow& next) {
+    std::vector<PieceInfo*> pieces;
+    for (const Picture* picture : {m_PicBg, m_PicLogo}) {
+        ImageInfo* image = picture->getPieceInfo() ? picture->getPieceInfo()->getImageInfo() : nullptr;
+        if (image && !drawsImage(next, image->getPath(), pieces))
+            image->reset();
+    }
 }
 
 void PanelLoading::onBtnLiveSupportClicked() {

@@ -21,6 +21,9 @@ public:
     void randomBg();
     void randomTip();
     void showFailure(std::string_view culprit);
+    /// Lets go of the textures of the background and the logo, but of none that a shown window under `next` draws
+    /// too. They load again when this panel is drawn again.
+    void releasePictures(const IWindow& next);
 
 private:
     void onBtnLiveSupportClicked();
@@ -28,6 +31,7 @@ private:
     void onUpdateWytSession();
 
     Picture* m_PicBg = nullptr;
+    Picture* m_PicLogo = nullptr;
     ProgressBarH* m_ProgressBarH = nullptr;
     RichLabel* m_LblLoading = nullptr;
     RichLabel* m_LblTips = nullptr;
