@@ -3,8 +3,10 @@
 #include "game/combat/view/CombatChoices.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/map/view/ScreenMap.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -339,6 +341,19 @@ TEST_F(MonkeyJourney, OpensTheMazesChestOnItsWayHome) {
     const auto opened = sandbox().messages().received<MsgMazeBoxImprove>();
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front().improve, 0) << "opened as it is, for nothing";
+}
+
+TEST_F(MonkeyJourney, TheGuildsWaysGoInAsItsChiefAfterTheLeadershipWasHandedAway) {
+    // Random play handed the guild to Morwen in an earlier round: the officers' buttons had gone for good.
+    constexpr int64_t kMorwen = 5101;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(HandlerLegion::getInstance()->demiseChief(kMorwen));
+    ASSERT_TRUE(driver().awaitThat(
+        "the hand-over", [] { return HandlerRole::getInstance()->getProfile().guildDuty == LegionDuty::Member; }));
+    const std::vector<WayIn> ways = waysIn(driver(), sandbox(), "guild > m_PanelInfo/m_BtnApp");
+    ASSERT_EQ(ways.size(), 1U);
+    ways.front().take();
+    EXPECT_TRUE(await("MsgBoxLegionApp")) << driver().tree();
 }
 
 TEST_F(MonkeyJourney, AnswersTheQuestionThatTheBackKeyAsksOnItsWayHome) {
