@@ -3,6 +3,7 @@
 #include "base/StreamReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <optional>
 
@@ -55,6 +56,14 @@ std::string faultOf(const Format& format) {
     return {};
 }
 
+/// A chunk's id as the log may show it: a damaged file's may hold any bytes.
+std::string printable(std::string_view id) {
+    std::string shown(id);
+    std::ranges::replace_if(
+        shown, [](char letter) { return std::isprint(static_cast<unsigned char>(letter)) == 0; }, '?');
+    return shown;
+}
+
 } // namespace
 
 std::string faultOf(std::string_view bytes) {
@@ -84,7 +93,7 @@ std::string faultOf(std::string_view bytes) {
         }
         // A chunk of any other kind (a list of tags, a cue) is passed over, as SDL passes over it.
         if (!reader.skip(size_t{length} + length % kPadding))
-            return "its " + std::string(chunk) + " chunk runs past the end of the file";
+            return "its chunk \"" + printable(chunk) + "\" runs past the end of the file";
     }
 }
 

@@ -85,7 +85,7 @@ TEST(WaveCheck, PassesWhatADevicePlaysAndNamesWhatItRefuses) {
         {"a bare header", Wave{}.bytes().substr(0, 12), "no format chunk"},
         {"a header cut short", "RIFF", "cut short in its header"},
         {"no data chunk", Wave{}.bytes().substr(0, 36), "no data chunk"},
-        {"a chunk past the end", Wave{.isTagged = true}.bytes().substr(0, 47), "its LIST chunk runs past the end"},
+        {"a chunk past the end", Wave{.isTagged = true}.bytes().substr(0, 47), "its chunk \"LIST\" runs past the end"},
     };
     for (const auto& [name, bytes, fault] : cases) {
         SCOPED_TRACE(name);
@@ -95,6 +95,13 @@ TEST(WaveCheck, PassesWhatADevicePlaysAndNamesWhatItRefuses) {
         else
             EXPECT_NE(found.find(fault), std::string::npos) << found;
     }
+
+    // A damaged chunk's id reaches the log as letters.
+    std::string damaged = Wave{}.bytes().substr(0, 36) + "\x01\xFF"
+                                                         "ab";
+    constexpr uint32_t kLongerThanTheFile = 1000;
+    damaged.append(reinterpret_cast<const char*>(&kLongerThanTheFile), sizeof kLongerThanTheFile);
+    EXPECT_EQ(WaveCheck::faultOf(damaged), "its chunk \"??ab\" runs past the end of the file");
 
     std::string dataFirst = Wave{}.bytes();
     constexpr size_t kFormatAt = 12, kFormatChunkBytes = 24;
