@@ -69,32 +69,40 @@ std::string printable(std::string_view id) {
 std::string faultOf(std::string_view bytes) {
     if (bytes.size() < kRiffHeaderBytes)
         return "it is cut short in its header";
+    // Every chunk to the end of the file: SDL's music reader goes on past the data, and takes a later format chunk
+    // for the one that counts.
     StreamReader reader(bytes.data() + kRiffHeaderBytes, bytes.size() - kRiffHeaderBytes);
     std::optional<Format> format;
-    for (;;) {
-        char id[kIdBytes];
-        uint32_t length = 0;
-        if (!reader.read(id, sizeof id) || !reader.read(length))
-            return format ? "it has no data chunk" : "it has no format chunk";
+    bool hasData = false;
+    char id[kIdBytes];
+    for (uint32_t length = 0; reader.read(id, sizeof id) && reader.read(length);) {
         const std::string_view chunk(id, sizeof id);
-        if (chunk == kDataId) {
+        if (chunk == kFormatId) {
+            if (format)
+                return "it has a second format chunk";
+            format =
+                length >= kFormatBytes ? readFormat(StreamReader(reader.getBuffer(), reader.getSize())) : std::nullopt;
+            if (!format)
+                return "its format chunk is cut short";
+            if (std::string fault = faultOf(*format); !fault.empty())
+                return fault;
+        } else if (chunk == kDataId) {
             if (!format)
                 return "its data come before its format";
             if (length > reader.getSize())
                 return "its data chunk claims " + std::to_string(length) + " bytes where the file holds " +
                        std::to_string(reader.getSize());
-            return faultOf(*format);
+            hasData = true;
         }
-        if (chunk == kFormatId) {
-            format =
-                length >= kFormatBytes ? readFormat(StreamReader(reader.getBuffer(), reader.getSize())) : std::nullopt;
-            if (!format)
-                return "its format chunk is cut short";
-        }
-        // A chunk of any other kind (a list of tags, a cue) is passed over, as SDL passes over it.
-        if (!reader.skip(size_t{length} + length % kPadding))
+        // A chunk of any other kind (a list of tags, a cue) is passed over, as SDL passes over it. The last may lack
+        // the byte that pads it.
+        const bool isLastUnpadded = reader.getSize() == length;
+        if (!reader.skip(isLastUnpadded ? length : size_t{length} + length % kPadding))
             return "its chunk \"" + printable(chunk) + "\" runs past the end of the file";
     }
+    if (!format)
+        return "it has no format chunk";
+    return hasData ? std::string() : "it has no data chunk";
 }
 
 } // namespace qf::WaveCheck

@@ -18,8 +18,8 @@ constexpr uint32_t kLowestRate = 8'000;
 constexpr uint32_t kHighestRate = 192'000;
 
 /// Why the RIFF wave in `bytes` is not one that the game plays, in words for the log; empty if it is. It must be PCM of
-/// 8, 16, 24 or 32 bits or floating point of 32, mono or stereo, at a rate between the two above, with a format chunk
-/// before a data chunk that the file holds whole.
+/// 8, 16, 24 or 32 bits or floating point of 32, mono or stereo, at a rate between the two above, with one format
+/// chunk, before data chunks that the file holds whole.
 std::string faultOf(std::string_view bytes);
 
 } // namespace WaveCheck

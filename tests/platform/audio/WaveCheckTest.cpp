@@ -70,6 +70,7 @@ TEST(WaveCheck, PassesWhatADevicePlaysAndNamesWhatItRefuses) {
         {"8 bits at the lowest rate", Wave{.rate = WaveCheck::kLowestRate, .bits = 8}.bytes(), ""},
         {"the highest rate", Wave{.rate = WaveCheck::kHighestRate}.bytes(), ""},
         {"empty data", Wave{.dataBytes = 0}.bytes(), ""},
+        {"odd data at the end, unpadded", Wave{.bits = 8, .dataBytes = 4411}.bytes(), ""},
         // Found by the fuzzer: SDL asked for -97,206 samples.
         {"a rate far beyond any device", Wave{.rate = 4'202'240}.bytes(), "rate of 4202240 Hz is outside"},
         {"a rate below the lowest", Wave{.rate = WaveCheck::kLowestRate - 1}.bytes(), "rate of 7999 Hz"},
@@ -81,6 +82,9 @@ TEST(WaveCheck, PassesWhatADevicePlaysAndNamesWhatItRefuses) {
         {"data longer than the file", Wave{.claimedDataBytes = 4411}.bytes(),
          "claims 4411 bytes where the file holds 4410"},
         {"the largest data claim", Wave{.claimedDataBytes = UINT32_MAX}.bytes(), "claims 4294967295 bytes"},
+        // Found by the fuzzer too: SDL's music reader takes the later format for the one that counts.
+        {"a second format after the data", Wave{}.bytes() + Wave{.rate = 4'202'240}.bytes().substr(12, 24),
+         "a second format chunk"},
         {"a short format chunk", Wave{.formatBytes = 14}.bytes(), "format chunk is cut short"},
         {"a bare header", Wave{}.bytes().substr(0, 12), "no format chunk"},
         {"a header cut short", "RIFF", "cut short in its header"},
