@@ -112,6 +112,14 @@ TEST(LateEventsLayout, BoardGameShopsCarryTheirSlotsInTwoForms) {
     EXPECT_TRUE(decodeLoosely<MsgRichmanShopInfo>("i32:0 i64:9 u16:2 z:400").slots.empty());
 }
 
+TEST(LateEventsLayout, ABoardNameThatTheClientFillsInIsCutTo32Bytes) {
+    MsgRichmanMapInfoRes map;
+    map.users.resize(1);
+    map.users[0].name = NameBlock<36>(std::string(40, 'a'));
+    const std::string layout = "z:28 i32:0 i32:0 i32:1 i16:0 i64:0 u16:32 t34:" + std::string(32, 'a') + " z:14";
+    EXPECT_EQ(encode(map), bytesOf(layout));
+}
+
 TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {
     const MsgRichmanSurrenderReq request;
     EXPECT_EQ(encode(request), Bytes{});
