@@ -84,7 +84,8 @@ TEST(LateEventsLayout, RejectsImpossibleCountsAndMissingResults) {
     EXPECT_FALSE(isRejected<MsgEquipmentMaterialRPool>("i32:9 z:30"));
 
     EXPECT_TRUE(isRejected<MsgMoneyBoxCfgRes>("z:16"));
-    EXPECT_EQ(decodeLoosely<MsgMoneyBoxCfgRes>("z:16 i32:2 s:1_2_3").previewTexts.size(), 1u);
+    EXPECT_EQ(decodeLoosely<MsgMoneyBoxCfgRes>("z:16 i32:2 s:1_2_3").previewTexts.size(), 2u)
+        << "a text past the end is empty";
     EXPECT_TRUE(isRejected<MsgPVPSummaryRes>("z:39"));
     EXPECT_TRUE(isRejected<MsgArtifactExchangeRes>("i32:5001"));
     EXPECT_TRUE(isRejected<MsgRichmanRoundRollRes>(""));
