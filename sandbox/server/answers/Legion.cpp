@@ -628,6 +628,23 @@ LegionWorld& legionOf(Sandbox& sandbox) {
     return sandbox.state<LegionWorld>();
 }
 
+void makeChiefAgain(Sandbox& sandbox) {
+    // As an answer would, so that the server's own thread sees the guild whole.
+    sandbox.messages().withNewestSession([&sandbox](Session& session) {
+        LegionWorld& world = legionOf(sandbox);
+        SandboxPlayer& player = playerOf(sandbox);
+        Guild* guild = guildOf(world, player);
+        if (!guild || dutyOf(*guild, player) == kChief)
+            return;
+        for (Member& member : guild->members) {
+            if (member.duty == kChief)
+                member.duty = kMember;
+        }
+        memberOf(*guild, player.profile.playerId)->duty = kChief;
+        pushMembership(session, player, guild, kChief);
+    });
+}
+
 void answerLegion(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     LegionWorld& world = legionOf(sandbox);
