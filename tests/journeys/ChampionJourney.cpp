@@ -193,6 +193,8 @@ TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit
     EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblAmount", "200"));
     tap("MsgBoxChampionBet/m_BtnOk");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    // The stake is in the premium currency, which the question names as the store does.
+    EXPECT_TRUE(expect("MsgBoxCommon", "Bet 200 diamonds on this fighter?"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
     wait(1);
