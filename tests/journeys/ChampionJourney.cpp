@@ -217,7 +217,7 @@ TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
     ASSERT_TRUE(await("MsgBoxChampionBet"));
     tap("MsgBoxChampionBet/m_BtnOk");
-    dismissNotice("You do not have enough gems for that bet.");
+    dismissNotice("You do not have enough diamonds for that bet.");
     EXPECT_TRUE(isShown("MsgBoxChampionBet"));
     tap("MsgBoxChampionBet/m_BtnNo");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
