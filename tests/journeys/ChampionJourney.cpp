@@ -193,6 +193,8 @@ TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit
     EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblAmount", "200"));
     tap("MsgBoxChampionBet/m_BtnOk");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    // The stake is in the premium currency, which the question names as the store does.
+    EXPECT_TRUE(expect("MsgBoxCommon", "Bet 200 diamonds on this fighter?"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
     wait(1);
@@ -215,7 +217,7 @@ TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
     ASSERT_TRUE(await("MsgBoxChampionBet"));
     tap("MsgBoxChampionBet/m_BtnOk");
-    dismissNotice("You do not have enough gems for that bet.");
+    dismissNotice("You do not have enough diamonds for that bet.");
     EXPECT_TRUE(isShown("MsgBoxChampionBet"));
     tap("MsgBoxChampionBet/m_BtnNo");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
