@@ -475,15 +475,20 @@ bool isEffect(const IWindow& window) {
     return dynamic_cast<const Sprite*>(&window) || dynamic_cast<const Particle*>(&window);
 }
 
-/// What an effect decorates: of the windows beside it, the control or picture that it lies over most, as a glow laid
-/// over a button of its row or sparks over a door of the backdrop; or else the window that holds it.
+/// What an effect decorates: the control that holds it; or else, of the windows beside it, the control or picture that
+/// it lies over most, as a glow laid over a button of its row or sparks over a door of the backdrop; or else the window
+/// that holds it.
 IWindow& decoratedBy(IWindow& effect, const Rect& plays) {
     IWindow* decorated = effect.getParent();
+    // One held by a control decorates it, whatever parts of it lie under its light.
+    if (dynamic_cast<Button*>(decorated))
+        return *decorated;
     float most = 0;
     for (IWindow* sibling : effect.getParent()->getChildren()) {
         const bool isText = dynamic_cast<Label*>(sibling) && !dynamic_cast<Button*>(sibling);
+        // A pointer's hand points at what its ring decorates.
         if (sibling == &effect || !sibling->isVisible() || sibling->hasWindowState(WINDOW_STATE_NOT_DRAWN) ||
-            isEffect(*sibling) || isText)
+            isEffect(*sibling) || isText || isPointingHand(*sibling))
             continue;
         if (const float covered = windowRect(*sibling).intersect(plays).area(); covered > most) {
             most = covered;
@@ -493,9 +498,15 @@ IWindow& decoratedBy(IWindow& effect, const Rect& plays) {
     return *decorated;
 }
 
-/// An effect laid on a control or a picture plays about its middle: this share of its width and height at each side
-/// is off it. One laid on the window that holds it, such as a backdrop, may play anywhere on it.
+/// A halo drawn under a window beside it, such as the glow round a button that can be claimed, stands round its middle:
+/// this share of the window's width and height at each side is off it. An effect drawn over what it decorates may mark
+/// a part of it, such as the sparks on a card's corner badge, as long as it plays on it.
 constexpr float kOffMiddle = 0.25F;
+
+bool isDrawnAfter(const IWindow& window, const IWindow& sibling) {
+    const auto& children = window.getParent()->getChildren();
+    return std::ranges::find(children, &window) > std::ranges::find(children, &sibling);
+}
 
 void collectStrayEffects(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
@@ -503,13 +514,12 @@ void collectStrayEffects(IWindow& window, const Rect& clip, std::vector<std::str
     // One that a list has scrolled out of its view is not seen.
     if (const auto place = effectPlace(window); place && clip.contains(place->middle)) {
         IWindow& decorated = decoratedBy(window, place->rect);
-        const bool isLaidOn = &decorated != window.getParent() || dynamic_cast<Button*>(&decorated);
+        const bool isHalo = &decorated != window.getParent() && isDrawnAfter(decorated, window);
         const Rect room = windowRect(decorated);
-        const Rect middle = isLaidOn ? room.shrunk(kOffMiddle) : room;
-        if (!middle.contains(place->middle)) {
-            found.push_back(formatText("#0 plays about (#1, #2), off the middle of #3 (#4, #5 to #6, #7)",
-                                       pathOf(window), static_cast<int>(place->middle.x),
-                                       static_cast<int>(place->middle.y), pathOf(decorated),
+        if (!(isHalo ? room.shrunk(kOffMiddle) : room).contains(place->middle)) {
+            found.push_back(formatText("#0 plays about (#1, #2), #3 #4 (#5, #6 to #7, #8)", pathOf(window),
+                                       static_cast<int>(place->middle.x), static_cast<int>(place->middle.y),
+                                       isHalo ? "off the middle of" : "outside", pathOf(decorated),
                                        static_cast<int>(room.left), static_cast<int>(room.top),
                                        static_cast<int>(room.right), static_cast<int>(room.bottom)));
         }
@@ -577,6 +587,20 @@ bool isDrawnDisabled(IWindow& text) {
         return window && (!window->isEnabled() || window->hasWindowState(WINDOW_STATE_GRAYED));
     };
     return isGrey(&text) || isGrey(controlOf(text));
+}
+
+/// A text that a later panel or picture lies over whole, such as a shade that dims the screen under a panel, is read
+/// through it, or not at all: whether it is hidden is `findCoveredTexts`'s to judge. So is one in the light of a newly
+/// opened function's ring, or under a tutorial's shade, which call for a tap for a moment.
+bool isLaidUnder(const std::vector<Drawn>& drawn, size_t text) {
+    const Rect& letters = drawn[text].rect;
+    return std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(text) + 1, drawn.end(), [&](const Drawn& cover) {
+        if (cover.kind == Drawn::Ring || (cover.kind != Drawn::Text && isInTutorial(*cover.window)))
+            return !cover.rect.intersect(letters).isEmpty();
+        const bool covers = cover.kind == Drawn::Picture || cover.kind == Drawn::Frame;
+        return covers && !isAbove(*cover.window, *drawn[text].window) && !isAbove(*drawn[text].window, *cover.window) &&
+               cover.rect.contains(letters.at({0, 0, 0})) && cover.rect.contains(letters.at({1, 1, 0}));
+    });
 }
 
 /// A contrast is told in tenths.
@@ -808,9 +832,12 @@ std::vector<std::string> findFaintTexts(const std::function<Image()>& draw) {
         layOut(*layer);
         DrawWalk walk;
         walk.walk(*layer, screenRect());
-        for (const Drawn& drawn : walk.inOrder()) {
-            if (drawn.kind == Drawn::Text && dynamic_cast<RichLabel*>(drawn.window) && !isDrawnDisabled(*drawn.window))
-                texts.push_back(drawn);
+        const std::vector<Drawn> drawn = walk.inOrder();
+        for (size_t index = 0; index < drawn.size(); ++index) {
+            const Drawn& text = drawn[index];
+            if (text.kind == Drawn::Text && dynamic_cast<RichLabel*>(text.window) && !isDrawnDisabled(*text.window) &&
+                !isLaidUnder(drawn, index))
+                texts.push_back(text);
         }
     }
     if (texts.empty())

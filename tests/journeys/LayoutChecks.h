@@ -30,8 +30,9 @@ std::vector<std::string> findUnpinnedCornerControls(IWindow& screen);
 std::vector<std::string> findControlsAtTheSide(IWindow& layer);
 /// A count badge that shows a count of 0, where it should be hidden or be a plain mark.
 std::vector<std::string> findZeroBadges(IWindow& layer);
-/// An effect that does not play on the window that it decorates: of the windows beside it, the control or picture that
-/// it lies over most, about whose middle it plays; or else the window that holds it, inside which it plays.
+/// An effect whose middle lies outside the window that it decorates: the control that holds it, or else the control or
+/// picture beside it that it lies over most, or else the window that holds it. A halo drawn under a window beside it
+/// must stand round that window's middle.
 std::vector<std::string> findStrayEffects(IWindow& layer);
 /// A box shown on the modal screen that is wider or taller than the screen.
 std::vector<std::string> findOversizedBoxes();

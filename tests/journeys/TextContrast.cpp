@@ -147,7 +147,10 @@ std::optional<double> measure(const Image& shown, const Image& bare, const Run& 
         if (distanceFromBlends(pixel.shown, run.colour, pixel.behind) > kBlendReach)
             edgeLight.push_back(luminance(pixel.shown));
     }
-    if (static_cast<double>(edgeLight.size()) < kOutlinedShare * static_cast<double>(rims.size()))
+    // An outline draws the letters' shapes, yet letters that melt into what is behind them read as hollow rings: it
+    // completes a contrast that the letters themselves carry half of, in the ratio's own measure.
+    const bool isOutlined = static_cast<double>(edgeLight.size()) >= kOutlinedShare * static_cast<double>(rims.size());
+    if (!isOutlined || behind < std::sqrt(kLeastRatio))
         return behind;
     return std::max(behind, ratio(median(coreLight), median(edgeLight)));
 }

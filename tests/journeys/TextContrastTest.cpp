@@ -12,6 +12,7 @@ constexpr Rgba kParchment{236, 222, 190, 255};
 constexpr Rgba kGold{232, 184, 74, 255};
 constexpr Rgba kCream{246, 236, 206, 255};
 constexpr Rgba kNight{24, 28, 44, 255};
+constexpr Rgba kAmber{196, 116, 44, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kBlack{0, 0, 0, 255};
 
@@ -69,7 +70,8 @@ TEST(TextContrast, JudgesLettersByWhatIsBehindThemOrTheirOutline) {
         Case{"ink on parchment", kParchment, kInk, {}, true},
         Case{"gold on cream", kCream, kGold, {}, false},
         Case{"white on night", kNight, kWhite, {}, true},
-        Case{"gold outlined in black, on gold", kGold, kGold, kBlack, true},
+        Case{"gold outlined in black, on amber", kAmber, kGold, kBlack, true},
+        Case{"gold outlined in black, on cream", kCream, kGold, kBlack, false},
         Case{"gold outlined in cream, on cream", kCream, kGold, kCream, false},
     };
     for (const Case& sample : cases) {
