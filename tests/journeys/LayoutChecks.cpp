@@ -827,18 +827,21 @@ std::vector<std::string> findAll() {
 }
 
 std::vector<std::string> findFaintTexts(const std::function<Image()>& draw) {
+    // The boxes under the top one are dimmed by the modal screen's shade, and read through it.
+    const std::vector<IWindow*> layers = judgedLayers();
+    if (layers.empty())
+        return {};
+    IWindow& layer = *layers.back();
+    layOut(layer);
+    DrawWalk walk;
+    walk.walk(layer, screenRect());
+    const std::vector<Drawn> drawn = walk.inOrder();
     std::vector<Drawn> texts;
-    for (IWindow* layer : judgedLayers()) {
-        layOut(*layer);
-        DrawWalk walk;
-        walk.walk(*layer, screenRect());
-        const std::vector<Drawn> drawn = walk.inOrder();
-        for (size_t index = 0; index < drawn.size(); ++index) {
-            const Drawn& text = drawn[index];
-            if (text.kind == Drawn::Text && dynamic_cast<RichLabel*>(text.window) && !isDrawnDisabled(*text.window) &&
-                !isLaidUnder(drawn, index))
-                texts.push_back(text);
-        }
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        const Drawn& text = drawn[index];
+        if (text.kind == Drawn::Text && dynamic_cast<RichLabel*>(text.window) && !isDrawnDisabled(*text.window) &&
+            !isLaidUnder(drawn, index))
+            texts.push_back(text);
     }
     if (texts.empty())
         return {};

@@ -40,9 +40,9 @@ std::vector<std::string> findOversizedBoxes();
 /// All of the above, for the modal screen and the current screen.
 std::vector<std::string> findAll();
 
-/// A text of those layers whose letters stand out from what lies behind them, or from their outline, by a contrast
-/// ratio below 3:1, WCAG 2's level for large text. It is measured in pictures of the screen that `draw` takes: one as
-/// it is, and one with the texts' letters left out. An inactive control's grey caption is not judged.
+/// A text of the top one of those layers whose letters stand out from what lies behind them, or from their outline, by
+/// a contrast ratio below 3:1, WCAG 2's level for large text. It is measured in pictures of the screen that `draw`
+/// takes: one as it is, and one with the texts' letters left out. An inactive control's grey caption is not judged.
 std::vector<std::string> findFaintTexts(const std::function<Image()>& draw);
 
 } // namespace layout_checks

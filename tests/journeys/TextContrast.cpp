@@ -24,6 +24,9 @@ constexpr double kEdgeShare = 0.3;
 constexpr double kBlendReach = 48;
 /// The share of those farthest pixels that must be outline for the text to have one.
 constexpr double kOutlinedShare = 0.5;
+/// Outlined letters that stand out from what is behind them by less than this are hollow rings: gold figures outlined
+/// in black on parchment measure 1.0, a cream caption outlined on a gold button 1.3.
+constexpr double kHollowRatio = 1.2;
 /// The share of the letters' pixels that may stand out less than the rest, such as where a spark or a picture's
 /// stroke passes behind one letter: a text is judged by the remainder.
 constexpr double kNoiseShare = 0.2;
@@ -128,6 +131,14 @@ std::optional<double> measure(const Image& shown, const Image& bare, const Run& 
     if (drawn.size() < kFewestPixels)
         return std::nullopt;
     std::ranges::sort(drawn, {}, [&](const Drawn& pixel) { return distance(pixel.shown, run.colour); });
+    // Letters of the very colour of what is behind them change no pixel but their outline's: they stand out by as
+    // little as their colour does from it.
+    if (std::sqrt(distance(drawn.front().shown, run.colour)) > kBlendReach) {
+        std::vector<double> behind;
+        for (const Drawn& pixel : drawn)
+            behind.push_back(luminance(pixel.behind));
+        return ratio(luminance(run.colour), median(behind));
+    }
     const auto cores = std::span(drawn).first(std::max<size_t>(1, drawn.size() * kCoreShare));
     const auto rims = std::span(drawn).last(std::max<size_t>(1, drawn.size() * kEdgeShare));
 
@@ -147,10 +158,9 @@ std::optional<double> measure(const Image& shown, const Image& bare, const Run& 
         if (distanceFromBlends(pixel.shown, run.colour, pixel.behind) > kBlendReach)
             edgeLight.push_back(luminance(pixel.shown));
     }
-    // An outline draws the letters' shapes, yet letters that melt into what is behind them read as hollow rings: it
-    // completes a contrast that the letters themselves carry half of, in the ratio's own measure.
+    // An outline draws the letters' shapes, yet letters that melt into what is behind them read as hollow rings.
     const bool isOutlined = static_cast<double>(edgeLight.size()) >= kOutlinedShare * static_cast<double>(rims.size());
-    if (!isOutlined || behind < std::sqrt(kLeastRatio))
+    if (!isOutlined || behind < kHollowRatio)
         return behind;
     return std::max(behind, ratio(median(coreLight), median(edgeLight)));
 }

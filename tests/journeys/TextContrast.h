@@ -36,9 +36,8 @@ struct Run {
     Rgba colour;
 };
 
-/// The ratio by which the run's letters stand out from what lies behind them, or from their own outline where they
-/// stand out from what is behind by half as much (in the ratio's measure); none where too few of its pixels show to
-/// judge, as for a text hidden under a box.
+/// The ratio by which the run's letters stand out from what lies behind them, or from their own outline where they do
+/// not melt into what is behind; none where too few of its pixels show to judge, as for a text hidden under a box.
 std::optional<double> measure(const Image& shown, const Image& bare, const Run& run);
 
 } // namespace text_contrast

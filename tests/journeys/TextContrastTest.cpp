@@ -13,6 +13,9 @@ constexpr Rgba kGold{232, 184, 74, 255};
 constexpr Rgba kCream{246, 236, 206, 255};
 constexpr Rgba kNight{24, 28, 44, 255};
 constexpr Rgba kAmber{196, 116, 44, 255};
+/// The theme's gold for figures, and a parchment as light as it.
+constexpr Rgba kFigureGold{245, 210, 122, 255};
+constexpr Rgba kPaleParchment{242, 214, 140, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kBlack{0, 0, 0, 255};
 
@@ -71,7 +74,7 @@ TEST(TextContrast, JudgesLettersByWhatIsBehindThemOrTheirOutline) {
         Case{"gold on cream", kCream, kGold, {}, false},
         Case{"white on night", kNight, kWhite, {}, true},
         Case{"gold outlined in black, on amber", kAmber, kGold, kBlack, true},
-        Case{"gold outlined in black, on cream", kCream, kGold, kBlack, false},
+        Case{"gold outlined in black, on a parchment as light", kPaleParchment, kFigureGold, kBlack, false},
         Case{"gold outlined in cream, on cream", kCream, kGold, kCream, false},
     };
     for (const Case& sample : cases) {
