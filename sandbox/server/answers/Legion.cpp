@@ -592,7 +592,7 @@ void buyGoods(Sandbox& sandbox, Session& session, LegionWorld& world, SandboxPla
         if (player.charge(session, money_type::GuildScore, price)) {
             world.storeSold[index] = true;
             answer.slotIndex = index;
-            playersOf(sandbox).grant(session, {ERewardItemType{slot.rewardKind}, slot.itemId, slot.count});
+            playersOf(sandbox).grantShown(session, {{ERewardItemType{slot.rewardKind}, slot.itemId, slot.count}});
         }
     }
     session.send(answer);
