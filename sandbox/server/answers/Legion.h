@@ -9,6 +9,7 @@ namespace qf {
 
 class Sandbox;
 class Session;
+struct SandboxPlayer;
 
 /// The guilds of the sandbox's world. The first account leads one of them; every other starts without a guild.
 struct LegionWorld {
@@ -69,6 +70,8 @@ struct LegionWorld {
 };
 
 LegionWorld& legionOf(Sandbox& sandbox);
+/// The player's guild, or null; its row of the player is the player as they are now, with their name, level and face.
+LegionWorld::Guild* guildOfPlayer(LegionWorld& world, const SandboxPlayer& player);
 
 /// The current player takes up a guild's invitation: 1 when he joins, else the reason of
 /// MsgAcceptMailInviteRes::Result.
