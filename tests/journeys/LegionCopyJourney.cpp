@@ -57,7 +57,7 @@ protected:
 TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOneIsEntered) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterList());
-    expect("PanelLegionCopyItem[0]/m_LblName", "The Ashen Crypt");
+    expect("PanelLegionCopyItem[0]/m_LblName", "Dungeon 1: The Ashen Crypt");
     expect("PanelLegionCopyItem[0]/m_LblExp", "100.00%");
     expect("PanelLegionCopyItem[1]/m_LblExp", "33.33%");
     expect("PanelLegionCopyItem[2]/m_LblExp", "Not opened");

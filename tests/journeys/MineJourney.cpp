@@ -24,6 +24,8 @@ protected:
         ASSERT_TRUE(launch());
         tap("m_BtnPortals");
         ASSERT_TRUE(await("m_BtnOre"));
+        // Named beside the count-down of its doubled score.
+        EXPECT_TRUE(expect("m_BtnOre", "Mine"));
         tap("m_BtnOre");
         ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
         wait(1);

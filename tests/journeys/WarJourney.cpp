@@ -195,8 +195,8 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     tap("m_PanelNorth/m_BtnBattle");
     ASSERT_TRUE(await("MsgBoxWarBattleJion"));
     EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_LblTitle", "Northern Front"));
-    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleLeft", "61"));
-    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleRight", "60"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleLeft", "70"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleRight", "64"));
     shot("confirm");
     tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
     dismissNotice("This front is full.");

@@ -154,23 +154,13 @@ void seed(LegionWorld& world) {
     world.storeRefreshTime = at + kStoreRefreshSeconds;
 }
 
-Guild* guildOf(LegionWorld& world, const SandboxPlayer& player) {
-    const auto found = world.guilds.find(player.profile.guildId);
-    if (found == world.guilds.end())
-        return nullptr;
-    // A player made before the login joined without his id, which the login gave him since.
-    constexpr int64_t kNoId = 0;
-    Guild& guild = found->second;
-    const auto unnamed = std::ranges::find(guild.members, kNoId, &Member::id);
-    if (player.profile.playerId != kNoId && unnamed != guild.members.end() &&
-        std::ranges::none_of(guild.members, [&](const Member& member) { return member.id == player.profile.playerId; }))
-        unnamed->id = player.profile.playerId;
-    return &guild;
-}
-
 Member* memberOf(Guild& guild, int64_t id) {
     const auto found = std::ranges::find(guild.members, id, &Member::id);
     return found == guild.members.end() ? nullptr : &*found;
+}
+
+Guild* guildOf(LegionWorld& world, const SandboxPlayer& player) {
+    return guildOfPlayer(world, player);
 }
 
 int32_t dutyOf(Guild& guild, const SandboxPlayer& player) {
@@ -188,13 +178,10 @@ void pushMembership(Session& session, SandboxPlayer& player, const Guild* guild,
 }
 
 void join(Session& session, SandboxPlayer& player, Guild& guild, int32_t duty) {
-    guild.members.insert(guild.members.begin(), {.id = player.profile.playerId,
-                                                 .name = player.profile.name,
-                                                 .duty = duty,
-                                                 .heroId = 1,
-                                                 .level = player.profile.level,
-                                                 .power = player.profile.level * 300,
-                                                 .online = true});
+    // Its name, level and face are the player's own, brought up to date whenever the guild is looked up.
+    guild.members.insert(
+        guild.members.begin(),
+        {.id = player.profile.playerId, .duty = duty, .power = player.profile.level * 300, .online = true});
     pushMembership(session, player, &guild, duty);
 }
 
@@ -205,10 +192,7 @@ void furnish(LegionWorld& world, SandboxPlayer& player) {
     Guild& guild = world.guilds[LegionWorld::kEmberHall];
     if (!memberOf(guild, player.profile.playerId))
         guild.members.insert(guild.members.begin(), {.id = player.profile.playerId,
-                                                     .name = player.profile.name,
                                                      .duty = world.firstAccountDuty,
-                                                     .heroId = 1,
-                                                     .level = player.profile.level,
                                                      .activity = 410,
                                                      .power = 12000,
                                                      .online = true});
@@ -622,6 +606,25 @@ int32_t acceptGuildInvitation(Sandbox& sandbox, Session& session, int64_t guildI
         join(session, player, found->second, kMember);
     }
     return static_cast<int32_t>(result);
+}
+
+LegionWorld::Guild* guildOfPlayer(LegionWorld& world, const SandboxPlayer& player) {
+    const auto found = world.guilds.find(player.profile.guildId);
+    if (player.profile.guildId == 0 || found == world.guilds.end())
+        return nullptr;
+    // A player made before the login joined without his id, which the login gave him since.
+    constexpr int64_t kNoId = 0;
+    LegionWorld::Guild& guild = found->second;
+    const auto unnamed = std::ranges::find(guild.members, kNoId, &LegionWorld::Member::id);
+    if (player.profile.playerId != kNoId && unnamed != guild.members.end() &&
+        std::ranges::none_of(guild.members, [&](const auto& member) { return member.id == player.profile.playerId; }))
+        unnamed->id = player.profile.playerId;
+    if (LegionWorld::Member* self = memberOf(guild, player.profile.playerId)) {
+        self->name = player.profile.name;
+        self->level = player.profile.level;
+        self->heroId = player.portrait();
+    }
+    return &guild;
 }
 
 LegionWorld& legionOf(Sandbox& sandbox) {

@@ -1,6 +1,7 @@
 #include "protocol/messages/MagicBook.h"
 
 #include "game/combat/model/CombatTypes.h"
+#include "sandbox/server/ContentTables.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -12,7 +13,7 @@
 namespace qf {
 namespace {
 
-// As the sample tables have it: bosses 1 to 3, at up to five stars; three gems that pieces buy.
+// As the sample tables have it: bosses 1 to 3, at up to five stars.
 constexpr int32_t kFightsADay = 5;
 constexpr int32_t kFightEnergy = 10;
 constexpr int32_t kSearchCost = 500;
@@ -27,7 +28,15 @@ struct Exchange {
     int32_t needed = 0;
 };
 
-const std::map<int32_t, Exchange> kExchanges = {{1501, {301, 15}}, {101, {1201, 5}}, {501, {1301, 3}}};
+/// What the pieces buy, by piece, as GemExchangeCfg.xml has it; the first row of a piece holds, as in the client.
+std::map<int32_t, Exchange> readExchanges(const Sandbox& sandbox) {
+    std::map<int32_t, Exchange> exchanges;
+    ContentTables(sandbox).forEachRow("GemExchangeCfg.xml", [&](const XmlRow& row) {
+        exchanges.try_emplace(row.field("GemPieceId").toInt(), Exchange{.gemId = row.field("GemId").toInt(),
+                                                                        .needed = row.field("ExchangeNum").toInt()});
+    });
+    return exchanges;
+}
 
 /// Today's boss and the next, the fights left today, and the pieces held.
 struct BookRun {
@@ -126,10 +135,10 @@ void answerMagicBook(Sandbox& sandbox) {
             session.send(bossOf(request.bossId, request.starLevel));
     });
     server.on([run](Session& session, const MsgGemPieceInfoReq&) { pushPieces(session, run()); });
-    server.on([&sandbox, run](Session& session, const MsgGemExchangeReq& request) {
+    server.on([&sandbox, run, exchanges = readExchanges(sandbox)](Session& session, const MsgGemExchangeReq& request) {
         MsgGemExchangeRes answer;
-        const auto exchange = kExchanges.find(request.gemPieceId);
-        if (exchange == kExchanges.end()) {
+        const auto exchange = exchanges.find(request.gemPieceId);
+        if (exchange == exchanges.end()) {
             answer.result = MsgGemExchangeRes::Result::InvalidGem;
         } else if (run().pieces[request.gemPieceId] < exchange->second.needed) {
             answer.result = MsgGemExchangeRes::Result::NotEnoughPieces;
