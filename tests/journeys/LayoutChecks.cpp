@@ -827,11 +827,13 @@ std::vector<std::string> findAll() {
 }
 
 std::vector<std::string> findFaintTexts(const std::function<Image()>& draw) {
-    // The boxes under the top one are dimmed by the modal screen's shade, and read through it.
+    // The boxes under the top one are dimmed by the modal screen's shade, and read through it; so is all that a
+    // tutorial's shade lies over.
     const std::vector<IWindow*> layers = judgedLayers();
     if (layers.empty())
         return {};
-    IWindow& layer = *layers.back();
+    PanelTutorial* tutorial = PanelTutorial::findInstance();
+    IWindow& layer = tutorial && tutorial->isVisible() ? *tutorial : *layers.back();
     layOut(layer);
     DrawWalk walk;
     walk.walk(layer, screenRect());
