@@ -231,6 +231,24 @@ TEST_F(DigBombJourney, ARoomThatNeverComesClosesTheWaitingBoxWithANotice) {
     EXPECT_TRUE(await("MsgBoxDigBombWaiting"));
 }
 
+// The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.
+TEST_F(DigBombJourney, EveryRulesButtonOpensTheDigRoomsRules) {
+    enterLobby();
+    tap("m_BtnOpenLive");
+    ASSERT_TRUE(await("MsgBoxHelp/m_List"));
+    EXPECT_TRUE(expect("MsgBoxHelp", "A round starts when the room is full."));
+    tap("MsgBoxHelp/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxHelp"));
+    // A room that never comes keeps the waiting box up.
+    server().once([](Session& session, const MsgBombRoomEnterReq&) { session.send(MsgBombRoomEnterRes()); });
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting/m_BtnOpenLive"));
+    wait(1);
+    tap("MsgBoxDigBombWaiting/m_BtnOpenLive");
+    ASSERT_TRUE(await("MsgBoxHelp/m_List"));
+    EXPECT_TRUE(expect("MsgBoxHelp", "A round starts when the room is full."));
+}
+
 TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearTheirBadge) {
     rooms().startsIn = -(rooms().playLasts + SandboxDigRooms::kHour);
     rooms().score = 2500;

@@ -3,10 +3,12 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/tower/model/HandlerMagicBook.h"
 #include "gui/core/IWindow.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
 
@@ -32,6 +34,7 @@ protected:
 };
 
 TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
+    forceOutcome(sandbox(), true);
     enter();
     shot("page");
     expect("m_PicFightCount/m_LblFightCount", "5/5");
@@ -69,6 +72,7 @@ TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
     press("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
     press("m_TabHeroes");
     press("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll");
+    const int64_t score = playerOf(sandbox()).balances[money_type::MagicBookScore];
     press("m_BtnSave");
     HandlerCombat& combat = *HandlerCombat::getInstance();
     combat.setView(nullptr);
@@ -77,7 +81,14 @@ TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
     shot("won");
     EXPECT_EQ(sandbox().messages().received<MsgProphesyFightReq>().size(), 1U);
     EXPECT_EQ(sandbox().messages().received<MsgProphesyFightReq>()[0].starLevel, 3);
+    // The boss was fought round by round, and the win tells the score that it gave.
+    EXPECT_THAT(sandbox().messages().received<MsgContinueCombatReq>(), testing::Not(testing::IsEmpty()));
     tap("MsgBoxCombatResult");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    wait(1);
+    shot("score");
+    dismissNotice("300");
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::MagicBookScore], score + 300);
     ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
     ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
     expect("m_PicFightCount/m_LblFightCount", "4/5");

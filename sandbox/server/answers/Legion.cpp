@@ -592,7 +592,7 @@ void buyGoods(Sandbox& sandbox, Session& session, LegionWorld& world, SandboxPla
         if (player.charge(session, money_type::GuildScore, price)) {
             world.storeSold[index] = true;
             answer.slotIndex = index;
-            playersOf(sandbox).grant(session, {ERewardItemType{slot.rewardKind}, slot.itemId, slot.count});
+            playersOf(sandbox).grantShown(session, {{ERewardItemType{slot.rewardKind}, slot.itemId, slot.count}});
         }
     }
     session.send(answer);
@@ -626,6 +626,23 @@ int32_t acceptGuildInvitation(Sandbox& sandbox, Session& session, int64_t guildI
 
 LegionWorld& legionOf(Sandbox& sandbox) {
     return sandbox.state<LegionWorld>();
+}
+
+void makeChiefAgain(Sandbox& sandbox) {
+    // As an answer would, so that the server's own thread sees the guild whole.
+    sandbox.messages().withNewestSession([&sandbox](Session& session) {
+        LegionWorld& world = legionOf(sandbox);
+        SandboxPlayer& player = playerOf(sandbox);
+        Guild* guild = guildOf(world, player);
+        if (!guild || dutyOf(*guild, player) == kChief)
+            return;
+        for (Member& member : guild->members) {
+            if (member.duty == kChief)
+                member.duty = kMember;
+        }
+        memberOf(*guild, player.profile.playerId)->duty = kChief;
+        pushMembership(session, player, guild, kChief);
+    });
 }
 
 void answerLegion(Sandbox& sandbox) {

@@ -70,6 +70,10 @@ struct LegionWorld {
 
 LegionWorld& legionOf(Sandbox& sandbox);
 
+/// The current player, who has handed the leadership of the guild away, leads it again, and is told so: the others
+/// step down to members. Nothing changes for a player who leads already or has no guild.
+void makeChiefAgain(Sandbox& sandbox);
+
 /// The current player takes up a guild's invitation: 1 when he joins, else the reason of
 /// MsgAcceptMailInviteRes::Result.
 int32_t acceptGuildInvitation(Sandbox& sandbox, Session& session, int64_t guildId);

@@ -330,8 +330,8 @@ void buyGoods(Sandbox& sandbox, Session& session, PeakArena& arena, int32_t inde
         if (playerOf(sandbox).charge(session, money_type::PeakArenaCoin, price)) {
             arena.sold[static_cast<size_t>(index)] = true;
             answer.slotIndex = index;
-            playersOf(sandbox).grant(session,
-                                     {ERewardItemType{offer.slot.rewardKind}, offer.slot.itemId, offer.slot.count});
+            playersOf(sandbox).grantShown(
+                session, {{ERewardItemType{offer.slot.rewardKind}, offer.slot.itemId, offer.slot.count}});
         }
     }
     session.send(answer);
