@@ -143,7 +143,7 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     enterTournament();
     ASSERT_TRUE(await("m_PanelAudition"));
     EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "Next fight in"));
-    EXPECT_TRUE(expect("m_LstAudition", "1 minute"));
+    EXPECT_TRUE(expect("m_LstAudition", "1m ago"));
     EXPECT_TRUE(expect("m_LstAudition", "A fight still to come"));
     shot("audition");
     // The finals are not reached yet.
