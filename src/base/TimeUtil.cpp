@@ -42,15 +42,11 @@ std::string countIn(const Unit& unit, int64_t duration) {
     return tr(count > 1 ? unit.pluralKey : unit.singularKey, count);
 }
 
-/// A part of one unit reads as the singular, as "1 day"; any other count, 0 too, as the plural, as "0 hours".
-std::string countOf(const Unit& unit, int64_t count) {
-    return tr(count == 1 ? unit.singularKey : unit.pluralKey, count);
-}
-
+/// A remaining time names every count, 1 too, with the plural key; the catalog words it so that one reads right.
 std::string countInBoth(const Unit& major, const Unit& minor, int64_t duration, bool showZero) {
-    std::string text = countOf(major, duration / major.seconds);
+    std::string text = tr(major.pluralKey, duration / major.seconds);
     if (const int64_t rest = duration % major.seconds / minor.seconds; rest != 0 || showZero)
-        text += " " + countOf(minor, rest);
+        text += " " + tr(minor.pluralKey, rest);
     return text;
 }
 

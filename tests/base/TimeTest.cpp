@@ -82,11 +82,13 @@ TEST_F(Time, WritesDurations) {
         {getHumanReadableDurations(13 * kSecondsPerDay), "TIME_WEEK_1"},
         {getHumanReadableDurations(90 * kSecondsPerDay), "TIME_MONTHES_3"},
         {getHumanReadableDurations(400 * kSecondsPerDay), "TIME_YEAR_1"},
-        {getLeftTimeFormatAuto(90061), "1 day 1 hour"},
+        {getLeftTimeFormatAuto(90061), "1d 1h"},
+        {getLeftTimeFormatAuto(90061, {.ceilHours = true}), "1d 2h"},
         {getLeftTimeFormatAuto(2 * 90061, {.ceilHours = true}), "2d 3h"},
-        {getLeftTimeFormatAuto(90059, {.ceilHours = true}), "1 day 1 hour"},
-        {getLeftTimeFormatAuto(3600, {.ceilHours = true}), "1 hour"},
-        {getLeftTimeFormatAuto(3600, {.showZero = true}), "1 hour 0m"},
+        {getLeftTimeFormatAuto(90059, {.ceilHours = true}), "1d 1h"},
+        {getLeftTimeFormatAuto(3600), "1h"},
+        {getLeftTimeFormatAuto(3600, {.showZero = true}), "1h 0m"},
+        {getLeftTimeFormatAuto(61), "1m 1s"},
         {getLeftTimeFormatAuto(59), "0m 59s"},
     };
     for (const auto& [text, expected] : cases)

@@ -3,6 +3,7 @@
 #include "base/StringBuilder.h"
 #include "game/common/view/PictureMarking.h"
 #include "game/tutorial/view/PanelTutorial.h"
+#include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteData.h"
 #include "gui/controls/Button.h"
@@ -18,14 +19,18 @@
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
+#include "gui/richtext/CharElement.h"
 #include "gui/richtext/IGraphElement.h"
+#include "gui/style/ColorStyle.h"
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/text/TextStyle.h"
+#include "tests/journeys/TextContrast.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace qf::layout_checks {
@@ -76,6 +81,10 @@ struct Rect {
     bool isEmpty() const { return right <= left || bottom <= top; }
     float area() const { return isEmpty() ? 0 : width() * height(); }
     Rect inset(float by) const { return {left + by, top + by, right - by, bottom - by}; }
+    /// Less that share of the width and of the height at each side.
+    Rect shrunk(float share) const {
+        return {left + share * width(), top + share * height(), right - share * width(), bottom - share * height()};
+    }
     /// The point at those shares of the width and the height.
     Vector3 at(const Vector3& share) const { return {left + share.x * width(), top + share.y * height(), 0}; }
     bool contains(const Vector3& point) const {
@@ -242,6 +251,36 @@ std::optional<Rect> spriteRect(Sprite& sprite) {
     const Vector3 screenA = parent->toScreen({std::min(a.x, b.x), std::min(a.y, b.y), 0});
     const Vector3 screenB = parent->toScreen({std::max(a.x, b.x), std::max(a.y, b.y), 0});
     return Rect{screenA.x, screenA.y, screenB.x, screenB.y};
+}
+
+/// Where an effect plays: the middle that it is drawn about, and the rectangle that it fills.
+struct EffectPlace {
+    Vector3 middle;
+    Rect rect;
+};
+
+/// A sprite is drawn on its window's middle, and a particle effect is emitted from it: whatever the window's anchor,
+/// the middle is what stands on the thing it decorates.
+std::optional<EffectPlace> effectPlace(IWindow& window) {
+    IWindow* parent = window.getParent();
+    if (!parent)
+        return std::nullopt;
+    if (auto* sprite = dynamic_cast<Sprite*>(&window)) {
+        const auto rect = spriteRect(*sprite);
+        if (!rect)
+            return std::nullopt;
+        return EffectPlace{parent->toScreen(sprite->getPosition() + sprite->getSize() / 2), *rect};
+    }
+    auto* particle = dynamic_cast<Particle*>(&window);
+    if (!particle || !particle->isPlaying())
+        return std::nullopt;
+    // The emitter's y points up, the window's down.
+    const Vector2& emitter = particle->getSettings().position.value;
+    const Vector3 shift{emitter.x, -emitter.y, 0};
+    const Vector3 middle = parent->toScreen(particle->getPosition() + particle->getSize() / 2 + shift);
+    const Rect box = windowRect(*particle);
+    const Vector3 moved = middle - box.at({0.5F, 0.5F, 0});
+    return EffectPlace{middle, {box.left + moved.x, box.top + moved.y, box.right + moved.x, box.bottom + moved.y}};
 }
 
 /// Where a picture draws, or none for one that draws nothing.
@@ -432,6 +471,64 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
         collectOverflowingTexts(*child, inner, found);
 }
 
+bool isEffect(const IWindow& window) {
+    return dynamic_cast<const Sprite*>(&window) || dynamic_cast<const Particle*>(&window);
+}
+
+/// What an effect decorates: the control that holds it; or else, of the windows beside it, the control or picture that
+/// it lies over most, as a glow laid over a button of its row or sparks over a door of the backdrop; or else the window
+/// that holds it.
+IWindow& decoratedBy(IWindow& effect, const Rect& plays) {
+    IWindow* decorated = effect.getParent();
+    // One held by a control decorates it, whatever parts of it lie under its light.
+    if (dynamic_cast<Button*>(decorated))
+        return *decorated;
+    float most = 0;
+    for (IWindow* sibling : effect.getParent()->getChildren()) {
+        const bool isText = dynamic_cast<Label*>(sibling) && !dynamic_cast<Button*>(sibling);
+        // A pointer's hand points at what its ring decorates.
+        if (sibling == &effect || !sibling->isVisible() || sibling->hasWindowState(WINDOW_STATE_NOT_DRAWN) ||
+            isEffect(*sibling) || isText || isPointingHand(*sibling))
+            continue;
+        if (const float covered = windowRect(*sibling).intersect(plays).area(); covered > most) {
+            most = covered;
+            decorated = sibling;
+        }
+    }
+    return *decorated;
+}
+
+/// A halo drawn under a window beside it, such as the glow round a button that can be claimed, stands round its middle:
+/// this share of the window's width and height at each side is off it. An effect drawn over what it decorates may mark
+/// a part of it, such as the sparks on a card's corner badge, as long as it plays on it.
+constexpr float kOffMiddle = 0.25F;
+
+bool isDrawnAfter(const IWindow& window, const IWindow& sibling) {
+    const auto& children = window.getParent()->getChildren();
+    return std::ranges::find(children, &window) > std::ranges::find(children, &sibling);
+}
+
+void collectStrayEffects(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    // One that a list has scrolled out of its view is not seen.
+    if (const auto place = effectPlace(window); place && clip.contains(place->middle)) {
+        IWindow& decorated = decoratedBy(window, place->rect);
+        const bool isHalo = &decorated != window.getParent() && isDrawnAfter(decorated, window);
+        const Rect room = windowRect(decorated);
+        if (!(isHalo ? room.shrunk(kOffMiddle) : room).contains(place->middle)) {
+            found.push_back(formatText("#0 plays about (#1, #2), #3 #4 (#5, #6 to #7, #8)", pathOf(window),
+                                       static_cast<int>(place->middle.x), static_cast<int>(place->middle.y),
+                                       isHalo ? "off the middle of" : "outside", pathOf(decorated),
+                                       static_cast<int>(room.left), static_cast<int>(room.top),
+                                       static_cast<int>(room.right), static_cast<int>(room.bottom)));
+        }
+    }
+    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
+    for (IWindow* child : window.getChildren())
+        collectStrayEffects(*child, inner, found);
+}
+
 /// The outer frames of a box: the box itself when it draws one, or else the nearest framed windows below it, as in a
 /// box that lays a panel over a clear layer as big as the design area.
 void collectOuterFrames(IWindow& window, std::vector<IWindow*>& frames) {
@@ -464,6 +561,111 @@ bool isLaidOverScrolledContent(const IWindow& text, const IWindow& cover, const 
                view.contains(coverRect.at({1, 1, 0}));
     }
     return false;
+}
+
+/// The layers that the checks judge, as `findAll` says.
+std::vector<IWindow*> judgedLayers() {
+    const UiSystem& ui = *UiSystem::getInstance();
+    // Each box is a layer of its own: a box may cover the screen, or a box below it.
+    // The screen under a box is looked at where it shows alone.
+    std::vector<IWindow*> layers;
+    for (IWindow* box : ui.getModalScreen()->getChildren()) {
+        if (box->isVisible() && box->getId() != kModalBackground)
+            layers.push_back(box);
+    }
+    // A menu that holds the touches until it closes stands over the screen as a box does.
+    if (IWindow* captured = ui.getCapturedWindow(); captured && captured->isVisible() && layers.empty())
+        layers.push_back(captured);
+    if (Screen* screen = ui.getCurrentScreen(); screen && layers.empty())
+        layers.push_back(screen);
+    return layers;
+}
+
+/// An inactive control's caption is drawn grey on purpose, and stands out from nothing.
+bool isDrawnDisabled(IWindow& text) {
+    const auto isGrey = [](const IWindow* window) {
+        return window && (!window->isEnabled() || window->hasWindowState(WINDOW_STATE_GRAYED));
+    };
+    return isGrey(&text) || isGrey(controlOf(text));
+}
+
+/// A text that a later panel or picture lies over whole, such as a shade that dims the screen under a panel, is read
+/// through it, or not at all: whether it is hidden is `findCoveredTexts`'s to judge. So is one in the light of a newly
+/// opened function's ring, or under a tutorial's shade, which call for a tap for a moment.
+bool isLaidUnder(const std::vector<Drawn>& drawn, size_t text) {
+    const Rect& letters = drawn[text].rect;
+    return std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(text) + 1, drawn.end(), [&](const Drawn& cover) {
+        if (cover.kind == Drawn::Ring || (cover.kind != Drawn::Text && isInTutorial(*cover.window)))
+            return !cover.rect.intersect(letters).isEmpty();
+        const bool covers = cover.kind == Drawn::Picture || cover.kind == Drawn::Frame;
+        return covers && !isAbove(*cover.window, *drawn[text].window) && !isAbove(*drawn[text].window, *cover.window) &&
+               cover.rect.contains(letters.at({0, 0, 0})) && cover.rect.contains(letters.at({1, 1, 0}));
+    });
+}
+
+/// A contrast is told in tenths.
+constexpr long kTenths = 10;
+/// Room round a letter's cell for its outline, in design units.
+constexpr float kOutlineRoom = 3;
+
+/// The device pixels that a rectangle of the design area covers.
+text_contrast::PixelBox toPixels(const Rect& rect) {
+    const Vector3 offset = UiSystem::getInstance()->getOffsetPos();
+    const Vector3 first = CoordinateUtil::toDevicePos(Vector3{rect.left, rect.top, 0} + offset);
+    const Vector3 last = CoordinateUtil::toDevicePos(Vector3{rect.right, rect.bottom, 0} + offset);
+    return {static_cast<int>(std::floor(first.x)), static_cast<int>(std::floor(first.y)),
+            static_cast<int>(std::ceil(last.x)), static_cast<int>(std::ceil(last.y))};
+}
+
+Rgba toRgba(const Vector4& colour) {
+    constexpr float kMax = 255;
+    const auto channel = [](float value) {
+        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * kMax));
+    };
+    return {channel(colour.x), channel(colour.y), channel(colour.z), channel(colour.w)};
+}
+
+/// A run of a text's letters in one colour: their cells, in device pixels.
+struct LetterRun {
+    Rgba colour;
+    std::vector<text_contrast::PixelBox> cells;
+};
+
+/// The cells of a label's letters, by the colour that they are drawn in; within `shown`, where the text is seen.
+std::vector<LetterRun> lettersOf(RichLabel& label, const Rect& shown) {
+    std::vector<LetterRun> runs;
+    const Rect within = shown.inset(-kOutlineRoom);
+    const Vector3 origin = label.getTextOffset() - label.getScrollPosition();
+    for (const IGraphElement* element : label.getTextLayout().getCharacters()) {
+        const auto* letter = dynamic_cast<const CharElement*>(element);
+        if (!letter || !letter->getGlyph() || letter->hasState(ElementState::Invisible | ElementState::Space))
+            continue;
+        const ColorStyle* style = letter->getColorStyle() ? letter->getColorStyle() : label.getTextColorStyle();
+        const Vector3 first = origin + letter->getPosition();
+        const Rect cell = shownRect(label, first, first + letter->getAdvance()).inset(-kOutlineRoom).intersect(within);
+        if (!style || cell.isEmpty())
+            continue;
+        const Rgba colour = toRgba(style->getColorWithScale(IStyle::STATE::Normal, label.getColorScale()));
+        auto run = std::ranges::find(runs, colour, &LetterRun::colour);
+        if (run == runs.end())
+            run = runs.insert(runs.end(), {colour, {}});
+        run->cells.push_back(toPixels(cell));
+    }
+    return runs;
+}
+
+/// The screen drawn as it is, but without the letters of those texts.
+Image drawnWithoutLetters(const std::vector<Drawn>& texts, const std::function<Image()>& draw) {
+    std::vector<int> counts;
+    for (const Drawn& text : texts) {
+        auto& label = static_cast<RichLabel&>(*text.window);
+        counts.push_back(label.getNumCharToRender());
+        label.setNumCharToRender(0);
+    }
+    Image bare = draw();
+    for (size_t index = 0; index < texts.size(); ++index)
+        static_cast<RichLabel&>(*texts[index].window).setNumCharToRender(counts[index]);
+    return bare;
 }
 
 } // namespace
@@ -581,6 +783,12 @@ std::vector<std::string> findOverflowingTexts(IWindow& layer) {
     return found;
 }
 
+std::vector<std::string> findStrayEffects(IWindow& layer) {
+    std::vector<std::string> found;
+    collectStrayEffects(layer, screenRect(), found);
+    return found;
+}
+
 std::vector<std::string> findOversizedBoxes() {
     const Rect screen = screenRect();
     std::vector<std::string> found;
@@ -603,28 +811,58 @@ std::vector<std::string> findOversizedBoxes() {
 
 std::vector<std::string> findAll() {
     std::vector<std::string> found = findOversizedBoxes();
-    const UiSystem& ui = *UiSystem::getInstance();
-    // Each box is a layer of its own: a box may cover the screen, or a box below it.
-    // The screen under a box is looked at where it shows alone.
-    std::vector<IWindow*> layers;
-    for (IWindow* box : ui.getModalScreen()->getChildren()) {
-        if (box->isVisible() && box->getId() != kModalBackground)
-            layers.push_back(box);
-    }
-    // A menu that holds the touches until it closes stands over the screen as a box does.
-    if (IWindow* captured = ui.getCapturedWindow(); captured && captured->isVisible() && layers.empty())
-        layers.push_back(captured);
-    if (Screen* screen = ui.getCurrentScreen(); screen && layers.empty()) {
-        layers.push_back(screen);
-        std::vector<std::string> more = findUnpinnedCornerControls(*screen);
-        found.insert(found.end(), more.begin(), more.end());
-    }
-    for (IWindow* layer : layers) {
+    for (IWindow* layer : judgedLayers()) {
+        if (layer == UiSystem::getInstance()->getCurrentScreen()) {
+            std::vector<std::string> more = findUnpinnedCornerControls(*layer);
+            found.insert(found.end(), more.begin(), more.end());
+        }
         layOut(*layer);
         for (auto* find : {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts,
-                           &findZeroBadges, &findControlsAtTheSide}) {
+                           &findZeroBadges, &findControlsAtTheSide, &findStrayEffects}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> findFaintTexts(const std::function<Image()>& draw) {
+    // The boxes under the top one are dimmed by the modal screen's shade, and read through it; so is all that a
+    // tutorial's shade lies over.
+    const std::vector<IWindow*> layers = judgedLayers();
+    if (layers.empty())
+        return {};
+    PanelTutorial* tutorial = PanelTutorial::findInstance();
+    IWindow& layer = tutorial && tutorial->isVisible() ? *tutorial : *layers.back();
+    layOut(layer);
+    DrawWalk walk;
+    walk.walk(layer, screenRect());
+    const std::vector<Drawn> drawn = walk.inOrder();
+    std::vector<Drawn> texts;
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        const Drawn& text = drawn[index];
+        if (text.kind == Drawn::Text && dynamic_cast<RichLabel*>(text.window) && !isDrawnDisabled(*text.window) &&
+            !isLaidUnder(drawn, index))
+            texts.push_back(text);
+    }
+    if (texts.empty())
+        return {};
+    const Image shown = draw();
+    const Image bare = drawnWithoutLetters(texts, draw);
+    std::vector<std::string> found;
+    for (const Drawn& text : texts) {
+        auto& label = static_cast<RichLabel&>(*text.window);
+        std::optional<double> worst;
+        for (const LetterRun& run : lettersOf(label, text.rect)) {
+            const auto measured = text_contrast::measure(shown, bare, {.cells = run.cells, .colour = run.colour});
+            if (measured && (!worst || *measured < *worst))
+                worst = measured;
+        }
+        if (worst && *worst < text_contrast::kLeastRatio) {
+            const long tenths = std::lround(*worst * kTenths);
+            found.push_back(formatText("#0 (\"#1\") stands out from what is around it by #2.#3:1, less than #4:1",
+                                       pathOf(label), label.getShownText(), tenths / kTenths, tenths % kTenths,
+                                       static_cast<int>(text_contrast::kLeastRatio)));
         }
     }
     return found;

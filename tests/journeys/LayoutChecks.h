@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/Image.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,11 +30,20 @@ std::vector<std::string> findUnpinnedCornerControls(IWindow& screen);
 std::vector<std::string> findControlsAtTheSide(IWindow& layer);
 /// A count badge that shows a count of 0, where it should be hidden or be a plain mark.
 std::vector<std::string> findZeroBadges(IWindow& layer);
+/// An effect whose middle lies outside the window that it decorates: the control that holds it, or else the control or
+/// picture beside it that it lies over most, or else the window that holds it. A halo drawn under a window beside it
+/// must stand round that window's middle.
+std::vector<std::string> findStrayEffects(IWindow& layer);
 /// A box shown on the modal screen that is wider or taller than the screen.
 std::vector<std::string> findOversizedBoxes();
 
 /// All of the above, for the modal screen and the current screen.
 std::vector<std::string> findAll();
+
+/// A text of the top one of those layers whose letters stand out from what lies behind them, or from their outline, by
+/// a contrast ratio below 3:1, WCAG 2's level for large text. It is measured in pictures of the screen that `draw`
+/// takes: one as it is, and one with the texts' letters left out. An inactive control's grey caption is not judged.
+std::vector<std::string> findFaintTexts(const std::function<Image()>& draw);
 
 } // namespace layout_checks
 

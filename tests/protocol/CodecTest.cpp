@@ -26,9 +26,9 @@ struct MsgLists : Message<MsgLists, 1> {
     }
 };
 
-TEST(Codec, AShortBodyKeepsWholeElementsAndLaterDefaults) {
+TEST(Codec, AShortBodyFillsCappedListsAndKeepsLaterDefaults) {
     const auto message = decodeLoosely<MsgLists>("u8:200 i32:1 i32:2 i32:3 u16:0");
-    EXPECT_THAT(message.capped, ElementsAre(KEY_VAL{1, 2}));
+    EXPECT_THAT(message.capped, ElementsAre(KEY_VAL{1, 2}, KEY_VAL{3, 0}));
     EXPECT_EQ(message.text, "default");
     EXPECT_EQ(message.last, 100);
 

@@ -84,7 +84,8 @@ TEST(LateEventsLayout, RejectsImpossibleCountsAndMissingResults) {
     EXPECT_FALSE(isRejected<MsgEquipmentMaterialRPool>("i32:9 z:30"));
 
     EXPECT_TRUE(isRejected<MsgMoneyBoxCfgRes>("z:16"));
-    EXPECT_EQ(decodeLoosely<MsgMoneyBoxCfgRes>("z:16 i32:2 s:1_2_3").previewTexts.size(), 1u);
+    EXPECT_EQ(decodeLoosely<MsgMoneyBoxCfgRes>("z:16 i32:2 s:1_2_3").previewTexts.size(), 2u)
+        << "a text past the end is empty";
     EXPECT_TRUE(isRejected<MsgPVPSummaryRes>("z:39"));
     EXPECT_TRUE(isRejected<MsgArtifactExchangeRes>("i32:5001"));
     EXPECT_TRUE(isRejected<MsgRichmanRoundRollRes>(""));
@@ -110,6 +111,14 @@ TEST(LateEventsLayout, BoardGameShopsCarryTheirSlotsInTwoForms) {
     EXPECT_EQ(shop.slots.size(), 2u);
     EXPECT_EQ(shop.slots[1].price, 50);
     EXPECT_TRUE(decodeLoosely<MsgRichmanShopInfo>("i32:0 i64:9 u16:2 z:400").slots.empty());
+}
+
+TEST(LateEventsLayout, ABoardNameThatTheClientFillsInIsCutTo32Bytes) {
+    MsgRichmanMapInfoRes map;
+    map.users.resize(1);
+    map.users[0].name = NameBlock<36>(std::string(40, 'a'));
+    const std::string layout = "z:28 i32:0 i32:0 i32:1 i16:0 i64:0 u16:32 t34:" + std::string(32, 'a') + " z:14";
+    EXPECT_EQ(encode(map), bytesOf(layout));
 }
 
 TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {

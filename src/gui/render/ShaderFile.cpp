@@ -58,7 +58,7 @@ const TiXmlElement* readDescription(const std::string& path, TiXmlDocument& docu
         logError("IRenderSystem::createShader failed, %s", path.c_str());
         return nullptr;
     }
-    if (!XmlUtil::parse(document, text, path) && document.Error()) {
+    if (!XmlUtil::parseQuietly(document, text) && document.Error()) {
         logError("IRenderSystem::createShader, parse xml %s failed, error=%s", path.c_str(), document.ErrorDesc());
         return nullptr;
     }

@@ -25,12 +25,16 @@ enum class Surplus {
 /// Which value a map keeps when a key comes twice.
 enum class Duplicates { FirstWins, LastWins };
 
+/// A list with a reading cap is filled out to its count, within the cap, with elements read past the body's end:
+/// a server may leave trailing zeros out. A list without one ends at the first element that the body does not hold.
 struct ListRule {
     size_t cap = kNoCap;      ///< The most elements that reading keeps.
     size_t writeCap = kNoCap; ///< The most elements that writing sends.
     Surplus surplus = Surplus::Skipped;
     Duplicates duplicates = Duplicates::FirstWins;
     bool strict = false; ///< A body that ends inside the kept elements is rejected; one without the count is not.
+    /// Each element is read over the one before it, so that one past the body's end repeats the last one read.
+    bool heldElement = false;
 };
 
 /// An element travels by its own field list, unless a list is given another form:

@@ -16,9 +16,13 @@ concept Scalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 template <class T, class Io>
 concept Record = requires(T& record, Io& io) { record.fields(io); };
 
-/// A record of a known size. It is read whole or not at all, and writing checks the size.
+/// A record of a known size. One that the body cuts short keeps the fields it holds whole; writing checks the size.
 template <class T>
 concept SizedRecord = requires { T::kWireSize; };
+
+/// A sized record that its peers copy as one block of memory: a body that cuts it short leaves all of it unread.
+template <class T>
+concept WholeBlock = SizedRecord<T> && requires { T::kCopiedWhole; };
 
 template <class T>
 concept Keyed = requires { typename T::key_type; };

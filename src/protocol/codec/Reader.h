@@ -6,8 +6,8 @@
 
 namespace qf::wire {
 
-/// Runs a field list over received bytes. The first read that does not fit ends decoding: whole
-/// elements stay, and later fields keep their defaults.
+/// Runs a field list over received bytes. The first read that does not fit ends decoding: later fields keep their
+/// defaults, and lists with a cap are filled out to their counts (ListRule).
 class Reader {
 public:
     Reader(const uint8_t* bytes, size_t size) : m_next(bytes), m_end(bytes + size) {}
@@ -51,13 +51,15 @@ private:
     template <Record<Reader> T>
     void read(T& record) {
         if constexpr (SizedRecord<T>) {
-            if (!fits(T::kWireSize))
-                return;
-            // Over a block of constant size, the compiler drops the check of each field.
-            Reader block(m_next, T::kWireSize);
-            record.fields(block);
-            m_next += T::kWireSize;
-            m_rejected |= block.m_rejected;
+            if (T::kWireSize <= remaining()) [[likely]] {
+                // Over a block of constant size, the compiler drops the check of each field.
+                readBlock(record, T::kWireSize);
+            } else {
+                // Cut short, a record is read as far as it goes, unless it travels as one copied block.
+                if constexpr (!WholeBlock<T>)
+                    readBlock(record, remaining());
+                fits(T::kWireSize);
+            }
         } else {
             record.fields(*this);
         }
@@ -97,26 +99,32 @@ private:
 
     template <class Count, class Container, class Form>
     void read(const Elements<Count, Container, Form>& field) {
-        if (m_ended)
-            return;
-        const size_t cap = std::min(field.rule.cap, field.container.max_size());
+        const ListRule& rule = field.rule;
+        const size_t cap = std::min(rule.cap, field.container.max_size());
         const size_t announced = toSize(field.count);
-        const size_t count = field.rule.surplus == Surplus::Absent ? std::min(announced, cap) : announced;
-        m_rejected |= field.rule.surplus == Surplus::Refused && announced > cap;
+        const size_t count = rule.surplus == Surplus::Absent ? std::min(announced, cap) : announced;
+        m_rejected |= rule.surplus == Surplus::Refused && announced > cap;
+        // Never more than the cap, however many elements a hostile count announces.
+        const size_t filled = rule.cap == kNoCap || rule.strict ? 0 : std::min(count, cap);
+        if (m_ended && filled == 0)
+            return;
 
         field.container.clear();
         if constexpr (requires { field.container.reserve(count); })
-            field.container.reserve(std::min({count, cap, remaining() / sizeof(Element<Container>)}));
+            field.container.reserve(std::min({count, cap, std::max(filled, remaining() / sizeof(Element<Container>))}));
 
-        for (size_t index = 0; index < count; ++index) {
-            Element<Container> element{};
+        Element<Container> element{};
+        for (size_t index = 0; index < count && (!m_ended || index < filled); ++index) {
+            if (!rule.heldElement)
+                element = Element<Container>{};
             field.form(*this, element);
-            if (m_ended) {
-                m_rejected |= field.rule.strict && index < cap;
+            if (m_ended && index >= filled) {
+                m_rejected |= rule.strict && index < cap;
                 return;
             }
             if (index < cap)
-                add(field.container, std::move(element), field.rule.duplicates);
+                add(field.container, rule.heldElement ? Element<Container>(element) : std::move(element),
+                    rule.duplicates);
         }
     }
 
@@ -148,6 +156,14 @@ private:
     void read(Required) { m_rejected |= m_ended && !m_endedAtMark; }
     void read(MayEnd mark) { m_endedAtMark |= !m_ended && !fits(mark.nextFieldSize); }
     void readBytes(void* destination, size_t size);
+
+    template <class T>
+    void readBlock(T& record, size_t size) {
+        Reader block(m_next, size);
+        record.fields(block);
+        m_next += size;
+        m_rejected |= block.m_rejected;
+    }
 
     template <class Container>
     static void add(Container& container, Element<Container>&& element, Duplicates duplicates) {

@@ -47,7 +47,9 @@ struct MsgGetCursadeCardGoupResult : Message<MsgGetCursadeCardGoupResult, 3255> 
         io(deckHeroId, deckCardIds, heroDeathTimes, cardDeathTimes);
         io(wire::pass(heroes, heroCount, wire::only(&CursadeHero::gemIds)));
         io(wire::pass(cards, cardCount, wire::only(&CursadeCard::gemIds)));
-        io(wire::shortList(cardSkills), wire::list(equipModifiers), wire::list(equipSkills));
+        // These lists, not those of 3257, take up to 1,000 turns; a skill id read past the end repeats the last.
+        io(wire::shortList(cardSkills), wire::list(equipModifiers, {.cap = wire::kShortListCap}),
+           wire::list(equipSkills, {.cap = wire::kShortListCap, .heldElement = true}));
         io(wire::pass(heroes, wire::capped(heroCount), wire::only(&CursadeHero::awakening)));
         if (io.isReading()) {
             handOut(heroDeathTimes, heroes);
@@ -75,7 +77,8 @@ struct MsgGetCursadeEnemyResult : Message<MsgGetCursadeEnemyResult, 3257> {
 
     void fields(auto& io) {
         io(hero, wire::shortList(cards), name, wire::shortList(cardSkills), wire::list(equipModifiers));
-        io(wire::list(equipSkills), wire::list(artifactDefIds));
+        io(wire::list(equipSkills),
+           wire::list(artifactDefIds, {.cap = ArtifactDefIds::max_size(), .heldElement = true}));
     }
 };
 
@@ -125,7 +128,8 @@ struct MsgFairyLandShopInfo : Message<MsgFairyLandShopInfo, 3271> {
     FixedArray<int32_t, kMaxSlots> pricePercents; ///< By slot; 1 to 99 is a discount.
 
     void fields(auto& io) {
-        io(refreshTime, wire::list<int32_t>(slots, {}, wire::packed), wire::list<int32_t>(pricePercents));
+        io(refreshTime, wire::list<int32_t>(slots, {.cap = kMaxSlots}, wire::packed),
+           wire::list<int32_t>(pricePercents, {.cap = kMaxSlots}));
     }
 };
 

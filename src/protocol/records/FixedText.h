@@ -46,12 +46,15 @@ template <size_t N = 36>
 class NameBlock {
 public:
     static constexpr size_t kWireSize = N;
+    /// Behind the text that the client fills in: a terminator, and a byte that carries nothing.
+    static constexpr size_t kTextTail = 2;
+    static constexpr size_t kMaxTextBytes = N - sizeof(uint16_t) - kTextTail;
 
     NameBlock() = default;
     explicit NameBlock(std::string_view name) { *this = name; }
 
     NameBlock& operator=(std::string_view name) {
-        m_text = name;
+        m_text = fitText(name, kMaxTextBytes);
         m_length = static_cast<uint16_t>(str().size());
         return *this;
     }

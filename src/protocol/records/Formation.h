@@ -51,6 +51,7 @@ using ArtifactDefIds = FixedArray<int32_t, 10>; ///< 0 marks an empty place.
 /// One side of a battle, as the server shows it to other players.
 struct PlayerCombatDataEx4 {
     static constexpr size_t kWireSize = 728;
+    static constexpr bool kCopiedWhole = true;
     static constexpr size_t kDeckSize = 10;
 
     int32_t unused1 = 1;

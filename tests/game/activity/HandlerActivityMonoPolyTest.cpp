@@ -387,6 +387,11 @@ TEST_F(HandlerActivityMonoPolyTest, TheBagGainsAndLosesItsCardsHeroesAndProps) {
     activity.insertMonoPolyHero(9, 302);
     ASSERT_NE(activity.getHeroInfo(9), nullptr);
     EXPECT_EQ(activity.getHeroInfo(9)->heroDefId, 302);
+    // A bag hero is the table's hero alone: neither the gems of a hero of the player's nor the dressed equipment.
+    const auto bare = InstanceSources::of(GameDefine::INSTANCE_SRC_ACTIVITY).getState(InstanceKind::Hero, 9);
+    ASSERT_TRUE(bare && bare->gemDefIds && bare->equipment);
+    EXPECT_TRUE(bare->gemDefIds->empty());
+    EXPECT_TRUE(bare->equipment->attrs.empty() && bare->equipment->skills.empty());
     EXPECT_EQ(event().bagHeroInfos.size(), 3U);
     activity.lostMonoPolyCard(1);
     EXPECT_THAT(event().groupCards, ElementsAre(2));

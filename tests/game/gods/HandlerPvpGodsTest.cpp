@@ -4,6 +4,7 @@
 #include "base/Translate.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/common/model/InstanceSources.h"
 #include "game/gods/model/PvpGodsConfig.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -158,6 +159,10 @@ TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverAndARefusedOneChanges
     EXPECT_EQ(gods.getCradHp(7), 30) << "one entry a card, with the later hit points";
     EXPECT_EQ(gods.getCradHp(8), 50);
     EXPECT_EQ(gods.getHeroHp(31), 400);
+    const auto hero = InstanceSources::of(Gods::kSource).getState(InstanceKind::Hero, 31);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(std::tuple(hero->hp, hero->maxHp, hero->keepsLock), std::tuple(400, 400, false))
+        << "the ruins' hit points are the whole hero, which no lock holds back";
     EXPECT_EQ(gods.getDefCradData(2, 1), 5);
     EXPECT_EQ(gods.getDefHeroHp(2), 9);
     EXPECT_EQ(gods.getChallageSoltResult(2), 1);

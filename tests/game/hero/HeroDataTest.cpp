@@ -183,10 +183,13 @@ TEST_F(Heroes, AModeHasTheLastWordOnItsCopy) {
     EXPECT_EQ(std::tuple(hero.m_nMaxHp, hero.m_nHp, hero.m_nLevel), std::tuple(2550 + 50 + 600, 0, 44));
     EXPECT_EQ(std::tuple(hero.m_nSkillId, hero.m_lDeathTime, hero.m_nReliveTime), std::tuple(509, 500, 60));
     EXPECT_TRUE(hero.m_bLocked);
+    EXPECT_TRUE(InstanceSources::isLocked(InstanceKind::Hero, 7, GameDefine::INSTANCE_SRC_WAR));
 
     mode.state = {.maxHp = 777, .keepsLock = false};
     ASSERT_TRUE(load(7));
     EXPECT_EQ(std::tuple(hero.m_nMaxHp, hero.m_nHp, hero.m_bLocked), std::tuple(777, 777, false));
+    EXPECT_FALSE(InstanceSources::isLocked(InstanceKind::Hero, 7, GameDefine::INSTANCE_SRC_WAR))
+        << "a list shows the hero as its record does";
 }
 
 TEST_F(Heroes, OtherPlayersHeroes) {
@@ -199,7 +202,7 @@ TEST_F(Heroes, OtherPlayersHeroes) {
                              .awakenLevel = 1};
     HeroData hero;
     ASSERT_TRUE(hero.initWithPlayerCombatData(side, 10));
-    EXPECT_EQ(hero.m_aInnateSkill, (std::array{707, 801, 1101, 0}));
+    EXPECT_EQ(hero.m_aInnateSkill, (std::array{707, 901, 1201, 0}));
     EXPECT_EQ(std::tuple(hero.m_nSkillId, hero.m_nSkillId2, hero.m_nHp), std::tuple(503, 902, 2900));
     EXPECT_EQ(hero.m_mapEquipAttr, (std::map<int, int>{{0, 120}}));
     EXPECT_EQ(hero.m_vEquipSkills, std::vector{12});

@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
+#include "game/common/model/InstanceSources.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
@@ -66,6 +67,12 @@ protected:
     /// There is no server: a running event without a defence group asks for it, and the request goes nowhere.
     ToleratedError m_defenceQuery{"send message MsgQueryMyDefendGoupReq failed"};
 };
+
+TEST_F(HandlerLootPieceTest, TheDefenceDeckHoldsCopiesOfCardsButNoHero) {
+    const InstanceProvider& source = InstanceSources::of(GameDefine::INSTANCE_SRC_LOOT_PIECE);
+    EXPECT_TRUE(source.getState(InstanceKind::Card, 5));
+    EXPECT_FALSE(source.getState(InstanceKind::Hero, 5)) << "so no hero record can be made of it";
+}
 
 TEST_F(HandlerLootPieceTest, HuntInfoFillsOnlyThePiecesThatBothListsReachAndARefusalKeepsTheState) {
     deliverActivity();

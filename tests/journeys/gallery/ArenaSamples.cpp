@@ -62,6 +62,17 @@ void addArenaSamples(Gallery& gallery) {
         game.tap("m_PanelBottom/m_BtnMatch");
         settle(game, "MsgBoxCommon", 0);
     });
+    // In a battle of the arena, whose mode is chosen.
+    gallery.add("MsgBoxPvpSetting", [](JourneyTest& game) {
+        game.open(ScreenId::PvPLobby);
+        game.wait(1);
+        game.tap("m_PanelBottom/m_BtnMatch");
+        game.await("MsgBoxPvpShowTime");
+        game.driver().awaitThat("the box to close by itself", [&game] { return !game.isShown("MsgBoxPvpShowTime"); });
+        game.wait(1);
+        game.tap("m_PanelOp/m_BtnAuto");
+        settle(game, "MsgBoxPvpSetting/m_TabAT");
+    });
     // The player against a computer rival, who moves first.
     gallery.add("MsgBoxPvpShowTime", [](JourneyTest& game) {
         MsgPVPPreFightInfo info;

@@ -59,6 +59,8 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         entry.open(*this);
         wait(kSettleSeconds);
         EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty()) << "a layout that does not fit the shape";
+        EXPECT_THAT(layout_checks::findFaintTexts([this] { return driver().frame(); }), testing::IsEmpty())
+            << "a text that is hard to read";
         driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));
         closeEverything(*this, home);
         if (entry.restore)

@@ -5,6 +5,9 @@ import random
 from theme.art.svg import *
 
 WIDTH, HEIGHT = 960, 640
+# A screen wider than the layout shows the cave's wall beside the map: the map darkens into it over its outer edge,
+# which a tablet, 53 narrower on each side, never shows.
+WALL, EDGE = "#0a080c", 52
 STOPS = {
     1: [(200, 420), (470, 270), (750, 380)],
     2: [(180, 300), (460, 430), (760, 280)],
@@ -36,8 +39,26 @@ def painting(number):
         rocks,
         line(road, "#000000", 26, opacity=0.35), line(road, mix(rock, "#e8d8b0", 0.5), 14, stroke_dasharray="18 10"),
         *(glow(x, y + 30, 70, shine, 0.55) for x, y in stops),
+        rect(0, 0, EDGE, HEIGHT, fill=linear(WALL, f"{WALL}/0", to=(1, 0))),
+        rect(WIDTH - EDGE, 0, EDGE, HEIGHT, fill=linear(f"{WALL}/0", WALL, to=(1, 0))),
         opaque=True,
     )
+
+
+def wall():
+    """The rock around the maps, as dark as their edges."""
+    width, height = 1280, 720
+    return svg(
+        width, height,
+        rect(0, 0, width, height, fill=WALL),
+        mottle(width, height, "#2a2430", 0.35, 0.012, 5),
+        mottle(width, height, "#000000", 0.5, 0.03, 6),
+        opaque=True,
+    )
+
+
+def pictures():
+    yield "legion_copy_wall", wall()
 
 
 def paintings():

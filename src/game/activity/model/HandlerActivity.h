@@ -646,6 +646,7 @@ private:
     const SC_CARDINFO* findCard(int insId) const override;
     const SC_HEROINFO_EX* findHero(int insId) const override;
     std::vector<int> listInstances(InstanceKind kind, int64_t owner) const override;
+    std::optional<InstanceState> getState(InstanceKind kind, int insId) const override;
 
     std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
     DailyRewardState m_daily;

@@ -22,23 +22,8 @@
 namespace qf {
 namespace {
 
-/// Names on the board are cut to this many bytes.
-constexpr size_t kBoardNameBytes = 32;
 /// The prop type that stands for the dice themselves; the bag never holds it.
 constexpr int32_t kDiceProp = MonoPolyAction::kRoll;
-
-/// Cut between characters, never inside one.
-std::string cutName(std::string name) {
-    constexpr auto kContinuationMask = 0xC0U;
-    constexpr auto kContinuation = 0x80U;
-    if (name.size() <= kBoardNameBytes)
-        return name;
-    size_t end = kBoardNameBytes;
-    while (end > 0 && (static_cast<unsigned char>(name[end]) & kContinuationMask) == kContinuation)
-        --end;
-    name.resize(end);
-    return name;
-}
 
 /// A bag hero's record: its ids and what its definition tells.
 SC_HEROINFO_EX heroRecordOf(int32_t insId, int32_t defId) {
@@ -355,6 +340,16 @@ std::vector<int> HandlerActivity::listInstances(InstanceKind kind, int64_t /*own
     return ids;
 }
 
+std::optional<InstanceState> HandlerActivity::getState(InstanceKind kind, int /*insId*/) const {
+    InstanceState state;
+    // A hero of the bag goes into the board's fights bare: no gems of the player's, no dressed equipment.
+    if (kind == InstanceKind::Hero) {
+        state.gemDefIds.emplace();
+        state.equipment.emplace();
+    }
+    return state;
+}
+
 bool HandlerActivity::checkMonoPolyPropItem(int32_t type, int32_t amount, bool show, const std::string& text) const {
     const bool gold = MonoPolyAction::costsGold(type);
     const bool canPay = gold ? getMonoPolyGameMoney() >= amount : getMonoPolyPropItem(type) != nullptr;
@@ -528,13 +523,13 @@ void HandlerActivity::onMonoPolyMapInfoRes(const MsgRichmanMapInfoRes& message) 
     for (RichmanUserInfo user : message.users) {
         user.playerId = user.userIndex;
         user.cellIndex = std::max<int16_t>(user.cellIndex, 1);
-        user.name = cutName(MonsterNameConfig::getInstance()->getMonsterName(user.name.str()));
+        user.name = MonsterNameConfig::getInstance()->getMonsterName(user.name.str());
         map.players.push_back(user);
     }
     RichmanUserInfo own;
     own.userIndex = kOwnMonoPolyUser;
     own.playerId = kOwnMonoPolyUser;
-    own.name = cutName(StringUtilEx::formatSystemFont(HandlerRole::getInstance()->getName(), true));
+    own.name = StringUtilEx::formatSystemFont(HandlerRole::getInstance()->getName(), true);
     own.cellIndex = static_cast<int16_t>(map.currCell);
     own.gold = message.gold;
     own.headHeroId = HandlerGameMenu::getInstance()->getCurrentHeadFace();

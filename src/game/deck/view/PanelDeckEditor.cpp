@@ -165,7 +165,9 @@ void PanelDeckEditor::updateCurrentCards() {
 
 void PanelDeckEditor::updateCurrentHero() {
     m_BtnHero->setVisible(false);
-    const auto hero = DeckRules::loadHero(m_deck.getHero(), HandlerRole::getInstance()->getLevel(), m_source);
+    // The hero list offers the player's own heroes whatever the deck's source, so the slot shows one of them.
+    const auto hero =
+        DeckRules::loadHero(m_deck.getHero(), HandlerRole::getInstance()->getLevel(), GameDefine::INSTANCE_SRC_ROLE);
     if (!hero)
         return;
     m_BtnHero->setHeroData(*hero, CARD_SIZE::Combat, kHeroFlags);

@@ -527,8 +527,15 @@ std::vector<int> HandlerPvpGods::listInstances(InstanceKind kind, int64_t owner)
 
 std::optional<InstanceState> HandlerPvpGods::getState(InstanceKind kind, int insId) const {
     std::optional<InstanceState> state = ownInstances().getState(kind, insId);
-    if (state)
-        state->hp = kind == InstanceKind::Card ? getCradHp(insId) : getHeroHp(insId);
+    if (!state)
+        return state;
+    if (kind == InstanceKind::Card) {
+        state->hp = getCradHp(insId);
+    } else {
+        // The ruins' hit points are the whole of a hero there, and no lock of the player's holds it back.
+        state->hp = state->maxHp = getHeroHp(insId);
+        state->keepsLock = false;
+    }
     return state;
 }
 

@@ -245,6 +245,9 @@ int HandlerLootPiece::getDeckedInstance(InstanceKind kind, int position) const {
 }
 
 std::optional<InstanceState> HandlerLootPiece::getState(InstanceKind kind, int insId) const {
+    // The plunder keeps no copies of heroes: its defence hero is one of the player's own, shown as such.
+    if (kind == InstanceKind::Hero)
+        return std::nullopt;
     return ownInstances().getState(kind, insId);
 }
 
