@@ -13,7 +13,7 @@
 namespace qf {
 namespace {
 
-/// The launch's CPU time, over that of the reference run in turns with it. Set from this build's, 3.74 to 3.82 at
+/// The launch's CPU time, over that of the reference run in turns with it. Set from this build's, 3.74 to 3.84 at
 /// loads of 19 to 31 (3.66 to 4.05 as medians of five ratios): a launch that costs a tenth more came to 4.34.
 constexpr double kMostTimesTheReference = 4.0;
 /// Two frames at 60 a second.
