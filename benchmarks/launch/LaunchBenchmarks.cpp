@@ -6,47 +6,42 @@
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
 namespace qf {
 namespace {
 
-/// So that the finished game, with the boxes and screens of the modules still to come, stays under half a second.
-constexpr double kMostCpuSeconds = 0.3;
-/// A third of what a window built cost before large pictures were kept decoded: 17.8 microseconds, the median of five
-/// launches (0.504 s) over the 28,357 windows that each built, at a load of 33 to 35.
-constexpr double kMostMicrosecondsPerWindow = 17.8 / 3;
+/// The launch's CPU time, over that of the reference run in turns with it. Set from this build's, 3.74 to 3.84 at
+/// loads of 19 to 31 (3.66 to 4.05 as medians of five ratios): a launch that costs a tenth more came to 4.34.
+constexpr double kMostTimesTheReference = 4.0;
 /// Two frames at 60 a second.
 constexpr double kLongestFrameMilliseconds = 33;
 constexpr double kMostMegabytes = 100;
 /// One frame at 60 a second.
 constexpr double kMostOpeningMilliseconds = 16;
-/// The launches whose CPU time is told: their median, which a busy machine moves less than any single one.
-constexpr int kStubbedLaunches = 5;
+/// Launches with GL stubbed, each followed by the reference: the best of each is told against the best of the other,
+/// since a busy machine only ever adds to them.
+constexpr int kTimedLaunches = 9;
+/// Launches that draw: every one of them must keep each frame and its peak within their limits.
+constexpr int kDrawnLaunches = 10;
+/// Empty windows, whose smallest peak is what the drawn launches' peaks are told above.
+constexpr int kEmptyWindows = 3;
 
-/// The best of each figure over the runs: a busy machine only ever adds to them.
-struct BestFigures {
-    void add(const LaunchFigures& figures) {
-        cpuSeconds = std::min(cpuSeconds, figures.cpuSeconds);
-        peakMegabytes = std::min(peakMegabytes, figures.peakMegabytes);
-        longestFrameMilliseconds = std::min(longestFrameMilliseconds, figures.longestFrameMilliseconds);
-        longestFrameWallMilliseconds = std::min(longestFrameWallMilliseconds, figures.longestFrameWallMilliseconds);
-    }
-
-    double cpuSeconds = std::numeric_limits<double>::max();
-    double peakMegabytes = cpuSeconds;
-    double longestFrameMilliseconds = cpuSeconds;
-    double longestFrameWallMilliseconds = cpuSeconds;
-};
+double medianOf(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
 
 /// The sandbox, in this process, and the game's data folder, after a first launch that has signed in and stored the
-/// session, as a player's device holds it.
+/// session, as a player's device holds it, and a second that wrote down what it opened, for the reference.
 class Installed {
 public:
     Installed() : m_sandbox({.folder = m_folder.path(), .contentFolder = QF_CONTENT_DIR}) {
         m_sandbox.messages().serveInBackground();
-        m_isReady = measureLaunch(LaunchKind::StubGraphics, deployment(), data()).has_value();
+        m_isReady = measureLaunch(LaunchKind::StubGraphics, deployment(), data()).has_value() &&
+                    measureLaunch(LaunchKind::ListOpenings, deployment(), data()).has_value();
         m_sandbox.web().forgetRequests();
     }
     ~Installed() {
@@ -66,55 +61,100 @@ private:
     bool m_isReady = false;
 };
 
-double medianOf(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+/// The CPU times of the launches with GL stubbed and of the references run in turns with them.
+struct TimedLaunches {
+    std::vector<double> launchSeconds;
+    std::vector<double> referenceSeconds;
+    std::vector<double> ratios;
+    double windows = 0;
+    double longestFrameMilliseconds = 0;
+};
+
+bool timeLaunches(Installed& installed, TimedLaunches& timed) {
+    for (int launch = 0; launch < kTimedLaunches; ++launch) {
+        const auto stubbed = installed.launch(LaunchKind::StubGraphics);
+        const auto reference = installed.launch(LaunchKind::Reference);
+        if (!stubbed || !reference)
+            return false;
+        timed.launchSeconds.push_back(stubbed->cpuSeconds);
+        timed.referenceSeconds.push_back(reference->cpuSeconds);
+        timed.ratios.push_back(stubbed->cpuSeconds / reference->cpuSeconds);
+        std::printf("timed launch %d: %.3f s of CPU, its reference %.3f s, %.2f times\n", launch + 1,
+                    stubbed->cpuSeconds, reference->cpuSeconds, timed.ratios.back());
+        timed.windows = stubbed->windowsBuilt;
+        timed.longestFrameMilliseconds = std::max(timed.longestFrameMilliseconds, stubbed->longestFrameMilliseconds);
+    }
+    return true;
+}
+
+/// The worst of the drawn launches, each of which is printed.
+struct DrawnLaunches {
+    double longestFrameMilliseconds = 0;
+    double longestFrameWallMilliseconds = 0;
+    double mostMegabytesAboveEmpty = 0;
+};
+
+bool drawLaunches(Installed& installed, DrawnLaunches& drawn) {
+    double emptyMegabytes = std::numeric_limits<double>::max();
+    for (int window = 0; window < kEmptyWindows; ++window) {
+        const auto empty = installed.launch(LaunchKind::EmptyWindow);
+        if (!empty)
+            return false;
+        emptyMegabytes = std::min(emptyMegabytes, empty->peakMegabytes);
+    }
+    for (int launch = 1; launch <= kDrawnLaunches; ++launch) {
+        const auto figures = installed.launch(LaunchKind::RealGraphics);
+        if (!figures)
+            return false;
+        const double aboveEmpty = figures->peakMegabytes - emptyMegabytes;
+        std::printf("drawn launch %2d: longest frame %5.1f ms of CPU (%5.1f ms on the wall), peak %5.1f MB above an "
+                    "empty window\n",
+                    launch, figures->longestFrameMilliseconds, figures->longestFrameWallMilliseconds, aboveEmpty);
+        drawn.longestFrameMilliseconds = std::max(drawn.longestFrameMilliseconds, figures->longestFrameMilliseconds);
+        drawn.longestFrameWallMilliseconds =
+            std::max(drawn.longestFrameWallMilliseconds, figures->longestFrameWallMilliseconds);
+        drawn.mostMegabytesAboveEmpty = std::max(drawn.mostMegabytesAboveEmpty, aboveEmpty);
+    }
+    std::fflush(stdout);
+    return true;
 }
 
 /// From a cold start to the lobby, signing in with the session that the first launch stored. The sandbox runs in
-/// this process and each launch in one of its own, so that none of the figures holds the servers' share.
+/// this process and each launch in one of its own, so that none of the figures holds the servers' share. The
+/// launch's CPU time is told against the reference's, which the machine's speed moves alike; its frames and its
+/// peak in every one of ten launches that draw.
 void launchToLobby(benchmark::State& state) {
     Installed installed;
     if (!installed.isReady())
-        return state.SkipWithError("the first launch failed");
+        return state.SkipWithError("the first launches failed");
 
-    std::vector<double> cpuSeconds;
-    double windows = 0;
-    BestFigures withoutGl;
-    BestFigures withGl;
-    BestFigures emptyWindow;
+    TimedLaunches timed;
+    DrawnLaunches drawn;
     for ([[maybe_unused]] auto iteration : state) {
-        for (int launch = 0; launch < kStubbedLaunches; ++launch) {
-            const auto stubbed = installed.launch(LaunchKind::StubGraphics);
-            if (!stubbed)
-                return state.SkipWithError("a launch failed");
-            withoutGl.add(*stubbed);
-            cpuSeconds.push_back(stubbed->cpuSeconds);
-            windows = stubbed->windowsBuilt;
-        }
-        const auto drawn = installed.launch(LaunchKind::RealGraphics);
-        const auto empty = installed.launch(LaunchKind::EmptyWindow);
-        if (!drawn || !empty)
+        if (!timeLaunches(installed, timed) || !drawLaunches(installed, drawn))
             return state.SkipWithError("a launch failed");
-        withGl.add(*drawn);
-        emptyWindow.add(*empty);
     }
-    const double median = medianOf(cpuSeconds);
     constexpr double kMicrosecondsPerSecond = 1e6;
-    state.counters["best_cpu_s"] = withoutGl.cpuSeconds;
-    state.counters["windows"] = windows;
-    state.counters["stubbed_frame_ms"] = withoutGl.longestFrameMilliseconds;
-    state.counters["frame_wall_ms"] = withGl.longestFrameWallMilliseconds;
-    state.counters["peak_mb"] = withGl.peakMegabytes;
-    state.counters["stubbed_peak_mb"] = withoutGl.peakMegabytes;
-    state.counters["empty_window_mb"] = emptyWindow.peakMegabytes;
-    reportAtMost(
-        state,
-        {{"CPU seconds to the lobby without GL, median of five", median, kMostCpuSeconds},
-         {"CPU microseconds a window built", median * kMicrosecondsPerSecond / std::max(windows, 1.0),
-          kMostMicrosecondsPerWindow},
-         {"longest frame on the way, CPU ms", withGl.longestFrameMilliseconds, kLongestFrameMilliseconds},
-         {"peak MB above an empty GL window", withGl.peakMegabytes - emptyWindow.peakMegabytes, kMostMegabytes}});
+    const double launchSeconds = medianOf(timed.launchSeconds);
+    const double referenceSeconds = medianOf(timed.referenceSeconds);
+    const double bestLaunch = *std::ranges::min_element(timed.launchSeconds);
+    const double bestReference = *std::ranges::min_element(timed.referenceSeconds);
+    state.counters["median_ratio"] = medianOf(timed.ratios);
+    state.counters["best_cpu_s"] = bestLaunch;
+    state.counters["best_reference_cpu_s"] = bestReference;
+    state.counters["cpu_s"] = launchSeconds;
+    state.counters["reference_cpu_s"] = referenceSeconds;
+    state.counters["windows"] = timed.windows;
+    state.counters["us_a_window"] = launchSeconds * kMicrosecondsPerSecond / std::max(timed.windows, 1.0);
+    state.counters["reference_us_an_object"] = referenceSeconds * kMicrosecondsPerSecond / std::max(timed.windows, 1.0);
+    state.counters["stubbed_frame_ms"] = timed.longestFrameMilliseconds;
+    state.counters["frame_wall_ms"] = drawn.longestFrameWallMilliseconds;
+    reportAtMost(state, {{"CPU to the lobby without GL, times the reference's, best of nine each",
+                          bestLaunch / bestReference, kMostTimesTheReference},
+                         {"longest frame on the way in ten launches, CPU ms", drawn.longestFrameMilliseconds,
+                          kLongestFrameMilliseconds},
+                         {"highest peak of ten launches, MB above an empty GL window", drawn.mostMegabytesAboveEmpty,
+                          kMostMegabytes}});
 }
 BENCHMARK(launchToLobby)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -25,13 +25,19 @@ constexpr char kProbeProgram[] = "quillfen-launch-probe";
 std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
                                            const std::string& dataFolder) {
     const std::string resultFile = dataFolder + ".figures";
+    const std::string openingsFile = dataFolder + ".openings";
     std::string kindArgument = std::to_string(static_cast<int>(kind));
     // By its full path, found beside this program, so that a profiler that follows the launch sees the probe.
     std::error_code unknown;
     const std::string program =
         (std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path() / kProbeProgram).string();
-    std::vector<const char*> arguments{program.c_str(),    kindArgument.c_str(), deploymentFile.c_str(),
-                                       dataFolder.c_str(), resultFile.c_str(),   nullptr};
+    std::vector<const char*> arguments{program.c_str(),
+                                       kindArgument.c_str(),
+                                       deploymentFile.c_str(),
+                                       dataFolder.c_str(),
+                                       resultFile.c_str(),
+                                       openingsFile.c_str(),
+                                       nullptr};
     pid_t child = 0;
     if (const int error =
             posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments.data()), environ)) {

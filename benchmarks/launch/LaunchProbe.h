@@ -15,6 +15,11 @@ enum class LaunchKind {
     RealGraphics,
     /// The game with GL stubbed, which once in the lobby opens the heaviest boxes and screens one after another.
     OpenHeaviest,
+    /// The game with GL stubbed, which writes down the files and folders that it opened on the way to the lobby and
+    /// how many windows it built, for the reference.
+    ListOpenings,
+    /// No game: the plain work of the launch that ListOpenings wrote down (ReferenceWork).
+    Reference,
 };
 
 struct LaunchFigures {
@@ -34,7 +39,7 @@ struct LaunchFigures {
 
 /// Starts quillfen-launch-probe, the program built beside this one, to launch the game against the servers of the
 /// deployment file, keeping its data in `dataFolder`, until the lobby shows. Null, with the reason logged, if it never
-/// does.
+/// does. What ListOpenings writes down is kept beside the data folder, for the references that follow.
 std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
                                            const std::string& dataFolder);
 

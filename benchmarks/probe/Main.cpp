@@ -1,11 +1,13 @@
 // The launch that the benchmarks measure, as a program of its own: the game's code and the libraries that the game
 // loads, and nothing of the benchmarks or of the sandbox, so that what it costs to start is what a player's start
-// costs. Arguments: the kind of launch (a LaunchKind), the deployment file, the data folder and the file that the
-// figures are written to.
+// costs. Arguments: the kind of launch (a LaunchKind), the deployment file, the data folder, the file that the
+// figures are written to, and the file of the openings that ListOpenings writes and Reference reads.
 
 #include "base/ILogUtil.h"
 #include "base/Log.h"
 #include "benchmarks/launch/LaunchProbe.h"
+#include "benchmarks/probe/OpenedFiles.h"
+#include "benchmarks/probe/ReferenceWork.h"
 #include "benchmarks/support/ThreadTime.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
@@ -88,8 +90,10 @@ std::optional<LaunchFigures> showEmptyWindow() {
     return figuresSoFar(0);
 }
 
+/// Drawn, not only current: a screen waits, with another standing in, until its pictures have come.
 bool isLobbyShown() {
-    return findWindowByPath("PanelLobby") && !UiSystem::getInstance()->isScreenChanging();
+    const UiSystem& ui = *UiSystem::getInstance();
+    return findWindowByPath("PanelLobby") && !ui.isScreenChanging() && !ui.isScreenHeld();
 }
 
 int countWindows(const IWindow& window) {
@@ -178,7 +182,10 @@ double openHeaviest(Engine& engine, double& opened) {
 
 /// As the game runs on a phone: on the real clock, each frame drawn in full and shown, and images decoded behind it.
 std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& deploymentFile,
-                                        const std::string& dataFolder) {
+                                        const std::string& dataFolder, const std::string& openingsFile) {
+    std::optional<OpenedFiles> opened;
+    if (kind == LaunchKind::ListOpenings)
+        opened.emplace(std::vector<std::string>{QF_CONTENT_DIR, dataFolder});
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     DesktopApp app({.size = kScreen,
@@ -200,6 +207,8 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
             logError("The lobby did not show within %lld s", static_cast<long long>(kPatience.count()));
             return std::nullopt;
         }
+        if (opened)
+            opened->hear();
         const double cpuStart = threadMilliseconds();
         engine.runFrame();
         if (kind == LaunchKind::RealGraphics)
@@ -213,6 +222,27 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
     figures.windowsBuilt = static_cast<double>(countBuiltWindows());
     if (kind == LaunchKind::OpenHeaviest)
         figures.worstOpeningMilliseconds = openHeaviest(engine, figures.opened);
+    if (opened) {
+        const std::vector<Opening> openings = opened->take();
+        if (openings.empty() || !writeOpenings(openingsFile, figures.windowsBuilt, openings))
+            return std::nullopt;
+    }
+    return figures;
+}
+
+/// The plain work of a launch, from the openings that a ListOpenings launch wrote down.
+std::optional<LaunchFigures> runReference(const std::string& openingsFile) {
+    double objects = 0;
+    std::vector<Opening> openings;
+    if (!readOpenings(openingsFile, objects, openings)) {
+        logError("No openings to read in %s", openingsFile.c_str());
+        return std::nullopt;
+    }
+    ReferenceWork work(std::move(openings), static_cast<size_t>(objects));
+    if (!work.run())
+        return std::nullopt;
+    LaunchFigures figures = figuresSoFar(0);
+    figures.windowsBuilt = objects;
     return figures;
 }
 
@@ -229,13 +259,16 @@ struct ErrorSink : ILogSink {
 };
 
 int runProbe(int argc, char** argv) {
-    constexpr int kArguments = 5;
+    constexpr int kArguments = 6;
     if (argc != kArguments) {
-        std::fprintf(stderr, "usage: %s KIND DEPLOYMENT DATA FIGURES\n", argv[0]);
+        std::fprintf(stderr, "usage: %s KIND DEPLOYMENT DATA FIGURES OPENINGS\n", argv[0]);
         return EXIT_FAILURE;
     }
     const auto kind = static_cast<LaunchKind>(std::atoi(argv[1]));
-    const auto figures = kind == LaunchKind::EmptyWindow ? showEmptyWindow() : launchGame(kind, argv[2], argv[3]);
+    const std::string openingsFile = argv[5];
+    const auto figures = kind == LaunchKind::EmptyWindow ? showEmptyWindow()
+                         : kind == LaunchKind::Reference ? runReference(openingsFile)
+                                                         : launchGame(kind, argv[2], argv[3], openingsFile);
     if (!figures)
         return EXIT_FAILURE;
     std::ofstream(argv[4]) << figures->cpuSeconds << ' ' << figures->peakMegabytes << ' '

@@ -1,11 +1,13 @@
 #include "app/Quillfen.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/loading/view/ScreenLoading.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/ImageInfo.h"
 #include "gui/style/PieceInfo.h"
+#include "gui/style/StylePictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/gl/Gl.h"
@@ -129,6 +131,33 @@ TEST_F(StartupJourney, TheLoadingScreensPicturesLeaveBeforeTheLobbysAreUploaded)
     ASSERT_TRUE(driver().awaitThat("the loading pictures", [&] {
         return holdsTexture(imageOf(driver(), "m_PicBg")) && holdsTexture(imageOf(driver(), "m_PicLogo"));
     }));
+}
+
+TEST_F(StartupJourney, TheLoadingScreenStandsInBlankUntilTheLobbyHasItsPictures) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(
+        driver().awaitThat("the loading screen", [&] { return screens.getCurScreenId() == ScreenId::Loading; }));
+    const ScreenLoading& loading = *screens.getScreen<ScreenLoading>();
+    const UiSystem& ui = *UiSystem::getInstance();
+    int framesHeld = 0;
+    const auto isLobbyDrawn = [&] {
+        if (screens.getCurScreenId() != ScreenId::Lobby)
+            return false;
+        if (!ui.isScreenHeld())
+            return true;
+        ++framesHeld;
+        EXPECT_TRUE(loading.isVisible());
+        EXPECT_FALSE(loading.panel().isVisible());
+        return false;
+    };
+    ASSERT_TRUE(driver().awaitThat("the lobby drawn", isLobbyDrawn));
+    EXPECT_GT(framesHeld, 0);
+    EXPECT_TRUE(StylePictures().areReady(*screens.getScreenById(ScreenId::Lobby)));
+
+    // Shown again, the loading screen is drawn in full.
+    LoadingMgr::getInstance()->showLoadingScreen();
+    driver().runFrame();
+    EXPECT_TRUE(loading.panel().isVisible());
 }
 
 TEST_F(StartupJourney, TheJapaneseEditionAsksForConsentOnlyUntilItIsGiven) {

@@ -72,6 +72,7 @@ bool Arrivals::holdsAllBoxes(int numBoxes) const {
 }
 
 void Arrivals::clear() {
+    m_clearedFrameStandsIn = false;
     removeBoxes();
     m_screen = {};
     m_drawnScreen.reset();
@@ -89,8 +90,10 @@ bool Arrivals::hasCome(Arrival& arrival, bool canStandIn) {
 }
 
 bool Arrivals::hasStandIn(const Screen* current) const {
+    if (!m_drawnScreen)
+        return m_clearedFrameStandsIn;
     // A hidden screen would draw nothing in its place.
-    return m_drawnScreen && m_drawnScreen.get() != current && m_drawnScreen->isVisible();
+    return m_drawnScreen.get() != current && m_drawnScreen->isVisible();
 }
 
 void Arrivals::hideHeldBoxes(bool hide) {

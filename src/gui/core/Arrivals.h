@@ -13,7 +13,8 @@ class Screen;
 /// The screens and boxes that have begun to show, held back from drawing until the pictures of their styles have
 /// come. The pictures are decoded behind the frames, so a screen that waits for them holds up no frame: the screen
 /// drawn before it stays in its place, and a box is drawn when it is complete. Where nothing was drawn before that
-/// could stand in, as for the very first screen, the pictures are loaded at once.
+/// could stand in, as for the very first screen, the pictures are loaded at once, unless the cleared frame may stand
+/// in.
 class Arrivals {
 public:
     /// Null when no screen becomes current.
@@ -45,6 +46,9 @@ public:
         draw();
         hideHeldBoxes(false);
     }
+    /// Whether a screen with no screen drawn before it waits behind the cleared frame too, so that the first
+    /// screen's pictures are not all uploaded in the frame of the first draws. Until `clear`.
+    void setClearedFrameStandsIn(bool standsIn) { m_clearedFrameStandsIn = standsIn; }
     void clear();
 
 private:
@@ -69,6 +73,7 @@ private:
     Handle<Screen> m_drawnScreen;
     std::vector<Arrival> m_boxes;
     StylePictures m_pictures;
+    bool m_clearedFrameStandsIn = false;
 };
 
 } // namespace qf

@@ -92,6 +92,12 @@ public:
     /// Whether the screen or box that takes input is kept out of the frames until the pictures of its styles have
     /// come. It cannot be seen yet, and no touch begins on it.
     bool isInputHeld() const;
+    /// Whether the current screen is kept out of the frames until the pictures of its styles have come, another
+    /// standing in for it.
+    bool isScreenHeld() const;
+    /// Lets the cleared frame stand in for a screen that has none drawn before it, as the game's first screen:
+    /// otherwise such a screen has its pictures loaded at once.
+    void setClearedFrameStandsIn(bool standsIn) { m_arrivals.setClearedFrameStandsIn(standsIn); }
     /// Ends a change of screens at once.
     void stopScreenAnimation();
 

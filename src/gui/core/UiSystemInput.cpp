@@ -61,9 +61,13 @@ IWindow* UiSystem::findWindowUnderPoint(const Vector3& point) {
 
 bool UiSystem::isInputHeld() const {
     if (!isModalWindowShowing())
-        return m_currentScreen && m_arrivals.isHeld(*m_currentScreen);
+        return isScreenHeld();
     const IWindow* box = m_modalScreen->getTopModalWindow();
     return box && m_arrivals.isHeld(*box);
+}
+
+bool UiSystem::isScreenHeld() const {
+    return m_currentScreen && m_arrivals.isHeld(*m_currentScreen);
 }
 
 IWindow* UiSystem::getInputLayer() const {

@@ -15,7 +15,7 @@ constexpr std::string_view kKeptFolder = "decoded";
 
 } // namespace
 
-ImageCache::ImageCache() = default;
+ImageCache::ImageCache(size_t uploadBytesPerFrame) : m_uploadBytesPerFrame(uploadBytesPerFrame) {}
 ImageCache::~ImageCache() = default;
 
 void ImageCache::keepDecodedPictures(const std::string& dataFolder) {
@@ -26,6 +26,7 @@ void ImageCache::keepDecodedPictures(const std::string& dataFolder) {
 }
 
 std::shared_ptr<GlTexture> ImageCache::load(const std::string& path) {
+    finishFilling(path);
     if (const auto ahead = m_ahead.find(path); ahead != m_ahead.end()) {
         waitFor(std::vector{path});
         auto texture = std::move(ahead->second.texture);
@@ -73,24 +74,61 @@ void ImageCache::deliver(size_t budget) {
         return;
     for (auto& result : m_decoder->takeResults())
         m_decoded.push_back(std::move(result));
-    size_t uploaded = 0;
-    while (!m_decoded.empty()) {
-        const size_t bytes = m_decoded.front().texels ? m_decoded.front().texels->dataSize() : 0;
-        if (uploaded > 0 && uploaded + bytes > budget)
+    size_t uploaded = fill(budget);
+    while (!m_filling && !m_decoded.empty() && uploaded < budget) {
+        const std::optional<Texels>& texels = m_decoded.front().texels;
+        const size_t bytes = texels ? texels->dataSize() : 0;
+        if (uploaded + bytes <= budget) {
+            uploaded += bytes;
+            ImageDecoder::Result result = std::move(m_decoded.front());
+            m_decoded.pop_front();
+            deliver(std::move(result));
+        } else if (bytes > budget) {
+            // It could never go up whole in a frame: it goes in bands from the next frame on. Making its room
+            // touches about as much memory as filling it.
+            m_filling = Filling{.result = std::move(m_decoded.front()),
+                                .texture = std::make_shared<GlTexture>(texels->size(), texels->isGrey(),
+                                                                       sourceOf(m_decoded.front().path))};
+            m_decoded.pop_front();
             break;
-        uploaded += bytes;
-        ImageDecoder::Result result = std::move(m_decoded.front());
-        m_decoded.pop_front();
-        deliver(std::move(result));
+        } else {
+            break;
+        }
     }
     if (isIdle())
         returnFreedMemory();
 }
 
-void ImageCache::deliver(ImageDecoder::Result result) {
+size_t ImageCache::fill(size_t budget) {
+    if (!m_filling)
+        return 0;
+    GlTexture& texture = *m_filling->texture;
+    // A new context may have filled it whole already.
+    const auto rowsLeft = static_cast<size_t>(texture.size().height - texture.rowsFilled());
+    // At least a row, so that a picture always comes in the end.
+    const size_t rows = rowsLeft == 0 ? 0 : std::clamp<size_t>(budget / texture.rowBytes(), 1, rowsLeft);
+    texture.fillRows(*m_filling->result.texels, static_cast<int>(rows));
+    const size_t bytes = texture.rowBytes() * rows;
+    if (texture.isFull()) {
+        Filling filled = std::move(*m_filling);
+        m_filling.reset();
+        deliver(std::move(filled.result), std::move(filled.texture));
+    }
+    return bytes;
+}
+
+void ImageCache::finishFilling(const std::string& path) {
+    if (m_filling && m_filling->result.path == path)
+        fill(std::numeric_limits<size_t>::max());
+}
+
+void ImageCache::deliver(ImageDecoder::Result result, std::shared_ptr<GlTexture> texture) {
     // Taken out first, because a completion may ask for more.
     const auto waiting = std::move(m_requests.extract(result.path).mapped());
-    auto texture = find(result.path);
+    if (const auto cached = find(result.path))
+        texture = cached;
+    else if (texture)
+        m_textures[result.path] = texture;
     for (const auto& request : waiting) {
         const auto completion = request.lock();
         if (!completion)
@@ -102,6 +140,7 @@ void ImageCache::deliver(ImageDecoder::Result result) {
 }
 
 void ImageCache::waitUntilIdle() {
+    fill(std::numeric_limits<size_t>::max());
     while (!isIdle()) {
         m_decoder->waitUntilDone();
         deliver(std::numeric_limits<size_t>::max());
@@ -121,6 +160,7 @@ void ImageCache::waitFor(const std::vector<std::string>& paths) {
 }
 
 void ImageCache::waitFor(const std::string& path) {
+    finishFilling(path);
     while (m_requests.contains(path)) {
         m_decoder->waitUntilDecoded(path);
         for (auto& result : m_decoder->takeResults())
@@ -136,6 +176,7 @@ void ImageCache::waitFor(const std::string& path) {
 
 void ImageCache::cancelAll() {
     m_decoder.reset();
+    m_filling.reset();
     m_decoded.clear();
     m_ahead.clear();
     m_requests.clear();
@@ -161,11 +202,14 @@ std::shared_ptr<GlTexture> ImageCache::add(const std::string& path, const std::o
         m_missing.insert(path);
         return nullptr;
     }
-    // A new context reads the picture as a load does, from those kept when it can.
-    auto texture =
-        std::make_shared<GlTexture>(*texels, [path, kept = m_kept] { return readTexelsUnkept(path, kept).texels; });
+    auto texture = std::make_shared<GlTexture>(*texels, sourceOf(path));
     m_textures[path] = texture;
     return texture;
+}
+
+GlTexture::Source ImageCache::sourceOf(const std::string& path) const {
+    // A new context reads the picture as a load does, from those kept when it can.
+    return [path, kept = m_kept] { return readTexelsUnkept(path, kept).texels; };
 }
 
 void ImageCache::logTextures() const {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     /// A background load that is awaited. Dropping it cancels the completion.
     using Request = std::shared_ptr<Completion>;
 
-    ImageCache();
+    /// `uploadBytesPerFrame`: how much of the decoded pictures each frame's deliver() uploads.
+    explicit ImageCache(size_t uploadBytesPerFrame = kUploadBytesPerFrame);
     ~ImageCache();
 
     /// Keeps large pictures decoded behind the frames for the next launch, in a folder of their own in the data
@@ -42,10 +44,10 @@ public:
     /// Decodes on the worker thread. The completion runs in a later deliver(), never in this call.
     [[nodiscard]] Request loadInBackground(const std::string& path, Completion completion);
 
-    /// Uploads what the worker has decoded and runs its completions. The engine calls it each frame: past
-    /// `kUploadBytesPerFrame` the rest waits for the next frame, so that pictures that come together are uploaded
-    /// over several frames.
-    void deliver() { deliver(kUploadBytesPerFrame); }
+    /// Uploads what the worker has decoded and runs its completions. The engine calls it each frame: past the bytes
+    /// of a frame the rest waits for the next frame, so that pictures that come together are uploaded over several
+    /// frames, and a picture larger than that goes up a band of rows a frame, its completions waiting for the last.
+    void deliver() { deliver(m_uploadBytesPerFrame); }
     bool isIdle() const { return m_requests.empty(); }
     /// Waits for every background load and delivers it, and until the pictures decoded at once are kept.
     void waitUntilIdle();
@@ -64,14 +66,20 @@ public:
     static constexpr size_t kUploadBytesPerFrame = 4 * 1024 * 1024;
 
 private:
-    /// Uploads at least one decoded picture, and more while they come to no more than `budget` bytes.
+    /// Uploads decoded pictures while they come to no more than `budget` bytes, and at least a band of rows.
     void deliver(size_t budget);
-    /// Uploads the picture and runs the completions that wait for it.
-    void deliver(ImageDecoder::Result result);
+    /// Uploads the picture, unless it came as `texture`, and runs the completions that wait for it.
+    void deliver(ImageDecoder::Result result, std::shared_ptr<GlTexture> texture = nullptr);
+    /// Goes on filling the picture that is being uploaded in bands, with up to `budget` bytes, and delivers it once
+    /// it is full. Gives the bytes uploaded.
+    size_t fill(size_t budget);
+    /// Uploads the rest of the picture being filled, if it is that of the path, and delivers it.
+    void finishFilling(const std::string& path);
     /// Delivers until the background load of that path, if any, has come.
     void waitFor(const std::string& path);
     std::shared_ptr<GlTexture> find(const std::string& path) const;
     ImageDecoder& decoder();
+    GlTexture::Source sourceOf(const std::string& path) const;
     /// Each picture's pixels are let go as soon as its texture holds them.
     std::shared_ptr<GlTexture> add(const std::string& path, const std::optional<Texels>& texels);
 
@@ -89,6 +97,13 @@ private:
     std::map<std::string, Ahead> m_ahead;
     /// Decoded and not yet uploaded, in the order decoded.
     std::deque<ImageDecoder::Result> m_decoded;
+    /// A picture too large for one frame's upload, and the texture that it is going into, which nobody sees yet.
+    struct Filling {
+        ImageDecoder::Result result;
+        std::shared_ptr<GlTexture> texture;
+    };
+    std::optional<Filling> m_filling;
+    size_t m_uploadBytesPerFrame;
 };
 
 } // namespace qf

@@ -13,7 +13,7 @@
     X(GenBuffers) X(GenTextures) X(GetIntegerv) X(GetProgramInfoLog) \
     X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv) X(GetUniformLocation) \
     X(LinkProgram) X(PixelStorei) X(ReadPixels) X(Scissor) \
-    X(ShaderSource) X(TexImage2D) X(TexParameteri) X(Uniform1f) \
+    X(ShaderSource) X(TexImage2D) X(TexParameteri) X(TexSubImage2D) X(Uniform1f) \
     X(Uniform1i) X(Uniform2f) X(Uniform3f) X(Uniform4f) \
     X(UniformMatrix3fv) X(UniformMatrix4fv) X(UseProgram) X(VertexAttribPointer) \
     X(Viewport)

@@ -184,6 +184,25 @@ TEST_F(StylePicturesTest, AScreenWithNoneDrawnBeforeItShowsItsPicturesOnItsFirst
     ui().setCurrentScreen(&screen());
 }
 
+// Where it may, the cleared frame stands in for a screen with none drawn before it until its pictures have come.
+TEST_F(StylePicturesTest, TheClearedFrameMayStandInForAScreenWithNoneDrawnBeforeIt) {
+    ui().setCurrentScreen(nullptr);
+    const Rgba empty = drawnAt(480, 320);
+    ui().setClearedFrameStandsIn(true);
+    Screen first;
+    first.addChild(panel("bg_lobby", {960, 640, 0}));
+    ui().setCurrentScreen(&first);
+    EXPECT_EQ(drawnAt(480, 320), empty);
+    EXPECT_TRUE(ui().isScreenHeld());
+
+    Engine::getInstance()->images().waitUntilIdle();
+    const Rgba once = drawnAt(480, 320);
+    EXPECT_NE(once, empty);
+    EXPECT_EQ(once, colorAt(driver.frame(), 480, 320));
+    ui().setClearedFrameStandsIn(false);
+    ui().setCurrentScreen(&screen());
+}
+
 // The first screen waits for its own pictures only: a picture asked for before them, for something else, comes with
 // the frames' uploads.
 TEST_F(StylePicturesTest, TheFirstScreenWaitsForItsOwnPicturesAlone) {

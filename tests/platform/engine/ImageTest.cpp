@@ -6,12 +6,16 @@
 #include "platform/engine/KeptTexels.h"
 #include "platform/engine/SdlSurface.h"
 #include "platform/engine/Texels.h"
+#include "platform/gl/Gl.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestImages.h"
 
 #include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
 
 namespace qf {
 namespace {
@@ -240,6 +244,88 @@ TEST_F(ImageCacheTest, ALoadAtOnceReadsTheKeptPictureAndHasOneThatItDecodedKept)
     m_cache.load("red.png");
     m_cache.waitUntilIdle();
     EXPECT_FALSE(kept.find("red.png", asBytes(pngOf({4, 2}, kRed))));
+}
+
+/// What a texture of the current GL context holds, bottom row first.
+Image texelsOf(const GlTexture& texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+    Image texels = Image::readFrame(texture.size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return texels;
+}
+
+/// Counts the bands of rows uploaded, and calls `onBand` before each.
+class BandWatch {
+public:
+    explicit BandWatch(std::function<void()> onBand) : m_saved(gl.TexSubImage2D) {
+        s_onBand = std::move(onBand);
+        s_bands = 0;
+        s_upload = m_saved;
+        gl.TexSubImage2D = [](GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
+                              GLenum format, GLenum type, const void* pixels) {
+            s_onBand();
+            ++s_bands;
+            s_upload(target, level, x, y, width, height, format, type, pixels);
+        };
+    }
+    BandWatch(const BandWatch&) = delete;
+    BandWatch& operator=(const BandWatch&) = delete;
+    ~BandWatch() {
+        gl.TexSubImage2D = m_saved;
+        s_onBand = {};
+    }
+
+    int bands() const { return s_bands; }
+
+private:
+    static inline std::function<void()> s_onBand;
+    static inline int s_bands = 0;
+    static inline decltype(gl.TexSubImage2D) s_upload = nullptr;
+    decltype(gl.TexSubImage2D) m_saved;
+};
+
+// A picture larger than a frame's upload goes up a band of rows a frame, and is seen by nobody until it is full; a
+// wait for it uploads the rest at once. Either way it holds what a load at once gives.
+TEST_F(ImageCacheTest, APictureLargerThanAFramesUploadGoesUpInBands) {
+    constexpr PixelSize kSize{4, 6};
+    constexpr int kRowsAFrame = 2;
+    constexpr Rgba kGreen{0, 255, 0, 255};
+    Image picture(kSize, kRed);
+    for (int y = kSize.height / 2; y < kSize.height; ++y) {
+        for (int x = 0; x < kSize.width; ++x)
+            picture.pixel(x, y) = kGreen;
+    }
+    const TempFolder folder;
+    ASSERT_TRUE(picture.savePng(folder.path("tall.png")));
+    m_files.add("tall.png", folder.read("tall.png"));
+    const Image whole = texelsOf(*m_cache.load("tall.png"));
+
+    for (const bool waits : {false, true}) {
+        ImageCache cache(kRowsAFrame * kSize.width * sizeof(Rgba));
+        std::vector<std::shared_ptr<GlTexture>> loaded;
+        const BandWatch watch([&] { EXPECT_THAT(loaded, testing::IsEmpty()); });
+        const auto request = cache.loadInBackground("tall.png", [&](auto texture) { loaded.push_back(texture); });
+        // Frames, until the decoder has done its part and the picture has gone up as far as asked.
+        const auto runFramesUntil = [&cache](const std::function<bool()>& done) {
+            constexpr int kMostFrames = 1000;
+            for (int frame = 0; frame < kMostFrames && !done(); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                cache.deliver();
+            }
+        };
+        runFramesUntil([&] { return watch.bands() > 0; });
+        if (waits)
+            cache.waitFor(std::vector<std::string>{"tall.png"});
+        runFramesUntil([&] { return !loaded.empty(); });
+        EXPECT_EQ(watch.bands(), waits ? 2 : kSize.height / kRowsAFrame) << waits;
+        ASSERT_THAT(loaded, testing::ElementsAre(testing::NotNull()));
+        EXPECT_EQ(texelsOf(*loaded[0]), whole);
+        EXPECT_TRUE(cache.isIdle());
+    }
 }
 
 TEST_F(ImageCacheTest, TexturesComeBackInANewContext) {

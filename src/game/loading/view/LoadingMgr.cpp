@@ -71,10 +71,9 @@ void LoadingMgr::setupLoadingPanel() {
 }
 
 void LoadingMgr::showLoadingScreen() {
-    if (auto* screen = ScreenMgr::getInstance()->getScreen<ScreenLoading>())
-        screen->setVisible(true);
     ScreenMgr::getInstance()->pushScreen(ScreenId::Loading);
     if (m_loadingPanel) {
+        m_loadingPanel->setVisible(true);
         m_loadingPanel->randomBg();
         m_loadingPanel->randomTip();
     }
@@ -92,8 +91,9 @@ void LoadingMgr::leaveLoadingScreen(ScreenId next) {
         m_loadingPanel && nextScreen && next != ScreenId::Loading && screens.getCurScreenId() == ScreenId::Loading;
     if (leavesLoading) {
         m_loadingPanel->releasePictures(*nextScreen);
-        // Hidden, it stands in for no screen that waits for its pictures: the next one has them all at once.
-        screens.getScreen<ScreenLoading>()->setVisible(false);
+        // Blank, it stands in for the next screen, which no frame draws until its pictures have come behind the
+        // frames, uploaded a few a frame.
+        m_loadingPanel->setVisible(false);
     }
     screens.reset(next);
 }
